@@ -241,7 +241,8 @@ QString NoticeDate(const QDate& date) {
 }
 
 QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& tr, const TInstitutionKey& inst,
-                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod) {
+                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod,
+                                             const QList<int>& statuses) {
     QString sql = QStringLiteral(
         "select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, sd.dic_podrazd_id, sd.prioritet, "
         "sd.nazva, p.tab_nom, p.fio, p.sex, r.nazva_pos_shtat, m.dic_med_prac_id, m.nazva, rsd.days, rsd.date_from, "
@@ -272,9 +273,17 @@ QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& 
         sql += QStringLiteral(
             " and (sd.dic_podrazd_id = :sub or sd.prioritet like (select d.prioritet || '.%' from dic_podrazd d "
             "where d.dic_oblast_id = :r and d.gruppa = :g and d.territoriy = :t and d.nom_ustan = :u and d.dic_podrazd_id = :sub))");
+    // the workers of the statuses chosen
+    QStringList statusNames;
+    for (int i = 0; i < statuses.size(); ++i)
+        statusNames << QStringLiteral(":st%1").arg(i);
+    if (!statuses.isEmpty())
+        sql += QStringLiteral(" and p.dic_stan_zapisi_id in (") + statusNames.join(QStringLiteral(", ")) + QLatin1Char(')');
     sql += QStringLiteral(" order by sd.prioritet, sd.dic_podrazd_id, p.fio, p.reg_kadr_pd_id, rsd.date_from");
     db::Query q(db, tr);
     q.setSql(sql);
+    for (int i = 0; i < statuses.size(); ++i)
+        q.setParam(QStringLiteral("st%1").arg(i), statuses[i]);
     q.setParam(QStringLiteral("r"), inst.Region);
     q.setParam(QStringLiteral("g"), inst.Group);
     q.setParam(QStringLiteral("t"), inst.Territory);
@@ -379,6 +388,142 @@ QStringList NoticeLines(const QList<TPlannedListRow>& rows, const std::function<
         out << NoticeText(name, r.scheduleYear, r.days, r.dateFrom, r.dateTill);
     }
     return out;
+}
+
+} // namespace vc::vacations
+
+#include "office/office/Excel.h"
+#include "vacations/VacationPlan.h"
+
+namespace vc::vacations {
+
+namespace {
+
+QString blankIfEmpty(const QString& s) {
+    const QString t = s.trimmed();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+// The first and last columns of a list row: the fixed columns and the months shown, or the dates.
+int listWidth(TPlannedListKind kind, int months) { return kind == TPlannedListKind::WorkersByDates ? 6 : 4 + 2 * months; }
+
+} // namespace
+
+int ShownMonths(const QDate& from, const QDate& till) {
+    if (!from.isValid() || !till.isValid())
+        return 0;
+    const QDate first(from.year(), from.month(), 1);
+    int n = 0;
+    while (n < 13 && first.addMonths(n) <= till)
+        ++n;
+    return n;
+}
+
+QString ListPeriodText(const QDate& from, const QDate& till) {
+    const auto month = [](const QDate& d) {
+        return d.isValid() ? MonthName(d.month()).toLower() + QLatin1Char(' ') + QString::number(d.year()) : QString();
+    };
+    return month(from) + QStringLiteral(" - ") + month(till);
+}
+
+bool WritePlannedList(IOfficeSpreadSheetDocumentExport& doc, TPlannedListKind kind, const TPlannedListHead& head,
+                      const QList<TPlannedListRow>& rows) {
+    const QString name = kind == TPlannedListKind::Types            ? QStringLiteral("vacation_list_mt.xlt")
+                         : kind == TPlannedListKind::WorkersByDates ? QStringLiteral("vacation_list_p_date.xlt")
+                                                                    : QStringLiteral("vacation_list.xlt");
+    if (!doc.CreateDocumentFromTemplate(output::dotTemplate(name)))
+        return false;
+    constexpr int first = 8;
+    const bool byDates = kind == TPlannedListKind::WorkersByDates;
+    const bool workers = kind != TPlannedListKind::Types;
+    const int months = byDates ? 0 : ShownMonths(head.periodFrom, head.periodTill);
+    const int width = listWidth(kind, months);
+    bool ok = true;
+    if (!byDates) {
+        // the month names; the columns of the months not shown go, the name column widens
+        const QDate start(head.periodFrom.year(), head.periodFrom.month(), 1);
+        for (int m = 0; m < months; ++m)
+            ok = doc.InsertIntoCell(4 + 2 * m, 6, MonthName(start.addMonths(m).month())) && ok;
+        if (months < 13) {
+            ok = doc.DeleteColumn(4 + 2 * months, 2 * (13 - months)) && ok;
+            TOpenOfficeCF wide;
+            wide.setIsWidth(true);
+            wide.setWidth((workers ? 41.0 : 34.86) + 6.0 * (13 - months));
+            doc.FormatRange(3, 0, 3, 0, wide);
+        }
+    }
+    const int n = int(rows.size());
+    if (n > 1) {
+        ok = doc.InsertRow(first + 1, n - 1) && ok;
+        for (int r = 1; r < n; ++r)
+            ok = doc.CopyRange(0, first, width - 1, first, 0, first + r) && ok;
+    }
+    ok = doc.InsertIntoCell(0, 1, QStringLiteral("Назва організації: ") + head.institution) && ok;
+    if (!head.subdivisions.trimmed().isEmpty())
+        ok = doc.InsertIntoCell(0, 2, QStringLiteral("Назва підрозділу: ") + head.subdivisions) && ok;
+    ok = doc.InsertIntoCell(0, 3, QStringLiteral("Період звіту: ") + ListPeriodText(head.periodFrom, head.periodTill)) && ok;
+    if (n > 0) {
+        VariantArray2D values(n, width);
+        for (int i = 0; i < n; ++i) {
+            const TPlannedListRow& r = rows[i];
+            values.set(i, 0, r.header ? QVariant(QStringLiteral(" ")) : QVariant(r.number));
+            if (workers) {
+                values.set(i, 1, blankIfEmpty(r.header ? QString() : r.tabNumber));
+                values.set(i, 2, blankIfEmpty(r.header ? QString() : r.sex));
+                values.set(i, 3, blankIfEmpty(r.header ? QString() : r.name.trimmed() + QStringLiteral(", ") + r.postName.trimmed()));
+            } else {
+                values.set(i, 1, blankIfEmpty(r.header ? QString() : r.name));
+                values.set(i, 2, r.generalCount > 0 ? QVariant(r.generalCount) : QVariant(QStringLiteral(" ")));
+                values.set(i, 3, blankIfEmpty(HalfText(r.vacationCount, head.percent, r.generalCount)));
+            }
+            if (byDates) {
+                values.set(i, 4, r.dateFrom.isValid() && !r.header ? QVariant(r.dateFrom) : QVariant(QStringLiteral(" ")));
+                values.set(i, 5, r.dateTill.isValid() && !r.header ? QVariant(r.dateTill) : QVariant(QStringLiteral(" ")));
+            } else {
+                for (int c = 0; c < 2 * months; ++c) {
+                    const int code = (c / 2 + 1) * 10 + c % 2 + 1;
+                    values.set(i, 4 + c, blankIfEmpty(HalfText(r.halves.value(code), head.percent, r.generalCount)));
+                }
+            }
+        }
+        QVariant v = toVariant(values);
+        ok = doc.FillRange(0, first, v) && ok;
+    }
+    // the headings and the total: the name across the first columns, bold, the figures bold on the right
+    const int nameEnd = workers ? 3 : 1;
+    for (int i = 0; i < n; ++i) {
+        if (!rows[i].header)
+            continue;
+        const int r = first + i;
+        ok = doc.ClearRange(0, r, nameEnd, r) && ok;
+        ok = doc.MergeRange(0, r, nameEnd, r) && ok;
+        ok = doc.InsertIntoCell(0, r, rows[i].name) && ok;
+        TOpenOfficeCF boldLeft(TOpenFS{} << ofsBold);
+        boldLeft.setIsHorAlignment(true);
+        boldLeft.setHorAlignment(ohaLeft);
+        doc.FormatRange(0, r, nameEnd, r, boldLeft);
+        if (nameEnd + 1 <= width - 1) {
+            TOpenOfficeCF boldRight(TOpenFS{} << ofsBold);
+            boldRight.setIsHorAlignment(true);
+            boldRight.setHorAlignment(ohaRight);
+            doc.FormatRange(nameEnd + 1, r, width - 1, r, boldRight);
+        }
+        doc.SetBorder(0, r, width - 1, r, TOpenBS{} << obsLeft << obsTop << obsRight << obsBottom << obsInsideVertical);
+    }
+    return ok;
+}
+
+bool PrintPlannedList(TPlannedListKind kind, const TPlannedListHead& head, const QList<TPlannedListRow>& rows) {
+    const int suite = ChooseSpreadsheetApplication();
+    if (suite == 2) {
+        TExcel doc;
+        return WritePlannedList(doc, kind, head, rows) && doc.DocumentVisible();
+    }
+    if (suite == 1) {
+        TOpenOffice doc;
+        return WritePlannedList(doc, kind, head, rows) && doc.DocumentVisible();
+    }
+    return false;
 }
 
 } // namespace vc::vacations

@@ -106,8 +106,10 @@ QString NoticeDate(const QDate& date);
 // The planned vacation parts of the schedules of an institution (a subdivision with those under
 // it when `subdivisionId` > 0) that begin (by dates) or begin or end (otherwise) in the period; a
 // transferred one by its transfer dates. Values bound.
+// Only the workers of `statuses` (dic_stan_zapisi_id) when it is not empty.
 QList<TPlannedVacation> ReadPlannedVacations(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
-                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod);
+                                             int subdivisionId, const QDate& from, const QDate& till, bool startInPeriod,
+                                             const QList<int>& statuses = {});
 // The workers (main and part-time posts, not dismissed) of a subdivision's staff rows of a
 // medical-personnel type.
 int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int subdivisionId, int medTypeId);
@@ -135,5 +137,35 @@ bool PrintVacationNotices(const TNoticeHead& head, const QStringList& lines);
 // The notice lines of a worker list (its worker rows with a start date); `fullName` gives a
 // worker's full name (the row's name when it answers empty).
 QStringList NoticeLines(const QList<TPlannedListRow>& rows, const std::function<QString(const TWorkerKey&)>& fullName);
+
+} // namespace vc::vacations
+
+namespace vc {
+class IOfficeSpreadSheetDocumentExport;
+}
+
+namespace vc::vacations {
+
+// The printed planned-vacation lists: by workers and half-months ("vacation_list.xlt"), by workers
+// with their dates ("vacation_list_p_date.xlt"), by medical-personnel type ("vacation_list_mt.xlt").
+enum class TPlannedListKind { Workers, WorkersByDates, Types };
+struct TPlannedListHead {
+    QString institution;
+    QString subdivisions; // empty: the whole institution
+    QDate periodFrom, periodTill;
+    bool percent = false; // the type list's counts as percentages of its workers
+};
+// The months a list shows: from the month of the period start while not after the period end,
+// at most 13.
+int ShownMonths(const QDate& from, const QDate& till);
+// "січень 2031 - грудень 2031".
+QString ListPeriodText(const QDate& from, const QDate& till);
+// Writes a list into `doc` from its template (not shown yet): the head, the month names, one row
+// per list row from row 8 (cells counted from 0), the headings and the total bold across the row.
+// False when the office refused.
+bool WritePlannedList(IOfficeSpreadSheetDocumentExport& doc, TPlannedListKind kind, const TPlannedListHead& head,
+                      const QList<TPlannedListRow>& rows);
+// Into the spreadsheet program the user chooses, shown; false when nothing was printed.
+bool PrintPlannedList(TPlannedListKind kind, const TPlannedListHead& head, const QList<TPlannedListRow>& rows);
 
 } // namespace vc::vacations

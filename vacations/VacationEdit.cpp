@@ -7,6 +7,7 @@
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QDateTime>
 #include <algorithm>
 #include <set>
@@ -126,8 +127,10 @@ TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& r
     return row;
 }
 
-TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
-                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today) {
+namespace {
+
+TVacationRow newRow(const TWorkerVacationData& data, const TVacationKinds& kinds, const TVacationCalendar& calendar, int kind,
+                    int postId, const TVacationPeriod* year, const QDate& today) {
     TVacationRow row;
     row.worker = data.worker;
     row.kind = kind;
@@ -137,7 +140,9 @@ TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKind
         row.podrName = p->podrName;
     }
     const TVacationKind info = kinds.value(kind);
-    if (info.countByPeriod) {
+    if (info.countByPeriod && year && !year->IsEmpty()) {
+        row.year = *year;
+    } else if (info.countByPeriod) {
         row.year = WorkingYear(data, row.postId, today);
         // a year with nothing left moves on to the next one
         if (!row.year.IsEmpty()) {
@@ -157,6 +162,100 @@ TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKind
     row.from = (last.isValid() && last.addDays(1) >= today.addDays(1)) ? last.addDays(1) : GetNextMonday(today.addDays(1));
     RecalcRow(row, e, calendar, info.countsHolidays, false, today);
     return row;
+}
+
+} // namespace
+
+TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                            const TVacationCalendar& calendar, int kind, int postId, const QDate& today) {
+    return newRow(data, kinds, calendar, kind, postId, nullptr, today);
+}
+
+TVacationRow NewVacationRowForYear(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                   const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year,
+                                   const QDate& today) {
+    return newRow(data, kinds, calendar, kind, postId, &year, today);
+}
+
+bool IsNotDueKind(int kind) {
+    static const int kinds[] = {50, 51, 73, 74, 80, 81, 82, 83, 84, 85, 86, 87, 89, 90, 93};
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds) {
+    QList<TDueVacation> out;
+    // by the staff schedule: the posts not dismissed, the main one first
+    QList<TPostInfo> posts;
+    for (const TPostInfo& p : data.posts)
+        if (!p.Dismissed() && p.staff.found)
+            posts << p;
+    std::stable_sort(posts.begin(), posts.end(), [](const TPostInfo& a, const TPostInfo& b) { return a.main && !b.main; });
+    const auto listed = [&](int kind) {
+        return std::any_of(out.cbegin(), out.cend(), [kind](const TDueVacation& d) { return d.kind == kind; });
+    };
+    for (const TPostInfo& p : posts) {
+        const std::pair<int, int> staffKinds[] = {{MainVacationKind, p.staff.mainDays}, {p.staff.kind1, p.staff.days1},
+                                                  {p.staff.kind2, p.staff.days2}};
+        for (const auto& [kind, days] : staffKinds) {
+            if (kind == 0 || listed(kind))
+                continue;
+            TDueVacation d;
+            d.postId = p.id;
+            d.postName = p.postName;
+            d.podrName = p.podrName;
+            d.kind = kind;
+            d.kindName = IsNotDueKind(kind) ? QString() : kinds.value(kind).name;
+            d.days = days;
+            out << d;
+        }
+    }
+    // by the records of the posts not dismissed: the latest of each kind and post
+    QList<TVacationRecord> records;
+    for (const TVacationRecord& r : data.records) {
+        const TPostInfo* p = FindPost(data, r.postId);
+        if (p && !p->Dismissed() && !IsNotDueKind(r.kind))
+            records << r;
+    }
+    std::stable_sort(records.begin(), records.end(), [](const TVacationRecord& a, const TVacationRecord& b) {
+        if (a.year.begin != b.year.begin)
+            return a.year.begin > b.year.begin; // no working year last
+        return a.id > b.id;
+    });
+    QSet<QPair<int, int>> seen;
+    for (const TVacationRecord& latest : records) {
+        if (seen.contains({latest.kind, latest.postId}))
+            continue;
+        seen.insert({latest.kind, latest.postId});
+        const bool byPeriod = kinds.value(latest.kind).countByPeriod;
+        // the first record of the kind in that working year (any record of the kind without one)
+        const TVacationRecord* first = nullptr;
+        for (const TVacationRecord& r : data.records) {
+            if (r.kind != latest.kind || IsNotDueKind(r.kind) || (!latest.year.IsEmpty() && r.year != latest.year))
+                continue;
+            if (!first || (latest.year.IsEmpty() ? r.id > first->id : r.id < first->id))
+                first = &r;
+        }
+        auto it = std::find_if(out.begin(), out.end(), [&](const TDueVacation& d) {
+            return d.kind == latest.kind && d.postId == latest.postId;
+        });
+        if (it == out.end()) {
+            TDueVacation d;
+            d.postId = latest.postId;
+            d.kind = latest.kind;
+            d.kindName = kinds.value(latest.kind).name;
+            d.postName = latest.postName;
+            d.podrName = latest.podrName;
+            out << d;
+            it = out.end() - 1;
+        }
+        it->rest = byPeriod ? latest.rest : 0;
+        if (first) {
+            it->days = first->due;
+            it->useBy = byPeriod ? first->year.end : QDate();
+            it->periodTill = byPeriod ? first->year.end : QDate();
+        }
+    }
+    return out;
 }
 
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
@@ -476,8 +575,19 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
     p.insert(QStringLiteral("vik"), row.used > 0 && row.rest > 0 ? QStringLiteral("використано частково")
                                                                   : QStringLiteral("надано"));
     db::Query q(db, tr);
+    // the order item's link: written with the row when the row carries one
+    QString linkSet, linkColumns, linkValues;
+    if (row.orderItem) {
+        p.insert(QStringLiteral("lg"), row.orderItem->Order.Group);
+        p.insert(QStringLiteral("lo"), row.orderItem->Order.Order);
+        p.insert(QStringLiteral("lp"), row.orderItem->Paragraph);
+        p.insert(QStringLiteral("li"), row.orderItem->Item);
+        linkSet = QStringLiteral(" dic_gr_nakaz_id = :lg, reg_nakaz_id = :lo, reg_nakaz_txt_id = :lp, reg_nakaz_txt_p_id = :li,");
+        linkColumns = QStringLiteral(", dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
+        linkValues = QStringLiteral(", :lg, :lo, :lp, :li");
+    }
     if (row.id > 0) {
-        q.setSql(QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
+        q.setSql(QStringLiteral("update reg_kadr_vidp set") + linkSet + QStringLiteral(" reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
                                 " nazva_dolgn = :pn, nazva_podr = :sn, period_date_from = :p1, period_date_to = :p2,"
                                 " vidp_date_from = :d1, vidp_date_to = :d2, vidp_kilk_dniv = :due, vikor_dni = :used,"
                                 " ostal_dni = :rest, komp_dni = :comp, otziv_date_from = :r1, otziv_date_to = :r2,"
@@ -489,9 +599,11 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
                                 " reg_kadr_vidp_id, reg_kadr_rabota_id, dic_vidpustka_vid_id, nazva_dolgn, nazva_podr,"
                                 " period_date_from, period_date_to, vidp_date_from, vidp_date_to, vidp_kilk_dniv,"
                                 " vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays,"
-                                " nakaz_nom, nakaz_data, materialhelp, vikoristav, c_user, c_date) values (:dic_oblast_id,"
+                                " nakaz_nom, nakaz_data, materialhelp, vikoristav, c_user, c_date") + linkColumns +
+                 QStringLiteral(") values (:dic_oblast_id,"
                                 " :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :post, :kind, :pn, :sn, :p1, :p2,"
-                                " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now)"));
+                                " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now") +
+                 linkValues + QStringLiteral(")"));
     }
     for (auto it = p.cbegin(); it != p.cend(); ++it)
         q.setParam(it.key(), it.value());
@@ -521,6 +633,70 @@ void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {
     q.execute();
     recountAfterSave(db, tr, worker, groups);
     tr.commit();
+}
+
+} // namespace vc::vacations
+
+namespace vc::vacations {
+
+int LastRecordOfPeriod(const TWorkerVacationData& data, const TVacationRecord& r, bool usedOnly) {
+    if (r.year.IsEmpty())
+        return 0;
+    int last = 0;
+    for (const TVacationRecord& o : data.records)
+        if (o.kind == r.kind && o.year == r.year && (!usedOnly || o.used > 0))
+            last = std::max(last, o.id);
+    return last;
+}
+
+bool VacationMadeByOrder(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id) {
+    TVacationRow row;
+    row.worker = worker;
+    return firstOf(db, tr,
+                   QStringLiteral("select first 1 reg_kadr_vidp_id from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
+                       QStringLiteral(" and reg_kadr_vidp_id = :id and dic_gr_nakaz_id is not null and dic_gr_nakaz_id <> -1"
+                                      " and reg_nakaz_id is not null and reg_nakaz_id <> -1"
+                                      " and reg_nakaz_txt_id is not null and reg_nakaz_txt_id <> -1"
+                                      " and reg_nakaz_txt_p_id is not null and reg_nakaz_txt_p_id <> -1"),
+                   row, {{QStringLiteral("id"), id}})
+        .has_value();
+}
+
+TRecordPostState RecordPostState(const TWorkerVacationData& data, const TVacationRecord& r) {
+    if (r.postId <= 0)
+        return TRecordPostState::None;
+    const TPostInfo* p = FindPost(data, r.postId);
+    const QString state = p ? p->state.trimmed() : QString();
+    return state == QStringLiteral("1") || state == QStringLiteral("3") ? TRecordPostState::Active
+                                                                        : TRecordPostState::Inactive;
+}
+
+QList<TPostInfo> CreditPosts(const TWorkerVacationData& data) {
+    QList<TPostInfo> out;
+    for (const TPostInfo& p : data.posts)
+        if (!p.Dismissed() && p.employmentKind >= 0 && p.employmentKind <= 2)
+            out << p;
+    std::sort(out.begin(), out.end(), [](const TPostInfo& a, const TPostInfo& b) { return a.id < b.id; });
+    return out;
+}
+
+bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int postId) {
+    db::Transaction tr(db);
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("update reg_kadr_vidp set reg_key_rabota_id = :post where") + QLatin1String(kEditWorker) +
+             QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    q.setParam(QStringLiteral("post"), postId > 0 ? QVariant(postId) : QVariant());
+    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
+    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
+    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    const bool found = q.rowsAffected() > 0;
+    tr.commit();
+    return found;
 }
 
 } // namespace vc::vacations

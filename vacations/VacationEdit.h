@@ -31,6 +31,9 @@ struct TVacationRow {
     QString orderNumber;  // NAKAZ_NOM
     QDate orderDate;      // NAKAZ_DATA
     bool materialHelp = false;
+    // The order item the record is entered by (DIC_GR_NAKAZ_ID, REG_NAKAZ_ID, REG_NAKAZ_TXT_ID,
+    // REG_NAKAZ_TXT_P_ID); written when set, the stored link kept otherwise.
+    std::optional<TOrderItemKey> orderItem;
 };
 
 // The days left of the row's kind, post and working year before this record (the record itself
@@ -48,6 +51,30 @@ TRowEntitlement EntitlementForRow(const TWorkerVacationData& data, const TVacati
 // vacation when that ends later).
 TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
                             const TVacationCalendar& calendar, int kind, int postId, const QDate& today);
+// The same for a given working year of a kind counted by working years (the days left of that
+// year granted).
+TVacationRow NewVacationRowForYear(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                   const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year,
+                                   const QDate& today);
+
+// One vacation due to the worker: a kind on a post as the staff schedule gives it (the main kind
+// and the two additional kinds of the post's staff row) or as the latest records of the kind on a
+// post not dismissed show it, with the days due of its working year, the days left and the end of
+// that year.
+struct TDueVacation {
+    int postId = 0;
+    QString postName, podrName;
+    int kind = 0;
+    QString kindName; // empty for the kinds of leave that are not granted from here
+    int days = 0;     // DNI
+    int rest = 0;     // OSTAL_DNI
+    QDate useBy;      // VIKOR_DATE
+    QDate periodTill; // PERIOD_DATE_TO
+};
+// The kinds of leave (maternity, child care, unpaid) that the due list leaves out.
+bool IsNotDueKind(int kind);
+// The main post first; a kind already listed from an earlier post's staff row is not repeated.
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds);
 // A record as stored.
 TVacationRow RowFromRecord(const TWorkerVacationData& data, const TVacationRecord& r);
 // The recall of a stored vacation: the same kind, post and year; the recall dates those of the
@@ -81,5 +108,24 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
 int SaveVacationRow(db::Database& db, const TVacationRow& row);
 // Deletes a record and recounts its working year, in one transaction.
 void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id);
+
+// Only the last record of a working period may be deleted or recalled: the record of the worker
+// with the highest id among those of the same kind and working period as `r` (with days granted
+// when `usedOnly`). 0 when there is none to compare with (no working period, or no record with
+// days granted); `r`'s own id when it is the last.
+int LastRecordOfPeriod(const TWorkerVacationData& data, const TVacationRecord& r, bool usedOnly);
+
+// The record was entered by an order: its four order-link columns are set.
+bool VacationMadeByOrder(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id);
+
+// The state of the post a record was granted on: active (state 1 or 3), inactive, or none given.
+enum class TRecordPostState { Active, Inactive, None };
+TRecordPostState RecordPostState(const TWorkerVacationData& data, const TVacationRecord& r);
+// The posts a record of an inactive post may be credited to: the worker's posts not dismissed, of
+// the main place of work or a combination (kinds 0, 1, 2), in the order of their ids.
+QList<TPostInfo> CreditPosts(const TWorkerVacationData& data);
+// Credits the record to `postId` (reg_key_rabota_id; 0: to none), in a transaction of its own.
+// False when the record is not the worker's.
+bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int postId);
 
 } // namespace vc::vacations

@@ -571,3 +571,45 @@ void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id) {
 }
 
 } // namespace vc::vacations
+
+namespace vc::vacations {
+
+std::optional<TWorkerPlanEntry> ReadWorkerPlanEntry(db::Database& db, db::Transaction& tr, const TWorkerKey& worker,
+                                                    int postId, int year) {
+    if (postId <= 0)
+        return std::nullopt;
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral(
+        "select first 1 rv.dic_oblast_id, rv.gruppa, rv.territoriy, rv.nom_ustan, rv.reg_vacation_id, "
+        "d.reg_vacation_details_id, d.date_from from reg_vacation rv join reg_vacation_details d on "
+        "d.dic_oblast_id = rv.dic_oblast_id and d.gruppa = rv.gruppa and d.territoriy = rv.territoriy "
+        "and d.nom_ustan = rv.nom_ustan and d.reg_vacation_id = rv.reg_vacation_id "
+        "where (rv.report_year = :y or rv.report_year = :y1) and d.pd_dic_oblast_id = :r and d.pd_gruppa = :g "
+        "and d.pd_territoriy = :t and d.pd_nom_ustan = :u and d.reg_kadr_pd_id = :w and d.reg_kadr_rabota_id = :post "
+        "order by rv.report_year desc, rv.reg_vacation_id desc"));
+    q.setParam(QStringLiteral("y"), year);
+    q.setParam(QStringLiteral("y1"), year + 1);
+    q.setParam(QStringLiteral("r"), worker.Institution.Region);
+    q.setParam(QStringLiteral("g"), worker.Institution.Group);
+    q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("w"), worker.Worker);
+    q.setParam(QStringLiteral("post"), postId);
+    q.execute();
+    if (!q.next() || !storedDate(q.value(6)).isValid())
+        return std::nullopt;
+    const TInstitutionKey institution{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+    const int id = q.value(4).toInt();
+    const int detailsId = q.value(5).toInt();
+    q.close();
+    TWorkerPlanEntry entry;
+    entry.header = ReadPlanHeader(db, tr, institution, id);
+    for (const TVacationPlanRow& r : ReadPlanRows(db, tr, entry.header))
+        if (!r.heading && r.detailsId == detailsId) {
+            entry.row = r;
+            return entry;
+        }
+    return std::nullopt;
+}
+
+} // namespace vc::vacations

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vc::db {
 class Database;
@@ -135,5 +136,14 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
 void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlanRow>& rows);
 // Deletes a schedule with its rows, in one transaction.
 void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id);
+
+// A worker's planned vacation on a post as a schedule of `year` or of the next year holds it (the
+// later year first), with the schedule's header; nullopt when no schedule plans a start for it.
+struct TWorkerPlanEntry {
+    TVacationPlanHeader header;
+    TVacationPlanRow row;
+};
+std::optional<TWorkerPlanEntry> ReadWorkerPlanEntry(db::Database& db, db::Transaction& tr, const TWorkerKey& worker,
+                                                    int postId, int year);
 
 } // namespace vc::vacations

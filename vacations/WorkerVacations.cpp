@@ -368,7 +368,7 @@ TWorkerVacationData ReadWorkerVacations(db::Database& db, db::Transaction& tr, c
         q.setSql(QStringLiteral(
                      "select rr.reg_kadr_rabota_id, rr.priyiom_date_on, rr.stan_zapisi, rr.noviy, rr.dic_tip_sumis_id,"
                      " rr.nazva_pos_shtat, rr.nazva_podr, rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1,"
-                     " rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2, rs.vidp_dod_dni2 from reg_kadr_rabota rr"
+                     " rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2, rs.vidp_dod_dni2, rr.stavka from reg_kadr_rabota rr"
                      " left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id and rs.gruppa = rr.org_gruppa"
                      " and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
                      " and rs.reg_shtat_id = rr.reg_shtat_id) where ") +
@@ -390,6 +390,7 @@ TWorkerVacationData ReadWorkerVacations(db::Database& db, db::Transaction& tr, c
             p.staff.days1 = intOr(q.value(10), 0);
             p.staff.kind2 = intOr(q.value(11), 0);
             p.staff.days2 = intOr(q.value(12), 0);
+            p.rate = q.value(13).toDouble();
             data.posts << p;
         }
     }

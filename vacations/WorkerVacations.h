@@ -29,6 +29,7 @@ struct TPostInfo {
     int employmentKind = 0; // DIC_TIP_SUMIS_ID
     QString postName;     // NAZVA_POS_SHTAT
     QString podrName;     // NAZVA_PODR
+    double rate = 0;      // STAVKA
     TStaffRowDays staff;
     bool Dismissed() const { return state.trimmed() == QStringLiteral("2"); }
 };

@@ -4,9 +4,12 @@
 // order kind), its text generated with the worker's declined name once the post is stored; the
 // order signed, printed to ODT and read back; the item shown from the posts window's "Наказ на
 // прийом". Then the items of the order merged, deleted with renumbering, and the order deleted
-// with its records after the question, row by row in the personnel tables.
+// with its records after the question, row by row in the personnel tables. Vacation items: the
+// vacation editor of a new item stores the vacation with the item's link, the recall item picks
+// the worker's vacation in the vacations window and stores the recall with its link.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -24,6 +27,8 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationsForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +37,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
@@ -41,36 +47,7 @@ using namespace vc;
 
 namespace {
 
-// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
-// handler leaves open is rejected). True when every handler ran.
-bool WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
-    QList<QPointer<QWidget>> seen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            seen << w;
-    int next = 0;
-    bool running = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (running || next >= handlers.size())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen.contains(modal))
-            return;
-        seen << modal;
-        running = true;
-        QPointer<QWidget> guard(modal);
-        handlers[next++](modal);
-        if (guard && guard->isVisible())
-            if (auto* d = qobject_cast<QDialog*>(guard.data()))
-                d->reject();
-        running = false;
-    });
-    poll.start();
-    trigger();
-    return next == handlers.size();
-}
+using apptest::WithWindows;
 
 QString text(db::Database& d, const TOrderItemKey& k) {
     return apptest::Scalar(d,
@@ -567,6 +544,100 @@ private slots:
                          .toInt(),
                      0);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+    // A vacation order: an item of "Щорічна основна відпустка" opens the vacation editor for the
+    // picked worker with the order's number, and the stored vacation carries the item's link (the
+    // item's text names its days); an item of "Відкликання з щорічної відпустки" shows the
+    // worker's vacations for picking one and stores the recall from it with its own link.
+    void vacationItems() {
+        db::Database& d = database();
+        QVariantMap p = orderParams();
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 2", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
+                           .toInt();
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2033-02-20', :o, '0')", p);
+        const auto linked = [&](const QString& columns) {
+            return apptest::Rows(d, "select " + columns + " from reg_kadr_vidp where" + kOfInstitution +
+                                        " and reg_kadr_pd_id = :w and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o order by reg_kadr_vidp_id",
+                                 [&] {
+                                     QVariantMap q = apptest::WorkerKeyParams(W);
+                                     q["o"] = id;
+                                     return q;
+                                 }());
+        };
+        const auto kind = [](int type, int kindId) {
+            return [type, kindId](QWidget* w) {
+                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                QVERIFY(picker);
+                picker->Locate(2, type, kindId);
+                QVERIFY(picker->Choose());
+            };
+        };
+        const auto worker = [this](QWidget* w) {
+            auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+            QVERIFY(picker);
+            picker->Worker = W;
+            picker->WorkerSet = true;
+            picker->OpenList();
+            QVERIFY(picker->SelectCurrent());
+        };
+        int granted = 0;
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(2));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            reg->SetItemAction(false);
+            QString number;
+            QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
+                                {kind(1, 1), worker, [&](QWidget* w) {
+                                     auto* ed = qobject_cast<vacations::TVacationForm*>(w);
+                                     QVERIFY(ed);
+                                     number = ed->OrderNumberEdit()->text();
+                                     ed->DurationUseEdit()->setValue(3);
+                                     ed->VacationFromEdit()->setDate(QDate(2033, 3, 1));
+                                     ed->Recalculate();
+                                     QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+                                     granted = ed->SavedId();
+                                 }}));
+            QVERIFY(granted > 0);
+            QVERIFY(number.startsWith(QString::number(id) + QLatin1Char('-'))); // with the group's abbreviation
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+            QList<QVariantList> rows = linked("reg_kadr_vidp_id, nakaz_nom, vidp_date_from, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0][0].toInt(), granted);
+            QCOMPARE(rows[0][1].toString(), number);
+            QCOMPARE(rows[0][2].toDate(), QDate(2033, 3, 1));
+            const TOrderItemKey first{{W.Institution, 2, id}, rows[0][3].toInt(), rows[0][4].toInt()};
+            QVERIFY(text(d, first).contains(QStringLiteral("01.03.2033")));
+            // the recall: the worker's vacations shown for picking, the new one picked
+            bool picked = false;
+            QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
+                                {kind(2, 1), worker,
+                                 [&](QWidget* w) {
+                                     auto* form = w->findChild<vacations::TVacationsForm*>();
+                                     QVERIFY(form);
+                                     QCOMPARE(form->Mode(), vacations::TVacationsMode::Picking);
+                                     QVERIFY(form->SelectAction()->isVisible());
+                                     QVERIFY(form->ShownIds().size() > 1);
+                                     QVERIFY(form->Locate(granted));
+                                     form->SelectAction()->trigger();
+                                     picked = true;
+                                 },
+                                 [&](QWidget* w) {
+                                     auto* ed = qobject_cast<vacations::TVacationForm*>(w);
+                                     QVERIFY(ed);
+                                     QCOMPARE(ed->RecallFromEdit()->date(), QDate(2033, 3, 1));
+                                     ed->RecallFromEdit()->setDate(QDate(2033, 3, 3));
+                                     QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+                                 }}));
+            QVERIFY(picked);
+            rows = linked("reg_kadr_vidp_id, otziv_date_from, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows[1][1].toDate(), QDate(2033, 3, 3));
+            QVERIFY(TOrderItemKey({{W.Institution, 2, id}, rows[1][2].toInt(), rows[1][3].toInt()}) != first);
+        });
     }
 };
 

@@ -6,6 +6,7 @@
 // sick leave entered in the card's absences tab inside the vacation gives its day back too.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -29,9 +30,7 @@ using namespace vc::vacations;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
-
-const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+db::Database& database() { return apptest::VacationsDatabase(); }
 
 } // namespace
 
@@ -42,33 +41,9 @@ class TstVacationsE2E : public QObject {
     std::unique_ptr<apptest::TTestProgram> m_program;
     TWorkerKey m_key;
 
-    int count(const QString& extra = QString()) {
-        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) + extra,
-                               apptest::WorkerKeyParams(m_key))
-            .toInt();
-    }
-    // Opens the worker's card through the program and runs `inPage` on its docked vacations window.
-    bool withVacations(const std::function<void(TVacationsForm*)>& inPage) {
-        const TWorkerKey worker = m_key;
-        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIDP"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            auto* form = page->findChild<TVacationsForm*>();
-            QVERIFY(form);
-            inPage(form);
-        });
-    }
-    // The messages shown since `from`.
-    QStringList messagesSince(int from) const {
-        QStringList out;
-        const auto& all = m_program->Messages();
-        for (int i = from; i < all.size(); ++i)
-            out << all[i].text;
-        return out;
-    }
+    int count(const QString& extra = QString()) { return apptest::VacationCount(m_key, extra); }
+    bool withVacations(const std::function<void(TVacationsForm*)>& inPage) { return apptest::WithVacationsPage(m_key, inPage); }
+    QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
 private slots:
     void initTestCase() {
@@ -158,7 +133,7 @@ private slots:
         const QList<QVariantList> stored = apptest::Rows(
             database(),
             QStringLiteral("select vikor_dni, ostal_dni, vidp_kilk_dniv, nakaz_nom, vidp_date_to from reg_kadr_vidp") +
-                QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
             p);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0][0].toInt(), 3);
@@ -186,7 +161,7 @@ private slots:
         QVERIFY(recalled);
         QCOMPARE(count(), before + 2);
         const int recallRest =
-            apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+            apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + apptest::WorkerWhere() +
                                             QStringLiteral(" and otziv_date_from = '2031-03-05' and vidp_date_from is null"),
                             apptest::WorkerKeyParams(m_key))
                 .toInt();
@@ -206,7 +181,7 @@ private slots:
         });
         QVERIFY(deleted);
         QCOMPARE(count(), before + 1);
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select ostal_dni from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                  QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                  p)
                      .toInt(),
@@ -235,7 +210,7 @@ private slots:
         QVERIFY(sick);
         m_program->SetAnswerer({});
         const QList<QVariantList> after = apptest::Rows(
-            database(), QStringLiteral("select adddays, ostal_dni from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+            database(), QStringLiteral("select adddays, ostal_dni from reg_kadr_vidp") + apptest::WorkerWhere() +
                             QStringLiteral(" and reg_kadr_vidp_id = :id"),
             p);
         QCOMPARE(after.size(), 1);

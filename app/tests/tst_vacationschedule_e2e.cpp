@@ -6,7 +6,11 @@
 // refuses a start month without an end month. Closing a new schedule unsaved leaves nothing.
 // The planned-vacation lists of a stored schedule: the totals of the list by workers and of the
 // list by type equal sums counted in the database, and the notices printed through Writer name
-// the vacation, the schedule's year and the month in the genitive.
+// the vacation, the schedule's year and the month in the genitive; both lists printed into their
+// templates (the list by workers in Calc and in Excel) and read back; the list of a status no
+// planned worker has is empty. The register's institution tree:
+// a region's node lists the schedules of the region, an institution's its own; the list of
+// institutions and back; the register opened again on the institution it was left on.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -14,9 +18,13 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include <QToolButton>
 #include "vacations/ui/PlannedListWindow.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/db/Transaction.h"
+#include "institutions/ustan/UstanTree.h"
+#include "personnel/objects/WorkerNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace vc;
@@ -248,6 +257,103 @@ private slots:
         QCOMPARE(schedules(), before);
     }
 
+    // The institution tree of the register: a region's node lists the schedules of every
+    // institution of the region, the subdivision filter off, and "Новий" there makes the schedule
+    // of the institution the list stands on; an institution's node lists its own schedules. "Вид"
+    // switches to the list of institutions and back to the tree on the list's institution, and
+    // hides the pane.
+    void institutionTree() {
+        const QList<QVariantList> insts = apptest::Rows(
+            database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+        QVERIFY(insts.size() >= 2);
+        const auto keyOf = [&](int i) {
+            return TInstitutionKey{insts[i][0].toInt(), insts[i][1].toInt(), insts[i][2].toInt(), insts[i][3].toInt()};
+        };
+        const TInstitutionKey first = keyOf(0), last = keyOf(int(insts.size()) - 1);
+        QVERIFY(first.Region != last.Region);
+        // the first institution of the last region, as the list orders them
+        TInstitutionKey firstOfRegion = last;
+        for (int i = 0; i < insts.size(); ++i)
+            if (keyOf(i).Region == last.Region) {
+                firstOfRegion = keyOf(i);
+                break;
+            }
+        const auto idsWhere = [&](const QString& condition, const QVariantMap& p) {
+            QList<int> ids;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_vacation_id from reg_vacation where ") +
+                                                                       condition + QStringLiteral(" order by reg_vacation_id"),
+                                                        p))
+                ids << r[0].toInt();
+            return ids;
+        };
+        const int before = schedules();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            QVERIFY(reg->TreeModeAction()->isChecked());
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            QVERIFY(!reg->InstitutionList()->isVisible());
+            ustan::TUstanTreeModel* model = reg->TreeModel();
+            QVERIFY(model);
+            QModelIndex region = model->FindInstitution(last);
+            QVERIFY(region.isValid());
+            while (region.parent().isValid())
+                region = region.parent();
+            reg->InstitutionTree()->setCurrentIndex(region);
+            QCOMPARE(reg->Institution(), (TInstitutionKey{last.Region, -1, -1, -1}));
+            const QList<int> ofRegion = idsWhere(QStringLiteral("dic_oblast_id = :r"), {{QStringLiteral("r"), last.Region}});
+            QVERIFY(!ofRegion.isEmpty()); // the demo's schedules
+            QCOMPARE(reg->ScheduleIds(), ofRegion);
+            QVERIFY(!reg->SubdivisionFilter()->isEnabled());
+            const bool made = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                      [&](QWidget* d) {
+                                                          auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                                                          QVERIFY(details);
+                                                          QCOMPARE(details->Header().institution, firstOfRegion);
+                                                      });
+            QVERIFY(made);
+            // the institution's node
+            reg->InstitutionTree()->setCurrentIndex(model->FindInstitution(last));
+            QCOMPARE(reg->Institution(), last);
+            QCOMPARE(reg->ScheduleIds(), idsWhere(QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                                  keyParams(last)));
+            QVERIFY(reg->SubdivisionFilter()->isEnabled());
+            // the list, the first institution chosen there; back to the tree on it
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionList")));
+            QVERIFY(reg->InstitutionList()->isVisible());
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            reg->InstitutionList()->selectRow(0);
+            QCOMPARE(reg->Institution(), first);
+            QCOMPARE(reg->ScheduleIds(), idsWhere(QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                                  keyParams(first)));
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionTree")));
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), first);
+            QCOMPARE(reg->Institution(), first);
+            // the pane hidden
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionPane")));
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            // left on the last institution
+            reg->ChooseInstitution(last);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before);
+        // opened again on the institution it was left on
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            QCOMPARE(reg->Institution(), last);
+            QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), last);
+            QCOMPARE(reg->InstitutionList()->item(reg->InstitutionList()->currentRow(), 6)->text(),
+                     apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
+                                                                "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                     keyParams(last))
+                         .toString());
+            reg->ChooseInstitution(first);
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
+    }
+
     void plannedListsAndNotices() {
         // a stored schedule of the first institution: worker i plans 2-10 of month i % 12 + 1 of 2031
         db::Database& db = database();
@@ -307,7 +413,14 @@ private slots:
                 QCOMPARE(total.halves.value(month * 10 + 1), m[1].toInt());
                 QCOMPARE(total.halves.value(month * 10 + 2), 0);
             }
-            // the notices through Writer, read back
+            // the notices through Writer, read back, signed by the personnel head's short name
+            apptest::Exec(database(), QStringLiteral("update reg_ustan set nam_nach_kadr = :n where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u"),
+                          [&] {
+                              QVariantMap q = keyParams(inst);
+                              q.insert(QStringLiteral("n"), QStringLiteral("Кам'янська Мар'яна Петрівна"));
+                              return q;
+                          }());
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
             QVERIFY(list->PrintNotices());
@@ -318,6 +431,54 @@ private slots:
                      qPrintable(text.plain.left(600)));
             QVERIFY(text.plain.contains(QStringLiteral("\"5\" червня 2031")));
             QVERIFY(!text.plain.contains(QStringLiteral("червеня")));
+            QVERIFY(text.plain.contains(personnel::Fio(QStringLiteral("Кам'янська Мар'яна Петрівна"))));
+            QVERIFY(!text.plain.contains(QStringLiteral("Мар'яна Петрівна")));
+            // the list into its template, in Calc and in Excel, read back: the head, the twelve
+            // months' names, a worker's planned half and the totals of the closing row
+            const QList<TPlannedListRow>& rows = list->Rows();
+            int worker = 0;
+            while (rows[worker].header)
+                ++worker;
+            const int workerMonth = rows[worker].dateFrom.month();
+            for (const int suite : {1, 0}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString before = output::lastStoredDocument();
+                QVERIFY(list->PrintAction()->isEnabled());
+                list->PrintAction()->trigger();
+                QVERIFY(output::lastStoredDocument() != before);
+                const QString stored = output::lastStoredDocument();
+                const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+                QCOMPARE(s.text(0, 1), QStringLiteral("Назва організації: ") + list->InstitutionBox()->currentText());
+                QCOMPARE(s.text(0, 3), QStringLiteral("Період звіту: січень 2031 - грудень 2031"));
+                QCOMPARE(s.text(4, 6), QStringLiteral("Січень"));
+                QCOMPARE(s.text(26, 6), QStringLiteral("Грудень"));
+                QVERIFY(s.text(28, 7).isEmpty()); // the thirteenth month's columns deleted
+                QCOMPARE(s.text(3, 8 + worker), rows[worker].name.trimmed() + QStringLiteral(", ") + rows[worker].postName.trimmed());
+                QCOMPARE(s.text(4 + 2 * (workerMonth - 1), 8 + worker), QStringLiteral("+"));
+                const int e = 8 + int(rows.size()) - 1;
+                QCOMPARE(s.text(0, e), QStringLiteral("Всього"));
+                QVERIFY(s.at(0, e).bold);
+                for (const QVariantList& m : perMonth) {
+                    const int col = 4 + 2 * (m[0].toInt() - 1);
+                    QCOMPARE(s.text(col, e), m[1].toString());
+                    QVERIFY(s.text(col + 1, e).trimmed().isEmpty());
+                }
+            }
+            // only the candidates for a post (none of them planned): an empty list
+            QVERIFY(list->StatusEdit()->text().startsWith(QStringLiteral("основні працівники")));
+            QVERIFY(apptest::WithNextWindow([list] { QTest::mouseClick(apptest::Find<QToolButton>(list, QStringLiteral("sbStatus")), Qt::LeftButton); },
+                                            [](QWidget* w) {
+                                                auto* dialog = qobject_cast<TFormSelectViewStatus*>(w);
+                                                QVERIFY(dialog);
+                                                dialog->SetStatus(QStringLiteral("кандидати"));
+                                                dialog->accept();
+                                            }));
+            QCOMPARE(list->StatusEdit()->text(), QStringLiteral("кандидати"));
+            QVERIFY(list->BuildList());
+            int workers = 0;
+            for (const TPlannedListRow& r : list->Rows())
+                workers += r.header ? 0 : 1;
+            QCOMPARE(workers, 0);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         ran = m_program->RunMenuCommand(QStringLiteral("actVacationListByMedType"), [&](QWidget* w) {
@@ -329,6 +490,17 @@ private slots:
             for (auto it = list->Rows().last().halves.cbegin(); it != list->Rows().last().halves.cend(); ++it)
                 halves += it.value();
             QCOMPARE(halves, allParts); // each part in one half
+            // printed: the closing row's number of vacations and workers
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString before = output::lastStoredDocument();
+            list->PrintAction()->trigger();
+            QVERIFY(output::lastStoredDocument() != before);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            const int e = 8 + int(list->Rows().size()) - 1;
+            QCOMPARE(s.text(0, e), QStringLiteral("Всього"));
+            QCOMPARE(s.text(3, e), QString::number(allParts));
+            QCOMPARE(s.at(2, e).number, double(list->Rows().last().generalCount));
+            QCOMPARE(s.text(4, 6), QStringLiteral("Січень"));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         DeletePlan(db, inst, h.id);

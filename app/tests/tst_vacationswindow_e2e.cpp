@@ -2,9 +2,16 @@
 // "Відпустки" page; form P-3 of a demo vacation printed through Writer from that page and from
 // the personnel register, and read back (the digits of the days in their cells, the blanks of an
 // order without number and date, the material aid mark); the register's F7 and F8 in its
-// vacations table granting and deleting a vacation through the vacations window run hidden.
+// vacations table granting and deleting a vacation through the vacations window run hidden; the
+// last-record rule of deleting and recalling, the order's question before deleting, the row
+// colours; a vacation of no active post credited to the worker's post and back ("Надано за
+// посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку"); the order item
+// of a vacation made through the editor's order button.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
@@ -14,12 +21,20 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/framework/TableListForm.h"
 #include "vacations/FormP3.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationPlanWindows.h"
 #include "vacations/ui/VacationsForm.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
+#include "shell/forms/WorkingDate.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -38,9 +53,7 @@ using namespace vc::vacations;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
-
-const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+db::Database& database() { return apptest::VacationsDatabase(); }
 
 } // namespace
 
@@ -57,22 +70,9 @@ class TstVacationsWindowE2E : public QObject {
             p.insert(QStringLiteral("id"), id);
         return p;
     }
-    int count() {
-        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere), params())
-            .toInt();
-    }
+    int count() { return apptest::VacationCount(m_key); }
     bool withVacations(const std::function<void(TVacationsForm*)>& inPage, const TWorkerKey* of = nullptr) {
-        const TWorkerKey worker = of ? *of : m_key;
-        return apptest::WithNextWindow([worker] { openCard(worker); }, [&](QWidget* w) {
-            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
-            QVERIFY(card);
-            QWidget* page = card->Page(QStringLiteral("REG_KADR_VIDP"));
-            QVERIFY(page);
-            card->PageControl1()->setCurrentWidget(page);
-            auto* form = page->findChild<TVacationsForm*>();
-            QVERIFY(form);
-            inPage(form);
-        });
+        return apptest::WithVacationsPage(of ? *of : m_key, inPage);
     }
     // The personnel register on the worker with its vacations table shown.
     bool withRegister(const std::function<void(TFormReg_Kadr_PD*)>& inRegister) {
@@ -96,6 +96,58 @@ class TstVacationsWindowE2E : public QObject {
             return {};
         return test::readOdt(output::lastStoredDocument());
     }
+
+    // A vacation record of the worker inserted beside the demo's; its id. Empty dates stay null.
+    struct TTestRecord {
+        int kind = 1;
+        QVariant post;
+        QDate periodFrom, periodTo, from, to, recallFrom, recallTo;
+        int due = 0, used = 0, rest = 0;
+    };
+    int insertRecord(const TTestRecord& t) {
+        const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                       apptest::WorkerWhere(), params())
+                           .toInt();
+        QVariantMap p = params(id);
+        const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+        p.insert(QStringLiteral("kind"), t.kind);
+        p.insert(QStringLiteral("post"), t.post);
+        p.insert(QStringLiteral("pf"), date(t.periodFrom));
+        p.insert(QStringLiteral("pt"), date(t.periodTo));
+        p.insert(QStringLiteral("f"), date(t.from));
+        p.insert(QStringLiteral("e"), date(t.to));
+        p.insert(QStringLiteral("rf"), date(t.recallFrom));
+        p.insert(QStringLiteral("rt"), date(t.recallTo));
+        p.insert(QStringLiteral("due"), t.due);
+        p.insert(QStringLiteral("used"), t.used);
+        p.insert(QStringLiteral("rest"), t.rest);
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, period_date_from, period_date_to, "
+                                     "vidp_date_from, vidp_date_to, otziv_date_from, otziv_date_to, vidp_kilk_dniv, vikor_dni, "
+                                     "ostal_dni, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, :kind, :post, :pf, :pt, "
+                                     ":f, :e, :rf, :rt, :due, :used, :rest, 'Лікар', 'Кам''янська амбулаторія')"),
+                      p);
+        return id;
+    }
+    bool exists(int id) {
+        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                               QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id))
+                   .toInt() == 1;
+    }
+    void removeRecords(const QList<int>& ids) {
+        for (int id : ids)
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                          QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id));
+    }
+    int mainPost() {
+        return apptest::Scalar(database(), QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") +
+                                               apptest::WorkerWhere() + QStringLiteral(" and stan_zapisi = '1'"), params())
+            .toInt();
+    }
+    // The row of the list that shows the record.
+    static int rowOf(TVacationsForm* form, int id) { return int(form->ShownIds().indexOf(id)); }
+    QStringList messagesSince(int from) const { return apptest::MessagesSince(*m_program, from); }
 
 private slots:
     void initTestCase() {
@@ -129,7 +181,8 @@ private slots:
         m_home.reset();
     }
 
-    // The filter panel narrows the list by the kind's name, "останні відпустки" and the post;
+    // The filter panel narrows the list by the kind's name (typed, or picked from the kinds'
+    // dictionary), "останні відпустки" and the post;
     // "Скасувати фільтр" shows every kind again with "останні відпустки".
     void filterPanel() {
         const int all = count();
@@ -158,7 +211,7 @@ private slots:
             form->ShowBox()->setCurrentIndex(1); // "авто": applied at once
             const QDate latest = apptest::Scalar(database(),
                                                  QStringLiteral("select max(period_date_from) from reg_kadr_vidp") +
-                                                     QString::fromLatin1(kWhere) + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
+                                                     apptest::WorkerWhere() + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
                                                  params())
                                      .toDate();
             int mainRows = 0;
@@ -173,7 +226,7 @@ private slots:
             const QString from = form->PeriodFromBox()->itemText(form->PeriodFromBox()->count() - 1);
             form->PeriodFromBox()->setCurrentIndex(form->PeriodFromBox()->count() - 1);
             const int fromCount = apptest::Scalar(database(),
-                                                  QStringLiteral("select count(*) from reg_kadr_vidp") + QString::fromLatin1(kWhere) +
+                                                  QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                       QStringLiteral(" and period_date_from >= :d"),
                                                   [&] {
                                                       QVariantMap p = params();
@@ -186,6 +239,21 @@ private slots:
             QCOMPARE(form->PostsBox()->count(), 2);
             form->PostsBox()->setCurrentIndex(1);
             QCOMPARE(form->VacationGrid()->rowCount(), fromCount);
+            // the kind picked from its dictionary (the button next to the list): only its records
+            form->PostsBox()->setCurrentIndex(0);
+            form->PeriodFromBox()->setCurrentIndex(0);
+            QVERIFY(apptest::WithNextWindow([form] { QTest::mouseClick(form->KindPickButton(), Qt::LeftButton); }, [](QWidget* w) {
+                auto* list = qobject_cast<TTableListForm*>(w);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_VIDPUSTKA_VID_ID"), 1));
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(form->KindFilterBox()->currentText(), QStringLiteral("Щорічна основна відпустка"));
+            const int mainCount = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                                                  QStringLiteral(" and dic_vidpustka_vid_id = 1"),
+                                                  params())
+                                      .toInt();
+            QCOMPARE(form->VacationGrid()->rowCount(), mainCount);
             // cleared: every kind again, the latest ones
             form->ClearFilterAction()->trigger();
             QCOMPARE(form->ShowBox()->currentIndex(), 1);
@@ -214,7 +282,7 @@ private slots:
         const QString days = v[0][1].toString();
         QCOMPARE(days.size(), 2);
         const QString surname =
-            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhere), p).toString();
+            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + apptest::WorkerWhere(), p).toString();
         test::StoredText text;
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Locate(id));
@@ -239,7 +307,7 @@ private slots:
         p.insert(QStringLiteral("id"), id);
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = null, nakaz_data = null, materialhelp = 1") +
-                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
         const bool ran = withRegister([&](TFormReg_Kadr_PD* reg) {
             QVERIFY(reg->DetailDataSet().locate(QStringLiteral("REG_KADR_VIDP_ID"), id));
@@ -250,7 +318,7 @@ private slots:
         p.insert(QStringLiteral("m"), v[0][6]);
         apptest::Exec(database(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = :n, nakaz_data = :d, materialhelp = :m") +
-                          QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QVERIFY(!text.plain.isEmpty());
@@ -288,7 +356,7 @@ private slots:
         const QDate to = from.addDays(9); // 10 days
         QVERIFY(to <= year.end);
         const int newId = apptest::Scalar(database(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
-                                                          QString::fromLatin1(kWhere), apptest::WorkerKeyParams(worker))
+                                                          apptest::WorkerWhere(), apptest::WorkerKeyParams(worker))
                               .toInt();
         p.insert(QStringLiteral("id"), newId);
         p.insert(QStringLiteral("post"), latest[0][3]);
@@ -335,7 +403,7 @@ private slots:
             }));
         }, &worker);
         apptest::Exec(database(),
-                      QStringLiteral("delete from reg_kadr_vidp") + QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       [&] {
                           QVariantMap d = apptest::WorkerKeyParams(worker);
                           d.insert(QStringLiteral("id"), newId);
@@ -392,6 +460,428 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         m_program->SetAnswerer({});
+    }
+
+    // "Вид": the absences hidden at start and shown by "Відсутність", the lower strip hidden by
+    // "Відпустки призначені"; the caption names the worker and the institution; a title click sorts
+    // the list.
+    void viewCommands() {
+        const QString fio =
+            apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd") + apptest::WorkerWhere(), params()).toString().trimmed();
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->windowTitle().startsWith(QStringLiteral("Відпустки          ") + fio + QStringLiteral("          ")));
+            QVERIFY(!form->AbsenceGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відсутність")}));
+            QVERIFY(form->AbsenceGrid()->isVisible());
+            QVERIFY(form->DueGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відпустки призначені")}));
+            QVERIFY(!form->DueGrid()->isVisible());
+            QVERIFY(!form->AbsenceGrid()->isVisible());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Відпустки призначені")}));
+            QVERIFY(form->AbsenceGrid()->isVisible());
+            // a click on "Відп. з:" sorts the list on the vacation's start, a second one the other way
+            QTableWidget* g = form->VacationGrid();
+            QHeaderView* h = g->horizontalHeader();
+            const auto starts = [g] {
+                QList<QDate> out;
+                for (int r = 0; r < g->rowCount(); ++r)
+                    out << QDate::fromString(g->item(r, 6)->text(), QStringLiteral("dd.MM.yyyy"));
+                return out;
+            };
+            QVERIFY(g->rowCount() > 2);
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(6) + h->sectionSize(6) / 2, h->height() / 2));
+            QList<QDate> up = starts();
+            QVERIFY(std::is_sorted(up.begin(), up.end()));
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(6) + h->sectionSize(6) / 2, h->height() / 2));
+            QList<QDate> down = starts();
+            std::reverse(up.begin(), up.end());
+            QCOMPARE(down, up);
+        });
+        QVERIFY(opened);
+    }
+
+    // The vacation editor's order button: "Створити" opens the order register for choosing an
+    // order of vacations and the item's kind; the vacation is stored with the item's link and
+    // number, the item's text names its days, and the editor of the stored vacation shows the
+    // item ("Перегляд"). An item made in an editor that is then cancelled is deleted again.
+    void orderButton() {
+        db::Database& d = database();
+        QVariantMap inst = params();
+        inst.remove(QStringLiteral("w"));
+        const int order = apptest::Scalar(d, QStringLiteral("select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where "
+                                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                            "nom_ustan = :u and dic_gr_nakaz_id = 2"),
+                                          inst)
+                              .toInt();
+        inst.insert(QStringLiteral("o"), order);
+        apptest::Exec(d, QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, "
+                                        "reg_nakaz_id, nakaz_date, number, pidpis) values (:r, :g, :t, :u, 2, :o, '2034-01-20', :o, '0')"),
+                      inst);
+        const auto items = [&] {
+            return apptest::Scalar(d, QStringLiteral("select count(*) from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u and dic_gr_nakaz_id = 2 and reg_nakaz_id = :o"),
+                                   inst)
+                .toInt();
+        };
+        // the register in selection mode on the order, then the kind
+        const auto chooseOrder = [order](QWidget* r) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(r);
+            QVERIFY(reg);
+            QVERIFY(reg->LocateGroup(2));
+            QVERIFY(reg->LocateOrder(order));
+            reg->SetItemAction(false);
+            QAction* select = apptest::ReachAction(reg, QStringLiteral("SelectZ"));
+            QVERIFY(select);
+            select->trigger();
+        };
+        const auto chooseKind = [](QWidget* k) {
+            auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(k);
+            QVERIFY(kinds);
+            kinds->Locate(2, 1, 1);
+            QVERIFY(kinds->Choose());
+        };
+        int saved = 0;
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            // made, then the editor cancelled: the item goes again
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Створити"));
+                QVERIFY(apptest::WithWindows([ed] { ed->OrderViewButton()->click(); }, {chooseOrder, chooseKind}));
+                QVERIFY(ed->OrderItem().Loaded());
+                QCOMPARE(items(), 1);
+            }));
+            QCOMPARE(items(), 0);
+            // made and stored with the vacation
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(apptest::WithWindows([ed] { ed->OrderViewButton()->click(); }, {chooseOrder, chooseKind}));
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
+                QCOMPARE(ed->OrderNumberEdit()->text(), ed->OrderItem().Number());
+                QVERIFY(ed->OrderNumberEdit()->isReadOnly());
+                ed->DurationUseEdit()->setValue(4);
+                ed->VacationFromEdit()->setDate(QDate(2034, 2, 6));
+                ed->Recalculate();
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+                saved = ed->SavedId();
+            }));
+            QVERIFY(saved > 0);
+            // the stored vacation's editor shows its item
+            QVERIFY(form->Locate(saved));
+            QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QVERIFY(ed->OrderItem().Loaded());
+                QCOMPARE(ed->OrderItem().Order(), order);
+                QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Перегляд"));
+            }));
+        });
+        QVERIFY(opened);
+        QCOMPARE(items(), 1);
+        const QList<QVariantList> link = apptest::Rows(
+            d, QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, nakaz_nom from reg_kadr_vidp") +
+                   apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            params(saved));
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link[0][0].toInt(), 2);
+        QCOMPARE(link[0][1].toInt(), order);
+        QVERIFY(link[0][4].toString().startsWith(QString::number(order)));
+        QVariantMap itemKey = inst;
+        itemKey.insert(QStringLiteral("p"), link[0][2]);
+        itemKey.insert(QStringLiteral("i"), link[0][3]);
+        const QString text = apptest::Scalar(d, QStringLiteral("select txt_punkt from reg_nakaz_txt_p where dic_oblast_id = :r "
+                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                               "dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and reg_nakaz_txt_id = :p "
+                                                               "and reg_nakaz_txt_p_id = :i"),
+                                             itemKey)
+                                 .toString();
+        QVERIFY2(text.contains(QStringLiteral("06.02.2034")), qPrintable(text));
+        removeRecords({saved});
+    }
+
+    // "Відпустки призначені": the main vacation of the worker's post with the days due of its
+    // latest working year (its first record's) and the days left (its latest record's); Enter on
+    // it opens the editor on that kind and post; a double click on a row of "Залишки днів" opens it
+    // on that row's working year. A worker with no post left refuses F7.
+    void dueVacations() {
+        const int post = mainPost();
+        // a working year far ahead with 14 of its 24 days left
+        const int ahead = insertRecord({1, post, QDate(2040, 3, 1), QDate(2041, 2, 28), QDate(2040, 6, 1), QDate(2040, 6, 10), {}, {},
+                                        24, 10, 14});
+        const auto removeAhead = qScopeGuard([&] { removeRecords({ahead}); });
+        const QList<QVariantList> year = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 period_date_from, period_date_to from reg_kadr_vidp") + apptest::WorkerWhere() +
+                QStringLiteral(" and dic_vidpustka_vid_id = 1 and reg_kadr_rabota_id = :post and period_date_from is not null "
+                               "order by period_date_from desc, reg_kadr_vidp_id desc"),
+            [&] {
+                QVariantMap p = params();
+                p.insert(QStringLiteral("post"), post);
+                return p;
+            }());
+        QCOMPARE(year.size(), 1);
+        QVariantMap p = params();
+        p.insert(QStringLiteral("f"), year[0][0]);
+        p.insert(QStringLiteral("e"), year[0][1]);
+        const QString ofYear = QStringLiteral(" and dic_vidpustka_vid_id = 1 and period_date_from = :f and period_date_to = :e");
+        const int due = apptest::Scalar(database(), QStringLiteral("select first 1 vidp_kilk_dniv from reg_kadr_vidp") +
+                                                        apptest::WorkerWhere() + ofYear + QStringLiteral(" order by reg_kadr_vidp_id"),
+                                        p)
+                            .toInt();
+        const int left = apptest::Scalar(database(), QStringLiteral("select first 1 ostal_dni from reg_kadr_vidp") +
+                                                         apptest::WorkerWhere() + ofYear +
+                                                         QStringLiteral(" and reg_kadr_rabota_id = :post order by reg_kadr_vidp_id desc"),
+                                         [&] {
+                                             QVariantMap q = p;
+                                             q.insert(QStringLiteral("post"), post);
+                                             return q;
+                                         }())
+                             .toInt();
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QCOMPARE(form->Pages()->tabText(0), QStringLiteral("Відпустки призначені"));
+            QVERIFY(!form->Due().isEmpty());
+            const TDueVacation& main = form->Due().first();
+            QCOMPARE(main.kind, 1);
+            QCOMPARE(main.postId, post);
+            QCOMPARE(main.days, due);
+            QCOMPARE(main.rest, left);
+            QCOMPARE(main.periodTill, year[0][1].toDate());
+            QCOMPARE(form->DueGrid()->item(0, 2)->text(), QStringLiteral("Щорічна основна відпустка"));
+            QCOMPARE(form->DueGrid()->item(0, 6)->text(), year[0][1].toDate().toString(QStringLiteral("dd.MM.yyyy")));
+            QTableWidget* g = form->DueGrid();
+            form->Pages()->setCurrentIndex(0);
+            g->setCurrentCell(0, 1);
+            QVERIFY(apptest::WithNextWindow([g] { QTest::keyClick(g, Qt::Key_Return); },
+                [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    QCOMPARE(ed->Row().kind, 1);
+                    QCOMPARE(ed->Row().postId, post);
+                }));
+            // a row of the days left: its working year
+            {
+                QTableWidget* r = form->RestsGrid();
+                int restRow = -1;
+                for (int i = 0; i < r->rowCount(); ++i)
+                    if (r->item(i, 4)->text() == QStringLiteral("01.03.2040 - 28.02.2041"))
+                        restRow = i;
+                QVERIFY(restRow >= 0);
+                QCOMPARE(r->item(restRow, 3)->text(), QStringLiteral("14"));
+                form->Pages()->setCurrentWidget(r);
+                const QString period = r->item(restRow, 4)->text();
+                QVERIFY(apptest::WithNextWindow(
+                    [r, restRow] { emit r->cellDoubleClicked(restRow, 1); }, // the list's double click
+                    [&](QWidget* w) {
+                        auto* ed = qobject_cast<TVacationForm*>(w);
+                        QVERIFY(ed);
+                        QCOMPARE(ed->Row().year.begin.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                                     ed->Row().year.end.toString(QStringLiteral("dd.MM.yyyy")),
+                                 period);
+                    }));
+            }
+        });
+        QVERIFY(opened);
+        // a worker whose posts are all dismissed
+        const QList<QVariantList> gone = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+                           "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id) "
+                           "and not exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                           "and r.stan_zapisi <> '2') order by 1, 2, 3, 4, 5"));
+        QCOMPARE(gone.size(), 1);
+        const TWorkerKey dismissed{{gone[0][0].toInt(), gone[0][1].toInt(), gone[0][2].toInt(), gone[0][3].toInt()}, gone[0][4].toInt()};
+        const int mark = int(m_program->Messages().size());
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Due().isEmpty());
+            form->GrantAction()->trigger();
+        }, &dismissed));
+        QCOMPARE(messagesSince(mark), QStringList({QStringLiteral("Працівник не має жодного місця роботи!!!")}));
+    }
+
+    // Only the last record of a kind's working period is deleted or recalled (for a recall, the
+    // last with days granted); a record entered by an order asks once more before it goes; a
+    // kind not given for a worked period is not recalled. The rows: a recall yellow, a vacation
+    // whose days do not add up to its duration green, the others uncoloured.
+    void lastRecordAndColours() {
+        const int post = mainPost();
+        QVERIFY(post > 0);
+        const QDate y0(2040, 3, 1), y1(2041, 2, 28), y2(2042, 2, 28);
+        // a: the year's first vacation, 10 of 24 days, 14 left
+        const int a = insertRecord({1, post, y0, y1, QDate(2040, 6, 1), QDate(2040, 6, 10), {}, {}, 24, 10, 14});
+        // b: its second, 3 days more, 11 left (does not add up to 24)
+        const int b = insertRecord({1, post, y0, y1, QDate(2040, 8, 1), QDate(2040, 8, 3), {}, {}, 24, 3, 11});
+        // e: a recall in the next working year
+        const int e = insertRecord({1, post, y1.addDays(1), y2, {}, {}, QDate(2041, 6, 5), QDate(2041, 6, 7), 24, 0, 24});
+        // c: a creative leave, not given for a worked period, entered by an order
+        const int c = insertRecord({37, post, {}, {}, QDate(2040, 9, 1), QDate(2040, 9, 5), {}, {}, 5, 5, 0});
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_vidp set dic_gr_nakaz_id = 1, reg_nakaz_id = 1, reg_nakaz_txt_id = 1, "
+                                     "reg_nakaz_txt_p_id = 1") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                      params(c));
+        TSettings::GetInstance()->SetValue(TIniSetting::isCanEditNakazRecords, false);
+        QString refuseText; // the question answered "Ні"
+        m_program->SetAnswerer([&refuseText](const MessageRequest& r) {
+            if (!refuseText.isEmpty() && r.text == refuseText)
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QTableWidget* g = form->VacationGrid();
+            const struct {
+                int id;
+                QColor colour; // invalid: none
+            } colours[] = {{a, QColor()}, {b, QColor(204, 255, 204)}, {e, QColor(255, 242, 204)}, {c, QColor()}};
+            for (const auto& k : colours) {
+                const int row = rowOf(form, k.id);
+                QVERIFY(row >= 0);
+                if (k.colour.isValid())
+                    QCOMPARE(g->item(row, 0)->background().color(), k.colour);
+                else
+                    QCOMPARE(g->item(row, 0)->background().style(), Qt::NoBrush);
+            }
+            // a is not the last of its year: neither deleted nor recalled
+            int mark = int(m_program->Messages().size());
+            QVERIFY(form->Locate(a));
+            QVERIFY(form->RecallAction()->isEnabled());
+            form->DeleteAction()->trigger();
+            form->RecallAction()->trigger();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Вилучати можна лише останній запис \r\n(в даному робочому періоді та даного виду)."),
+                                  QStringLiteral("Для відкликання\r\nнеобхідно вибрати останню відпустку \r\n(в даному робочому періоді та даного виду).")}));
+            QVERIFY(exists(a));
+            // b is: its recall opens the editor (left without saving)
+            QVERIFY(form->Locate(b));
+            QVERIFY(apptest::WithNextWindow([form] { form->RecallAction()->trigger(); },
+                                            [](QWidget* w) { QVERIFY(qobject_cast<TVacationForm*>(w)); }));
+            // c: no recall; deleted only after the order's question is answered "Так"
+            QVERIFY(form->Locate(c));
+            QVERIFY(!form->RecallAction()->isEnabled());
+            mark = int(m_program->Messages().size());
+            form->Recall();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Для відкликання\r\nнеобхідно вибрати відпустку, \r\nяка надавалась за відпрацьований період!!!")}));
+            refuseText = QStringLiteral("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?");
+            mark = int(m_program->Messages().size());
+            form->DeleteAction()->trigger();
+            QCOMPARE(messagesSince(mark),
+                     QStringList({QStringLiteral("Ви дійсно бажаєте вилучити цей запис?"), refuseText}));
+            QVERIFY(exists(c));
+            refuseText.clear();
+            QVERIFY(form->Locate(c));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(c));
+            // b deleted as the last, then a is the last
+            QVERIFY(form->Locate(b));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(b));
+            QVERIFY(form->Locate(a));
+            form->DeleteAction()->trigger();
+            QVERIFY(!exists(a));
+        });
+        m_program->SetAnswerer({});
+        removeRecords({a, b, c, e});
+        QVERIFY(opened);
+    }
+
+    // A vacation of no post is credited to the worker's active post through the pop-up menu's
+    // "Надано за посадою" and back with "Не діюча посада"; a vacation of an active post has no
+    // such submenu.
+    void postLink() {
+        const int post = mainPost();
+        const int f = insertRecord({1, QVariant(), {}, {}, QDate(2040, 5, 4), QDate(2040, 5, 8), {}, {}, 5, 5, 0});
+        const QString keyPost = QStringLiteral("select reg_key_rabota_id from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                QStringLiteral(" and reg_kadr_vidp_id = :id");
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(f));
+            QCOMPARE(form->VacationGrid()->item(rowOf(form, f), 16)->text(), QStringLiteral("не вказано"));
+            emit form->PopupMenu()->aboutToShow();
+            QMenu* link = form->PostLinkMenu();
+            QVERIFY(link->menuAction()->isVisible());
+            QList<QAction*> items = link->actions();
+            QCOMPARE(items.size(), 2); // "Не діюча посада" and the one post
+            QCOMPARE(items[0]->text(), QStringLiteral("Не діюча посада"));
+            QVERIFY(items[0]->isChecked());
+            QCOMPARE(items[1]->data().toInt(), post);
+            QVERIFY(items[1]->text().contains(QStringLiteral(" ст. від ")));
+            items[1]->trigger();
+            QCOMPARE(apptest::Scalar(database(), keyPost, params(f)).toInt(), post);
+            QCOMPARE(form->CurrentId(), f);
+            emit form->PopupMenu()->aboutToShow();
+            items = link->actions();
+            QVERIFY(!items[0]->isChecked());
+            QVERIFY(items[1]->isChecked());
+            items[0]->trigger();
+            QVERIFY(!apptest::Scalar(database(), keyPost, params(f)).isValid());
+            // a vacation of the active post
+            const int other = form->ShownIds().first() == f ? form->ShownIds().last() : form->ShownIds().first();
+            QVERIFY(form->Locate(other));
+            QCOMPARE(form->VacationGrid()->item(rowOf(form, other), 16)->text(), QStringLiteral("діюча"));
+            emit form->PopupMenu()->aboutToShow();
+            QVERIFY(!link->menuAction()->isVisible());
+        });
+        removeRecords({f});
+        QVERIFY(opened);
+    }
+
+    // "Відпустка по графіку": a worker planned in a demo schedule of the working date's year or the
+    // next sees his entry, not to be saved; a worker planned nowhere gets the message naming the
+    // two years.
+    void vacationBySchedule() {
+        // the working date in the year before the demo's schedules
+        const int scheduled = apptest::Scalar(database(), QStringLiteral("select max(report_year) from reg_vacation")).toInt();
+        QVERIFY(scheduled > 2000);
+        const int year = scheduled - 1;
+        const WorkingDateSource previous = SetWorkingDateSource([year] { return QDate(year, 6, 1); });
+        const auto restore = qScopeGuard([&] { SetWorkingDateSource(previous); });
+        const QVariantMap years{{QStringLiteral("y"), year}, {QStringLiteral("y1"), year + 1}};
+        const QString planned = QStringLiteral(
+            "select first 1 d.pd_dic_oblast_id, d.pd_gruppa, d.pd_territoriy, d.pd_nom_ustan, d.reg_kadr_pd_id, d.days, "
+            "v.report_year from reg_vacation v join reg_vacation_details d on d.dic_oblast_id = v.dic_oblast_id "
+            "and d.gruppa = v.gruppa and d.territoriy = v.territoriy and d.nom_ustan = v.nom_ustan "
+            "and d.reg_vacation_id = v.reg_vacation_id join reg_kadr_rabota r on r.dic_oblast_id = d.pd_dic_oblast_id "
+            "and r.gruppa = d.pd_gruppa and r.territoriy = d.pd_territoriy and r.nom_ustan = d.pd_nom_ustan "
+            "and r.reg_kadr_pd_id = d.reg_kadr_pd_id and r.reg_kadr_rabota_id = d.reg_kadr_rabota_id "
+            "where v.report_year in (:y, :y1) and d.date_from is not null and r.noviy = 'так' and r.stan_zapisi = '1' "
+            "and (select count(*) from reg_vacation_details d2 where d2.pd_dic_oblast_id = d.pd_dic_oblast_id "
+            "and d2.pd_gruppa = d.pd_gruppa and d2.pd_territoriy = d.pd_territoriy and d2.pd_nom_ustan = d.pd_nom_ustan "
+            "and d2.reg_kadr_pd_id = d.reg_kadr_pd_id) = 1 order by 1, 2, 3, 4, 5");
+        const QList<QVariantList> row = apptest::Rows(database(), planned, years);
+        QCOMPARE(row.size(), 1);
+        const TWorkerKey worker{{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(), row[0][3].toInt()}, row[0][4].toInt()};
+        bool shown = false;
+        bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(apptest::WithNextWindow([form] { form->ScheduleAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->windowTitle(), QStringLiteral("Планування відпустки на %1 рік.").arg(row[0][6].toInt()));
+                QCOMPARE(ed->DaysEdit()->value(), row[0][5].toInt());
+                auto* ok = ed->findChild<QPushButton*>(QStringLiteral("bOk"));
+                QVERIFY(ok);
+                QVERIFY(!ok->isEnabled());
+                shown = true;
+            }));
+        }, &worker);
+        QVERIFY(opened);
+        QVERIFY(shown);
+        // a worker planned in no schedule
+        const QList<QVariantList> none = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
+                           "where not exists (select 1 from reg_vacation_details d where d.pd_dic_oblast_id = p.dic_oblast_id "
+                           "and d.pd_gruppa = p.gruppa and d.pd_territoriy = p.territoriy and d.pd_nom_ustan = p.nom_ustan "
+                           "and d.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1, 2, 3, 4, 5"));
+        QCOMPARE(none.size(), 1);
+        const TWorkerKey nobody{{none[0][0].toInt(), none[0][1].toInt(), none[0][2].toInt(), none[0][3].toInt()}, none[0][4].toInt()};
+        const int mark = int(m_program->Messages().size());
+        opened = withVacations([&](TVacationsForm* form) { form->ScheduleAction()->trigger(); }, &nobody);
+        QVERIFY(opened);
+        QCOMPARE(messagesSince(mark),
+                 QStringList({QStringLiteral("В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.")
+                                  .arg(year)
+                                  .arg(year + 1)}));
     }
 };
 

@@ -1635,6 +1635,38 @@ Shift - выделение прямоугольной области<byte value=
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:   дерево</source>
+        <translation>Медицинские учреждения:   дерево</translation>
+    </message>
+    <message>
+        <source>                                список</source>
+        <translation>                                список</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращенное название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращенный)</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TFVacationScheduleDetails</name>
@@ -2072,6 +2104,10 @@ Shift - выделение прямоугольной области<byte value=
         <source>Перегляд</source>
         <translation>Просмотр</translation>
     </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TVacationsForm</name>
@@ -2267,6 +2303,138 @@ Shift - выделение прямоугольной области<byte value=
         <source>Відсутні дані для друку форми П-3</source>
         <translation>Отсутствуют данные для печати формы П-3</translation>
     </message>
+    <message>
+        <source>Відпустка по графіку</source>
+        <translation>Отпуск по графику</translation>
+    </message>
+    <message>
+        <source>Мат.допомога</source>
+        <translation>Мат.помощь</translation>
+    </message>
+    <message>
+        <source>Стан посади</source>
+        <translation>Состояние должности</translation>
+    </message>
+    <message>
+        <source>Надано за посадою</source>
+        <translation>Предоставлено по должности</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>діюча</source>
+        <translation>действующая</translation>
+    </message>
+    <message>
+        <source>не діюча</source>
+        <translation>не действующая</translation>
+    </message>
+    <message>
+        <source>не вказано</source>
+        <translation>не указано</translation>
+    </message>
+    <message>
+        <source>Не діюча посада</source>
+        <translation>Не действующая должность</translation>
+    </message>
+    <message>
+        <source>осн.місце.</source>
+        <translation>осн.место.</translation>
+    </message>
+    <message>
+        <source>зовн.сумісн.</source>
+        <translation>внешн.совмест.</translation>
+    </message>
+    <message>
+        <source>внутр.сумісн.</source>
+        <translation>внутр.совмест.</translation>
+    </message>
+    <message>
+        <source> ст. від </source>
+        <translation> ст. с </translation>
+    </message>
+    <message>
+        <source>В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.</source>
+        <translation>В графике отпусков отсутствует информация по данному работнику за %1-%2 годы.</translation>
+    </message>
+    <message>
+        <source>Планування відпустки на %1 рік.</source>
+        <translation>Планирование отпуска на %1 год.</translation>
+    </message>
+    <message>
+        <source>Працівник не має жодного місця роботи!!!</source>
+        <translation>Работник не имеет ни одного места работы!!!</translation>
+    </message>
+    <message>
+        <source>Працівник не має жодної відпустки!!!</source>
+        <translation>Работник не имеет ни одного отпуска!!!</translation>
+    </message>
+    <message>
+        <source>Для відкликання<byte value="xd"/>
+необхідно вибрати відпустку, <byte value="xd"/>
+яка надавалась за відпрацьований період!!!</source>
+        <translation>Для отзыва<byte value="xd"/>
+необходимо выбрать отпуск, <byte value="xd"/>
+который предоставлялся за отработанный период!!!</translation>
+    </message>
+    <message>
+        <source>Для відкликання<byte value="xd"/>
+необхідно вибрати останню відпустку <byte value="xd"/>
+(в даному робочому періоді та даного виду).</source>
+        <translation>Для отзыва<byte value="xd"/>
+необходимо выбрать последний отпуск <byte value="xd"/>
+(в данном рабочем периоде и данного вида).</translation>
+    </message>
+    <message>
+        <source>Вилучати можна лише останній запис <byte value="xd"/>
+(в даному робочому періоді та даного виду).</source>
+        <translation>Удалять можно только последнюю запись <byte value="xd"/>
+(в данном рабочем периоде и данного вида).</translation>
+    </message>
+    <message>
+        <source>Запис внесений наказом!<byte value="xd"/>
+Ви впевнені, що потрібно видалити цей запис?</source>
+        <translation>Запись внесена приказом!<byte value="xd"/>
+Вы уверены, что нужно удалить эту запись?</translation>
+    </message>
+    <message>
+        <source> немає відпусток</source>
+        <translation> не имеет отпусков</translation>
+    </message>
+    <message>
+        <source>Використан по</source>
+        <translation>Использован по</translation>
+    </message>
+    <message>
+        <source>Надана по</source>
+        <translation>Предоставлен по</translation>
+    </message>
+    <message>
+        <source>Відпустки призначені</source>
+        <translation>Отпуска назначенные</translation>
+    </message>
+    <message>
+        <source>Відсутність</source>
+        <translation>Отсутствие</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TfVacationList</name>
@@ -2405,6 +2573,22 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Відсутні дані для друку форми</source>
         <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчета</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,12 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include <QLineEdit>
+#include <QShortcut>
+#include <QToolButton>
 #include "vacations/VacationPlan.h"
+#include "personnel/objects/WorkerNames.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -59,6 +64,31 @@ TfVacationList::TfVacationList(TVacationListType type, QWidget* parent) : TFPare
     m_subdivision = new QComboBox(cond);
     m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
     cl->addRow(tr("Підрозділ"), m_subdivision);
+    // the worker statuses, chosen in the status dialog ("..." or Ctrl+F1)
+    auto* statusLine = new QHBoxLayout();
+    // the names as the status dictionary spells them (data, not a caption)
+    m_status = new QLineEdit(
+        QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), cond);
+    m_status->setObjectName(QStringLiteral("eStatus"));
+    m_status->setReadOnly(true);
+    auto* statusPick = new QToolButton(cond);
+    statusPick->setObjectName(QStringLiteral("sbStatus"));
+    statusPick->setText(QStringLiteral("..."));
+    statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(statusPick, &QToolButton::clicked, this, [this] {
+        const QString chosen = TFormSelectViewStatus::Select(m_status->text(), false, this);
+        if (chosen != m_status->text()) {
+            m_status->setText(chosen);
+            m_rows.clear();
+            showRows();
+        }
+    });
+    auto* statusKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_status);
+    statusKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(statusKey, &QShortcut::activated, statusPick, &QToolButton::click);
+    statusLine->addWidget(m_status, 1);
+    statusLine->addWidget(statusPick);
+    cl->addRow(tr("Статус працівника"), statusLine);
     m_reportDate = new TDateEdit(cond);
     m_reportDate->setObjectName(QStringLiteral("deReportDate"));
     m_reportDate->setDate(WorkingDate());
@@ -119,6 +149,15 @@ TfVacationList::TfVacationList(TVacationListType type, QWidget* parent) : TFPare
     auto* rl = new QVBoxLayout(report);
     auto* bar = new QToolBar(report);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (type != TVacationListType::RestDays) {
+        m_print = bar->addAction(tr("Друк"));
+        m_print->setObjectName(QStringLiteral("actPrintReport"));
+        m_print->setToolTip(tr("Друк звіту"));
+        m_print->setShortcut(QKeySequence(Qt::Key_F11));
+        m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_print->setEnabled(false);
+        connect(m_print, &QAction::triggered, this, [this] { RunGuarded(this, [this] { PrintList(); }); });
+    }
     if (type == TVacationListType::ByPersonnel) {
         QAction* notices = bar->addAction(tr("Друк повідомлення"));
         notices->setObjectName(QStringLiteral("actPrintNotices"));
@@ -245,8 +284,11 @@ bool TfVacationList::BuildList() {
             }
         }
     } else {
-        const QList<TPlannedVacation> parts =
-            ReadPlannedVacations(db, tr, k, sub, from, till, m_type == TVacationListType::ByPersonnel && m_byDates->isChecked());
+        QList<int> statuses;
+        for (const QString& id : TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            statuses << id.trimmed().toInt();
+        const QList<TPlannedVacation> parts = ReadPlannedVacations(
+            db, tr, k, sub, from, till, m_type == TVacationListType::ByPersonnel && m_byDates->isChecked(), statuses);
         if (m_type == TVacationListType::ByPersonnel)
             m_rows = BuildWorkerList(parts, from, m_rounding->value(), m_byDates->isChecked());
         else
@@ -262,6 +304,8 @@ bool TfVacationList::BuildList() {
 void TfVacationList::showRows() {
     if (!m_grid)
         return;
+    if (m_print)
+        m_print->setEnabled(!m_rows.isEmpty());
     m_grid->clear();
     if (m_type == TVacationListType::RestDays) {
         const QStringList captions = {tr("Підрозділ"), tr("Посада"), tr("ПІБ"), tr("Вид відпустки"), tr("За період"),
@@ -359,7 +403,8 @@ bool TfVacationList::PrintNotices() {
         q.execute();
         if (q.next()) {
             head.institution = q.value(0).toString();
-            head.personnelHead = q.value(1).toString();
+            // the head of the personnel service as "Прізвище І.Б."
+            head.personnelHead = q.value(1).isValid() ? personnel::Fio(q.value(1).toString()) : QString();
         }
     }
     const QStringList lines = NoticeLines(m_rows, [&](const TWorkerKey& w) {
@@ -383,6 +428,25 @@ bool TfVacationList::PrintNotices() {
         return false;
     }
     return PrintVacationNotices(head, lines);
+}
+
+bool TfVacationList::PrintList() {
+    if (m_type == TVacationListType::RestDays)
+        return false;
+    if (m_rows.isEmpty()) {
+        ShowWarning(tr("Відсутні дані для друку форми"));
+        return false;
+    }
+    TPlannedListHead head;
+    head.institution = m_institution->currentText();
+    head.subdivisions = m_subdivision->currentIndex() > 0 ? m_subdivision->currentText() : QString();
+    head.periodFrom = m_from->date();
+    head.periodTill = m_till->date();
+    head.percent = m_type == TVacationListType::ByMedType && m_percent->isChecked();
+    const TPlannedListKind kind = m_type == TVacationListType::ByMedType ? TPlannedListKind::Types
+                                  : m_byDates->isChecked()                ? TPlannedListKind::WorkersByDates
+                                                                          : TPlannedListKind::Workers;
+    return PrintPlannedList(kind, head, m_rows);
 }
 
 } // namespace vc::vacations

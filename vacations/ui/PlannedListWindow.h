@@ -5,8 +5,10 @@
 #include "vacations/PlannedLists.h"
 #include "vacations/WorkerVacations.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -30,10 +32,15 @@ public:
     bool BuildList();
     // "Друк повідомлення".
     bool PrintNotices();
+    // "Друк": the list into its spreadsheet template; false when nothing was printed.
+    bool PrintList();
+    QAction* PrintAction() const { return m_print; }
 
     TVacationListType Type() const { return m_type; }
     QComboBox* InstitutionBox() const { return m_institution; }
     QComboBox* SubdivisionBox() const { return m_subdivision; }
+    // "Статус працівника": the names of the statuses whose workers are listed.
+    QLineEdit* StatusEdit() const { return m_status; }
     TDateEdit* PeriodFromEdit() const { return m_from; }
     TDateEdit* PeriodTillEdit() const { return m_till; }
     TDateEdit* ReportDateEdit() const { return m_reportDate; }
@@ -53,6 +60,7 @@ private:
     QTabWidget* m_pages = nullptr;
     QComboBox* m_institution = nullptr;
     QComboBox* m_subdivision = nullptr;
+    QLineEdit* m_status = nullptr;
     TDateEdit* m_reportDate = nullptr;
     TDateEdit* m_from = nullptr;
     TDateEdit* m_till = nullptr;
@@ -62,6 +70,7 @@ private:
     QRadioButton* m_count = nullptr;
     QRadioButton* m_percent = nullptr;
     QTableWidget* m_grid = nullptr;
+    QAction* m_print = nullptr;
     QList<TInstitutionKey> m_keys;
     QList<TPlannedListRow> m_rows;
     QList<TRestRow> m_restRows;

@@ -5,6 +5,11 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "orders/ui/StaffOrderForms.h"
+#include "orders/OrderItemUtil.h"
+#include "core/db/Query.h"
+#include "core/hooks/MessageDialog.h"
+
+#include <QCoreApplication>
 #include "shell/forms/WorkingDate.h"
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/VacationForm.h"
@@ -71,6 +76,54 @@ void RegisterSubsystem() {
         row.orderDate = date;
         TVacationForm editor(data, kinds, calendar, row, parent);
         return editor.exec() == QDialog::Accepted ? editor.SavedId() : 0;
+    });
+    // an order item of a vacation kind: a new vacation of the kind its parameters name (the main one
+    // by default), or, for a recall kind, the recall from one of the worker's vacations picked in
+    // the vacations window; the record carries the item's order and link
+    orders::TOrderItemUtil::RegisterEditor(QStringLiteral("Відпустка"), [](orders::TOrderItem& item, const TWorkerKey& worker,
+                                                                          QWidget* parent) -> bool {
+        db::Database& db = requireVellData().pFIBDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        const TVacationKinds kinds = ReadVacationKinds(db, tr);
+        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
+        const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
+        QString fio;
+        {
+            db::Query q(db, tr);
+            const auto v = q.firstValue(QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g"
+                                                       " and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                        {{QStringLiteral("r"), worker.Institution.Region},
+                                         {QStringLiteral("g"), worker.Institution.Group},
+                                         {QStringLiteral("t"), worker.Institution.Territory},
+                                         {QStringLiteral("u"), worker.Institution.Institution},
+                                         {QStringLiteral("w"), worker.Worker}});
+            fio = v ? v->toString().trimmed() : QString();
+        }
+        tr.commit();
+        TVacationRow row;
+        if (item.DicOrderItem().ParametersValue(QStringLiteral("OTZIV_DATE_FROM")).isEmpty()) {
+            bool known = false;
+            const int kind = item.DicOrderItem().ParametersValue(QStringLiteral("DIC_VIDPUSTKA_VID_ID")).toInt(&known);
+            row = NewVacationRow(data, kinds, calendar, known && kind > 0 ? kind : MainVacationKind, MainPostId(data),
+                                 WorkingDate());
+        } else {
+            if (data.records.isEmpty()) {
+                ShowInfo(fio + QCoreApplication::translate("vc::vacations::TVacationsForm", " немає відпусток"));
+                return false;
+            }
+            const int id = TVacationsForm::SelectExistsVacation(worker, parent);
+            const auto recalled = std::find_if(data.records.cbegin(), data.records.cend(),
+                                               [id](const TVacationRecord& r) { return r.id == id; });
+            if (id <= 0 || recalled == data.records.cend())
+                return false;
+            row = RecallRow(data, *recalled);
+        }
+        row.orderNumber = item.Number();
+        row.orderDate = item.OrderDate();
+        row.orderItem = item.Key();
+        TVacationForm editor(data, kinds, calendar, row, parent);
+        return editor.exec() == QDialog::Accepted;
     });
     // a sick leave saved in the card's absences tab gives back its days to the vacations it falls into
     personnel::PersonnelWindows().sickLeaveSaved = [](db::Transaction& tr, const TWorkerKey& worker, const QDate& from,

@@ -1,4 +1,8 @@
 #include "vacations/ui/VacationForm.h"
+
+#include "orders/ui/OrderUtil.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "core/data/VellData.h"
 #include "vacations/ui/VacationDetailForm.h"
 
 #include "core/data/VellData.h"
@@ -37,6 +41,47 @@ TVacationForm::TVacationForm(const TWorkerVacationData& data, const TVacationKin
     build();
     m_ent = EntitlementForRow(m_data, m_kinds, m_calendar, m_row);
     push();
+    // the order item the record is linked to
+    if (m_row.orderItem) {
+        const TOrderItemKey& k = *m_row.orderItem;
+        m_orderItem.Load(requireVellData().pFIBDatabase(), k.Order.Institution, k.Order.Group, k.Order.Order, k.Paragraph,
+                         k.Item);
+    }
+    showOrderButton();
+}
+
+void TVacationForm::showOrderButton() {
+    m_orderButton->setText(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"));
+    // the number and date of an order of the register are its own
+    m_orderNumber->setReadOnly(m_orderItem.Loaded());
+    m_orderDate->setReadOnly(m_orderItem.Loaded());
+}
+
+void TVacationForm::OrderButton() {
+    if (m_orderItem.Loaded()) {
+        if (!m_orderItem.Created)
+            orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
+        return;
+    }
+    orders::TOrderItem item;
+    item.OrderObject().SetInstitution(m_row.worker.Institution);
+    if (!orders::TOrderUtil::CreateOrderItem(item, {QStringLiteral("Відпустка")}, this))
+        return;
+    item.ManualCreated = true;
+    m_orderItem = item;
+    m_row.orderItem = m_orderItem.Key();
+    m_orderNumber->setText(m_orderItem.Number());
+    m_orderDate->setDate(m_orderItem.OrderDate());
+    showOrderButton();
+}
+
+void TVacationForm::reject() {
+    // an order item made here for a vacation not stored goes again
+    if (m_savedId == 0 && m_orderItem.Loaded() && m_orderItem.Created && !m_orderItem.Existing) {
+        m_orderItem.Delete(false, false);
+        m_orderItem.Clear();
+    }
+    QDialog::reject();
 }
 
 void TVacationForm::build() {
@@ -112,8 +157,18 @@ void TVacationForm::build() {
     m_orderNumber->setMaxLength(32);
     m_orderDate = new TDateEdit(this);
     m_orderDate->setObjectName(QStringLiteral("OrderDateEdit"));
+    m_orderButton = new QPushButton(this);
+    m_orderButton->setObjectName(QStringLiteral("OrderViewButton"));
+    m_orderButton->setToolTip(QStringLiteral("Ctrl+F1"));
+    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(); }); });
+    for (QWidget* w : {static_cast<QWidget*>(m_orderNumber), static_cast<QWidget*>(m_orderDate)}) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), w);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, m_orderButton, &QPushButton::click);
+    }
     form->addWidget(new QLabel(tr("Наказ (№, дата):"), this), r, 0);
     form->addWidget(m_orderNumber, r, 1);
+    form->addWidget(m_orderButton, r, 2);
     form->addWidget(m_orderDate, r++, 3);
     m_material = new QCheckBox(tr("Надано матеріальну допомогу на оздоровлення"), this);
     m_material->setObjectName(QStringLiteral("chMaterial"));
@@ -416,6 +471,9 @@ bool TVacationForm::Save() {
     try {
         m_savedId = SaveVacationRow(db, m_row);
         m_row.id = m_savedId;
+        // the order item's text follows the vacation now stored
+        if (m_orderItem.Loaded())
+            m_orderItem.SaveText();
     } catch (const std::exception& e) {
         ShowErrorWithDetails(tr("Не вдалося зберегти відпустку."), QString::fromUtf8(e.what()));
         return false;

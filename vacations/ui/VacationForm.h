@@ -2,6 +2,7 @@
 // The vacation editor: one vacation record of a worker (post, kind, working year, days, dates,
 // compensation, recall, order) kept consistent while typed, checked and stored with the recount
 // of its working year in one transaction by "Зберегти".
+#include "orders/LinkedOrderItem.h"
 #include "vacations/VacationEdit.h"
 
 #include <QDialog>
@@ -61,9 +62,19 @@ public:
     bool SubdaysChanged() const;
     // "Перегляд": the vacations and sick leaves that changed the working year's days.
     void ShowSubdaysDetail();
+    // The order button ("Перегляд" / "Створити", Ctrl+F1 in the order's number or date): the
+    // vacation's order item shown, or a new item of a vacation kind made in the order register
+    // (deleted again when the window is cancelled).
+    void OrderButton();
+    QPushButton* OrderViewButton() const { return m_orderButton; }
+    const orders::TOrderItem& OrderItem() const { return m_orderItem; }
+
+protected:
+    void reject() override;
 
 private:
     void build();
+    void showOrderButton();
     void push();          // the row into the widgets
     void pull();          // the widgets into the row
     void entitlementChanged(bool newDays); // post, kind or working year changed
@@ -101,6 +112,8 @@ private:
     QCalendarWidget* m_calendars[2] = {};
     QLabel* m_subDaysLabel = nullptr;
     QPushButton* m_subDaysButton = nullptr;
+    QPushButton* m_orderButton = nullptr;
+    orders::TOrderItem m_orderItem;
 };
 
 } // namespace vc::vacations

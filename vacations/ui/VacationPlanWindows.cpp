@@ -8,6 +8,10 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "institutions/ustan/UstanTree.h"
+#include "core/objects/Institution.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -28,6 +32,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QActionGroup>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -570,9 +578,21 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     outer->addWidget(bar);
     auto* split = new QSplitter(Qt::Horizontal, this);
+    m_split = split;
     outer->addWidget(split, 1);
-    m_institutions = grid(split, QStringLiteral("InstitutionList"),
-                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("Повна назва закладу")});
+    // the institutions: a tree (region, group, territory, institution) or a list
+    m_pane = new QStackedWidget(split);
+    m_pane->setObjectName(QStringLiteral("InstitutionPane"));
+    m_tree = new QTreeView(m_pane);
+    m_tree->setObjectName(QStringLiteral("TreeView"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pane->addWidget(m_tree);
+    m_institutions = grid(m_pane, QStringLiteral("InstitutionList"),
+                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
+                           tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
+                           tr("Тип закладу (скорочений)")});
+    m_pane->addWidget(m_institutions);
     auto* right = new QWidget(split);
     auto* rl = new QVBoxLayout(right);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -593,6 +613,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     fl->addWidget(m_auto);
     rl->addWidget(panel);
     split->setStretchFactor(1, 2);
+    split->setSizes({255, 745});
 
     QAction* add = command(this, QStringLiteral("NewZ"), tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
     QAction* copy = command(this, QStringLiteral("CopyZ"), tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
@@ -601,12 +622,34 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     QAction* filter = command(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
     QAction* cancel =
         command(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    m_paneAction = new QAction(tr("Медичні заклади"), this);
+    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
+    m_paneAction->setCheckable(true);
+    m_paneAction->setChecked(true);
+    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
+        const int total = m_split->width();
+        m_split->setSizes({on ? 255 : 0, on ? std::max(total - 255, 1) : total});
+        m_pane->setVisible(on);
+    });
+    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), this);
+    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
+    m_treeAction->setCheckable(true);
+    m_treeAction->setChecked(true);
+    m_listAction = new QAction(tr("                                список"), this);
+    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
+    m_listAction->setCheckable(true);
+    auto* paneKind = new QActionGroup(this);
+    paneKind->addAction(m_treeAction);
+    paneKind->addAction(m_listAction);
+    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(true); }); });
+    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(false); }); });
     // the copy of the main menu, or the reduced menu of the schedule-only role
     if (isScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;
         own.edit = {add, copy, edit, del, nullptr, filter, cancel};
+        own.view = {m_paneAction, m_treeAction, m_listAction};
         ustan::BuildRegisterMenuCopy(menu, this, 8, own);
     }
     bar->addActions({add, copy, edit, del});
@@ -617,10 +660,10 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     connect(m_institutions, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (row == previous || !m_armed)
             return;
-        RunGuarded(this, [this] {
-            fillSubdivisions();
-            ApplyFilter();
-        });
+        RunGuarded(this, [this, row] { chooseListRow(row); });
+    });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
     });
     connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] {
         if (m_armed && m_auto->isChecked())
@@ -628,17 +671,139 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     });
     RunGuarded(this, [this] {
         readInstitutions();
+        // the tree's levels are read as they open, in a transaction of the window's own
+        m_treeTr = std::make_unique<db::Transaction>(database(), db::TransactionParams::readOnly());
+        m_treeTr->start();
+        m_treeModel = new ustan::TUstanTreeModel(database(), *m_treeTr, m_tree);
+        m_treeModel->Fill(ustan::TConditions{});
+        m_tree->setModel(m_treeModel);
+        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+            if (m_armed)
+                RunGuarded(this, [this, index] { chooseNode(index); });
+        });
+        // the last institution, else the first one
+        TInstitutionKey start = TInstitutionUtil::GetDefaultInstitutionKey();
+        if (start.IsEmpty() || !m_institutionKeys.contains(start))
+            start = m_institutionKeys.value(0, TInstitutionKey{-1, -1, -1, -1});
+        m_key = start;
+        if (const int row = int(m_institutionKeys.indexOf(start)); row >= 0)
+            m_institutions->selectRow(row);
+        selectNode(start);
         fillSubdivisions();
         ApplyFilter();
     });
     m_armed = true;
 }
 
+TFVacationSchedule::~TFVacationSchedule() {
+    if (m_tree)
+        m_tree->setModel(nullptr);
+    delete m_treeModel;
+    m_treeModel = nullptr;
+    if (m_treeTr && m_treeTr->isActive()) {
+        try {
+            m_treeTr->commit();
+        } catch (...) {
+        }
+    }
+}
+
+void TFVacationSchedule::selectNode(const TInstitutionKey& key) {
+    if (!m_treeModel)
+        return;
+    const bool armed = m_armed;
+    m_armed = false;
+    const QModelIndex node = m_treeModel->FindInstitution(key);
+    if (node.isValid()) {
+        m_tree->scrollTo(node);
+        m_tree->setCurrentIndex(node);
+    }
+    m_armed = armed;
+}
+
+void TFVacationSchedule::chooseNode(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    // the node's key parts; those below its level unset
+    m_key = ustan::TUstanTreeModel::KeyOf(index);
+    // the list stands on the first institution under the node
+    const int parts[] = {m_key.Region, m_key.Group, m_key.Territory, m_key.Institution};
+    for (int row = 0; row < m_institutionKeys.size(); ++row) {
+        const TInstitutionKey& k = m_institutionKeys[row];
+        const int own[] = {k.Region, k.Group, k.Territory, k.Institution};
+        bool match = true;
+        for (int i = 0; i < 4 && match; ++i)
+            match = parts[i] == -1 || parts[i] == own[i];
+        if (match) {
+            const bool armed = m_armed;
+            m_armed = false;
+            m_institutions->selectRow(row);
+            m_armed = armed;
+            break;
+        }
+    }
+    fillSubdivisions();
+    ApplyFilter();
+}
+
+void TFVacationSchedule::chooseListRow(int row) {
+    if (row < 0 || row >= m_institutionKeys.size())
+        return;
+    m_key = m_institutionKeys[row];
+    fillSubdivisions();
+    ApplyFilter();
+}
+
+void TFVacationSchedule::showTree(bool tree) {
+    m_treeAction->setChecked(tree);
+    m_listAction->setChecked(!tree);
+    if (tree) {
+        m_pane->setCurrentWidget(m_tree);
+        const TInstitutionKey k = listInstitution();
+        if (!k.IsEmpty()) {
+            m_key = k;
+            selectNode(k);
+            fillSubdivisions();
+            ApplyFilter();
+        }
+        m_tree->setFocus();
+    } else {
+        m_pane->setCurrentWidget(m_institutions);
+        m_institutions->setFocus();
+    }
+}
+
+void TFVacationSchedule::done(int result) {
+    // position.ini [LastUstan], as the institution register keeps it
+    try {
+        IniFile ini(workFilePath(QStringLiteral("position.ini")));
+        const QString section = QStringLiteral("LastUstan");
+        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
+        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
+        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
+        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+    TFParent::done(result);
+}
+
+void TFVacationSchedule::resizeEvent(QResizeEvent* e) {
+    TFParent::resizeEvent(e);
+    // the institutions and the schedules no longer side by side: the pane takes a third
+    if (m_split && m_pane && m_pane->isVisible()) {
+        const QList<int> sizes = m_split->sizes();
+        if (sizes.size() == 2 && sizes[1] < m_grid->minimumSizeHint().width())
+            m_split->setSizes({m_split->width() / 3, m_split->width() - m_split->width() / 3});
+    }
+}
+
 void TFVacationSchedule::readInstitutions() {
     db::Transaction tr(database(), db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database(), tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva"
+    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva,"
+                            " kod_edrpou, nazva_rayon_ustan, nazva, nazva_tip_zakladu, nazva_tip_ustan"
                             " from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
     q.execute();
     m_institutionKeys.clear();
@@ -651,7 +816,12 @@ void TFVacationSchedule::readInstitutions() {
         put(m_institutions, i, 1, q.value(5).toString());
         put(m_institutions, i, 2, q.value(6).toString());
         put(m_institutions, i, 3, q.value(3).toString());
-        put(m_institutions, i, 4, q.value(7).toString());
+        put(m_institutions, i, 4, q.value(8).toString());
+        put(m_institutions, i, 5, q.value(9).toString());
+        put(m_institutions, i, 6, q.value(7).toString());
+        put(m_institutions, i, 7, q.value(10).toString());
+        put(m_institutions, i, 8, q.value(11).toString());
+        put(m_institutions, i, 9, q.value(12).toString());
     }
     tr.commit();
     m_institutions->resizeColumnsToContents();
@@ -659,15 +829,20 @@ void TFVacationSchedule::readInstitutions() {
         m_institutions->selectRow(0);
 }
 
-TInstitutionKey TFVacationSchedule::Institution() const {
+TInstitutionKey TFVacationSchedule::listInstitution() const {
     const int row = m_institutions->currentRow();
     return row >= 0 && row < m_institutionKeys.size() ? m_institutionKeys[row] : TInstitutionKey{-1, -1, -1, -1};
 }
 
 void TFVacationSchedule::ChooseInstitution(const TInstitutionKey& key) {
+    const bool armed = m_armed;
+    m_armed = false;
     const int row = int(m_institutionKeys.indexOf(key));
     if (row >= 0)
         m_institutions->selectRow(row);
+    m_key = key;
+    selectNode(key);
+    m_armed = armed;
     fillSubdivisions();
     ApplyFilter();
 }
@@ -707,9 +882,21 @@ void TFVacationSchedule::ApplyFilter() {
         " and ru.gruppa = rvs.gruppa and ru.territoriy = rvs.territoriy and ru.nom_ustan = rvs.nom_ustan"
         " left join dic_podrazd dp on dp.dic_oblast_id = rvs.sub_dic_oblast_id and dp.gruppa = rvs.sub_gruppa"
         " and dp.territoriy = rvs.sub_territoriy and dp.nom_ustan = rvs.sub_nom_ustan and dp.dic_podrazd_id = rvs.dic_podrazd_id"
-        " where rvs.dic_oblast_id = :r and rvs.gruppa = :g and rvs.territoriy = :t and rvs.nom_ustan = :u");
-    QVariantMap p{{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-                  {QStringLiteral("u"), k.Institution}};
+        " where 0 = 0");
+    // the parts of the institution's key that are set (a tree node above the institutions leaves
+    // the lower ones unset)
+    QVariantMap p;
+    const struct {
+        const char* column;
+        const char* name;
+        int value;
+    } parts[] = {{"dic_oblast_id", "r", k.Region}, {"gruppa", "g", k.Group}, {"territoriy", "t", k.Territory},
+                 {"nom_ustan", "u", k.Institution}};
+    for (const auto& part : parts)
+        if (part.value != -1) {
+            sql += QStringLiteral(" and rvs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
+            p.insert(QLatin1String(part.name), part.value);
+        }
     if (m_subdivision->currentIndex() > 0) {
         sql += QStringLiteral(" and dp.nazva like :sub");
         p.insert(QStringLiteral("sub"), m_subdivision->currentText());
@@ -766,7 +953,8 @@ void TFVacationSchedule::openSchedule(const TVacationPlanHeader& header, bool is
 }
 
 void TFVacationSchedule::NewSchedule() {
-    const TInstitutionKey k = Institution();
+    // a node above the institutions: the institution the list stands on
+    const TInstitutionKey k = m_key.IsEmpty() ? listInstitution() : m_key;
     if (k.IsEmpty())
         return;
     db::Transaction tr(database(), db::TransactionParams::readOnly());

@@ -6,6 +6,7 @@
 #include "vacations/VacationPlan.h"
 
 #include <QList>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -15,9 +16,18 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QTreeView;
+class QSplitter;
+class QStackedWidget;
 
 namespace vc {
 class TDateEdit;
+}
+namespace vc::db {
+class Transaction;
+}
+namespace vc::ustan {
+class TUstanTreeModel;
 }
 
 namespace vc::vacations {
@@ -140,12 +150,14 @@ private:
     QAction* m_printAction = nullptr;
 };
 
-// The register of vacation schedules: the institutions on the left, the schedules of the chosen
-// one on the right, a subdivision filter below.
+// The register of vacation schedules: the institutions on the left, as a tree (region, group,
+// territory, institution) or a list, the schedules of the chosen institution or tree node on the
+// right, a subdivision filter below.
 class TFVacationSchedule : public TFParent {
     Q_OBJECT
 public:
     explicit TFVacationSchedule(QWidget* parent = nullptr);
+    ~TFVacationSchedule() override;
 
     void ApplyFilter();
     void CancelFilter();
@@ -155,23 +167,49 @@ public:
     void DeleteSchedule();
 
     QTableWidget* InstitutionList() const { return m_institutions; }
+    QTreeView* InstitutionTree() const { return m_tree; }
+    ustan::TUstanTreeModel* TreeModel() const { return m_treeModel; }
+    // "Медичні заклади" (the pane shown), "Медичні заклади:   дерево" and "список".
+    QAction* PaneAction() const { return m_paneAction; }
+    QAction* TreeModeAction() const { return m_treeAction; }
+    QAction* ListModeAction() const { return m_listAction; }
     QTableWidget* ScheduleGrid() const { return m_grid; }
     QComboBox* SubdivisionFilter() const { return m_subdivision; }
     QCheckBox* AutoBox() const { return m_auto; }
-    // The institution chosen on the left.
-    TInstitutionKey Institution() const;
+    // The institution or tree node chosen on the left: the parts below a node's level are -1.
+    TInstitutionKey Institution() const { return m_key; }
     // The schedule ids listed, in grid order.
     const QList<int>& ScheduleIds() const { return m_ids; }
     // Puts the institution current and lists its schedules.
     void ChooseInstitution(const TInstitutionKey& key);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    // Closing keeps the institution (or tree node) for the next opening of the registers.
+    void done(int result) override;
+
 private:
     void readInstitutions();
+    void showTree(bool tree);
+    void chooseNode(const QModelIndex& index);
+    void chooseListRow(int row);
+    void selectNode(const TInstitutionKey& key);
+    // The institution of the list's current row (a whole key).
+    TInstitutionKey listInstitution() const;
     void fillSubdivisions();
     void openSchedule(const TVacationPlanHeader& header, bool isNew);
     TInstitutionKey scheduleInstitution(int row) const;
 
     QTableWidget* m_institutions = nullptr;
+    QTreeView* m_tree = nullptr;
+    ustan::TUstanTreeModel* m_treeModel = nullptr;
+    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
+    QStackedWidget* m_pane = nullptr;
+    QSplitter* m_split = nullptr;
+    QAction* m_paneAction = nullptr;
+    QAction* m_treeAction = nullptr;
+    QAction* m_listAction = nullptr;
+    TInstitutionKey m_key{-1, -1, -1, -1};
     QTableWidget* m_grid = nullptr;
     QComboBox* m_subdivision = nullptr;
     QCheckBox* m_auto = nullptr;

@@ -11,6 +11,9 @@
 #include "vacations/VacationEdit.h"
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
+#include "vacations/ui/VacationPlanWindows.h"
+#include "core/log/Log.h"
+#include "core/settings/Settings.h"
 
 #include "core/files/IniFile.h"
 #include "office/engine/Templates.h"
@@ -19,6 +22,8 @@
 #include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "vacations/FormP3.h"
+#include "dictionaries/ui/Pickers.h"
+#include <QShortcut>
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,11 +31,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -102,6 +110,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_formP3 = action("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
     m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
     m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
+    m_bySchedule = action("acVacationBySchedule", tr("Відпустка по графіку"), QKeySequence(), &TVacationsForm::VacationBySchedule);
     auto* filterPanelAction = new QAction(tr("Фільтрація записів"), this);
     filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
     filterPanelAction->setCheckable(true);
@@ -117,14 +126,26 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
     docMenu->addAction(m_formP3);
     QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
-    viewMenu->addActions({toolBarAction, filterPanelAction});
+    m_lowerAction = new QAction(tr("Відпустки призначені"), this);
+    m_lowerAction->setObjectName(QStringLiteral("VidpPriznAction"));
+    m_lowerAction->setCheckable(true);
+    m_lowerAction->setChecked(true);
+    m_absenceAction = new QAction(tr("Відсутність"), this);
+    m_absenceAction->setObjectName(QStringLiteral("InvalidAction"));
+    m_absenceAction->setCheckable(true);
+    m_absenceAction->setChecked(false);
+    auto* fitAll = action("AutoGridZ", tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10), &TVacationsForm::FitColumns);
+    auto* fitOne = action("AutoGridColZ", tr("Автопідбір ширини поточної колонки"), QKeySequence(), &TVacationsForm::FitCurrentColumn);
+    viewMenu->addActions({m_lowerAction, m_absenceAction, toolBarAction, filterPanelAction});
+    viewMenu->addSeparator();
+    viewMenu->addActions({fitAll, fitOne});
     bar->addActions({m_select, m_grant, m_recall, m_edit, m_delete});
     bar->addSeparator();
     bar->addAction(m_filter);
     bar->addSeparator();
     bar->addAction(m_formP3);
     bar->addSeparator();
-    bar->addActions({m_recount, m_changePeriod});
+    bar->addActions({m_absenceAction, m_recount, m_changePeriod});
 
     // the filter panel
     auto* filterPanel = new QWidget(this);
@@ -154,8 +175,24 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     filterButton->setDefaultAction(m_filter);
     auto* clearButton = new QToolButton(filterPanel);
     clearButton->setDefaultAction(m_clearFilter);
+    auto* scheduleButton = new QPushButton(m_bySchedule->text(), filterPanel);
+    scheduleButton->setObjectName(QStringLiteral("bVacationBySchedule"));
+    connect(scheduleButton, &QPushButton::clicked, m_bySchedule, &QAction::trigger);
+    // the kind from the dictionary of vacation kinds (also Ctrl+F1 in the list)
+    m_kindPick = new QToolButton(filterPanel);
+    m_kindPick->setObjectName(QStringLiteral("sbVacationType"));
+    m_kindPick->setText(QStringLiteral("..."));
+    m_kindPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_kindPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickKind(); }); });
+    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindBox);
+    kindKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kindKey, &QShortcut::activated, m_kindPick, &QToolButton::click);
+    auto* kindRow = new QHBoxLayout;
+    kindRow->setContentsMargins(0, 0, 0, 0);
+    kindRow->addWidget(m_kindBox, 1);
+    kindRow->addWidget(m_kindPick);
     fl->addWidget(new QLabel(tr("Вид відпустки"), filterPanel), 0, 0);
-    fl->addWidget(m_kindBox, 0, 1, 1, 3);
+    fl->addLayout(kindRow, 0, 1, 1, 3);
     fl->addWidget(new QLabel(tr("Показувати"), filterPanel), 0, 4);
     fl->addWidget(m_showBox, 0, 5);
     fl->addWidget(m_auto, 0, 6);
@@ -166,7 +203,8 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
-    fl->addWidget(m_postsBox, 1, 5, 1, 4);
+    fl->addWidget(m_postsBox, 1, 5, 1, 2);
+    fl->addWidget(scheduleButton, 1, 7, 1, 2);
     fl->setColumnStretch(1, 1);
     fl->setColumnStretch(3, 1);
     fl->setColumnStretch(5, 2);
@@ -194,8 +232,37 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_grid = grid(upper, QStringLiteral("VacationGrid"),
                   {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("За період з:"),
                    tr("За період по:"), tr("Відп. з:"), tr("Відп. по:"), tr("Надати, подовжити"), tr("Залишок"),
-                   tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:")});
+                   tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:"),
+                   tr("Мат.допомога"), tr("Стан посади")});
     ul->addWidget(m_grid);
+    {
+        // the current row keeps its grey while the list has no focus
+        QPalette pal = m_grid->palette();
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(212, 208, 200));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        m_grid->setPalette(pal);
+    }
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] { updateRecall(); });
+    // a title click sorts the list on its column; a second click turns the order round
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
+    // the pop-up menu, with the crediting of a vacation of an inactive post
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu"));
+    m_popup->addActions({m_select, m_grant, m_recall, m_edit, m_delete});
+    m_popup->addSeparator();
+    m_postLink = m_popup->addMenu(tr("Надано за посадою"));
+    m_postLink->setObjectName(QStringLiteral("PostLinkMenu"));
+    m_popup->addSeparator();
+    m_popup->addActions({m_filter, m_clearFilter});
+    m_popup->addSeparator();
+    m_popup->addActions({toolBarAction, filterPanelAction});
+    connect(m_popup, &QMenu::aboutToShow, this, [this] { preparePopup(); });
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_popup->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_mode == TVacationsMode::Picking)
             m_select->trigger();
@@ -204,9 +271,17 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     });
     auto* lower = new QSplitter(Qt::Horizontal, split);
     m_pages = new QTabWidget(lower);
+    m_pages->setObjectName(QStringLiteral("PageControl"));
+    m_dueGrid = grid(m_pages, QStringLiteral("RxDBGrid20"),
+                     {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("Використан по"),
+                      tr("Залишок днів"), tr("Надана по")});
+    m_dueGrid->setColumnHidden(4, true);
+    m_pages->addTab(m_dueGrid, tr("Відпустки призначені"));
+    connect(m_dueGrid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Grant(); }); });
     m_rests = grid(m_pages, QStringLiteral("VacationRestsGrid"),
                    {tr("Вид відпустки"), tr("Посада"), tr("Підрозділ"), tr("Залишок днів"), tr("За період")});
     m_pages->addTab(m_rests, tr("Залишки днів"));
+    connect(m_rests, &QTableWidget::cellDoubleClicked, this, [this](int row) { RunGuarded(this, [this, row] { GrantFromRest(row); }); });
     auto* absBox = new QWidget(lower);
     auto* al = new QVBoxLayout(absBox);
     al->setContentsMargins(0, 0, 0, 0);
@@ -214,9 +289,50 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_absences = grid(absBox, QStringLiteral("AbsenceGrid"),
                       {tr("Відсутність з"), tr("Відсутність по"), tr("Всього днів"), tr("Причини відсутутності працівника")});
     al->addWidget(m_absences);
+    // the absences are shown on demand; the lower strip hides with "Відпустки призначені"
+    absBox->setVisible(false);
+    connect(m_absenceAction, &QAction::toggled, absBox, &QWidget::setVisible);
+    connect(m_lowerAction, &QAction::toggled, lower, &QWidget::setVisible);
+    for (QTableWidget* g : {m_grid, m_dueGrid, m_rests})
+        g->installEventFilter(this);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     RunGuarded(this, [this] { Refresh(); });
+}
+
+QTableWidget* TVacationsForm::focusedGrid() const {
+    for (QTableWidget* g : {m_dueGrid, m_rests, m_absences})
+        if (g->hasFocus())
+            return g;
+    return m_grid;
+}
+
+void TVacationsForm::FitColumns() { focusedGrid()->resizeColumnsToContents(); }
+
+void TVacationsForm::FitCurrentColumn() {
+    QTableWidget* g = focusedGrid();
+    if (g->currentColumn() >= 0)
+        g->resizeColumnToContents(g->currentColumn());
+}
+
+bool TVacationsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            if (watched == m_grid) {
+                if (m_mode == TVacationsMode::Picking)
+                    m_select->trigger();
+                else
+                    RunGuarded(this, [this] { Edit(); });
+                return true;
+            }
+            if (watched == m_dueGrid || watched == m_rests) {
+                RunGuarded(this, [this] { Grant(); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TVacationsForm::autoFilter() {
@@ -240,6 +356,25 @@ void TVacationsForm::ApplyFilter() {
     const int keep = CurrentId();
     fillGrid();
     select(keep);
+}
+
+void TVacationsForm::SortBy(int column) {
+    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    const int keep = CurrentId();
+    fillGrid();
+    select(keep);
+}
+
+void TVacationsForm::PickKind() {
+    const TPickResult picked = dictionaries::PickVacationKind(this, m_kindBox->currentText());
+    if (!picked.chosen)
+        return;
+    m_filling = true;
+    m_kindBox->setEditText(picked.name);
+    m_filling = false;
+    ApplyFilter();
 }
 
 void TVacationsForm::ClearFilter() {
@@ -326,6 +461,58 @@ void TVacationsForm::fillGrid() {
         const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
         return da != dbb ? da > dbb : a.id > b.id;
     });
+    if (m_sortColumn >= 0) {
+        // the column clicked, then the working period, the kind, the vacation or recall and the id,
+        // all in the direction of the column
+        const auto key = [this](const TVacationRecord& r, int column) -> QVariant {
+            switch (column) {
+            case 0: return r.podrName;
+            case 1: {
+                const TPostInfo* p = FindPost(m_data, r.postId);
+                return p ? p->postName : r.postName;
+            }
+            case 2: return m_kinds.value(r.kind).name;
+            case 3: return r.due;
+            case 4: return r.year.begin;
+            case 5: return r.year.end;
+            case 6: return r.from;
+            case 7: return r.to;
+            case 8: return r.used;
+            case 9: return r.rest;
+            case 10: return m_extra.value(r.id).orderNumber;
+            case 11: return m_extra.value(r.id).orderDate;
+            case 12: return r.comp;
+            case 13: return r.recallFrom;
+            case 14: return r.recallTo;
+            case 15: return int(m_extra.value(r.id).materialHelp);
+            case 16: return int(RecordPostState(m_data, r));
+            default: return {};
+            }
+        };
+        const auto compare = [](const QVariant& a, const QVariant& b) {
+            if (a.typeId() == QMetaType::QString)
+                return QString::localeAwareCompare(a.toString(), b.toString());
+            if (a.typeId() == QMetaType::QDate) {
+                const QDate x = a.toDate(), y = b.toDate();
+                return x == y ? 0 : (x < y ? -1 : 1);
+            }
+            const int x = a.toInt(), y = b.toInt();
+            return x == y ? 0 : (x < y ? -1 : 1);
+        };
+        QList<int> columns{m_sortColumn, 4};
+        if (m_sortColumn != 2)
+            columns << 2;
+        const bool ascending = m_sortOrder == Qt::AscendingOrder;
+        std::stable_sort(recs.begin(), recs.end(), [&](const TVacationRecord& a, const TVacationRecord& b) {
+            for (int c : columns)
+                if (const int d = compare(key(a, c), key(b, c)); d != 0)
+                    return ascending ? d < 0 : d > 0;
+            const QDate da = a.from.isValid() ? a.from : a.recallFrom, dbb = b.from.isValid() ? b.from : b.recallFrom;
+            if (da != dbb)
+                return ascending ? da < dbb : da > dbb;
+            return ascending ? a.id < b.id : a.id > b.id;
+        });
+    }
     m_grid->setRowCount(0);
     m_rowIds.clear();
     m_grid->setRowCount(int(recs.size()));
@@ -343,11 +530,26 @@ void TVacationsForm::fillGrid() {
         put(m_grid, i, 7, DateText(r.to));
         put(m_grid, i, 8, num(r.used));
         put(m_grid, i, 9, num(r.rest));
-        put(m_grid, i, 10, m_orders.value(r.id).first);
-        put(m_grid, i, 11, DateText(m_orders.value(r.id).second));
+        const TRecordExtra extra = m_extra.value(r.id);
+        put(m_grid, i, 10, extra.orderNumber);
+        put(m_grid, i, 11, DateText(extra.orderDate));
         put(m_grid, i, 12, r.comp ? num(r.comp) : QString());
         put(m_grid, i, 13, DateText(r.recallFrom));
         put(m_grid, i, 14, DateText(r.recallTo));
+        put(m_grid, i, 15, extra.materialHelp ? tr("так") : tr("ні"));
+        const TRecordPostState state = RecordPostState(m_data, r);
+        put(m_grid, i, 16, state == TRecordPostState::Active     ? tr("діюча")
+                           : state == TRecordPostState::Inactive ? tr("не діюча")
+                                                                 : tr("не вказано"));
+        // a recall, or a vacation whose days do not add up to its duration, stands out
+        QColor colour;
+        if (r.recallFrom.isValid())
+            colour = QColor(255, 242, 204);
+        else if (r.rest + r.used + r.comp < r.due)
+            colour = QColor(204, 255, 204);
+        if (colour.isValid())
+            for (int c = 0; c < m_grid->columnCount(); ++c)
+                m_grid->item(i, c)->setBackground(colour);
     }
     m_grid->resizeColumnsToContents();
     // the rests of the chosen post
@@ -365,10 +567,10 @@ void TVacationsForm::Refresh() {
     m_calendar = TVacationCalendar::Read(db, tr);
     m_data = ReadWorkerVacations(db, tr, m_worker);
     // order numbers and dates are not part of the entitlement: read beside it
-    m_orders.clear();
+    m_extra.clear();
     {
         db::Query q(db, tr);
-        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data from reg_kadr_vidp where"
+        q.setSql(QStringLiteral("select reg_kadr_vidp_id, nakaz_nom, nakaz_data, materialhelp from reg_kadr_vidp where"
                                 " dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                 " and reg_kadr_pd_id = :w"));
         q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
@@ -378,10 +580,14 @@ void TVacationsForm::Refresh() {
         q.setParam(QStringLiteral("w"), m_worker.Worker);
         q.execute();
         while (q.next())
-            m_orders.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toDate()});
+            m_extra.insert(q.value(0).toInt(),
+                           {q.value(1).toString(), q.value(2).toDate(), q.value(3).isValid() && q.value(3).toInt() == 1});
     }
-    const QList<TRestRow> rests = RestRows(m_data, m_kinds, m_calendar);
+    m_restRows = RestRows(m_data, m_kinds, m_calendar);
+    const QList<TRestRow>& rests = m_restRows;
     m_rests->setRowCount(int(rests.size()));
+    // the page of the rests only while there are some
+    m_pages->setTabVisible(m_pages->indexOf(m_rests), !rests.isEmpty());
     for (int i = 0; i < rests.size(); ++i) {
         const TRestRow& r = rests[i];
         put(m_rests, i, 0, r.kindName);
@@ -414,11 +620,127 @@ void TVacationsForm::Refresh() {
         }
     }
     tr.commit();
+    m_due = DueVacations(m_data, m_kinds);
+    m_dueGrid->setRowCount(int(m_due.size()));
+    for (int i = 0; i < m_due.size(); ++i) {
+        const TDueVacation& d = m_due[i];
+        put(m_dueGrid, i, 0, d.podrName);
+        put(m_dueGrid, i, 1, d.postName);
+        put(m_dueGrid, i, 2, d.kindName);
+        put(m_dueGrid, i, 3, num(d.days));
+        put(m_dueGrid, i, 4, DateText(d.useBy));
+        put(m_dueGrid, i, 5, num(d.rest));
+        put(m_dueGrid, i, 6, DateText(d.periodTill));
+    }
+    m_dueGrid->resizeColumnsToContents();
     m_rests->resizeColumnsToContents();
     m_absences->resizeColumnsToContents();
     fillFilterLists();
     fillGrid();
     select(keep);
+    updateRecall();
+    // "Відпустки", the worker's full name and the institution's
+    {
+        db::Transaction t(db, db::TransactionParams::readOnly());
+        t.start();
+        db::Query q(db, t);
+        q.setSql(QStringLiteral("select p.fio, u.povna_nazva from reg_kadr_pd p left join reg_ustan u on"
+                                " u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and u.territoriy = p.territoriy"
+                                " and u.nom_ustan = p.nom_ustan where p.dic_oblast_id = :r and p.gruppa = :g"
+                                " and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w"));
+        q.setParam(QStringLiteral("r"), m_worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), m_worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
+        q.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), m_worker.Worker);
+        q.execute();
+        const QString blanks(10, QLatin1Char(' '));
+        if (q.next())
+            setWindowTitle(TVacationsForm::tr("Відпустки") + blanks + q.value(0).toString().trimmed() + blanks + q.value(1).toString().trimmed());
+        q.close();
+        t.commit();
+    }
+}
+
+void TVacationsForm::fillPostLinkMenu() {
+    m_postLink->clear();
+    QAction* none = m_postLink->addAction(tr("Не діюча посада"));
+    none->setObjectName(QStringLiteral("Action1"));
+    none->setCheckable(true);
+    none->setData(0);
+    connect(none, &QAction::triggered, this, [this] { RunGuarded(this, [this] { LinkToPost(0); }); });
+    for (const TPostInfo& p : CreditPosts(m_data)) {
+        const QString kind = p.employmentKind == 0   ? tr("осн.місце.")
+                             : p.employmentKind == 1 ? tr("зовн.сумісн.")
+                                                     : tr("внутр.сумісн.");
+        QAction* a = m_postLink->addAction(p.postName + QStringLiteral(" - ") + p.podrName + QStringLiteral(" (") + kind +
+                                           QLatin1Char(' ') + QString::number(p.rate) + tr(" ст. від ") + DateText(p.hired) +
+                                           QLatin1Char(')'));
+        a->setCheckable(true);
+        a->setData(p.id);
+        const int id = p.id;
+        connect(a, &QAction::triggered, this, [this, id] { RunGuarded(this, [this, id] { LinkToPost(id); }); });
+    }
+}
+
+void TVacationsForm::preparePopup() {
+    // filled afresh each time: an item may not be taken away while it runs
+    fillPostLinkMenu();
+    const TVacationRecord* r = current();
+    // only a vacation of an inactive post, or of none, is credited to another post
+    m_postLink->menuAction()->setVisible(r && RecordPostState(m_data, *r) != TRecordPostState::Active);
+    if (!r)
+        return;
+    bool ticked = false;
+    const QList<QAction*> items = m_postLink->actions();
+    for (int i = 1; i < items.size(); ++i) {
+        const bool on = items[i]->data().toInt() == r->keyPostId;
+        items[i]->setChecked(on);
+        ticked = ticked || on;
+    }
+    if (!items.isEmpty())
+        items.first()->setChecked(!ticked);
+}
+
+void TVacationsForm::updateRecall() {
+    // a recall is of a vacation granted for a worked period
+    const TVacationRecord* r = current();
+    m_recall->setEnabled(!r || m_kinds.value(r->kind).countByPeriod);
+}
+
+void TVacationsForm::LinkToPost(int postId) {
+    const TVacationRecord* r = current();
+    if (!r)
+        return;
+    SetVacationKeyPost(database(), m_worker, r->id, postId);
+    Refresh();
+}
+
+void TVacationsForm::VacationBySchedule() {
+    const int year = WorkingDate().year();
+    std::optional<TWorkerPlanEntry> entry;
+    try {
+        db::Database& db = database();
+        db::Transaction t(db, db::TransactionParams::readOnly());
+        t.start();
+        entry = ReadWorkerPlanEntry(db, t, m_worker, MainPostId(m_data), year);
+        t.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!entry) {
+        ShowInfo(tr("В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.").arg(year).arg(year + 1));
+        return;
+    }
+    // shown for reading: its "Зберегти" stays disabled
+    TVacationPlanRow row = entry->row;
+    TFVacationScheduleDetailsEd editor(row, entry->header.kind, entry->header.year, m_calendar,
+                                       m_kinds.value(MainVacationKind).countsHolidays, this);
+    editor.setWindowTitle(tr("Планування відпустки на %1 рік.").arg(entry->header.year));
+    if (auto* ok = editor.findChild<QPushButton*>(QStringLiteral("bOk")))
+        ok->setEnabled(false);
+    editor.exec();
 }
 
 const TVacationRecord* TVacationsForm::current() const {
@@ -450,17 +772,50 @@ bool TVacationsForm::runEditor(const TVacationRow& row) {
 }
 
 void TVacationsForm::Grant() {
-    int post = -1;
-    if (const TVacationRecord* r = current())
-        post = r->postId;
-    if (post <= 0 || (FindPost(m_data, post) && FindPost(m_data, post)->Dismissed()))
-        post = MainPostId(m_data);
-    runEditor(NewVacationRow(m_data, m_kinds, m_calendar, MainVacationKind, post, WorkingDate()));
+    if (m_due.isEmpty()) {
+        ShowError(tr("Працівник не має жодного місця роботи!!!"));
+        return;
+    }
+    // the kind and post of the current vacation due (the first one when none is current)
+    const int at = m_dueGrid->currentRow() >= 0 && m_dueGrid->currentRow() < m_due.size() ? m_dueGrid->currentRow() : 0;
+    const TDueVacation due = m_due[at];
+    runEditor(NewVacationRow(m_data, m_kinds, m_calendar, due.kind, due.postId, WorkingDate()));
+}
+
+void TVacationsForm::GrantFromRest(int row) {
+    if (row < 0 || row >= m_restRows.size())
+        return;
+    if (m_due.isEmpty()) {
+        ShowError(tr("Працівник не має жодного місця роботи!!!"));
+        return;
+    }
+    const TRestRow rest = m_restRows[row];
+    TVacationRow vacation =
+        NewVacationRowForYear(m_data, m_kinds, m_calendar, rest.kind, rest.postId, rest.year, WorkingDate());
+    if (vacation.postName.isEmpty()) {
+        vacation.postName = rest.postName;
+        vacation.podrName = rest.podrName;
+    }
+    runEditor(vacation);
 }
 
 void TVacationsForm::Recall() {
     const TVacationRecord* r = current();
-    if (!r || !r->from.isValid())
+    if (!r) {
+        ShowError(tr("Працівник не має жодної відпустки!!!"));
+        return;
+    }
+    if (!m_kinds.value(r->kind).countByPeriod) {
+        m_recall->setEnabled(false);
+        ShowError(tr("Для відкликання\r\nнеобхідно вибрати відпустку, \r\nяка надавалась за відпрацьований період!!!"));
+        return;
+    }
+    const int last = LastRecordOfPeriod(m_data, *r, true);
+    if (last > 0 && last != r->id) {
+        ShowError(tr("Для відкликання\r\nнеобхідно вибрати останню відпустку \r\n(в даному робочому періоді та даного виду)."));
+        return;
+    }
+    if (!r->from.isValid())
         return;
     runEditor(RecallRow(m_data, *r));
 }
@@ -504,14 +859,53 @@ void TVacationsForm::Edit() {
                                  {QStringLiteral("w"), m_worker.Worker},
                                  {QStringLiteral("id"), r->id}});
     row.materialHelp = m && m->isValid() && m->toInt() == 1;
+    // the order item the record was entered by
+    {
+        db::Query link(database(), tr);
+        link.setSql(QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id from reg_kadr_vidp"
+                                   " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
+                                   " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
+        link.setParam(QStringLiteral("r"), m_worker.Institution.Region);
+        link.setParam(QStringLiteral("g"), m_worker.Institution.Group);
+        link.setParam(QStringLiteral("t"), m_worker.Institution.Territory);
+        link.setParam(QStringLiteral("u"), m_worker.Institution.Institution);
+        link.setParam(QStringLiteral("w"), m_worker.Worker);
+        link.setParam(QStringLiteral("id"), r->id);
+        link.execute();
+        if (link.next()) {
+            bool set = true;
+            for (int i = 0; i < 4; ++i)
+                set = set && link.value(i).isValid() && link.value(i).toInt() != -1;
+            if (set)
+                row.orderItem = TOrderItemKey{{m_worker.Institution, link.value(0).toInt(), link.value(1).toInt()},
+                                              link.value(2).toInt(), link.value(3).toInt()};
+        }
+        link.close();
+    }
     tr.commit();
     runEditor(row);
 }
 
 void TVacationsForm::Delete() {
     const TVacationRecord* r = current();
-    if (!r || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+    if (!r)
         return;
+    const int last = LastRecordOfPeriod(m_data, *r, false);
+    if (last > 0 && last != r->id) {
+        ShowError(tr("Вилучати можна лише останній запис \r\n(в даному робочому періоді та даного виду)."));
+        return;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+        return;
+    TSettings* settings = TSettings::GetInstance();
+    if (!(settings && settings->boolValue(TIniSetting::isCanEditNakazRecords))) {
+        db::Transaction t(database(), db::TransactionParams::readOnly());
+        t.start();
+        const bool byOrder = VacationMadeByOrder(database(), t, m_worker, r->id);
+        t.commit();
+        if (byOrder && !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?"), TMsgDlgBtn::mbNo))
+            return;
+    }
     DeleteVacationRow(database(), m_worker, r->id);
     setProperty("modified", true);
     Refresh();
@@ -615,6 +1009,7 @@ int TVacationsForm::SelectExistsVacation(const TWorkerKey& worker, QWidget* pare
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new TVacationsForm(worker, &dialog, TVacationsMode::Picking);
     layout->addWidget(form);
+    dialog.setWindowTitle(form->windowTitle());
     if (form->m_rowIds.isEmpty())
         return 0;
     if (form->m_rowIds.size() == 1)

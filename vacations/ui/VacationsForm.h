@@ -12,9 +12,11 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QMenuBar;
 class QTableWidget;
 class QTabWidget;
+class QToolButton;
 
 namespace vc::vacations {
 
@@ -31,6 +33,8 @@ public:
 
     // The commands (also on the tool bar, in the menus and on the keys F7, F4, F8).
     void Grant();
+    // A double click on a row of "Залишки днів": the days left of that post, kind and working year.
+    void GrantFromRest(int row);
     void Recall();
     void Edit();
     void Delete();
@@ -42,6 +46,20 @@ public:
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
+    // A title click: the list sorted on the column (again: the other way round).
+    void SortBy(int column);
+    // The kind picked from the dictionary of vacation kinds into the kind list, the filter applied.
+    void PickKind();
+    QToolButton* KindPickButton() const { return m_kindPick; }
+    // "Автопідбір ширини колонок" (F10) and "... поточної колонки" of the focused list.
+    void FitColumns();
+    void FitCurrentColumn();
+    // "Надано за посадою": the current vacation of an inactive post (or of none) credited to one of
+    // the worker's active posts; 0 ("Не діюча посада") to none.
+    void LinkToPost(int postId);
+    // "Відпустка по графіку": the worker's entry in the vacation schedule of this year or the next,
+    // shown for reading.
+    void VacationBySchedule();
 
     // One command on a worker's vacations without showing the window: 0 grant, 1 edit, 2 copy
     // (does nothing), 3 delete, standing on `vacationId` when it is one of the worker's. Answers
@@ -66,6 +84,10 @@ public:
 
     QTableWidget* VacationGrid() const { return m_grid; }
     QTableWidget* RestsGrid() const { return m_rests; }
+    // "Відпустки призначені": the vacations due by post and kind; F7 grants the current one.
+    QTableWidget* DueGrid() const { return m_dueGrid; }
+    const QList<TDueVacation>& Due() const { return m_due; }
+    QTabWidget* Pages() const { return m_pages; }
     QTableWidget* AbsenceGrid() const { return m_absences; }
     QComboBox* KindFilterBox() const { return m_kindBox; }
     QComboBox* PeriodFromBox() const { return m_periodFromBox; }
@@ -84,11 +106,22 @@ public:
     QAction* FormP3Action() const { return m_formP3; }
     QAction* FilterAction() const { return m_filter; }
     QAction* ClearFilterAction() const { return m_clearFilter; }
+    QAction* ScheduleAction() const { return m_bySchedule; }
+    QAction* AbsenceAction() const { return m_absenceAction; }
+    QAction* LowerStripAction() const { return m_lowerAction; }
+    // The list's pop-up menu and its submenu "Надано за посадою" (first "Не діюча посада", then one
+    // item per post, the post id as the item's data); both are brought up to date before showing.
+    QMenu* PopupMenu() const { return m_popup; }
+    QMenu* PostLinkMenu() const { return m_postLink; }
     bool Modified() const { return property("modified").toBool(); }
 
 signals:
     // Picking mode: "Вибрати" or a double click.
     void picked();
+
+protected:
+    // Enter in the lists: edits (picks) in the main list, grants in the two lower ones.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const TVacationRecord* current() const;
@@ -98,19 +131,31 @@ private:
     void fillGrid();
     TVacationFilter filter() const;
     void autoFilter();
+    void fillPostLinkMenu();
+    QTableWidget* focusedGrid() const;
+    void preparePopup();
+    void updateRecall();
 
     TWorkerKey m_worker;
     TVacationsMode m_mode;
     TWorkerVacationData m_data;
     TVacationKinds m_kinds;
     TVacationCalendar m_calendar;
-    QHash<int, QPair<QString, QDate>> m_orders;
+    struct TRecordExtra {
+        QString orderNumber;
+        QDate orderDate;
+        bool materialHelp = false;
+    };
+    QHash<int, TRecordExtra> m_extra; // what the entitlement does not read
     QList<int> m_rowIds;
+    QList<TDueVacation> m_due;
+    QList<TRestRow> m_restRows;
     QList<int> m_postIds; // the posts list's posts, item k + 1 for post k
     bool m_filling = false;
     QMenuBar* m_menuBar = nullptr;
     QTableWidget* m_grid = nullptr;
     QTableWidget* m_rests = nullptr;
+    QTableWidget* m_dueGrid = nullptr;
     QTableWidget* m_absences = nullptr;
     QTabWidget* m_pages = nullptr;
     QComboBox* m_kindBox = nullptr;
@@ -129,6 +174,14 @@ private:
     QAction* m_formP3 = nullptr;
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
+    QAction* m_bySchedule = nullptr;
+    QAction* m_absenceAction = nullptr;
+    QToolButton* m_kindPick = nullptr;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QAction* m_lowerAction = nullptr;
+    QMenu* m_popup = nullptr;
+    QMenu* m_postLink = nullptr;
 };
 
 } // namespace vc::vacations
