@@ -223,10 +223,18 @@ QString TOrderItem::Text() {
         return m_text;
     TOrderText engine(*database());
     engine.SetMergeItems(m_merged);
-    QString text = engine.GetText(*this);
-    if (!m_endingText.isEmpty())
-        text += QLatin1Char(' ') + m_endingText;
-    return text;
+    return JoinEnding(engine.GetText(*this), m_endingText);
+}
+
+QString TOrderItem::JoinEnding(const QString& text, const QString& ending) {
+    if (ending.trimmed().isEmpty())
+        return text;
+    // An ending stored with its separating sign follows the text directly; a blank sign, or
+    // none, stands for one space.
+    static const QString signs = QStringLiteral(".,:;-");
+    if (signs.contains(ending.at(0)))
+        return text + ending;
+    return text + QLatin1Char(' ') + ending.trimmed();
 }
 
 QString TOrderItem::GetDefaultText(bool merged) {

@@ -73,6 +73,9 @@ public:
     // The item's text: the stored one, or (when empty) the text its kind's template gives,
     // followed by the ending. Empty for an item not loaded.
     QString Text();
+    // The item text followed by an ending: an ending that begins with its separating sign
+    // (".", ",", ":", ";", "-") follows directly, any other after one space.
+    static QString JoinEnding(const QString& text, const QString& ending);
     // The stored text alone.
     QString StoredText() const { return m_text; }
     // The item's number: the order's number, ", п." and the paragraph, "." and the item; the

@@ -35,13 +35,6 @@ QLineEdit* readOnlyLine(const QString& name, const QString& text, QWidget* paren
 void TOrderUtil::ShowOrderItem(const TOrderItem& item, QWidget* parent) {
     if (!item.Loaded())
         return;
-    if (const auto& show = registerNavigationHooks().showOrderPoint) {
-        TRegisterState& state = RegisterState::instance();
-        state.CurrentInstitution = item.Institution();
-        state.OrderItemKey = TOrderPointLink{item.Group(), item.Order(), item.Paragraph(), item.Item()};
-        show(false);
-        return;
-    }
     TOrderItem shown;
     shown.SetValues(item);
     if (!shown.Load())
@@ -143,16 +136,19 @@ bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKe
             ShowError(item.LastError());
         return false;
     }
-    TWorkerKey worker{order.Institution(), 0};
-    bool done = false;
-    if (TWorkerSelectForm::Select(worker) && worker.Worker > 0) {
+    // The worker picker in order entry: the picked worker goes into the item (his text for a
+    // kind that only names its workers, else the kind's record editors and the text).
+    TWorkerSelectForm picker(parent);
+    picker.Worker = TWorkerKey{order.Institution(), 0};
+    picker.Institution = order.Institution();
+    picker.InstitutionSet = true;
+    picker.OrderEntry = [&](const TWorkerKey& worker) {
         TRegisterOrderItem picked(item);
-        if (kind.Action().trimmed() == QStringLiteral("2")) {
-            done = picked.SaveWithText(worker);
-        } else if (TOrderItemUtil::ShowEditForms(item, worker, parent)) {
-            done = item.SaveText();
-        }
-    }
+        if (kind.Action().trimmed() == QStringLiteral("2"))
+            return picked.SaveWithText(worker);
+        return TOrderItemUtil::ShowEditForms(item, worker, &picker) && item.SaveText();
+    };
+    const bool done = picker.exec() == QDialog::Accepted && picker.OrderSaved();
     if (!done) {
         item.Delete(false, false);
         return false;

@@ -18,8 +18,7 @@ public:
                          const QString& suffix = {}) {
         return item.LoadFromRow(ds, institution, suffix);
     }
-    // Shows a loaded item modally in the item editor (or in the order-point window when one is
-    // installed). An item that is not loaded shows nothing.
+    // Shows a loaded item modally in the item editor. An item that is not loaded shows nothing.
     static void ShowOrderItem(const TOrderItem& item, QWidget* parent);
     // The read-only view of a loaded item: its order's number and date and its text.
     static void ShowReadOnly(const TOrderItem& item, QWidget* parent);

@@ -7,6 +7,7 @@
 #include "orders/Order.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
+#include "orders/ui/OrderPointForm.h"
 #include "orders/ui/OrderUtil.h"
 #include "orders/ui/StaffOrderForms.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -21,15 +22,16 @@ void RegisterSubsystem() {
         const TDBProperties& p = *TDBProperties::GetInstance();
         return p.IsSysdba() || p.IsPowerAdmin() || p.Role().compare(QStringLiteral("SIMPLYADMIN"), Qt::CaseInsensitive) == 0;
     });
-    // The order point a card record refers to, in the item editor.
-    registerNavigationHooks().showOrderPoint = [](bool) {
+    // The order point a card record refers to, in the paragraph window (its record-editor
+    // button only when it is opened for editing).
+    registerNavigationHooks().showOrderPoint = [](bool editable) {
         const TRegisterState& s = RegisterState::instance();
         TOrderItem item;
         if (!item.Load(requireVellData().pFIBDatabase(), s.CurrentInstitution, s.OrderItemKey.OrderGroup, s.OrderItemKey.Order,
                        s.OrderItemKey.Item, s.OrderItemKey.Point))
             return;
-        TOrderItemForm editor(item, QApplication::activeWindow());
-        editor.exec();
+        TFormNakaz_Kadr_Punkt window(item, editable, QApplication::activeWindow());
+        window.exec();
     };
     // "Вид наказу" of the dictionaries menu: the order-kind dictionary.
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TDicOrderItemsForm"), [](QObject*, const QVariant&) {

@@ -34,6 +34,10 @@ namespace vc {
 class TDateEdit;
 }
 
+namespace vc::orders {
+class TOrderItem;
+}
+
 namespace vc::personnel {
 
 class TFormReg_Kadr_PDEd : public TFParentEd {
@@ -85,7 +89,14 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
+    // "Перегляд" beside the hiring order (or, with `dismissal`, the dismissal order): the order
+    // item of the worker's work-book entry with the number and date the card shows, in the item
+    // editor; "Наказ відсутній в реєстрі наказів!" when no entry links that order to an item.
+    void ShowCardOrder(bool dismissal);
+    bool FindCardOrder(bool dismissal, orders::TOrderItem& item) const;
+
 private:
+    QPushButton* orderViewButton(const QString& name, bool dismissal);
     // What the first showing does before the window shows (the dictionaries, the row into the
     // edits, the photo, the window's size).
     void firstShow();

@@ -2,7 +2,11 @@
 #include "personnel/card/ui/CardEditorParts.h"
 #include "personnel/card/ui/CardServices.h"
 
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -59,6 +63,40 @@ TDateEdit* TFormReg_Kadr_PDEd::dateEdit(const QString& column) {
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 36);
     m_bound.insert(column, e);
     return e;
+}
+
+// "Перегляд" beside the hiring (or dismissal) order: the order item of the worker's work-book
+// entry with that order's number and date, in the item editor.
+QPushButton* TFormReg_Kadr_PDEd::orderViewButton(const QString& name, bool dismissal) {
+    auto* b = new QPushButton(tr("Перегляд"));
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setToolTip(tr("Перегляд наказу"));
+    connect(b, &QPushButton::clicked, this, [this, dismissal] { RunGuarded(this, [this, dismissal] { ShowCardOrder(dismissal); }); });
+    return b;
+}
+
+bool TFormReg_Kadr_PDEd::FindCardOrder(bool dismissal, orders::TOrderItem& item) const {
+    const auto* number = findChild<QLineEdit*>(dismissal ? QStringLiteral("ZVILN_NAKAZ_NOM") : QStringLiteral("PRIN_NAKAZ_NOM"));
+    const auto* date = findChild<TDateEdit*>(dismissal ? QStringLiteral("ZVILN_NAKAZ_DATA") : QStringLiteral("PRIN_NAKAZ_DATA"));
+    const TWorkerKey worker = WorkerKey();
+    if (!number || !date || number->text().trimmed().isEmpty() || !date->date().isValid() || worker.Worker <= 0)
+        return false;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    const TWorkBookOrder order = TNWorkBook(worker).FindOrder({m_db, tr}, number->text().trimmed(), date->date());
+    tr.commit();
+    if (!order.isLinked())
+        return false;
+    return item.Load(m_db, worker.Institution, order.group, order.order, order.paragraph, order.item);
+}
+
+void TFormReg_Kadr_PDEd::ShowCardOrder(bool dismissal) {
+    orders::TOrderItem item;
+    if (!FindCardOrder(dismissal, item)) {
+        ShowInfo(tr("Наказ відсутній в реєстрі наказів!"));
+        return;
+    }
+    orders::TOrderUtil::ShowOrderItem(item, this);
 }
 
 QComboBox* TFormReg_Kadr_PDEd::textCombo(const QString& column, const QStringList& items) {
@@ -403,12 +441,14 @@ QWidget* TFormReg_Kadr_PDEd::buildPassportPage() {
     hire->addWidget(new QLabel(tr("Наказ:")));
     hire->addWidget(lineEdit(QStringLiteral("PRIN_NAKAZ_NOM"), 32));
     hire->addWidget(dateEdit(QStringLiteral("PRIN_NAKAZ_DATA")));
+    hire->addWidget(orderViewButton(QStringLiteral("Button__REG_KADR_RABOTA__NAKAZ_NOM"), false));
     more->addRow(tr("Прийом на роботу"), hire);
     auto* dismissal = new QHBoxLayout;
     dismissal->addWidget(dateEdit(QStringLiteral("ZVILN_DATA")));
     dismissal->addWidget(new QLabel(tr("Наказ:")));
     dismissal->addWidget(lineEdit(QStringLiteral("ZVILN_NAKAZ_NOM"), 32));
     dismissal->addWidget(dateEdit(QStringLiteral("ZVILN_NAKAZ_DATA")));
+    dismissal->addWidget(orderViewButton(QStringLiteral("Button15"), true));
     more->addRow(tr("Звільнення з роботи"), dismissal);
     right->addLayout(more);
     m_temporaryAcceptance = new QLabel;

@@ -7,6 +7,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -365,11 +368,14 @@ void TFormReg_Kadr_TrudEd::build() {
     m_orderNumber->setMaxLength(32);
     m_orderDate = new TDateEdit;
     m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATE"));
+    m_orderButton = pushButton(tr("Створити"), QStringLiteral("OrderViewButton"), tr("Ctrl    F1"));
+    m_orderButton->setAutoDefault(false);
     label(tr("Наказ №, дата :"));
     {
         auto* h = new QHBoxLayout;
         h->addWidget(m_orderNumber);
         h->addWidget(m_orderDate);
+        h->addWidget(m_orderButton);
         h->addStretch();
         grid->addLayout(h, row++, 1);
     }
@@ -381,8 +387,16 @@ void TFormReg_Kadr_TrudEd::build() {
     m_orderKind = new QLineEdit;
     m_orderKind->setObjectName(QStringLiteral("Edit1"));
     m_orderKind->setReadOnly(true);
+    auto* pickKind = toolButton(QStringLiteral("…"), QStringLiteral("BitBtn1"), tr("Вибрати (Ctrl+F1)"));
+    auto* resetKind = toolButton(QStringLiteral("×"), QStringLiteral("SpeedButton1"), tr("Скинути"));
     label(tr("Вид наказу"));
-    grid->addWidget(m_orderKind, row++, 1);
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(m_orderKind, 1);
+        h->addWidget(pickKind);
+        h->addWidget(resetKind);
+        grid->addLayout(h, row++, 1);
+    }
     auto* templ = pushButton(tr("Шаблон"), QStringLiteral("TemplateButton"));
     auto* files = pushButton(tr("Прикріплені файли"), QStringLiteral("AttachedFilesButton"), tr("Ctrl    F1"));
     {
@@ -451,7 +465,8 @@ void TFormReg_Kadr_TrudEd::build() {
         // the reduced form: dates, text, П2 and the service settings
         for (QWidget* w : std::initializer_list<QWidget*>{m_podr, m_pos, m_speciality, m_pickPodr, m_pickPos, m_pickSpeciality,
                                                           m_pickPost, m_resetNames, m_kzot, pickKzot, pickTextButton,
-                                                          m_orderNumber, m_orderDate, m_orderKind, templ, files, m_number})
+                                                          m_orderNumber, m_orderDate, m_orderKind, templ, files, m_number,
+                                                          m_orderButton, pickKind, resetKind})
             w->setVisible(false);
         for (int r = 0; r < grid->rowCount(); ++r)
             if (auto* item = grid->itemAtPosition(r, 0); item && item->widget()) {
@@ -479,6 +494,32 @@ void TFormReg_Kadr_TrudEd::build() {
     connect(pickKzot, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Kzot"), false); });
     connect(pickTextButton, &QToolButton::clicked, this, [this] { pickText(QStringLiteral("TFormDic_Vidom_Rob"), true); });
     connect(templ, &QPushButton::clicked, this, [this] { ApplyTemplate(); });
+    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(); }); });
+    connect(pickKind, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(); }); });
+    connect(resetKind, &QToolButton::clicked, this, [this] {
+        m_rec.Kind = {-1, -1, -1};
+        m_orderKind->clear();
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{m_orderNumber, m_orderDate}) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), w);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, m_orderButton, &QPushButton::click);
+    }
+    {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_orderKind);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, pickKind, &QToolButton::click);
+    }
+    // An item made by "Створити" belongs to the entry: stored with it, its text is generated;
+    // left with the editor, it is deleted again.
+    connect(this, &QDialog::finished, this, [this](int result) {
+        if (!m_orderItem.Loaded() || !m_orderItem.ManualCreated)
+            return;
+        if (result == QDialog::Accepted)
+            m_orderItem.SaveText();
+        else if (!m_orderItem.Existing)
+            m_orderItem.Delete(false, false);
+    });
     // the files attached to this entry
     connect(files, &QPushButton::clicked, this,
             [this] { TImagesForm::ShowImage(m_rec.Worker(), QStringLiteral("REG_KADR_TRUD"), m_rec.WBRecord, this); });
@@ -504,6 +545,7 @@ void TFormReg_Kadr_TrudEd::load() {
     m_kzot->setText(m_rec.KZOT.trimmed());
     m_orderNumber->setText(m_rec.Order.number);
     m_orderDate->setDate(m_rec.Order.date);
+    m_orderButton->setText(m_rec.Order.isLinked() ? tr("Перегляд") : tr("Створити"));
     m_inP2->setCurrentIndex(m_rec.InP2.trimmed() == QStringLiteral("ні") ? 1 : 0);
     m_number->setText(m_rec.Number > 0 ? QString::number(m_rec.Number) : QString());
     m_substract->setCurrentIndex(m_rec.Substract == QLatin1String("1") ? 0 : 1);
@@ -665,6 +707,59 @@ void TFormReg_Kadr_TrudEd::ApplyPostPick(const TPickedPost& picked) {
     m_src.tr.startIfNeeded();
     q.execute();
     m_orderKind->setText(q.next() ? q.value(0).toString() : QString());
+}
+
+void TFormReg_Kadr_TrudEd::OrderButton() {
+    const TWorkerKey worker = m_rec.Worker();
+    if (m_rec.Order.isLinked()) {
+        orders::TOrderItem item;
+        if (item.Load(m_src.db, worker.Institution, m_rec.Order.group, m_rec.Order.order, m_rec.Order.paragraph,
+                      m_rec.Order.item)) {
+            orders::TOrderUtil::ShowOrderItem(item, this);
+            return;
+        }
+    }
+    // A second "Створити" drops the item the first one made.
+    if (m_orderItem.Loaded() && m_orderItem.ManualCreated && !m_orderItem.Existing)
+        m_orderItem.Delete(false, false);
+    m_orderItem.Clear();
+    m_orderItem.OrderObject().SetDatabase(m_src.db);
+    m_orderItem.OrderObject().SetInstitution(worker.Institution);
+    if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {}, this))
+        return;
+    m_orderItem.ManualCreated = true;
+    TWorkBookOrder order;
+    order.manual = false;
+    order.group = m_orderItem.Group();
+    order.order = m_orderItem.Order();
+    order.paragraph = m_orderItem.Paragraph();
+    order.item = m_orderItem.Item();
+    order.number = m_orderItem.Number();
+    order.date = m_orderItem.OrderDate();
+    m_rec.Order = order;
+    m_orderNumber->setText(order.number);
+    m_orderDate->setDate(order.date);
+    m_orderButton->setText(tr("Перегляд"));
+    takeKind(m_orderItem.DicOrderItem());
+}
+
+void TFormReg_Kadr_TrudEd::PickOrderKind() {
+    orders::TDicOrderItem kind(m_src.db);
+    if (m_rec.Kind[0] > 0)
+        kind.Load(m_rec.Kind[0], m_rec.Kind[1], m_rec.Kind[2]);
+    if (!orders::TDicOrderItemsForm::SelectKind(m_src.db, kind, {}, -1, this))
+        return;
+    takeKind(kind);
+}
+
+void TFormReg_Kadr_TrudEd::takeKind(orders::TDicOrderItem& kind) {
+    if (!kind.Loaded())
+        return;
+    m_rec.Kind = {kind.Registry(), kind.Paragraph(), kind.Item()};
+    m_orderKind->setText(kind.Name());
+    m_kzotTemplate = kind.KZOT();
+    if (!kind.TrudText().isEmpty())
+        m_textTemplate = RenderWorkBookTemplate(kind.TrudText(), m_podr->text(), m_pos->text(), m_speciality->text());
 }
 
 void TFormReg_Kadr_TrudEd::ApplyTemplate() {

@@ -6,6 +6,7 @@
 // An editor edits a TNWorkBookRecord in memory; "Зберегти" runs SaveWorkBookEntry, which checks,
 // asks and stores the entry with the stored service records in one transaction.
 
+#include "orders/LinkedOrderItem.h"
 #include "personnel/workhistory/WorkBookEntrySave.h"
 #include "shell/forms/FormBases.h"
 
@@ -142,6 +143,13 @@ public:
     void ApplyPostPick(const TPickedPost& picked);
     // "Шаблон".
     void ApplyTemplate();
+    // "Перегляд" beside the order: the entry's order item in the item editor; "Створити" for an
+    // entry without one: an item chosen or made in the order register becomes the entry's order.
+    void OrderButton();
+    // The order-kind picker (BitBtn1): the kind, its name, article and work-book template.
+    void PickOrderKind();
+    QPushButton* OrderViewButton() const { return m_orderButton; }
+    const orders::TOrderItem& MadeOrderItem() const { return m_orderItem; }
     // The kinds dialog (BitBtn5).
     void SelectKinds();
     // "Зберегти": true when the entry was stored (the editor then closes with OK).
@@ -161,6 +169,7 @@ private:
     void updateLabel9();
     void pickDictionary(const QString& className, QLineEdit* target);
     void pickText(const QString& className, bool append);
+    void takeKind(orders::TDicOrderItem& kind);
 
     TExperienceSource m_src;
     TNWorkBookRecord& m_rec;
@@ -177,6 +186,8 @@ private:
     QPlainTextEdit* m_text = nullptr;
     QComboBox *m_inP2 = nullptr, *m_inBook = nullptr, *m_substract = nullptr;
     QLabel* m_label9 = nullptr;
+    QPushButton* m_orderButton = nullptr;
+    orders::TOrderItem m_orderItem;
     QListWidget* m_kinds = nullptr;
     QToolButton *m_pickPodr = nullptr, *m_pickPos = nullptr, *m_pickSpeciality = nullptr, *m_pickPost = nullptr,
                 *m_resetNames = nullptr;

@@ -966,6 +966,16 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Save(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // An item made by "Створити" belongs to the change: stored with it, its text is generated
+    // (the new surname is in the card by then); left with the editor, it is deleted again.
+    connect(this, &QDialog::finished, this, [this](int result) {
+        if (!m_orderItem.Loaded() || !m_orderItem.ManualCreated)
+            return;
+        if (result == QDialog::Accepted)
+            m_orderItem.SaveText();
+        else if (!m_orderItem.Existing)
+            m_orderItem.Delete(false, false);
+    });
     m_lastName->setFocus();
     resize(480, 180);
 }
