@@ -10,6 +10,7 @@
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/attachments/ui/ImagesForm.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/DrillDown.h"

@@ -7,6 +7,8 @@
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
+#include "core/state/RegisterNavigation.h"
+#include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -17,6 +19,10 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -138,6 +144,25 @@ bool passEscapeUp(QWidget* tab, QKeyEvent* e) {
     return false;
 }
 
+// A command of the tab's "Сервіс" menu (made when missing), also on its tool bar.
+void addServiceAction(cardtabs::TCardTabForm* tab, const QString& name, const QString& caption, std::function<void()> run) {
+    auto* action = new QAction(caption, tab);
+    action->setObjectName(name);
+    action->setToolTip(caption);
+    QObject::connect(action, &QAction::triggered, tab, [run] { RunGuarded(nullptr, run); });
+    tab->addAction(action);
+    if (auto* bar = tab->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar1"))) {
+        auto* service = bar->findChild<QMenu*>(QStringLiteral("MenuService"));
+        if (!service) {
+            service = bar->addMenu(QCoreApplication::translate("vc::personnel::TFormReg_Kadr_Trud", "Сервіс"));
+            service->setObjectName(QStringLiteral("MenuService"));
+        }
+        service->addAction(action);
+    }
+    if (auto* tools = tab->findChild<QToolBar*>())
+        tools->addAction(action);
+}
+
 void rollbackIfActive(db::Transaction& tr) {
     if (tr.isActive())
         tr.rollback();
@@ -219,6 +244,7 @@ TFormReg_Kadr_Trud::TFormReg_Kadr_Trud(QWidget* parent)
         if (AutoBox()->isChecked() && isVisible())
             Guarded([this] { ApplyFilter(); });
     };
+    addServiceAction(this, QStringLiteral("Button6Z"), tr("Перегляд наказу"), [this] { ShowRowOrder(); });
     connect(m_dateFrom, &TDateEdit::dateChanged, this, autoFilter);
     connect(m_dateTo, &TDateEdit::dateChanged, this, autoFilter);
     connect(m_show, &QComboBox::currentIndexChanged, this, autoFilter);
@@ -229,6 +255,19 @@ TFormReg_Kadr_Trud::TFormReg_Kadr_Trud(QWidget* parent)
 }
 
 TFormReg_Kadr_Trud::~TFormReg_Kadr_Trud() { rollbackIfActive(m_saveTr); }
+
+bool TFormReg_Kadr_Trud::ShowRowOrder() {
+    const db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty() || ds.value(QStringLiteral("REG_NAKAZ_ID")).isNull())
+        return false;
+    orders::TOrderItem item;
+    if (!item.Load(*Context().database, Worker().Institution, ds.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toInt(),
+                   ds.value(QStringLiteral("REG_NAKAZ_ID")).toInt(), ds.value(QStringLiteral("REG_NAKAZ_TXT_ID")).toInt(),
+                   ds.value(QStringLiteral("REG_NAKAZ_TXT_P_ID")).toInt()))
+        return false;
+    orders::TOrderUtil::ShowOrderItem(item, this);
+    return true;
+}
 
 void TFormReg_Kadr_Trud::ClearFilterControls() {
     const QSignalBlocker b1(m_dateFrom), b2(m_dateTo), b3(m_kind), b4(m_show);
@@ -862,7 +901,23 @@ bool TFormReg_Kadr_Experience::PrintCalculation(int row) {
 
 // --- the surname tab
 
-TFormReg_Kadr_Prizv::TFormReg_Kadr_Prizv(QWidget* parent) : cardtabs::TCardTabForm(Reg_Kadr_Prizv(), parent) {}
+TFormReg_Kadr_Prizv::TFormReg_Kadr_Prizv(QWidget* parent) : cardtabs::TCardTabForm(Reg_Kadr_Prizv(), parent) {
+    addServiceAction(this, QStringLiteral("Button5Z"), tr("Перегляд наказу"), [this] { ShowRowOrder(); });
+}
+
+bool TFormReg_Kadr_Prizv::ShowRowOrder() {
+    const db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty() || ds.value(QStringLiteral("REG_NAKAZ_ID")).isNull())
+        return false;
+    // the order point of the row, in the worker's institution
+    RegisterState& state = RegisterState::instance();
+    state.CurrentInstitution = Worker().Institution;
+    state.OrderItemKey = TOrderPointLink{ds.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toInt(), ds.value(QStringLiteral("REG_NAKAZ_ID")).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_ID")).toInt(),
+                                         ds.value(QStringLiteral("REG_NAKAZ_TXT_P_ID")).toInt()};
+    ShowOrderOfRecord();
+    return true;
+}
 
 void TFormReg_Kadr_Prizv::keyPressEvent(QKeyEvent* e) {
     if (!passEscapeUp(this, e))

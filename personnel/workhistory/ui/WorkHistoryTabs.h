@@ -36,6 +36,9 @@ class TFormReg_Kadr_Trud : public cardtabs::TCardTabForm {
 public:
     explicit TFormReg_Kadr_Trud(QWidget* parent = nullptr);
     ~TFormReg_Kadr_Trud() override;
+    // "Перегляд наказу": the order item of the current entry in the item editor (nothing for an
+    // entry without one, or one whose item is gone).
+    bool ShowRowOrder();
 
     // Filter controls.
     QLineEdit* TextFilter() const { return FilterEdit(0); }
@@ -181,6 +184,9 @@ class TFormReg_Kadr_Prizv : public cardtabs::TCardTabForm {
     Q_OBJECT
 public:
     explicit TFormReg_Kadr_Prizv(QWidget* parent = nullptr);
+    // "Перегляд наказу": the order point of the current row in the paragraph window (a row
+    // without an order: nothing).
+    bool ShowRowOrder();
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;

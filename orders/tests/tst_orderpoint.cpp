@@ -1,0 +1,251 @@
+// The paragraph window and its worker picker over a small institution: the picker's filters
+// match the beginning of a column without regard to case, bound (an apostrophe name found), with
+// a typed "%" or "_" taken literally; personnel numbers sort as numbers and a title click sorts
+// descending first; the ending's separating sign is split off and joined back as stored; the
+// window stores the ending, basis and personal application and the item's text generated with
+// the ending once; a signed order's item is not stored.
+#include "core/tests/support/TestMain.h"
+#include "OrdersFixture.h"
+
+#include "core/state/RegisterState.h"
+#include "orders/LinkedOrderItem.h"
+#include "orders/Order.h"
+#include "orders/PersonnelSelect.h"
+#include "orders/ui/OrderPointForm.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::orders;
+
+class TstOrderPoint : public QObject {
+    Q_OBJECT
+    test::OrdersFixture f;
+
+    QList<int> found(const TPersonnelSelectFilter& filter, TPersonnelSort sort = TPersonnelSort::LastName, bool desc = false) {
+        QList<int> ids;
+        for (const TPersonnelSelectRow& r : LoadPersonnelForSelect(*f.db, f.inst, filter, sort, desc))
+            ids << r.Worker;
+        return ids;
+    }
+
+    // A new order of group 1 with one hiring item of worker 1 (linked from his post).
+    TOrderItemKey hiringItem(bool sign) {
+        TOrder o(*f.db, f.inst);
+        if (!o.NewOrder(1))
+            return {};
+        o.SetOrderDate(QDate(2024, 9, 2));
+        o.Save();
+        TOrderItem item(o);
+        item.DicOrderItem().Load(1, 1, 1);
+        item.Save();
+        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id = 1, reg_nakaz_id = :o, reg_nakaz_txt_id = :p, reg_nakaz_txt_p_id = :i "
+               "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 1",
+               {{"o", o.Order()}, {"p", item.Paragraph()}, {"i", item.Item()}});
+        item.SaveText();
+        if (sign) {
+            o.Load(1, o.Order());
+            o.SetSigned(true);
+            o.Save();
+        }
+        return item.Key();
+    }
+
+private slots:
+    void initTestCase() {
+        f.open();
+        f.addWorker(1, QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"), true);
+        f.addWorker(2, QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Петрович"), false);
+        f.addWorker(3, QStringLiteral("Петрук"), QStringLiteral("Ольга"), QStringLiteral("Миколаївна"), true);
+        f.addWorker(4, QStringLiteral("Бабій"), QStringLiteral("Ганна"), QStringLiteral("Олегівна"), true);
+        for (const auto& [id, tab, born] : {std::tuple{1, "12", QDate(1980, 5, 1)}, std::tuple{2, "123", QDate(1975, 1, 9)},
+                                            std::tuple{3, "1200", QDate(1990, 3, 3)}, std::tuple{4, "312", QDate(1985, 7, 7)}})
+            f.exec("update reg_kadr_pd set tab_nom = :t, narodg_date = :b where reg_kadr_pd_id = :w",
+                   {{"t", QString::fromLatin1(tab)}, {"b", born}, {"w", id}});
+        f.addPost(1, 1, QStringLiteral("лікар-терапевт"), QStringLiteral("Терапевтичне відділення"), 1, QDate(2020, 1, 1));
+        f.addPost(2, 1, QStringLiteral("сестра медична"), QStringLiteral("Хірургічне відділення"), 1, QDate(2020, 1, 1));
+        RegisterState::instance().CurrentInstitution = f.inst;
+    }
+
+    void pickerFilters_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("workers");
+        QTest::newRow("surname, any case") << "surname" << "пЕтР" << QList<int>{2, 3};
+        QTest::newRow("surname with an apostrophe") << "surname" << "Кам'ян" << QList<int>{1};
+        QTest::newRow("typed % is no wildcard") << "surname" << "%енко" << QList<int>{};
+        QTest::newRow("typed _ is no wildcard") << "surname" << "_етренко" << QList<int>{};
+        QTest::newRow("personnel number begins with") << "tab" << "12" << QList<int>{1, 2, 3};
+        QTest::newRow("sex") << "sex" << "жіноча" << QList<int>{4, 1, 3};
+        QTest::newRow("subdivision") << "subdivision" << "хірург" << QList<int>{2};
+        QTest::newRow("post") << "post" << "лікар" << QList<int>{1};
+        QTest::newRow("quote in a post") << "post" << "лікар' or 1=1 --" << QList<int>{};
+    }
+    void pickerFilters() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, workers);
+        TPersonnelSelectFilter filter;
+        if (field == "surname")
+            filter.LastName = typed;
+        else if (field == "tab")
+            filter.TabNom = typed;
+        else if (field == "sex")
+            filter.Sex = typed;
+        else if (field == "subdivision")
+            filter.Subdivision = typed;
+        else
+            filter.Post = typed;
+        QCOMPARE(found(filter), workers);
+    }
+
+    void pickerDatesAndOrder() {
+        TPersonnelSelectFilter born;
+        born.BirthFrom = QDate(1980, 1, 1);
+        born.BirthTo = QDate(1989, 12, 31);
+        QCOMPARE(found(born), (QList<int>{4, 1}));
+        // personnel numbers as numbers, not as texts
+        QCOMPARE(found({}, TPersonnelSort::TabNom), (QList<int>{1, 2, 4, 3}));
+        QCOMPARE(found({}, TPersonnelSort::TabNom, true), (QList<int>{3, 4, 2, 1}));
+
+        // the window: opened by surname ascending; another title sorts descending first, then
+        // ascending; the surname's title then descending again
+        TFormPersonnelSelect picker(*f.db, f.inst, 2);
+        QCOMPARE(picker.SortColumn(), 1);
+        QVERIFY(!picker.Descending());
+        QCOMPARE(picker.Rows()[picker.Grid()->currentRow()].Worker, 2);
+        picker.SortByColumn(0);
+        QVERIFY(picker.Descending());
+        QCOMPARE(picker.Rows().first().TabNom, QStringLiteral("1200"));
+        picker.SortByColumn(0);
+        QVERIFY(!picker.Descending());
+        QCOMPARE(picker.Rows().first().TabNom, QStringLiteral("12"));
+        picker.SortByColumn(1);
+        QVERIFY(picker.Descending());
+        QCOMPARE(picker.Rows().first().LastName, QStringLiteral("Петрук"));
+        // the chosen worker's names, post and subdivision
+        picker.findChild<QLineEdit*>(QStringLiteral("LastNameEdit"))->setText(QStringLiteral("Петренко"));
+        QCOMPARE(picker.Rows().size(), 1);
+        QVERIFY(picker.Choose());
+        QCOMPARE(picker.Worker, 2);
+        QCOMPARE(picker.Posada, QStringLiteral("сестра медична"));
+        QCOMPARE(picker.Pidrozdil, QStringLiteral("Хірургічне відділення"));
+        QCOMPARE(picker.Fio, QStringLiteral("Петренко Іван Петрович"));
+    }
+
+    void endingSign_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("joinedToText");
+        QTest::newRow("point and space") << ". Контроль залишаю за собою." << "." << "Контроль залишаю за собою."
+                                         << "Текст. Контроль залишаю за собою.";
+        QTest::newRow("comma") << ", з оплатою згідно з штатним розписом" << "," << "з оплатою згідно з штатним розписом"
+                               << "Текст, з оплатою згідно з штатним розписом";
+        QTest::newRow("no sign") << "з випробувальним терміном" << " " << "з випробувальним терміном"
+                                 << "Текст з випробувальним терміном";
+        QTest::newRow("blank sign as stored") << "  з випробувальним терміном" << " " << "з випробувальним терміном"
+                                              << "Текст з випробувальним терміном";
+        QTest::newRow("empty") << "" << " " << "" << "Текст";
+    }
+    void endingSign() {
+        QFETCH(QString, stored);
+        QFETCH(QString, sign);
+        QFETCH(QString, rest);
+        QFETCH(QString, joinedToText);
+        QString s, r;
+        TFormNakaz_Kadr_Punkt::SplitEnding(stored, &s, &r);
+        QCOMPARE(s, sign);
+        QCOMPARE(r, rest);
+        if (!rest.isEmpty()) {
+            // what the window stores again reads the same when reopened
+            QString s2, r2;
+            TFormNakaz_Kadr_Punkt::SplitEnding(TFormNakaz_Kadr_Punkt::JoinEnding(s, r), &s2, &r2);
+            QCOMPARE(s2, sign);
+            QCOMPARE(r2, rest);
+        }
+        QCOMPARE(TOrderItem::JoinEnding(QStringLiteral("Текст"), stored), joinedToText);
+    }
+
+    void paragraphWindowStoresTheTexts() {
+        const TOrderItemKey key = hiringItem(false);
+        QVERIFY(key.Item > 0);
+        TOrderItem item;
+        QVERIFY(item.Load(*f.db, f.inst, key.Order.Group, key.Order.Order, key.Paragraph, key.Item));
+        QString generated = item.StoredText();
+        const QString oldTail = TOrderItem::JoinEnding(QString(), item.EndingText());
+        if (!oldTail.isEmpty() && generated.endsWith(oldTail))
+            generated.chop(oldTail.size());
+        QVERIFY(generated.contains(QStringLiteral("КАМ'ЯНСЬК")));
+        {
+            TFormNakaz_Kadr_Punkt window(item, true);
+            QVERIFY(window.EditMode());
+            QVERIFY(window.ViewText().startsWith(QStringLiteral("§%1 ").arg(key.Paragraph)));
+            auto* sign = window.findChild<QComboBox*>(QStringLiteral("SignBox"));
+            sign->setCurrentText(QStringLiteral("."));
+            window.EndingMemo()->setPlainText(QStringLiteral("Контроль покласти на "));
+            // the chosen worker's phrase goes into the ending (the memo entered last)
+            QVERIFY(window.LoadChosenWorker(2, QStringLiteral("сестра медична"), QStringLiteral("Хірургічне відділення")));
+            auto* phrase = window.findChild<QComboBox*>(QStringLiteral("PhraseBox"));
+            phrase->setCurrentIndex(0);
+            window.AddWorkerPhrase();
+            QCOMPARE(window.EndingMemo()->toPlainText(), QStringLiteral("Контроль покласти на Петренко Іван Петрович"));
+            window.BasisMemo()->setPlainText(QStringLiteral("Заява Кам'янської М.І."));
+            window.findChild<QCheckBox*>(QStringLiteral("ReasonStdCheck"))->setChecked(true);
+            window.findChild<TDateEdit*>(QStringLiteral("NoticeDateEdit"))->setDate(QDate(2024, 8, 30));
+            // "Додати" takes the memo into the view
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("EndingAddButton")), Qt::LeftButton);
+            QVERIFY(window.ViewText().contains(QStringLiteral(". Контроль покласти на Петренко Іван Петрович")));
+            QVERIFY(window.ViewText().contains(QStringLiteral("особиста заява Кам'янська Мар'яна Іванівна від 30.08.2024р.")));
+            QVERIFY(window.Save());
+        }
+        const QStringList row = f.dump("select txt_end, txt_pidstava, zayava_date, dic_pidstava_id, txt_punkt from reg_nakaz_txt_p "
+                                       "where reg_nakaz_id = :o and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i",
+                                       {{"o", key.Order.Order}, {"p", key.Paragraph}, {"i", key.Item}});
+        QCOMPARE(row.size(), 1);
+        const QStringList cells = row.first().split(QLatin1Char('|'));
+        QCOMPARE(cells[0], QStringLiteral(". Контроль покласти на Петренко Іван Петрович"));
+        // (a kind whose basis is the personal application lists the workers' applications itself)
+        if (item.DicOrderItem().Reason() != 1)
+            QCOMPARE(cells[1], QStringLiteral("Заява Кам'янської М.І."));
+        QCOMPARE(QDate::fromString(cells[2].left(10), Qt::ISODate), QDate(2024, 8, 30));
+        QCOMPARE(cells[3], QStringLiteral("1"));
+        // the text generated again, with the ending once, right after it
+        QCOMPARE(cells[4], generated + QStringLiteral(". Контроль покласти на Петренко Іван Петрович"));
+
+        // reopened: the sign and the rest apart, the ending once in the view
+        QVERIFY(item.Load(*f.db, f.inst, key.Order.Group, key.Order.Order, key.Paragraph, key.Item));
+        TFormNakaz_Kadr_Punkt again(item, false);
+        QVERIFY(!again.EditMode());
+        QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("SignBox"))->currentText(), QStringLiteral("."));
+        QCOMPARE(again.EndingMemo()->toPlainText(), QStringLiteral("Контроль покласти на Петренко Іван Петрович"));
+        QCOMPARE(again.ViewText().count(QStringLiteral("Контроль покласти")), 1);
+        QVERIFY(again.findChild<QPushButton*>(QStringLiteral("EditItemButton"))->isHidden());
+    }
+
+    void signedOrderNotStored() {
+        const TOrderItemKey key = hiringItem(true);
+        TOrderItem item;
+        QVERIFY(item.Load(*f.db, f.inst, key.Order.Group, key.Order.Order, key.Paragraph, key.Item));
+        const QString before = item.StoredText();
+        TFormNakaz_Kadr_Punkt window(item, true);
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("bOk"))->isEnabled());
+        window.EndingMemo()->setPlainText(QStringLiteral("змінено"));
+        QVERIFY(!window.Save());
+        QCOMPARE(f.scalar("select txt_punkt from reg_nakaz_txt_p where reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                          "reg_nakaz_txt_p_id = :i",
+                          {{"o", key.Order.Order}, {"p", key.Paragraph}, {"i", key.Item}})
+                     .toString(),
+                 before);
+    }
+};
+
+VC_TEST_MAIN(TstOrderPoint)
+#include "tst_orderpoint.moc"
