@@ -17,6 +17,7 @@
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderPointForm.h"
 #include "orders/ui/OrderForm.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -749,9 +750,12 @@ private slots:
             QAction* view = tab->findChild<QAction*>(QStringLiteral("actAssignOrder"));
             QVERIFY(view);
             const bool viewed = apptest::WithNextWindow([view] { view->trigger(); }, [&](QWidget* v) {
-                // the order item editor on the row's item
-                QVERIFY(qobject_cast<orders::TOrderItemForm*>(v));
-                shownText = v->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText();
+                // the paragraph window on the row's item, read-only (no record editors)
+                auto* point = qobject_cast<orders::TFormNakaz_Kadr_Punkt*>(v);
+                QVERIFY(point);
+                QVERIFY(!point->EditMode());
+                QVERIFY(point->findChild<QPushButton*>(QStringLiteral("EditItemButton"))->isHidden());
+                shownText = point->ViewText();
                 v->close();
             });
             QVERIFY(viewed);
@@ -761,7 +765,8 @@ private slots:
                                       QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
                       key);
         QVERIFY(opened);
-        QCOMPARE(shownText, l.at(4));
+        QVERIFY2(shownText.startsWith(QStringLiteral("§") + l.at(2) + QLatin1Char(' ')), qPrintable(shownText));
+        QVERIFY2(shownText.contains(l.at(4).split(QLatin1Char('\n')).first().left(40).trimmed()), qPrintable(shownText + " / " + l.at(4)));
     }
 
     void payFiltersThroughTheCard() {

@@ -10,6 +10,7 @@
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "orders/ui/OrderForm.h"
+#include "orders/ui/OrderPointForm.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -473,6 +475,67 @@ private slots:
         QVERIFY(notice);
         QCOMPARE(orderEditors, (QStringList{QStringLiteral("TFormReg_Kadr_Attest editor"), QStringLiteral("TFormReg_Kadr_Attest_Kval editor"),
                                             QStringLiteral("TFormReg_Kadr_Neprac editor")}));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The paragraph window of a pay row's order ("Перегляд наказу на призначення" of the card's
+    // pay page), in its view and its edit part, with the worker picker "Персонал" and the picker
+    // of ending texts it opens.
+    void orderPointWindowsFit()
+    {
+        db::Database& d = requireVellData().pFIBDatabase();
+        const auto link = apptest::Rows(d, "select first 1 a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.reg_kadr_pd_id, "
+                                           "a.dic_gr_nakaz_id, a.reg_nakaz_id, a.reg_nakaz_txt_id, a.reg_nakaz_txt_p_id, o.reg_kadr_opl_id "
+                                           "from reg_kadr_attest a join reg_kadr_opl o on (o.dic_oblast_id = a.dic_oblast_id and "
+                                           "o.gruppa = a.gruppa and o.territoriy = a.territoriy and o.nom_ustan = a.nom_ustan and "
+                                           "o.reg_kadr_pd_id = a.reg_kadr_pd_id) where a.reg_nakaz_id is not null and exists "
+                                           "(select 1 from reg_nakaz_txt_p p where p.dic_oblast_id = a.dic_oblast_id and p.gruppa = "
+                                           "a.gruppa and p.territoriy = a.territoriy and p.nom_ustan = a.nom_ustan and "
+                                           "p.dic_gr_nakaz_id = a.dic_gr_nakaz_id and p.reg_nakaz_id = a.reg_nakaz_id and "
+                                           "p.reg_nakaz_txt_id = a.reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = a.reg_nakaz_txt_p_id) "
+                                           "order by 1, 2, 3, 4, 5, 10");
+        QVERIFY2(!link.isEmpty(), "a demo worker with a pay row and an attestation of an order");
+        const QVariantList& l = link.first();
+        const TWorkerKey worker{{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}, l[4].toInt()};
+        QVariantMap p = apptest::WorkerKeyParams(worker);
+        p.insert("id", l[9]);
+        const QString row = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                           "reg_kadr_pd_id = :w and reg_kadr_opl_id = :id");
+        QVariantMap linked = p;
+        for (int i = 0; i < 4; ++i)
+            linked.insert(QStringLiteral("l%1").arg(i), l[5 + i]);
+        apptest::Exec(d, "update reg_kadr_opl set dic_gr_nakaz_id = :l0, reg_nakaz_id = :l1, reg_nakaz_txt_id = :l2, "
+                         "reg_nakaz_txt_p_id = :l3" + row, linked);
+        QStringList faults;
+        bool point = false, picker = false, texts = false;
+        const bool opened = apptest::WithNextWindow([worker] { personnel::openCard(worker); }, [&](QWidget* w) {
+            auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            card->PageControl1()->setCurrentWidget(card->Page(QStringLiteral("REG_KADR_OPL")));
+            auto* pay = card->Page(QStringLiteral("REG_KADR_OPL"))->findChild<cardtabs::TFormReg_Kadr_Opl*>();
+            QVERIFY(pay);
+            QTRY_VERIFY(pay->d_s().isOpen());
+            pay->findChild<QComboBox*>(QStringLiteral("ComboBoxShown"))->setCurrentIndex(2); // every row
+            pay->ApplyFilter();
+            QVERIFY(pay->d_s().locate({QStringLiteral("REG_KADR_OPL_ID")}, {l[9]}));
+            QAction* view = pay->findChild<QAction*>(QStringLiteral("actAssignOrder"));
+            QVERIFY(view);
+            point = WithModal([view] { view->trigger(); }, [&](QWidget* v) {
+                auto* window = qobject_cast<orders::TFormNakaz_Kadr_Punkt*>(v);
+                QVERIFY(window);
+                faults << faultsOf(v, QStringLiteral("paragraph window"));
+                window->SetEditMode(true);
+                faults << faultsOf(v, QStringLiteral("paragraph window, edit part"));
+                picker = WithModal([v] { v->findChild<QPushButton*>(QStringLiteral("WorkerButton"))->click(); },
+                                   [&](QWidget* s) { faults << faultsOf(s, s->objectName()); });
+                texts = WithModal([v] { v->findChild<QPushButton*>(QStringLiteral("EndingSelectButton"))->click(); },
+                                  [&](QWidget* s) { faults << faultsOf(s, s->objectName()); });
+            });
+        });
+        apptest::Exec(d, "update reg_kadr_opl set dic_gr_nakaz_id = null, reg_nakaz_id = null, reg_nakaz_txt_id = null, "
+                         "reg_nakaz_txt_p_id = null" + row, p);
+        QVERIFY(opened);
+        QVERIFY(point && picker && texts);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

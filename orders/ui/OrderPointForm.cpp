@@ -585,9 +585,8 @@ QString TFormNakaz_Kadr_Punkt::head() const {
 }
 
 void TFormNakaz_Kadr_Punkt::ComposeView() {
-    QString view = head();
-    const QString s = sign();
-    view += s.isEmpty() ? m_endingText : s + QLatin1Char(' ') + m_endingText;
+    // The ending as the order will read it: after its sign, or after a space.
+    QString view = TOrderItem::JoinEnding(head(), JoinEnding(sign(), m_endingText));
     if (!m_basisText.isEmpty() || m_reasonStd->isChecked()) {
         view += QStringLiteral("\r\n") + tr("Підстава:");
         if (m_reasonStd->isChecked())
