@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -203,6 +204,15 @@ void TFormPersonnelSelect::Reload() {
         }
     }
     m_grid->horizontalHeader()->setSortIndicator(m_sortColumn, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (!m_widthsSet) {
+        // each column as wide as its title (with the sort mark) and its values, within reason
+        QHeaderView* header = m_grid->horizontalHeader();
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            m_grid->resizeColumnToContents(c);
+            m_grid->setColumnWidth(c, std::max(header->sectionSizeHint(c) + 16, std::min(m_grid->columnWidth(c), 260)));
+        }
+        m_widthsSet = true;
+    }
     m_loading = false;
     if (!LocateWorker(keep) && !m_rows.isEmpty())
         m_grid->selectRow(0);
@@ -478,6 +488,11 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     m_reasonStd->setChecked(item.ReasonStd());
     m_noticeDate->setEnabled(item.ReasonStd());
     m_workersFio = item.WorkersFio();
+    // The memos take the room the window has rather than asking for their own.
+    for (auto [memo, lines] : {std::pair{m_view, 4}, std::pair{m_ending, 3}, std::pair{m_basis, 3}}) {
+        memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * lines + 2 * memo->frameWidth() + 8);
+    }
 
     connect(toEdit, &QPushButton::clicked, this, [this] { SetEditMode(true); });
     connect(toView, &QPushButton::clicked, this, [this] { SetEditMode(false); });
@@ -557,6 +572,18 @@ void TFormNakaz_Kadr_Punkt::SetEditMode(bool on) {
     m_editPanel->setVisible(on);
     m_okStrip->setVisible(!on);
     resize(width(), on ? 543 : 240);
+    // The taller window stays on the screen.
+    if (isVisible() && screen()) {
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        QPoint at = frame.topLeft();
+        if (frame.bottom() > available.bottom())
+            at.setY(std::max(available.top(), available.bottom() - frame.height() + 1));
+        if (frame.right() > available.right())
+            at.setX(std::max(available.left(), available.right() - frame.width() + 1));
+        if (at != frame.topLeft())
+            move(at + (pos() - frame.topLeft()));
+    }
 }
 
 bool TFormNakaz_Kadr_Punkt::EditMode() const { return !m_editPanel->isHidden(); }

@@ -58,6 +58,7 @@ private:
     int m_sortColumn = 1;
     bool m_descending = false;
     bool m_loading = false;
+    bool m_widthsSet = false;
     QTableWidget* m_grid;
     TDateEdit* m_birthFrom;
     TDateEdit* m_birthTo;
