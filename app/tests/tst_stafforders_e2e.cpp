@@ -147,8 +147,16 @@ private slots:
         m_program->SetAnswerer([](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
+        int listed = 0;
         withRegister([&](orders::TStaffOrdersForm* reg) {
-            QCOMPARE(reg->Grid()->rowCount(), 0); // the other institution's order is not listed
+            // the other institution's order is not listed (the demo's own orders of the
+            // institution are)
+            listed = reg->Grid()->rowCount();
+            QStringList idsBefore;
+            for (const orders::TStaffOrder& o : reg->Orders()) {
+                QVERIFY(o.Id != QStringLiteral("x-other"));
+                idsBefore << o.Id;
+            }
             QAction* create = reg->findChild<QAction*>(QStringLiteral("acCreateOrder"));
             QVERIFY(create);
             // The worker choice cancelled: nothing is stored.
@@ -159,7 +167,7 @@ private slots:
                                   }}),
                      2);
             QCOMPARE(orderCount(), before);
-            QCOMPARE(reg->Grid()->rowCount(), 0);
+            QCOMPARE(reg->Grid()->rowCount(), listed);
             // The whole way: the order, the worker, the vacation.
             QCOMPARE(WithWindows([create] { create->trigger(); },
                                  {orderWindow(QStringLiteral("7-в"), name), workerPicker(),
@@ -176,16 +184,26 @@ private slots:
                                   }}),
                      3);
             QVERIFY(vacation > 0);
-            QCOMPARE(reg->Grid()->rowCount(), 1);
-            QCOMPARE(reg->Grid()->item(0, 0)->text(), QStringLiteral("7-в"));
-            QCOMPARE(reg->Grid()->item(0, 2)->text(), name);
-            id = reg->Orders().first().Id;
+            QCOMPARE(reg->Grid()->rowCount(), listed + 1);
+            int at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (!idsBefore.contains(reg->Orders()[i].Id))
+                    at = i;
+            QVERIFY(at >= 0);
+            QCOMPARE(reg->Grid()->item(at, 0)->text(), QStringLiteral("7-в"));
+            QCOMPARE(reg->Grid()->item(at, 2)->text(), name);
+            id = reg->Orders()[at].Id;
             // A double click edits the description.
-            reg->Grid()->selectRow(0);
-            QCOMPARE(WithWindows([reg] { emit reg->Grid()->cellDoubleClicked(0, 0); },
+            reg->Grid()->selectRow(at);
+            QCOMPARE(WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); },
                                  {orderWindow(QStringLiteral("7-в"), QStringLiteral("Щорічна відпустка"))}),
                      1);
-            QCOMPARE(reg->Grid()->item(0, 2)->text(), QStringLiteral("Щорічна відпустка"));
+            at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (reg->Orders()[i].Id == id)
+                    at = i;
+            QVERIFY(at >= 0);
+            QCOMPARE(reg->Grid()->item(at, 2)->text(), QStringLiteral("Щорічна відпустка"));
         });
         QCOMPARE(orderCount(), before + 1);
         QVERIFY(id.size() == 36);
@@ -204,13 +222,18 @@ private slots:
         withRegister([&](orders::TStaffOrdersForm* reg) {
             QAction* del = reg->findChild<QAction*>(QStringLiteral("acDeleteOrder"));
             QVERIFY(del);
-            reg->Grid()->selectRow(0);
+            int at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (reg->Orders()[i].Id == id)
+                    at = i;
+            QVERIFY(at >= 0);
+            reg->Grid()->selectRow(at);
             del->trigger();
-            QCOMPARE(reg->Grid()->rowCount(), 1);
+            QCOMPARE(reg->Grid()->rowCount(), listed + 1);
             m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
             del->trigger();
             m_program->SetAnswerer({});
-            QCOMPARE(reg->Grid()->rowCount(), 0);
+            QCOMPARE(reg->Grid()->rowCount(), listed);
         });
         QCOMPARE(orderCount(), before);
         QCOMPARE(apptest::Scalar(database(), "select count(*) from stafforderdepends where orderid = :id", {{"id", id}}).toInt(), 0);

@@ -73,6 +73,7 @@ private:
     qint64 m_workersDone = 0;
     QElapsedTimer m_clock;
     qint64 m_writeNanos = 0;
+    int m_staffOrderNo = 0; // the staff orders of the institution being written
 };
 
 } // namespace vc::demo::detail

@@ -945,7 +945,7 @@ void Filler::makeOrders(Institution& inst) {
         for (Vacation& v : w.vacations) {
             const int kind = v.kind == 1 ? 1 : (v.kind == 50 ? 4 : 5);
             const QDate date = v.from.addDays(-m_rnd.range(3, 10));
-            if (!inHistory(v.from) || date < m_historyStart)
+            if (!inHistory(v.from) || date < m_historyStart || GrantedByStaffOrder(w.id, v))
                 continue;
             QString text =
                 QStringLiteral("%1, %2: %3")

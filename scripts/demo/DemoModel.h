@@ -192,6 +192,10 @@ struct Vacation {
     OrderLink link;
 };
 
+// Some vacations are granted by a staff order of the institution rather than by a personnel
+// order: chosen by the ids alone, so that the random stream stays as it was.
+inline bool GrantedByStaffOrder(int worker, const Vacation& v) { return (v.id + worker) % 7 == 0; }
+
 struct BookEntry {
     QDate from, to;
     int kind[3] = {1, 5, 1};

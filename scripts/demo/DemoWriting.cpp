@@ -2,6 +2,9 @@
 #include "scripts/demo/DemoFiller.h"
 
 #include <QDateTime>
+#include <QUuid>
+
+#include <map>
 
 namespace vc::demo::detail {
 
@@ -30,6 +33,7 @@ void Filler::setLink(TableInserter& t, const OrderLink& l, const char* group, co
 }
 
 void Filler::writeInstitution(Institution& inst) {
+    m_staffOrderNo = 0;
     const Region& reg = *inst.region;
     const Kind& kind = *inst.kind;
     // the head: the holder of the institution's head post
@@ -685,8 +689,15 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
                 .insert();
         }
 
+    // The vacations granted by a staff order carry its number and date, as the order's vacation
+    // editor writes them.
+    std::map<int, QString> staffNumbers;
+    for (const Vacation& v : w.vacations)
+        if (!v.link.group && GrantedByStaffOrder(w.id, v) && inHistory(v.from))
+            staffNumbers[v.id] = QStringLiteral("%1-в").arg(++m_staffOrderNo);
     TableInserter& vac = m_w.table(QStringLiteral("REG_KADR_VIDP"));
     for (const Vacation& v : w.vacations) {
+        const auto staff = staffNumbers.find(v.id);
         const Post& p = w.posts[size_t(v.post)];
         setWorkerKey(vac, inst, w);
         vac.set("REG_KADR_VIDP_ID", v.id)
@@ -706,13 +717,49 @@ void Filler::writeWorker(Institution& inst, Worker& w) {
             .set("KOMP_DNI", 0)
             .set("SUBDAYS", 0)
             .set("ADDDAYS", 0)
-            .set("NAKAZ_NOM", v.link.group ? QVariant(v.link.itemNumber) : QVariant())
-            .set("NAKAZ_DATA", v.link.group ? QVariant(v.link.date) : QVariant());
+            .set("NAKAZ_NOM", v.link.group ? QVariant(v.link.itemNumber)
+                              : staff != staffNumbers.end() ? QVariant(staff->second) : QVariant())
+            .set("NAKAZ_DATA", v.link.group ? QVariant(v.link.date)
+                               : staff != staffNumbers.end() ? QVariant(v.from.addDays(-7)) : QVariant());
         setLink(vac, v.link, "DIC_GR_NAKAZ_ID", "REG_NAKAZ_ID", "REG_NAKAZ_TXT_ID", "REG_NAKAZ_TXT_P_ID");
         vac.set("AUTO_HAND", QStringLiteral("1"))
             .set("K4_PROF", inst.staff[size_t(p.staff)].post->code)
             .set("DIC_PIDSTAVA_ID", m_cat.pidstavaNames.contains(v.basis) ? QVariant(v.basis) : QVariant())
             .set("MATERIALHELP", v.allowance ? 1 : 0)
+            .insert();
+    }
+
+    // The vacations granted by a staff order of the institution ("Реєстр наказів"): the order
+    // with its link to the vacation.
+    TableInserter& staffOrders = m_w.table(QStringLiteral("STAFFORDERS"));
+    TableInserter& staffLinks = m_w.table(QStringLiteral("STAFFORDERDEPENDS"));
+    static const QUuid space(QStringLiteral("{6f1c2a40-5d3e-4b7a-9c11-2e8f0a7d4b55}"));
+    for (const Vacation& v : w.vacations) {
+        const auto staff = staffNumbers.find(v.id);
+        if (staff == staffNumbers.end())
+            continue;
+        const QString id = QUuid::createUuidV5(space, QStringLiteral("%1.%2.%3.%4.%5")
+                                                          .arg(inst.region->id)
+                                                          .arg(inst.nom)
+                                                          .arg(w.id)
+                                                          .arg(v.id)
+                                                          .arg(m_opt.seed))
+                               .toString(QUuid::WithoutBraces);
+        const bool main = v.kind == 1;
+        staffOrders.set("ID", id)
+            .set("NAME", (main ? QStringLiteral("Щорічна основна відпустка ") : QStringLiteral("Відпустка ")) + w.name.fio())
+            .set("TEMPLATEID", id)
+            .set("NUMBER", staff->second)
+            .set("ORDERDATE", v.from.addDays(-7))
+            .insert();
+        staffLinks.set("ORDERID", id)
+            .set("TABLECODE", 2)
+            .set("REGIONID", inst.region->id)
+            .set("GROUPID", inst.group)
+            .set("TERRITORYID", inst.territory)
+            .set("INSTITUTIONID", inst.nom)
+            .set("WORKERID", w.id)
+            .set("DATAID", v.id)
             .insert();
     }
 

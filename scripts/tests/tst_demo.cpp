@@ -99,6 +99,7 @@ private slots:
     void orderLinksLeadToOrderItems();
     void datesFollowTheCareer();
     void surnameChangesKeepTheFormerSurname();
+    void staffOrdersGrantVacationsWithoutAnOrder();
     void identityCodesAndOrderNumbers();
     void auditLogIsOffWhileFillingAndComesBack();
     void aSecondFillAddsNewInstitutions();
@@ -287,6 +288,27 @@ void TestDemo::surnameChangesKeepTheFormerSurname() {
                            "z.nakaz_date is null or z.nakaz_date < p.prin_date")),
              0);
     QVERIFY(scalar(db, QStringLiteral("select max(nakaz_date) from reg_kadr_prizv")).toDate() <= smallDemo().referenceDate);
+}
+
+// Each staff order has one link, to a vacation of its worker that no personnel order granted,
+// dated before the vacation; its own id is its template; numbers are unique per institution.
+void TestDemo::staffOrdersGrantVacationsWithoutAnOrder() {
+    Database& db = m_demo->db;
+    QVERIFY(count(db, QStringLiteral("select count(*) from stafforders")) > 0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from stafforders o where o.templateid <> o.id or char_length(o.id) <> 36 "
+                                      "or (select count(*) from stafforderdepends d where d.orderid = o.id) <> 1")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from stafforderdepends d where d.tablecode <> 2 or not exists (select 1 "
+                                      "from reg_kadr_vidp v join stafforders o on o.id = d.orderid where v.dic_oblast_id = "
+                                      "d.regionid and v.gruppa = d.groupid and v.territoriy = d.territoryid and v.nom_ustan = "
+                                      "d.institutionid and v.reg_kadr_pd_id = d.workerid and v.reg_kadr_vidp_id = d.dataid and "
+                                      "v.reg_nakaz_id is null and v.nakaz_nom = o.number and v.nakaz_data = o.orderdate and "
+                                      "o.orderdate < v.vidp_date_from)")),
+             0);
+    QCOMPARE(count(db, QStringLiteral("select count(*) from (select d.regionid, d.groupid, d.territoryid, d.institutionid, o.number "
+                                      "from stafforders o join stafforderdepends d on d.orderid = o.id group by 1, 2, 3, 4, 5 "
+                                      "having count(*) > 1)")),
+             0);
 }
 
 void TestDemo::datesFollowTheCareer() {
