@@ -12,12 +12,14 @@
 #include "core/hooks/MessageDialog.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderEditors.h"
+#include "orders/ui/FieldPicker.h"
 #include "orders/ui/OrderKindEditors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -105,6 +107,45 @@ private slots:
     void cleanupTestCase() {
         m_program.reset();
         m_home.reset();
+    }
+
+    // The kind editor's "Вибрати поле": a new placeholder at the caret from the field picker
+    // (table, column and case chosen), then the placeholder at the caret replaced, the picker
+    // opening on it.
+    void fieldChosenForTheTemplate() {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            kinds->Grid()->selectRow(rowOf(kinds->Grid(), 1, 1, 1));
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                QPlainTextEdit* text = ed->TextMemo();
+                text->setPlainText(QStringLiteral("Прийняти  на посаду"));
+                QTextCursor c = text->textCursor();
+                c.setPosition(9);
+                text->setTextCursor(c);
+                QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(ed, "SelectFieldButton"), Qt::LeftButton); },
+                                  [&](QWidget* p) {
+                                      auto* picker = qobject_cast<orders::TSelectFieldForm*>(p);
+                                      QVERIFY(picker);
+                                      QVERIFY(picker->LocateTable(QStringLiteral("REG_KADR_PD")));
+                                      QVERIFY(picker->LocateField(QStringLiteral("PRIZVISCHE")));
+                                      picker->SetCase(QStringLiteral("Z"));
+                                      QVERIFY(picker->Choose());
+                                  }));
+                QCOMPARE(text->toPlainText(), QStringLiteral("Прийняти [REG_KADR_PD.PRIZVISCHE<ZL>] на посаду"));
+                c.setPosition(15);
+                text->setTextCursor(c);
+                QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(ed, "SelectFieldButton"), Qt::LeftButton); },
+                                  [&](QWidget* p) {
+                                      auto* picker = qobject_cast<orders::TSelectFieldForm*>(p);
+                                      QVERIFY(picker);
+                                      QCOMPARE(picker->CaseLetter(), QStringLiteral("Z"));
+                                      picker->SetCase(QStringLiteral("G"));
+                                      QVERIFY(picker->Choose());
+                                  }));
+                QCOMPARE(text->toPlainText(), QStringLiteral("Прийняти [REG_KADR_PD.PRIZVISCHE<GL>] на посаду"));
+            }));
+        });
     }
 
     // New, copy, edit, a refused empty name and delete, each from its button.

@@ -215,7 +215,7 @@ private slots:
     }
 
     // The kind editor of the order-kind dictionary ("Вид наказу" of the dictionaries menu), from
-    // its "Новий".
+    // its "Новий", and the field picker of its template.
     void orderKindEditorFits()
     {
         QStringList faults;
@@ -223,7 +223,13 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N73z"), [&](QWidget* w) {
             auto* newKind = w->findChild<QPushButton*>(QStringLiteral("NewButton"));
             QVERIFY(newKind);
-            QVERIFY(WithModal([&] { newKind->click(); }, [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            QVERIFY(WithModal([&] { newKind->click(); }, [&](QWidget* e) {
+                faults << faultsOf(e, e->objectName());
+                // its field picker ("Вибрати поле")
+                auto* pick = e->findChild<QPushButton*>(QStringLiteral("SelectFieldButton"));
+                QVERIFY(pick);
+                QVERIFY(WithModal([pick] { pick->click(); }, [&](QWidget* p) { faults << faultsOf(p, p->objectName()); }));
+            }));
             ran = true;
         }), qPrintable(m_program->LastFailure()));
         QVERIFY(ran);

@@ -3,6 +3,8 @@
 #include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
+#include "orders/OrderText.h"
+#include "orders/ui/FieldPicker.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace vc::orders {
@@ -89,7 +93,18 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     m_text = memo("TextMemo", 4);
     m_text->setPlainText(row.text);
     m_text->setTabChangesFocus(false);
-    form->addRow(tr("Текст"), m_text);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(m_text, 1);
+    auto* pickField = new QPushButton(tr("Вибрати поле"));
+    pickField->setObjectName(QStringLiteral("SelectFieldButton"));
+    pickField->setAutoDefault(false);
+    pickField->setToolTip(tr("Вибрати поле (Ctrl+F1)"));
+    textRow->addWidget(pickField, 0, Qt::AlignTop);
+    form->addRow(tr("Текст"), textRow);
+    connect(pickField, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SelectField(); }); });
+    auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_text);
+    pickKey->setContext(Qt::WidgetShortcut);
+    connect(pickKey, &QShortcut::activated, pickField, &QPushButton::click);
     auto* formsRow = new QHBoxLayout;
     m_forms = memo("FormsMemo", 2);
     m_forms->setPlainText(row.forms);
@@ -154,6 +169,35 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
 
 void TDicOrderItemForm::fillTypes(int group, int type) {
     fillCodes(m_type, kinds::Types(m_db, group), type, false);
+}
+
+std::pair<int, int> TDicOrderItemForm::PlaceholderAt(const QString& text, int caret) {
+    const int before = int(std::max(text.lastIndexOf(QLatin1Char('['), caret - 1), text.lastIndexOf(QLatin1Char(']'), caret - 1)));
+    if (caret <= 0 || before < 0 || text.at(before) != QLatin1Char('['))
+        return {-1, 0};
+    const int close = int(text.indexOf(QLatin1Char(']'), before));
+    if (close < 0)
+        return {-1, 0};
+    return {before, close - before + 1};
+}
+
+void TDicOrderItemForm::SelectField() {
+    QTextCursor cursor = m_text->textCursor();
+    const QString text = m_text->toPlainText();
+    const auto [start, length] = PlaceholderAt(text, cursor.position());
+    const QString current = start >= 0 ? text.mid(start, length) : QString();
+    const QString chosen = TSelectFieldForm::SelectField(m_db, current, m_lastTable, m_lastField, this);
+    if (chosen.isEmpty())
+        return;
+    if (start >= 0) {
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    }
+    cursor.insertText(chosen);
+    m_text->setTextCursor(cursor);
+    QString modifiers;
+    TOrderText::ParseAlterField(chosen, m_lastTable, m_lastField, modifiers);
+    m_text->setFocus();
 }
 
 void TDicOrderItemForm::AddForm() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The editors of the order-kind dictionary: the kind editor "Вид наказу" (its group and type,
 // name, labour-code article, work-book entry, what the item does, how often it is used, the item
 // text template, the record editors it opens and their fixed values, the sample, the default
@@ -28,9 +29,17 @@ public:
     bool Save() override;
     // "Додати": the chosen editor name as a new line of the forms.
     void AddForm();
+    // "Вибрати поле" (Ctrl+F1 in the text): the placeholder around the caret (or a new one at the
+    // caret) chosen in the field picker; the table and column chosen are offered next time.
+    void SelectField();
+    // The placeholder around `caret` in `text`: its start and length (-1 when the caret is in
+    // none: the nearest bracket before it is not "[" or no "]" follows).
+    static std::pair<int, int> PlaceholderAt(const QString& text, int caret);
+    QPlainTextEdit* TextMemo() const { return m_text; }
 
 private:
     void fillTypes(int group, int type);
+    QString m_lastTable = QStringLiteral("REG_KADR_PD"), m_lastField;
 
     db::Database& m_db;
     TDicOrderKindRow& m_row;
