@@ -10,12 +10,16 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/hooks/MessageDialog.h"
+#include "office/engine/OfficeService.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/FieldPicker.h"
 #include "orders/ui/OrderKindEditors.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,13 +104,79 @@ class TstOrderKindsE2E : public QObject {
 
 private slots:
     void initTestCase() {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         m_home = std::make_unique<apptest::TDemoHome>(20);
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
     }
     void cleanupTestCase() {
+        output::OfficeService::instance().shutdown();
         m_program.reset();
         m_home.reset();
+    }
+
+    // The filter panel (the group, type and kind texts, a typed "%" taken as a pattern, the
+    // article, "Фільтрувати за значенням", "Скасувати фільтр") and the tree of groups, types
+    // and kinds that follows it, its kind node moving the table to its row; "Друк" of the rows
+    // shown.
+    void kindsFilteredShownAsATreeAndPrinted() {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int all = grid->rowCount();
+            QVERIFY(all > 3);
+            const QString group = grid->item(rowOf(grid, 1, 1, 1), 0)->text();
+            const QString kind = grid->item(rowOf(grid, 1, 1, 1), 2)->text();
+            find<QComboBox>(kinds, "GroupFilterBox")->setEditText(group);
+            const int ofGroup = grid->rowCount();
+            QVERIFY(ofGroup > 0 && ofGroup < all);
+            for (int i = 0; i < ofGroup; ++i)
+                QCOMPARE(grid->item(i, 0)->data(Qt::UserRole).toInt(), 1);
+            find<QLineEdit>(kinds, "KindEdit")->setText(kind);
+            QVERIFY(rowOf(grid, 1, 1, 1) >= 0);
+            for (int i = 0; i < grid->rowCount(); ++i)
+                QVERIFY(grid->item(i, 2)->text().startsWith(kind, Qt::CaseInsensitive));
+            // "%" in the middle stands for any run of characters
+            find<QLineEdit>(kinds, "KindEdit")->setText(kind.left(3) + QLatin1Char('%') + kind.right(3));
+            QVERIFY(rowOf(grid, 1, 1, 1) >= 0);
+            find<QLineEdit>(kinds, "KindEdit")->setText(QStringLiteral("%%немає такого"));
+            QCOMPARE(grid->rowCount(), 0);
+            QTest::mouseClick(find<QPushButton>(kinds, "ClearFilterButton"), Qt::LeftButton);
+            QCOMPARE(grid->rowCount(), all);
+            QVERIFY(find<QLineEdit>(kinds, "KindEdit")->text().isEmpty());
+
+            // the value under the cursor: the article of the hiring kind
+            const int at = rowOf(grid, 1, 1, 1);
+            grid->setCurrentCell(at, 3);
+            const QString article = grid->item(at, 3)->text();
+            QVERIFY(!article.isEmpty());
+            kinds->findChild<QAction*>(QStringLiteral("FilterByValueAction"))->trigger();
+            QCOMPARE(find<QLineEdit>(kinds, "KzotFilterEdit")->text(), article);
+            for (int i = 0; i < grid->rowCount(); ++i)
+                QVERIFY(grid->item(i, 3)->text().startsWith(article));
+            QTest::mouseClick(find<QPushButton>(kinds, "ClearFilterButton"), Qt::LeftButton);
+
+            // the tree: groups at the top, the hiring kind under its type; choosing it moves the
+            // table
+            QTest::mouseClick(find<QPushButton>(kinds, "ViewModeButton"), Qt::LeftButton);
+            QVERIFY(kinds->TreeView());
+            QTreeWidget* tree = kinds->Tree();
+            QVERIFY(tree->topLevelItemCount() > 1);
+            QTreeWidgetItem* hiring = nullptr;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->text(0) == kind && (*it)->parent() && (*it)->parent()->parent() &&
+                    (*it)->parent()->parent()->text(0) == group)
+                    hiring = *it;
+            QVERIFY(hiring);
+            grid->selectRow(0);
+            tree->setCurrentItem(hiring);
+            QCOMPARE(grid->currentRow(), rowOf(grid, 1, 1, 1));
+            QCOMPARE(find<QPlainTextEdit>(kinds, "SampleMemo")->toPlainText(), grid->item(grid->currentRow(), 4)->text());
+            QTest::mouseClick(find<QPushButton>(kinds, "ViewModeButton"), Qt::LeftButton);
+            QVERIFY(!kinds->TreeView());
+
+            m_program->ClearMessages();
+            QVERIFY2(kinds->Print(), qPrintable(m_program->Errors().join('\n')));
+        });
     }
 
     // The kind editor's "Вибрати поле": a new placeholder at the caret from the field picker

@@ -10,12 +10,20 @@
 #include "orders/print/OrderDocument.h"
 #include "orders/ui/OrderKindEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "office/grid/GridToExcel.h"
 #include "core/rules/RecordRights.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
+#include <QTreeWidget>
+#include <QStackedWidget>
+#include <QGridLayout>
+#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,47 +116,119 @@ bool TFormReg_NakazEd::Save() {
 
 // --- TDicOrderItemsForm
 
+namespace {
+
+// Tree node data: the level (0 group, 1 type, 2 kind) and the key.
+enum { kLevelRole = Qt::UserRole, kGroupRole, kTypeRole, kKindRole };
+
+QComboBox* filterCombo(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(14);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+
+void setItems(QComboBox* box, const QStringList& items) {
+    const QString text = box->currentText();
+    const QSignalBlocker b(box);
+    box->clear();
+    box->addItem(QString());
+    box->addItems(items);
+    box->setEditText(text);
+}
+
+} // namespace
+
 TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStringList& forms, QWidget* parent, bool selectMode)
     : TFParent(parent), m_db(db), m_group(group), m_selectMode(selectMode) {
     setObjectName(QStringLiteral("DicOrderItemsForm"));
     setWindowTitle(tr("Вид наказу"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     auto* top = new QVBoxLayout(this);
-    if (!selectMode) {
-        auto* bar = new QHBoxLayout;
-        const auto command = [this, bar](const QString& caption, const char* name, const QKeySequence& key, auto run) {
-            auto* b = new QPushButton(caption);
-            b->setObjectName(QString::fromLatin1(name));
-            b->setAutoDefault(false);
+    auto* bar = new QHBoxLayout;
+    const auto command = [this, bar](const QString& caption, const char* name, const QKeySequence& key, auto run) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        if (!key.isEmpty())
             b->setToolTip(key.toString(QKeySequence::NativeText));
-            bar->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, run] { RunGuarded(this, [this, run] { (this->*run)(); }); });
+        bar->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, run] { RunGuarded(this, [this, run] { (this->*run)(); }); });
+        if (!key.isEmpty()) {
             auto* shortcut = new QShortcut(key, this);
             connect(shortcut, &QShortcut::activated, b, &QPushButton::click);
-        };
+        }
+        return b;
+    };
+    if (!selectMode) {
         command(tr("Новий"), "NewButton", QKeySequence(Qt::Key_F7), &TDicOrderItemsForm::NewKind);
         command(tr("Копія"), "CopyButton", QKeySequence(Qt::Key_F5), &TDicOrderItemsForm::CopyKind);
         command(tr("Змінити"), "EditButton", QKeySequence(Qt::Key_F4), &TDicOrderItemsForm::EditKind);
         command(tr("Вилучити"), "DeleteButton", QKeySequence(Qt::Key_F8), &TDicOrderItemsForm::DeleteKind);
-        bar->addStretch(1);
-        top->addLayout(bar);
     }
-    auto* filter = new QHBoxLayout;
+    command(tr("Друк"), "PrintButton", QKeySequence(Qt::Key_F11), &TDicOrderItemsForm::Print);
+    command(tr("Скасувати фільтр"), "ClearFilterButton", QKeySequence(Qt::Key_F9), &TDicOrderItemsForm::ClearFilter);
+    m_viewButton = new QPushButton(tr("Дерево"));
+    m_viewButton->setObjectName(QStringLiteral("ViewModeButton"));
+    m_viewButton->setAutoDefault(false);
+    bar->addWidget(m_viewButton);
+    bar->addStretch(1);
+    top->addLayout(bar);
+
+    auto* filter = new QGridLayout;
+    m_groupFilter = filterCombo("GroupFilterBox");
+    m_typeFilter = filterCombo("TypeFilterBox");
+    m_subTypeFilter = filterCombo("SubTypeFilterBox");
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("KindEdit"));
     m_name->setMaxLength(140);
-    filter->addWidget(new QLabel(tr("Вид наказу")));
-    filter->addWidget(m_name, 1);
+    m_kzotFilter = new QLineEdit;
+    m_kzotFilter->setObjectName(QStringLiteral("KzotFilterEdit"));
+    m_kzotFilter->setMaxLength(140);
+    m_textFilter = new QLineEdit;
+    m_textFilter->setObjectName(QStringLiteral("TextFilterEdit"));
+    m_textFilter->setMaxLength(140);
     m_usage = new QComboBox;
     m_usage->setObjectName(QStringLiteral("UsageBox"));
     m_usage->addItems({QString(), tr("часто"), tr("часто та середньо"), tr("часто, середньо та рідко")});
-    filter->addWidget(new QLabel(tr("Використання")));
-    filter->addWidget(m_usage);
+    auto* groupLabel = new QLabel(tr("Реєстр наказів"));
+    filter->addWidget(groupLabel, 0, 0);
+    filter->addWidget(m_groupFilter, 0, 1);
+    filter->addWidget(new QLabel(tr("Тип наказу")), 0, 2);
+    filter->addWidget(m_typeFilter, 0, 3);
+    filter->addWidget(new QLabel(tr("Група наказу")), 0, 4);
+    filter->addWidget(m_subTypeFilter, 0, 5);
+    filter->addWidget(new QLabel(tr("Вид наказу")), 1, 0);
+    filter->addWidget(m_name, 1, 1);
+    filter->addWidget(new QLabel(tr("Стаття КЗоТ")), 1, 2);
+    filter->addWidget(m_kzotFilter, 1, 3);
+    filter->addWidget(new QLabel(tr("Текст в наказі")), 1, 4);
+    filter->addWidget(m_textFilter, 1, 5);
+    filter->addWidget(new QLabel(tr("Використання")), 1, 6);
+    filter->addWidget(m_usage, 1, 7);
+    filter->setColumnStretch(1, 1);
+    filter->setColumnStretch(3, 1);
+    filter->setColumnStretch(5, 1);
     top->addLayout(filter);
+    // A picker offers the kinds of its group alone.
+    groupLabel->setVisible(!selectMode);
+    m_groupFilter->setVisible(!selectMode);
+
     auto* split = new QSplitter(Qt::Horizontal);
+    m_views = new QStackedWidget;
     m_grid = readOnlyGrid(QStringLiteral("DBGrid1"),
                           {tr("Реєстр наказів"), tr("Тип наказу"), tr("Вид наказу"), tr("Стаття КЗоТ"), tr("Зразок")}, this);
-    split->addWidget(m_grid);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_views->addWidget(m_grid);
+    m_views->addWidget(m_tree);
+    split->addWidget(m_views);
     auto* samplePanel = new QWidget;
     auto* sl = new QVBoxLayout(samplePanel);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -167,25 +247,50 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
         buttons.cancel->setText(tr("Закрити"));
     connect(buttons.ok, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Choose(); }); });
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+    auto* byValue = new QAction(tr("Фільтрувати за значенням"), this);
+    byValue->setObjectName(QStringLiteral("FilterByValueAction"));
+    connect(byValue, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FilterByValue(); }); });
+    m_grid->addAction(byValue);
+    m_tree->addAction(byValue);
+    const auto pickOrEdit = [this] {
         RunGuarded(this, [this] {
             if (m_selectMode)
                 Choose();
             else
                 EditKind();
         });
+    };
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, pickOrEdit);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this, pickOrEdit](QTreeWidgetItem* node) {
+        if (node && node->data(0, kLevelRole).toInt() == 2)
+            pickOrEdit();
     });
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
         m_sample->setPlainText(row >= 0 && m_grid->item(row, 4) ? m_grid->item(row, 4)->text() : QString());
     });
-    connect(m_name, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { treeNodeChosen(); });
+    connect(m_viewButton, &QPushButton::clicked, this, [this] { SetTreeView(!TreeView()); });
+    for (QLineEdit* e : {m_name, m_kzotFilter, m_textFilter})
+        connect(e, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
     connect(m_usage, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+    // A change of the group refills the types, sub-types and kinds offered; of the type, the
+    // sub-types.
+    connect(m_groupFilter, &QComboBox::currentTextChanged, this, [this] {
+        fillFilterLists(1);
+        ApplyFilter();
+    });
+    connect(m_typeFilter, &QComboBox::currentTextChanged, this, [this] {
+        fillFilterLists(2);
+        ApplyFilter();
+    });
+    connect(m_subTypeFilter, &QComboBox::currentTextChanged, this, [this] { ApplyFilter(); });
 
     for (const QString& f : forms)
         if (!f.trimmed().isEmpty())
             m_forms << f.trimmed();
     reload();
-    resize(1000, 560);
+    fillFilterLists(0);
+    resize(1040, 580);
 }
 
 void TDicOrderItemsForm::reload() {
@@ -199,24 +304,59 @@ void TDicOrderItemsForm::reload() {
         m_rows.append(Row{l.registry, l.paragraph, l.item,
                           {l.groupName, l.subTypeName.isEmpty() ? l.typeName : l.typeName + QStringLiteral(" / ") + l.subTypeName,
                            l.kindName, l.kzot, l.sample},
-                          l.forms, l.ratio});
+                          l.forms, l.ratio, l});
     }
     ApplyFilter();
 }
 
+void TDicOrderItemsForm::fillFilterLists(int from) {
+    QStringList groups, types, subTypes;
+    for (const Row& r : std::as_const(m_rows)) {
+        if (!groups.contains(r.line.groupName))
+            groups << r.line.groupName;
+        if (!FilterTextMatches(m_groupFilter->currentText(), r.line.groupName))
+            continue;
+        if (!r.line.typeName.isEmpty() && !types.contains(r.line.typeName))
+            types << r.line.typeName;
+        if (!FilterTextMatches(m_typeFilter->currentText(), r.line.typeName))
+            continue;
+        if (!r.line.subTypeName.isEmpty() && !subTypes.contains(r.line.subTypeName))
+            subTypes << r.line.subTypeName;
+    }
+    if (from <= 0)
+        setItems(m_groupFilter, groups);
+    if (from <= 1)
+        setItems(m_typeFilter, types);
+    setItems(m_subTypeFilter, subTypes);
+}
+
 void TDicOrderItemsForm::ApplyFilter() {
+    if (m_filtering)
+        return;
+    m_filtering = true;
     int key[3] = {-1, -1, -1};
     currentKey(key);
     m_grid->setRowCount(0);
+    m_shown.clear();
     const int usage = m_usage->currentIndex();
-    for (const Row& r : m_rows) {
-        if (!m_name->text().isEmpty() && (r.kind <= 0 || !FilterTextMatches(m_name->text(), r.cells[2])))
+    for (const Row& r : std::as_const(m_rows)) {
+        const bool kind = r.kind > 0;
+        if (!m_name->text().isEmpty() && (!kind || !FilterTextMatches(m_name->text(), r.line.kindName)))
+            continue;
+        if (!FilterTextMatches(m_groupFilter->currentText(), r.line.groupName) ||
+            !FilterTextMatches(m_typeFilter->currentText(), r.line.typeName) ||
+            !FilterTextMatches(m_subTypeFilter->currentText(), r.line.subTypeName))
+            continue;
+        if (!m_kzotFilter->text().isEmpty() && (!kind || !FilterTextMatches(m_kzotFilter->text(), r.line.kzot)))
+            continue;
+        if (!m_textFilter->text().isEmpty() && (!kind || !FilterTextMatches(m_textFilter->text(), r.line.sample)))
             continue;
         if (usage > 0) {
             const int ratio = r.ratio.isNull() ? -1 : r.ratio.toInt();
             if ((usage == 1 && ratio != 2) || (usage == 2 && ratio < 1) || (usage == 3 && !(r.ratio.isNull() || ratio >= 0)))
                 continue;
         }
+        m_shown << &r;
         const int n = m_grid->rowCount();
         m_grid->insertRow(n);
         setRow(m_grid, n, r.cells);
@@ -227,6 +367,151 @@ void TDicOrderItemsForm::ApplyFilter() {
     Locate(key[0], key[1], key[2]);
     if (m_grid->currentRow() < 0 && m_grid->rowCount() > 0)
         m_grid->selectRow(0);
+    rebuildTree();
+    m_filtering = false;
+}
+
+void TDicOrderItemsForm::ClearFilter() {
+    m_filtering = true;
+    for (QLineEdit* e : {m_name, m_kzotFilter, m_textFilter})
+        e->clear();
+    for (QComboBox* b : {m_groupFilter, m_typeFilter, m_subTypeFilter}) {
+        b->setCurrentIndex(0);
+        b->setEditText(QString());
+    }
+    m_usage->setCurrentIndex(0);
+    m_filtering = false;
+    fillFilterLists(0);
+    ApplyFilter();
+}
+
+const TDicOrderItemsForm::Row* TDicOrderItemsForm::rowOfKey(int group, int type, int kind) const {
+    for (const Row* r : m_shown)
+        if (r->group == group && (type < 0 || r->type == type) && (kind < 0 || r->kind == kind))
+            return r;
+    return nullptr;
+}
+
+void TDicOrderItemsForm::rebuildTree() {
+    const QSignalBlocker blocker(m_tree);
+    m_tree->setUpdatesEnabled(false);
+    m_tree->clear();
+    QHash<int, QTreeWidgetItem*> groups;
+    QHash<QPair<int, QString>, QTreeWidgetItem*> types, subTypes;
+    const auto node = [](QTreeWidgetItem* parent, const QString& text, int level, int g, int t, int k) {
+        auto* item = new QTreeWidgetItem(parent, {text});
+        item->setData(0, kLevelRole, level);
+        item->setData(0, kGroupRole, g);
+        item->setData(0, kTypeRole, t);
+        item->setData(0, kKindRole, k);
+        return item;
+    };
+    for (const Row* r : std::as_const(m_shown)) {
+        QTreeWidgetItem*& g = groups[r->group];
+        if (!g) {
+            g = new QTreeWidgetItem(m_tree, {r->line.groupName});
+            g->setData(0, kLevelRole, 0);
+            g->setData(0, kGroupRole, r->group);
+            g->setData(0, kTypeRole, -1);
+            g->setData(0, kKindRole, -1);
+        }
+        // a sub-type under its type's node, made when the type has none yet
+        QTreeWidgetItem*& t = types[{r->group, r->line.typeName}];
+        if (!t)
+            t = node(g, r->line.typeName, 1, r->group, r->line.subTypeName.isEmpty() ? r->type : -1, -1);
+        QTreeWidgetItem* owner = t;
+        if (!r->line.subTypeName.isEmpty()) {
+            QTreeWidgetItem*& st = subTypes[{r->group, r->line.typeName + QLatin1Char('\n') + r->line.subTypeName}];
+            if (!st)
+                st = node(t, r->line.subTypeName, 1, r->group, r->type, -1);
+            owner = st;
+        } else if (t->data(0, kTypeRole).toInt() < 0) {
+            t->setData(0, kTypeRole, r->type);
+        }
+        if (r->kind > 0)
+            node(owner, r->line.kindName, 2, r->group, r->type, r->kind);
+    }
+    m_tree->expandAll();
+    m_tree->setUpdatesEnabled(true);
+    // the node of the table's current row
+    int key[3] = {-1, -1, -1};
+    if (currentKey(key)) {
+        QTreeWidgetItemIterator it(m_tree);
+        for (; *it; ++it)
+            if ((*it)->data(0, kGroupRole).toInt() == key[0] && (*it)->data(0, kTypeRole).toInt() == key[1] &&
+                (*it)->data(0, kKindRole).toInt() == (key[2] > 0 ? key[2] : -1)) {
+                m_tree->setCurrentItem(*it);
+                break;
+            }
+    }
+}
+
+void TDicOrderItemsForm::treeNodeChosen() {
+    QTreeWidgetItem* n = m_tree->currentItem();
+    if (!n)
+        return;
+    const int level = n->data(0, kLevelRole).toInt();
+    const int g = n->data(0, kGroupRole).toInt(), t = n->data(0, kTypeRole).toInt(), k = n->data(0, kKindRole).toInt();
+    // the table follows: a kind's row, or the first row of the group or type
+    if (const Row* r = rowOfKey(g, level >= 1 ? t : -1, level == 2 ? k : -1))
+        Locate(r->group, r->type, r->kind);
+    m_sample->setPlainText(level == 2 && rowOfKey(g, t, k) ? rowOfKey(g, t, k)->line.sample : QString());
+}
+
+void TDicOrderItemsForm::SetTreeView(bool tree) {
+    m_views->setCurrentWidget(tree ? static_cast<QWidget*>(m_tree) : static_cast<QWidget*>(m_grid));
+    m_viewButton->setText(tree ? tr("Таблиця") : tr("Дерево"));
+    if (tree)
+        rebuildTree();
+    (tree ? static_cast<QWidget*>(m_tree) : static_cast<QWidget*>(m_grid))->setFocus();
+}
+
+bool TDicOrderItemsForm::TreeView() const { return m_views->currentWidget() == m_tree; }
+
+void TDicOrderItemsForm::FilterByValue() {
+    if (TreeView()) {
+        QTreeWidgetItem* n = m_tree->currentItem();
+        if (!n)
+            return;
+        const int level = n->data(0, kLevelRole).toInt();
+        if (level == 0)
+            m_groupFilter->setEditText(n->text(0));
+        else if (level == 1 && n->parent() && n->parent()->data(0, kLevelRole).toInt() == 1)
+            m_subTypeFilter->setEditText(n->text(0));
+        else if (level == 1)
+            m_typeFilter->setEditText(n->text(0));
+        else
+            m_name->setText(n->text(0));
+    } else {
+        const int row = m_grid->currentRow(), column = m_grid->currentColumn();
+        if (row < 0 || row >= m_shown.size())
+            return;
+        const Row& r = *m_shown[row];
+        switch (column) {
+        case 0: m_groupFilter->setEditText(r.line.groupName); break;
+        case 1:
+            m_typeFilter->setEditText(r.line.typeName);
+            if (!r.line.subTypeName.isEmpty())
+                m_subTypeFilter->setEditText(r.line.subTypeName);
+            break;
+        case 3: m_kzotFilter->setText(r.line.kzot); break;
+        default: m_name->setText(r.line.kindName); break;
+        }
+    }
+    ApplyFilter();
+}
+
+bool TDicOrderItemsForm::Print() {
+    if (m_shown.isEmpty())
+        return false;
+    const int columns = m_grid->columnCount();
+    VariantArray2D table(int(m_shown.size()) + 1, columns);
+    for (int c = 0; c < columns; ++c)
+        table.set(0, c, m_grid->horizontalHeaderItem(c)->text());
+    for (int i = 0; i < m_shown.size(); ++i)
+        for (int c = 0; c < columns; ++c)
+            table.set(i + 1, c, m_shown[i]->cells.value(c));
+    return ExportArraysToExcel({table}, {tr("Вид наказу")}, tr("Вид наказу"));
 }
 
 bool TDicOrderItemsForm::currentKey(int key[3]) const {

@@ -15,7 +15,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 class QTableWidget;
+class QTreeWidget;
 
 namespace vc {
 class TDateEdit;
@@ -54,9 +56,21 @@ public:
     static void ShowDictionary(db::Database& db, QWidget* parent);
 
     QTableWidget* Grid() const { return m_grid; }
+    QTreeWidget* Tree() const { return m_tree; }
     bool SelectMode() const { return m_selectMode; }
-    // Narrows the list by the kind name text (see FilterTextMatches) and the usage.
+    // Narrows the list by the filter panel (each text as FilterTextMatches compares it) and the
+    // usage, then rebuilds the tree.
     void ApplyFilter();
+    // "Скасувати фільтр": every filter control emptied.
+    void ClearFilter();
+    // "Фільтрувати за значенням": the value under the cursor (the current column of the table,
+    // or the node of the tree) into its filter control, then the filter.
+    void FilterByValue();
+    // "Дерево" / "Таблиця".
+    void SetTreeView(bool tree);
+    bool TreeView() const;
+    // "Друк": the rows shown, into a spreadsheet.
+    bool Print();
     // "Вибрати": true (the window closes with OK) when the current row is a kind.
     bool Choose();
     // "Новий", "Копія", "Змінити", "Вилучити" of the dictionary; true when something was stored.
@@ -76,18 +90,33 @@ private:
         QStringList cells;
         QString forms;
         QVariant ratio;
+        TDicOrderKindLine line;
     };
     void reload();
     bool currentKey(int key[3]) const;
     bool runEditor(TDicOrderKindRow& row, bool asNew);
+    void rebuildTree();
+    void treeNodeChosen();
+    void fillFilterLists(int from);
+    const Row* rowOfKey(int group, int type, int kind) const;
 
     db::Database& m_db;
     int m_group;
     QStringList m_forms;
     bool m_selectMode;
+    bool m_filtering = false;
     QList<Row> m_rows;
+    QList<const Row*> m_shown;
     QTableWidget* m_grid;
+    QTreeWidget* m_tree;
+    QStackedWidget* m_views;
+    QPushButton* m_viewButton;
+    QComboBox* m_groupFilter;
+    QComboBox* m_typeFilter;
+    QComboBox* m_subTypeFilter;
     QLineEdit* m_name;
+    QLineEdit* m_kzotFilter;
+    QLineEdit* m_textFilter;
     QComboBox* m_usage;
     QPlainTextEdit* m_sample;
     int m_chosen[3] = {-1, -1, -1};
