@@ -99,6 +99,14 @@
         <source>Оберіть реєстр і тип наказу.</source>
         <translation>Выберите реестр и тип приказа.</translation>
     </message>
+    <message>
+        <source>Вибрати поле</source>
+        <translation>Выбрать поле</translation>
+    </message>
+    <message>
+        <source>Вибрати поле (Ctrl+F1)</source>
+        <translation>Выбрать поле (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TDicOrderItemsForm</name>
@@ -186,6 +194,34 @@
         <source>Запис не вилучено.</source>
         <translation>Запись не удалена.</translation>
     </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Дерево</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>Група наказу</source>
+        <translation>Группа приказа</translation>
+    </message>
+    <message>
+        <source>Текст в наказі</source>
+        <translation>Текст в приказе</translation>
+    </message>
+    <message>
+        <source>Фільтрувати за значенням</source>
+        <translation>Фильтровать по значению</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TDicOrderParagraphForm</name>
@@ -253,6 +289,184 @@
     <message>
         <source>непідписаний</source>
         <translation>неподписанный</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormNakaz_Kadr_Punkt</name>
+    <message>
+        <source>Наказ №</source>
+        <translation>Приказ №</translation>
+    </message>
+    <message>
+        <source>  від </source>
+        <translation>  от </translation>
+    </message>
+    <message>
+        <source>підписаний</source>
+        <translation>подписанный</translation>
+    </message>
+    <message>
+        <source>непідписаний</source>
+        <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Редагування &gt;&gt;</source>
+        <translation>Редактирование &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source> Закінчення </source>
+        <translation> Окончание </translation>
+    </message>
+    <message>
+        <source>Розділовий знак:</source>
+        <translation>Знак препинания:</translation>
+    </message>
+    <message>
+        <source>Додати</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Зкинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source> Підстава </source>
+        <translation> Основание </translation>
+    </message>
+    <message>
+        <source>особиста заява від </source>
+        <translation>личное заявление от </translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Прізвище Ім&apos;я Побатькові</source>
+        <translation>Фамилия Имя Отчество</translation>
+    </message>
+    <message>
+        <source>посада та підрозділ</source>
+        <translation>должность и подразделение</translation>
+    </message>
+    <message>
+        <source>посада</source>
+        <translation>должность</translation>
+    </message>
+    <message>
+        <source>Перегляд &lt;&lt;</source>
+        <translation>Просмотр &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Підстава:</source>
+        <translation>Основание:</translation>
+    </message>
+    <message>
+        <source>особиста заява </source>
+        <translation>личное заявление </translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>р.</source>
+        <translation>г.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormPersonnelSelect</name>
+    <message>
+        <source>Персонал </source>
+        <translation>Персонал </translation>
+    </message>
+    <message>
+        <source>    Вибрати</source>
+        <translation>    Выбрать</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Побатькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>чоловіча</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>жіноча</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Посада в шт.роз.</source>
+        <translation>Должность в шт.расп.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +854,29 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrderTextPicker</name>
+    <message>
+        <source>Текст наказу</source>
+        <translation>Текст приказа</translation>
+    </message>
+    <message>
+        <source>Текст підстави в наказі</source>
+        <translation>Текст основания в приказе</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderUtil</name>
     <message>
         <source>Пункт наказу</source>
@@ -660,6 +897,61 @@
     <message>
         <source>Закрити</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TSelectFieldForm</name>
+    <message>
+        <source>Вибір полів</source>
+        <translation>Выбор полей</translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Відмінок</source>
+        <translation>Падеж</translation>
+    </message>
+    <message>
+        <source>Не відмінювати</source>
+        <translation>Не склонять</translation>
+    </message>
+    <message>
+        <source>Називний</source>
+        <translation>Именительный</translation>
+    </message>
+    <message>
+        <source>Родовий</source>
+        <translation>Родительный</translation>
+    </message>
+    <message>
+        <source>Давальний</source>
+        <translation>Дательный</translation>
+    </message>
+    <message>
+        <source>Орудний</source>
+        <translation>Творительный</translation>
+    </message>
+    <message>
+        <source>Знахідний</source>
+        <translation>Винительный</translation>
+    </message>
+    <message>
+        <source>Місцевий</source>
+        <translation>Предложный</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
     </message>
 </context>
 <context>

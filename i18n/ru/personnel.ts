@@ -5808,6 +5808,18 @@
         <source>Залишитись в закладці &quot;посади&quot; для подальшого корегування?</source>
         <translation>Остаться на вкладке &quot;должности&quot; для дальнейшей корректировки?</translation>
     </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу</source>
+        <translation>Просмотр приказа</translation>
+    </message>
+    <message>
+        <source>Наказ відсутній в реєстрі наказів!</source>
+        <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_Prizv</name>
@@ -5816,6 +5828,10 @@
 Ви впевнені, що потрібно змінити цей запис?</source>
         <translation>Запись внесена приказом!<byte value="xd"/>
 Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу</source>
+        <translation>Просмотр приказа</translation>
     </message>
 </context>
 <context>
@@ -5912,6 +5928,14 @@
 Ви впевнені, що потрібно змінити цей запис?</source>
         <translation>Запись внесена приказом!<byte value="xd"/>
 Вы уверены, что нужно изменить эту запись?</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Перегляд наказу</source>
+        <translation>Просмотр приказа</translation>
     </message>
 </context>
 <context>
@@ -6059,6 +6083,14 @@
     <message>
         <source>Ctrl    F1</source>
         <translation>Ctrl    F1</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
