@@ -379,4 +379,61 @@ bool TOrderTemplate::Print(db::Database& db, const TWorkerKey& worker, TOrderTem
     }
 }
 
+QList<QPair<QString, QString>> TOrderTemplate::NameTokens(const QString& surname, const QString& name, const QString& patronymic) {
+    const qsizetype names = surname.size() + name.size() + patronymic.size();
+    const QString padding = names >= 70 ? QString() : QString(71 - names, QLatin1Char(' '));
+    return {{QStringLiteral("<PRIZVISCHE>"), padding + surname},
+            {QStringLiteral("<IMYA>"), name},
+            {QStringLiteral("<POBATKOVI>"), patronymic}};
+}
+
+bool TOrderTemplate::TemplateOrder(db::Database& db, const TWorkerKey& worker, TOrderTemplateType type, int suite) {
+    if (type != TOrderTemplateType::Accede || (suite != 1 && suite != 2))
+        return false;
+    QVariantMap p;
+    sql::BindInstitution(p, worker.Institution);
+    p.insert(QStringLiteral("w"), worker.Worker);
+    QList<QPair<QString, QString>> tokens;
+    {
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        db::Query q(db, tr);
+        sql::Run(q, QStringLiteral("select prizvische, imya, pobatkovi from reg_kadr_pd where ") + sql::InstitutionCondition() +
+                        QStringLiteral(" and reg_kadr_pd_id = :w"),
+                 p);
+        if (q.next())
+            tokens = NameTokens(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        q.close();
+        tr.commit();
+    }
+    if (tokens.isEmpty())
+        return false;
+    const QString path = TemplatePath(QStringLiteral("nakaz_prin"));
+    auto write = [&](TTextCursor c) {
+        for (const auto& [token, value] : tokens) {
+            c.GotoStart();
+            if (c.Search(token, true))
+                c.TypeText(value.isEmpty() ? QStringLiteral(" ") : value);
+        }
+    };
+    try {
+        if (suite == 1) {
+            TOpenOffice doc;
+            doc.setDocumentName(QStringLiteral("П-1 ") + tokens.first().second.trimmed());
+            if (!doc.CreateDocumentFromTemplate(path))
+                return false;
+            write(doc.GetCursorPointer());
+            return doc.DocumentVisible();
+        }
+        TWord doc;
+        if (!doc.CreateDocumentFromTemplate(path))
+            return false;
+        write(doc.Selected());
+        return doc.DocumentVisible();
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TOrderTemplate.TemplateOrder: %1").arg(QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+}
+
 } // namespace vc::orders
+

@@ -57,6 +57,12 @@ public:
     // "05" березня 2024 (the month name padded to 9 characters in the padded form); the blank
     // form for an empty date.
     static QString DateText(const QDate& date, bool padded);
+    // The blank hiring form P-1 with the worker's names alone (the other tokens left for the
+    // hand); nothing for the other types. `suite` 1 ODT, 2 DOCX.
+    static bool TemplateOrder(db::Database& db, const TWorkerKey& worker, TOrderTemplateType type, int suite);
+    // The three name tokens of that form: the surname after as many spaces as bring the three
+    // names with the spaces to 71 characters (none when the names alone have 70 or more).
+    static QList<QPair<QString, QString>> NameTokens(const QString& surname, const QString& name, const QString& patronymic);
 };
 
 } // namespace vc::orders

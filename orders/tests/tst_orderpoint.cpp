@@ -12,6 +12,7 @@
 #include "orders/Order.h"
 #include "orders/PersonnelSelect.h"
 #include "orders/ui/OrderPointForm.h"
+#include "orders/ui/OrderUtil.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -228,6 +229,51 @@ private slots:
         QCOMPARE(again.EndingMemo()->toPlainText(), QStringLiteral("Контроль покласти на Петренко Іван Петрович"));
         QCOMPARE(again.ViewText().count(QStringLiteral("Контроль покласти")), 1);
         QVERIFY(again.findChild<QPushButton*>(QStringLiteral("EditItemButton"))->isHidden());
+    }
+
+    // A post's two order items written into its row and read back: the hiring item of the
+    // register by its link, number and date; a dismissal typed by hand by its number, date and
+    // kind, its link ids empty; a link to an item that is gone read as a hand-typed order.
+    void postOrdersInTheRow() {
+        const TOrderItemKey key = hiringItem(false);
+        TOrderItem accede, discard;
+        QVERIFY(accede.Load(*f.db, f.inst, key.Order.Group, key.Order.Order, key.Paragraph, key.Item));
+        discard.OrderObject().SetDatabase(*f.db);
+        discard.DicOrderItem().SetDatabase(*f.db);
+        QVERIFY(discard.DicOrderItem().Load(1, 3, 3));
+        discard.Manual(QDate(2024, 12, 30), QStringLiteral("77-к"));
+        QVariantMap row{{"DIC_OBLAST_ID", f.inst.Region}, {"GRUPPA", f.inst.Group}, {"TERRITORIY", f.inst.Territory},
+                        {"NOM_USTAN", f.inst.Institution}, {"REG_NAKAZ_ID0", 99}, {"NAKAZ_NOM0", QStringLiteral("77-к")},
+                        {"NAKAZ_DATA0", QDate(2024, 12, 30)}};
+        TOrderUtil::SetPostOrders(accede, discard, row);
+        QCOMPARE(row.value("REG_NAKAZ_ID").toInt(), key.Order.Order);
+        QCOMPARE(row.value("REG_NAKAZ_TXT_ID").toInt(), key.Paragraph);
+        QCOMPARE(row.value("REG_NAKAZ_TXT_P_ID").toInt(), key.Item);
+        QCOMPARE(row.value("NAKAZ_NOM").toString(), accede.Number());
+        QCOMPARE(row.value("NAKAZ_DATA").toDate(), QDate(2024, 9, 2));
+        QCOMPARE((QList<int>{row.value("DIC_GR_NAKAZ_ID").toInt(), row.value("DIC_GR_PITAN_ID").toInt(), row.value("DIC_TIP_DOGOV_ID").toInt()}),
+                 (QList<int>{1, 1, 1}));
+        QVERIFY(row.value("REG_NAKAZ_ID0").isNull());
+        QVERIFY(row.value("REG_NAKAZ_TXT_P_ID0").isNull());
+        QCOMPARE(row.value("NAKAZ_NOM0").toString(), QStringLiteral("77-к"));
+        QCOMPARE((QList<int>{row.value("DIC_GR_NAKAZ_ID0").toInt(), row.value("DIC_GR_PITAN_ID0").toInt(), row.value("DIC_TIP_DOGOV_ID0").toInt()}),
+                 (QList<int>{1, 3, 3}));
+
+        TOrderItem accede2, discard2;
+        TOrderUtil::LoadManualPostOrders(*f.db, accede2, discard2, row);
+        QVERIFY(accede2.Loaded());
+        QCOMPARE(accede2.Key(), key);
+        QVERIFY(!discard2.Loaded());
+        QCOMPARE(discard2.OrderDate(), QDate(2024, 12, 30));
+        QVERIFY(discard2.DicOrderItem().Equal(1, 3, 3));
+        // an item that is gone: a hand-typed order of the row's number and date
+        row.insert("REG_NAKAZ_TXT_P_ID", key.Item + 50);
+        TOrderItem gone, none;
+        TOrderUtil::LoadManualPostOrders(*f.db, gone, none, row);
+        QVERIFY(!gone.Loaded());
+        QVERIFY(gone.IsManual());
+        QCOMPARE(gone.OrderDate(), QDate(2024, 9, 2));
+        QVERIFY(gone.DicOrderItem().Equal(1, 1, 1));
     }
 
     void signedOrderNotStored() {

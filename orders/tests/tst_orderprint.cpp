@@ -164,6 +164,25 @@ private slots:
         QVERIFY(p4.contains(QStringLiteral("Звільнити \"03\" вересня 2024")));
         QVERIFY(p4.contains(QStringLiteral("лікар-терапевт")));
     }
+
+    // The blank P-1 with the worker's names alone: the surname after the spaces that bring the
+    // three names to 71 characters, the other tokens left as they are; no form of other types.
+    void blankHiringFormWithTheNames() {
+        const auto tokens = TOrderTemplate::NameTokens(QStringLiteral("Кам'янська"), QStringLiteral("Мар'яна"), QStringLiteral("Іванівна"));
+        QCOMPARE(tokens.size(), 3);
+        QCOMPARE(tokens[0].second.size() + tokens[1].second.size() + tokens[2].second.size(), 71);
+        QVERIFY(tokens[0].second.endsWith(QStringLiteral(" Кам'янська")));
+        const QString longName(40, QChar(0x0416));
+        QCOMPARE(TOrderTemplate::NameTokens(longName, QString(20, QChar(0x0418)), QString(10, QChar(0x041F)))[0].second, longName);
+        QVERIFY(!TOrderTemplate::TemplateOrder(*f.db, {f.inst, 1}, TOrderTemplateType::Discard, 1));
+        const QString before = output::lastStoredDocument();
+        QVERIFY(TOrderTemplate::TemplateOrder(*f.db, {f.inst, 1}, TOrderTemplateType::Accede, 1));
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != before);
+        const QString p1 = allText(test::readOdt(stored));
+        QVERIFY2(p1.contains(QStringLiteral("Кам'янська")) && p1.contains(QStringLiteral("Мар'яна")), qPrintable(p1));
+        QVERIFY(p1.contains(QStringLiteral("<13>")));
+    }
 };
 
 VC_TEST_MAIN(TstOrderPrint)

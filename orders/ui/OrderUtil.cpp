@@ -163,4 +163,55 @@ void TOrderUtil::ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QW
     window.exec();
 }
 
+void TOrderUtil::SetPostOrder(const TOrderItem& item, QVariantMap& row, const QString& suffix) {
+    const auto nullable = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
+    if (item.Loaded() && !item.IsManual()) {
+        row.insert(QStringLiteral("REG_NAKAZ_ID") + suffix, nullable(item.Order()));
+        row.insert(QStringLiteral("REG_NAKAZ_TXT_ID") + suffix, nullable(item.Paragraph()));
+        row.insert(QStringLiteral("REG_NAKAZ_TXT_P_ID") + suffix, nullable(item.Item()));
+        row.insert(QStringLiteral("NAKAZ_NOM") + suffix, item.Number());
+        row.insert(QStringLiteral("NAKAZ_DATA") + suffix, item.OrderDate().isValid() ? QVariant(item.OrderDate()) : QVariant());
+    } else {
+        for (const char* c : {"REG_NAKAZ_ID", "REG_NAKAZ_TXT_ID", "REG_NAKAZ_TXT_P_ID"})
+            row.insert(QString::fromLatin1(c) + suffix, QVariant());
+    }
+    const TDicOrderItem& kind = item.DicOrderItem();
+    const bool hasKind = kind.Loaded() || item.Loaded();
+    row.insert(QStringLiteral("DIC_GR_NAKAZ_ID") + suffix, hasKind ? nullable(item.Loaded() ? item.Group() : kind.Registry()) : QVariant());
+    row.insert(QStringLiteral("DIC_GR_PITAN_ID") + suffix, hasKind ? nullable(kind.Paragraph()) : QVariant());
+    row.insert(QStringLiteral("DIC_TIP_DOGOV_ID") + suffix, hasKind ? nullable(kind.Item()) : QVariant());
+}
+
+void TOrderUtil::SetPostOrders(const TOrderItem& accede, const TOrderItem& discard, QVariantMap& row) {
+    SetPostOrder(accede, row, QString());
+    SetPostOrder(discard, row, QStringLiteral("0"));
+}
+
+void TOrderUtil::LoadManualPostOrders(db::Database& db, TOrderItem& accede, TOrderItem& discard, const QVariantMap& row) {
+    const TInstitutionKey institution{row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), row.value(QStringLiteral("GRUPPA")).toInt(),
+                                      row.value(QStringLiteral("TERRITORIY")).toInt(), row.value(QStringLiteral("NOM_USTAN")).toInt()};
+    for (const QString& suffix : {QString(), QStringLiteral("0")}) {
+        TOrderItem& item = suffix.isEmpty() ? accede : discard;
+        if (item.Loaded())
+            continue;
+        item.OrderObject().SetDatabase(db);
+        item.OrderObject().SetInstitution(institution);
+        item.DicOrderItem().SetDatabase(db);
+        const auto id = [&](const char* column) {
+            const QVariant v = row.value(QString::fromLatin1(column) + suffix);
+            return v.isValid() && !v.isNull() ? v.toInt() : -1;
+        };
+        if (id("REG_NAKAZ_ID") > 0 &&
+            item.Load(db, institution, id("DIC_GR_NAKAZ_ID"), id("REG_NAKAZ_ID"), id("REG_NAKAZ_TXT_ID"), id("REG_NAKAZ_TXT_P_ID")))
+            continue;
+        if (item.Created)
+            continue;
+        // a hand-typed order: the number and date as the row keeps them, and the row's kind
+        item.OrderObject().SetInstitution(institution);
+        item.Manual(row.value(QStringLiteral("NAKAZ_DATA") + suffix).toDate(), row.value(QStringLiteral("NAKAZ_NOM") + suffix).toString());
+        if (id("DIC_GR_NAKAZ_ID") > 0 && id("DIC_GR_PITAN_ID") >= 0 && id("DIC_TIP_DOGOV_ID") > 0)
+            item.DicOrderItem().Load(id("DIC_GR_NAKAZ_ID"), id("DIC_GR_PITAN_ID"), id("DIC_TIP_DOGOV_ID"));
+    }
+}
+
 } // namespace vc::orders

@@ -6,6 +6,8 @@
 
 #include "orders/LinkedOrderItem.h"
 
+#include <QVariantMap>
+
 class QWidget;
 
 namespace vc::orders {
@@ -36,6 +38,18 @@ public:
     static bool NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent);
     // "Наказ": the order items of the worker; an empty list for a worker without any.
     static void ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent);
+
+    // A post's order item in its row (REG_KADR_RABOTA columns, every name followed by `suffix`:
+    // "" for the hiring order, "0" for the dismissal one): a loaded item gives the link ids, the
+    // order's number (without the item part) and date; a hand-typed one clears the link ids and
+    // leaves the number and date as typed; the kind's group, type and kind follow (empty for -1).
+    static void SetPostOrder(const TOrderItem& item, QVariantMap& row, const QString& suffix);
+    // Both: the hiring item without a suffix, the dismissal item with "0".
+    static void SetPostOrders(const TOrderItem& accede, const TOrderItem& discard, QVariantMap& row);
+    // The reverse, for each item not loaded yet: the item the row's link names within the
+    // worker's institution; when there is none (and the item is not being made), a hand-typed
+    // item of the row's number, date and kind.
+    static void LoadManualPostOrders(db::Database& db, TOrderItem& accede, TOrderItem& discard, const QVariantMap& row);
 };
 
 } // namespace vc::orders

@@ -354,23 +354,9 @@ void TFormPost::load() {
     m_discard->setDate(m_row.value("PRIYIOM_DATE_OFF").toDate());
     m_orderNo0->setText(m_row.value("NAKAZ_NOM0").toString());
     m_orderDate0->setDate(m_row.value("NAKAZ_DATA0").toDate());
-    // The order items the post is linked to, within the worker's institution.
-    const TInstitutionKey workerInstitution{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
-                                      m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
-    for (const QString& suffix : {QString(), QStringLiteral("0")}) {
-        orders::TOrderItem& item = suffix.isEmpty() ? m_accedeOrder : m_discardOrder;
-        item.OrderObject().SetDatabase(m_db);
-        item.OrderObject().SetInstitution(workerInstitution);
-        item.DicOrderItem().SetDatabase(m_db);
-        const auto id = [&](const char* column) {
-            const QVariant v = m_row.value(QString::fromLatin1(column) + suffix);
-            return v.isValid() && !v.isNull() ? v.toInt() : -1;
-        };
-        if (id("REG_NAKAZ_ID") > 0)
-            item.Load(m_db, workerInstitution, id("DIC_GR_NAKAZ_ID"), id("REG_NAKAZ_ID"), id("REG_NAKAZ_TXT_ID"), id("REG_NAKAZ_TXT_P_ID"));
-        if (!item.Loaded() && id("DIC_GR_NAKAZ_ID") > 0 && id("DIC_GR_PITAN_ID") >= 0 && id("DIC_TIP_DOGOV_ID") > 0)
-            item.DicOrderItem().Load(id("DIC_GR_NAKAZ_ID"), id("DIC_GR_PITAN_ID"), id("DIC_TIP_DOGOV_ID"));
-    }
+    // The order items the post is linked to, within the worker's institution (or hand-typed
+    // ones of the row's numbers, dates and kinds).
+    orders::TOrderUtil::LoadManualPostOrders(m_db, m_accedeOrder, m_discardOrder, m_row);
     // A new hiring starts from the kind of a hiring, a dismissal from that of a dismissal.
     if (!m_accedeOrder.Loaded() && !m_accedeOrder.DicOrderItem().Loaded())
         m_accedeOrder.DicOrderItem().Load(1, 1, 1);
@@ -753,13 +739,7 @@ void TFormPost::OrderButton(const QString& suffix) {
     if (!orders::TOrderUtil::CreateOrderItem(item, {QStringLiteral("Посада")}, this))
         return;
     item.ManualCreated = true;
-    const auto nullable = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
-    m_row.insert("DIC_GR_NAKAZ_ID" + suffix, nullable(item.Group()));
-    m_row.insert("REG_NAKAZ_ID" + suffix, nullable(item.Order()));
-    m_row.insert("REG_NAKAZ_TXT_ID" + suffix, nullable(item.Paragraph()));
-    m_row.insert("REG_NAKAZ_TXT_P_ID" + suffix, nullable(item.Item()));
-    m_row.insert("DIC_GR_PITAN_ID" + suffix, nullable(item.DicOrderItem().Paragraph()));
-    m_row.insert("DIC_TIP_DOGOV_ID" + suffix, nullable(item.DicOrderItem().Item()));
+    orders::TOrderUtil::SetPostOrder(item, m_row, suffix);
     (suffix.isEmpty() ? m_orderNo : m_orderNo0)->setText(item.Number());
     (suffix.isEmpty() ? m_orderDate : m_orderDate0)->setDate(item.OrderDate());
     showOrderButtons();
