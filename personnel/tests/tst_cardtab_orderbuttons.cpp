@@ -2,8 +2,8 @@
 // institution shows "Перегляд", which shows the item in the item editor (the order's number and
 // date in its caption, the item's text); a row without a link, or linked to another institution's item, shows "Створити", which opens the
 // order register in selection mode for the editor's order kinds; cancelled, it changes nothing
-// in the row. Also: the order number texts, the link written into a row with and without a suffix, and the order-point
-// window taking over the showing when it is installed.
+// in the row. Also: the order number texts, the link written into a row with and without a suffix, and a loaded
+// item shown in the item editor on that item.
 #include "core/tests/support/TestMain.h"
 #include "CardTabTestSupport.h"
 
@@ -11,16 +11,20 @@
 #include "core/state/RegisterState.h"
 #include "orders/LinkedOrderItem.h"
 #include "orders/ui/OrderForm.h"
+#include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/tests/ShellTestSupport.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace vc;
 using namespace vc::cardtabs;
@@ -387,16 +391,23 @@ private slots:
         QVERIFY(!item.Load(*f.db, {3, 1, 2, 10}, -1, -1, -1, -1));
         QVERIFY(!item.Loaded());
 
+        // a loaded item shows in the item editor, on that item
         QVERIFY(item.Load(*f.db, {3, 1, 2, 10}, 1, 5, 1, 2));
-        QList<bool> shown;
-        registerNavigationHooks().showOrderPoint = [&](bool editable) { shown << editable; };
-        RegisterState::instance().CurrentInstitution = {3, 1, 2, 11};
+        int paragraph = 0, point = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* editor = qobject_cast<orders::TOrderItemForm*>(QApplication::activeModalWidget())) {
+                paragraph = editor->CurrentParagraph();
+                point = editor->CurrentItem();
+                editor->done(QDialog::Rejected);
+            }
+        });
+        poll.start();
         orders::TOrderUtil::ShowOrderItem(item, nullptr);
-        registerNavigationHooks().showOrderPoint = nullptr;
-        QCOMPARE(shown, QList<bool>{false});
-        const TRegisterState& state = RegisterState::instance();
-        QCOMPARE(state.CurrentInstitution.Institution, 10);
-        QVERIFY((state.OrderItemKey == TOrderPointLink{1, 5, 1, 2}));
+        poll.stop();
+        QCOMPARE(paragraph, 1);
+        QCOMPARE(point, 2);
     }
 };
 
