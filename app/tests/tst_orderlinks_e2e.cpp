@@ -4,7 +4,8 @@
 // register and makes an item that cancelling the editor deletes again and saving keeps with its
 // text; the surname list's "Перегляд наказу" shows the order point in the paragraph window,
 // whose ending is edited there (its sign, a worker's name from the picker "Персонал") and
-// stored with the item's text.
+// stored with the item's text. From the card (the personnel register's "Змінити"), "Перегляд"
+// beside the hiring order shows the item of the work-book entry of that order.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -14,6 +15,8 @@
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderPointForm.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "personnel/workhistory/ui/WorkBookEditors.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
@@ -243,6 +246,59 @@ private slots:
         QVERIFY2(!made.first()[0].toString().isEmpty() && !made.first()[0].toString().contains(QLatin1Char('[')),
                  qPrintable(made.first()[0].toString()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // The card's "Перегляд" beside the hiring order: the item of the work-book entry with the
+    // order number and date the card shows, in the item editor; beside a dismissal order that
+    // no entry links, the warning and nothing else.
+    void cardHiringOrderShown() {
+        const QVariantList entry =
+            apptest::Rows(database(),
+                          "select first 1 t.nakaz_nom, t.nakaz_date, p.txt_punkt from reg_kadr_trud t join reg_nakaz_txt_p p on "
+                          "(p.dic_oblast_id = t.dic_oblast_id and p.gruppa = t.gruppa and p.territoriy = t.territoriy and "
+                          "p.nom_ustan = t.nom_ustan and p.dic_gr_nakaz_id = t.dic_gr_nakaz_id and p.reg_nakaz_id = "
+                          "t.reg_nakaz_id and p.reg_nakaz_txt_id = t.reg_nakaz_txt_id and p.reg_nakaz_txt_p_id = "
+                          "t.reg_nakaz_txt_p_id) where t.dic_oblast_id = :r and t.gruppa = :g and t.territoriy = :t and "
+                          "t.nom_ustan = :u and t.reg_kadr_pd_id = :w and t.nakaz_nom is not null and t.nakaz_date is not null "
+                          "order by t.reg_kadr_trud_id",
+                          params())
+                .first();
+        QVariantMap p = params();
+        p.insert("n", entry[0]);
+        p.insert("d", entry[1]);
+        apptest::Exec(database(), "update reg_kadr_pd set prin_nakaz_nom = :n, prin_nakaz_data = :d, zviln_nakaz_nom = 'немає-1', "
+                                  "zviln_nakaz_data = '2025-01-02' where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                  "and nom_ustan = :u and reg_kadr_pd_id = :w",
+                      p);
+        bool shown = false;
+        QVERIFY(m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(W));
+            QString why;
+            QAction* change = apptest::ReachAction(reg, QStringLiteral("EditZ"), &why);
+            QVERIFY2(change, qPrintable(why));
+            QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                auto* hiring = card->findChild<QPushButton*>(QStringLiteral("Button__REG_KADR_RABOTA__NAKAZ_NOM"));
+                QVERIFY(hiring);
+                QVERIFY(apptest::WithNextWindow([hiring] { hiring->click(); }, [&](QWidget* e) {
+                    auto* editor = qobject_cast<orders::TOrderItemForm*>(e);
+                    QVERIFY(editor);
+                    QCOMPARE(editor->findChild<QPlainTextEdit*>(QStringLiteral("TextMemo"))->toPlainText(), entry[2].toString());
+                    shown = true;
+                }));
+                m_program->ClearMessages();
+                card->findChild<QPushButton*>(QStringLiteral("Button15"))->click();
+                QCOMPARE(m_program->Messages().size(), 1);
+                QCOMPARE(m_program->Messages().first().text, QStringLiteral("Наказ відсутній в реєстрі наказів!"));
+            }));
+        }));
+        QVERIFY(shown);
     }
 
     void surnameOrderPointEdited() {
