@@ -136,19 +136,16 @@ bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKe
             ShowError(item.LastError());
         return false;
     }
-    // The worker picker in order entry: the picked worker goes into the item (his text for a
-    // kind that only names its workers, else the kind's record editors and the text).
-    TWorkerSelectForm picker(parent);
-    picker.Worker = TWorkerKey{order.Institution(), 0};
-    picker.Institution = order.Institution();
-    picker.InstitutionSet = true;
-    picker.OrderEntry = [&](const TWorkerKey& worker) {
+    TWorkerKey worker{order.Institution(), 0};
+    bool done = false;
+    if (TWorkerSelectForm::Select(worker) && worker.Worker > 0) {
         TRegisterOrderItem picked(item);
-        if (kind.Action().trimmed() == QStringLiteral("2"))
-            return picked.SaveWithText(worker);
-        return TOrderItemUtil::ShowEditForms(item, worker, &picker) && item.SaveText();
-    };
-    const bool done = picker.exec() == QDialog::Accepted && picker.OrderSaved();
+        if (kind.Action().trimmed() == QStringLiteral("2")) {
+            done = picked.SaveWithText(worker);
+        } else if (TOrderItemUtil::ShowEditForms(item, worker, parent)) {
+            done = item.SaveText();
+        }
+    }
     if (!done) {
         item.Delete(false, false);
         return false;

@@ -474,31 +474,8 @@ bool TWorkerSelectForm::SelectCurrent() {
         return false;
     Worker = key;
     WorkerSet = true;
-    if (OrderEntry) {
-        // Order entry: the worker goes into the order item; the window stays open while
-        // nothing was stored, and for the next worker of a many-worker order.
-        if (OrderEntry(key))
-            m_savedOrder = true;
-        if (!m_savedOrder)
-            return false;
-        if (MultiWorkersOrder) {
-            OpenList();
-            if (NextWorker)
-                NextWorker();
-            return true;
-        }
-    }
     accept();
     return true;
-}
-
-void TWorkerSelectForm::reject() {
-    // Closed after an order item was stored in this showing: that is a choice made.
-    if (OrderEntry && m_savedOrder) {
-        accept();
-        return;
-    }
-    TFParent::reject();
 }
 
 bool TWorkerSelectForm::OpenWorkerCard() {

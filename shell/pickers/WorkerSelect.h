@@ -57,15 +57,6 @@ public:
     bool InstitutionSet = false;   // false: derived on show (given worker, else the default)
     TWorkerKey Worker;             // after OK: the chosen worker
     bool WorkerSet = false;        // a worker was chosen (or preset)
-    // Order entry (set by the order windows): a picked worker is handed to OrderEntry, which
-    // stores him into the order item (with the record editors its kind names) and tells whether
-    // something was stored. The window stays open until something was; with MultiWorkersOrder
-    // it stays open for the next worker (NextWorker runs after each one, e.g. to start a new
-    // item). Closing the window after a stored worker reports OK.
-    std::function<bool(const TWorkerKey& worker)> OrderEntry;
-    bool MultiWorkersOrder = false;
-    std::function<void()> NextWorker;
-    bool OrderSaved() const { return m_savedOrder; }
 
     // The worker list and the controls (also for tests).
     db::DataSet& Workers() const { return *m_workers; }
@@ -95,8 +86,6 @@ public:
     bool OpenWorkerCard();
     QAction* EditWorkerAction() const { return m_editWorker; }
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -117,7 +106,6 @@ private:
     QString m_typeList;
     int m_suspended = 0;
     bool m_shown = false;
-    bool m_savedOrder = false;
 
     QTableView* m_grid = nullptr;
     QLineEdit* m_tabNum = nullptr;
