@@ -5,6 +5,7 @@
 // vacation; a worker choice cancelled stores nothing; a double click edits the order; "Видалити
 // наказ" deletes it with its link after the question (default No), the vacation staying.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -29,35 +30,6 @@ using namespace vc;
 
 namespace {
 
-// Runs `trigger`; each handler runs, in turn, on the next modal window that opens (a window the
-// handler leaves open is rejected). The number of handlers that ran.
-int WithWindows(const std::function<void()>& trigger, QList<std::function<void(QWidget*)>> handlers) {
-    QList<QPointer<QWidget>> seen;
-    if (QWidget* m = QApplication::activeModalWidget())
-        seen << m;
-    int next = 0;
-    bool running = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (running || next >= handlers.size())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || seen.contains(modal))
-            return;
-        seen << modal;
-        running = true;
-        QPointer<QWidget> guard(modal);
-        handlers[next++](modal);
-        if (guard && guard->isVisible())
-            if (auto* d = qobject_cast<QDialog*>(guard.data()))
-                d->reject();
-        running = false;
-    });
-    poll.start();
-    trigger();
-    return next;
-}
 
 } // namespace
 
@@ -160,16 +132,15 @@ private slots:
             QAction* create = reg->findChild<QAction*>(QStringLiteral("acCreateOrder"));
             QVERIFY(create);
             // The worker choice cancelled: nothing is stored.
-            QCOMPARE(WithWindows([create] { create->trigger(); },
+            QVERIFY(apptest::WithWindows([create] { create->trigger(); },
                                  {orderWindow(QStringLiteral("6-в"), name), [](QWidget* w) {
                                       QVERIFY(qobject_cast<TWorkerSelectForm*>(w));
                                       qobject_cast<QDialog*>(w)->reject();
-                                  }}),
-                     2);
+                                  }}));
             QCOMPARE(orderCount(), before);
             QCOMPARE(reg->Grid()->rowCount(), listed);
             // The whole way: the order, the worker, the vacation.
-            QCOMPARE(WithWindows([create] { create->trigger(); },
+            QVERIFY(apptest::WithWindows([create] { create->trigger(); },
                                  {orderWindow(QStringLiteral("7-в"), name), workerPicker(),
                                   [&](QWidget* w) {
                                       auto* ed = qobject_cast<vacations::TVacationForm*>(w);
@@ -181,8 +152,7 @@ private slots:
                                       ed->Recalculate();
                                       QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
                                       vacation = ed->SavedId();
-                                  }}),
-                     3);
+                                  }}));
             QVERIFY(vacation > 0);
             QCOMPARE(reg->Grid()->rowCount(), listed + 1);
             int at = -1;
@@ -195,9 +165,8 @@ private slots:
             id = reg->Orders()[at].Id;
             // A double click edits the description.
             reg->Grid()->selectRow(at);
-            QCOMPARE(WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); },
-                                 {orderWindow(QStringLiteral("7-в"), QStringLiteral("Щорічна відпустка"))}),
-                     1);
+            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); },
+                                 {orderWindow(QStringLiteral("7-в"), QStringLiteral("Щорічна відпустка"))}));
             at = -1;
             for (int i = 0; i < reg->Orders().size(); ++i)
                 if (reg->Orders()[i].Id == id)
