@@ -45,16 +45,14 @@ std::pair<int, int> cellOf(const QString& name)
     return {col - 1, name.mid(i).toInt() - 1};
 }
 
-TOpenOfficeCF fontFormat(int style)
+
+TOpenOfficeCF fontFormat(int style) { return TOpenOfficeCF(LineFontStyles(style)); }
+
+// The line begins with the level's prefix followed by its own text (not by a deeper level's blanks).
+bool atLevel(const TFormPrintJob& job, const QString& v, int level)
 {
-    TOpenFS f;
-    if (style & lfBold)
-        f << ofsBold;
-    if (style & lfItalic)
-        f << ofsItalic;
-    if (style & lfUnderline)
-        f << ofsUnderline;
-    return TOpenOfficeCF(f);
+    const QString& prefix = job.prefixes[size_t(level)];
+    return !prefix.isEmpty() && v.startsWith(prefix) && v.size() > prefix.size() && !v.at(prefix.size()).isSpace();
 }
 
 bool failed(int told)
@@ -93,11 +91,9 @@ int FormLineFont(const TFormPrintJob& job, const QString& v)
     if (!job.rowList.trimmed().isEmpty() && v.startsWith(QString(8, QLatin1Char(' '))))
         return lfBold;
     // institution, territory, group, region: the longer prefixes first
-    for (int level = lvInstitution; level >= lvRegion; --level) {
-        const QString& prefix = job.prefixes[size_t(level)];
-        if (!prefix.isEmpty() && v.startsWith(prefix) && v.size() > prefix.size() && !v.at(prefix.size()).isSpace())
+    for (int level = lvInstitution; level >= lvRegion; --level)
+        if (atLevel(job, v, level))
             return job.levelFonts[size_t(level)];
-    }
     return -1;
 }
 
@@ -108,11 +104,7 @@ TFormLineStyle FormLineStyle(const TFormPrintJob& job, const QString& v)
         s.font = lfBold;
         return s;
     }
-    auto atLevel = [&](int level) {
-        const QString& prefix = job.prefixes[size_t(level)];
-        return !prefix.isEmpty() && v.startsWith(prefix) && v.size() > prefix.size() && !v.at(prefix.size()).isSpace();
-    };
-    if (atLevel(lvSubdivision)) {
+    if (atLevel(job, v, lvSubdivision)) {
         s.font = job.levelFonts[size_t(lvSubdivision)];
         s.noWrap = true;
         return s;
@@ -123,7 +115,7 @@ TFormLineStyle FormLineStyle(const TFormPrintJob& job, const QString& v)
         return s;
     }
     for (int level = lvInstitution; level >= lvRegion; --level)
-        if (atLevel(level)) {
+        if (atLevel(job, v, level)) {
             s.font = job.levelFonts[size_t(level)];
             s.noWrap = true;
             return s;
@@ -156,17 +148,6 @@ QVariant workbookValue(TGridData& grid, const TGridColumn& column, int field, in
     return text;
 }
 
-TOpenFS workbookFont(int style)
-{
-    TOpenFS f;
-    if (style & lfBold)
-        f << ofsBold;
-    if (style & lfItalic)
-        f << ofsItalic;
-    if (style & lfUnderline)
-        f << ofsUnderline;
-    return f;
-}
 
 bool printWorkbook(TGridData& grid, const TFormPrintJob& job)
 {
@@ -260,11 +241,11 @@ bool printWorkbook(TGridData& grid, const TFormPrintJob& job)
                 const TExcelRange rest = TExcel::GetRange(c + 1, row, F, row);
                 const TExcelRange next = TExcel::GetRange(c + 1, row + 1, F, row + 1);
                 if (st.size12) {
-                    x.SetFontStyle(rest, workbookFont(st.font));
+                    x.SetFontStyle(rest, LineFontStyles(st.font));
                     x.SetFontSize(rest, 12);
                     x.SetFontSize(next, 10);
                 } else if (st.noWrap) {
-                    x.SetFontStyle(rest, workbookFont(st.font));
+                    x.SetFontStyle(rest, LineFontStyles(st.font));
                     x.SetCellsTextWrap(TExcel::GetCell(c + 1, row), false);
                     x.SetCellsTextWrap(next, true);
                 } else {

@@ -29,17 +29,6 @@ QString upperName(const QString& name) { return name.trimmed().toUpper(); }
 // an age of the pension bands as the Ukrainian locale writes it: no trailing zeros, a comma
 QString age(double v) { return QLocale(QLocale::Ukrainian).toString(v, 'g', 6); }
 
-TOpenFS fontOf(int s)
-{
-    TOpenFS f;
-    if (s & lfBold)
-        f << ofsBold;
-    if (s & lfItalic)
-        f << ofsItalic;
-    if (s & lfUnderline)
-        f << ofsUnderline;
-    return f;
-}
 
 void fontSize(TOpenOffice& doc, int l, int t, int r, int b, double size) { doc.SetFontSize({l, t, r, b}, size); }
 void fontSize(TExcel& doc, int l, int t, int r, int b, double size) { doc.SetFontSize({l + 1, t + 1, r + 1, b + 1}, size); }
@@ -121,7 +110,7 @@ bool printInto(Doc& doc, const TListPrintJob& job)
             const int s = ListLineFont(job, table.rows[r].value(columns[0]).toString());
             if (s == lfRegular)
                 continue;
-            TOpenOfficeCF font(fontOf(s));
+            TOpenOfficeCF font(LineFontStyles(s));
             doc.FormatRange(0, top + r, n - 1, top + r, font);
         }
     }
@@ -180,6 +169,18 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
                                            : QCoreApplication::translate("vc::reports::ListPrint", "Дата звіту:") + QLatin1Char(' ') + text(job.date1));
     }
     return cells;
+}
+
+TOpenFS LineFontStyles(int font)
+{
+    TOpenFS f;
+    if (font & lfBold)
+        f << ofsBold;
+    if (font & lfItalic)
+        f << ofsItalic;
+    if (font & lfUnderline)
+        f << ofsUnderline;
+    return f;
 }
 
 int LineFontOfLetters(const QString& letters)

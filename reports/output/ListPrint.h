@@ -6,6 +6,8 @@
 
 #include "reports/output/ListTable.h"
 
+#include "office/office/OfficeTypes.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -16,6 +18,8 @@ namespace vc::reports {
 
 // The font of a printed line: a sum of these.
 enum TLineFont { lfRegular = 0, lfBold = 1, lfItalic = 2, lfUnderline = 4 };
+// The office's font styles of a line font.
+TOpenFS LineFontStyles(int font);
 // "Ж" bold, "К" italic, "П" underline and their combinations; "З" and anything else regular.
 int LineFontOfLetters(const QString& letters);
 

@@ -78,20 +78,9 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
     }
     // the subdivision: a picked one with those below it, or the typed beginning of a name, and
     // its type (the shared pieces of the reports, every value bound)
-    TConditionRecord record;
-    if (c.subdivision != -1) {
+    if (c.subdivision != -1 || bySubdivisionName)
         text += GetSubdivisionText(c.subdivisionName.trimmed());
-        record.subdivision = c.subdivision;
-        const QString code = c.prioritet.trimmed();
-        if (!code.isEmpty())
-            record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
-    } else if (bySubdivisionName) {
-        text += GetSubdivisionText(c.subdivisionName.trimmed());
-        record.subdivisionName = c.subdivisionName.trimmed();
-    }
-    if (c.subdivisionType != -1)
-        record.subdivisionType = c.subdivisionType;
-    const TSqlPart subdivision = GetSubdivisionCondition(record, QStringLiteral("podrazd"), true, true);
+    const TSqlPart subdivision = ListSubdivisionCondition(c, QStringLiteral("podrazd"));
     sql += subdivision.sql + QLatin1Char(' ');
     for (auto it = subdivision.params.cbegin(); it != subdivision.params.cend(); ++it)
         p.insert(it.key(), it.value());
@@ -116,6 +105,22 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
     if (!text.isEmpty())
         r.conditionText = QLatin1Char('(') + text.left(text.size() - 2) + QLatin1Char(')');
     return r;
+}
+
+TSqlPart ListSubdivisionCondition(const TListConditions& c, const QString& alias, const QString& tag)
+{
+    TConditionRecord record;
+    if (c.subdivision != -1) {
+        record.subdivision = c.subdivision;
+        const QString code = c.prioritet.trimmed();
+        if (!code.isEmpty())
+            record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
+    } else if (!c.subdivisionName.trimmed().isEmpty()) {
+        record.subdivisionName = c.subdivisionName.trimmed();
+    }
+    if (c.subdivisionType != -1)
+        record.subdivisionType = c.subdivisionType;
+    return GetSubdivisionCondition(record, alias, true, true, tag);
 }
 
 QString GetStaffOrderBy(const TListLevels& l)

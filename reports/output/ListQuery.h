@@ -4,6 +4,8 @@
 // the text that names those conditions on the printed list, the order of the grouping levels
 // and the names of the staff groups.
 
+#include "reports/output/ReportConditions.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -67,6 +69,10 @@ struct TListSql {
 // assigned to), joined to the region (sort_id), the institution, subdivision, post and
 // speciality where a condition or a level needs them.
 TListSql BuildStaffListSql(const TListConditions& c, bool withInterns);
+
+// The list's subdivision conditions on `alias` (a picked subdivision with those below it, or the
+// typed beginning of names, and the subdivision type), every value bound; `tag` names the values.
+TSqlPart ListSubdivisionCondition(const TListConditions& c, const QString& alias, const QString& tag = QStringLiteral("sub"));
 
 // "order by ..." over the keys of every ticked level, descending, then the post or speciality
 // name; empty when nothing is ticked.

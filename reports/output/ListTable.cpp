@@ -317,18 +317,7 @@ void AddEmptyGroupRows(db::Database& database, db::Transaction& tr, const TListC
         params.insert(QStringLiteral("medLevel"), c.medLevel.trimmed());
     }
     if (bySubdivision) {
-        TConditionRecord record;
-        if (c.subdivision != -1) {
-            record.subdivision = c.subdivision;
-            const QString code = c.prioritet.trimmed();
-            if (!code.isEmpty())
-                record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
-        } else if (!c.subdivisionName.trimmed().isEmpty()) {
-            record.subdivisionName = c.subdivisionName.trimmed();
-        }
-        if (c.subdivisionType != -1)
-            record.subdivisionType = c.subdivisionType;
-        const TSqlPart part = GetSubdivisionCondition(record, QStringLiteral("p"), true, true, QStringLiteral("empty"));
+        const TSqlPart part = ListSubdivisionCondition(c, QStringLiteral("p"), QStringLiteral("empty"));
         sql += part.sql + QLatin1Char(' ');
         for (auto it = part.params.cbegin(); it != part.params.cend(); ++it)
             params.insert(it.key(), it.value());

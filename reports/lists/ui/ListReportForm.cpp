@@ -212,6 +212,7 @@ QWidget* TListReportForm::conditionsPage()
             connect(plus, &QToolButton::clicked, this, [this, posts] { pickNames(posts); });
             connect(clear, &QToolButton::clicked, this, [this, posts] {
                 (posts ? m_posts : m_specialities).clear();
+                (posts ? m_postCodes : m_specialityCodes).clear();
                 (posts ? m_postNames : m_specialityNames)->clear();
             });
             auto* row = new QWidget;
@@ -419,6 +420,11 @@ void TListReportForm::pickNames(bool posts)
             names << n.trimmed();
     }
     (posts ? m_postNames : m_specialityNames)->setText(names.join(QStringLiteral("; ")));
+    // a name the dictionary no longer holds is left out
+    (posts ? m_postCodes : m_specialityCodes) =
+        namedCodes(posts ? QStringLiteral("select k4_prof, nazva from dic_dolgnost")
+                         : QStringLiteral("select dic_spec_id, nazva from dic_spec"),
+                   names);
 }
 
 reports::TListConditions TListReportForm::Conditions() const
@@ -454,14 +460,14 @@ reports::TListConditions TListReportForm::Conditions() const
         *empties[i] = *flags[i] && m_emptyUnits[i]->isChecked() && !m_emptyUnits[i]->isHidden() && m_emptyUnits[i]->isEnabled();
     if (m_workType)
         c.workType = m_workType->currentData().toInt();
-    // the names picked, with their codes (a name the dictionary no longer holds is left out)
-    if (c.levels.post && !m_posts.isEmpty()) {
-        for (const auto& [code, name] : namedCodes(QStringLiteral("select k4_prof, nazva from dic_dolgnost"), m_posts)) {
+    // the names picked, with their codes
+    if (c.levels.post) {
+        for (const auto& [code, name] : m_postCodes) {
             c.posts << code;
             c.postNames << name;
         }
-    } else if (c.levels.speciality && !m_specialities.isEmpty()) {
-        for (const auto& [code, name] : namedCodes(QStringLiteral("select dic_spec_id, nazva from dic_spec"), m_specialities)) {
+    } else if (c.levels.speciality) {
+        for (const auto& [code, name] : m_specialityCodes) {
             c.specialities << code;
             c.specialityNames << name;
         }

@@ -74,6 +74,7 @@ private:
     QLineEdit* m_postNames = nullptr;       // dbePost: the chosen posts, "; " between
     QLineEdit* m_specialityNames = nullptr; // dbeSpec
     QStringList m_posts, m_specialities;    // their names as picked
+    QList<std::pair<int, QString>> m_postCodes, m_specialityCodes; // with their codes, read once per pick
     QCheckBox* m_considerInterns = nullptr;
     QCheckBox* m_ignoreWithoutWorking = nullptr;
     QCheckBox* m_byPeople = nullptr;        // "По кількості лікарів"
