@@ -64,10 +64,9 @@ private:
     QString m_name;
 };
 
-// Personnel register and card (personnel/): what they do not do yet (the order point window).
+// Personnel register and card (personnel/): what they do not do yet.
 void personnel()
 {
-    placeholder("registerNavigationHooks.orderPointWindowOpen", registerNavigationHooks().orderPointWindowOpen, [] { return false; });
     // Unset, these do nothing (a card, the worker export): they stay absent.
     DeclareNotBuilt({"startupHooks.workerExportNeeded",
              "startupHooks.workerDataExport", "dataSetValueComparer"});

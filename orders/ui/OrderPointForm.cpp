@@ -69,6 +69,9 @@ QString pointInstitutionName(db::Database& db, const TInstitutionKey& key) {
 
 QString pointDateText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
+// Paragraph windows alive at the moment (they are modal, so at most one in practice).
+int g_openWindows = 0;
+
 } // namespace
 
 // --- TFormPersonnelSelect
@@ -366,8 +369,17 @@ QString TFormNakaz_Kadr_Punkt::JoinEnding(const QString& sign, const QString& te
     return sign + QLatin1Char(' ') + text;
 }
 
+TFormNakaz_Kadr_Punkt::~TFormNakaz_Kadr_Punkt() {
+    --g_openWindows;
+}
+
+bool TFormNakaz_Kadr_Punkt::AnyOpen() {
+    return g_openWindows > 0;
+}
+
 TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QWidget* parent)
     : TFParentEd(parent), m_item(item), m_editable(editable) {
+    ++g_openWindows;
     setObjectName(QStringLiteral("FormNakaz_Kadr_Punkt"));
     const TOrder& order = item.OrderObject();
     setWindowTitle(tr("Наказ №") + order.Number() + tr("  від ") + pointDateText(order.OrderDate()) + QString(10, QLatin1Char(' ')) +

@@ -97,6 +97,11 @@ class TFormNakaz_Kadr_Punkt : public TFParentEd {
     Q_OBJECT
 public:
     TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QWidget* parent = nullptr);
+    ~TFormNakaz_Kadr_Punkt() override;
+
+    // A paragraph window is open: records its record editors make keep their order fields
+    // locked, and their own "show order" buttons stay off.
+    static bool AnyOpen();
 
     // The separating signs an ending may begin with.
     static const QStringList& Signs();

@@ -33,6 +33,7 @@ void RegisterSubsystem() {
         TFormNakaz_Kadr_Punkt window(item, editable, QApplication::activeWindow());
         window.exec();
     };
+    registerNavigationHooks().orderPointWindowOpen = [] { return TFormNakaz_Kadr_Punkt::AnyOpen(); };
     // "Вид наказу" of the dictionaries menu: the order-kind dictionary.
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TDicOrderItemsForm"), [](QObject*, const QVariant&) {
         TDicOrderItemsForm::ShowDictionary(requireVellData().pFIBDatabase(), QApplication::activeWindow());
