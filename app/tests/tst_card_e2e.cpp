@@ -5,6 +5,7 @@
 // opening and paging through a card stores nothing.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -141,34 +142,42 @@ int pageIndex(QWidget* card, const QString& name) {
 }
 
 // Picks, in the settlement dictionary the button opens, the first settlement whose name holds
-// `part` (any settlement when none does); answers its region, district and settlement codes.
+// `part` (any settlement when none does) as a user does: a click on its row in the grid beside
+// the tree, then "Вибрати". Answers its region, district and settlement codes and the name.
 QVariantList pickSettlement(QPushButton* button, const QString& part) {
     QVariantList picked;
     const bool opened = apptest::WithNextWindow([button] { button->click(); }, [&](QWidget* w) {
         auto* list = qobject_cast<TFormDic_Nas_Punkt*>(w);
         QVERIFY(list);
-        list->ShowTable();
-        db::DataSet& ds = list->d_s();
-        bool found = false;
-        for (ds.first(); !ds.eof() && !found; ds.next())
-            if (list->RowIsSettlement() && ds.asString(QStringLiteral("NAZVA")).contains(part))
-                found = true;
-        if (!found) {
+        QTableView* grid = list->RxDBGrid1();
+        QAbstractItemModel* model = grid->model();
+        // grid columns: 0 region, 2 district, 4 settlement code, 5 settlement name
+        const auto findRow = [&](bool anyName) {
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (!model->index(r, 4).data().toString().isEmpty() &&
+                    (anyName || model->index(r, 5).data().toString().contains(part)))
+                    return r;
+            return -1;
+        };
+        int row = findRow(false);
+        if (row < 0) {
             list->CancelFilter();
-            list->ShowTable();
-            for (ds.first(); !ds.eof() && !found; ds.next())
-                if (list->RowIsSettlement() && ds.asString(QStringLiteral("NAZVA")).contains(part))
-                    found = true;
+            row = findRow(false);
         }
-        if (found)
-            ds.prior();
-        if (!list->RowIsSettlement())
-            for (ds.first(); !ds.eof() && !list->RowIsSettlement(); ds.next()) {
-            }
-        QVERIFY(list->RowIsSettlement());
+        if (row < 0)
+            row = findRow(true);
+        QVERIFY(row >= 0);
+        grid->scrollTo(model->index(row, 5));
+        const QRect cell = grid->visualRect(model->index(row, 5));
+        QVERIFY(cell.isValid());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        db::DataSet& ds = list->d_s();
+        QCOMPARE(ds.currentRow(), row);
         picked = {ds.value(QStringLiteral("DIC_OBLAST_ID")), ds.value(QStringLiteral("DIC_RAYON_USTAN_ID")),
                   ds.value(QStringLiteral("DIC_NAS_PUNKT_ID")), ds.asString(QStringLiteral("NAZVA"))};
-        QVERIFY(list->SelectRecord());
+        QString why;
+        QVERIFY2(apptest::TriggerAction(list, QStringLiteral("SelectZ"), &why), qPrintable(why));
+        QVERIFY(!list->isVisible());
     });
     if (!opened || picked.size() < 4)
         return {};

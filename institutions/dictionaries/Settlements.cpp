@@ -215,7 +215,13 @@ void TFormDic_Nas_Punkt::build() {
             i.row() == m_ds->currentRow())
             return;
         m_syncing = true;
-        guarded([&] { m_ds->setCurrentRow(i.row()); });
+        guarded([&] {
+            m_ds->setCurrentRow(i.row());
+            // The tree beside the grid follows the row the user went to, so that "Вибрати"
+            // takes that row and not the node chosen before.
+            if (IsTreeShown())
+                SelectRowNode();
+        });
         m_syncing = false;
     });
     auto gridFollows = [this] {

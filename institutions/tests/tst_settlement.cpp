@@ -234,6 +234,43 @@ private slots:
         QCOMPARE(s().SelectedTerritoryName, settlement == 2 ? QString("Іванівка") : QString());
     }
 
+    // With the tree shown beside the grid, a row clicked in the grid is the one chosen, whether
+    // by "Вибрати" or by a double click on it, not the node the tree held before.
+    void rowClickedBesideTheTreeIsChosen_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Вибрати") << false;
+        QTest::newRow("double click") << true;
+    }
+    void rowClickedBesideTheTreeIsChosen() {
+        QFETCH(bool, doubleClick);
+        TSettings::GetInstance()->SetValue(TIniSetting::isAddMistoSelo, false);
+        s().SelectedRegionId = 1;
+        s().SelectedDistrictId = 1;
+        s().LocateRecordId = 2;
+        TFormDic_Nas_Punkt w;
+        w.SetPickerMode(true);
+        show(w);
+        QVERIFY(w.IsTreeShown());
+        QVERIFY(w.TreeView1()->currentItem()->text(0).startsWith(QStringLiteral("Мар'янівка")));
+        QTableView* grid = w.RxDBGrid1();
+        int row = -1;
+        for (int r = 0; r < grid->model()->rowCount() && row < 0; ++r)
+            if (grid->model()->index(r, 5).data().toString() == QStringLiteral("м.Хмільник"))
+                row = r;
+        QVERIFY(row >= 0);
+        const QRect cell = grid->visualRect(grid->model()->index(row, 5));
+        QVERIFY(cell.isValid());
+        s().SelectedRecordId = picker::NothingChosen;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        if (doubleClick)
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        else
+            w.Action("SelectZ")->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s().SelectedRecordId, 4);
+        QCOMPARE(s().SelectedRecordName, QString("м.Хмільник"));
+    }
+
     // A region or district is no settlement: a warning, the window stays, nothing is written.
     void selectOnRegionOrDistrictRefused_data() {
         QTest::addColumn<bool>("table");
