@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSplitter>
@@ -44,6 +45,27 @@ QList<int> codes(TTableListForm& list, const QString& field) {
         out << ds.valueAt(r, ds.fieldIndex(field)).toInt();
     std::sort(out.begin(), out.end());
     return out;
+}
+
+
+// A pick button is seen beside its field: shown, to the right of the field on its line, over no
+// label or other field of the editor.
+void verifyBesideItsField(QWidget* editor, QWidget* field, QWidget* button) {
+    QVERIFY(field && button);
+    QVERIFY(button->isVisible());
+    const QRect b(button->mapTo(editor, QPoint(0, 0)), button->size());
+    const QRect f(field->mapTo(editor, QPoint(0, 0)), field->size());
+    QVERIFY2(b.left() >= f.right(), "the button is not to the right of its field");
+    QVERIFY2(b.top() < f.bottom() && b.bottom() > f.top(), "the button is not on its field's line");
+    for (QWidget* other : editor->findChildren<QWidget*>()) {
+        if (other == button || other == field || !other->isVisible() || other->isAncestorOf(button) ||
+            button->isAncestorOf(other) || !(qobject_cast<QLabel*>(other) || other->property("vcField").isValid() ||
+                                             qobject_cast<QLineEdit*>(other)))
+            continue;
+        const QRect o(other->mapTo(editor, QPoint(0, 0)), other->size());
+        QVERIFY2(!o.intersects(b), qPrintable(QStringLiteral("the button covers ") + other->metaObject()->className() + u' ' +
+                                              other->objectName()));
+    }
 }
 
 } // namespace
@@ -354,7 +376,7 @@ private slots:
         QVERIFY(list.d_s().locate(QStringList{"DIC_KZOT_ID"}, QVariantList{930450032}));
         bool saved = false;
         test::onModal<TKzotEditor>([&] { list.EditRecord(); }, [&](TKzotEditor* ed) {
-            QVERIFY(ed->findChild<QToolButton*>("SpeedButtonVidomRob"));
+            verifyBesideItsField(ed, ed->Editor("VIDOM_ROB"), ed->findChild<QToolButton*>("SpeedButtonVidomRob"));
             test::onModal<TTableListForm>([&] { ed->PickWorkBookEntry(); }, [&](TTableListForm* texts) {
                 QCOMPARE(texts->Def().table.toUpper(), QStringLiteral("DIC_VIDOM_ROB"));
                 QVERIFY(texts->IsPickerMode());
@@ -398,6 +420,7 @@ private slots:
         test::onModal<TTableEditForm>([&] { list.EditRecord(); }, [&](TTableEditForm* ed) {
             auto* main = qobject_cast<TLookupEdit*>(ed->Editor("DIC_ZAKON_OSN_ID"));
             QVERIFY(main);
+            verifyBesideItsField(ed, ed->Editor("FILE_NAZVA"), ed->findChild<QToolButton*>("SpeedButtonFile"));
             QCOMPARE(main->displayName(), QStringLiteral("Кодекс про адміністративні правопорушення"));
             test::onModal<TTableListForm>([&] { main->pick(); }, [&](TTableListForm* documents) {
                 QCOMPARE(documents->Def().table.toUpper(), QStringLiteral("DIC_ZAKON"));
