@@ -88,7 +88,7 @@ const TTableDef& FormDic_Spec() {
             "select sp.*, med.nazva nazva1, 0 as isselect from dic_spec sp left outer join dic_med_prac med on "
             "(sp.dic_med_prac_id = med.dic_med_prac_id) where 0 = 0 ",
             "  and (sp.dic_spec_id>=%D and sp.dic_spec_id<=%D) ",
-            "  and (upper(sp.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::Always);
+            "  and (upper(sp.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::AlwaysCopyOwn);
         d.orderBy = QStringLiteral("sp.dic_spec_id, med.prioritet, med.dic_med_prac_id, sp.nazva");
         d.multiSelect = true;
         d.columns.append({QStringLiteral("NAZVA1"), u(QT_TRANSLATE_NOOP("TableDef", "Тип мед. персоналу")), 200});
@@ -110,7 +110,7 @@ const TTableDef& FormDic_Dolgnost() {
             "left outer join dic_med_prac med_prac on (med_prac.dic_med_prac_id=dolgn.dic_med_prac_id) left outer join "
             "dic_spec sp on (dolgn.dic_spec_id=sp.dic_spec_id) where 1=1 ",
             "and (dolgn.k4_prof >= %D and dolgn.k4_prof <= %D) ",
-            "and (upper(dolgn.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::Always);
+            "and (upper(dolgn.nazva COLLATE WIN1251_UA) like upper(%S COLLATE WIN1251_UA)) ", TAddRight::AlwaysCopyOwn);
         d.menuCommand = u(QT_TRANSLATE_NOOP("TableDef", "Посада"));
         d.orderBy = QStringLiteral("k4_prof");
         d.multiSelect = true;

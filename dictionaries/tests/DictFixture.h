@@ -1,6 +1,6 @@
 #pragma once
 // A fresh schema database on the data module's connection, with the installation prefix 3/45
-// (local codes 345450001...), for the dictionary tests.
+// (local codes 930450001...), for the dictionary tests.
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"

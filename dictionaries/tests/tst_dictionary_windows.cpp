@@ -13,6 +13,7 @@
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/DictionaryFilters.h"
 #include "dictionaries/tests/DictFixture.h"
+#include "../../shell/tests/ShellTestSupport.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/MinSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
@@ -748,6 +749,62 @@ private slots:
         QVERIFY(CheckPaymentKind(1, 0, "ні", "1", true, &field).isEmpty());
         QVERIFY(!CheckPaymentKind(1, 5, "так", "1,", true, &field).isEmpty());
         QCOMPARE(field, QStringLiteral("CALCULATION_METHOD"));
+    }
+
+    // A new or copied local speciality or post is of the medical staff type "інші" (a post also
+    // of no staff type) without a pick, and its type is locked. With the right to system codes a
+    // new record gets a system code: its type is free and not preset.
+    void newLocalRecordsOfTheOtherType_data() {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<int>("copyOf"); // 0: a new record
+        QTest::addColumn<bool>("systemCodes");
+        QTest::newRow("new speciality") << false << 0 << false;
+        QTest::newRow("copied speciality of doctors") << false << 930450301 << false;
+        QTest::newRow("new post") << true << 0 << false;
+        QTest::newRow("copied doctor's post") << true << 930450302 << false;
+        QTest::newRow("new speciality, system codes allowed") << false << 0 << true;
+    }
+    void newLocalRecordsOfTheOtherType() {
+        QFETCH(bool, post);
+        QFETCH(int, copyOf);
+        QFETCH(bool, systemCodes);
+        test::MessageRecorder messages;
+        // records of this installation (its prefix 93045): a speciality and a post of doctors
+        f.exec("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (930450301, "
+               "'Дитяча кардіологія', 1) matching (dic_spec_id)");
+        f.exec("update or insert into dic_dolgnost (k4_prof, nazva, dic_spec_id, dic_tip_prac_id, dic_med_prac_id, k_sklad) "
+               "values (930450302, 'Лікар-кардіолог дитячий', 930450301, 20, 1, '-') matching (k4_prof)");
+        AllowSystemCodes = systemCodes;
+        std::unique_ptr<TTableListForm> list;
+        if (post)
+            list = std::make_unique<TFormDic_Dolgnost>();
+        else
+            list = std::make_unique<TFormDic_Spec>();
+        const QString codeField = post ? QStringLiteral("K4_PROF") : QStringLiteral("DIC_SPEC_ID");
+        const QString table = post ? QStringLiteral("dic_dolgnost") : QStringLiteral("dic_spec");
+        const QString name = QStringLiteral("Нова запис Кам'янець %1").arg(QTest::currentDataTag());
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        if (copyOf)
+            QVERIFY(list->d_s().locate(QStringList{codeField}, QVariantList{copyOf}));
+        bool saved = false;
+        test::onModal<TTableEditForm>([&] { copyOf ? list->CopyRecord() : list->NewRecord(); }, [&](TTableEditForm* ed) {
+            auto* type = qobject_cast<TLookupEdit*>(ed->Editor("DIC_MED_PRAC_ID"));
+            QVERIFY(type);
+            QCOMPARE(type->value().toInt(), systemCodes ? 0 : 6);
+            QCOMPARE(type->isEnabled(), systemCodes);
+            auto* nameEdit = qobject_cast<QLineEdit*>(ed->Editor("NAZVA"));
+            QVERIFY(nameEdit);
+            nameEdit->setText(name);
+            saved = ed->SaveRecord();
+            if (!saved)
+                ed->reject();
+        });
+        AllowSystemCodes = false;
+        QVERIFY2(saved, qPrintable(messages.lastText()));
+        QCOMPARE(f.scalar("select dic_med_prac_id from " + table + " where nazva = :n", {{"n", name}}).toInt(), systemCodes ? 0 : 6);
+        if (post)
+            QCOMPARE(f.scalar("select dic_tip_prac_id from dic_dolgnost where nazva = :n", {{"n", name}}).toInt(), 0);
     }
 
     void medicalStaffTypesEditableOnlyWithSystemCodes() {

@@ -87,17 +87,26 @@ void emptyWhenNothingPicked(QWidget* field, const std::function<void()>& afterPi
 }
 
 // An editor that may change only posts or specialities of the medical staff type "інші" unless
-// system codes may be edited; the type of a new local record stays "інші".
+// system codes may be edited. A new local record (new or copied) is of the type "інші" (a post
+// also of no staff type) and, without the right to system codes, its type is locked.
 class TOtherTypeEditor : public TTableEditForm {
 public:
     TOtherTypeEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent,
-                     bool checkInternship)
-        : TTableEditForm(def, ds, context, parent), m_checkInternship(checkInternship) {}
+                     bool isPost)
+        : TTableEditForm(def, ds, context, parent), m_isPost(isPost) {}
 
 protected:
     void PrepareEditor() override {
-        const qint64 code = DataSet().value(Def().codeField).toLongLong();
-        if (code > 100000 && LastAddAllowed && !AllowSystemCodes)
+        const qint64 code = CodeAsGiven().toLongLong();
+        if (code <= 100000 || !LastAddAllowed)
+            return;
+        if (DataSet().state() == db::DataSetState::Insert) {
+            DataSet().setValue(QStringLiteral("DIC_MED_PRAC_ID"), kOtherMedType.toInt());
+            if (m_isPost)
+                DataSet().setValue(QStringLiteral("DIC_TIP_PRAC_ID"), 0);
+            Binding().load();
+        }
+        if (!AllowSystemCodes)
             if (QWidget* w = Editor(QStringLiteral("DIC_MED_PRAC_ID")))
                 w->setEnabled(false);
     }
@@ -106,7 +115,7 @@ protected:
             ShowError(tr("Ви можете редагувати та додавати лише записи з типом медичного персоналу \"інші\""));
             return false;
         }
-        if (m_checkInternship && !DataSet().isNull(QStringLiteral("DIC_SPEC_ID")) &&
+        if (m_isPost && !DataSet().isNull(QStringLiteral("DIC_SPEC_ID")) &&
             IsInternshipSpeciality(DataSet().asInt(QStringLiteral("DIC_SPEC_ID")), true)) {
             if (QWidget* w = Editor(QStringLiteral("DIC_SPEC_ID")))
                 w->setFocus();
@@ -116,7 +125,7 @@ protected:
     }
 
 private:
-    bool m_checkInternship;
+    bool m_isPost;
 };
 
 } // namespace

@@ -112,6 +112,7 @@ enum class TAddRight {
     General,    // only with the switches for system or prefixed codes
     Extendable, // the table is one of the extendable dictionaries: every user
     Always,     // New is always allowed (Copy follows the general rule)
+    AlwaysCopyOwn, // New is always allowed; Copy of a record whose code this installation may change
 };
 
 struct TTableDef {

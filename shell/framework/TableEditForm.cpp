@@ -84,6 +84,7 @@ void TTableEditForm::showEvent(QShowEvent* e) {
         // A local code is shown by its last four digits; saving puts the prefix back.
         if (m_def.dictionaryCodes && m_ds.isOpen() && m_ds.hasField(m_def.codeField)) {
             const QVariant code = m_ds.value(m_def.codeField);
+            m_codeAsGiven = code;
             bool ok = false;
             const qint64 full = code.toLongLong(&ok);
             if (code.isValid() && ok) {

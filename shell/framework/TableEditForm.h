@@ -51,6 +51,9 @@ protected:
     virtual bool CheckRequiredFields();
     // Runs when the editor is first shown, after the fields show the row.
     virtual void PrepareEditor() {}
+    // The record's code as the list handed it over, before a local code was shortened for
+    // showing (what PrepareEditor judges a code by).
+    const QVariant& CodeAsGiven() const { return m_codeAsGiven; }
     // Further writes of the same save, after the row is posted and before the commit, in the
     // data set's update transaction `tr` (raising rolls the whole save back). Nothing here.
     virtual void StoreFurther(db::Transaction& tr) { Q_UNUSED(tr); }
@@ -78,6 +81,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_prepared = false;
+    QVariant m_codeAsGiven;
     QString m_autoField;
     QVariant m_autoNumber;
     std::function<QVariant()> m_autoNext;

@@ -391,7 +391,18 @@ void TTableListForm::SetMultiSelectList(const QStringList& names) {
 bool TTableListForm::IsAllSelected() const { return m_selectModel && m_selectModel->isAllSelected(); }
 
 bool TTableListForm::HasAddRight(bool forCopy) const {
-    return vc::HasAddRight(m_def.table, m_def.addRight == TAddRight::Always && !forCopy);
+    // A copy of the installation's own records is offered; the command judges the row copied.
+    if (forCopy && m_def.addRight == TAddRight::AlwaysCopyOwn)
+        return true;
+    return vc::HasAddRight(m_def.table, addAllowed(forCopy));
+}
+
+bool TTableListForm::addAllowed(bool forCopy) const {
+    const bool always = m_def.addRight == TAddRight::Always || m_def.addRight == TAddRight::AlwaysCopyOwn;
+    if (!forCopy)
+        return always;
+    return m_def.addRight == TAddRight::AlwaysCopyOwn && m_ds->isOpen() && !m_ds->isEmpty() &&
+           CanChangeRecord(m_ds->asString(m_def.codeField), QString());
 }
 
 void TTableListForm::applyAccessToActions() {
@@ -624,7 +635,7 @@ bool TTableListForm::NewRecord() {
     if (!m_ds->isOpen())
         return false;
     if (!NewRecordWithRights(*m_ds, m_def.codeField, m_def.table, m_def.keyColumns(), ParentKeyValues(),
-                             int(m_def.keyColumns().size()), m_def.addRight == TAddRight::Always))
+                             int(m_def.keyColumns().size()), addAllowed(false)))
         return false;
     return ShowEditor();
 }
@@ -633,7 +644,7 @@ bool TTableListForm::CopyRecord() {
     if (!m_ds->isOpen())
         return false;
     if (!CopyRecordWithRights(*m_ds, m_def.codeField, m_def.table, m_def.keyColumns(), ParentKeyValues(),
-                              int(m_def.keyColumns().size()), false))
+                              int(m_def.keyColumns().size()), addAllowed(true)))
         return false;
     return ShowEditor();
 }

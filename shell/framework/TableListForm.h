@@ -159,6 +159,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The add-allowed flag New (forCopy false) or Copy hands the rights check; Copy judges the
+    // current row by its code.
+    bool addAllowed(bool forCopy) const;
     void refreshJoinedNames();
     void buildWindow();
     void buildActions();
