@@ -5,6 +5,7 @@
 // portfolio printed from the register.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -21,6 +22,8 @@
 #include "personnel/register/PaymentView.h"
 #include "core/settings/ProgramTuning.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "institutions/dictionaries/Settlements.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/PostSelectForm.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -511,6 +514,77 @@ private slots:
         m_program->SetAnswerer({});
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
+    }
+
+    // "Новий" (F7) of the register: the card saved as a candidate stays in sight in the main
+    // workers' view the register opens on, and the register stands on it.
+    void newCardStaysInSight()
+    {
+        const QString surname = QStringLiteral("Кам'янчук");
+        bool saved = false;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const int before = reg->ActiveDataSet().recordCount();
+            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&](QWidget* w) {
+                auto* card = static_cast<TFormReg_Kadr_PDEd*>(w);
+                QWidget* page = card->Page(QStringLiteral("REG_KADR_PD"));
+                QVERIFY(page);
+                const auto type = [page](const char* name, const QString& text) {
+                    auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(name));
+                    QVERIFY2(e, name);
+                    e->setFocus();
+                    e->selectAll();
+                    e->insert(text);
+                    QMetaObject::invokeMethod(e, "editingFinished");
+                };
+                type("PRIZVISCHE", surname);
+                type("IMYA", QStringLiteral("Мар'яна"));
+                type("POBATKOVI", QStringLiteral("Ігорівна"));
+                auto* sex = page->findChild<QComboBox*>(QStringLiteral("SEX"));
+                QVERIFY(sex);
+                sex->setCurrentIndex(sex->findText(QStringLiteral("жіноча")));
+                emit sex->activated(sex->currentIndex());
+                type("NARODG_DATE", QStringLiteral("14.02.1990"));
+                auto* staffType = page->findChild<QComboBox*>(QStringLiteral("DIC_MED_PRAC_ID2"));
+                QVERIFY(staffType);
+                staffType->setCurrentIndex(staffType->findText(QStringLiteral("молодший медперсонал")));
+                emit staffType->activated(staffType->currentIndex());
+                type("IDENT_KOD", QStringLiteral("0"));
+                // the registration's settlement, the first one the dictionary lists
+                auto* pick = page->findChild<QPushButton*>(QStringLiteral("PROP_PICK"));
+                QVERIFY(pick);
+                QVERIFY(apptest::WithNextWindow([pick] { pick->click(); }, [](QWidget* d) {
+                    auto* places = qobject_cast<TFormDic_Nas_Punkt*>(d);
+                    QVERIFY(places);
+                    QTableView* grid = places->RxDBGrid1();
+                    int row = 0;
+                    while (row < grid->model()->rowCount() && grid->model()->index(row, 4).data().toString().isEmpty())
+                        ++row;
+                    QVERIFY(row < grid->model()->rowCount());
+                    grid->scrollTo(grid->model()->index(row, 5));
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 5)).center());
+                    QVERIFY(apptest::TriggerAction(places, QStringLiteral("SelectZ")));
+                }));
+                QTest::keyClick(card, Qt::Key_F2);
+                saved = !card->isVisible();
+                if (!saved)
+                    qobject_cast<QDialog*>(card)->done(QDialog::Rejected);
+            }}});
+            QVERIFY(reg->isVisible());
+            apptest::PressKey(reg, Qt::Key_F7);
+            QTRY_VERIFY(modals.seen().contains(QStringLiteral("TFormReg_Kadr_PDEd")));
+            QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            db::DataSet& list = reg->ActiveDataSet();
+            QCOMPARE(list.recordCount(), before + 1);
+            QVERIFY2(list.asString(QStringLiteral("FIO")).startsWith(surname), qPrintable(list.asString(QStringLiteral("FIO"))));
+            // the grid shows the row it stands on
+            auto* grid = reg->findChild<QTableView*>(QStringLiteral("RxDBGrid1"));
+            QVERIFY(grid);
+            QCOMPARE(grid->currentIndex().row(), list.currentRow());
+        });
+        const auto stored = apptest::Rows(database(), QStringLiteral(
+            "select dic_stan_zapisi_id from reg_kadr_pd where prizvische = :p"), {{QStringLiteral("p"), surname}});
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored[0][0].toInt() != 0);
     }
 
     // "Змінити статус прац. – «Звільнений»": the ticked main posts become temporarily vacated and
