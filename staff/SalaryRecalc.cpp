@@ -806,6 +806,21 @@ private:
     }
 };
 
+// The protocol's running numbers: each mode its own count through the institution, or started
+// again in every subdivision.
+void numberLines(QList<TRecalcLine>& lines, bool bySubdivision)
+{
+    QHash<int, int> counters;
+    QHash<int, QString> subdivisions;
+    for (TRecalcLine& l : lines) {
+        if (bySubdivision && (!subdivisions.contains(l.Mode) || subdivisions.value(l.Mode) != l.Subdivision)) {
+            counters[l.Mode] = 0;
+            subdivisions[l.Mode] = l.Subdivision;
+        }
+        l.Number = ++counters[l.Mode];
+    }
+}
+
 } // namespace
 
 TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
@@ -818,8 +833,15 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
         QList<Subdivision> subs;
         {
             db::Query q(database, tr);
+            // a chosen subdivision: it and every subdivision below it (its code and a point begin
+            // theirs)
             q.setSql(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + institutionWhere() +
-                     (options.Subdivision > 0 ? QStringLiteral(" and dic_podrazd_id = :sub") : QString()) +
+                     (options.Subdivision > 0
+                          ? QStringLiteral(" and (dic_podrazd_id = :sub or prioritet starting with (select p.prioritet || '.' "
+                                           "from dic_podrazd p where ") +
+                                institutionWhere(QStringLiteral("p.")) +
+                                QStringLiteral(" and p.dic_podrazd_id = :sub))")
+                          : QString()) +
                      QStringLiteral(" order by prioritet, nazva"));
             q.prepare();
             bindParams(q, institutionParams(options.Institution));
@@ -837,6 +859,7 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
             if (run.cancelled || !run.subdivision(s))
                 break;
         TRecalcResult result = std::move(run.result);
+        numberLines(result.Lines, options.NumberBySubdivision);
         if (run.cancelled) {
             tr.rollback();
             result.Written = 0;

@@ -46,7 +46,7 @@ struct TRecalcLine {
 
 struct TRecalcOptions {
     TInstitutionKey Institution;
-    int Subdivision = 0; // 0: every subdivision of the institution
+    int Subdivision = 0; // 0: every subdivision of the institution; else it and those below it
     QDate Date;
     TSaveMode SaveMode = TSaveMode::NoSave;
     bool OnlyChanges = false;
@@ -62,6 +62,9 @@ struct TRecalcOptions {
     // 320 medical length of service.
     bool Pay101 = false, Pay103 = false, Pay105 = false, Pay301 = false, Pay320 = false;
     bool EmergencyCare = false; // heads of emergency departments count every rate
+    // The protocol's running numbers start again in every subdivision (else they run on through
+    // the institution, each mode its own count).
+    bool NumberBySubdivision = false;
     // The question of ConfirmSave; true for Yes. Without one every change is refused.
     std::function<bool(const QString& question)> Confirm;
     // After mode 5 changed a head salary that differs from the head-salary dictionary: whether

@@ -11,6 +11,8 @@
 #include "core/state/RegisterState.h"
 #include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "shell/settingsui/PrgTuning.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -288,6 +293,56 @@ private slots:
             QVERIFY(!form->LastVerification().isEmpty());
         });
         QCOMPARE(scalar(d, QStringLiteral("select count(*) || '/' || sum(coalesce(summa, 0)) from reg_kadr_opl"), m_inst), before);
+    }
+
+    // The minimal wage on the calculation date and on the last run's date beside it; "Настройки
+    // оплати праці" opens the settings on their pay page; a worker's row of page 4 opens the
+    // worker's card.
+    void wagesSettingsAndTheWorkersCard()
+    {
+        db::Database& d = m_program->Program().DataModule().pFIBDatabase();
+        const double wage = scalar(d, QStringLiteral("select first 1 minimal_salary from dic_minimal_salary where begindate <= "
+                                                     "'2026-06-01' order by begindate desc"),
+                                   {})
+                                .toDouble();
+        QVERIFY(wage > 0);
+        withWindow([&](staff::TFShtatSalaryRecalc* form) {
+            QCOMPARE(apptest::Find<QLineEdit>(form, QStringLiteral("CurrentMinWageEdit"))->text().toDouble(), wage);
+            auto* settings = apptest::Find<QPushButton>(form, QStringLiteral("SettingsButton"));
+            QVERIFY(settings && settings->isVisible());
+            QVERIFY(apptest::WithNextWindow([settings] { settings->click(); }, [](QWidget* w) {
+                auto* tuning = qobject_cast<TPrgTuning*>(w);
+                QVERIFY(tuning);
+                QCOMPARE(tuning->Pages()->currentIndex(), int(TPrgTuning::PagePayment));
+                tuning->reject();
+            }));
+
+            apptest::Find<QRadioButton>(form, QStringLiteral("rbNoSave"))->setChecked(true);
+            apptest::Find<QCheckBox>(form, QStringLiteral("cbOnlyChangesShow"))->setChecked(false);
+            QVERIFY(form->Execute());
+            QCOMPARE(apptest::Find<QLineEdit>(form, QStringLiteral("LastDateEdit"))->text(), QStringLiteral("01.06.2026"));
+            QCOMPARE(apptest::Find<QLineEdit>(form, QStringLiteral("LastMinWageEdit"))->text().toDouble(), wage);
+            auto* grid = apptest::Find<QTableWidget>(form, QStringLiteral("grid4"));
+            QVERIFY(grid->rowCount() > 0);
+            form->findChild<QTabWidget*>(QStringLiteral("pcResults"))->setCurrentWidget(grid);
+            const int line = grid->item(0, 0)->data(Qt::UserRole).toInt();
+            const TWorkerKey worker = form->LastResult().Lines.at(line).Worker;
+            QVERIFY(worker.Worker > 0);
+            const QRect cell = grid->visualItemRect(grid->item(0, 3));
+            TWorkerKey shown;
+            QVERIFY(apptest::WithNextWindow([&] {
+                                                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                                                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                                            },
+                                            [&](QWidget* w) {
+                                                auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(w);
+                                                QVERIFY(card);
+                                                shown = card->WorkerKey();
+                                                card->reject();
+                                            }));
+            QCOMPARE(shown.Worker, worker.Worker);
+            QCOMPARE(shown.Institution, worker.Institution);
+        });
     }
 
     // A user bound to one institution is offered only that one.

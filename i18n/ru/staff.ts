@@ -1003,10 +1003,6 @@
         <translation>Подразделение</translation>
     </message>
     <message>
-        <source>Дата розрахунку</source>
-        <translation>Дата расчёта</translation>
-    </message>
-    <message>
         <source>Перераховувати</source>
         <translation>Пересчитывать</translation>
     </message>
@@ -1241,6 +1237,42 @@
     <message>
         <source>Перевірку не виконано: %1</source>
         <translation>Проверка не выполнена: %1</translation>
+    </message>
+    <message>
+        <source>Мінімальна зарплата</source>
+        <translation>Минимальная зарплата</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Мін. зарплата</source>
+        <translation>Мин. зарплата</translation>
+    </message>
+    <message>
+        <source>Оклад керівника</source>
+        <translation>Оклад руководителя</translation>
+    </message>
+    <message>
+        <source>Попередні</source>
+        <translation>Предыдущие</translation>
+    </message>
+    <message>
+        <source>Поточні</source>
+        <translation>Текущие</translation>
+    </message>
+    <message>
+        <source>Настройки оплати праці</source>
+        <translation>Настройки оплаты труда</translation>
+    </message>
+    <message>
+        <source>Нумерація по підрозділам</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати мінімальну зарплату: %1</source>
+        <translation>Не удалось прочитать минимальную зарплату: %1</translation>
     </message>
 </context>
 <context>

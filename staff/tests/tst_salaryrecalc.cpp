@@ -11,6 +11,7 @@
 #include "scripts/demo/DemoData.h"
 #include "staff/SalaryRecalc.h"
 
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
@@ -76,6 +77,23 @@ class TstSalaryRecalc : public QObject {
                 q.setParam(it.key(), it.value());
         q.execute();
         tr.commit();
+    }
+    QList<QVariantList> rows(const QString& sql, const QVariantMap& params)
+    {
+        QList<QVariantList> out;
+        db::Transaction tr(m_f->database(), db::TransactionParams::readOnly());
+        db::Query q(m_f->database(), tr);
+        q.setSql(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < q.fieldCount(); ++c)
+                row << q.value(c);
+            out << row;
+        }
+        return out;
     }
     db::Decimal money(const QString& sql)
     {
@@ -313,6 +331,67 @@ private slots:
         QCOMPARE(again.Written, 0);
         QCOMPARE(snapshot(), rows);
         QCOMPARE(workersPay(), pay);
+    }
+
+    // A chosen subdivision brings the ones below it (its code and a point begin theirs), not one
+    // whose code merely begins with its code; the protocol's numbers run per mode, or start again
+    // in every subdivision.
+    void subdivisionScopeAndNumbering()
+    {
+        const auto ids = rows(QStringLiteral("select first 3 p.dic_podrazd_id, p.nazva, p.prioritet from dic_podrazd p where ") +
+                                       instWhere("p.") +
+                                       QStringLiteral(" and exists (select 1 from reg_shtat s where s.dic_oblast_id = p.dic_oblast_id "
+                                                      "and s.gruppa = p.gruppa and s.territoriy = p.territoriy and s.nom_ustan = "
+                                                      "p.nom_ustan and s.dic_podrazd_id = p.dic_podrazd_id and s.stavka > 0) "
+                                                      "order by p.prioritet"),
+                                   instParams());
+        QCOMPARE(ids.size(), 3);
+        const int parent = ids[0][0].toInt();
+        const QString parentCode = ids[0][2].toString().trimmed();
+        // the second below the first; the third's code only begins with the first's
+        const auto setCode = [&](const QVariant& id, const QString& code) {
+            auto p = instParams();
+            p.insert(QStringLiteral("id"), id);
+            p.insert(QStringLiteral("code"), code);
+            run(QStringLiteral("update dic_podrazd set prioritet = :code where ") + instWhere() +
+                    QStringLiteral(" and dic_podrazd_id = :id"),
+                p);
+        };
+        setCode(ids[1][0], parentCode + QStringLiteral(".001"));
+        setCode(ids[2][0], parentCode + QStringLiteral("1"));
+
+        TRecalcOptions o = options(TSaveMode::NoSave);
+        o.OnlyChanges = false;
+        o.StaffPayments = false;
+        o.Subdivision = parent;
+        QSet<QString> listed;
+        for (const TRecalcLine& l : RunSalaryRecalc(o).Lines)
+            listed.insert(l.Subdivision.trimmed());
+        setCode(ids[1][0], ids[1][2].toString());
+        setCode(ids[2][0], ids[2][2].toString());
+        QVERIFY(listed.contains(ids[0][1].toString().trimmed()));
+        QVERIFY(listed.contains(ids[1][1].toString().trimmed()));
+        QVERIFY(!listed.contains(ids[2][1].toString().trimmed()));
+
+        o.Subdivision = 0;
+        o.StaffPayments = true;
+        for (const bool bySubdivision : {false, true}) {
+            o.NumberBySubdivision = bySubdivision;
+            const TRecalcResult r = RunSalaryRecalc(o);
+            QVERIFY(r.Lines.size() > 2);
+            QHash<int, int> expected;
+            QHash<int, QString> lastSubdivision;
+            int restarts = 0;
+            for (const TRecalcLine& l : r.Lines) {
+                if (bySubdivision && lastSubdivision.value(l.Mode, QStringLiteral("\n")) != l.Subdivision) {
+                    restarts += lastSubdivision.contains(l.Mode) ? 1 : 0;
+                    expected[l.Mode] = 0;
+                    lastSubdivision[l.Mode] = l.Subdivision;
+                }
+                QCOMPARE(l.Number, ++expected[l.Mode]);
+            }
+            QCOMPARE(restarts > 0, bySubdivision);
+        }
     }
 
     void percentRowWithoutItsBaseIsReportedNotZeroed()

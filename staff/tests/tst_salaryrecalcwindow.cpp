@@ -9,9 +9,12 @@
 #include "core/tests/support/RulesFixture.h"
 #include "scripts/demo/DemoData.h"
 #include "staff/ui/ShtatSalaryRecalc.h"
+#include "core/objects/DefaultTransaction.h"
+#include "core/settings/ProgramTuning.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -231,17 +234,26 @@ private slots:
         QVERIFY(dump() != before);
     }
 
-    void theNextWindowOpensOnTheLastRunDate()
+    // The next window shows the date of the last finished run under "Попередні" (a cancelled run
+    // is not remembered) and calculates on the program's working date again.
+    void theNextWindowShowsTheLastRunDate()
     {
+        const auto lastShown = [] {
+            TFShtatSalaryRecalc next;
+            const QDate calc = next.findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->date();
+            return std::pair{next.findChild<QLineEdit*>(QStringLiteral("LastDateEdit"))->text(), calc};
+        };
         auto w = window(QStringLiteral("rbNoSave"));
         w->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(QDate(2026, 3, 15));
         m_wait.cancelAt = 1;
         QVERIFY(!w->Execute()); // a cancelled run is not remembered
-        QCOMPARE(std::make_unique<TFShtatSalaryRecalc>()->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->date(), kDate);
+        QVERIFY(lastShown().first != QStringLiteral("15.03.2026"));
         m_wait.cancelAt = -1;
         QVERIFY(w->Execute());
-        QCOMPARE(std::make_unique<TFShtatSalaryRecalc>()->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->date(),
-                 QDate(2026, 3, 15));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("LastDateEdit"))->text(), QStringLiteral("15.03.2026"));
+        const auto [last, calc] = lastShown();
+        QCOMPARE(last, QStringLiteral("15.03.2026"));
+        QCOMPARE(calc, GetSystemDate(requireMainConnection()));
     }
 };
 

@@ -9,10 +9,15 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
+#include "core/rules/PayServices.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "office/export/SuiteChoice.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/settingsui/PrgTuning.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -63,19 +69,58 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_institution->setObjectName(QStringLiteral("cbInstitution"));
     m_subdivision = new QComboBox(this);
     m_subdivision->setObjectName(QStringLiteral("cbDepartment"));
-    m_date = new QDateEdit(QDate::currentDate(), this);
+    // the calculation date: the program's working date
+    QDate working;
+    try {
+        working = GetSystemDate(requireMainConnection());
+    } catch (const std::exception&) {
+    }
+    m_date = new QDateEdit(working.isValid() ? working : QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("DateEdit1"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // the date of the last run, as the settings keep it
-    const QDate last = QDate::fromString(TSettings::GetInstance()->stringValue(TIniSetting::dLastPaymentRecalc),
-                                         QStringLiteral("dd.MM.yyyy"));
-    if (last.isValid())
-        m_date->setDate(last);
     cond->addRow(tr("Установа"), m_institution);
     cond->addRow(tr("Підрозділ"), m_subdivision);
-    cond->addRow(tr("Дата розрахунку"), m_date);
-    top->addLayout(cond);
+    auto* condRow = new QHBoxLayout;
+    condRow->addLayout(cond, 1);
+
+    // the minimal wage of the last run and of the calculation date, and the head's salary
+    auto* wages = new QGroupBox(tr("Мінімальна зарплата"), this);
+    auto* wl = new QGridLayout(wages);
+    const auto readOnlyBox = [wages](const char* name) {
+        auto* e = new QLineEdit(wages);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        return e;
+    };
+    m_lastDate = readOnlyBox("LastDateEdit");
+    m_lastWage = readOnlyBox("LastMinWageEdit");
+    m_headSalary = readOnlyBox("HeadSalaryEdit");
+    m_currentWage = readOnlyBox("CurrentMinWageEdit");
+    wl->addWidget(new QLabel(tr("Дата"), wages), 0, 1);
+    wl->addWidget(new QLabel(tr("Мін. зарплата"), wages), 0, 2);
+    wl->addWidget(new QLabel(tr("Оклад керівника"), wages), 0, 3);
+    wl->addWidget(new QLabel(tr("Попередні"), wages), 1, 0);
+    wl->addWidget(m_lastDate, 1, 1);
+    wl->addWidget(m_lastWage, 1, 2);
+    wl->addWidget(m_headSalary, 1, 3);
+    wl->addWidget(new QLabel(tr("Поточні"), wages), 2, 0);
+    wl->addWidget(m_date, 2, 1);
+    wl->addWidget(m_currentWage, 2, 2);
+    auto* settings = new QPushButton(tr("Настройки оплати праці"), wages);
+    settings->setObjectName(QStringLiteral("SettingsButton"));
+    wl->addWidget(settings, 2, 3);
+    condRow->addWidget(wages);
+    top->addLayout(condRow);
+    connect(m_date, &QDateEdit::dateChanged, this, [this] { showWages(); });
+    connect(settings, &QPushButton::clicked, this, [this] {
+        // the settings window on its page "Оплата праці"
+        SettingsStartPage = TPrgTuning::PagePayment;
+        TPrgTuning::Execute();
+        SettingsStartPage = 0;
+        showWages();
+    });
 
     auto* row = new QHBoxLayout;
     auto* modes = new QGroupBox(tr("Перераховувати"), this);
@@ -121,6 +166,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_105 = check(opts, "cb105pay", tr("Перераховувати доплату за завідування відділенням"), true);
     m_emergency = check(opts, "ExtrMedDopCheck", tr("для зав.відд. екстреної  мед.допомоги"), false);
     m_onlyChanges = check(opts, "cbOnlyChangesShow", tr("В протоколі показувати тільки зміни"), true);
+    m_numberBySubdivision = check(opts, "cbNumberByDepartment", tr("Нумерація по підрозділам"), false);
     ol->addWidget(m_101, 1, 0);
     ol->addWidget(m_103, 1, 1);
     ol->addWidget(m_320, 2, 0);
@@ -128,6 +174,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     ol->addWidget(m_105, 3, 0);
     ol->addWidget(m_emergency, 3, 1);
     ol->addWidget(m_onlyChanges, 4, 0);
+    ol->addWidget(m_numberBySubdivision, 4, 1);
     auto* verifyGroup = new QGroupBox(tr(" Перевірка оплати праці "), this);
     verifyGroup->setObjectName(QStringLiteral("gbVerify"));
     auto* vl = new QHBoxLayout(verifyGroup);
@@ -159,14 +206,18 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
         g->resizeColumnsToContents();
         m_grids[i] = g;
         m_pages->addTab(g, pageTitles[i]);
-        if (i < 2) // a staff row of the protocol opens in the row editor
-            connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int row) {
-                const QTableWidgetItem* first = g->item(row, 0);
-                const int line = first ? first->data(Qt::UserRole).toInt() : -1;
-                if (line >= 0 && line < m_result.Lines.size())
-                    EditStaffRow(this, m_result.Lines.at(line).Staff);
-                g->setFocus();
-            });
+        // a staff row of the protocol opens in the row editor, a worker's row in the card
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, g, i](int row) {
+            const QTableWidgetItem* first = g->item(row, 0);
+            const int line = first ? first->data(Qt::UserRole).toInt() : -1;
+            if (line < 0 || line >= m_result.Lines.size())
+                return;
+            if (i < 2)
+                EditStaffRow(this, m_result.Lines.at(line).Staff);
+            else
+                openWorkerOfRow(m_result.Lines.at(line).Worker, g);
+            g->setFocus();
+        });
         if (i < 2) { // ... and in the staff schedule, standing on it
             auto* show = new QAction(tr("Показати в штатному розписі"), g);
             show->setObjectName(QStringLiteral("actShowStaffRow"));
@@ -190,6 +241,10 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_verifyGrid->setHorizontalHeaderLabels({tr("№"), tr("Назва"), tr("ПІБ"), tr("Вид оплати"), tr("Сума (надана працівнику)"),
                                              tr("Сума (за шт.розп)"), tr("Ставка"), tr("Примітка")});
     m_verifyGrid->horizontalHeader()->setStretchLastSection(true);
+    connect(m_verifyGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (row >= 0 && row < m_verification.size() && !m_verification.at(row).Header)
+            openWorkerOfRow(m_verification.at(row).Worker, m_verifyGrid);
+    });
     m_pages->addTab(m_verifyGrid, tr("Перевірка оплати праці"));
     top->addWidget(m_pages, 1);
 
@@ -211,9 +266,77 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { loadSubdivisions(); });
 
+    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { showWages(); });
+
     loadInstitutions();
     SelectInstitution(TRegisterState::instance().CurrentInstitution);
+    showWages();
+    // "Нумерація по підрозділам" is remembered with the window's layout
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddCheckable(m_numberBySubdivision);
     resize(920, 710);
+}
+
+TFShtatSalaryRecalc::~TFShtatSalaryRecalc() = default;
+
+void TFShtatSalaryRecalc::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_storage->IsRestored())
+        m_storage->RestoreFormPlacement();
+}
+
+void TFShtatSalaryRecalc::hideEvent(QHideEvent* e)
+{
+    m_storage->SaveFormPlacement();
+    QDialog::hideEvent(e);
+}
+
+void TFShtatSalaryRecalc::showWages()
+{
+    try {
+        const QDate last = QDate::fromString(TSettings::GetInstance()->stringValue(TIniSetting::dLastPaymentRecalc),
+                                             QStringLiteral("dd.MM.yyyy"));
+        if (last.isValid()) {
+            m_lastDate->setText(last.toString(QStringLiteral("dd.MM.yyyy")));
+            m_lastWage->setText(GetMinimalWage(last).MinimalWage.toString());
+            db::Decimal head(0, 2);
+            if (IsInstitutionChosen()) {
+                const TInstitutionKey k = Institution();
+                db::Database& d = requireMainConnection();
+                db::Transaction tr(d, db::TransactionParams::readOnly());
+                db::Query q(d, tr);
+                q.prepare(QStringLiteral("select first 1 oklad_shtat from reg_shtat where stavka > 0 and dic_oblast_id = :r "
+                                         "and gruppa = :g and territoriy = :t and nom_ustan = :i and "
+                                         "is_percent_chief_salar1 = 4"));
+                q.setParam(QStringLiteral("r"), k.Region);
+                q.setParam(QStringLiteral("g"), k.Group);
+                q.setParam(QStringLiteral("t"), k.Territory);
+                q.setParam(QStringLiteral("i"), k.Institution);
+                q.execute();
+                if (q.next() && !q.value(0).isNull())
+                    head = q.value(0).value<db::Decimal>();
+                tr.commit();
+            }
+            m_headSalary->setText(head.toString());
+        } else {
+            m_lastDate->clear();
+            m_lastWage->setText(QStringLiteral("-"));
+            m_headSalary->clear();
+        }
+        m_currentWage->setText(m_date->date().isValid() ? GetMinimalWage(m_date->date()).MinimalWage.toString() : QString());
+    } catch (const std::exception& e) {
+        ShowError(tr("Не вдалося прочитати мінімальну зарплату: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void TFShtatSalaryRecalc::openWorkerOfRow(const TWorkerKey& worker, QWidget* grid)
+{
+    if (worker.Worker <= 0)
+        return;
+    OpenWorkerCardThroughOpener(worker, this);
+    grid->setFocus();
 }
 
 void TFShtatSalaryRecalc::ShowReport()
@@ -323,6 +446,7 @@ TRecalcOptions TFShtatSalaryRecalc::Options() const
     o.Pay301 = m_301->isChecked();
     o.Pay320 = m_320->isChecked();
     o.EmergencyCare = m_emergency->isChecked();
+    o.NumberBySubdivision = m_numberBySubdivision->isChecked();
     o.Confirm = [](const QString& question) { return AskYesNo(question); };
     o.AskHeadDictionary = [](const QString& question) { return AskYesNo(question); };
     return o;
@@ -376,6 +500,7 @@ bool TFShtatSalaryRecalc::Execute()
         return false;
     }
     TSettings::GetInstance()->SetValue(TIniSetting::dLastPaymentRecalc, o.Date);
+    showWages();
     if (o.SaveMode == TSaveMode::NoSave)
         ShowInfo(tr("Протокол сформовано, зміни не збережено (рядків: %1)").arg(m_result.Lines.size()));
     else

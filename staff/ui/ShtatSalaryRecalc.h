@@ -10,8 +10,10 @@
 #include "staff/payments/PaymentVerification.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
+class QLineEdit;
 class QComboBox;
 class QDateEdit;
 class QPushButton;
@@ -19,12 +21,17 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace vc {
+class TFormStorage;
+}
+
 namespace vc::staff {
 
 class TFShtatSalaryRecalc : public QDialog {
     Q_OBJECT
 public:
     explicit TFShtatSalaryRecalc(QWidget* parent = nullptr);
+    ~TFShtatSalaryRecalc() override;
 
     // The window of the main menu's command, shown modally.
     static void ShowReport();
@@ -51,7 +58,16 @@ signals:
     // After every step of a run (the wait window's count).
     void progressed(int done, int total);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    // "Попередні": the date of the last run, the minimal wage on it and the head's salary;
+    // "Поточні": the minimal wage on the calculation date.
+    void showWages();
+    // The worker of a protocol row of pages 3 and 4 or of the check, in the personnel card.
+    void openWorkerOfRow(const TWorkerKey& worker, QWidget* grid);
     void loadInstitutions();
     void loadSubdivisions();
     void fillProtocol();
@@ -72,6 +88,12 @@ private:
     QCheckBox* m_105 = nullptr;
     QCheckBox* m_emergency = nullptr;
     QCheckBox* m_onlyChanges = nullptr;
+    QCheckBox* m_numberBySubdivision = nullptr;
+    QLineEdit* m_lastDate = nullptr;
+    QLineEdit* m_lastWage = nullptr;
+    QLineEdit* m_headSalary = nullptr;
+    QLineEdit* m_currentWage = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
     // the protocol pages: staff salaries (modes 1 and 5), staff pay components, the workers'
     // percents, the workers' amounts
     QTabWidget* m_pages = nullptr;
