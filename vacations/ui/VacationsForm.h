@@ -43,6 +43,9 @@ public:
     void ChangePeriod();
     // "Форма П-3. Наказ про надання відпустки" of the current vacation.
     void PrintFormP3();
+    // "Друк" (F11): the focused list ("Відпустки призначені", the absences, else the vacations
+    // granted) into a spreadsheet; false when nothing was printed.
+    bool PrintList();
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
@@ -104,6 +107,7 @@ public:
     QAction* RecountAction() const { return m_recount; }
     QAction* ChangePeriodAction() const { return m_changePeriod; }
     QAction* FormP3Action() const { return m_formP3; }
+    QAction* PrintAction() const { return m_print; }
     QAction* FilterAction() const { return m_filter; }
     QAction* ClearFilterAction() const { return m_clearFilter; }
     QAction* ScheduleAction() const { return m_bySchedule; }
@@ -125,6 +129,7 @@ protected:
 
 private:
     const TVacationRecord* current() const;
+    void PrintFocusedList();
     void select(int id);
     bool runEditor(const TVacationRow& row);
     void fillFilterLists();
@@ -172,6 +177,7 @@ private:
     QAction* m_recount = nullptr;
     QAction* m_changePeriod = nullptr;
     QAction* m_formP3 = nullptr;
+    QAction* m_print = nullptr;
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
     QAction* m_bySchedule = nullptr;
