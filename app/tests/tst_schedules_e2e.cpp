@@ -15,6 +15,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "vacations/schedules/SchedulePrint.h"
+#include "vacations/schedules/TimeSheetPrint.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMenuBar>
@@ -139,6 +141,39 @@ private slots:
             QCOMPARE(p5->Grid()->rowCount(), p5->Sheet().Rows.size());
             for (const auto& r : p5->Sheet().Rows)
                 QVERIFY(r.WorkedMinutes >= 0);
+            // printed into the template through Excel and read back: the head, each worker's
+            // name and first day's code in the order of the sheet, and the totals row's sums
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            const QString last = output::lastStoredDocument();
+            apptest::Find<QPushButton>(p5, QStringLiteral("PrintButton"))->click();
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), QStringLiteral("xlsx"));
+            const test::StoredSheet s = test::readXlsx(output::lastStoredDocument());
+            QCOMPARE(s.text(0, 1), demo[0][2].toString());
+            int row = -1, days = 0, absences = 0;
+            for (const auto& r : p5->Sheet().Rows) {
+                if (row < 0) {
+                    row = 35; // the first block under the legend
+                } else {
+                    row += 4;
+                }
+                if (r.IsHeader) {
+                    QCOMPARE(s.text(0, row), r.Number + QStringLiteral(". ") + r.Name);
+                    row -= 3; // a subdivision line takes one row
+                    continue;
+                }
+                QVERIFY(s.text(3, row).startsWith(r.Name.trimmed()));
+                QCOMPARE(s.text(5, row), PrintDayCode(r, 1, p5->Sheet().Days(), QStringLiteral("ВХ")));
+                days += r.WorkedDays;
+                absences += r.Absence;
+            }
+            const int t = row + 4;
+            QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
+            QVERIFY(!s.at(21, t).formula.isEmpty());
+            QCOMPARE(s.at(21, t).number, double(days));
+            QCOMPARE(s.at(23, t).number, double(absences));
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }

@@ -1,8 +1,9 @@
 #pragma once
-// The print of the P-5 time sheet into a Calc sheet through the office layer: the head, the legend
-// of the codes (when asked for), a block of four rows per worker (days 1 to 15 and 16 to 31, each
-// as its code and, for a worked day, its hours), a subdivision line for each subdivision, the
-// worker's totals and the totals row of sum formulas, the days off coloured.
+// The print of the P-5 time sheet into its spreadsheet template "р5.xlt" through the office
+// layer, in either suite: the head, the legend of the codes (its rows removed when not asked
+// for), a block of four rows per worker (days 1 to 15 and 16 to 31, each as its code and, for a
+// worked day, its hours), a subdivision line for each subdivision, the worker's totals and the
+// totals row of sum formulas, the days off coloured.
 #include "vacations/schedules/TimeSheet.h"
 
 namespace vc {
@@ -31,8 +32,12 @@ struct TSheetPrintLayout {
 // the period, the sheet's code otherwise.
 QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QString& dayOffCaption);
 
-// Writes the sheet into an open document; false when a write failed.
+// Writes the sheet into a new document of `doc` made from the template "р5.xlt" (not shown yet);
+// false when there is nothing to print or the office refused a step.
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
                     TSheetPrintLayout* layout = nullptr);
+// Into the spreadsheet program the user chooses (Calc or Excel), shown; false when nothing was
+// printed (none chosen, or the office refused).
+bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head);
 
 } // namespace vc::schedules

@@ -322,12 +322,12 @@ bool TfP5Tuning::PrintSheet() {
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
     head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), institution()).second;
-    TOpenOffice doc;
-    if (!doc.CreateDocumentCalc())
-        return false;
-    doc.setDocumentName(QStringLiteral("P5"));
-    PrintTimeSheet(doc, m_sheet, head);
-    return doc.DocumentVisible();
+    // the grid stays on its cell while the document is written
+    const int row = m_grid->currentRow(), column = m_grid->currentColumn();
+    const bool printed = PrintTimeSheet(m_sheet, head);
+    if (row >= 0)
+        m_grid->setCurrentCell(row, column);
+    return printed;
 }
 
 // ---------------------------------------------------------------- sick-leave certificates
