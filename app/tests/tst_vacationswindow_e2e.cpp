@@ -25,6 +25,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/framework/TableListForm.h"
 #include "vacations/FormP3.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationPlanWindows.h"
@@ -937,6 +938,50 @@ private slots:
             }
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
         });
+        QVERIFY(opened);
+    }
+
+    // "Посада" of the filter panel picked from the worker's posts ("Посади"): chosen in the list
+    // without filtering at once, even with "авто" ticked; the filter then shows that post's
+    // vacations.
+    void postPicker() {
+        const int post = mainPost();
+        // a record of no post, which the post's filter leaves out
+        TTestRecord none;
+        none.kind = 1;
+        none.from = QDate(2019, 3, 4);
+        none.to = QDate(2019, 3, 8);
+        const int foreign = insertRecord(none);
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->AutoCheck()->isChecked());
+            form->PostsBox()->setCurrentIndex(0);
+            const QList<int> shown = form->ShownIds();
+            const bool picked = apptest::WithNextWindow([&] { form->PostPickButton()->click(); }, [&](QWidget* w) {
+                auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                QVERIFY(picker);
+                QCOMPARE(picker->rowCount(), 1); // the worker's one post
+                picker->setCurrentRow(0);
+                picker->Choose();
+            });
+            QVERIFY(picked);
+            QCOMPARE(form->PostsBox()->currentIndex(), 1);
+            QCOMPARE(form->ShownIds(), shown); // not filtered yet
+            QVERIFY(shown.contains(foreign));
+            form->ApplyFilter();
+            QVERIFY(!form->ShownIds().contains(foreign));
+            const int ofPost = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                                               QStringLiteral(" and reg_kadr_rabota_id = :p"),
+                                               [&] {
+                                                   QVariantMap p = params();
+                                                   p.insert(QStringLiteral("p"), post);
+                                                   return p;
+                                               }())
+                                   .toInt();
+            QVERIFY(ofPost > 0);
+            QCOMPARE(form->ShownIds().size(), ofPost);
+            form->PostsBox()->setCurrentIndex(0);
+        });
+        removeRecords({foreign});
         QVERIFY(opened);
     }
 };

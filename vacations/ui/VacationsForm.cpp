@@ -23,6 +23,7 @@
 #include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "vacations/FormP3.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "dictionaries/ui/Pickers.h"
 #include <QShortcut>
 
@@ -216,8 +217,21 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(m_periodFromBox, 1, 1);
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
+    // the post from the worker's posts ("Посади"; also Ctrl+F1 in the list)
+    m_postPick = new QToolButton(filterPanel);
+    m_postPick->setObjectName(QStringLiteral("sbPost"));
+    m_postPick->setText(QStringLiteral("..."));
+    m_postPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_postPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickPost(); }); });
+    auto* postKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_postsBox);
+    postKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(postKey, &QShortcut::activated, m_postPick, &QToolButton::click);
+    auto* postRow = new QHBoxLayout;
+    postRow->setContentsMargins(0, 0, 0, 0);
+    postRow->addWidget(m_postsBox, 1);
+    postRow->addWidget(m_postPick);
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
-    fl->addWidget(m_postsBox, 1, 5, 1, 2);
+    fl->addLayout(postRow, 1, 5, 1, 2);
     fl->addWidget(scheduleButton, 1, 7, 1, 2);
     fl->setColumnStretch(1, 1);
     fl->setColumnStretch(3, 1);
@@ -403,6 +417,20 @@ void TVacationsForm::PickKind() {
     m_kindBox->setEditText(picked.name);
     m_filling = false;
     ApplyFilter();
+}
+
+void TVacationsForm::PickPost() {
+    // every post of the worker not left, of any kind of combination
+    staff::TFormZvit_Rabota picker(database(), m_worker, staff::TWorkerPostsMode::NotLeft, this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    // the post chosen in the list (the empty item when it is not there), the filter not applied
+    const int at = int(m_postIds.indexOf(picker.aReg_kadr_rabota_id));
+    m_filling = true;
+    m_postsBox->setCurrentIndex(at >= 0 ? at + 1 : 0);
+    m_filling = false;
+    m_postsBox->setFocus();
+    focusNextChild();
 }
 
 void TVacationsForm::ClearFilter() {

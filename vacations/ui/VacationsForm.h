@@ -54,6 +54,10 @@ public:
     // The kind picked from the dictionary of vacation kinds into the kind list, the filter applied.
     void PickKind();
     QToolButton* KindPickButton() const { return m_kindPick; }
+    // The post picked from the worker's posts ("Посади") chosen in the posts list (the empty item
+    // when it is not there) without applying the filter; the focus then moves on.
+    void PickPost();
+    QToolButton* PostPickButton() const { return m_postPick; }
     // "Автопідбір ширини колонок" (F10) and "... поточної колонки" of the focused list.
     void FitColumns();
     void FitCurrentColumn();
@@ -183,6 +187,7 @@ private:
     QAction* m_bySchedule = nullptr;
     QAction* m_absenceAction = nullptr;
     QToolButton* m_kindPick = nullptr;
+    QToolButton* m_postPick = nullptr;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QAction* m_lowerAction = nullptr;
