@@ -20,6 +20,7 @@
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,6 +40,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QSet>
 #include <QToolButton>
 #include <QtTest>
 
@@ -580,6 +582,123 @@ private slots:
                 m_program->SetAnswerer({});
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    // The register's own commands: a title click sorts on the column (the period by its month,
+    // again the other way round), "Друк" (F11) prints the list as shown, read back; the
+    // subdivision picked in the subdivision register filters the list, and neither it nor the
+    // period applies once "Фільтрація записів" is unticked; the view's ticks are kept.
+    void registerSortPrintFilterAndView() {
+        const auto demo = apptest::Rows(database(), QStringLiteral(
+            "select first 1 rs.dic_oblast_id, rs.gruppa, rs.territoriy, rs.nom_ustan, ru.povna_nazva, sd.nazva,"
+            " sd.dic_podrazd_id from reg_schedule rs"
+            " join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
+            " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
+            " join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
+            " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan and sd.dic_podrazd_id = rs.dic_podrazd_id"
+            " order by rs.reg_schedule_id"));
+        QVERIFY(!demo.isEmpty());
+        const QVariantMap inst{{QStringLiteral("r"), demo[0][0]}, {QStringLiteral("g"), demo[0][1]},
+                               {QStringLiteral("t"), demo[0][2]}, {QStringLiteral("u"), demo[0][3]}};
+        const auto shownIds = [](TFSchedule* reg) {
+            const QList<int> ids = reg->ScheduleIds();
+            return QSet<int>(ids.begin(), ids.end());
+        };
+        const auto monthOf = [&](int id) {
+            return apptest::Scalar(database(), QStringLiteral("select report_year * 12 + report_month from reg_schedule "
+                                                              "where reg_schedule_id = :id"),
+                                   {{QStringLiteral("id"), id}})
+                .toInt();
+        };
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            auto* box = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
+            box->setCurrentIndex(box->findText(demo[0][4].toString()));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2000, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2099, 12, 31));
+            QList<int> all;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule where "
+                                                                                  "dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                                  "and nom_ustan = :u"),
+                                                        inst))
+                all << r[0].toInt();
+            QVERIFY(all.size() >= 2); // the demo's two months
+            QCOMPARE(shownIds(reg), QSet<int>(all.begin(), all.end()));
+            // "Період" sorted by the month, not by the month's name
+            QHeaderView* h = reg->Grid()->horizontalHeader();
+            const auto clickPeriod = [h] {
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+            };
+            const auto months = [&] {
+                QList<int> m;
+                for (int id : reg->ScheduleIds())
+                    m << monthOf(id);
+                return m;
+            };
+            clickPeriod();
+            QList<int> m = months();
+            QVERIFY(std::is_sorted(m.begin(), m.end()));
+            QVERIFY(m.first() < m.last());
+            clickPeriod();
+            m = months();
+            QVERIFY(std::is_sorted(m.rbegin(), m.rend()));
+            // each row shows its own schedule's period
+            for (int r = 0; r < reg->Grid()->rowCount(); ++r)
+                QVERIFY(reg->Grid()->item(r, 2)->text().startsWith(QString::number(m[r] / 12 - (m[r] % 12 == 0 ? 1 : 0))));
+
+            // "Друк" of the list as shown
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(reg->findChild<QAction*>(QStringLiteral("PrintZ")));
+            reg->findChild<QAction*>(QStringLiteral("PrintZ"))->trigger();
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(2, 0), QStringLiteral("Період"));
+            for (int r = 0; r < reg->Grid()->rowCount(); ++r) {
+                QCOMPARE(s.text(1, r + 1), reg->Grid()->item(r, 1)->text());
+                QCOMPARE(s.text(2, r + 1), reg->Grid()->item(r, 2)->text());
+            }
+
+            // the subdivision picked in the subdivision register
+            QVERIFY(apptest::WithNextWindow([reg] { reg->SubdivisionPickButton()->click(); }, [&](QWidget* p) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), demo[0][6]));
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(reg->SubdivisionFilter()->currentText(), demo[0][5].toString());
+            QVariantMap p = inst;
+            p.insert(QStringLiteral("s"), demo[0][6]);
+            QList<int> ofSubdivision;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule where "
+                                                                                  "dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                                  "and nom_ustan = :u and sub_dic_oblast_id = :r "
+                                                                                  "and sub_gruppa = :g and sub_territoriy = :t "
+                                                                                  "and sub_nom_ustan = :u and dic_podrazd_id = :s"),
+                                                        p))
+                ofSubdivision << r[0].toInt();
+            QCOMPARE(shownIds(reg),
+                     QSet<int>(ofSubdivision.begin(), ofSubdivision.end()));
+            // a period of no schedule lists none; unticked, the filter panel applies no more
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2001, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2001, 12, 31));
+            QVERIFY(reg->ScheduleIds().isEmpty());
+            reg->FilterPanelAction()->trigger();
+            reg->Filter();
+            QCOMPARE(shownIds(reg), QSet<int>(all.begin(), all.end()));
+            reg->ToolBarAction()->trigger();
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            QVERIFY(!reg->ToolBarAction()->isChecked());
+            QVERIFY(!reg->FilterPanelAction()->isChecked());
+            reg->ToolBarAction()->trigger();
+            reg->FilterPanelAction()->trigger();
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
     }
 };
 

@@ -11,7 +11,9 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
+#include "core/ui/GridRoutines.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -21,6 +23,8 @@
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QShortcut>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -73,6 +77,15 @@ QComboBox* colourBox(QWidget* parent, const QString& name, int colour) {
     box->setCurrentIndex(std::max(0, box->findData(colour)));
     return box;
 }
+
+// A period cell of the register ("2024 Квітень") that sorts by its month.
+class MonthItem : public QTableWidgetItem {
+public:
+    MonthItem(const QString& text, int month) : QTableWidgetItem(text) { setData(Qt::UserRole + 1, month); }
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(Qt::UserRole + 1).toInt() < other.data(Qt::UserRole + 1).toInt();
+    }
+};
 
 QTableWidget* schedGrid(QWidget* parent, const QString& name) {
     auto* g = new QTableWidget(parent);
@@ -825,24 +838,53 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(bar);
     QList<QAction*> own;
-    auto action = [&](const QString& text, const QKeySequence& key, void (TFSchedule::*slot)()) {
+    auto action = [&](const QString& text, const QKeySequence& key, const std::function<void()>& run, bool onBar = true) {
         auto* a = new QAction(text, this);
         a->setObjectName(text);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
         own << a;
-        bar->addAction(a);
-        connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [this, slot] { (this->*slot)(); }); });
+        if (onBar)
+            bar->addAction(a);
+        connect(a, &QAction::triggered, this, [this, run] { RunGuarded(this, run); });
         return a;
     };
-    action(tr("Новий"), QKeySequence(Qt::Key_F7), &TFSchedule::NewSchedule);
-    action(tr("Копія"), QKeySequence(Qt::Key_F5), &TFSchedule::CopySchedule);
-    action(tr("Змінити"), QKeySequence(Qt::Key_F4), &TFSchedule::EditSchedule);
-    action(tr("Вилучити"), QKeySequence(Qt::Key_F8), &TFSchedule::DeleteSchedule);
+    action(tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
+    action(tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
+    action(tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
+    action(tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
     bar->addSeparator();
     own << nullptr;
-    action(tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TFSchedule::Filter);
+    action(tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { Filter(); });
+    action(tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    bar->addSeparator();
+    own << nullptr;
+    m_printAction = action(tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    m_printAction->setObjectName(QStringLiteral("PrintZ"));
+    // the view: the tool bar, the filter panel, the fitting of the columns
+    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
+    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
+    m_toolBarAction->setCheckable(true);
+    m_toolBarAction->setChecked(true);
+    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
+    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
+    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
+    m_filterPanelAction->setCheckable(true);
+    m_filterPanelAction->setChecked(true);
+    auto* fitAll = new QAction(tr("Автопідбір ширини колонок"), this);
+    fitAll->setObjectName(QStringLiteral("AutoGridZ"));
+    fitAll->setShortcut(QKeySequence(Qt::Key_F10));
+    fitAll->setShortcutContext(Qt::WindowShortcut);
+    addAction(fitAll);
+    connect(fitAll, &QAction::triggered, this, [this] { m_grid->resizeColumnsToContents(); });
+    auto* fitOne = new QAction(tr("Автопідбір ширини поточної колонки"), this);
+    fitOne->setObjectName(QStringLiteral("AutoGridColZ"));
+    addAction(fitOne);
+    connect(fitOne, &QAction::triggered, this, [this] {
+        if (m_grid->currentColumn() >= 0)
+            m_grid->resizeColumnToContents(m_grid->currentColumn());
+    });
     // the copy of the main menu, or the reduced menu of the schedule-only role
     menu->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     if (SessionIsScheduler()) {
@@ -850,39 +892,69 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     } else {
         ustan::TRegisterMenuCopyOwn copy;
         copy.edit = own;
+        copy.view = {m_toolBarAction, m_filterPanelAction, nullptr, fitAll, fitOne};
         ustan::BuildRegisterMenuCopy(menu, this, 7, copy);
     }
 
-    auto* filter = new QHBoxLayout;
+    auto* top = new QHBoxLayout;
     m_institution = new QComboBox(this);
     m_institution->setObjectName(QStringLiteral("InstitutionBox"));
     m_institution->setMinimumContentsLength(30);
     m_institution->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    filter->addWidget(new QLabel(tr("Медичний заклад"), this));
-    filter->addWidget(m_institution, 1);
+    top->addWidget(new QLabel(tr("Медичний заклад"), this));
+    top->addWidget(m_institution, 1);
+    layout->addLayout(top);
+    // the filter panel: the period and the subdivision
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("FilterPanel"));
+    auto* filter = new QHBoxLayout(panel);
+    filter->setContentsMargins(0, 0, 0, 0);
     const QDate today = WorkingDate();
-    m_from = new QDateEdit(QDate(today.year(), 1, 1), this);
-    m_till = new QDateEdit(QDate(today.year(), 12, 31).addYears(1), this);
+    m_from = new QDateEdit(QDate(today.year(), 1, 1), panel);
+    m_till = new QDateEdit(QDate(today.year(), 12, 31).addYears(1), panel);
     m_from->setObjectName(QStringLiteral("FromDate"));
     m_till->setObjectName(QStringLiteral("TillDate"));
     for (auto* d : {m_from, m_till}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     }
-    filter->addWidget(new QLabel(tr("Період з"), this));
+    filter->addWidget(new QLabel(tr("Період з"), panel));
     filter->addWidget(m_from);
-    filter->addWidget(new QLabel(tr("по"), this));
+    filter->addWidget(new QLabel(tr("по"), panel));
     filter->addWidget(m_till);
-    layout->addLayout(filter);
+    filter->addWidget(new QLabel(tr("Підрозділ"), panel));
+    m_subdivision = new QComboBox(panel);
+    m_subdivision->setObjectName(QStringLiteral("SubdivisionFilter"));
+    m_subdivision->setMinimumContentsLength(24);
+    m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    filter->addWidget(m_subdivision, 1);
+    m_subdivisionPick = new QToolButton(panel);
+    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
+    m_subdivisionPick->setText(QStringLiteral("..."));
+    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
+    auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivision);
+    pickKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pickKey, &QShortcut::activated, m_subdivisionPick, &QToolButton::click);
+    filter->addWidget(m_subdivisionPick);
+    m_auto = new QCheckBox(tr("авто"), panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    filter->addWidget(m_auto);
+    layout->addWidget(panel);
+    connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
     m_grid = schedGrid(this, QStringLiteral("ScheduleRegisterGrid"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setColumnCount(3);
     m_grid->setHorizontalHeaderLabels({tr("Медичний заклад"), tr("Підрозділ"), tr("Період")});
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->setColumnWidth(0, 420);
     m_grid->setColumnWidth(1, 320);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded(this, [this, column] { SortBy(column); }); });
     layout->addWidget(m_grid, 1);
 
     RunGuarded(this, [this] {
@@ -905,11 +977,124 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     }
     const int at = int(m_institutions.indexOf(def));
     m_institution->setCurrentIndex(at >= 0 ? at : 0);
-    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
-    connect(m_from, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
-    connect(m_till, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { Filter(); }); });
+    RunGuarded(this, [this] { fillSubdivisions(); });
+    const auto autoFilter = [this] {
+        if (m_armed && m_auto->isChecked())
+            RunGuarded(this, [this] { Filter(); });
+    };
+    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] {
+        RunGuarded(this, [this] {
+            fillSubdivisions();
+            Filter();
+        });
+    });
+    connect(m_from, &QDateEdit::dateChanged, this, autoFilter);
+    connect(m_till, &QDateEdit::dateChanged, this, autoFilter);
+    connect(m_subdivision, &QComboBox::currentIndexChanged, this, autoFilter);
+    // the view's ticks and "авто" kept for the next opening
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddCheckable(m_toolBarAction);
+    m_storage->AddCheckable(m_filterPanelAction);
+    m_storage->AddCheckable(m_auto);
+    m_storage->RestoreFormPlacement();
     RunGuarded(this, [this] { Filter(); });
+    m_armed = true;
     resize(1100, 600);
+}
+
+TFSchedule::~TFSchedule() = default;
+
+void TFSchedule::done(int result) {
+    if (m_storage)
+        m_storage->SaveFormPlacement();
+    QDialog::done(result);
+}
+
+void TFSchedule::fillSubdivisions() {
+    const bool armed = m_armed;
+    m_armed = false;
+    m_subdivision->clear();
+    m_subdivision->addItem(QString());
+    const TInstitutionKey inst = institution();
+    m_subdivision->setEnabled(!inst.IsEmpty());
+    m_subdivisionPick->setEnabled(!inst.IsEmpty());
+    if (!inst.IsEmpty()) {
+        db::Database& db = SessionDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(db, tr);
+        // a scheduler's list holds the subdivisions he may see
+        q.setSql(QStringLiteral("select distinct sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g"
+                                " and sd.territoriy = :t and sd.nom_ustan = :n ") +
+                 TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), SessionIsScheduler()) +
+                 QStringLiteral(" order by sd.nazva"));
+        q.setParam(QStringLiteral("r"), inst.Region);
+        q.setParam(QStringLiteral("g"), inst.Group);
+        q.setParam(QStringLiteral("t"), inst.Territory);
+        q.setParam(QStringLiteral("n"), inst.Institution);
+        q.execute();
+        while (q.next())
+            m_subdivision->addItem(q.value(0).toString());
+        tr.commit();
+    }
+    m_subdivision->setCurrentIndex(0);
+    m_armed = armed;
+}
+
+void TFSchedule::PickSubdivision() {
+    const TInstitutionKey inst = institution();
+    if (inst.IsEmpty() || !m_subdivisionPick->isEnabled())
+        return;
+    TSubdivisionKey chosen{inst, -1};
+    if (!TSubdivisionUtil::Select(chosen, this))
+        return;
+    const int at = m_subdivision->findText(TSubdivisionUtil::GetName(SessionDatabase(), chosen), Qt::MatchExactly);
+    const bool armed = m_armed;
+    m_armed = false;
+    m_subdivision->setCurrentIndex(std::max(at, 0));
+    m_armed = armed;
+    if (m_auto->isChecked())
+        Filter();
+}
+
+void TFSchedule::CancelFilter() {
+    const bool armed = m_armed;
+    m_armed = false;
+    const QDate today = WorkingDate();
+    m_from->setDate(QDate(today.year(), 1, 1));
+    m_till->setDate(QDate(today.year(), 12, 31));
+    m_subdivision->setCurrentIndex(0);
+    m_armed = armed;
+    Filter();
+}
+
+bool TFSchedule::Print() { return ExportTableToOffice(m_grid, 0); }
+
+void TFSchedule::SortBy(int column) {
+    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    sortRows();
+}
+
+void TFSchedule::sortRows() {
+    if (m_sortColumn < 0)
+        return;
+    const int keep = m_rows.value(m_grid->currentRow()).Id;
+    m_grid->sortItems(m_sortColumn, m_sortOrder);
+    m_grid->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
+    // the rows' schedules follow their rows
+    QList<Row> sorted;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const int index = m_grid->item(r, 0)->data(Qt::UserRole).toInt();
+        sorted << m_rowsByIndex.value(index);
+        m_grid->item(r, 0)->setData(Qt::UserRole, r);
+    }
+    m_rows = sorted;
+    m_rowsByIndex = sorted;
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].Id == keep)
+            m_grid->setCurrentCell(r, 0);
 }
 
 TInstitutionKey TFSchedule::institution() const { return m_institutions.value(m_institution->currentIndex()); }
@@ -933,8 +1118,14 @@ void TFSchedule::Filter() {
         " left join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
         " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan"
         " and sd.dic_podrazd_id = rs.dic_podrazd_id"
-        " where rs.dic_oblast_id = :r and rs.gruppa = :g and rs.territoriy = :t and rs.nom_ustan = :n"
-        " and rs.report_year * 12 + rs.report_month between :m1 and :m2");
+        " where rs.dic_oblast_id = :r and rs.gruppa = :g and rs.territoriy = :t and rs.nom_ustan = :n");
+    // the period and the subdivision only while the filter panel is shown and ticked
+    const bool filtered = m_filterPanelAction->isChecked();
+    if (filtered)
+        sql += QStringLiteral(" and rs.report_year * 12 + rs.report_month between :m1 and :m2");
+    const bool bySubdivision = filtered && m_subdivision->currentIndex() > 0;
+    if (bySubdivision)
+        sql += QStringLiteral(" and sd.nazva like :sub");
     // a scheduler sees his own schedules of his subdivisions, whatever the filter shows
     if (scheduler) {
         QString access = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), true).trimmed();
@@ -950,8 +1141,12 @@ void TFSchedule::Filter() {
     q.setParam(QStringLiteral("g"), inst.Group);
     q.setParam(QStringLiteral("t"), inst.Territory);
     q.setParam(QStringLiteral("n"), inst.Institution);
-    q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
-    q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
+    if (filtered) {
+        q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
+        q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
+    }
+    if (bySubdivision)
+        q.setParam(QStringLiteral("sub"), m_subdivision->currentText());
     if (scheduler)
         q.setParam(QStringLiteral("u"), SessionUser());
     q.execute();
@@ -960,13 +1155,18 @@ void TFSchedule::Filter() {
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
         m_grid->setItem(row, 0, new QTableWidgetItem(q.value(1).toString()));
+        m_grid->item(row, 0)->setData(Qt::UserRole, row);
         m_grid->setItem(row, 1, new QTableWidgetItem(q.value(2).toString()));
-        m_grid->setItem(row, 2, new QTableWidgetItem(QStringLiteral("%1 %2").arg(q.value(3).toInt())
-                                                         .arg(months.value(q.value(4).toInt() - 1))));
-        m_rows << Row{inst, q.value(0).toInt()};
+        // the period sorts by its month, not by its name
+        auto* period = new MonthItem(QStringLiteral("%1 %2").arg(q.value(3).toInt()).arg(months.value(q.value(4).toInt() - 1)),
+                                     q.value(3).toInt() * 12 + q.value(4).toInt());
+        m_grid->setItem(row, 2, period);
+        m_rows << Row{inst, q.value(0).toInt(), q.value(3).toInt() * 12 + q.value(4).toInt()};
         if (m_rows.last().Id == keep)
             m_grid->setCurrentCell(row, 0);
     }
+    m_rowsByIndex = m_rows;
+    sortRows();
     if (m_grid->currentRow() < 0 && m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, 0);
 }

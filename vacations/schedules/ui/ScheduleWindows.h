@@ -6,7 +6,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -130,22 +133,63 @@ class TFSchedule : public QDialog {
     Q_OBJECT
 public:
     explicit TFSchedule(QWidget* parent = nullptr);
+    ~TFSchedule() override;
 
     QTableWidget* Grid() const { return m_grid; }
+    // "Фiльтр" (F12): the institution's schedules; while "Фільтрація записів" is ticked those of
+    // the period and the chosen subdivision. A scheduler sees only his own schedules of his
+    // subdivisions, whatever the filter shows.
     void Filter();
+    // "Скасувати фільтр" (F9): the period of the working year, no subdivision.
+    void CancelFilter();
+    // "Друк" (F11): the schedules as shown into a spreadsheet; false when nothing was printed.
+    bool Print();
+    // A title click: the list sorted on the column (again: the other way round).
+    void SortBy(int column);
+    // The subdivision picked in the subdivision register (button, Ctrl+F1 in the list).
+    void PickSubdivision();
+    QComboBox* SubdivisionFilter() const { return m_subdivision; }
+    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QAction* ToolBarAction() const { return m_toolBarAction; }
+    QAction* FilterPanelAction() const { return m_filterPanelAction; }
+    // The schedule ids listed, in grid order.
+    QList<int> ScheduleIds() const {
+        QList<int> ids;
+        for (const Row& r : m_rows)
+            ids << r.Id;
+        return ids;
+    }
     void NewSchedule();
     void CopySchedule();
     void EditSchedule();
     void DeleteSchedule();
 
 private:
+protected:
+    void done(int result) override;
+
+private:
     struct Row {
         TInstitutionKey Institution;
         int Id = 0;
+        int Month = 0; // year * 12 + month
     };
     void openDetails(const TScheduleHeader& header, bool isNew);
     TInstitutionKey institution() const;
+    void fillSubdivisions();
+    void sortRows();
     QComboBox* m_institution = nullptr;
+    QComboBox* m_subdivision = nullptr;
+    QToolButton* m_subdivisionPick = nullptr;
+    QCheckBox* m_auto = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_toolBarAction = nullptr;
+    QAction* m_filterPanelAction = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
+    QList<Row> m_rowsByIndex; // the rows as read, for sorting
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_armed = false;
     QList<TInstitutionKey> m_institutions;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;
