@@ -984,6 +984,28 @@ private slots:
         removeRecords({foreign});
         QVERIFY(opened);
     }
+
+    // The ticks of "Панель інструментів", "Фільтрація записів" and "авто" are kept for the next
+    // opening of the card's page.
+    void viewTicksKept() {
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->findChild<QAction*>(QStringLiteral("VidPanelZ"))->isChecked());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Панель інструментів")}));
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Фільтрація записів")}));
+            form->AutoCheck()->setChecked(false);
+        }));
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QAction* bar = form->findChild<QAction*>(QStringLiteral("VidPanelZ"));
+            QAction* panel = form->findChild<QAction*>(QStringLiteral("VidFilterZ"));
+            QVERIFY(!bar->isChecked());
+            QVERIFY(!panel->isChecked());
+            QVERIFY(!form->AutoCheck()->isChecked());
+            QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FilterPanel"))->isVisible());
+            bar->trigger();
+            panel->trigger();
+            form->AutoCheck()->setChecked(true);
+        }));
+    }
 };
 
 VC_TEST_MAIN(TstVacationsWindowE2E)

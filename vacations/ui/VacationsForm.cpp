@@ -23,6 +23,7 @@
 #include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "vacations/FormP3.h"
+#include "shell/forms/FormStorage.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "dictionaries/ui/Pickers.h"
 #include <QShortcut>
@@ -250,6 +251,15 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
         if (on)
             autoFilter();
     });
+    // the ticks of the tool bar, the filter panel and "авто" kept for the next showing
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddCheckable(toolBarAction);
+    m_storage->AddCheckable(filterPanelAction);
+    m_filling = true; // the restored "авто" runs no filter before the list is read
+    m_storage->AddCheckable(m_auto);
+    m_storage->RestoreFormPlacement();
+    m_filling = false;
 
     auto* split = new QSplitter(Qt::Vertical, this);
     layout->addWidget(split, 1);
@@ -328,6 +338,11 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     RunGuarded(this, [this] { Refresh(); });
+}
+
+TVacationsForm::~TVacationsForm() {
+    if (m_storage)
+        m_storage->SaveFormPlacement();
 }
 
 QTableWidget* TVacationsForm::focusedGrid() const {

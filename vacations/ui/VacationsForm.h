@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,10 @@ class QMenuBar;
 class QTableWidget;
 class QTabWidget;
 class QToolButton;
+
+namespace vc {
+class TFormStorage;
+}
 
 namespace vc::vacations {
 
@@ -27,6 +33,7 @@ class TVacationsForm : public QWidget {
 public:
     explicit TVacationsForm(const TWorkerKey& worker, QWidget* parent = nullptr,
                             TVacationsMode mode = TVacationsMode::Docked);
+    ~TVacationsForm() override;
 
     // Reads the worker's vacations, rests and absences again and applies the filter.
     void Refresh();
@@ -182,6 +189,7 @@ private:
     QAction* m_changePeriod = nullptr;
     QAction* m_formP3 = nullptr;
     QAction* m_print = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
     QAction* m_bySchedule = nullptr;
