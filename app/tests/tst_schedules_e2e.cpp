@@ -700,6 +700,67 @@ private slots:
         });
         QVERIFY2(again, qPrintable(m_program->LastFailure()));
     }
+
+    // The import of a certificate whose worker is not found: marked so, its worker chosen by hand
+    // ("Вибрати працівника" and the worker picker), imported as that worker's sick leave, and the
+    // result printed ("Друк") and read back.
+    void sickLeaveImportWithAWorkerChosenByHand() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROWDATA><Rows><Row><NP_SURNAME>Невідома</NP_SURNAME>"
+                    "<NP_NAME>Мар'яна</NP_NAME><NP_PATRONYMIC>Петрівна</NP_PATRONYMIC><NP_NUMIDENT>0000000001</NP_NUMIDENT>"
+                    "<WIC_NUM>ЕЛН-7731</WIC_NUM><WIC_DT_BEGIN>2031-03-03</WIC_DT_BEGIN><WIC_DT_END>2031-03-07</WIC_DT_END>"
+                    "<HOSPITAL_CODE>01994213</HOSPITAL_CODE><HOSPITAL_NAME>Кам'янець-Подільська міська лікарня</HOSPITAL_NAME>"
+                    "<WIC_CD>1</WIC_CD></Row></Rows></ROWDATA>\n");
+        }
+        TWorkerKey chosen;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
+            auto* form = qobject_cast<TSickLeavesForm*>(w);
+            QVERIFY(form);
+            QVERIFY(form->LoadFile(file));
+            QCOMPARE(form->Certificates().size(), 1);
+            QCOMPARE(form->Certificates()[0].State, int(SickNoWorker));
+            form->Preview()->setCurrentCell(0, 1);
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(form, QStringLiteral("SelectWorkerButton"))->click(); },
+                                            [&](QWidget* p) {
+                                                auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                                                QVERIFY(picker);
+                                                QVERIFY(picker->Workers().recordCount() > 0);
+                                                picker->Workers().first();
+                                                QVERIFY(picker->SelectCurrent());
+                                                chosen = picker->Worker;
+                                            }));
+            QVERIFY(chosen.Worker > 0);
+            QCOMPARE(form->Certificates()[0].State, int(SickIdentified));
+            QVERIFY(form->ImportFile());
+            QCOMPARE(form->Log().size(), 1);
+            QCOMPARE(form->Log()[0].Message, QStringLiteral("Запис додано"));
+            // the result printed
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(form->PrintLog());
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(3, 0), QStringLiteral("Опис"));
+            QCOMPARE(s.text(0, 1), form->ResultGrid()->item(0, 0)->text());
+            QCOMPARE(s.text(3, 1), QStringLiteral("Запис додано"));
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        const QVariantMap key{{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
+                              {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},
+                              {QStringLiteral("w"), chosen.Worker}, {QStringLiteral("d"), QDate(2031, 3, 3)}};
+        const QString where = QStringLiteral(" from reg_kadr_neprac where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                             "and nom_ustan = :u and reg_kadr_pd_id = :w and neprac_date_from = :d");
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*)") + where + QStringLiteral(" and dic_vidsutnist_id = 6 "
+                                                                                                        "and docnumber = 'ЕЛН-7731'"),
+                                 key)
+                     .toInt(),
+                 1);
+        apptest::Exec(database(), QStringLiteral("delete") + where, key);
+    }
 };
 
 VC_TEST_MAIN(TstSchedulesE2E)

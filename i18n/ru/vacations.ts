@@ -1248,6 +1248,34 @@ Shift - выделение прямоугольной области<byte value=
         <source>Помилка під час імпорту; жодного лікарняного листа не внесено.</source>
         <translation>Ошибка при импорте; ни один больничный лист не внесен.</translation>
     </message>
+    <message>
+        <source>не знайдено відповідного працівника</source>
+        <translation>не найден соответствующий работник</translation>
+    </message>
+    <message>
+        <source>працівник ідетифікований</source>
+        <translation>работник идентифицирован</translation>
+    </message>
+    <message>
+        <source>не співпадає ідетифікаційний номер</source>
+        <translation>не совпадает идентификационный номер</translation>
+    </message>
+    <message>
+        <source>не співпадає прізвище, ім&apos;я та по-батькові</source>
+        <translation>не совпадает фамилия, имя и отчество</translation>
+    </message>
+    <message>
+        <source>відповідний запис вже внесено</source>
+        <translation>соответствующая запись уже внесена</translation>
+    </message>
+    <message>
+        <source>Вибрати працівника</source>
+        <translation>Выбрать работника</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TfP5Tuning</name>

@@ -15,6 +15,8 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "vacations/schedules/ScheduleStore.h"
 #include "vacations/schedules/TimeSheetPrint.h"
+#include "core/ui/GridRoutines.h"
+#include "shell/pickers/WorkerSelect.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,6 +354,32 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     m_preview->setColumnWidth(1, 256);
     m_preview->setColumnWidth(3, 160);
     layout->addWidget(m_preview, 1);
+    // the legend of the markers, and the worker chosen by hand
+    auto* legend = new QHBoxLayout;
+    const QList<QPair<QColor, QString>> marks{{Qt::red, tr("не знайдено відповідного працівника")},
+                                              {QColor(0, 128, 128), tr("працівник ідетифікований")},
+                                              {QColor(135, 206, 235), tr("не співпадає ідетифікаційний номер")},
+                                              {Qt::blue, tr("не співпадає прізвище, ім'я та по-батькові")},
+                                              {Qt::gray, tr("відповідний запис вже внесено")}};
+    for (const auto& [color, text] : marks) {
+        auto* mark = new QLabel(this);
+        mark->setFixedSize(12, 12);
+        mark->setAutoFillBackground(true);
+        QPalette pal = mark->palette();
+        pal.setColor(QPalette::Window, color);
+        mark->setPalette(pal);
+        legend->addWidget(mark);
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        legend->addWidget(label, 1);
+    }
+    m_select = new QPushButton(tr("Вибрати працівника"), this);
+    m_select->setObjectName(QStringLiteral("SelectWorkerButton"));
+    m_select->setEnabled(false);
+    legend->addWidget(m_select);
+    layout->addLayout(legend);
+    connect(m_select, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
+    connect(m_preview, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
     auto* options = new QHBoxLayout;
     auto* search = new QGroupBox(tr("Пошук працівника виконувати"), this);
     auto* sl = new QVBoxLayout(search);
@@ -380,8 +408,16 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     m_result->setColumnWidth(2, 160);
     m_result->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_result, 1);
+    auto* bottom = new QHBoxLayout;
+    m_print = new QPushButton(tr("Друк"), this);
+    m_print->setObjectName(QStringLiteral("PrintButton"));
+    m_print->setEnabled(false);
+    connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintLog(); }); });
+    bottom->addStretch(1);
+    bottom->addWidget(m_print);
     auto* close = new QPushButton(tr("Закрити"), this);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, windowTitle(), m_file->text(),
@@ -435,6 +471,27 @@ void TSickLeavesForm::showCertificates() {
         m_preview->setItem(row, 3, new QTableWidgetItem(c.Period()));
     }
     m_import->setEnabled(!m_certs.isEmpty());
+    m_select->setEnabled(!m_certs.isEmpty());
+}
+
+bool TSickLeavesForm::SelectWorker() {
+    const int row = m_preview->currentRow();
+    if (m_running || row < 0 || row >= m_certs.size())
+        return false;
+    TSickCertificate& c = m_certs[row];
+    TWorkerKey worker = c.Worker.value_or(TWorkerKey{}); // the row's worker, or none
+    if (!TWorkerSelectForm::Select(worker))
+        return false;
+    TSickLeaveImport::ChooseWorker(c, worker);
+    showCertificates();
+    m_preview->setCurrentCell(row, 1);
+    return true;
+}
+
+bool TSickLeavesForm::PrintLog() {
+    if (m_result->rowCount() == 0)
+        return false;
+    return ExportTableToOffice(m_result, 0);
 }
 
 bool TSickLeavesForm::ImportFile() {
@@ -470,6 +527,7 @@ bool TSickLeavesForm::ImportFile() {
         m_result->setItem(row, 2, new QTableWidgetItem(l.Period));
         m_result->setItem(row, 3, new QTableWidgetItem(l.Message));
     }
+    m_print->setEnabled(m_result->rowCount() > 0);
     return true;
 }
 

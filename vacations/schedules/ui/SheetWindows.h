@@ -70,9 +70,18 @@ public:
     bool ImportFile();
     const QList<TSickCertificate>& Certificates() const { return m_certs; }
     const QList<TSickLogLine>& Log() const { return m_log; }
+    // "Вибрати працівника" (also a double click on the preview): the worker of the current
+    // certificate chosen by hand in the worker picker; false when none was chosen.
+    bool SelectWorker();
+    // "Друк": the result of the import into a spreadsheet; false when nothing was printed.
+    bool PrintLog();
+    QTableWidget* Preview() const { return m_preview; }
+    QTableWidget* ResultGrid() const { return m_result; }
 
 private:
     void showCertificates();
+    QPushButton* m_select = nullptr;
+    QPushButton* m_print = nullptr;
     QLineEdit* m_file = nullptr;
     QTableWidget* m_preview = nullptr;
     QTableWidget* m_result = nullptr;
