@@ -143,8 +143,35 @@ private slots:
             QCOMPARE(p5->Grid()->rowCount(), p5->Sheet().Rows.size());
             for (const auto& r : p5->Sheet().Rows)
                 QVERIFY(r.WorkedMinutes >= 0);
+            // the signatories: one typed, one taken from a worker picked in the worker picker
+            p5->SignerPost(0)->setText(QStringLiteral("Старша медична сестра"));
+            p5->SignerName(0)->setText(QStringLiteral("Мар'яна Кам'янська"));
+            QString hrName;
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(p5, QStringLiteral("SignerPick2"))->click(); },
+                                            [&](QWidget* w) {
+                                                auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+                                                QVERIFY(picker);
+                                                QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір працівника кадрової служби"));
+                                                picker->Workers().first();
+                                                QVERIFY(picker->SelectCurrent());
+                                                const TWorkerKey k = picker->Worker;
+                                                hrName = apptest::Scalar(database(),
+                                                                         QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r "
+                                                                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                                                        "and reg_kadr_pd_id = :w"),
+                                                                         {{QStringLiteral("r"), k.Institution.Region},
+                                                                          {QStringLiteral("g"), k.Institution.Group},
+                                                                          {QStringLiteral("t"), k.Institution.Territory},
+                                                                          {QStringLiteral("u"), k.Institution.Institution},
+                                                                          {QStringLiteral("w"), k.Worker}})
+                                                             .toString()
+                                                             .trimmed();
+                                            }));
+            QVERIFY(!hrName.isEmpty());
+            QCOMPARE(p5->SignerName(2)->text(), hrName);
             // printed into the template through Excel and read back: the head, each worker's
-            // name and first day's code in the order of the sheet, and the totals row's sums
+            // name and first day's code in the order of the sheet, the totals row's sums and the
+            // signatures
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
             const QString last = output::lastStoredDocument();
             apptest::Find<QPushButton>(p5, QStringLiteral("PrintButton"))->click();
@@ -175,6 +202,11 @@ private slots:
             QVERIFY(!s.at(21, t).formula.isEmpty());
             QCOMPARE(s.at(21, t).number, double(days));
             QCOMPARE(s.at(23, t).number, double(absences));
+            QCOMPARE(s.text(4, t + 2), QStringLiteral("Старша медична сестра"));
+            QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
+            QCOMPARE(s.text(33, t + 4), hrName);
+            QCOMPARE(s.text(31, t + 2), p5->SignerPost(2)->text());
+            QCOMPARE(s.text(11, t + 4), QStringLiteral("\"___\" _______20__ р."));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));

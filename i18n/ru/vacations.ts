@@ -1427,6 +1427,42 @@ Shift - выделение прямоугольной области<byte value=
         <source>Відсутні дані для друку форми</source>
         <translation>Отсутствуют данные для печати формы</translation>
     </message>
+    <message>
+        <source>Відповідальн.особа</source>
+        <translation>Ответственн.лицо</translation>
+    </message>
+    <message>
+        <source>Керівник підрозділу</source>
+        <translation>Руководитель подразделения</translation>
+    </message>
+    <message>
+        <source>Прац. кадр. служби</source>
+        <translation>Раб. кадр. службы</translation>
+    </message>
+    <message>
+        <source>посада</source>
+        <translation>должность</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вибір відповідальної особи</source>
+        <translation>Выбор ответственного лица</translation>
+    </message>
+    <message>
+        <source>Вибір керівника підрозділу</source>
+        <translation>Выбор руководителя подразделения</translation>
+    </message>
+    <message>
+        <source>Вибір працівника кадрової служби</source>
+        <translation>Выбор работника кадровой службы</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TChangeVacationPeriodForm</name>

@@ -8,6 +8,7 @@
 #include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace vc::schedules {
 
@@ -140,9 +141,20 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
         const QString col = sheetColumnName(c);
         ok = doc.InsertFormulaIntoCell(c, t, QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(r + 1).arg(std::max(r + 1, t))) && ok;
     }
-    // the signatures: the date line left blank for the hand
-    for (const int dateColumn : {0, 11, 26})
-        ok = doc.InsertIntoCell(dateColumn, t + 4, QStringLiteral("\"___\" _______20__ р.")) && ok;
+    // the signatures: the post two rows under the totals, the date of drawing up and the name four
+    // rows under them; without post and name the date line left blank for the hand
+    const int at[3][3] = {{0, 4, 5}, {11, 16, 18}, {26, 31, 33}}; // date, post, name columns
+    const QString date = QLocale(QLocale::Ukrainian, QLocale::Ukraine).toString(head.ReportDate, QStringLiteral("d MMMM yyyy 'р.'"));
+    for (int i = 0; i < 3; ++i) {
+        const auto& [post, name] = head.Signers[size_t(i)];
+        if (post.trimmed().isEmpty() && name.trimmed().isEmpty()) {
+            ok = doc.InsertIntoCell(at[i][0], t + 4, QStringLiteral("\"___\" _______20__ р.")) && ok;
+            continue;
+        }
+        ok = doc.InsertIntoCell(at[i][1], t + 2, post.trimmed()) && ok;
+        ok = doc.InsertIntoCell(at[i][2], t + 4, name.trimmed()) && ok;
+        ok = doc.InsertIntoCell(at[i][0], t + 4, date) && ok;
+    }
     doc.ResetPageBreaks(t + 3, kP5LastColumn);
     if (layout) {
         layout->FirstRow = r;

@@ -6,6 +6,9 @@
 // totals row of sum formulas, the days off coloured.
 #include "vacations/schedules/TimeSheet.h"
 
+#include <array>
+#include <utility>
+
 namespace vc {
 class IOfficeSpreadSheetDocumentExport;
 }
@@ -20,6 +23,9 @@ struct TSheetPrintHead {
     QString DayOffCaption = QStringLiteral("ВХ");
     bool Legend = true;
     int DayOffColor = 12763842; // -1: no fill
+    // the responsible person, the head of the subdivision, the worker of the personnel service:
+    // each a post and a name (both empty: the date line left blank for the hand)
+    std::array<std::pair<QString, QString>, 3> Signers;
 };
 
 // Row numbers (from 0) of the print.

@@ -334,6 +334,7 @@ private slots:
         head.Edrpou = QStringLiteral("01993456");
         head.ReportDate = QDate(2024, 5, 2);
         head.Legend = legend;
+        head.Signers[0] = {QStringLiteral("Головна медична сестра"), QStringLiteral("Мар'яна Кам'янська")};
         TSheetPrintLayout layout;
         if (excel) {
             TExcel doc;
@@ -387,9 +388,14 @@ private slots:
         QCOMPARE(s.at(23, t).number, double(absences));
         QCOMPARE(s.at(24, t).number, 4.0); // the vacation's days of the first worker
         QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
-        // the signatures' blank date lines under the table
-        QCOMPARE(s.text(0, t + 4), QStringLiteral("\"___\" _______20__ р."));
+        // the signatures under the table: the responsible person's post, name and the date of
+        // drawing up; the blank date lines of the two not given
+        QCOMPARE(s.text(4, t + 2), QStringLiteral("Головна медична сестра"));
+        QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
+        QCOMPARE(s.text(0, t + 4), QStringLiteral("2 травня 2024 р."));
+        QCOMPARE(s.text(11, t + 4), QStringLiteral("\"___\" _______20__ р."));
         QCOMPARE(s.text(26, t + 4), QStringLiteral("\"___\" _______20__ р."));
+        QCOMPARE(s.text(16, t + 2), QString());
     }
 
     // Without a schedule: the standard day by the rate, the Friday shortened, and the post closed

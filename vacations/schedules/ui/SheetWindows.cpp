@@ -30,7 +30,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -121,6 +123,42 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_dayOffCaption = new QLineEdit(tr("ВХ"), cond);
     m_dayOffCaption->setMaxLength(2);
     form->addRow(tr("Позначати вихідні дні"), m_dayOffCaption);
+    // the three who sign the sheet: a post and a name each, typed or taken from a worker
+    const QString signerCaptions[3] = {tr("Відповідальн.особа"), tr("Керівник підрозділу"), tr("Прац. кадр. служби")};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QWidget(cond);
+        auto* ll = new QHBoxLayout(line);
+        ll->setContentsMargins(0, 0, 0, 0);
+        m_signerPost[size_t(i)] = new QLineEdit(line);
+        m_signerPost[size_t(i)]->setObjectName(QStringLiteral("SignerPost%1").arg(i));
+        m_signerPost[size_t(i)]->setPlaceholderText(tr("посада"));
+        m_signerName[size_t(i)] = new QLineEdit(line);
+        m_signerName[size_t(i)]->setObjectName(QStringLiteral("SignerName%1").arg(i));
+        m_signerName[size_t(i)]->setPlaceholderText(tr("ПІБ"));
+        auto* pick = new QToolButton(line);
+        pick->setObjectName(QStringLiteral("SignerPick%1").arg(i));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        auto* clear = new QToolButton(line);
+        clear->setObjectName(QStringLiteral("SignerClear%1").arg(i));
+        clear->setText(QStringLiteral("X"));
+        clear->setToolTip(tr("Скинути"));
+        ll->addWidget(m_signerPost[size_t(i)], 1);
+        ll->addWidget(m_signerName[size_t(i)], 1);
+        ll->addWidget(pick);
+        ll->addWidget(clear);
+        form->addRow(signerCaptions[i], line);
+        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        connect(clear, &QToolButton::clicked, this, [this, i] {
+            m_signerPost[size_t(i)]->clear();
+            m_signerName[size_t(i)]->clear();
+        });
+        for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]}) {
+            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        }
+    }
     auto* buttons = new QHBoxLayout;
     auto* build = new QPushButton(tr("Сформувати"), cond);
     build->setObjectName(QStringLiteral("BuildButton"));
@@ -178,6 +216,12 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
                 m_till->setDate(first.addMonths(1).addDays(-1));
                 if (h->Subdivision)
                     startSub = h->Subdivision->Subdivision;
+                // the schedule's signatures
+                const TScheduleSignatory* signers[3] = {&h->Responsible, &h->SubdivisionHead, &h->HR};
+                for (int i = 0; i < 3; ++i) {
+                    m_signerPost[size_t(i)]->setText(signers[i]->PostName.trimmed());
+                    m_signerName[size_t(i)]->setText(signers[i]->Name.trimmed());
+                }
             }
         });
     } else {
@@ -229,6 +273,23 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
 void TfP5Tuning::ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent) {
     TfP5Tuning w(schedule, parent);
     w.exec();
+}
+
+void TfP5Tuning::PickSigner(int which) {
+    const QString captions[3] = {tr("Вибір відповідальної особи"), tr("Вибір керівника підрозділу"),
+                                 tr("Вибір працівника кадрової служби")};
+    TWorkerSelectForm picker(this);
+    picker.setWindowTitle(captions[which]);
+    picker.Institution = institution();
+    picker.InstitutionSet = !picker.Institution.IsEmpty();
+    if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
+        return;
+    // the worker's full name and the staff post of the main post
+    const auto chosen = TScheduleStore::Signatory(SessionDatabase(), picker.Worker);
+    if (!chosen)
+        return;
+    m_signerPost[size_t(which)]->setText(chosen->PostName.trimmed());
+    m_signerName[size_t(which)]->setText(chosen->Name.trimmed());
 }
 
 TInstitutionKey TfP5Tuning::institution() const { return m_institutions.value(m_institution->currentIndex()); }
@@ -324,6 +385,8 @@ bool TfP5Tuning::PrintSheet() {
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
     head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), institution()).second;
+    for (int i = 0; i < 3; ++i)
+        head.Signers[size_t(i)] = {m_signerPost[size_t(i)]->text(), m_signerName[size_t(i)]->text()};
     // the grid stays on its cell while the document is written
     const int row = m_grid->currentRow(), column = m_grid->currentColumn();
     const bool printed = PrintTimeSheet(m_sheet, head);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -33,9 +35,16 @@ public:
     bool PrintSheet();
     const TTimeSheet& Sheet() const { return m_sheet; }
     QTableWidget* Grid() const { return m_grid; }
+    // A signatory (0 the responsible person, 1 the head of the subdivision, 2 the worker of the
+    // personnel service) taken from a worker chosen in the worker picker.
+    void PickSigner(int which);
+    QLineEdit* SignerPost(int which) const { return m_signerPost[size_t(which)]; }
+    QLineEdit* SignerName(int which) const { return m_signerName[size_t(which)]; }
 
 private:
     void refreshSchedule();
+    std::array<QLineEdit*, 3> m_signerPost{};
+    std::array<QLineEdit*, 3> m_signerName{};
     TInstitutionKey institution() const;
     QComboBox* m_institution = nullptr;
     QList<TInstitutionKey> m_institutions;
