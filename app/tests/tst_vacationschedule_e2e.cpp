@@ -26,6 +26,8 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanTree.h"
 #include "personnel/objects/WorkerNames.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "shell/pickers/WorkerSelect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -673,6 +675,66 @@ private slots:
             QCOMPARE(s.text(2, g->rowCount() + 1), QString());
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // The schedule window: a signer taken from a worker picked in the worker picker (the name and
+    // the staff post of the main post); "Картка" opens the personnel card of the current row's
+    // worker. Closed unsaved ("Ні"), nothing stays.
+    void scheduleSignerAndCard() {
+        const int before = schedules();
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                        [&](QWidget* d) {
+                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                QVERIFY(details);
+                TWorkerKey picked;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSigner1"))->click(); },
+                                                [&](QWidget* p) {
+                                                    auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                                                    QVERIFY(picker);
+                                                    QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір керівника підрозділу"));
+                                                    picker->Workers().first();
+                                                    QVERIFY(picker->SelectCurrent());
+                                                    picked = picker->Worker;
+                                                }));
+                QVERIFY(picked.Worker > 0);
+                const QVariantMap key{{QStringLiteral("r"), picked.Institution.Region}, {QStringLiteral("g"), picked.Institution.Group},
+                                      {QStringLiteral("t"), picked.Institution.Territory},
+                                      {QStringLiteral("u"), picked.Institution.Institution}, {QStringLiteral("w"), picked.Worker}};
+                QCOMPARE(details->SignerName(1)->text(),
+                         apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                                                                    "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                         key)
+                             .toString()
+                             .trimmed());
+                apptest::Find<QToolButton>(details, QStringLiteral("sbSignerClear1"))->click();
+                QVERIFY(details->SignerName(1)->text().isEmpty());
+                // "Картка" of a worker row
+                details->FormAction()->trigger();
+                int row = 0;
+                while (row < details->Rows().size() && details->Rows()[row].heading)
+                    ++row;
+                QVERIFY(row < details->Rows().size());
+                details->Grid()->selectRow(row);
+                const TWorkerKey worker = details->Rows()[row].worker;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QAction>(details, QStringLiteral("actCard"))->trigger(); },
+                                                [&](QWidget* c) {
+                                                    auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
+                                                    QVERIFY(card);
+                                                    QCOMPARE(card->WorkerKey(), worker);
+                                                }));
+            });
+            QVERIFY(opened);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before);
     }
 };
 

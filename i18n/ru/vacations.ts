@@ -1834,6 +1834,30 @@ Shift - выделение прямоугольной области<byte value=
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Картка</source>
+        <translation>Карточка</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Вибір відповідальної особи</source>
+        <translation>Выбор ответственного лица</translation>
+    </message>
+    <message>
+        <source>Вибір керівника підрозділу</source>
+        <translation>Выбор руководителя подразделения</translation>
+    </message>
+    <message>
+        <source>Вибір працівника кадрової служби</source>
+        <translation>Выбор работника кадровой службы</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TFVacationScheduleDetailsEd</name>

@@ -13,6 +13,9 @@
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "vacations/schedules/ScheduleStore.h"
 #include "institutions/ustan/UstanTree.h"
 #include "core/objects/Institution.h"
 #include "core/files/IniFile.h"
@@ -329,8 +332,10 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         db::Transaction tr(database(), db::TransactionParams::readOnly());
         tr.start();
         db::Query q(database(), tr);
-        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
-                                " and territoriy = :t and nom_ustan = :u order by prioritet, nazva"));
+        // a scheduler's list holds the subdivisions he may see
+        q.setSql(QStringLiteral("select dp.dic_podrazd_id, dp.nazva, dp.prioritet from dic_podrazd dp where dp.dic_oblast_id = :r"
+                                " and dp.gruppa = :g and dp.territoriy = :t and dp.nom_ustan = :u ") +
+                 accessCondition() + QStringLiteral(" order by dp.prioritet, dp.nazva"));
         q.setParam(QStringLiteral("r"), header.institution.Region);
         q.setParam(QStringLiteral("g"), header.institution.Group);
         q.setParam(QStringLiteral("t"), header.institution.Territory);
@@ -352,8 +357,29 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         m_signerName[i] = new QLineEdit(stored[i]->name, cond);
         m_signerName[i]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
         m_signerName[i]->setPlaceholderText(tr("ПІБ"));
+        // picked from the workers (the button, Ctrl+F1 in either field) or cleared
+        auto* pick = new QToolButton(cond);
+        pick->setObjectName(QStringLiteral("sbSigner%1").arg(i));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        auto* clear = new QToolButton(cond);
+        clear->setObjectName(QStringLiteral("sbSignerClear%1").arg(i));
+        clear->setText(QStringLiteral("X"));
+        clear->setToolTip(tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        connect(clear, &QToolButton::clicked, this, [this, i] {
+            m_signerPost[i]->clear();
+            m_signerName[i]->clear();
+        });
+        for (QLineEdit* e : {m_signerPost[i], m_signerName[i]}) {
+            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        }
         line->addWidget(m_signerPost[i], 1);
         line->addWidget(m_signerName[i], 1);
+        line->addWidget(pick);
+        line->addWidget(clear);
         cl->addRow(signers[i], line);
     }
     // the statuses' names are the dictionary's own (never translated): the forming reads their
@@ -417,11 +443,13 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
     m_splitAction = command(this, QStringLiteral("actSplit"), tr("Розділити"), QKeySequence(), [this] { SplitRow(); });
     m_clearAction = command(this, QStringLiteral("actClear"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { ClearRow(); });
     m_clearAction->setToolTip(tr("Вилучити відпустку"));
+    m_cardAction = command(this, QStringLiteral("actCard"), tr("Картка"), QKeySequence(), [this] { OpenCard(); });
+    m_cardAction->setToolTip(tr("Особова картка"));
     bar->addActions({m_printAction, m_saveAction});
     bar->addSeparator();
-    bar->addActions({m_editAction, m_splitAction, m_clearAction});
+    bar->addActions({m_cardAction, m_editAction, m_splitAction, m_clearAction});
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_grid->addActions({m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction});
+    m_grid->addActions({m_printAction, m_saveAction, m_cardAction, m_editAction, m_splitAction, m_clearAction});
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditRow(); }); });
     connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { switchColumns(); });
     switchColumns();
@@ -521,6 +549,34 @@ void TFVacationScheduleDetails::showRows() {
 int TFVacationScheduleDetails::currentIndex() const {
     const int row = m_grid->currentRow();
     return row >= 0 && row < m_rows.size() && !m_rows[row].heading ? row : -1;
+}
+
+void TFVacationScheduleDetails::PickSigner(int which) {
+    const QString captions[3] = {tr("Вибір відповідальної особи"), tr("Вибір керівника підрозділу"),
+                                 tr("Вибір працівника кадрової служби")};
+    TWorkerSelectForm picker(this);
+    picker.setWindowTitle(captions[which]);
+    picker.Institution = m_header.institution;
+    picker.InstitutionSet = true;
+    if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
+        return;
+    // the worker's full name and the staff post of the main post
+    const auto chosen = schedules::TScheduleStore::Signatory(database(), picker.Worker);
+    if (!chosen)
+        return;
+    TPlanSigner* signers[3] = {&m_header.responsible, &m_header.head, &m_header.hr};
+    signers[which]->worker = picker.Worker;
+    signers[which]->name = chosen->Name;
+    signers[which]->post = chosen->PostName;
+    m_signerPost[which]->setText(chosen->PostName);
+    m_signerName[which]->setText(chosen->Name);
+}
+
+void TFVacationScheduleDetails::OpenCard() {
+    const int i = currentIndex();
+    if (i < 0 || m_rows[i].worker.Worker <= 0)
+        return;
+    personnel::openCard(m_rows[i].worker, this);
 }
 
 void TFVacationScheduleDetails::EditRow() {

@@ -93,6 +93,12 @@ public:
     void EditRow();
     void SplitRow();
     void ClearRow();
+    // "Картка": the personnel card of the current row's worker.
+    void OpenCard();
+    // A signer (0 the responsible person, 1 the head of the subdivision, 2 the worker of the
+    // personnel service) taken from a worker chosen in the worker picker: the name and the staff
+    // post of the main post.
+    void PickSigner(int which);
     // "Друк": the schedule into a spreadsheet; false when nothing was printed.
     bool Print();
 
@@ -152,6 +158,7 @@ private:
     QAction* m_splitAction = nullptr;
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
+    QAction* m_cardAction = nullptr;
 };
 
 // The register of vacation schedules: the institutions on the left, as a tree (region, group,
