@@ -716,6 +716,24 @@ private slots:
                              .trimmed());
                 apptest::Find<QToolButton>(details, QStringLiteral("sbSignerClear1"))->click();
                 QVERIFY(details->SignerName(1)->text().isEmpty());
+                // the subdivision picked in the subdivision register, then reset
+                QVERIFY(details->SubdivisionBox()->count() > 1);
+                const QVariant sub = details->SubdivisionBox()->itemData(1);
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivision"))->click(); },
+                                                [&](QWidget* p) {
+                                                    auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                                                    QVERIFY(list);
+                                                    const TInstitutionKey k = details->Header().institution;
+                                                    QVERIFY(list->d_s().locate(
+                                                        QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                                                    QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                                                                    QStringLiteral("DIC_PODRAZD_ID")},
+                                                        QVariantList{k.Region, k.Group, k.Territory, k.Institution, sub}));
+                                                    QVERIFY(list->SelectRecord());
+                                                }));
+                QCOMPARE(details->SubdivisionBox()->currentIndex(), 1);
+                apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivisionReset"))->click();
+                QCOMPARE(details->SubdivisionBox()->currentIndex(), 0);
                 // "Картка" of a worker row
                 details->FormAction()->trigger();
                 int row = 0;

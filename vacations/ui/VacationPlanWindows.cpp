@@ -346,7 +346,27 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         tr.commit();
     }
     m_subdivision->setCurrentIndex(std::max(0, m_subdivision->findData(header.subdivisionId)));
-    cl->addRow(tr("Підрозділ"), m_subdivision);
+    // the subdivision also picked in the subdivision register (the button, Ctrl+F1 in the list) or reset
+    m_subdivisionPick = new QToolButton(cond);
+    m_subdivisionPick->setObjectName(QStringLiteral("sbSubdivision"));
+    m_subdivisionPick->setText(QStringLiteral("..."));
+    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_subdivisionReset = new QToolButton(cond);
+    m_subdivisionReset->setObjectName(QStringLiteral("sbSubdivisionReset"));
+    m_subdivisionReset->setText(QStringLiteral("X"));
+    m_subdivisionReset->setToolTip(tr("Скинути"));
+    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
+    connect(m_subdivisionReset, &QToolButton::clicked, this, [this] { m_subdivision->setCurrentIndex(0); });
+    {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivision);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, m_subdivisionPick, &QToolButton::click);
+    }
+    auto* subLine = new QHBoxLayout();
+    subLine->addWidget(m_subdivision, 1);
+    subLine->addWidget(m_subdivisionPick);
+    subLine->addWidget(m_subdivisionReset);
+    cl->addRow(tr("Підрозділ"), subLine);
     const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
     const TPlanSigner* stored[3] = {&header.responsible, &header.head, &header.hr};
     for (int i = 0; i < 3; ++i) {
@@ -471,8 +491,21 @@ void TFVacationScheduleDetails::switchColumns() {
 }
 
 void TFVacationScheduleDetails::lockConditions() {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_year, m_subdivision, m_kind, m_statuses, m_statusPick})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_year, m_subdivision, m_subdivisionPick, m_subdivisionReset, m_kind,
+                                                      m_statuses, m_statusPick})
         w->setEnabled(false);
+}
+
+void TFVacationScheduleDetails::PickSubdivision() {
+    if (!m_subdivisionPick->isEnabled())
+        return;
+    TSubdivisionKey chosen{m_header.institution, m_subdivision->currentData().toInt()};
+    if (!TSubdivisionUtil::Select(chosen, this))
+        return;
+    // a subdivision of another institution (or one the list leaves out) is not this schedule's
+    const int at = m_subdivision->findData(chosen.Subdivision);
+    if (chosen.Institution == m_header.institution && at >= 0)
+        m_subdivision->setCurrentIndex(at);
 }
 
 void TFVacationScheduleDetails::takeConditions() {

@@ -95,6 +95,8 @@ public:
     void ClearRow();
     // "Картка": the personnel card of the current row's worker.
     void OpenCard();
+    // "Підрозділ" picked in the subdivision register (a new schedule only).
+    void PickSubdivision();
     // A signer (0 the responsible person, 1 the head of the subdivision, 2 the worker of the
     // personnel service) taken from a worker chosen in the worker picker: the name and the staff
     // post of the main post.
@@ -159,6 +161,8 @@ private:
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_cardAction = nullptr;
+    QToolButton* m_subdivisionPick = nullptr;
+    QToolButton* m_subdivisionReset = nullptr;
 };
 
 // The register of vacation schedules: the institutions on the left, as a tree (region, group,
