@@ -793,6 +793,26 @@ private slots:
                  1);
         apptest::Exec(database(), QStringLiteral("delete") + where, key);
     }
+
+    // The P-5 window opens on the subdivision of the last sheet.
+    void timeSheetKeepsTheSubdivision() {
+        QString chosen;
+        bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
+            QVERIFY(sub->count() > 2);
+            sub->setCurrentIndex(2);
+            chosen = sub->currentText();
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* sub = apptest::Find<QComboBox>(w, QStringLiteral("SubdivisionBox"));
+            QCOMPARE(sub->currentText(), chosen);
+            sub->setCurrentIndex(0);
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
 };
 
 VC_TEST_MAIN(TstSchedulesE2E)

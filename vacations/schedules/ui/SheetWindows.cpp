@@ -11,6 +11,7 @@
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "office/office/OpenOffice.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "vacations/schedules/ScheduleStore.h"
@@ -258,6 +259,15 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     const int at = int(m_institutions.indexOf(start));
     m_institution->setCurrentIndex(at >= 0 ? at : 0);
     RunGuarded(this, fillSubdivisions);
+    // the subdivision of the last sheet, when no schedule gives one and it is still in the list
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddValue(QStringLiteral("FSubdivision"),
+                        [this] { return QString::number(m_subdivisionIds.value(m_subdivision->currentIndex(), -1)); },
+                        [this](const QString& v) { m_storedSubdivision = v.toInt(); });
+    m_storage->RestoreFormPlacement();
+    if (!schedule && startSub < 0)
+        startSub = m_storedSubdivision;
     if (startSub >= 0)
         m_subdivision->setCurrentIndex(std::max(0, int(m_subdivisionIds.indexOf(startSub))));
     connect(m_institution, &QComboBox::currentIndexChanged, this, [this, fillSubdivisions] {
@@ -268,6 +278,14 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     connect(m_from, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { refreshSchedule(); }); });
     RunGuarded(this, [this] { refreshSchedule(); });
     resize(1150, 620);
+}
+
+TfP5Tuning::~TfP5Tuning() = default;
+
+void TfP5Tuning::done(int result) {
+    if (m_storage)
+        m_storage->SaveFormPlacement();
+    QDialog::done(result);
 }
 
 void TfP5Tuning::ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent) {

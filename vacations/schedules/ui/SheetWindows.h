@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,10 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
+namespace vc {
+class TFormStorage;
+}
+
 namespace vc::schedules {
 
 class TfP5Tuning : public QDialog {
@@ -27,6 +32,7 @@ public:
     // `schedule`: the schedule whose month and subdivision preset the window, or none.
     explicit TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& schedule = std::nullopt,
                         QWidget* parent = nullptr);
+    ~TfP5Tuning() override;
     static void ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent);
 
     // "Сформувати": checks the conditions and builds the sheet; false when it was not built.
@@ -41,8 +47,14 @@ public:
     QLineEdit* SignerPost(int which) const { return m_signerPost[size_t(which)]; }
     QLineEdit* SignerName(int which) const { return m_signerName[size_t(which)]; }
 
+protected:
+    // Closing keeps the subdivision for the next sheet ("FSubdivision").
+    void done(int result) override;
+
 private:
     void refreshSchedule();
+    std::unique_ptr<TFormStorage> m_storage;
+    int m_storedSubdivision = -1;
     std::array<QLineEdit*, 3> m_signerPost{};
     std::array<QLineEdit*, 3> m_signerName{};
     TInstitutionKey institution() const;
