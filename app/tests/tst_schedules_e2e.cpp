@@ -21,6 +21,7 @@
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanTree.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +41,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QSet>
 #include <QToolButton>
 #include <QtTest>
@@ -63,6 +65,16 @@ QAction* actionOf(QWidget* w, const QString& text) {
 class TstSchedulesE2E : public QObject {
     Q_OBJECT
 
+    // The register's institution chosen by its full name.
+    static void chooseInstitution(TFSchedule* reg, const QString& name) {
+        const auto key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from "
+                                                                  "reg_ustan where povna_nazva = :n"),
+                                       {{QStringLiteral("n"), name}});
+        QVERIFY(!key.isEmpty());
+        reg->ChooseInstitution({key[0][0].toInt(), key[0][1].toInt(), key[0][2].toInt(), key[0][3].toInt()});
+        QCOMPARE(reg->Institution().Institution, key[0][3].toInt());
+    }
+
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
     QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
@@ -73,8 +85,7 @@ class TstSchedulesE2E : public QObject {
         return m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFSchedule*>(w);
             QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(institution));
+            chooseInstitution(reg, institution);
             QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
                 auto* details = qobject_cast<TFScheduleDetails*>(dw);
                 QVERIFY(details);
@@ -243,8 +254,7 @@ private slots:
         const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFSchedule*>(w);
             QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(instName));
+            chooseInstitution(reg, instName);
             apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
             apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
             const int before = reg->Grid()->rowCount();
@@ -645,10 +655,34 @@ private slots:
         const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFSchedule*>(w);
             QVERIFY(reg);
-            auto* box = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            box->setCurrentIndex(box->findText(demo[0][4].toString()));
             apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2000, 1, 1));
             apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2099, 12, 31));
+            // the region's node of the tree: the schedules of every institution of the region
+            QVERIFY(reg->TreeModeAction()->isChecked());
+            auto* model = qobject_cast<ustan::TUstanTreeModel*>(reg->InstitutionTree()->model());
+            QVERIFY(model);
+            const TInstitutionKey instKey{demo[0][0].toInt(), demo[0][1].toInt(), demo[0][2].toInt(), demo[0][3].toInt()};
+            QModelIndex region = model->FindInstitution(instKey);
+            QVERIFY(region.isValid());
+            while (region.parent().isValid())
+                region = region.parent();
+            reg->InstitutionTree()->setCurrentIndex(region);
+            QCOMPARE(reg->Institution(), (TInstitutionKey{instKey.Region, -1, -1, -1}));
+            QList<int> ofRegion;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule "
+                                                                                  "where dic_oblast_id = :r"),
+                                                        {{QStringLiteral("r"), instKey.Region}}))
+                ofRegion << r[0].toInt();
+            QCOMPARE(shownIds(reg), QSet<int>(ofRegion.begin(), ofRegion.end()));
+            QVERIFY(!reg->SubdivisionFilter()->isEnabled());
+            // the list of institutions, the institution chosen there
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionList")));
+            QVERIFY(reg->InstitutionList()->isVisible());
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionTree")));
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            chooseInstitution(reg, demo[0][4].toString());
+            QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), instKey);
             QList<int> all;
             for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule where "
                                                                                   "dic_oblast_id = :r and gruppa = :g and territoriy = :t "

@@ -712,6 +712,58 @@
         <source>авто</source>
         <translation>авто</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращенное название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:   дерево</source>
+        <translation>Медицинские учреждения:   дерево</translation>
+    </message>
+    <message>
+        <source>                                список</source>
+        <translation>                                список</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TFScheduleDetails</name>

@@ -15,6 +15,10 @@
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "core/log/Log.h"
+#include "core/files/WorkFolder.h"
+#include "core/files/IniFile.h"
+#include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -23,6 +27,11 @@
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
+#include <QTreeView>
+#include <QStackedWidget>
+#include <QSplitter>
+#include <QMenu>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QShortcut>
 #include <QComboBox>
@@ -896,14 +905,57 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
         ustan::BuildRegisterMenuCopy(menu, this, 7, copy);
     }
 
-    auto* top = new QHBoxLayout;
-    m_institution = new QComboBox(this);
-    m_institution->setObjectName(QStringLiteral("InstitutionBox"));
-    m_institution->setMinimumContentsLength(30);
-    m_institution->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    top->addWidget(new QLabel(tr("Медичний заклад"), this));
-    top->addWidget(m_institution, 1);
-    layout->addLayout(top);
+    // the institutions on the left, as a tree (region, group, territory, institution) or a list
+    m_split = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(m_split, 1);
+    m_pane = new QStackedWidget(m_split);
+    m_pane->setObjectName(QStringLiteral("InstitutionPane"));
+    m_tree = new QTreeView(m_pane);
+    m_tree->setObjectName(QStringLiteral("TreeView"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pane->addWidget(m_tree);
+    m_instList = schedGrid(m_pane, QStringLiteral("InstitutionList"));
+    m_instList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_instList->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QStringList instCaptions{tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
+                                   tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
+                                   tr("Тип закладу (скорочений)")};
+    m_instList->setColumnCount(int(instCaptions.size()));
+    m_instList->setHorizontalHeaderLabels(instCaptions);
+    m_pane->addWidget(m_instList);
+    auto* right = new QWidget(m_split);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_split->setStretchFactor(1, 2);
+    m_split->setSizes({255, 845});
+    m_paneAction = new QAction(tr("Медичні заклади"), this);
+    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
+    m_paneAction->setCheckable(true);
+    m_paneAction->setChecked(true);
+    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
+        const int total = m_split->width();
+        m_split->setSizes({on ? 255 : 0, on ? std::max(total - 255, 1) : total});
+        m_pane->setVisible(on);
+    });
+    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), this);
+    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
+    m_treeAction->setCheckable(true);
+    m_treeAction->setChecked(true);
+    m_listAction = new QAction(tr("                                список"), this);
+    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
+    m_listAction->setCheckable(true);
+    auto* paneKind = new QActionGroup(this);
+    paneKind->addAction(m_treeAction);
+    paneKind->addAction(m_listAction);
+    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(true); }); });
+    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(false); }); });
+    for (QAction* a : {m_paneAction, m_treeAction, m_listAction})
+        addAction(a);
+    if (QMenu* view = menu->findChild<QMenu*>(QStringLiteral("mnView")); view && !SessionIsScheduler()) {
+        view->addSeparator();
+        view->addActions({m_paneAction, m_treeAction, m_listAction});
+    }
     // the filter panel: the period and the subdivision
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("FilterPanel"));
@@ -941,9 +993,9 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
     filter->addWidget(m_auto);
-    layout->addWidget(panel);
+    rightLayout->addWidget(panel);
     connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
-    m_grid = schedGrid(this, QStringLiteral("ScheduleRegisterGrid"));
+    m_grid = schedGrid(right, QStringLiteral("ScheduleRegisterGrid"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setColumnCount(3);
@@ -955,39 +1007,45 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded(this, [this, column] { SortBy(column); }); });
-    layout->addWidget(m_grid, 1);
+    rightLayout->addWidget(m_grid, 1);
 
     RunGuarded(this, [this] {
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan"
-                                " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-        q.execute();
-        while (q.next()) {
-            m_institutions << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-            m_institution->addItem(q.value(4).toString());
-        }
+        readInstitutions();
+        // the tree's levels are read as they open, in a transaction of the window's own
+        m_treeTr = std::make_unique<db::Transaction>(SessionDatabase(), db::TransactionParams::readOnly());
+        m_treeTr->start();
+        m_treeModel = new ustan::TUstanTreeModel(SessionDatabase(), *m_treeTr, m_tree);
+        m_treeModel->Fill(ustan::TConditions{});
+        m_tree->setModel(m_treeModel);
+        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+            if (m_armed)
+                RunGuarded(this, [this, index] { chooseNode(index); });
+        });
     });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
+    });
+    connect(m_instList, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && m_armed)
+            RunGuarded(this, [this, row] { ChooseInstitution(m_institutions.value(row)); });
+    });
+    // the last institution, else the first one
     TInstitutionKey def;
     try {
         def = TInstitutionUtil::GetDefaultInstitutionKey();
     } catch (...) {
     }
-    const int at = int(m_institutions.indexOf(def));
-    m_institution->setCurrentIndex(at >= 0 ? at : 0);
+    if (def.IsEmpty() || !m_institutions.contains(def))
+        def = m_institutions.value(0, TInstitutionKey{-1, -1, -1, -1});
+    m_key = def;
+    if (const int row = int(m_institutions.indexOf(def)); row >= 0)
+        m_instList->selectRow(row);
+    selectNode(def);
     RunGuarded(this, [this] { fillSubdivisions(); });
     const auto autoFilter = [this] {
         if (m_armed && m_auto->isChecked())
             RunGuarded(this, [this] { Filter(); });
     };
-    connect(m_institution, &QComboBox::currentIndexChanged, this, [this] {
-        RunGuarded(this, [this] {
-            fillSubdivisions();
-            Filter();
-        });
-    });
     connect(m_from, &QDateEdit::dateChanged, this, autoFilter);
     connect(m_till, &QDateEdit::dateChanged, this, autoFilter);
     connect(m_subdivision, &QComboBox::currentIndexChanged, this, autoFilter);
@@ -997,18 +1055,119 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     m_storage->AddCheckable(m_toolBarAction);
     m_storage->AddCheckable(m_filterPanelAction);
     m_storage->AddCheckable(m_auto);
+    m_storage->AddValue(QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
+                        [this](const QString& v) { m_storedList = v == u"list"; });
     m_storage->RestoreFormPlacement();
+    if (m_storedList) {
+        m_treeAction->setChecked(false);
+        m_listAction->setChecked(true);
+        m_pane->setCurrentWidget(m_instList);
+    }
     RunGuarded(this, [this] { Filter(); });
     m_armed = true;
     resize(1100, 600);
 }
 
-TFSchedule::~TFSchedule() = default;
+TFSchedule::~TFSchedule() {
+    if (m_tree)
+        m_tree->setModel(nullptr);
+    delete m_treeModel;
+    m_treeModel = nullptr;
+    if (m_treeTr && m_treeTr->isActive()) {
+        try {
+            m_treeTr->commit();
+        } catch (...) {
+        }
+    }
+}
 
 void TFSchedule::done(int result) {
     if (m_storage)
         m_storage->SaveFormPlacement();
+    // the institution (or tree node) kept for the next opening of the registers
+    try {
+        IniFile ini(workFilePath(QStringLiteral("position.ini")));
+        const QString section = QStringLiteral("LastUstan");
+        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
+        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
+        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
+        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
     QDialog::done(result);
+}
+
+void TFSchedule::readInstitutions() {
+    db::Database& db = SessionDatabase();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, kod_edrpou,"
+                            " nazva_rayon_ustan, povna_nazva, nazva, nazva_tip_zakladu, nazva_tip_ustan from reg_ustan"
+                            " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+    q.execute();
+    m_institutions.clear();
+    m_instList->setRowCount(0);
+    while (q.next()) {
+        const int row = m_instList->rowCount();
+        m_instList->insertRow(row);
+        m_institutions << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        const int columns[] = {4, 5, 6, 3, 7, 8, 9, 10, 11, 12};
+        for (int c = 0; c < 10; ++c)
+            m_instList->setItem(row, c, new QTableWidgetItem(q.value(columns[c]).toString()));
+    }
+    tr.commit();
+    m_instList->resizeColumnsToContents();
+}
+
+void TFSchedule::selectNode(const TInstitutionKey& key) {
+    if (!m_treeModel)
+        return;
+    const bool armed = m_armed;
+    m_armed = false;
+    const QModelIndex node = m_treeModel->FindInstitution(key);
+    if (node.isValid()) {
+        m_tree->scrollTo(node);
+        m_tree->setCurrentIndex(node);
+    }
+    m_armed = armed;
+}
+
+void TFSchedule::chooseNode(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    // the node's key parts; those below its level unset
+    m_key = ustan::TUstanTreeModel::KeyOf(index);
+    fillSubdivisions();
+    Filter();
+}
+
+void TFSchedule::showTree(bool tree) {
+    m_treeAction->setChecked(tree);
+    m_listAction->setChecked(!tree);
+    if (tree) {
+        m_pane->setCurrentWidget(m_tree);
+        const TInstitutionKey k = m_institutions.value(m_instList->currentRow(), TInstitutionKey{-1, -1, -1, -1});
+        if (!k.IsEmpty())
+            ChooseInstitution(k);
+        m_tree->setFocus();
+    } else {
+        m_pane->setCurrentWidget(m_instList);
+        m_instList->setFocus();
+    }
+}
+
+void TFSchedule::ChooseInstitution(const TInstitutionKey& key) {
+    const bool armed = m_armed;
+    m_armed = false;
+    if (const int row = int(m_institutions.indexOf(key)); row >= 0)
+        m_instList->selectRow(row);
+    m_key = key;
+    selectNode(key);
+    m_armed = armed;
+    fillSubdivisions();
+    Filter();
 }
 
 void TFSchedule::fillSubdivisions() {
@@ -1097,14 +1256,14 @@ void TFSchedule::sortRows() {
             m_grid->setCurrentCell(r, 0);
 }
 
-TInstitutionKey TFSchedule::institution() const { return m_institutions.value(m_institution->currentIndex()); }
+TInstitutionKey TFSchedule::institution() const { return m_key; }
 
 void TFSchedule::Filter() {
     const int keep = m_rows.value(m_grid->currentRow()).Id;
     m_grid->setRowCount(0);
     m_rows.clear();
     const TInstitutionKey inst = institution();
-    if (inst.IsEmpty())
+    if (inst.Region == -1)
         return;
     db::Database& db = SessionDatabase();
     db::Transaction tr(db, db::TransactionParams::readOnly());
@@ -1112,13 +1271,25 @@ void TFSchedule::Filter() {
     db::Query q(db, tr);
     const bool scheduler = SessionIsScheduler();
     QString sql = QStringLiteral(
-        "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month from reg_schedule rs"
+        "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month, rs.dic_oblast_id, rs.gruppa,"
+        " rs.territoriy, rs.nom_ustan from reg_schedule rs"
         " left join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
         " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
         " left join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
         " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan"
         " and sd.dic_podrazd_id = rs.dic_podrazd_id"
-        " where rs.dic_oblast_id = :r and rs.gruppa = :g and rs.territoriy = :t and rs.nom_ustan = :n");
+        " where 0 = 0");
+    // the parts of the institution's key that are set (a tree node above the institutions leaves
+    // the lower ones unset)
+    const struct {
+        const char* column;
+        const char* name;
+        int value;
+    } parts[] = {{"dic_oblast_id", "r", inst.Region}, {"gruppa", "g", inst.Group}, {"territoriy", "t", inst.Territory},
+                 {"nom_ustan", "n", inst.Institution}};
+    for (const auto& part : parts)
+        if (part.value != -1)
+            sql += QStringLiteral(" and rs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
     // the period and the subdivision only while the filter panel is shown and ticked
     const bool filtered = m_filterPanelAction->isChecked();
     if (filtered)
@@ -1137,10 +1308,9 @@ void TFSchedule::Filter() {
     }
     sql += QStringLiteral(" order by rs.report_year, rs.report_month, sd.prioritet, rs.reg_schedule_id");
     q.setSql(sql);
-    q.setParam(QStringLiteral("r"), inst.Region);
-    q.setParam(QStringLiteral("g"), inst.Group);
-    q.setParam(QStringLiteral("t"), inst.Territory);
-    q.setParam(QStringLiteral("n"), inst.Institution);
+    for (const auto& part : parts)
+        if (part.value != -1)
+            q.setParam(QLatin1String(part.name), part.value);
     if (filtered) {
         q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
         q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
@@ -1161,7 +1331,8 @@ void TFSchedule::Filter() {
         auto* period = new MonthItem(QStringLiteral("%1 %2").arg(q.value(3).toInt()).arg(months.value(q.value(4).toInt() - 1)),
                                      q.value(3).toInt() * 12 + q.value(4).toInt());
         m_grid->setItem(row, 2, period);
-        m_rows << Row{inst, q.value(0).toInt(), q.value(3).toInt() * 12 + q.value(4).toInt()};
+        m_rows << Row{TInstitutionKey{q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt(), q.value(8).toInt()},
+                      q.value(0).toInt(), q.value(3).toInt() * 12 + q.value(4).toInt()};
         if (m_rows.last().Id == keep)
             m_grid->setCurrentCell(row, 0);
     }
@@ -1181,7 +1352,10 @@ void TFSchedule::openDetails(const TScheduleHeader& header, bool isNew) {
 }
 
 void TFSchedule::NewSchedule() {
-    const TInstitutionKey inst = institution();
+    // a node above the institutions: the institution the list stands on
+    TInstitutionKey inst = institution();
+    if (inst.IsEmpty())
+        inst = m_institutions.value(m_instList->currentRow(), TInstitutionKey{-1, -1, -1, -1});
     if (inst.IsEmpty())
         return;
     const int id = TScheduleStore::NextId(SessionDatabase());

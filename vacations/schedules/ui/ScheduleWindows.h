@@ -17,9 +17,20 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QTreeView;
+class QSplitter;
+class QStackedWidget;
+class QModelIndex;
 
 namespace vc {
 class TFormStorage;
+}
+
+namespace vc::db {
+class Transaction;
+}
+namespace vc::ustan {
+class TUstanTreeModel;
 }
 
 namespace vc::schedules {
@@ -152,6 +163,15 @@ public:
     QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
     QAction* ToolBarAction() const { return m_toolBarAction; }
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
+    // The institutions as a tree (region, group, territory, institution) or a list; the node or
+    // institution chosen there (the parts below a node's level -1) gives the schedules listed.
+    QTreeView* InstitutionTree() const { return m_tree; }
+    QTableWidget* InstitutionList() const { return m_instList; }
+    QAction* TreeModeAction() const { return m_treeAction; }
+    QAction* ListModeAction() const { return m_listAction; }
+    TInstitutionKey Institution() const { return m_key; }
+    // Puts the institution current and lists its schedules.
+    void ChooseInstitution(const TInstitutionKey& key);
     // The schedule ids listed, in grid order.
     QList<int> ScheduleIds() const {
         QList<int> ids;
@@ -178,7 +198,21 @@ private:
     TInstitutionKey institution() const;
     void fillSubdivisions();
     void sortRows();
-    QComboBox* m_institution = nullptr;
+    void readInstitutions();
+    void selectNode(const TInstitutionKey& key);
+    void chooseNode(const QModelIndex& index);
+    void showTree(bool tree);
+    QSplitter* m_split = nullptr;
+    QStackedWidget* m_pane = nullptr;
+    QTreeView* m_tree = nullptr;
+    QTableWidget* m_instList = nullptr;
+    ustan::TUstanTreeModel* m_treeModel = nullptr;
+    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
+    QAction* m_paneAction = nullptr;
+    QAction* m_treeAction = nullptr;
+    QAction* m_listAction = nullptr;
+    TInstitutionKey m_key{-1, -1, -1, -1};
+    bool m_storedList = false;
     QComboBox* m_subdivision = nullptr;
     QToolButton* m_subdivisionPick = nullptr;
     QCheckBox* m_auto = nullptr;
