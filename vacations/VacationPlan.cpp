@@ -344,6 +344,15 @@ QList<TVacationPlanRow> FormPlan(db::Database& db, db::Transaction& tr, const TV
             "and d.dic_podrazd_id = :sub))");
         p.insert(QStringLiteral("sub"), header.subdivisionId);
     }
+    // the workers of the chosen statuses, by their codes
+    if (!header.statusCodes.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < header.statusCodes.size(); ++i) {
+            names << QStringLiteral(":st%1").arg(i);
+            p.insert(QStringLiteral("st%1").arg(i), header.statusCodes[i]);
+        }
+        sql += QStringLiteral(" and p.dic_stan_zapisi_id in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     db::Query q(db, tr);
     q.setSql(sql);
     for (auto it = p.cbegin(); it != p.cend(); ++it)

@@ -39,7 +39,8 @@ struct TVacationPlanHeader {
     int year = 0;
     TPlanKind kind = TPlanKind::Months;
     TPlanSort sort = TPlanSort::StaffRow;
-    QString statuses;
+    QString statuses;        // the names of the chosen worker statuses, as the status dialog spells them
+    QList<int> statusCodes;  // their codes (DIC_STAN_ZAPISI_ID) the forming lists; empty: every status
     int subdivisionId = -1; // -1: the whole institution
     QString subdivisionName;
     TPlanSigner responsible, head, hr;

@@ -19,8 +19,10 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormReg_Shtat.h"
+#include "vacations/schedules/ui/WorkTypeWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -456,6 +458,59 @@ private slots:
         });
         QCOMPARE(posts(X), before);
         QCOMPARE(busy(X.Institution, S2), busyBefore);
+    }
+
+    // The post dialog's "Графік роботи": Ctrl+F1 in the field opens the list of work-time types
+    // for picking; the picked type is chosen in the field and stored with the post.
+    void workTypePickedInThePostDialog() {
+        const auto types = rows("select dic_work_type_id from dic_work_type order by dic_work_type_id", {});
+        QVERIFY2(!types.isEmpty(), "the demo has work-time types");
+        const int chosen = types.last()[0].toInt();
+        // an active post of one of the two workers
+        TWorkerKey who;
+        int post = 0;
+        for (const TWorkerKey& w : {W, X}) {
+            const auto active = rows("select reg_kadr_rabota_id from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g "
+                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and stan_zapisi = '1' "
+                                     "order by reg_kadr_rabota_id",
+                                     {{"r", w.Institution.Region}, {"g", w.Institution.Group}, {"t", w.Institution.Territory},
+                                      {"u", w.Institution.Institution}, {"w", w.Worker}});
+            if (!active.isEmpty()) {
+                who = w;
+                post = active.first()[0].toInt();
+                break;
+            }
+        }
+        QVERIFY(post > 0);
+        withPostsFromRegister(who, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(post));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                auto* field = apptest::Find<QComboBox>(editor, "DIC_WORK_TYPE_ID");
+                QApplication::setActiveWindow(editor);
+                QVERIFY(field->isVisible());
+                QVERIFY(field->isEnabled());
+                field->setFocus();
+                QVERIFY(field->hasFocus());
+                QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(field, Qt::Key_F1, Qt::ControlModifier); },
+                                                [&](QWidget* picker) {
+                                                    auto* list = qobject_cast<schedules::TFWorkType*>(picker);
+                                                    QVERIFY2(list, picker->metaObject()->className());
+                                                    fits(picker);
+                                                    QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_WORK_TYPE_ID")},
+                                                                               QVariantList{chosen}));
+                                                    QVERIFY(list->SelectRecord());
+                                                }));
+                QCOMPARE(field->currentData().toInt(), chosen);
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        QCOMPARE(one("select dic_work_type_id from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                     "and nom_ustan = :u and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :p",
+                     {{"r", who.Institution.Region}, {"g", who.Institution.Group}, {"t", who.Institution.Territory},
+                      {"u", who.Institution.Institution}, {"w", who.Worker}, {"p", post}})
+                     .toInt(),
+                 chosen);
     }
 };
 

@@ -15,10 +15,13 @@
 #include "office/tests/OfficeFixture.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "vacations/schedules/SchedulePrint.h"
+#include "vacations/schedules/TimeSheetPrint.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanTree.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMenuBar>
@@ -37,6 +41,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeView>
+#include <QSet>
 #include <QToolButton>
 #include <QtTest>
 
@@ -59,6 +65,16 @@ QAction* actionOf(QWidget* w, const QString& text) {
 class TstSchedulesE2E : public QObject {
     Q_OBJECT
 
+    // The register's institution chosen by its full name.
+    static void chooseInstitution(TFSchedule* reg, const QString& name) {
+        const auto key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from "
+                                                                  "reg_ustan where povna_nazva = :n"),
+                                       {{QStringLiteral("n"), name}});
+        QVERIFY(!key.isEmpty());
+        reg->ChooseInstitution({key[0][0].toInt(), key[0][1].toInt(), key[0][2].toInt(), key[0][3].toInt()});
+        QCOMPARE(reg->Institution().Institution, key[0][3].toInt());
+    }
+
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
     QVariantList m_sub; // region, group, territory, institution, subdivision, subdivision name, institution name
@@ -69,8 +85,7 @@ class TstSchedulesE2E : public QObject {
         return m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFSchedule*>(w);
             QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(institution));
+            chooseInstitution(reg, institution);
             QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
                 auto* details = qobject_cast<TFScheduleDetails*>(dw);
                 QVERIFY(details);
@@ -139,6 +154,71 @@ private slots:
             QCOMPARE(p5->Grid()->rowCount(), p5->Sheet().Rows.size());
             for (const auto& r : p5->Sheet().Rows)
                 QVERIFY(r.WorkedMinutes >= 0);
+            // the signatories: one typed, one taken from a worker picked in the worker picker
+            p5->SignerPost(0)->setText(QStringLiteral("Старша медична сестра"));
+            p5->SignerName(0)->setText(QStringLiteral("Мар'яна Кам'янська"));
+            QString hrName;
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(p5, QStringLiteral("SignerPick2"))->click(); },
+                                            [&](QWidget* w) {
+                                                auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+                                                QVERIFY(picker);
+                                                QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір працівника кадрової служби"));
+                                                picker->Workers().first();
+                                                QVERIFY(picker->SelectCurrent());
+                                                const TWorkerKey k = picker->Worker;
+                                                hrName = apptest::Scalar(database(),
+                                                                         QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r "
+                                                                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                                                        "and reg_kadr_pd_id = :w"),
+                                                                         {{QStringLiteral("r"), k.Institution.Region},
+                                                                          {QStringLiteral("g"), k.Institution.Group},
+                                                                          {QStringLiteral("t"), k.Institution.Territory},
+                                                                          {QStringLiteral("u"), k.Institution.Institution},
+                                                                          {QStringLiteral("w"), k.Worker}})
+                                                             .toString()
+                                                             .trimmed();
+                                            }));
+            QVERIFY(!hrName.isEmpty());
+            QCOMPARE(p5->SignerName(2)->text(), hrName);
+            // printed into the template through Excel and read back: the head, each worker's
+            // name and first day's code in the order of the sheet, the totals row's sums and the
+            // signatures
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            const QString last = output::lastStoredDocument();
+            apptest::Find<QPushButton>(p5, QStringLiteral("PrintButton"))->click();
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), QStringLiteral("xlsx"));
+            const test::StoredSheet s = test::readXlsx(output::lastStoredDocument());
+            QCOMPARE(s.text(0, 1), demo[0][2].toString());
+            int row = -1, days = 0, absences = 0;
+            for (const auto& r : p5->Sheet().Rows) {
+                if (row < 0) {
+                    row = 35; // the first block under the legend
+                } else {
+                    row += 4;
+                }
+                if (r.IsHeader) {
+                    QCOMPARE(s.text(0, row), r.Number + QStringLiteral(". ") + r.Name);
+                    row -= 3; // a subdivision line takes one row
+                    continue;
+                }
+                QVERIFY(s.text(3, row).startsWith(r.Name.trimmed()));
+                QCOMPARE(s.text(5, row), PrintDayCode(r, 1, p5->Sheet().Days(), QStringLiteral("ВХ")));
+                days += r.WorkedDays;
+                absences += r.Absence;
+            }
+            const int t = row + 4;
+            QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
+            QVERIFY(!s.at(21, t).formula.isEmpty());
+            QCOMPARE(s.at(21, t).number, double(days));
+            QCOMPARE(s.at(23, t).number, double(absences));
+            QCOMPARE(s.text(4, t + 2), QStringLiteral("Старша медична сестра"));
+            QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
+            QCOMPARE(s.text(33, t + 4), hrName);
+            QCOMPARE(s.text(31, t + 2), p5->SignerPost(2)->text());
+            QCOMPARE(s.text(11, t + 4), QStringLiteral("\"___\" _______20__ р."));
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }
@@ -174,8 +254,7 @@ private slots:
         const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
             auto* reg = qobject_cast<TFSchedule*>(w);
             QVERIFY(reg);
-            auto* inst = apptest::Find<QComboBox>(reg, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(instName));
+            chooseInstitution(reg, instName);
             apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
             apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
             const int before = reg->Grid()->rowCount();
@@ -543,6 +622,228 @@ private slots:
                 m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
                 details->reject();
                 m_program->SetAnswerer({});
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    // The register's own commands: a title click sorts on the column (the period by its month,
+    // again the other way round), "Друк" (F11) prints the list as shown, read back; the
+    // subdivision picked in the subdivision register filters the list, and neither it nor the
+    // period applies once "Фільтрація записів" is unticked; the view's ticks are kept.
+    void registerSortPrintFilterAndView() {
+        const auto demo = apptest::Rows(database(), QStringLiteral(
+            "select first 1 rs.dic_oblast_id, rs.gruppa, rs.territoriy, rs.nom_ustan, ru.povna_nazva, sd.nazva,"
+            " sd.dic_podrazd_id from reg_schedule rs"
+            " join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
+            " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
+            " join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
+            " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan and sd.dic_podrazd_id = rs.dic_podrazd_id"
+            " order by rs.reg_schedule_id"));
+        QVERIFY(!demo.isEmpty());
+        const QVariantMap inst{{QStringLiteral("r"), demo[0][0]}, {QStringLiteral("g"), demo[0][1]},
+                               {QStringLiteral("t"), demo[0][2]}, {QStringLiteral("u"), demo[0][3]}};
+        const auto shownIds = [](TFSchedule* reg) {
+            const QList<int> ids = reg->ScheduleIds();
+            return QSet<int>(ids.begin(), ids.end());
+        };
+        const auto monthOf = [&](int id) {
+            return apptest::Scalar(database(), QStringLiteral("select report_year * 12 + report_month from reg_schedule "
+                                                              "where reg_schedule_id = :id"),
+                                   {{QStringLiteral("id"), id}})
+                .toInt();
+        };
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2000, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2099, 12, 31));
+            // the region's node of the tree: the schedules of every institution of the region
+            QVERIFY(reg->TreeModeAction()->isChecked());
+            auto* model = qobject_cast<ustan::TUstanTreeModel*>(reg->InstitutionTree()->model());
+            QVERIFY(model);
+            const TInstitutionKey instKey{demo[0][0].toInt(), demo[0][1].toInt(), demo[0][2].toInt(), demo[0][3].toInt()};
+            QModelIndex region = model->FindInstitution(instKey);
+            QVERIFY(region.isValid());
+            while (region.parent().isValid())
+                region = region.parent();
+            reg->InstitutionTree()->setCurrentIndex(region);
+            QCOMPARE(reg->Institution(), (TInstitutionKey{instKey.Region, -1, -1, -1}));
+            QList<int> ofRegion;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule "
+                                                                                  "where dic_oblast_id = :r"),
+                                                        {{QStringLiteral("r"), instKey.Region}}))
+                ofRegion << r[0].toInt();
+            QCOMPARE(shownIds(reg), QSet<int>(ofRegion.begin(), ofRegion.end()));
+            QVERIFY(!reg->SubdivisionFilter()->isEnabled());
+            // the list of institutions, the institution chosen there
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionList")));
+            QVERIFY(reg->InstitutionList()->isVisible());
+            QVERIFY(!reg->InstitutionTree()->isVisible());
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionTree")));
+            QVERIFY(reg->InstitutionTree()->isVisible());
+            chooseInstitution(reg, demo[0][4].toString());
+            QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), instKey);
+            QList<int> all;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule where "
+                                                                                  "dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                                  "and nom_ustan = :u"),
+                                                        inst))
+                all << r[0].toInt();
+            QVERIFY(all.size() >= 2); // the demo's two months
+            QCOMPARE(shownIds(reg), QSet<int>(all.begin(), all.end()));
+            // "Період" sorted by the month, not by the month's name
+            QHeaderView* h = reg->Grid()->horizontalHeader();
+            const auto clickPeriod = [h] {
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+            };
+            const auto months = [&] {
+                QList<int> m;
+                for (int id : reg->ScheduleIds())
+                    m << monthOf(id);
+                return m;
+            };
+            clickPeriod();
+            QList<int> m = months();
+            QVERIFY(std::is_sorted(m.begin(), m.end()));
+            QVERIFY(m.first() < m.last());
+            clickPeriod();
+            m = months();
+            QVERIFY(std::is_sorted(m.rbegin(), m.rend()));
+            // each row shows its own schedule's period
+            for (int r = 0; r < reg->Grid()->rowCount(); ++r)
+                QVERIFY(reg->Grid()->item(r, 2)->text().startsWith(QString::number(m[r] / 12 - (m[r] % 12 == 0 ? 1 : 0))));
+
+            // "Друк" of the list as shown
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(reg->findChild<QAction*>(QStringLiteral("PrintZ")));
+            reg->findChild<QAction*>(QStringLiteral("PrintZ"))->trigger();
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(2, 0), QStringLiteral("Період"));
+            for (int r = 0; r < reg->Grid()->rowCount(); ++r) {
+                QCOMPARE(s.text(1, r + 1), reg->Grid()->item(r, 1)->text());
+                QCOMPARE(s.text(2, r + 1), reg->Grid()->item(r, 2)->text());
+            }
+
+            // the subdivision picked in the subdivision register
+            QVERIFY(apptest::WithNextWindow([reg] { reg->SubdivisionPickButton()->click(); }, [&](QWidget* p) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), demo[0][6]));
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(reg->SubdivisionFilter()->currentText(), demo[0][5].toString());
+            QVariantMap p = inst;
+            p.insert(QStringLiteral("s"), demo[0][6]);
+            QList<int> ofSubdivision;
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_schedule_id from reg_schedule where "
+                                                                                  "dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                                  "and nom_ustan = :u and sub_dic_oblast_id = :r "
+                                                                                  "and sub_gruppa = :g and sub_territoriy = :t "
+                                                                                  "and sub_nom_ustan = :u and dic_podrazd_id = :s"),
+                                                        p))
+                ofSubdivision << r[0].toInt();
+            QCOMPARE(shownIds(reg),
+                     QSet<int>(ofSubdivision.begin(), ofSubdivision.end()));
+            // a period of no schedule lists none; unticked, the filter panel applies no more
+            apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2001, 1, 1));
+            apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2001, 12, 31));
+            QVERIFY(reg->ScheduleIds().isEmpty());
+            reg->FilterPanelAction()->trigger();
+            reg->Filter();
+            QCOMPARE(shownIds(reg), QSet<int>(all.begin(), all.end()));
+            reg->ToolBarAction()->trigger();
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            QVERIFY(!reg->ToolBarAction()->isChecked());
+            QVERIFY(!reg->FilterPanelAction()->isChecked());
+            reg->ToolBarAction()->trigger();
+            reg->FilterPanelAction()->trigger();
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
+    }
+
+    // The import of a certificate whose worker is not found: marked so, its worker chosen by hand
+    // ("Вибрати працівника" and the worker picker), imported as that worker's sick leave, and the
+    // result printed ("Друк") and read back.
+    void sickLeaveImportWithAWorkerChosenByHand() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROWDATA><Rows><Row><NP_SURNAME>Невідома</NP_SURNAME>"
+                    "<NP_NAME>Мар'яна</NP_NAME><NP_PATRONYMIC>Петрівна</NP_PATRONYMIC><NP_NUMIDENT>0000000001</NP_NUMIDENT>"
+                    "<WIC_NUM>ЕЛН-7731</WIC_NUM><WIC_DT_BEGIN>2031-03-03</WIC_DT_BEGIN><WIC_DT_END>2031-03-07</WIC_DT_END>"
+                    "<HOSPITAL_CODE>01994213</HOSPITAL_CODE><HOSPITAL_NAME>Кам'янець-Подільська міська лікарня</HOSPITAL_NAME>"
+                    "<WIC_CD>1</WIC_CD></Row></Rows></ROWDATA>\n");
+        }
+        TWorkerKey chosen;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
+            auto* form = qobject_cast<TSickLeavesForm*>(w);
+            QVERIFY(form);
+            QVERIFY(form->LoadFile(file));
+            QCOMPARE(form->Certificates().size(), 1);
+            QCOMPARE(form->Certificates()[0].State, int(SickNoWorker));
+            form->Preview()->setCurrentCell(0, 1);
+            QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(form, QStringLiteral("SelectWorkerButton"))->click(); },
+                                            [&](QWidget* p) {
+                                                auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                                                QVERIFY(picker);
+                                                QVERIFY(picker->Workers().recordCount() > 0);
+                                                picker->Workers().first();
+                                                QVERIFY(picker->SelectCurrent());
+                                                chosen = picker->Worker;
+                                            }));
+            QVERIFY(chosen.Worker > 0);
+            QCOMPARE(form->Certificates()[0].State, int(SickIdentified));
+            QVERIFY(form->ImportFile());
+            QCOMPARE(form->Log().size(), 1);
+            QCOMPARE(form->Log()[0].Message, QStringLiteral("Запис додано"));
+            // the result printed
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(form->PrintLog());
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(3, 0), QStringLiteral("Опис"));
+            QCOMPARE(s.text(0, 1), form->ResultGrid()->item(0, 0)->text());
+            QCOMPARE(s.text(3, 1), QStringLiteral("Запис додано"));
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        const QVariantMap key{{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
+                              {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},
+                              {QStringLiteral("w"), chosen.Worker}, {QStringLiteral("d"), QDate(2031, 3, 3)}};
+        const QString where = QStringLiteral(" from reg_kadr_neprac where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                             "and nom_ustan = :u and reg_kadr_pd_id = :w and neprac_date_from = :d");
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*)") + where + QStringLiteral(" and dic_vidsutnist_id = 6 "
+                                                                                                        "and docnumber = 'ЕЛН-7731'"),
+                                 key)
+                     .toInt(),
+                 1);
+        apptest::Exec(database(), QStringLiteral("delete") + where, key);
+    }
+
+    // The P-5 window opens on the subdivision of the last sheet.
+    void timeSheetKeepsTheSubdivision() {
+        QString chosen;
+        bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
+            QVERIFY(sub->count() > 2);
+            sub->setCurrentIndex(2);
+            chosen = sub->currentText();
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* sub = apptest::Find<QComboBox>(w, QStringLiteral("SubdivisionBox"));
+            QCOMPARE(sub->currentText(), chosen);
+            sub->setCurrentIndex(0);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }

@@ -23,11 +23,16 @@
 #include "vacations/ui/PlannedListWindow.h"
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/db/Transaction.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanTree.h"
 #include "personnel/objects/WorkerNames.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "shell/pickers/WorkerSelect.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -89,6 +94,9 @@ private slots:
                 auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
                 QVERIFY(details);
                 QVERIFY(details->IsNewSchedule());
+                // the statuses as the dictionary names them, whatever the program's language
+                QCOMPARE(details->StatusesEdit()->text(),
+                         QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"));
                 details->KindBox()->setCurrentIndex(int(TPlanKind::Dates));
                 details->YearEdit()->setValue(2031);
                 details->SignerPost(0)->setText(QStringLiteral("Головна медична сестра"));
@@ -110,7 +118,12 @@ private slots:
                                         "on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa and sd.territoriy = "
                                         "s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id "
                                         "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
-                                        "and r.dic_tip_sumis_id < 3 and r.stan_zapisi <> '2' and r.noviy = 'так'"),
+                                        "and r.dic_tip_sumis_id < 3 and r.stan_zapisi <> '2' and r.noviy = 'так' "
+                                        // the default statuses: main, external part-time, temporarily
+                                        // absent, working maternity, candidates
+                                        "and exists (select 1 from reg_kadr_pd p where p.dic_oblast_id = r.dic_oblast_id "
+                                        "and p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan "
+                                        "and p.reg_kadr_pd_id = r.reg_kadr_pd_id and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8))"),
                                     keyParams(inst))
                         .toInt();
                 QVERIFY(workerRows > 0);
@@ -504,6 +517,242 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         DeletePlan(db, inst, h.id);
+    }
+
+    // The register's own commands: a title click sorts the schedules on the column (again: the
+    // other way round), "Друк" (F11) prints them as shown into a spreadsheet, read back; the
+    // subdivision picked in the subdivision register filters the list while "Фільтрація
+    // записів" is ticked and not once it is unticked; the ticks of the view are kept for the next
+    // opening.
+    void registerSortPrintPickerAndView() {
+        const QList<QVariantList> insts = apptest::Rows(
+            database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+        const TInstitutionKey first{insts[0][0].toInt(), insts[0][1].toInt(), insts[0][2].toInt(), insts[0][3].toInt()};
+        const int before = schedules();
+        const auto yearsShown = [](TFVacationSchedule* reg) {
+            QList<int> years;
+            for (int r = 0; r < reg->ScheduleGrid()->rowCount(); ++r)
+                years << reg->ScheduleGrid()->item(r, 2)->text().toInt();
+            return years;
+        };
+        const auto clickTitle = [](QTableWidget* g, int column) {
+            QHeaderView* h = g->horizontalHeader();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+        };
+        // two more schedules of the first institution, of other years, one of its subdivisions
+        const QList<QVariantList> subs = apptest::Rows(
+            database(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :u order by prioritet"),
+            keyParams(first));
+        QVERIFY(!subs.isEmpty());
+        QList<int> made;
+        {
+            db::Database& db = database();
+            for (int i = 0; i < 2; ++i) {
+                db::Transaction tr(db, db::TransactionParams::readOnly());
+                tr.start();
+                TVacationPlanHeader h = NewPlanHeader(db, tr, first, QDate(2040 + 5 * i, 3, 1));
+                tr.commit();
+                h.year = 2045 - 5 * i; // the later year first
+                if (i == 1) {
+                    h.subdivisionId = subs[0][0].toInt();
+                    h.subdivisionName = subs[0][1].toString();
+                }
+                QList<TVacationPlanRow> none;
+                SavePlan(db, h, none);
+                made << h.id;
+            }
+        }
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            reg->ChooseInstitution(first);
+            QVERIFY(reg->ScheduleIds().contains(made[0]) && reg->ScheduleIds().contains(made[1]));
+            QVERIFY(reg->ScheduleIds().indexOf(made[0]) < reg->ScheduleIds().indexOf(made[1])); // by id
+            const QList<int> ids = reg->ScheduleIds();
+            clickTitle(reg->ScheduleGrid(), 2);
+            QList<int> years = yearsShown(reg);
+            QVERIFY(std::is_sorted(years.begin(), years.end()));
+            QVERIFY(reg->ScheduleIds().indexOf(made[1]) < reg->ScheduleIds().indexOf(made[0]));
+            QCOMPARE(QSet<int>(reg->ScheduleIds().begin(), reg->ScheduleIds().end()), QSet<int>(ids.begin(), ids.end()));
+            clickTitle(reg->ScheduleGrid(), 2);
+            years = yearsShown(reg);
+            QVERIFY(std::is_sorted(years.rbegin(), years.rend()));
+            // each row still opens its own schedule: the ids follow the rows
+            for (int r = 0; r < reg->ScheduleIds().size(); ++r)
+                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select report_year from reg_vacation where reg_vacation_id = :id"),
+                                         {{QStringLiteral("id"), reg->ScheduleIds()[r]}})
+                             .toInt(),
+                         years[r]);
+
+            // "Друк" of the schedules as shown
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            QApplication::setActiveWindow(reg);
+            reg->ScheduleGrid()->setFocus();
+            QVERIFY(reg->ScheduleGrid()->hasFocus());
+            const QString last = output::lastStoredDocument();
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("PrintZ")));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(0, 0), QStringLiteral("Медичний заклад"));
+            QCOMPARE(s.text(2, 0), QStringLiteral("Рік"));
+            for (int r = 0; r < years.size(); ++r) {
+                QCOMPARE(s.text(0, r + 1), reg->ScheduleGrid()->item(r, 0)->text());
+                QCOMPARE(s.text(1, r + 1), reg->ScheduleGrid()->item(r, 1)->text());
+                QVERIFY(s.at(2, r + 1).isNumber);
+                QCOMPARE(s.at(2, r + 1).number, double(years[r]));
+            }
+            QCOMPARE(s.text(0, int(years.size()) + 1), QString());
+
+            // the subdivision picked in the subdivision register
+            const bool picked = apptest::WithNextWindow([reg] { reg->SubdivisionPickButton()->click(); }, [&](QWidget* p) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), subs[0][0]));
+                QVERIFY(list->SelectRecord());
+            });
+            QVERIFY(picked);
+            QCOMPARE(reg->SubdivisionFilter()->currentText(), subs[0][1].toString());
+            QVERIFY(reg->ScheduleIds().contains(made[1]));
+            QVERIFY(!reg->ScheduleIds().contains(made[0]));
+            // "Фільтрація записів" unticked: the subdivision no longer applies
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidFilterZ")));
+            QVERIFY(!reg->FilterPanelAction()->isChecked());
+            reg->ApplyFilter();
+            QVERIFY(reg->ScheduleIds().contains(made[0]) && reg->ScheduleIds().contains(made[1]));
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidPanelZ")));
+            QVERIFY(!reg->ToolBarAction()->isChecked());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        // the ticks kept; put back for the next tests
+        const bool again = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            QVERIFY(!reg->ToolBarAction()->isChecked());
+            QVERIFY(!reg->FilterPanelAction()->isChecked());
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidPanelZ")));
+            QVERIFY(apptest::TriggerAction(reg, QStringLiteral("VidFilterZ")));
+            QVERIFY(reg->SubdivisionFilter()->isVisible());
+        });
+        QVERIFY2(again, qPrintable(m_program->LastFailure()));
+        for (int id : made)
+            DeletePlan(database(), first, id);
+        QCOMPARE(schedules(), before);
+    }
+
+    // "Невикористані відпустки": the days left of a subdivision's workers printed as the list
+    // shows them ("Друк", F11), the days as numbers, read back.
+    void restDaysPrint() {
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("acVacationRestDays"), [&](QWidget* w) {
+            auto* list = qobject_cast<TfVacationList*>(w);
+            QVERIFY(list);
+            QCOMPARE(list->Type(), TVacationListType::RestDays);
+            list->InstitutionBox()->setCurrentIndex(0);
+            QVERIFY(list->SubdivisionBox()->count() > 1);
+            // the first subdivision whose workers have days left
+            for (int i = 1; i < list->SubdivisionBox()->count() && list->RestRows().isEmpty(); ++i) {
+                list->SubdivisionBox()->setCurrentIndex(i);
+                list->ReportDateEdit()->setDate(QDate(2025, 6, 30));
+                QVERIFY(list->BuildList());
+            }
+            QVERIFY(!list->RestRows().isEmpty());
+            QVERIFY(list->PrintAction()->isEnabled());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QVERIFY(apptest::TriggerAction(list, QStringLiteral("actPrintReport")));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QTableWidget* g = list->Grid();
+            QCOMPARE(s.text(2, 0), QStringLiteral("ПІБ"));
+            QCOMPARE(s.text(5, 0), QStringLiteral("Залишок днів"));
+            for (int r = 0; r < g->rowCount(); ++r) {
+                QCOMPARE(s.text(2, r + 1), g->item(r, 2)->text());
+                QCOMPARE(s.text(4, r + 1), g->item(r, 4)->text());
+                if (list->RestRows()[r].rest != 0)
+                    QCOMPARE(s.at(5, r + 1).number, double(list->RestRows()[r].rest));
+            }
+            QCOMPARE(s.text(2, g->rowCount() + 1), QString());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // The schedule window: a signer taken from a worker picked in the worker picker (the name and
+    // the staff post of the main post); "Картка" opens the personnel card of the current row's
+    // worker. Closed unsaved ("Ні"), nothing stays.
+    void scheduleSignerAndCard() {
+        const int before = schedules();
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
+                return int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFVacationSchedule*>(w);
+            QVERIFY(reg);
+            const bool opened = apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); },
+                                                        [&](QWidget* d) {
+                auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                QVERIFY(details);
+                TWorkerKey picked;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSigner1"))->click(); },
+                                                [&](QWidget* p) {
+                                                    auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                                                    QVERIFY(picker);
+                                                    QCOMPARE(picker->windowTitle(), QStringLiteral("Вибір керівника підрозділу"));
+                                                    picker->Workers().first();
+                                                    QVERIFY(picker->SelectCurrent());
+                                                    picked = picker->Worker;
+                                                }));
+                QVERIFY(picked.Worker > 0);
+                const QVariantMap key{{QStringLiteral("r"), picked.Institution.Region}, {QStringLiteral("g"), picked.Institution.Group},
+                                      {QStringLiteral("t"), picked.Institution.Territory},
+                                      {QStringLiteral("u"), picked.Institution.Institution}, {QStringLiteral("w"), picked.Worker}};
+                QCOMPARE(details->SignerName(1)->text(),
+                         apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                                                                    "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                         key)
+                             .toString()
+                             .trimmed());
+                apptest::Find<QToolButton>(details, QStringLiteral("sbSignerClear1"))->click();
+                QVERIFY(details->SignerName(1)->text().isEmpty());
+                // the subdivision picked in the subdivision register, then reset
+                QVERIFY(details->SubdivisionBox()->count() > 1);
+                const QVariant sub = details->SubdivisionBox()->itemData(1);
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivision"))->click(); },
+                                                [&](QWidget* p) {
+                                                    auto* list = qobject_cast<TFormDic_Podrazd*>(p);
+                                                    QVERIFY(list);
+                                                    const TInstitutionKey k = details->Header().institution;
+                                                    QVERIFY(list->d_s().locate(
+                                                        QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                                                    QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                                                                    QStringLiteral("DIC_PODRAZD_ID")},
+                                                        QVariantList{k.Region, k.Group, k.Territory, k.Institution, sub}));
+                                                    QVERIFY(list->SelectRecord());
+                                                }));
+                QCOMPARE(details->SubdivisionBox()->currentIndex(), 1);
+                apptest::Find<QToolButton>(details, QStringLiteral("sbSubdivisionReset"))->click();
+                QCOMPARE(details->SubdivisionBox()->currentIndex(), 0);
+                // "Картка" of a worker row
+                details->FormAction()->trigger();
+                int row = 0;
+                while (row < details->Rows().size() && details->Rows()[row].heading)
+                    ++row;
+                QVERIFY(row < details->Rows().size());
+                details->Grid()->selectRow(row);
+                const TWorkerKey worker = details->Rows()[row].worker;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QAction>(details, QStringLiteral("actCard"))->trigger(); },
+                                                [&](QWidget* c) {
+                                                    auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c);
+                                                    QVERIFY(card);
+                                                    QCOMPARE(card->WorkerKey(), worker);
+                                                }));
+            });
+            QVERIFY(opened);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QCOMPARE(schedules(), before);
     }
 };
 

@@ -8,6 +8,8 @@
 // посадою"); the worker's entry of the vacation schedule ("Відпустка по графіку"); the order item
 // of a vacation made through the editor's order button.
 #include "core/tests/support/TestMain.h"
+#include <QApplication>
+#include <QFileInfo>
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -23,6 +25,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/framework/TableListForm.h"
 #include "vacations/FormP3.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationPlanWindows.h"
@@ -882,6 +885,126 @@ private slots:
                  QStringList({QStringLiteral("В графіку відпусток відсутня інформація по даному працівнику за %1-%2 роки.")
                                   .arg(year)
                                   .arg(year + 1)}));
+    }
+
+    // "Друк" (F11) of the worker's vacations window: the vacations granted as the list shows
+    // them (Calc), the days as numbers; the vacations due when that list has the focus (Excel),
+    // each read back.
+    void printLists() {
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QTableWidget* g = form->VacationGrid();
+            QVERIFY(g->rowCount() > 2);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            QApplication::setActiveWindow(form->window());
+            g->setFocus();
+            QVERIFY(g->hasFocus());
+            QString last = output::lastStoredDocument();
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Документи"), QStringLiteral("Друк")}));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            for (int c = 0; c < g->columnCount(); ++c)
+                QCOMPARE(s.text(c, 0), g->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < g->rowCount(); ++r) {
+                QCOMPARE(s.text(1, r + 1), g->item(r, 1)->text());
+                QCOMPARE(s.text(6, r + 1), g->item(r, 6)->text());                 // "Відп. з:" as shown
+                const int due = g->item(r, 3)->text().toInt();
+                if (due != 0) {
+                    QVERIFY(s.at(3, r + 1).isNumber);
+                    QCOMPARE(s.at(3, r + 1).number, double(due));                   // "Тривалість"
+                }
+            }
+            QCOMPARE(s.text(1, g->rowCount() + 1), QString());
+
+            // the vacations due, with the focus there, by F11 into Excel
+            QTableWidget* due = form->DueGrid();
+            QVERIFY(due->rowCount() > 0);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            QVERIFY(due->isVisible());
+            QApplication::setActiveWindow(form->window());
+            due->setFocus();
+            QVERIFY(due->hasFocus());
+            last = output::lastStoredDocument();
+            QTest::keyClick(due, Qt::Key_F11);
+            QVERIFY(output::lastStoredDocument() != last);
+            QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), QStringLiteral("xlsx"));
+            const test::StoredSheet x = test::readXlsx(output::lastStoredDocument());
+            QCOMPARE(x.text(2, 0), QStringLiteral("Вид відпустки"));
+            for (int r = 0; r < due->rowCount(); ++r) {
+                QCOMPARE(x.text(1, r + 1), due->item(r, 1)->text());
+                QCOMPARE(x.text(2, r + 1), due->item(r, 2)->text());
+                const int days = due->item(r, 3)->text().toInt();
+                if (days != 0)
+                    QCOMPARE(x.at(3, r + 1).number, double(days));
+            }
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        });
+        QVERIFY(opened);
+    }
+
+    // "Посада" of the filter panel picked from the worker's posts ("Посади"): chosen in the list
+    // without filtering at once, even with "авто" ticked; the filter then shows that post's
+    // vacations.
+    void postPicker() {
+        const int post = mainPost();
+        // a record of no post, which the post's filter leaves out
+        TTestRecord none;
+        none.kind = 1;
+        none.from = QDate(2019, 3, 4);
+        none.to = QDate(2019, 3, 8);
+        const int foreign = insertRecord(none);
+        const bool opened = withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->AutoCheck()->isChecked());
+            form->PostsBox()->setCurrentIndex(0);
+            const QList<int> shown = form->ShownIds();
+            const bool picked = apptest::WithNextWindow([&] { form->PostPickButton()->click(); }, [&](QWidget* w) {
+                auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                QVERIFY(picker);
+                QCOMPARE(picker->rowCount(), 1); // the worker's one post
+                picker->setCurrentRow(0);
+                picker->Choose();
+            });
+            QVERIFY(picked);
+            QCOMPARE(form->PostsBox()->currentIndex(), 1);
+            QCOMPARE(form->ShownIds(), shown); // not filtered yet
+            QVERIFY(shown.contains(foreign));
+            form->ApplyFilter();
+            QVERIFY(!form->ShownIds().contains(foreign));
+            const int ofPost = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                                               QStringLiteral(" and reg_kadr_rabota_id = :p"),
+                                               [&] {
+                                                   QVariantMap p = params();
+                                                   p.insert(QStringLiteral("p"), post);
+                                                   return p;
+                                               }())
+                                   .toInt();
+            QVERIFY(ofPost > 0);
+            QCOMPARE(form->ShownIds().size(), ofPost);
+            form->PostsBox()->setCurrentIndex(0);
+        });
+        removeRecords({foreign});
+        QVERIFY(opened);
+    }
+
+    // The ticks of "Панель інструментів", "Фільтрація записів" and "авто" are kept for the next
+    // opening of the card's page.
+    void viewTicksKept() {
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->findChild<QAction*>(QStringLiteral("VidPanelZ"))->isChecked());
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Панель інструментів")}));
+            QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Вид"), QStringLiteral("Фільтрація записів")}));
+            form->AutoCheck()->setChecked(false);
+        }));
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QAction* bar = form->findChild<QAction*>(QStringLiteral("VidPanelZ"));
+            QAction* panel = form->findChild<QAction*>(QStringLiteral("VidFilterZ"));
+            QVERIFY(!bar->isChecked());
+            QVERIFY(!panel->isChecked());
+            QVERIFY(!form->AutoCheck()->isChecked());
+            QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FilterPanel"))->isVisible());
+            bar->trigger();
+            panel->trigger();
+            form->AutoCheck()->setChecked(true);
+        }));
     }
 };
 

@@ -278,6 +278,44 @@ bool ExportGridToOfficeKeepPlace(db::DataSet* dataSet, QTableView* grid, int rep
     return ExportGridToOffice(dataSet, grid, reportNumber);
 }
 
+bool ExportTableToOffice(QTableView* table, int reportNumber, const QString& sheetName) {
+    if (!table || !table->model() || table->model()->rowCount() == 0)
+        return false;
+    QStringList columns; // the logical numbers of the visible columns, in the order shown
+    const QHeaderView* header = table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical >= 0 && !table->isColumnHidden(logical))
+            columns << QString::number(logical);
+    }
+    if (columns.isEmpty())
+        return false;
+    const GridExportHandler& handler = exportHandler();
+    if (!handler) {
+        ShowError(GridExportUnavailableMessage());
+        return false;
+    }
+    const QModelIndex place = table->currentIndex();
+    const bool updates = table->updatesEnabled();
+    table->setUpdatesEnabled(false);
+    struct Restore {
+        QTableView* t;
+        QPersistentModelIndex place;
+        bool updates;
+        ~Restore() {
+            if (place.isValid() && t->currentIndex() != place)
+                t->setCurrentIndex(place);
+            t->setUpdatesEnabled(updates);
+        }
+    } restore{table, place, updates};
+    TGridExportRequest request;
+    request.grid = table;
+    request.fields = columns;
+    request.reportNumber = reportNumber;
+    request.sheetName = sheetName;
+    return handler(request);
+}
+
 bool ExportDbGridToOffice(QTableView* grid) {
     db::DataSet* ds = GridDataSet(grid);
     if (!ds || !ds->isOpen() || ds->isEmpty() || GridVisibleFields(grid).isEmpty())

@@ -77,9 +77,10 @@ QStringList GridVisibleFields(const QTableView* grid);
 
 // The office side of the Print action: export the data set's rows in the named columns to a new
 // sheet "Звіт" with the report number's formats. The office layer registers it; it answers
-// false when no office program could take the export.
+// false when no office program could take the export. Without a data set the grid is a plain
+// table (a QTableWidget or any item model) and its own model's rows go out.
 struct TGridExportRequest {
-    db::DataSet* dataSet = nullptr;
+    db::DataSet* dataSet = nullptr; // nullptr: the grid's model itself
     QTableView* grid = nullptr;
     QStringList fields;
     int reportNumber = 0;
@@ -104,5 +105,14 @@ bool ExportGridToOfficeKeepPlace(db::DataSet* dataSet, QTableView* grid, int rep
 // The same for the grid's own data set with report number 0; nothing without rows or visible
 // columns.
 bool ExportDbGridToOffice(QTableView* grid);
+// The role under which a plain table's cell keeps the value it stands for when it shows it as
+// formatted text (a date shown "01.07.2024", a number of days): the export writes that value.
+constexpr int CellValueRole = Qt::UserRole + 0x5643;
+// The Print action of windows that show a plain table (a QTableWidget, a standard item model):
+// the rows the table shows, in the order it shows them, in its visible columns under their
+// titles; dates and numbers that the cells hold as such reach the sheet as dates and numbers.
+// The table's current cell is kept and its repainting held meanwhile. False (nothing asked of
+// the office) without rows or visible columns, or when nothing was exported.
+bool ExportTableToOffice(QTableView* table, int reportNumber = 0, const QString& sheetName = QStringLiteral("Звіт"));
 
 } // namespace vc

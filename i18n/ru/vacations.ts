@@ -528,142 +528,6 @@
         <translation>Р</translation>
     </message>
     <message>
-        <source>Табель обліку використання робочого часу (форма П-5)</source>
-        <translation>Табель учета использования рабочего времени (форма П-5)</translation>
-    </message>
-    <message>
-        <source>Код ЄДРПОУ</source>
-        <translation>Код ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Дата складання</source>
-        <translation>Дата составления</translation>
-    </message>
-    <message>
-        <source>Період з</source>
-        <translation>Период с</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>по</translation>
-    </message>
-    <message>
-        <source>робочий день (години роботи)</source>
-        <translation>рабочий день (часы работы)</translation>
-    </message>
-    <message>
-        <source>вихідний, святковий день</source>
-        <translation>выходной, праздничный день</translation>
-    </message>
-    <message>
-        <source>щорічна основна відпустка</source>
-        <translation>ежегодный основной отпуск</translation>
-    </message>
-    <message>
-        <source>щорічна додаткова відпустка</source>
-        <translation>ежегодный дополнительный отпуск</translation>
-    </message>
-    <message>
-        <source>додаткова відпустка працівникам, які мають дітей</source>
-        <translation>дополнительный отпуск работникам, имеющим детей</translation>
-    </message>
-    <message>
-        <source>творча відпустка</source>
-        <translation>творческий отпуск</translation>
-    </message>
-    <message>
-        <source>навчальна відпустка</source>
-        <translation>учебный отпуск</translation>
-    </message>
-    <message>
-        <source>відпустка у зв&apos;язку з вагітністю та пологами, по догляду за дитиною</source>
-        <translation>отпуск в связи с беременностью и родами, по уходу за ребенком</translation>
-    </message>
-    <message>
-        <source>додаткова відпустка</source>
-        <translation>дополнительный отпуск</translation>
-    </message>
-    <message>
-        <source>відпустка без збереження заробітної плати</source>
-        <translation>отпуск без сохранения заработной платы</translation>
-    </message>
-    <message>
-        <source>відпустка по догляду за дитиною</source>
-        <translation>отпуск по уходу за ребенком</translation>
-    </message>
-    <message>
-        <source>тимчасова непрацездатність</source>
-        <translation>временная нетрудоспособность</translation>
-    </message>
-    <message>
-        <source>відрядження</source>
-        <translation>командировка</translation>
-    </message>
-    <message>
-        <source>інші причини неявок</source>
-        <translation>другие причины неявок</translation>
-    </message>
-    <message>
-        <source>інші відпустки</source>
-        <translation>другие отпуска</translation>
-    </message>
-    <message>
-        <source>не працював (звільнений, поза періодом)</source>
-        <translation>не работал (уволен, вне периода)</translation>
-    </message>
-    <message>
-        <source>Умовні позначення</source>
-        <translation>Условные обозначения</translation>
-    </message>
-    <message>
-        <source>№ п/п</source>
-        <translation>№ п/п</translation>
-    </message>
-    <message>
-        <source>Таб.№</source>
-        <translation>Таб.№</translation>
-    </message>
-    <message>
-        <source>Стать</source>
-        <translation>Пол</translation>
-    </message>
-    <message>
-        <source>ПІБ, посада</source>
-        <translation>ФИО, должность</translation>
-    </message>
-    <message>
-        <source>Відпрац. днів</source>
-        <translation>Отраб. дней</translation>
-    </message>
-    <message>
-        <source>Відпрац. годин</source>
-        <translation>Отраб. часов</translation>
-    </message>
-    <message>
-        <source>Неявок</source>
-        <translation>Неявок</translation>
-    </message>
-    <message>
-        <source>Осн. і дод. відпустки</source>
-        <translation>Осн. и доп. отпуска</translation>
-    </message>
-    <message>
-        <source>Відпустка у зв. з навч.</source>
-        <translation>Отпуск в св. с учеб.</translation>
-    </message>
-    <message>
-        <source>Без збер. з/п</source>
-        <translation>Без сохр. з/п</translation>
-    </message>
-    <message>
-        <source>Тимч. непр.</source>
-        <translation>Врем. нетр.</translation>
-    </message>
-    <message>
-        <source>Відрядж.</source>
-        <translation>Команд.</translation>
-    </message>
-    <message>
         <source>, ставка: </source>
         <translation>, ставка: </translation>
     </message>
@@ -815,6 +679,90 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно желаете удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращенное название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:   дерево</source>
+        <translation>Медицинские учреждения:   дерево</translation>
+    </message>
+    <message>
+        <source>                                список</source>
+        <translation>                                список</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1300,34 @@ Shift - выделение прямоугольной области<byte value=
         <source>Помилка під час імпорту; жодного лікарняного листа не внесено.</source>
         <translation>Ошибка при импорте; ни один больничный лист не внесен.</translation>
     </message>
+    <message>
+        <source>не знайдено відповідного працівника</source>
+        <translation>не найден соответствующий работник</translation>
+    </message>
+    <message>
+        <source>працівник ідетифікований</source>
+        <translation>работник идентифицирован</translation>
+    </message>
+    <message>
+        <source>не співпадає ідетифікаційний номер</source>
+        <translation>не совпадает идентификационный номер</translation>
+    </message>
+    <message>
+        <source>не співпадає прізвище, ім&apos;я та по-батькові</source>
+        <translation>не совпадает фамилия, имя и отчество</translation>
+    </message>
+    <message>
+        <source>відповідний запис вже внесено</source>
+        <translation>соответствующая запись уже внесена</translation>
+    </message>
+    <message>
+        <source>Вибрати працівника</source>
+        <translation>Выбрать работника</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TfP5Tuning</name>
@@ -1502,6 +1478,42 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Відсутні дані для друку форми</source>
         <translation>Отсутствуют данные для печати формы</translation>
+    </message>
+    <message>
+        <source>Відповідальн.особа</source>
+        <translation>Ответственн.лицо</translation>
+    </message>
+    <message>
+        <source>Керівник підрозділу</source>
+        <translation>Руководитель подразделения</translation>
+    </message>
+    <message>
+        <source>Прац. кадр. служби</source>
+        <translation>Раб. кадр. службы</translation>
+    </message>
+    <message>
+        <source>посада</source>
+        <translation>должность</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вибір відповідальної особи</source>
+        <translation>Выбор ответственного лица</translation>
+    </message>
+    <message>
+        <source>Вибір керівника підрозділу</source>
+        <translation>Выбор руководителя подразделения</translation>
+    </message>
+    <message>
+        <source>Вибір працівника кадрової служби</source>
+        <translation>Выбор работника кадровой службы</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1679,30 @@ Shift - выделение прямоугольной области<byte value=
         <source>Тип закладу (скорочений)</source>
         <translation>Тип учреждения (сокращенный)</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TFVacationScheduleDetails</name>
@@ -1705,10 +1741,6 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>ПІБ</source>
         <translation>ФИО</translation>
-    </message>
-    <message>
-        <source>основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати</source>
-        <translation>основные работники, внешние совместители, врем. отсутствующие работники, работающие декретницы, кандидаты</translation>
     </message>
     <message>
         <source>Статус працівника</source>
@@ -1849,6 +1881,34 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Ви не зберегли зміни. Зберегти зміни перед закриттям графіку?</source>
         <translation>Вы не сохранили изменения. Сохранить изменения перед закрытием графика?</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Картка</source>
+        <translation>Карточка</translation>
+    </message>
+    <message>
+        <source>Особова картка</source>
+        <translation>Личная карточка</translation>
+    </message>
+    <message>
+        <source>Вибір відповідальної особи</source>
+        <translation>Выбор ответственного лица</translation>
+    </message>
+    <message>
+        <source>Вибір керівника підрозділу</source>
+        <translation>Выбор руководителя подразделения</translation>
+    </message>
+    <message>
+        <source>Вибір працівника кадрової служби</source>
+        <translation>Выбор работника кадровой службы</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2494,10 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,9 @@
 #include "core/ui/GridRoutines.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace vc;
@@ -210,6 +212,81 @@ private slots:
         QCOMPARE(x.at(1, 3).numberFormat, QStringLiteral("0.00"));
         QVERIFY(x.at(0, 0).bold);
         ds.close();
+    }
+
+    // The Print action of a window that shows a plain table (a QTableWidget): the rows shown in
+    // the order shown, the visible columns in the order the user moved them to, numbers and
+    // dates as such, texts as shown; the same on both sides, the table's current cell kept.
+    void printActionOfAPlainTable_data() {
+        QTest::addColumn<int>("preference");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("OpenOffice.org") << 1 << "ods";
+        QTest::newRow("MS Office") << 0 << "xlsx";
+    }
+    void printActionOfAPlainTable() {
+        QFETCH(int, preference);
+        QFETCH(QString, suffix);
+        output::RegisterOfficeGridExport();
+        preferSuite(preference);
+        QTableWidget table(4, 5);
+        table.setHorizontalHeaderLabels({QStringLiteral("Посада"), QStringLiteral("Залишок"), QStringLiteral("Відп. з:"),
+                                         QStringLiteral("Ставка"), QStringLiteral("Службове")});
+        struct Row {
+            QString post;
+            QVariant rest;
+            QVariant from;
+            QVariant rate;
+        };
+        const QList<Row> rows{{QStringLiteral("Лікар-хірург"), 24, QDate(2024, 7, 1), 1.0},
+                              {QStringLiteral("Сестра Мар'яна"), 0, QDate(2024, 2, 29), 0.75},
+                              {QStringLiteral("сховано фільтром"), 5, QDate(2020, 1, 1), 0.5},
+                              {QStringLiteral("Кам'янець-Подільський"), QVariant(), QVariant(), 0.25}};
+        for (int r = 0; r < rows.size(); ++r) {
+            table.setItem(r, 0, new QTableWidgetItem(rows[r].post));
+            auto* rest = new QTableWidgetItem;
+            rest->setData(Qt::DisplayRole, rows[r].rest);
+            table.setItem(r, 1, rest);
+            // the date shown as text, its value kept beside it
+            auto* from = new QTableWidgetItem(rows[r].from.toDate().toString(QStringLiteral("d.M.yy")));
+            from->setData(CellValueRole, rows[r].from);
+            table.setItem(r, 2, from);
+            auto* rate = new QTableWidgetItem;
+            rate->setData(Qt::DisplayRole, rows[r].rate);
+            table.setItem(r, 3, rate);
+            table.setItem(r, 4, new QTableWidgetItem(QStringLiteral("x")));
+        }
+        table.setRowHidden(2, true);
+        table.setColumnHidden(4, true);
+        table.horizontalHeader()->moveSection(3, 1); // "Ставка" shown second
+        table.setCurrentCell(1, 2);
+
+        QVERIFY(ExportTableToOffice(&table));
+        QCOMPARE(table.currentRow(), 1);
+        QCOMPARE(table.currentColumn(), 2);
+        QVERIFY(table.updatesEnabled());
+        const QString file = output::lastStoredDocument();
+        QCOMPARE(QFileInfo(file).suffix(), suffix);
+        const StoredSheet s = suffix == u"ods" ? readOds(file) : readXlsx(file);
+        QCOMPARE(s.text(0, 0), QStringLiteral("Посада"));
+        QCOMPARE(s.text(1, 0), QStringLiteral("Ставка"));
+        QCOMPARE(s.text(2, 0), QStringLiteral("Залишок"));
+        QCOMPARE(s.text(3, 0), QStringLiteral("Відп. з:"));
+        QCOMPARE(s.text(4, 0), QString()); // the hidden column
+        QCOMPARE(s.text(0, 1), QStringLiteral("Лікар-хірург"));
+        QCOMPARE(s.text(0, 2), QStringLiteral("Сестра Мар'яна"));
+        QCOMPARE(s.text(0, 3), QStringLiteral("Кам'янець-Подільський")); // the hidden row left out
+        QVERIFY(s.at(2, 1).isNumber);
+        QCOMPARE(s.at(2, 1).number, 24.0);
+        QCOMPARE(s.at(1, 2).number, 0.75);
+        QCOMPARE(s.text(3, 1), QStringLiteral("01.07.2024"));
+        QCOMPARE(s.text(3, 2), QStringLiteral("29.02.2024"));
+        QCOMPARE(s.text(3, 3), QString());
+        QCOMPARE(s.text(0, 4), QString());
+
+        // nothing to print: the office is not asked
+        QTableWidget empty(0, 2);
+        QVERIFY(!ExportTableToOffice(&empty));
+        QCOMPARE(output::lastStoredDocument(), file);
     }
 };
 

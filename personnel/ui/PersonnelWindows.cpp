@@ -69,6 +69,15 @@ bool openAbsent(const TWorkerKey& worker, QWidget* parent)
     return PersonnelWindows().openAbsent(worker, parent);
 }
 
+bool pickWorkType(QWidget* parent, int& workTypeId)
+{
+    if (!PersonnelWindows().pickWorkType) {
+        tellNotAvailable();
+        return false;
+    }
+    return PersonnelWindows().pickWorkType(parent, workTypeId);
+}
+
 bool editVacation(const TWorkerKey& worker, int action, int vacationId, QWidget* parent)
 {
     if (!PersonnelWindows().editVacation) {

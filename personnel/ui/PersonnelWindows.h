@@ -48,6 +48,9 @@ struct TPersonnelWindows {
     // Opens the window of the temporarily absent workers and those who replace them, around a
     // worker; answers whether a command there changed data.
     std::function<bool(const TWorkerKey& worker, QWidget* parent)> openAbsent;
+    // The list of work-time types ("Графік роботи") shown for picking one; answers whether a type
+    // was picked (its code then in `workTypeId`).
+    std::function<bool(QWidget* parent, int& workTypeId)> pickWorkType;
 };
 
 // The one table of the program.
@@ -65,5 +68,7 @@ bool editVacation(const TWorkerKey& worker, int action, int vacationId, QWidget*
 void printFormP3(const TWorkerKey& worker, int vacationId, QWidget* parent = nullptr);
 // Answers whether data changed (false too when the window is not available).
 bool openAbsent(const TWorkerKey& worker, QWidget* parent = nullptr);
+// Answers whether a work-time type was picked (false too when the list is not available).
+bool pickWorkType(QWidget* parent, int& workTypeId);
 
 } // namespace vc::personnel

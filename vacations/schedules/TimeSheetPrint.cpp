@@ -1,8 +1,14 @@
 #include "vacations/schedules/TimeSheetPrint.h"
 
+#include "core/rules/WaitWindow.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
+#include "office/office/OpenOffice.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace vc::schedules {
 
@@ -17,6 +23,15 @@ QString sheetColumnName(int col) {
 }
 
 QString blankIfEmpty(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral(" ") : s.trimmed(); }
+
+// The template's rows and columns (from 0).
+constexpr int kP5LegendRow = 8;           // the legend, rows 8 to 26
+constexpr int kP5LegendRows = 19;
+constexpr int kP5FirstRowWithLegend = 35; // the worker block, rows 35 to 38
+constexpr int kP5LastColumn = 40;
+constexpr int kP5LineColumn = 39;         // a subdivision line spans columns 0 to 39
+constexpr int kP5FirstTotalColumn = 21;   // V: worked days
+constexpr int kP5LastTotalColumn = 28;    // AC: the last absence group
 
 } // namespace
 
@@ -33,108 +48,132 @@ QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QStr
 
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
                     TSheetPrintLayout* layout) {
+    const int n = int(sheet.Rows.size());
+    if (n == 0)
+        return false;
+    if (!doc.CreateDocumentFromTemplate(output::dotTemplate(QStringLiteral("р5.xlt"))))
+        return false;
     bool ok = true;
-    ok &= doc.InsertIntoCell(0, 0, QCoreApplication::translate("TimeSheet", "Табель обліку використання робочого часу (форма П-5)"));
-    ok &= doc.InsertIntoCell(0, 1, head.InstitutionName);
-    ok &= doc.InsertIntoCell(0, 3, head.SubdivisionNames);
-    ok &= doc.InsertIntoCell(0, 5, QCoreApplication::translate("TimeSheet", "Код ЄДРПОУ"));
-    ok &= doc.InsertIntoCell(7, 5, head.Edrpou);
-    ok &= doc.InsertIntoCell(26, 6, QCoreApplication::translate("TimeSheet", "Дата складання"));
-    ok &= doc.InsertIntoCell(30, 6, head.ReportDate);
-    ok &= doc.InsertIntoCell(32, 6, QCoreApplication::translate("TimeSheet", "Період з"));
-    ok &= doc.InsertIntoCell(34, 6, sheet.From);
-    ok &= doc.InsertIntoCell(36, 6, QCoreApplication::translate("TimeSheet", "по"));
-    ok &= doc.InsertIntoCell(37, 6, sheet.Till);
-    int r = 16;
-    if (head.Legend) {
-        // the legend of the codes, rows 8 to 26
-        const QList<std::pair<QString, QString>> legend{
-            {QCoreApplication::translate("TimeSheet", "Р"), QCoreApplication::translate("TimeSheet", "робочий день (години роботи)")},
-            {head.DayOffCaption, QCoreApplication::translate("TimeSheet", "вихідний, святковий день")},
-            {QCoreApplication::translate("TimeSheet", "В"), QCoreApplication::translate("TimeSheet", "щорічна основна відпустка")},
-            {QCoreApplication::translate("TimeSheet", "Д"), QCoreApplication::translate("TimeSheet", "щорічна додаткова відпустка")},
-            {QCoreApplication::translate("TimeSheet", "Ч"), QCoreApplication::translate("TimeSheet", "додаткова відпустка працівникам, які мають дітей")},
-            {QCoreApplication::translate("TimeSheet", "ТВ"), QCoreApplication::translate("TimeSheet", "творча відпустка")},
-            {QCoreApplication::translate("TimeSheet", "Н"), QCoreApplication::translate("TimeSheet", "навчальна відпустка")},
-            {QCoreApplication::translate("TimeSheet", "ДО"), QCoreApplication::translate("TimeSheet", "відпустка у зв'язку з вагітністю та пологами, по догляду за дитиною")},
-            {QCoreApplication::translate("TimeSheet", "ДД"), QCoreApplication::translate("TimeSheet", "додаткова відпустка")},
-            {QCoreApplication::translate("TimeSheet", "НА"), QCoreApplication::translate("TimeSheet", "відпустка без збереження заробітної плати")},
-            {QCoreApplication::translate("TimeSheet", "ВП"), QCoreApplication::translate("TimeSheet", "відпустка по догляду за дитиною")},
-            {QCoreApplication::translate("TimeSheet", "ТН"), QCoreApplication::translate("TimeSheet", "тимчасова непрацездатність")},
-            {QCoreApplication::translate("TimeSheet", "ВД"), QCoreApplication::translate("TimeSheet", "відрядження")},
-            {QCoreApplication::translate("TimeSheet", "ІН"), QCoreApplication::translate("TimeSheet", "інші причини неявок")},
-            {QCoreApplication::translate("TimeSheet", "І"), QCoreApplication::translate("TimeSheet", "інші відпустки")},
-            {QStringLiteral("X"), QCoreApplication::translate("TimeSheet", "не працював (звільнений, поза періодом)")}};
-        ok &= doc.InsertIntoCell(0, 8, QCoreApplication::translate("TimeSheet", "Умовні позначення"));
-        for (int i = 0; i < legend.size(); ++i) {
-            ok &= doc.InsertIntoCell(0, 9 + i, legend[i].first);
-            ok &= doc.InsertIntoCell(1, 9 + i, legend[i].second);
-        }
-        r = 35;
+    // without the legend its 19 rows go and the data start at row 16
+    int r = kP5FirstRowWithLegend;
+    if (!head.Legend) {
+        ok = doc.DeleteRow(kP5LegendRow, kP5LegendRows) && ok;
+        r -= kP5LegendRows;
     }
-    // column titles above the blocks
-    const QStringList titles{QCoreApplication::translate("TimeSheet", "№ п/п"), QCoreApplication::translate("TimeSheet", "Таб.№"), QCoreApplication::translate("TimeSheet", "Стать"), QCoreApplication::translate("TimeSheet", "ПІБ, посада")};
-    for (int c = 0; c < titles.size(); ++c)
-        ok &= doc.InsertIntoCell(c, r - 1, titles[c]);
-    for (int d = 1; d <= 15; ++d)
-        ok &= doc.InsertIntoCell(d + 4, r - 1, QString::number(d) + QStringLiteral("/") + QString::number(d + 15));
-    ok &= doc.InsertIntoCell(20, r - 1, QStringLiteral("-/31"));
-    const QStringList totals{QCoreApplication::translate("TimeSheet", "Відпрац. днів"), QCoreApplication::translate("TimeSheet", "Відпрац. годин"), QCoreApplication::translate("TimeSheet", "Неявок"), QCoreApplication::translate("TimeSheet", "Осн. і дод. відпустки"),
-                             QCoreApplication::translate("TimeSheet", "Відпустка у зв. з навч."), QCoreApplication::translate("TimeSheet", "Без збер. з/п"), QCoreApplication::translate("TimeSheet", "Тимч. непр."), QCoreApplication::translate("TimeSheet", "Відрядж.")};
-    for (int c = 0; c < totals.size(); ++c)
-        ok &= doc.InsertIntoCell(21 + c, r - 1, totals[c]);
+    // a four-row block for every record
+    if (n > 1) {
+        ok = doc.InsertRow(r + 4, 4 * (n - 1)) && ok;
+        for (int k = 1; k < n; ++k)
+            ok = doc.CopyRange(0, r, kP5LastColumn, r + 3, 0, r + 4 * k) && ok;
+    }
+    ok = doc.InsertIntoCell(0, 1, head.InstitutionName) && ok;
+    ok = doc.InsertIntoCell(0, 3, head.SubdivisionNames) && ok;
+    ok = doc.InsertIntoCell(7, 5, head.Edrpou) && ok;
+    ok = doc.InsertIntoCell(30, 6, head.ReportDate) && ok;
+    ok = doc.InsertIntoCell(34, 6, sheet.From) && ok;
+    ok = doc.InsertIntoCell(37, 6, sheet.Till) && ok;
+    if (head.Legend)
+        ok = doc.InsertIntoCell(0, 10, head.DayOffCaption) && ok; // the day-off code of the legend
 
-    const int n = sheet.Days();
-    int row = r;
-    for (const auto& rec : sheet.Rows) {
-        if (rec.IsHeader) {
-            ok &= doc.MergeRange(0, row, 39, row);
-            ok &= doc.InsertIntoCell(0, row, rec.Number + QStringLiteral(". ") + rec.Name);
-            TOpenOfficeCF bold{TOpenFS{ofsBold}};
-            doc.FormatRange(0, row, 1, row, bold);
-            row += 1;
+    const int days = sheet.Days();
+    for (int k = 0; k < n; ++k) {
+        const TSheetRow& rec = sheet.Rows[k];
+        if (rec.IsHeader)
             continue;
-        }
+        const int b = r + 4 * k;
         QString name = rec.Name.trimmed() + QStringLiteral(", ") + rec.PostName.trimmed();
         if (std::abs(rec.Rate - 1.0) > 1e-9)
             name += QCoreApplication::translate("TimeSheet", ", ставка: ") + QString::number(rec.Rate);
-        ok &= doc.InsertIntoCell(0, row, blankIfEmpty(rec.Number));
-        ok &= doc.InsertIntoCell(1, row, blankIfEmpty(rec.TabNumber));
-        ok &= doc.InsertIntoCell(2, row, blankIfEmpty(rec.Sex));
-        ok &= doc.InsertIntoCell(3, row, blankIfEmpty(name));
+        ok = doc.InsertIntoCell(0, b, blankIfEmpty(rec.Number)) && ok;
+        ok = doc.InsertIntoCell(1, b, blankIfEmpty(rec.TabNumber)) && ok;
+        ok = doc.InsertIntoCell(2, b, blankIfEmpty(rec.Sex)) && ok;
+        ok = doc.InsertIntoCell(3, b, blankIfEmpty(name)) && ok;
+        // days 1 to 15 in columns 5 to 19 (code over value), days 16 to 31 in the two rows below
+        VariantArray2D block(4, 16);
         for (int d = 1; d <= 31; ++d) {
             const int col = d <= 15 ? d + 4 : d - 11;
-            const int codeRow = d <= 15 ? row : row + 2;
-            const QString code = PrintDayCode(rec, d, n, head.DayOffCaption);
-            ok &= doc.InsertIntoCell(col, codeRow, code);
+            const int codeRow = d <= 15 ? 0 : 2;
+            const QString code = PrintDayCode(rec, d, days, head.DayOffCaption);
+            block.set(codeRow, col - 5, code);
             // a worked day's hours under its code (hours as a number: a day of 24 hours has no
             // time of day)
-            if (d <= n && rec.Day[size_t(d)].Kind == TSheetDayKind::Worked)
-                ok &= doc.InsertIntoCell(col, codeRow + 1, rec.Day[size_t(d)].Minutes / 60.0);
-            if (d <= n && sheet.IsDayOff(d) && head.DayOffColor >= 0)
-                doc.SetBGColor(col, codeRow, col, codeRow + 1, head.DayOffColor);
+            if (d <= days && rec.Day[size_t(d)].Kind == TSheetDayKind::Worked)
+                block.set(codeRow + 1, col - 5, rec.Day[size_t(d)].Minutes / 60.0);
+            else if (code == u"X")
+                block.set(codeRow + 1, col - 5, QStringLiteral("X"));
+            if (d <= days && sheet.IsDayOff(d) && head.DayOffColor >= 0)
+                doc.SetBGColor(col, b + codeRow, col, b + codeRow + 1, head.DayOffColor);
         }
-        ok &= doc.InsertIntoCell(20, row, QStringLiteral("X"));
-        ok &= doc.InsertIntoCell(20, row + 1, QStringLiteral("X"));
-        ok &= doc.InsertIntoCell(21, row, rec.WorkedDays);
-        ok &= doc.InsertIntoCell(22, row, rec.WorkedMinutes / 60.0);
-        ok &= doc.InsertIntoCell(23, row, rec.Absence);
+        block.set(0, 15, QStringLiteral("X"));
+        block.set(1, 15, QStringLiteral("X"));
+        QVariant bv = toVariant(block);
+        ok = doc.FillRange(5, b, bv) && ok;
+        ok = doc.InsertIntoCell(21, b, rec.WorkedDays) && ok;
+        ok = doc.InsertIntoCell(22, b, rec.WorkedMinutes / 60.0) && ok;
+        ok = doc.InsertIntoCell(23, b, rec.Absence) && ok;
         for (int g = 0; g < 5; ++g)
-            ok &= doc.InsertIntoCell(24 + g, row, rec.Groups[size_t(g)]);
-        row += 4;
+            ok = doc.InsertIntoCell(24 + g, b, rec.Groups[size_t(g)]) && ok;
     }
+    doc.RowOptimalHeight(3, r, 4, r + 4 * (n - 1) + 1);
+
+    // a subdivision line takes one row: the other three rows of its block go
+    TOpenOfficeCF bold{TOpenFS{ofsBold}};
+    int h = 0;
+    for (int k = 0; k < n; ++k) {
+        const TSheetRow& rec = sheet.Rows[k];
+        if (!rec.IsHeader)
+            continue;
+        const int row = r + 4 * k - 3 * h;
+        ok = doc.DeleteRow(row + 1, 3) && ok;
+        ok = doc.ClearRange(0, row, kP5LineColumn, row) && ok;
+        ok = doc.MergeRange(0, row, kP5LineColumn, row) && ok;
+        ok = doc.InsertIntoCell(0, row, rec.Number + QStringLiteral(". ") + rec.Name) && ok;
+        doc.FormatRange(0, row, 1, row, bold);
+        doc.SetBorder(kP5LastColumn, row, kP5LastColumn, row, TOpenBS{} << obsTop);
+        doc.SetBorder(0, row, kP5LineColumn, row, TOpenBS{} << obsLeft << obsTop << obsRight << obsBottom);
+        ++h;
+    }
+
     // the totals row: sums over the blocks (rows counted from 1 in the formulas)
-    const int t = row;
-    ok &= doc.InsertIntoCell(3, t, QCoreApplication::translate("TimeSheet", "Разом"));
-    for (int c = 21; c <= 28; ++c) {
+    const int t = r + 4 * n - 3 * h;
+    ok = doc.InsertIntoCell(3, t, QCoreApplication::translate("TimeSheet", "Разом")) && ok;
+    for (int c = kP5FirstTotalColumn; c <= kP5LastTotalColumn; ++c) {
         const QString col = sheetColumnName(c);
-        ok &= doc.InsertFormulaIntoCell(c, t, QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(r + 1).arg(std::max(r + 1, t)));
+        ok = doc.InsertFormulaIntoCell(c, t, QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(r + 1).arg(std::max(r + 1, t))) && ok;
     }
+    // the signatures: the post two rows under the totals, the date of drawing up and the name four
+    // rows under them; without post and name the date line left blank for the hand
+    const int at[3][3] = {{0, 4, 5}, {11, 16, 18}, {26, 31, 33}}; // date, post, name columns
+    const QString date = QLocale(QLocale::Ukrainian, QLocale::Ukraine).toString(head.ReportDate, QStringLiteral("d MMMM yyyy 'р.'"));
+    for (int i = 0; i < 3; ++i) {
+        const auto& [post, name] = head.Signers[size_t(i)];
+        if (post.trimmed().isEmpty() && name.trimmed().isEmpty()) {
+            ok = doc.InsertIntoCell(at[i][0], t + 4, QStringLiteral("\"___\" _______20__ р.")) && ok;
+            continue;
+        }
+        ok = doc.InsertIntoCell(at[i][1], t + 2, post.trimmed()) && ok;
+        ok = doc.InsertIntoCell(at[i][2], t + 4, name.trimmed()) && ok;
+        ok = doc.InsertIntoCell(at[i][0], t + 4, date) && ok;
+    }
+    doc.ResetPageBreaks(t + 3, kP5LastColumn);
     if (layout) {
         layout->FirstRow = r;
         layout->TotalsRow = t;
     }
     return ok;
+}
+
+bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head) {
+    const int suite = ChooseSpreadsheetApplication();
+    if (suite != 1 && suite != 2)
+        return false;
+    WaitWindowScope wait(0);
+    if (suite == 2) {
+        TExcel doc;
+        return PrintTimeSheet(doc, sheet, head) && doc.DocumentVisible();
+    }
+    TOpenOffice doc;
+    return PrintTimeSheet(doc, sheet, head) && doc.DocumentVisible();
 }
 
 } // namespace vc::schedules

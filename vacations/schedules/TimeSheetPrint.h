@@ -1,9 +1,13 @@
 #pragma once
-// The print of the P-5 time sheet into a Calc sheet through the office layer: the head, the legend
-// of the codes (when asked for), a block of four rows per worker (days 1 to 15 and 16 to 31, each
-// as its code and, for a worked day, its hours), a subdivision line for each subdivision, the
-// worker's totals and the totals row of sum formulas, the days off coloured.
+// The print of the P-5 time sheet into its spreadsheet template "р5.xlt" through the office
+// layer, in either suite: the head, the legend of the codes (its rows removed when not asked
+// for), a block of four rows per worker (days 1 to 15 and 16 to 31, each as its code and, for a
+// worked day, its hours), a subdivision line for each subdivision, the worker's totals and the
+// totals row of sum formulas, the days off coloured.
 #include "vacations/schedules/TimeSheet.h"
+
+#include <array>
+#include <utility>
 
 namespace vc {
 class IOfficeSpreadSheetDocumentExport;
@@ -19,6 +23,9 @@ struct TSheetPrintHead {
     QString DayOffCaption = QStringLiteral("ВХ");
     bool Legend = true;
     int DayOffColor = 12763842; // -1: no fill
+    // the responsible person, the head of the subdivision, the worker of the personnel service:
+    // each a post and a name (both empty: the date line left blank for the hand)
+    std::array<std::pair<QString, QString>, 3> Signers;
 };
 
 // Row numbers (from 0) of the print.
@@ -31,8 +38,12 @@ struct TSheetPrintLayout {
 // the period, the sheet's code otherwise.
 QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QString& dayOffCaption);
 
-// Writes the sheet into an open document; false when a write failed.
+// Writes the sheet into a new document of `doc` made from the template "р5.xlt" (not shown yet);
+// false when there is nothing to print or the office refused a step.
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
                     TSheetPrintLayout* layout = nullptr);
+// Into the spreadsheet program the user chooses (Calc or Excel), shown; false when nothing was
+// printed (none chosen, or the office refused).
+bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head);
 
 } // namespace vc::schedules

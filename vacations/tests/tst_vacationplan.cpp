@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(value(QStringLiteral("select count(*) from reg_vacation where reg_vacation_id = :id"), key).toInt(), 0);
     }
 
+    // The schedule lists the workers of the chosen statuses, by their codes; no codes: every
+    // status.
+    void formedForTheChosenStatuses_data() {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("candidates") << QList<int>{8} << QStringList{QStringLiteral("Остап Вишня")};
+        QTest::newRow("main workers") << QList<int>{0}
+                                      << QStringList{QStringLiteral("Мар'яна Дем'яненко"), QStringLiteral("Ганна Коваль")};
+        QTest::newRow("both") << QList<int>{0, 8}
+                              << QStringList{QStringLiteral("Мар'яна Дем'яненко"), QStringLiteral("Остап Вишня"),
+                                             QStringLiteral("Ганна Коваль")};
+        QTest::newRow("every status") << QList<int>{}
+                                      << QStringList{QStringLiteral("Мар'яна Дем'яненко"), QStringLiteral("Остап Вишня"),
+                                                     QStringLiteral("Ганна Коваль")};
+        QTest::newRow("dismissed: nobody") << QList<int>{9} << QStringList{};
+    }
+    void formedForTheChosenStatuses() {
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, names);
+        exec(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 0"));
+        exec(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8 where reg_kadr_pd_id = 2"));
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        tr.start();
+        TVacationPlanHeader h = NewPlanHeader(*db, tr, inst, QDate(2024, 12, 10));
+        h.statusCodes = codes;
+        const QList<TVacationPlanRow> rows = FormPlan(*db, tr, h);
+        tr.commit();
+        QStringList listed;
+        for (const TVacationPlanRow& r : rows)
+            if (!r.heading)
+                listed << r.name;
+        QCOMPARE(listed, names);
+    }
+
     // The data of every worker read at once is the data read worker by worker.
     void batchReadAgreesWithOneWorker() {
         db::Transaction tr(*db, db::TransactionParams::readOnly());

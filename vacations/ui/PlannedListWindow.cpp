@@ -1,5 +1,7 @@
 #include "vacations/ui/PlannedListWindow.h"
 
+#include "core/ui/GridRoutines.h"
+
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -149,15 +151,13 @@ TfVacationList::TfVacationList(TVacationListType type, QWidget* parent) : TFPare
     auto* rl = new QVBoxLayout(report);
     auto* bar = new QToolBar(report);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (type != TVacationListType::RestDays) {
-        m_print = bar->addAction(tr("Друк"));
-        m_print->setObjectName(QStringLiteral("actPrintReport"));
-        m_print->setToolTip(tr("Друк звіту"));
-        m_print->setShortcut(QKeySequence(Qt::Key_F11));
-        m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        m_print->setEnabled(false);
-        connect(m_print, &QAction::triggered, this, [this] { RunGuarded(this, [this] { PrintList(); }); });
-    }
+    m_print = bar->addAction(tr("Друк"));
+    m_print->setObjectName(QStringLiteral("actPrintReport"));
+    m_print->setToolTip(tr("Друк звіту"));
+    m_print->setShortcut(QKeySequence(Qt::Key_F11));
+    m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_print->setEnabled(false);
+    connect(m_print, &QAction::triggered, this, [this] { RunGuarded(this, [this] { PrintList(); }); });
     if (type == TVacationListType::ByPersonnel) {
         QAction* notices = bar->addAction(tr("Друк повідомлення"));
         notices->setObjectName(QStringLiteral("actPrintNotices"));
@@ -305,7 +305,7 @@ void TfVacationList::showRows() {
     if (!m_grid)
         return;
     if (m_print)
-        m_print->setEnabled(!m_rows.isEmpty());
+        m_print->setEnabled(m_type == TVacationListType::RestDays ? !m_restRows.isEmpty() : !m_rows.isEmpty());
     m_grid->clear();
     if (m_type == TVacationListType::RestDays) {
         const QStringList captions = {tr("Підрозділ"), tr("Посада"), tr("ПІБ"), tr("Вид відпустки"), tr("За період"),
@@ -325,6 +325,7 @@ void TfVacationList::showRows() {
                                            r.year.end.toString(QStringLiteral("dd.MM.yyyy")),
                     false);
             listPut(m_grid, i, 5, QString::number(r.rest), false);
+            m_grid->item(i, 5)->setData(CellValueRole, r.rest);
         }
         return;
     }
@@ -431,8 +432,14 @@ bool TfVacationList::PrintNotices() {
 }
 
 bool TfVacationList::PrintList() {
-    if (m_type == TVacationListType::RestDays)
-        return false;
+    if (m_type == TVacationListType::RestDays) {
+        // the days left: the grid as shown
+        if (m_restRows.isEmpty()) {
+            ShowWarning(tr("Відсутні дані для друку форми"));
+            return false;
+        }
+        return ExportTableToOffice(m_grid);
+    }
     if (m_rows.isEmpty()) {
         ShowWarning(tr("Відсутні дані для друку форми"));
         return false;

@@ -7,7 +7,15 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/ui/GridRoutines.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
+#include "shell/forms/FormStorage.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "vacations/schedules/ScheduleStore.h"
 #include "institutions/ustan/UstanTree.h"
 #include "core/objects/Institution.h"
 #include "core/files/IniFile.h"
@@ -26,6 +34,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -36,9 +45,11 @@
 #include <QTreeView>
 #include <QActionGroup>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vc::vacations {
@@ -49,6 +60,26 @@ db::Database& database() { return requireVellData().pFIBDatabase(); }
 
 bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
 QString login() { return TDBProperties::HasInstance() ? TDBProperties::GetInstance()->User() : QString(); }
+
+// The worker statuses a new schedule lists: the names as the status dictionary spells them (data,
+// not a caption, so the same under every language of the program).
+QString DefaultPlanStatuses() {
+    return QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати");
+}
+
+// The codes of the statuses named in the text (empty: every status).
+QList<int> PlanStatusCodes(const QString& names) {
+    QList<int> codes;
+    for (const QString& id : TFormSelectViewStatus::DelimetedCondition(names).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        codes << id.trimmed().toInt();
+    return codes;
+}
+
+// The subdivisions a scheduler may see, as a condition on the subdivision alias `dp.` (empty for
+// the other roles); the keys are numbers.
+QString accessCondition() {
+    return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("dp."), QString(), isScheduler()).trimmed();
+}
 
 QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
     auto* g = new QTableWidget(parent);
@@ -301,8 +332,10 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         db::Transaction tr(database(), db::TransactionParams::readOnly());
         tr.start();
         db::Query q(database(), tr);
-        q.setSql(QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where dic_oblast_id = :r and gruppa = :g"
-                                " and territoriy = :t and nom_ustan = :u order by prioritet, nazva"));
+        // a scheduler's list holds the subdivisions he may see
+        q.setSql(QStringLiteral("select dp.dic_podrazd_id, dp.nazva, dp.prioritet from dic_podrazd dp where dp.dic_oblast_id = :r"
+                                " and dp.gruppa = :g and dp.territoriy = :t and dp.nom_ustan = :u ") +
+                 accessCondition() + QStringLiteral(" order by dp.prioritet, dp.nazva"));
         q.setParam(QStringLiteral("r"), header.institution.Region);
         q.setParam(QStringLiteral("g"), header.institution.Group);
         q.setParam(QStringLiteral("t"), header.institution.Territory);
@@ -313,7 +346,27 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         tr.commit();
     }
     m_subdivision->setCurrentIndex(std::max(0, m_subdivision->findData(header.subdivisionId)));
-    cl->addRow(tr("Підрозділ"), m_subdivision);
+    // the subdivision also picked in the subdivision register (the button, Ctrl+F1 in the list) or reset
+    m_subdivisionPick = new QToolButton(cond);
+    m_subdivisionPick->setObjectName(QStringLiteral("sbSubdivision"));
+    m_subdivisionPick->setText(QStringLiteral("..."));
+    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_subdivisionReset = new QToolButton(cond);
+    m_subdivisionReset->setObjectName(QStringLiteral("sbSubdivisionReset"));
+    m_subdivisionReset->setText(QStringLiteral("X"));
+    m_subdivisionReset->setToolTip(tr("Скинути"));
+    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
+    connect(m_subdivisionReset, &QToolButton::clicked, this, [this] { m_subdivision->setCurrentIndex(0); });
+    {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivision);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, m_subdivisionPick, &QToolButton::click);
+    }
+    auto* subLine = new QHBoxLayout();
+    subLine->addWidget(m_subdivision, 1);
+    subLine->addWidget(m_subdivisionPick);
+    subLine->addWidget(m_subdivisionReset);
+    cl->addRow(tr("Підрозділ"), subLine);
     const QString signers[3] = {tr("Відповідальна особа"), tr("Керівник підрозділу"), tr("Працівник кадр. служби")};
     const TPlanSigner* stored[3] = {&header.responsible, &header.head, &header.hr};
     for (int i = 0; i < 3; ++i) {
@@ -324,16 +377,54 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
         m_signerName[i] = new QLineEdit(stored[i]->name, cond);
         m_signerName[i]->setObjectName(QStringLiteral("eSignerName%1").arg(i));
         m_signerName[i]->setPlaceholderText(tr("ПІБ"));
+        // picked from the workers (the button, Ctrl+F1 in either field) or cleared
+        auto* pick = new QToolButton(cond);
+        pick->setObjectName(QStringLiteral("sbSigner%1").arg(i));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        auto* clear = new QToolButton(cond);
+        clear->setObjectName(QStringLiteral("sbSignerClear%1").arg(i));
+        clear->setText(QStringLiteral("X"));
+        clear->setToolTip(tr("Скинути"));
+        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        connect(clear, &QToolButton::clicked, this, [this, i] {
+            m_signerPost[i]->clear();
+            m_signerName[i]->clear();
+        });
+        for (QLineEdit* e : {m_signerPost[i], m_signerName[i]}) {
+            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        }
         line->addWidget(m_signerPost[i], 1);
         line->addWidget(m_signerName[i], 1);
+        line->addWidget(pick);
+        line->addWidget(clear);
         cl->addRow(signers[i], line);
     }
-    m_statuses = new QLineEdit(header.statuses.isEmpty()
-                                   ? tr("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати")
-                                   : header.statuses,
-                               cond);
+    // the statuses' names are the dictionary's own (never translated): the forming reads their
+    // codes back from them
+    m_statuses = new QLineEdit(header.statuses.isEmpty() ? DefaultPlanStatuses() : header.statuses, cond);
     m_statuses->setObjectName(QStringLiteral("eStatuses"));
-    cl->addRow(tr("Статус працівника"), m_statuses);
+    // the status dialog ("..." or Ctrl+F1 in the field)
+    m_statusPick = new QToolButton(cond);
+    m_statusPick->setObjectName(QStringLiteral("sbStatuses"));
+    m_statusPick->setText(QStringLiteral("..."));
+    m_statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_statusPick, &QToolButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            const QString chosen = TFormSelectViewStatus::Select(m_statuses->text(), false, this);
+            if (!chosen.isEmpty())
+                m_statuses->setText(chosen);
+        });
+    });
+    auto* statusKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_statuses);
+    statusKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(statusKey, &QShortcut::activated, m_statusPick, &QToolButton::click);
+    auto* statusLine = new QHBoxLayout();
+    statusLine->addWidget(m_statuses, 1);
+    statusLine->addWidget(m_statusPick);
+    cl->addRow(tr("Статус працівника"), statusLine);
     m_sort = new QComboBox(cond);
     m_sort->setObjectName(QStringLiteral("cbSort"));
     m_sort->addItems({tr("Номером рядка у штатному розписі"), tr("Табельним номером"), tr("ПІБ")});
@@ -372,11 +463,13 @@ TFVacationScheduleDetails::TFVacationScheduleDetails(const TVacationPlanHeader& 
     m_splitAction = command(this, QStringLiteral("actSplit"), tr("Розділити"), QKeySequence(), [this] { SplitRow(); });
     m_clearAction = command(this, QStringLiteral("actClear"), tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { ClearRow(); });
     m_clearAction->setToolTip(tr("Вилучити відпустку"));
+    m_cardAction = command(this, QStringLiteral("actCard"), tr("Картка"), QKeySequence(), [this] { OpenCard(); });
+    m_cardAction->setToolTip(tr("Особова картка"));
     bar->addActions({m_printAction, m_saveAction});
     bar->addSeparator();
-    bar->addActions({m_editAction, m_splitAction, m_clearAction});
+    bar->addActions({m_cardAction, m_editAction, m_splitAction, m_clearAction});
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_grid->addActions({m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction});
+    m_grid->addActions({m_printAction, m_saveAction, m_cardAction, m_editAction, m_splitAction, m_clearAction});
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditRow(); }); });
     connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { switchColumns(); });
     switchColumns();
@@ -398,8 +491,21 @@ void TFVacationScheduleDetails::switchColumns() {
 }
 
 void TFVacationScheduleDetails::lockConditions() {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_year, m_subdivision, m_kind, m_statuses})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_year, m_subdivision, m_subdivisionPick, m_subdivisionReset, m_kind,
+                                                      m_statuses, m_statusPick})
         w->setEnabled(false);
+}
+
+void TFVacationScheduleDetails::PickSubdivision() {
+    if (!m_subdivisionPick->isEnabled())
+        return;
+    TSubdivisionKey chosen{m_header.institution, m_subdivision->currentData().toInt()};
+    if (!TSubdivisionUtil::Select(chosen, this))
+        return;
+    // a subdivision of another institution (or one the list leaves out) is not this schedule's
+    const int at = m_subdivision->findData(chosen.Subdivision);
+    if (chosen.Institution == m_header.institution && at >= 0)
+        m_subdivision->setCurrentIndex(at);
 }
 
 void TFVacationScheduleDetails::takeConditions() {
@@ -410,6 +516,7 @@ void TFVacationScheduleDetails::takeConditions() {
     m_header.kind = TPlanKind(m_kind->currentIndex());
     m_header.sort = TPlanSort(m_sort->currentIndex());
     m_header.statuses = m_statuses->text();
+    m_header.statusCodes = PlanStatusCodes(m_header.statuses);
     TPlanSigner* signers[3] = {&m_header.responsible, &m_header.head, &m_header.hr};
     for (int i = 0; i < 3; ++i) {
         if (signers[i]->name != m_signerName[i]->text())
@@ -475,6 +582,34 @@ void TFVacationScheduleDetails::showRows() {
 int TFVacationScheduleDetails::currentIndex() const {
     const int row = m_grid->currentRow();
     return row >= 0 && row < m_rows.size() && !m_rows[row].heading ? row : -1;
+}
+
+void TFVacationScheduleDetails::PickSigner(int which) {
+    const QString captions[3] = {tr("Вибір відповідальної особи"), tr("Вибір керівника підрозділу"),
+                                 tr("Вибір працівника кадрової служби")};
+    TWorkerSelectForm picker(this);
+    picker.setWindowTitle(captions[which]);
+    picker.Institution = m_header.institution;
+    picker.InstitutionSet = true;
+    if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
+        return;
+    // the worker's full name and the staff post of the main post
+    const auto chosen = schedules::TScheduleStore::Signatory(database(), picker.Worker);
+    if (!chosen)
+        return;
+    TPlanSigner* signers[3] = {&m_header.responsible, &m_header.head, &m_header.hr};
+    signers[which]->worker = picker.Worker;
+    signers[which]->name = chosen->Name;
+    signers[which]->post = chosen->PostName;
+    m_signerPost[which]->setText(chosen->PostName);
+    m_signerName[which]->setText(chosen->Name);
+}
+
+void TFVacationScheduleDetails::OpenCard() {
+    const int i = currentIndex();
+    if (i < 0 || m_rows[i].worker.Worker <= 0)
+        return;
+    personnel::openCard(m_rows[i].worker, this);
 }
 
 void TFVacationScheduleDetails::EditRow() {
@@ -606,7 +741,14 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_subdivision = new QComboBox(panel);
     m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
     m_subdivision->setMinimumWidth(260);
+    m_subdivision->installEventFilter(this);
     fl->addWidget(m_subdivision, 1);
+    m_subdivisionPick = new QToolButton(panel);
+    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
+    m_subdivisionPick->setText(QStringLiteral("..."));
+    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
+    fl->addWidget(m_subdivisionPick);
     m_auto = new QCheckBox(tr("авто"), panel);
     m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
     m_auto->setChecked(true);
@@ -622,6 +764,24 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     QAction* filter = command(this, QStringLiteral("FilterZ"), tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { ApplyFilter(); });
     QAction* cancel =
         command(this, QStringLiteral("CancelFilterZ"), tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    QAction* print = command(this, QStringLiteral("PrintZ"), tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    QAction* fitAll = command(this, QStringLiteral("AutoGridZ"), tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10),
+                              [this] { focusedGrid()->resizeColumnsToContents(); });
+    QAction* fitOne = command(this, QStringLiteral("AutoGridColZ"), tr("Автопідбір ширини поточної колонки"), QKeySequence(), [this] {
+        QTableWidget* g = focusedGrid();
+        if (g->currentColumn() >= 0)
+            g->resizeColumnToContents(g->currentColumn());
+    });
+    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
+    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
+    m_toolBarAction->setCheckable(true);
+    m_toolBarAction->setChecked(true);
+    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
+    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
+    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
+    m_filterPanelAction->setCheckable(true);
+    m_filterPanelAction->setChecked(true);
+    connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
     m_paneAction = new QAction(tr("Медичні заклади"), this);
     m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
     m_paneAction->setCheckable(true);
@@ -648,13 +808,32 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;
-        own.edit = {add, copy, edit, del, nullptr, filter, cancel};
-        own.view = {m_paneAction, m_treeAction, m_listAction};
+        own.edit = {add, copy, edit, del, nullptr, filter, cancel, nullptr, print};
+        own.view = {m_toolBarAction, m_filterPanelAction, nullptr, m_paneAction, m_treeAction, m_listAction, nullptr, fitAll, fitOne};
         ustan::BuildRegisterMenuCopy(menu, this, 8, own);
     }
     bar->addActions({add, copy, edit, del});
     bar->addSeparator();
     bar->addActions({filter, cancel});
+    bar->addSeparator();
+    bar->addAction(print);
+    // a title click sorts the list on the column (again: the other way round)
+    for (QTableWidget* g : {m_grid, m_institutions}) {
+        g->horizontalHeader()->setSortIndicatorShown(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int column) { RunGuarded(this, [this, g, column] { SortBy(g, column); }); });
+    }
+    // the view's ticks and the tree or list are kept for the next opening
+    TFormStorage& storage = FormStorage1();
+    storage.SetStorePlacement(false);
+    storage.AddCheckable(m_toolBarAction);
+    storage.AddCheckable(m_filterPanelAction);
+    storage.AddCheckable(m_auto);
+    storage.AddValue(QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
+                     [this](const QString& v) {
+                         if ((v == u"list") != m_listAction->isChecked())
+                             RunGuarded(this, [this, v] { showTree(v != u"list"); });
+                     });
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
     connect(m_institutions, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
@@ -813,6 +992,7 @@ void TFVacationSchedule::readInstitutions() {
         m_institutions->insertRow(i);
         m_institutionKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
         put(m_institutions, i, 0, q.value(4).toString());
+        m_institutions->item(i, 0)->setData(Qt::UserRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
         put(m_institutions, i, 1, q.value(5).toString());
         put(m_institutions, i, 2, q.value(6).toString());
         put(m_institutions, i, 3, q.value(3).toString());
@@ -854,12 +1034,14 @@ void TFVacationSchedule::fillSubdivisions() {
     m_subdivision->addItem(QString());
     const TInstitutionKey k = Institution();
     m_subdivision->setEnabled(!k.IsEmpty());
+    m_subdivisionPick->setEnabled(!k.IsEmpty());
     if (!k.IsEmpty()) {
         db::Transaction tr(database(), db::TransactionParams::readOnly());
         tr.start();
         db::Query q(database(), tr);
-        q.setSql(QStringLiteral("select distinct nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t"
-                                " and nom_ustan = :u order by nazva"));
+        q.setSql(QStringLiteral("select distinct dp.nazva from dic_podrazd dp where dp.dic_oblast_id = :r and dp.gruppa = :g"
+                                " and dp.territoriy = :t and dp.nom_ustan = :u ") +
+                 accessCondition() + QStringLiteral(" order by dp.nazva"));
         q.setParam(QStringLiteral("r"), k.Region);
         q.setParam(QStringLiteral("g"), k.Group);
         q.setParam(QStringLiteral("t"), k.Territory);
@@ -897,14 +1079,21 @@ void TFVacationSchedule::ApplyFilter() {
             sql += QStringLiteral(" and rvs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
             p.insert(QLatin1String(part.name), part.value);
         }
-    if (m_subdivision->currentIndex() > 0) {
+    // the subdivision only while the filter panel is shown and ticked
+    if (m_filterPanelAction->isChecked() && m_subdivision->currentIndex() > 0) {
         sql += QStringLiteral(" and dp.nazva like :sub");
         p.insert(QStringLiteral("sub"), m_subdivision->currentText());
     }
-    // a scheduler sees only the schedules he made, whatever the filter shows
+    // a scheduler sees only the schedules he made, of the subdivisions he may see (a schedule of
+    // the whole institution among them), whatever the filter shows
     if (isScheduler()) {
         sql += QStringLiteral(" and rvs.c_user = :login");
         p.insert(QStringLiteral("login"), login());
+        QString access = accessCondition();
+        if (access.startsWith(QLatin1String("and ")))
+            access = access.mid(4);
+        if (!access.isEmpty())
+            sql += QStringLiteral(" and (rvs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
     }
     sql += QStringLiteral(" order by rvs.reg_vacation_id");
     db::Transaction tr(database(), db::TransactionParams::readOnly());
@@ -925,12 +1114,95 @@ void TFVacationSchedule::ApplyFilter() {
         put(m_grid, i, 0, q.value(5).toString());
         put(m_grid, i, 1, q.value(6).toString());
         put(m_grid, i, 2, q.value(7).toString());
+        m_grid->item(i, 0)->setData(Qt::UserRole, q.value(4).toInt());
+        m_grid->item(i, 0)->setData(Qt::UserRole + 1, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
+        m_grid->item(i, 2)->setData(CellValueRole, q.value(7).toInt());
     }
     tr.commit();
+    if (m_gridSort >= 0)
+        sortRows(m_grid, m_gridSort, m_gridOrder);
     m_grid->resizeColumnsToContents(); // the titles whole
     const int row = int(m_ids.indexOf(keep));
     if (!m_ids.isEmpty())
         m_grid->selectRow(row >= 0 ? row : 0);
+}
+
+QTableWidget* TFVacationSchedule::focusedGrid() const {
+    return m_institutions->hasFocus() || m_tree->hasFocus() ? m_institutions : m_grid;
+}
+
+bool TFVacationSchedule::Print() {
+    // the institutions when they have the focus, else the schedules
+    QTableWidget* g = focusedGrid();
+    return ExportTableToOffice(g, 0);
+}
+
+void TFVacationSchedule::SortBy(QTableWidget* g, int column) {
+    int& sorted = g == m_grid ? m_gridSort : m_institutionSort;
+    Qt::SortOrder& order = g == m_grid ? m_gridOrder : m_institutionOrder;
+    order = sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sorted = column;
+    sortRows(g, column, order);
+}
+
+void TFVacationSchedule::sortRows(QTableWidget* g, int column, Qt::SortOrder order) {
+    const bool armed = m_armed;
+    m_armed = false;
+    const int keepRow = g->currentRow();
+    const QVariant keep = keepRow >= 0 && g->item(keepRow, 0) ? g->item(keepRow, 0)->data(Qt::UserRole) : QVariant();
+    g->sortItems(column, order);
+    g->horizontalHeader()->setSortIndicator(column, order);
+    // the keys follow their rows
+    auto keyOf = [](const QVariant& v) {
+        const QVariantList l = v.toList();
+        return l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()} : TInstitutionKey{-1, -1, -1, -1};
+    };
+    if (g == m_grid) {
+        m_ids.clear();
+        m_idKeys.clear();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            m_ids << g->item(r, 0)->data(Qt::UserRole).toInt();
+            m_idKeys << keyOf(g->item(r, 0)->data(Qt::UserRole + 1));
+        }
+    } else {
+        m_institutionKeys.clear();
+        for (int r = 0; r < g->rowCount(); ++r)
+            m_institutionKeys << keyOf(g->item(r, 0)->data(Qt::UserRole));
+    }
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (keep.isValid() && g->item(r, 0)->data(Qt::UserRole) == keep) {
+            g->selectRow(r);
+            break;
+        }
+    m_armed = armed;
+}
+
+void TFVacationSchedule::PickSubdivision() {
+    const TInstitutionKey k = Institution();
+    if (k.IsEmpty() || !m_subdivision->isEnabled())
+        return;
+    TSubdivisionKey chosen{k, -1};
+    if (!TSubdivisionUtil::Select(chosen, this))
+        return;
+    const QString name = TSubdivisionUtil::GetName(database(), chosen);
+    const int at = m_subdivision->findText(name, Qt::MatchExactly);
+    const bool armed = m_armed;
+    m_armed = false;
+    m_subdivision->setCurrentIndex(std::max(at, 0));
+    m_armed = armed;
+    if (m_auto->isChecked())
+        ApplyFilter();
+}
+
+bool TFVacationSchedule::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_subdivision && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            RunGuarded(this, [this] { PickSubdivision(); });
+            return true;
+        }
+    }
+    return TFParent::eventFilter(watched, e);
 }
 
 void TFVacationSchedule::CancelFilter() {

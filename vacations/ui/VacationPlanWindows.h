@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class QTreeView;
 class QSplitter;
 class QStackedWidget;
@@ -92,6 +93,14 @@ public:
     void EditRow();
     void SplitRow();
     void ClearRow();
+    // "Картка": the personnel card of the current row's worker.
+    void OpenCard();
+    // "Підрозділ" picked in the subdivision register (a new schedule only).
+    void PickSubdivision();
+    // A signer (0 the responsible person, 1 the head of the subdivision, 2 the worker of the
+    // personnel service) taken from a worker chosen in the worker picker: the name and the staff
+    // post of the main post.
+    void PickSigner(int which);
     // "Друк": the schedule into a spreadsheet; false when nothing was printed.
     bool Print();
 
@@ -107,6 +116,8 @@ public:
     QComboBox* SortBox() const { return m_sort; }
     QLineEdit* SignerName(int which) const { return m_signerName[which]; }
     QLineEdit* SignerPost(int which) const { return m_signerPost[which]; }
+    // "Статус працівника": the names of the statuses whose workers a new schedule lists.
+    QLineEdit* StatusesEdit() const { return m_statuses; }
     QAction* FormAction() const { return m_formAction; }
     QAction* SaveAction() const { return m_saveAction; }
     QAction* EditAction() const { return m_editAction; }
@@ -139,6 +150,7 @@ private:
     QLineEdit* m_signerPost[3] = {};
     QLineEdit* m_signerName[3] = {};
     QLineEdit* m_statuses = nullptr;
+    QToolButton* m_statusPick = nullptr;
     QComboBox* m_sort = nullptr;
     QComboBox* m_kind = nullptr;
     QTableWidget* m_grid = nullptr;
@@ -148,6 +160,9 @@ private:
     QAction* m_splitAction = nullptr;
     QAction* m_clearAction = nullptr;
     QAction* m_printAction = nullptr;
+    QAction* m_cardAction = nullptr;
+    QToolButton* m_subdivisionPick = nullptr;
+    QToolButton* m_subdivisionReset = nullptr;
 };
 
 // The register of vacation schedules: the institutions on the left, as a tree (region, group,
@@ -165,6 +180,18 @@ public:
     void CopySchedule();
     void EditSchedule();
     void DeleteSchedule();
+    // "Друк" (F11): the institution list when it (or the tree) has the focus, else the schedules,
+    // into a spreadsheet; false when nothing was printed.
+    bool Print();
+    // A title click: the list sorted on the column (again: the other way round).
+    void SortBy(QTableWidget* grid, int column);
+    // The subdivision picked in the subdivision register (the button beside the list, Ctrl+F1 in
+    // it) chosen in the list; the filter runs when "авто" is ticked.
+    void PickSubdivision();
+    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    // "Панель інструментів" and "Фільтрація записів" (the subdivision applies only while ticked).
+    QAction* ToolBarAction() const { return m_toolBarAction; }
+    QAction* FilterPanelAction() const { return m_filterPanelAction; }
 
     QTableWidget* InstitutionList() const { return m_institutions; }
     QTreeView* InstitutionTree() const { return m_tree; }
@@ -185,6 +212,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // Closing keeps the institution (or tree node) for the next opening of the registers.
     void done(int result) override;
 
@@ -199,8 +227,17 @@ private:
     void fillSubdivisions();
     void openSchedule(const TVacationPlanHeader& header, bool isNew);
     TInstitutionKey scheduleInstitution(int row) const;
+    QTableWidget* focusedGrid() const;
+    void sortRows(QTableWidget* grid, int column, Qt::SortOrder order);
 
     QTableWidget* m_institutions = nullptr;
+    QToolButton* m_subdivisionPick = nullptr;
+    QAction* m_toolBarAction = nullptr;
+    QAction* m_filterPanelAction = nullptr;
+    int m_gridSort = -1;
+    Qt::SortOrder m_gridOrder = Qt::AscendingOrder;
+    int m_institutionSort = -1;
+    Qt::SortOrder m_institutionOrder = Qt::AscendingOrder;
     QTreeView* m_tree = nullptr;
     ustan::TUstanTreeModel* m_treeModel = nullptr;
     std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open

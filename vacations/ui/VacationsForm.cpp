@@ -14,6 +14,7 @@
 #include "vacations/ui/VacationPlanWindows.h"
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
+#include "core/ui/GridRoutines.h"
 
 #include "core/files/IniFile.h"
 #include "office/engine/Templates.h"
@@ -22,6 +23,8 @@
 #include "office/office/Word.h"
 #include "shell/settingsui/PrgTuningData.h"
 #include "vacations/FormP3.h"
+#include "shell/forms/FormStorage.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "dictionaries/ui/Pickers.h"
 #include <QShortcut>
 
@@ -67,6 +70,18 @@ QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& capt
 
 void put(QTableWidget* g, int row, int col, const QString& text) { g->setItem(row, col, new QTableWidgetItem(text)); }
 QString num(int v) { return QString::number(v); }
+// A date or a number shown as text; the print writes the value itself.
+void put(QTableWidget* g, int row, int col, const QDate& date) {
+    auto* item = new QTableWidgetItem(DateText(date));
+    if (date.isValid())
+        item->setData(CellValueRole, date);
+    g->setItem(row, col, item);
+}
+void put(QTableWidget* g, int row, int col, int number) {
+    auto* item = new QTableWidgetItem(num(number));
+    item->setData(CellValueRole, number);
+    g->setItem(row, col, item);
+}
 
 } // namespace
 
@@ -108,6 +123,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_recount = action("acVerifyVacations", tr("Перерахувати залишки"), QKeySequence(), &TVacationsForm::RecountRests);
     m_changePeriod = action("acChangePeriod", tr("Змінити період відпустки"), QKeySequence(), &TVacationsForm::ChangePeriod);
     m_formP3 = action("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
+    m_print = action("PrintDatasetButtonZ", tr("Друк"), QKeySequence(Qt::Key_F11), &TVacationsForm::PrintFocusedList);
     m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
     m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
     m_bySchedule = action("acVacationBySchedule", tr("Відпустка по графіку"), QKeySequence(), &TVacationsForm::VacationBySchedule);
@@ -124,7 +140,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     QMenu* editMenu = m_menuBar->addMenu(tr("Правка"));
     editMenu->addActions({m_select, m_grant, m_recall, m_edit, m_delete, m_recount, m_changePeriod});
     QMenu* docMenu = m_menuBar->addMenu(tr("Документи"));
-    docMenu->addAction(m_formP3);
+    docMenu->addActions({m_print, m_formP3});
     QMenu* viewMenu = m_menuBar->addMenu(tr("Вид"));
     m_lowerAction = new QAction(tr("Відпустки призначені"), this);
     m_lowerAction->setObjectName(QStringLiteral("VidpPriznAction"));
@@ -143,7 +159,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     bar->addSeparator();
     bar->addAction(m_filter);
     bar->addSeparator();
-    bar->addAction(m_formP3);
+    bar->addActions({m_print, m_formP3});
     bar->addSeparator();
     bar->addActions({m_absenceAction, m_recount, m_changePeriod});
 
@@ -202,8 +218,21 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     fl->addWidget(m_periodFromBox, 1, 1);
     fl->addWidget(new QLabel(tr("по"), filterPanel), 1, 2);
     fl->addWidget(m_periodTillBox, 1, 3);
+    // the post from the worker's posts ("Посади"; also Ctrl+F1 in the list)
+    m_postPick = new QToolButton(filterPanel);
+    m_postPick->setObjectName(QStringLiteral("sbPost"));
+    m_postPick->setText(QStringLiteral("..."));
+    m_postPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_postPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickPost(); }); });
+    auto* postKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_postsBox);
+    postKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(postKey, &QShortcut::activated, m_postPick, &QToolButton::click);
+    auto* postRow = new QHBoxLayout;
+    postRow->setContentsMargins(0, 0, 0, 0);
+    postRow->addWidget(m_postsBox, 1);
+    postRow->addWidget(m_postPick);
     fl->addWidget(new QLabel(tr("Посада"), filterPanel), 1, 4);
-    fl->addWidget(m_postsBox, 1, 5, 1, 2);
+    fl->addLayout(postRow, 1, 5, 1, 2);
     fl->addWidget(scheduleButton, 1, 7, 1, 2);
     fl->setColumnStretch(1, 1);
     fl->setColumnStretch(3, 1);
@@ -222,6 +251,15 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
         if (on)
             autoFilter();
     });
+    // the ticks of the tool bar, the filter panel and "авто" kept for the next showing
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddCheckable(toolBarAction);
+    m_storage->AddCheckable(filterPanelAction);
+    m_filling = true; // the restored "авто" runs no filter before the list is read
+    m_storage->AddCheckable(m_auto);
+    m_storage->RestoreFormPlacement();
+    m_filling = false;
 
     auto* split = new QSplitter(Qt::Vertical, this);
     layout->addWidget(split, 1);
@@ -257,6 +295,8 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_postLink->setObjectName(QStringLiteral("PostLinkMenu"));
     m_popup->addSeparator();
     m_popup->addActions({m_filter, m_clearFilter});
+    m_popup->addSeparator();
+    m_popup->addAction(m_print);
     m_popup->addSeparator();
     m_popup->addActions({toolBarAction, filterPanelAction});
     connect(m_popup, &QMenu::aboutToShow, this, [this] { preparePopup(); });
@@ -300,11 +340,28 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     RunGuarded(this, [this] { Refresh(); });
 }
 
+TVacationsForm::~TVacationsForm() {
+    if (m_storage)
+        m_storage->SaveFormPlacement();
+}
+
 QTableWidget* TVacationsForm::focusedGrid() const {
     for (QTableWidget* g : {m_dueGrid, m_rests, m_absences})
         if (g->hasFocus())
             return g;
     return m_grid;
+}
+
+void TVacationsForm::PrintFocusedList() { PrintList(); }
+
+bool TVacationsForm::PrintList() {
+    // the vacations due, else the absences, else the vacations granted
+    QTableWidget* g = m_grid;
+    if (m_dueGrid->hasFocus())
+        g = m_dueGrid;
+    else if (m_absences->hasFocus())
+        g = m_absences;
+    return ExportTableToOffice(g);
 }
 
 void TVacationsForm::FitColumns() { focusedGrid()->resizeColumnsToContents(); }
@@ -375,6 +432,20 @@ void TVacationsForm::PickKind() {
     m_kindBox->setEditText(picked.name);
     m_filling = false;
     ApplyFilter();
+}
+
+void TVacationsForm::PickPost() {
+    // every post of the worker not left, of any kind of combination
+    staff::TFormZvit_Rabota picker(database(), m_worker, staff::TWorkerPostsMode::NotLeft, this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    // the post chosen in the list (the empty item when it is not there), the filter not applied
+    const int at = int(m_postIds.indexOf(picker.aReg_kadr_rabota_id));
+    m_filling = true;
+    m_postsBox->setCurrentIndex(at >= 0 ? at + 1 : 0);
+    m_filling = false;
+    m_postsBox->setFocus();
+    focusNextChild();
 }
 
 void TVacationsForm::ClearFilter() {
@@ -523,19 +594,19 @@ void TVacationsForm::fillGrid() {
         put(m_grid, i, 0, r.podrName);
         put(m_grid, i, 1, p ? p->postName : r.postName);
         put(m_grid, i, 2, m_kinds.value(r.kind).name);
-        put(m_grid, i, 3, num(r.due));
-        put(m_grid, i, 4, DateText(r.year.begin));
-        put(m_grid, i, 5, DateText(r.year.end));
-        put(m_grid, i, 6, DateText(r.from));
-        put(m_grid, i, 7, DateText(r.to));
-        put(m_grid, i, 8, num(r.used));
-        put(m_grid, i, 9, num(r.rest));
+        put(m_grid, i, 3, r.due);
+        put(m_grid, i, 4, r.year.begin);
+        put(m_grid, i, 5, r.year.end);
+        put(m_grid, i, 6, r.from);
+        put(m_grid, i, 7, r.to);
+        put(m_grid, i, 8, r.used);
+        put(m_grid, i, 9, r.rest);
         const TRecordExtra extra = m_extra.value(r.id);
         put(m_grid, i, 10, extra.orderNumber);
-        put(m_grid, i, 11, DateText(extra.orderDate));
+        put(m_grid, i, 11, extra.orderDate);
         put(m_grid, i, 12, r.comp ? num(r.comp) : QString());
-        put(m_grid, i, 13, DateText(r.recallFrom));
-        put(m_grid, i, 14, DateText(r.recallTo));
+        put(m_grid, i, 13, r.recallFrom);
+        put(m_grid, i, 14, r.recallTo);
         put(m_grid, i, 15, extra.materialHelp ? tr("так") : tr("ні"));
         const TRecordPostState state = RecordPostState(m_data, r);
         put(m_grid, i, 16, state == TRecordPostState::Active     ? tr("діюча")
@@ -594,7 +665,7 @@ void TVacationsForm::Refresh() {
         m_rests->item(i, 0)->setData(Qt::UserRole, r.postId);
         put(m_rests, i, 1, r.postName);
         put(m_rests, i, 2, r.podrName);
-        put(m_rests, i, 3, num(r.rest));
+        put(m_rests, i, 3, r.rest);
         put(m_rests, i, 4, r.year.IsEmpty() ? QString() : DateText(r.year.begin) + QStringLiteral(" - ") + DateText(r.year.end));
     }
     {
@@ -613,8 +684,8 @@ void TVacationsForm::Refresh() {
         while (q.next()) {
             const int i = m_absences->rowCount();
             m_absences->insertRow(i);
-            put(m_absences, i, 0, DateText(q.value(0).toDate()));
-            put(m_absences, i, 1, DateText(q.value(1).toDate()));
+            put(m_absences, i, 0, q.value(0).toDate());
+            put(m_absences, i, 1, q.value(1).toDate());
             put(m_absences, i, 2, q.value(2).isValid() ? q.value(2).toString() : QString());
             put(m_absences, i, 3, q.value(3).toString());
         }
@@ -627,10 +698,10 @@ void TVacationsForm::Refresh() {
         put(m_dueGrid, i, 0, d.podrName);
         put(m_dueGrid, i, 1, d.postName);
         put(m_dueGrid, i, 2, d.kindName);
-        put(m_dueGrid, i, 3, num(d.days));
-        put(m_dueGrid, i, 4, DateText(d.useBy));
-        put(m_dueGrid, i, 5, num(d.rest));
-        put(m_dueGrid, i, 6, DateText(d.periodTill));
+        put(m_dueGrid, i, 3, d.days);
+        put(m_dueGrid, i, 4, d.useBy);
+        put(m_dueGrid, i, 5, d.rest);
+        put(m_dueGrid, i, 6, d.periodTill);
     }
     m_dueGrid->resizeColumnsToContents();
     m_rests->resizeColumnsToContents();

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,10 @@ class QMenuBar;
 class QTableWidget;
 class QTabWidget;
 class QToolButton;
+
+namespace vc {
+class TFormStorage;
+}
 
 namespace vc::vacations {
 
@@ -27,6 +33,7 @@ class TVacationsForm : public QWidget {
 public:
     explicit TVacationsForm(const TWorkerKey& worker, QWidget* parent = nullptr,
                             TVacationsMode mode = TVacationsMode::Docked);
+    ~TVacationsForm() override;
 
     // Reads the worker's vacations, rests and absences again and applies the filter.
     void Refresh();
@@ -43,6 +50,9 @@ public:
     void ChangePeriod();
     // "Форма П-3. Наказ про надання відпустки" of the current vacation.
     void PrintFormP3();
+    // "Друк" (F11): the focused list ("Відпустки призначені", the absences, else the vacations
+    // granted) into a spreadsheet; false when nothing was printed.
+    bool PrintList();
     // "Фiльтр" (F12) and "Скасувати фільтр" (F9).
     void ApplyFilter();
     void ClearFilter();
@@ -51,6 +61,10 @@ public:
     // The kind picked from the dictionary of vacation kinds into the kind list, the filter applied.
     void PickKind();
     QToolButton* KindPickButton() const { return m_kindPick; }
+    // The post picked from the worker's posts ("Посади") chosen in the posts list (the empty item
+    // when it is not there) without applying the filter; the focus then moves on.
+    void PickPost();
+    QToolButton* PostPickButton() const { return m_postPick; }
     // "Автопідбір ширини колонок" (F10) and "... поточної колонки" of the focused list.
     void FitColumns();
     void FitCurrentColumn();
@@ -104,6 +118,7 @@ public:
     QAction* RecountAction() const { return m_recount; }
     QAction* ChangePeriodAction() const { return m_changePeriod; }
     QAction* FormP3Action() const { return m_formP3; }
+    QAction* PrintAction() const { return m_print; }
     QAction* FilterAction() const { return m_filter; }
     QAction* ClearFilterAction() const { return m_clearFilter; }
     QAction* ScheduleAction() const { return m_bySchedule; }
@@ -125,6 +140,7 @@ protected:
 
 private:
     const TVacationRecord* current() const;
+    void PrintFocusedList();
     void select(int id);
     bool runEditor(const TVacationRow& row);
     void fillFilterLists();
@@ -172,11 +188,14 @@ private:
     QAction* m_recount = nullptr;
     QAction* m_changePeriod = nullptr;
     QAction* m_formP3 = nullptr;
+    QAction* m_print = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
     QAction* m_filter = nullptr;
     QAction* m_clearFilter = nullptr;
     QAction* m_bySchedule = nullptr;
     QAction* m_absenceAction = nullptr;
     QToolButton* m_kindPick = nullptr;
+    QToolButton* m_postPick = nullptr;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QAction* m_lowerAction = nullptr;

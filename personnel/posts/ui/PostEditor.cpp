@@ -12,6 +12,7 @@
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/WorkingDate.h"
@@ -25,9 +26,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -100,6 +103,28 @@ QList<QPair<QString, QVariant>> lookup(db::Database& database, db::Transaction& 
     return items;
 }
 
+// Ctrl+F1 in a field runs the field's own picker instead of the window's (the staff row's).
+class FieldPickerKey : public QObject {
+public:
+    FieldPickerKey(QWidget* field, std::function<void()> run) : QObject(field), m_run(std::move(run)) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return QObject::eventFilter(watched, e);
+        e->accept();
+        if (e->type() == QEvent::KeyPress)
+            m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
 const QList<QPair<QString, QVariant>> yesNo{{QStringLiteral("так"), QStringLiteral("так")}, {QStringLiteral("ні"), QStringLiteral("ні")}};
 
 } // namespace
@@ -168,9 +193,21 @@ void TFormPost::build() {
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Неповний робочий "), m_partTime);
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Друк в П2"), m_inP2);
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Статус посади"), m_state);
-    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), m_workType);
+    m_workTypeButton = new QToolButton;
+    m_workTypeButton->setObjectName(QStringLiteral("WorkTypeButton"));
+    m_workTypeButton->setText(QStringLiteral("..."));
+    m_workTypeButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
+    connect(m_workTypeButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickWorkType(); }); });
+    new FieldPickerKey(m_workType, [this] {
+        if (m_workTypeButton->isEnabled())
+            m_workTypeButton->click();
+    });
+    auto* workTypeLine = new QHBoxLayout;
+    workTypeLine->addWidget(m_workType, 1);
+    workTypeLine->addWidget(m_workTypeButton);
+    c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), workTypeLine);
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
-    m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_tabNum};
+    m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_workTypeButton, m_tabNum};
     columns->addWidget(conditionsBox);
 
     auto* right = new QVBoxLayout;
@@ -307,6 +344,22 @@ void TFormPost::build() {
         if (m_staffButton->isEnabled())
             m_staffButton->click();
     });
+}
+
+void TFormPost::PickWorkType() {
+    int chosen = comboValue(m_workType).toInt();
+    if (!pickWorkType(this, chosen))
+        return;
+    // the list may have gained a type meanwhile: the choices read again
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const auto workTypes = lookup(m_db, tr, QStringLiteral("select dic_work_type_id, nazva from dic_work_type order by nazva"), true);
+    tr.commit();
+    m_workType->clear();
+    for (const auto& [text, value] : workTypes)
+        m_workType->addItem(text, value);
+    selectValue(m_workType, chosen);
+    m_workType->setFocus();
 }
 
 void TFormPost::load() {

@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace vc {
 class TDateEdit;
@@ -54,6 +55,10 @@ public:
     void MainWorkerChanged();
     // "Вибрати" of the post group: the staff row picker, then the free-rate question.
     void PickStaff();
+    // The button beside "Графік роботи" (Ctrl+F1 in the field): the list of work-time types shown
+    // for picking; the picked type chosen in the field.
+    void PickWorkType();
+    QToolButton* WorkTypeButton() const { return m_workTypeButton; }
 
     bool Save() override;
     // Closing without storing deletes the order items made by the order buttons meanwhile.
@@ -109,6 +114,7 @@ private:
     QComboBox* m_inP2;
     QComboBox* m_state;
     QComboBox* m_workType;
+    QToolButton* m_workTypeButton = nullptr;
     QLineEdit* m_tabNum;
     TDateEdit* m_accede;
     QLineEdit* m_orderNo;

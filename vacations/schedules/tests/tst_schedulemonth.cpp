@@ -12,12 +12,14 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "vacations/schedules/ScheduleStore.h"
+#include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"
 #include "office/tests/OfficeFixture.h"
 #include "vacations/schedules/TimeSheet.h"
 #include "vacations/schedules/TimeSheetPrint.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -304,10 +306,21 @@ private slots:
     }
 
 
-    // The sheet of the month printed and read back.
+    // The sheet of the month printed into its template and read back, on both sides: the head,
+    // the legend (or none), the codes and hours of the days, the worker's totals, and the totals
+    // row's sum formulas as the office evaluated them.
+    void timeSheetPrinted_data() {
+        QTest::addColumn<bool>("excel");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("Calc, with the legend") << false << true;
+        QTest::newRow("Excel, with the legend") << true << true;
+        QTest::newRow("Calc, without the legend") << false << false;
+    }
     void timeSheetPrinted() {
         if (!output::OfficeService::isInstalled())
             QSKIP("LibreOffice is not installed");
+        QFETCH(bool, excel);
+        QFETCH(bool, legend);
         TSheetOptions o;
         o.Institution = kInst;
         o.Subdivisions = {TSubdivisionKey{kInst, 1}};
@@ -315,19 +328,37 @@ private slots:
         o.Till = QDate(2024, 4, 30);
         o.ScheduleId = 50;
         const TTimeSheet sheet = TTimeSheet::Build(*db, o);
-        TOpenOffice doc;
-        QVERIFY(doc.CreateDocumentCalc());
         TSheetPrintHead head;
         head.InstitutionName = QStringLiteral("Лікарня");
         head.SubdivisionNames = QStringLiteral("Кам'янець-Подільське терапевтичне відділення");
+        head.Edrpou = QStringLiteral("01993456");
         head.ReportDate = QDate(2024, 5, 2);
+        head.Legend = legend;
+        head.Signers[0] = {QStringLiteral("Головна медична сестра"), QStringLiteral("Мар'яна Кам'янська")};
         TSheetPrintLayout layout;
-        QVERIFY(PrintTimeSheet(doc, sheet, head, &layout));
-        QVERIFY(doc.DocumentVisible());
-        const test::StoredSheet s = test::readOds(output::lastStoredDocument());
-        QCOMPARE(layout.FirstRow, 35);
+        if (excel) {
+            TExcel doc;
+            QVERIFY(PrintTimeSheet(doc, sheet, head, &layout));
+            QVERIFY(doc.DocumentVisible());
+        } else {
+            TOpenOffice doc;
+            QVERIFY(PrintTimeSheet(doc, sheet, head, &layout));
+            QVERIFY(doc.DocumentVisible());
+        }
+        QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), excel ? QStringLiteral("xlsx") : QStringLiteral("ods"));
+        const test::StoredSheet s = excel ? test::readXlsx(output::lastStoredDocument()) : test::readOds(output::lastStoredDocument());
+        QCOMPARE(layout.FirstRow, legend ? 35 : 16);
         QCOMPARE(s.text(0, 1), QStringLiteral("Лікарня"));
-        QCOMPARE(s.text(0, 8), QStringLiteral("Умовні позначення"));
+        QCOMPARE(s.text(0, 3), QStringLiteral("Кам'янець-Подільське терапевтичне відділення"));
+        QCOMPARE(s.text(7, 5), QStringLiteral("01993456"));
+        QCOMPARE(s.text(0, 8), legend ? QStringLiteral("Умовні позначення") : QString());
+        // the template's titles right above the data
+        QCOMPARE(s.text(1, layout.FirstRow - 2), QStringLiteral("Таб. №"));
+        QCOMPARE(s.text(21, layout.FirstRow - 2), QStringLiteral("Відпрац. днів"));
+        // a subdivision line takes one row, its worker's block follows at once
+        QVERIFY(sheet.Rows.size() > 1 && sheet.Rows[0].IsHeader && !sheet.Rows[1].IsHeader);
+        QCOMPARE(s.text(0, layout.FirstRow), sheet.Rows[0].Number + QStringLiteral(". ") + sheet.Rows[0].Name);
+        QVERIFY(s.text(3, layout.FirstRow + 1).startsWith(sheet.Rows[1].Name.trimmed()));
         // the block of the worker on sick leave
         int b = -1;
         for (int r = layout.FirstRow; r < layout.TotalsRow; ++r)
@@ -356,6 +387,15 @@ private slots:
         QCOMPARE(s.at(21, t).number, double(days));
         QCOMPARE(s.at(23, t).number, double(absences));
         QCOMPARE(s.at(24, t).number, 4.0); // the vacation's days of the first worker
+        QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
+        // the signatures under the table: the responsible person's post, name and the date of
+        // drawing up; the blank date lines of the two not given
+        QCOMPARE(s.text(4, t + 2), QStringLiteral("Головна медична сестра"));
+        QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
+        QCOMPARE(s.text(0, t + 4), QStringLiteral("2 травня 2024 р."));
+        QCOMPARE(s.text(11, t + 4), QStringLiteral("\"___\" _______20__ р."));
+        QCOMPARE(s.text(26, t + 4), QStringLiteral("\"___\" _______20__ р."));
+        QCOMPARE(s.text(16, t + 2), QString());
     }
 
     // Without a schedule: the standard day by the rate, the Friday shortened, and the post closed

@@ -6,7 +6,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -14,9 +17,20 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QTreeView;
+class QSplitter;
+class QStackedWidget;
+class QModelIndex;
 
 namespace vc {
 class TFormStorage;
+}
+
+namespace vc::db {
+class Transaction;
+}
+namespace vc::ustan {
+class TUstanTreeModel;
 }
 
 namespace vc::schedules {
@@ -130,22 +144,86 @@ class TFSchedule : public QDialog {
     Q_OBJECT
 public:
     explicit TFSchedule(QWidget* parent = nullptr);
+    ~TFSchedule() override;
 
     QTableWidget* Grid() const { return m_grid; }
+    // "Фiльтр" (F12): the institution's schedules; while "Фільтрація записів" is ticked those of
+    // the period and the chosen subdivision. A scheduler sees only his own schedules of his
+    // subdivisions, whatever the filter shows.
     void Filter();
+    // "Скасувати фільтр" (F9): the period of the working year, no subdivision.
+    void CancelFilter();
+    // "Друк" (F11): the schedules as shown into a spreadsheet; false when nothing was printed.
+    bool Print();
+    // A title click: the list sorted on the column (again: the other way round).
+    void SortBy(int column);
+    // The subdivision picked in the subdivision register (button, Ctrl+F1 in the list).
+    void PickSubdivision();
+    QComboBox* SubdivisionFilter() const { return m_subdivision; }
+    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QAction* ToolBarAction() const { return m_toolBarAction; }
+    QAction* FilterPanelAction() const { return m_filterPanelAction; }
+    // The institutions as a tree (region, group, territory, institution) or a list; the node or
+    // institution chosen there (the parts below a node's level -1) gives the schedules listed.
+    QTreeView* InstitutionTree() const { return m_tree; }
+    QTableWidget* InstitutionList() const { return m_instList; }
+    QAction* TreeModeAction() const { return m_treeAction; }
+    QAction* ListModeAction() const { return m_listAction; }
+    TInstitutionKey Institution() const { return m_key; }
+    // Puts the institution current and lists its schedules.
+    void ChooseInstitution(const TInstitutionKey& key);
+    // The schedule ids listed, in grid order.
+    QList<int> ScheduleIds() const {
+        QList<int> ids;
+        for (const Row& r : m_rows)
+            ids << r.Id;
+        return ids;
+    }
     void NewSchedule();
     void CopySchedule();
     void EditSchedule();
     void DeleteSchedule();
 
 private:
+protected:
+    void done(int result) override;
+
+private:
     struct Row {
         TInstitutionKey Institution;
         int Id = 0;
+        int Month = 0; // year * 12 + month
     };
     void openDetails(const TScheduleHeader& header, bool isNew);
     TInstitutionKey institution() const;
-    QComboBox* m_institution = nullptr;
+    void fillSubdivisions();
+    void sortRows();
+    void readInstitutions();
+    void selectNode(const TInstitutionKey& key);
+    void chooseNode(const QModelIndex& index);
+    void showTree(bool tree);
+    QSplitter* m_split = nullptr;
+    QStackedWidget* m_pane = nullptr;
+    QTreeView* m_tree = nullptr;
+    QTableWidget* m_instList = nullptr;
+    ustan::TUstanTreeModel* m_treeModel = nullptr;
+    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
+    QAction* m_paneAction = nullptr;
+    QAction* m_treeAction = nullptr;
+    QAction* m_listAction = nullptr;
+    TInstitutionKey m_key{-1, -1, -1, -1};
+    bool m_storedList = false;
+    QComboBox* m_subdivision = nullptr;
+    QToolButton* m_subdivisionPick = nullptr;
+    QCheckBox* m_auto = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_toolBarAction = nullptr;
+    QAction* m_filterPanelAction = nullptr;
+    std::unique_ptr<TFormStorage> m_storage;
+    QList<Row> m_rowsByIndex; // the rows as read, for sorting
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_armed = false;
     QList<TInstitutionKey> m_institutions;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;

@@ -11,10 +11,13 @@
 #include "institutions/podrazd/SubdivisionAccess.h"
 #include "office/office/OpenOffice.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "vacations/schedules/ScheduleStore.h"
 #include "vacations/schedules/TimeSheetPrint.h"
+#include "core/ui/GridRoutines.h"
+#include "shell/pickers/WorkerSelect.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +31,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -119,6 +124,42 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_dayOffCaption = new QLineEdit(tr("ВХ"), cond);
     m_dayOffCaption->setMaxLength(2);
     form->addRow(tr("Позначати вихідні дні"), m_dayOffCaption);
+    // the three who sign the sheet: a post and a name each, typed or taken from a worker
+    const QString signerCaptions[3] = {tr("Відповідальн.особа"), tr("Керівник підрозділу"), tr("Прац. кадр. служби")};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QWidget(cond);
+        auto* ll = new QHBoxLayout(line);
+        ll->setContentsMargins(0, 0, 0, 0);
+        m_signerPost[size_t(i)] = new QLineEdit(line);
+        m_signerPost[size_t(i)]->setObjectName(QStringLiteral("SignerPost%1").arg(i));
+        m_signerPost[size_t(i)]->setPlaceholderText(tr("посада"));
+        m_signerName[size_t(i)] = new QLineEdit(line);
+        m_signerName[size_t(i)]->setObjectName(QStringLiteral("SignerName%1").arg(i));
+        m_signerName[size_t(i)]->setPlaceholderText(tr("ПІБ"));
+        auto* pick = new QToolButton(line);
+        pick->setObjectName(QStringLiteral("SignerPick%1").arg(i));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        auto* clear = new QToolButton(line);
+        clear->setObjectName(QStringLiteral("SignerClear%1").arg(i));
+        clear->setText(QStringLiteral("X"));
+        clear->setToolTip(tr("Скинути"));
+        ll->addWidget(m_signerPost[size_t(i)], 1);
+        ll->addWidget(m_signerName[size_t(i)], 1);
+        ll->addWidget(pick);
+        ll->addWidget(clear);
+        form->addRow(signerCaptions[i], line);
+        connect(pick, &QToolButton::clicked, this, [this, i] { RunGuarded(this, [this, i] { PickSigner(i); }); });
+        connect(clear, &QToolButton::clicked, this, [this, i] {
+            m_signerPost[size_t(i)]->clear();
+            m_signerName[size_t(i)]->clear();
+        });
+        for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]}) {
+            auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+            key->setContext(Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        }
+    }
     auto* buttons = new QHBoxLayout;
     auto* build = new QPushButton(tr("Сформувати"), cond);
     build->setObjectName(QStringLiteral("BuildButton"));
@@ -176,6 +217,12 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
                 m_till->setDate(first.addMonths(1).addDays(-1));
                 if (h->Subdivision)
                     startSub = h->Subdivision->Subdivision;
+                // the schedule's signatures
+                const TScheduleSignatory* signers[3] = {&h->Responsible, &h->SubdivisionHead, &h->HR};
+                for (int i = 0; i < 3; ++i) {
+                    m_signerPost[size_t(i)]->setText(signers[i]->PostName.trimmed());
+                    m_signerName[size_t(i)]->setText(signers[i]->Name.trimmed());
+                }
             }
         });
     } else {
@@ -212,6 +259,15 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     const int at = int(m_institutions.indexOf(start));
     m_institution->setCurrentIndex(at >= 0 ? at : 0);
     RunGuarded(this, fillSubdivisions);
+    // the subdivision of the last sheet, when no schedule gives one and it is still in the list
+    m_storage = std::make_unique<TFormStorage>(this);
+    m_storage->SetStorePlacement(false);
+    m_storage->AddValue(QStringLiteral("FSubdivision"),
+                        [this] { return QString::number(m_subdivisionIds.value(m_subdivision->currentIndex(), -1)); },
+                        [this](const QString& v) { m_storedSubdivision = v.toInt(); });
+    m_storage->RestoreFormPlacement();
+    if (!schedule && startSub < 0)
+        startSub = m_storedSubdivision;
     if (startSub >= 0)
         m_subdivision->setCurrentIndex(std::max(0, int(m_subdivisionIds.indexOf(startSub))));
     connect(m_institution, &QComboBox::currentIndexChanged, this, [this, fillSubdivisions] {
@@ -224,9 +280,34 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     resize(1150, 620);
 }
 
+TfP5Tuning::~TfP5Tuning() = default;
+
+void TfP5Tuning::done(int result) {
+    if (m_storage)
+        m_storage->SaveFormPlacement();
+    QDialog::done(result);
+}
+
 void TfP5Tuning::ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent) {
     TfP5Tuning w(schedule, parent);
     w.exec();
+}
+
+void TfP5Tuning::PickSigner(int which) {
+    const QString captions[3] = {tr("Вибір відповідальної особи"), tr("Вибір керівника підрозділу"),
+                                 tr("Вибір працівника кадрової служби")};
+    TWorkerSelectForm picker(this);
+    picker.setWindowTitle(captions[which]);
+    picker.Institution = institution();
+    picker.InstitutionSet = !picker.Institution.IsEmpty();
+    if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
+        return;
+    // the worker's full name and the staff post of the main post
+    const auto chosen = TScheduleStore::Signatory(SessionDatabase(), picker.Worker);
+    if (!chosen)
+        return;
+    m_signerPost[size_t(which)]->setText(chosen->PostName.trimmed());
+    m_signerName[size_t(which)]->setText(chosen->Name.trimmed());
 }
 
 TInstitutionKey TfP5Tuning::institution() const { return m_institutions.value(m_institution->currentIndex()); }
@@ -322,12 +403,14 @@ bool TfP5Tuning::PrintSheet() {
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
     head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), institution()).second;
-    TOpenOffice doc;
-    if (!doc.CreateDocumentCalc())
-        return false;
-    doc.setDocumentName(QStringLiteral("P5"));
-    PrintTimeSheet(doc, m_sheet, head);
-    return doc.DocumentVisible();
+    for (int i = 0; i < 3; ++i)
+        head.Signers[size_t(i)] = {m_signerPost[size_t(i)]->text(), m_signerName[size_t(i)]->text()};
+    // the grid stays on its cell while the document is written
+    const int row = m_grid->currentRow(), column = m_grid->currentColumn();
+    const bool printed = PrintTimeSheet(m_sheet, head);
+    if (row >= 0)
+        m_grid->setCurrentCell(row, column);
+    return printed;
 }
 
 // ---------------------------------------------------------------- sick-leave certificates
@@ -352,6 +435,32 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     m_preview->setColumnWidth(1, 256);
     m_preview->setColumnWidth(3, 160);
     layout->addWidget(m_preview, 1);
+    // the legend of the markers, and the worker chosen by hand
+    auto* legend = new QHBoxLayout;
+    const QList<QPair<QColor, QString>> marks{{Qt::red, tr("не знайдено відповідного працівника")},
+                                              {QColor(0, 128, 128), tr("працівник ідетифікований")},
+                                              {QColor(135, 206, 235), tr("не співпадає ідетифікаційний номер")},
+                                              {Qt::blue, tr("не співпадає прізвище, ім'я та по-батькові")},
+                                              {Qt::gray, tr("відповідний запис вже внесено")}};
+    for (const auto& [color, text] : marks) {
+        auto* mark = new QLabel(this);
+        mark->setFixedSize(12, 12);
+        mark->setAutoFillBackground(true);
+        QPalette pal = mark->palette();
+        pal.setColor(QPalette::Window, color);
+        mark->setPalette(pal);
+        legend->addWidget(mark);
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        legend->addWidget(label, 1);
+    }
+    m_select = new QPushButton(tr("Вибрати працівника"), this);
+    m_select->setObjectName(QStringLiteral("SelectWorkerButton"));
+    m_select->setEnabled(false);
+    legend->addWidget(m_select);
+    layout->addLayout(legend);
+    connect(m_select, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
+    connect(m_preview, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
     auto* options = new QHBoxLayout;
     auto* search = new QGroupBox(tr("Пошук працівника виконувати"), this);
     auto* sl = new QVBoxLayout(search);
@@ -380,8 +489,16 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     m_result->setColumnWidth(2, 160);
     m_result->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_result, 1);
+    auto* bottom = new QHBoxLayout;
+    m_print = new QPushButton(tr("Друк"), this);
+    m_print->setObjectName(QStringLiteral("PrintButton"));
+    m_print->setEnabled(false);
+    connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintLog(); }); });
+    bottom->addStretch(1);
+    bottom->addWidget(m_print);
     auto* close = new QPushButton(tr("Закрити"), this);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, windowTitle(), m_file->text(),
@@ -435,6 +552,27 @@ void TSickLeavesForm::showCertificates() {
         m_preview->setItem(row, 3, new QTableWidgetItem(c.Period()));
     }
     m_import->setEnabled(!m_certs.isEmpty());
+    m_select->setEnabled(!m_certs.isEmpty());
+}
+
+bool TSickLeavesForm::SelectWorker() {
+    const int row = m_preview->currentRow();
+    if (m_running || row < 0 || row >= m_certs.size())
+        return false;
+    TSickCertificate& c = m_certs[row];
+    TWorkerKey worker = c.Worker.value_or(TWorkerKey{}); // the row's worker, or none
+    if (!TWorkerSelectForm::Select(worker))
+        return false;
+    TSickLeaveImport::ChooseWorker(c, worker);
+    showCertificates();
+    m_preview->setCurrentCell(row, 1);
+    return true;
+}
+
+bool TSickLeavesForm::PrintLog() {
+    if (m_result->rowCount() == 0)
+        return false;
+    return ExportTableToOffice(m_result, 0);
 }
 
 bool TSickLeavesForm::ImportFile() {
@@ -470,6 +608,7 @@ bool TSickLeavesForm::ImportFile() {
         m_result->setItem(row, 2, new QTableWidgetItem(l.Period));
         m_result->setItem(row, 3, new QTableWidgetItem(l.Message));
     }
+    m_print->setEnabled(m_result->rowCount() > 0);
     return true;
 }
 

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -17,6 +20,10 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
+namespace vc {
+class TFormStorage;
+}
+
 namespace vc::schedules {
 
 class TfP5Tuning : public QDialog {
@@ -25,6 +32,7 @@ public:
     // `schedule`: the schedule whose month and subdivision preset the window, or none.
     explicit TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& schedule = std::nullopt,
                         QWidget* parent = nullptr);
+    ~TfP5Tuning() override;
     static void ShowInstance(const std::optional<std::pair<TInstitutionKey, int>>& schedule, QWidget* parent);
 
     // "Сформувати": checks the conditions and builds the sheet; false when it was not built.
@@ -33,9 +41,22 @@ public:
     bool PrintSheet();
     const TTimeSheet& Sheet() const { return m_sheet; }
     QTableWidget* Grid() const { return m_grid; }
+    // A signatory (0 the responsible person, 1 the head of the subdivision, 2 the worker of the
+    // personnel service) taken from a worker chosen in the worker picker.
+    void PickSigner(int which);
+    QLineEdit* SignerPost(int which) const { return m_signerPost[size_t(which)]; }
+    QLineEdit* SignerName(int which) const { return m_signerName[size_t(which)]; }
+
+protected:
+    // Closing keeps the subdivision for the next sheet ("FSubdivision").
+    void done(int result) override;
 
 private:
     void refreshSchedule();
+    std::unique_ptr<TFormStorage> m_storage;
+    int m_storedSubdivision = -1;
+    std::array<QLineEdit*, 3> m_signerPost{};
+    std::array<QLineEdit*, 3> m_signerName{};
     TInstitutionKey institution() const;
     QComboBox* m_institution = nullptr;
     QList<TInstitutionKey> m_institutions;
@@ -70,9 +91,18 @@ public:
     bool ImportFile();
     const QList<TSickCertificate>& Certificates() const { return m_certs; }
     const QList<TSickLogLine>& Log() const { return m_log; }
+    // "Вибрати працівника" (also a double click on the preview): the worker of the current
+    // certificate chosen by hand in the worker picker; false when none was chosen.
+    bool SelectWorker();
+    // "Друк": the result of the import into a spreadsheet; false when nothing was printed.
+    bool PrintLog();
+    QTableWidget* Preview() const { return m_preview; }
+    QTableWidget* ResultGrid() const { return m_result; }
 
 private:
     void showCertificates();
+    QPushButton* m_select = nullptr;
+    QPushButton* m_print = nullptr;
     QLineEdit* m_file = nullptr;
     QTableWidget* m_preview = nullptr;
     QTableWidget* m_result = nullptr;

@@ -1,5 +1,7 @@
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 
+#include "personnel/ui/PersonnelWindows.h"
+
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/RecordRights.h"
@@ -354,6 +356,10 @@ void RegisterWorkTypeWindows() {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFWorkType.ShowInstance"), [](QObject*, const QVariant&) {
         TFWorkType::ShowInstance(false, TWorkTypeKind::All, TCommandDispatcher::instance().OwnerWindow());
     });
+    // the post dialog of the personnel card picks the post's type from every type
+    personnel::PersonnelWindows().pickWorkType = [](QWidget* parent, int& workTypeId) {
+        return TFWorkType::ShowInstance(true, TWorkTypeKind::All, parent, &workTypeId);
+    };
 }
 
 } // namespace vc::schedules
