@@ -435,9 +435,9 @@ int kindOf(const QVariantMap& post) { return qBound(0, integer(post, "DIC_TIP_SU
 QString levelText(const QVariant& base) {
     const QString b = valueText(base);
     if (b == QLatin1String("1"))
-        return QCoreApplication::translate("TRegisterVerification", "вища");
+        return QStringLiteral("вища");
     if (b == QLatin1String("2"))
-        return QCoreApplication::translate("TRegisterVerification", "середня спеціальна");
+        return QStringLiteral("середня спеціальна");
     if (b == QLatin1String("3"))
         return QStringLiteral("-");
     return {};
@@ -1056,7 +1056,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
                 first = &o;
         }
         educationKind = main ? str(*main, "MED_NOT")
-                             : (first ? str(*first, "MED_NOT") : QCoreApplication::translate("TRegisterVerification", "немедична"));
+                             : (first ? str(*first, "MED_NOT") : QStringLiteral("немедична"));
     }
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
     bool f79 = false, f83 = false, f108 = false, f139 = false;
@@ -1544,7 +1544,7 @@ void TRegisterVerification::checkPostEducation(const QVariantMap& card, const QV
     for (const QVariantMap& o : educations)
         if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
             own = levelText(o.value(QStringLiteral("VC_RIVEN_BASE")));
-    const QString higher = QCoreApplication::translate("TRegisterVerification", "вища");
+    const QString higher = QStringLiteral("вища");
     if (own == higher || own == base || QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
         m_mainPostCode == QLatin1String("2100") ||
         std::any_of(educations.begin(), educations.end(), [](const QVariantMap& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
