@@ -174,6 +174,7 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     try {
         TSettings* settings = TSettings::GetInstance();
         m_categoriesBySpeciality = settings && settings->boolValue(TIniSetting::isGetSpecForAttest);
+        m_verifyIdentNumber = m_opt.verifyIdentNumber.value_or(!settings || settings->boolValue(TIniSetting::isVerifyIdentNumber));
         if (!m_opt.workingDate.isValid()) {
             m_opt.workingDate = GetSystemDate(m_db);
             if (!m_opt.workingDate.isValid())
@@ -903,6 +904,19 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, 
     const QDate order = date(card, "PRIN_NAKAZ_DATA");
     if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
         addWorker(card, 143, {}, true);
+    // the identification number against the birth date and the sex (unless the settings say not)
+    if (m_verifyIdentNumber && status != 9) {
+        // (against an empty sex nothing: the required fields report that)
+        const QString sex = str(card, "SEX");
+        int wrong = TNVerifyWorker::VerifyIdentNumber(str(card, "IDENT_KOD"), date(card, "NARODG_DATE"),
+                                                      sex == QStringLiteral("чоловіча"));
+        if (sex.isEmpty())
+            wrong &= 1;
+        if (wrong & 1)
+            addWorker(card, 136, {}, true);
+        if (wrong & 2)
+            addWorker(card, 137, {}, true);
+    }
     // numbers another working card of the institution has too
     if (sameIdent)
         addWorker(card, 138, {}, false);

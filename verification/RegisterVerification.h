@@ -49,6 +49,7 @@ struct TRegisterVerifyOptions {
     bool showWarnings = true;
     bool showDismissed = false;                 // dismissed workers' findings in the protocol
     QDate workingDate;                          // "today" of the checks (the program's date when empty)
+    std::optional<bool> verifyIdentNumber;      // the identification number tested (the settings when not given)
 };
 
 // One line of a protocol.
@@ -209,6 +210,7 @@ private:
     db::Database& m_db;
     TRegisterVerifyOptions m_opt;
     bool m_categoriesBySpeciality = false; // middle medical staff's posts take the category of their speciality too
+    bool m_verifyIdentNumber = true;
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;

@@ -14,6 +14,7 @@
 #include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
 #include "verification/VerifyPhone.h"
+#include "verification/WorkerVerifier.h"
 
 #include <QFile>
 #include <functional>
@@ -615,6 +616,71 @@ private slots:
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
     }
 
+    // The identification number against the birth date (its first five digits count the days
+    // from 31.12.1899, a day either way allowed) and the sex (its second-to-last digit).
+    void identNumber_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<int>("result");
+        QTest::newRow("a man, both agree") << "2934100135" << QDate(1980, 5, 1) << true << 0;
+        QTest::newRow("a woman, both agree") << "2934100143" << QDate(1980, 5, 1) << false << 0;
+        QTest::newRow("a day later") << "2934200135" << QDate(1980, 5, 1) << true << 0;
+        QTest::newRow("two days later") << "2934300135" << QDate(1980, 5, 1) << true << 1;
+        QTest::newRow("the man's digit for a woman") << "2934100135" << QDate(1980, 5, 1) << false << 2;
+        QTest::newRow("both wrong") << "1111100143" << QDate(1980, 5, 1) << true << 3;
+        QTest::newRow("a letter first") << "A934100135" << QDate(1980, 5, 1) << true << 1;
+        QTest::newRow("born on the first of January") << "1111100135" << QDate(1975, 1, 1) << true << 0;
+        QTest::newRow("no number") << "0" << QDate(1980, 5, 1) << true << 0;
+    }
+    void identNumber() {
+        QFETCH(QString, number);
+        QFETCH(QDate, birthday);
+        QFETCH(bool, male);
+        QFETCH(int, result);
+        QCOMPARE(TNVerifyWorker::VerifyIdentNumber(number, birthday, male), result);
+    }
+
+    // The run reports a planted identification number once with its code (a warning), and not
+    // when the settings switch the test off.
+    void identNumberInRun() {
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, ident_kod, narodg_date, sex from reg_kadr_pd") +
+                                        kWhere + QStringLiteral(" and dic_stan_zapisi_id = 0 and narodg_date is not null order by 1"),
+                                keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        const QDate birth = found[0][2].toDate();
+        const bool male = found[0][3].toString().trimmed() == QStringLiteral("чоловіча");
+        // a number that agrees with both, then one whose sex digit does not
+        const QString agrees = QStringLiteral("%1").arg(QDate(1899, 12, 31).daysTo(birth), 5, 10, QLatin1Char('0'))
+                                   .append(male ? QStringLiteral("00135") : QStringLiteral("00143"));
+        const QString wrongSex = agrees.left(8) + (male ? QStringLiteral("43") : QStringLiteral("35"));
+        auto codes = [&](const QString& number, std::optional<bool> on) {
+            QVariantMap p = keyParams(home, worker);
+            p.insert(QStringLiteral("k"), number);
+            exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            TRegisterVerification v(*d);
+            TRegisterVerifyOptions o;
+            o.checkOnly = true;
+            o.workingDate = kToday;
+            o.institution = home;
+            o.verifyIdentNumber = on;
+            v.Run(o);
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 136 || l.code == 137)
+                    out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out.join(QLatin1Char(' '));
+        };
+        QCOMPARE(codes(agrees, true), QString());
+        QCOMPARE(codes(wrongSex, true), QStringLiteral("137:w"));
+        QCOMPARE(codes(wrongSex, false), QString());
+        QVariantMap p = keyParams(home, worker);
+        p.insert(QStringLiteral("k"), found[0][1]);
+        exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+    }
+
     // The education the post dictionary asks for a worker's post: a kind and a base level he has
     // in none of his educations give 51 and 52 naming his education and the post, once each.
     void postEducationAgainstDictionary() {
@@ -678,10 +744,11 @@ private slots:
     void nameAndSex_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("expected");
+        // (the identification number's sex digit, made for the sex as it was, disagrees too)
         QTest::newRow("sex other than the patronymic's")
-            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча')") << QStringLiteral("182:w");
+            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча')") << QStringLiteral("137:w 182:w");
         QTest::newRow("sex other than the first name's, undecided patronymic")
-            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча'), pobatkovi = 'Ґ'") << QStringLiteral("182:w");
+            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча'), pobatkovi = 'Ґ'") << QStringLiteral("137:w 182:w");
         QTest::newRow("undecided patronymic, first name agrees") << QStringLiteral("pobatkovi = 'Ґ'") << QString();
     }
     void nameAndSex() {
