@@ -1167,6 +1167,16 @@ private slots:
                       p);
              },
              [&] { return postValue(lostLink[0], "reg_kadr_attest_id"); }},
+            {"a post's link to its attestation emptied", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
+             QStringLiteral("REG_KADR_ATTEST_ID"), QString(), catPost[3].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, catPost[0].toInt());
+                 p.insert(QStringLiteral("p"), catPost[1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(catPost, "reg_kadr_attest_id"); }},
             {"a post's change mark left on 'about to be deleted'", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
              QStringLiteral("TRG"), QStringLiteral("2"), QStringLiteral("0"),
              [&] {
