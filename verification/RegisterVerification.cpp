@@ -498,7 +498,9 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
                         QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
                         QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
-                        QStringLiteral("V_NOM_USTAN"), QStringLiteral("NAZVA_PODR"), QStringLiteral("NAZVA_POS_SHTAT")},
+                        QStringLiteral("V_NOM_USTAN"), QStringLiteral("NAZVA_PODR"), QStringLiteral("NAZVA_POS_SHTAT"),
+                        QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
+                        QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
                        m_postRules, postColumns) +
             QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
                            "vc_shtat_type from reg_kadr_rabota r "
@@ -1176,6 +1178,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         if (!postWarnings.isEmpty())
             addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
     }
+    checkPostKinds(card, posts);
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
     // two posts alike (the same staff row, kind of employment and of term, state and absent
     // worker) while the worker combines nothing outside
@@ -1524,6 +1527,37 @@ void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantM
                             "reg_kadr_pd_id, reg_kadr_rabota_id)"),
              k);
     }
+}
+
+void TRegisterVerification::checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts) {
+    const int status = m_statusNow.value(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
+    int count[4] = {0, 0, 0, 0};
+    double sum[4] = {0, 0, 0, 0};
+    for (const QVariantMap& post : posts) {
+        const int kind = kindOf(post);
+        ++count[kind];
+        sum[kind] += num(post.value(QStringLiteral("STAVKA")));
+        // an intern's post of a whole rate or more names the staff row the intern is assigned to
+        if (isInternCode(post.value(QStringLiteral("VC_K4_PROF"))) && cents(num(post.value(QStringLiteral("STAVKA")))) >= 100) {
+            bool linked = true;
+            for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
+                linked = linked && !isNull(post.value(QLatin1String(c)));
+            if (!linked)
+                addWorker(card, 194, {}, false);
+        }
+    }
+    if ((status == 4 || status == 6) && (count[1] > 0 || count[3] > 0))
+        addWorker(card, 110, {}, false);
+    TSettings* settings = TSettings::GetInstance();
+    const bool freeJoin = settings && settings->boolValue(TIniSetting::isFreeJoinRate);
+    if (cents(sum[0]) > 0 && cents(sum[0]) < 100 && count[1] + count[2] + count[3] > 0 && !freeJoin)
+        addWorker(card, 8, {}, false);
+    else if (!posts.isEmpty() && count[0] == 0 && count[1] == 0)
+        addWorker(card, 9, {}, false);
+    if (status == 0 && count[1] > 0)
+        addWorker(card, 10, {}, false);
+    if (status == 1 && (count[0] > 0 || count[2] > 0 || count[3] > 0))
+        addWorker(card, 11, {}, false);
 }
 
 void TRegisterVerification::checkNameAndSex(const QVariantMap& card) {

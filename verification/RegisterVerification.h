@@ -151,6 +151,9 @@ private:
     // A post held for an absent main worker: his status (85) and, for an occupied post, its rate
     // against his temporarily free one on the same staff row (193).
     void checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state);
+    // The kinds of employment of the worker's current posts against his status (110, 8, 9, 10,
+    // 11) and an intern's post not naming the staff row he is assigned to (194).
+    void checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts);
     // The sex against the gender the patronymic (or the first name) shows (182).
     void checkNameAndSex(const QVariantMap& card);
     // A post's staff row against its post in the post dictionary (type of medical staff, speciality).

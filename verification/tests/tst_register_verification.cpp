@@ -560,6 +560,9 @@ private slots:
         QTest::newRow("a rate above the absent worker's free one") << absent.arg(0) << QStringLiteral("193:e");
         QTest::newRow("held for a dismissed worker") << absent.arg(9) << QStringLiteral("85:e 193:e");
         QTest::newRow("rates in a post of no known state") << QStringLiteral("stan_zapisi = '7'") << QStringLiteral("102:e 36:e");
+        // the only post an internal combination: its rate above 0.5, and no post of the main place
+        // of work or an external combination
+        QTest::newRow("only an internal combination") << QStringLiteral("dic_tip_sumis_id = 2") << QStringLiteral("33:e 9:e");
     }
     void postFaults() {
         QFETCH(QString, setup);
@@ -604,7 +607,7 @@ private slots:
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
         exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
                                 "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
-                                "stan_zapisi = '1'") + ofPost,
+                                "stan_zapisi = '1', dic_tip_sumis_id = 0") + ofPost,
              back);
         // the status finding 102 shows the worker it was made for
         for (const TVerifyProtocolLine& l : linesOf(planted, TVerifyProtocolLine::Personnel, home, worker))
