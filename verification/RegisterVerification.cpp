@@ -694,38 +694,40 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     const QVariantMap scope = scopeParams();
     if (m_opt.personnel) {
     // the change marks of posts set back first: a post still marked as about to be deleted would
-    // take its pay records and work-book entries along when the clean-up below deletes it
-    const QList<QVariantMap> marked =
+    // take its pay records and work-book entries along when the clean-up below deletes it (both
+    // found in one pass over the posts)
+    const QString elsewhere = QStringLiteral(
+        "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+        "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
+    const QList<QVariantMap> found =
         select(m_db, tr,
                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                              "r.reg_kadr_rabota_id, r.trg from reg_kadr_rabota r where r.trg <> '0'") +
-                   scopeCondition(QStringLiteral("r.")) +
+                              "r.reg_kadr_rabota_id, r.nazva_pos, r.trg, iif(") +
+                   elsewhere + QStringLiteral(", 1, 0) vc_gone from reg_kadr_rabota r where (r.trg <> '0' or ") + elsewhere +
+                   QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                   "r.reg_kadr_rabota_id"),
                scope);
-    for (const QVariantMap& row : marked) {
-        const TInstitutionKey key = institutionOf(row);
-        change(QStringLiteral("REG_KADR_RABOTA"),
-               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                         integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("TRG"), row.value(QStringLiteral("TRG")), QStringLiteral("0"));
+    QList<QVariantMap> gone;
+    bool marked = false;
+    for (const QVariantMap& row : found) {
+        const QVariant trg = row.value(QStringLiteral("TRG"));
+        if (!isNull(trg) && compared(trg) != QLatin1String("0")) {
+            marked = true;
+            const TInstitutionKey key = institutionOf(row);
+            change(QStringLiteral("REG_KADR_RABOTA"),
+                   TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
+                                             integer(row, "REG_KADR_RABOTA_ID")),
+                   QStringLiteral("TRG"), trg, QStringLiteral("0"));
+        }
+        if (integer(row, "VC_GONE") == 1)
+            gone.append(row);
     }
-    if (!marked.isEmpty() && !m_opt.checkOnly)
+    if (marked && !m_opt.checkOnly)
         exec(m_db, tr,
              QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0'") +
                  (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
              scope);
-    // dismissed posts held on another institution's staff schedule
-    const QList<QVariantMap> gone =
-        select(m_db, tr,
-               QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                              "r.reg_kadr_rabota_id, r.nazva_pos from reg_kadr_rabota r where r.stan_zapisi = '2' and not "
-                              "(r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
-                              "r.territoriy and r.org_nom_ustan = r.nom_ustan)") +
-                   scopeCondition(QStringLiteral("r.")) +
-                   QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                                  "r.reg_kadr_rabota_id"),
-               scope);
     for (const QVariantMap& row : gone) {
         const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
@@ -1208,6 +1210,7 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
     m_unlinkedVacations.clear();
     m_transfers.clear();
     m_statusNames.clear();
+    m_genders.clear();
     const QVariantMap scope = scopeParams();
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
         m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
@@ -1565,9 +1568,18 @@ void TRegisterVerification::checkNameAndSex(const QVariantMap& card) {
     const QString sex = str(card, "SEX");
     if (sex.isEmpty())
         return;
-    TGender gender = TPersonalName::GetGender(str(card, "POBATKOVI"));
+    // (names repeat: each is looked at once per run)
+    auto genderOf = [this](const QString& name) {
+        const auto known = m_genders.constFind(name);
+        if (known != m_genders.constEnd())
+            return TGender(*known);
+        const TGender g = TPersonalName::GetGender(name);
+        m_genders.insert(name, int(g));
+        return g;
+    };
+    TGender gender = genderOf(str(card, "POBATKOVI"));
     if (gender != gMasculine && gender != gFeminine)
-        gender = TPersonalName::GetGender(str(card, "IMYA"));
+        gender = genderOf(str(card, "IMYA"));
     if ((gender == gMasculine && sex != QStringLiteral("чоловіча")) || (gender == gFeminine && sex != QStringLiteral("жіноча")))
         addWorker(card, 182, {}, true);
 }

@@ -244,6 +244,7 @@ private:
     QHash<QString, QList<QVariantMap>> m_unlinkedVacations; // by the worker's record key
     QHash<QString, QVariantMap> m_transfers;                // by the post's key
     QHash<int, QString> m_statusNames;
+    QHash<QString, int> m_genders; // the gender each patronymic and first name shows
     QString m_mainPostCode; // the classifier code of the main post of the worker under check
     // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
     QSet<QString> m_removedPosts;
