@@ -498,7 +498,7 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
                         QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
                         QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
-                        QStringLiteral("V_NOM_USTAN"), QStringLiteral("NAZVA_PODR"), QStringLiteral("NAZVA_POS_SHTAT"),
+                        QStringLiteral("V_NOM_USTAN"),
                         QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
                         QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
                        m_postRules, postColumns) +
@@ -1209,6 +1209,7 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
     m_tempFreeRates.clear();
     m_unlinkedVacations.clear();
     m_transfers.clear();
+    m_transferNames.clear();
     m_statusNames.clear();
     m_genders.clear();
     const QVariantMap scope = scopeParams();
@@ -1242,6 +1243,16 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
                     scopeCondition(QStringLiteral("v.")) + QStringLiteral(" order by v.reg_kadr_vidp_id"),
                 scope))
         m_unlinkedVacations[workerRecord(r)].append(r);
+    // the names of the posts that ended (a transfer names the post left; the long names are not
+    // read with every post)
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select rt.dic_oblast_id, rt.gruppa, rt.territoriy, rt.nom_ustan, rt.reg_kadr_pd_id, "
+                               "rt.reg_kadr_rabota_id, rt.nazva_podr, rt.nazva_pos_shtat from reg_kadr_rabota rt where "
+                               "rt.priyiom_date_off is not null") +
+                    scopeCondition(QStringLiteral("rt.")),
+                scope))
+        m_transferNames.insert(postRecord(r), {r.value(QStringLiteral("NAZVA_PODR")), r.value(QStringLiteral("NAZVA_POS_SHTAT"))});
     for (const QVariantMap& r :
          select(m_db, tr,
                 QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.reg_kadr_rabota_id, "
@@ -1497,8 +1508,8 @@ void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantM
             continue;
         const QString record = postRecord(r);
         const QVariantMap was = m_transfers.value(record);
-        const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on),
-                                    from->value(QStringLiteral("NAZVA_PODR")), from->value(QStringLiteral("NAZVA_POS_SHTAT"))};
+        const QPair<QVariant, QVariant> names = m_transferNames.value(postRecord(*from));
+        const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on), names.first, names.second};
         const char* columns[4] = {"TRANSFER_RABOTA_ID", "TRANSFERDATE", "NAZVA_PODR", "NAZVA_POS"};
         bool differs = false;
         for (int i = 0; i < 4; ++i) {

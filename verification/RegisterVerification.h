@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
@@ -243,6 +244,7 @@ private:
     QHash<QString, qint64> m_tempFreeRates;                 // hundredths, by the worker's record key and staff row id
     QHash<QString, QList<QVariantMap>> m_unlinkedVacations; // by the worker's record key
     QHash<QString, QVariantMap> m_transfers;                // by the post's key
+    QHash<QString, QPair<QVariant, QVariant>> m_transferNames; // subdivision and post names of the posts left, by the post's key
     QHash<int, QString> m_statusNames;
     QHash<QString, int> m_genders; // the gender each patronymic and first name shows
     QString m_mainPostCode; // the classifier code of the main post of the worker under check

@@ -1270,6 +1270,21 @@ private slots:
             QVERIFY2(c.stored() == c.newValue, qPrintable(QString::fromUtf8(c.what) + QStringLiteral(": ") + c.stored()));
             QVERIFY2(run(true, home).Changes().isEmpty(), c.what);
         }
+        // the transfer names the subdivision and post left
+        {
+            QVariantMap p = keyParams(home, transfer[0][0].toInt());
+            p.insert(QStringLiteral("p"), transfer[0][1]);
+            p.insert(QStringLiteral("rt"), transfer[0][2]);
+            const auto recorded = rows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kWhere +
+                                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                                       p);
+            const auto left = rows(*d, QStringLiteral("select nazva_podr, nazva_pos_shtat from reg_kadr_rabota") + kWhere +
+                                           QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :rt"),
+                                   p);
+            QCOMPARE(recorded.size(), 1);
+            QVERIFY(!left[0][1].toString().isEmpty());
+            QCOMPARE(recorded[0], left[0]);
+        }
         // the rebound post keeps its category; the range begins at the grade
         QCOMPARE(postValue(linkPost, "dic_kateg_id"), linkPost[2].toString());
         QCOMPARE(staffValue("oklad_shtat_2"), QString::number(grade));
