@@ -695,7 +695,8 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     if (m_opt.personnel) {
     // the change marks of posts set back first: a post still marked as about to be deleted would
     // take its pay records and work-book entries along when the clean-up below deletes it (both
-    // found in one pass over the posts)
+    // found in one pass over the posts). The program's own mark of a post it wrote ('1') is left:
+    // nothing in the database acts on it, and every post ever saved carries it.
     const QString elsewhere = QStringLiteral(
         "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
         "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
@@ -703,7 +704,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
         select(m_db, tr,
                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                               "r.reg_kadr_rabota_id, r.nazva_pos, r.trg, iif(") +
-                   elsewhere + QStringLiteral(", 1, 0) vc_gone from reg_kadr_rabota r where (r.trg <> '0' or ") + elsewhere +
+                   elsewhere + QStringLiteral(", 1, 0) vc_gone from reg_kadr_rabota r where ((r.trg <> '0' and r.trg <> '1') or ") + elsewhere +
                    QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                   "r.reg_kadr_rabota_id"),
@@ -712,7 +713,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     bool marked = false;
     for (const QVariantMap& row : found) {
         const QVariant trg = row.value(QStringLiteral("TRG"));
-        if (!isNull(trg) && compared(trg) != QLatin1String("0")) {
+        if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
             marked = true;
             const TInstitutionKey key = institutionOf(row);
             change(QStringLiteral("REG_KADR_RABOTA"),
@@ -725,7 +726,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     }
     if (marked && !m_opt.checkOnly)
         exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0'") +
+             QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0' and trg <> '1'") +
                  (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
              scope);
     for (const QVariantMap& row : gone) {

@@ -256,16 +256,17 @@ private slots:
         QVERIFY(check.Failed());
 
         // the run itself: the counters written, the audit entry its own, the log never suspended
+        const QString auditOfRun = QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
+                                                  "containing 'змінено значень: %1'")
+                                       .arg(check.Changes().size());
+        const int auditBefore = scalar(*d, auditOfRun).toInt();
         const TRegisterVerification done = run(false, home);
         QCOMPARE(done.Changes().size(), check.Changes().size());
         QCOMPARE(rate(scalar(*d, QStringLiteral("select stavka_zan from reg_shtat") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
                              keyParams(home, counted))),
                  rightZan);
         QCOMPARE(scalar(*d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
-                                           "containing 'змінено значень: %1'").arg(check.Changes().size()))
-                     .toInt(),
-                 1);
+        QCOMPARE(scalar(*d, auditOfRun).toInt(), auditBefore + 1);
         QVERIFY(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'REG_SHTAT'")).toInt() > 0);
         // the faults the run cannot mend stay reported; the repaired row is quiet now
         const TRegisterVerification after = run(true, home);
