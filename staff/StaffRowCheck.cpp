@@ -5,8 +5,12 @@
 #include "core/db/Transaction.h"
 #include "core/rules/Money.h"
 #include "staff/StaffUtil.h"
+#include "verification/RegisterVerification.h"
+#include "verification/VerifyResult.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace vc::staff {
 
@@ -18,26 +22,6 @@ QString cell(const db::DataSet& ds, int row, const char* field)
 {
     const int f = ds.fieldIndex(QLatin1String(field));
     return f < 0 ? QString() : ds.valueAt(row, f).toString().trimmed();
-}
-
-// The findings on the rates of one row (posts counted in `tr`); the counters are recounted when
-// the occupied rates fit into the row.
-QList<TVerifyMessage> checkRates(const TStaffKey& key, db::Transaction& tr)
-{
-    QList<TVerifyMessage> found;
-    const TStaffRates r = CountStaffRates(key, tr);
-    const db::Decimal zero(0, 2);
-    if (r.Rates.rescaled(2).units % 25 != 0)
-        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість ставок повинна бути кратна 0.25")};
-    if (r.Occupied > r.Rates)
-        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість зайнятих ставок більше їх загальної кількості")};
-    else if (DecimalSub(r.Rates, r.Occupied) < r.TemporarilyFree)
-        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість тимчасово вільних ставок більше загальної кількості вільних ставок")};
-    if (r.TemporarilyFree < zero)
-        found << TVerifyMessage{QCoreApplication::translate("vc::staff::TVerifyShtat", "Кількість тимчасово вільних ставок менша за нуль")};
-    if (r.Occupied <= r.Rates)
-        RecountStaffRates(key, tr);
-    return found;
 }
 
 } // namespace
@@ -69,20 +53,53 @@ bool TVerifyShtat::Verify(db::DataSet& ds, bool full)
     } else if (StaffRowKeyAt(ds, ds.currentRow(), &key)) {
         rows << key;
     }
-    db::Transaction tr(m_db);
-    tr.start();
+    // institution by institution, each in the register check's one transaction
+    QMap<TInstitutionKey, QList<TStaffKey>> byInstitution;
+    for (const TStaffKey& row : rows)
+        byInstitution[row.Institution].append(row);
     try {
-        for (const TStaffKey& row : rows)
-            if (const QList<TVerifyMessage> found = checkRates(row, tr); !found.isEmpty())
-                m_messages.insert(row, found);
-        tr.commit();
+        for (auto it = byInstitution.constBegin(); it != byInstitution.constEnd(); ++it) {
+            TRegisterVerification run(m_db);
+            TRegisterVerifyOptions options;
+            options.personnel = false;
+            options.staff = true;
+            options.institution = it.key();
+            options.showWarnings = m_showWarning;
+            run.Run(options);
+            for (const TStaffKey& row : it.value()) {
+                const QString record = TVerifyResult::RecordKey(row.Institution.Region, row.Institution.Group,
+                                                                row.Institution.Territory, row.Institution.Institution, row.Staff);
+                QList<TVerifyMessage> found;
+                for (int code : run.StaffErrors.CodesError(record))
+                    found << TVerifyMessage{run.StaffErrors.MessageLine(record, code), TVerifyKind::Error, code};
+                if (m_showWarning)
+                    for (int code : run.StaffWarnings.CodesError(record))
+                        found << TVerifyMessage{run.StaffWarnings.MessageLine(record, code), TVerifyKind::Warning, code};
+                if (!found.isEmpty())
+                    m_messages.insert(row, found);
+            }
+        }
     } catch (...) {
-        if (tr.isActive())
-            tr.rollback();
         m_messages.clear();
         throw;
     }
-    return Failed();
+    return std::any_of(m_messages.cbegin(), m_messages.cend(), [](const QList<TVerifyMessage>& list) {
+        return std::any_of(list.begin(), list.end(), [](const TVerifyMessage& m) { return m.kind == TVerifyKind::Error; });
+    });
+}
+
+bool TVerifyShtat::Failed() const
+{
+    // (warnings are kept only when shown)
+    return !m_messages.isEmpty();
+}
+
+int TVerifyShtat::ColorOf(const TStaffKey& row) const
+{
+    const auto found = m_messages.constFind(row);
+    if (found == m_messages.constEnd())
+        return 0;
+    return std::any_of(found->begin(), found->end(), [](const TVerifyMessage& m) { return m.kind == TVerifyKind::Error; }) ? 1 : 2;
 }
 
 QList<TStaffCheckLine> TVerifyShtat::Protocol(const db::DataSet& ds) const

@@ -1,9 +1,13 @@
 #pragma once
-// The check of staff rows ("Перевірка" of the staff-schedule register): the rates of a row are a
-// multiple of 0.25, the posts on it take no more than it has, its temporarily free rates fit into
-// its free ones and are not negative. While checking, the counters of the rows whose posts fit
-// are recounted (occupied, free, temporarily free, combined, persons). The findings colour the
-// register's rows and make its protocol.
+// The check of staff rows ("Перевірка" of the staff-schedule register): the same coded checks of
+// staff rows as the register check runs over a whole institution (the rates and the posts on
+// them, the row's speciality and type against the dictionaries, the report settings, a name used
+// twice in a subdivision, the required fields), with its repairs: the counters of the rows whose
+// posts fit are recounted, the flags of temporary posts, the staff rows' values from the post
+// dictionary and the flags of the staff-change statements set right. Each institution of the
+// rows is checked in one transaction (committed, or rolled back and raised on a database error)
+// with the register check's own audit entry. The findings colour the register's rows and make
+// its protocol.
 
 #include "core/keys/Keys.h"
 #include "verification/VerifyInstitution.h"
@@ -35,10 +39,12 @@ public:
     // back and raised on a database error. Earlier findings are forgotten. True when errors were
     // found. The data set's current row is kept.
     bool Verify(db::DataSet& ds, bool full);
-    bool Failed() const { return !m_messages.isEmpty(); }
+    bool Failed() const;
     bool HasResults() const { return !m_messages.isEmpty(); }
-    // 1 when the row has errors, else 0.
-    int ColorOf(const TStaffKey& row) const { return m_messages.contains(row) ? 1 : 0; }
+    // 1 when the row has errors, 2 when it has warnings only and they are shown, else 0.
+    int ColorOf(const TStaffKey& row) const;
+    // Warnings take part in the findings, the colours and `Failed` (off until set).
+    void SetShowWarning(bool show) { m_showWarning = show; }
     QList<TVerifyMessage> Messages(const TStaffKey& row) const { return m_messages.value(row); }
     // The findings of the data set's rows in the data set's order.
     QList<TStaffCheckLine> Protocol(const db::DataSet& ds) const;
@@ -46,6 +52,7 @@ public:
 
 private:
     db::Database& m_db;
+    bool m_showWarning = false;
     QMap<TStaffKey, QList<TVerifyMessage>> m_messages;
 };
 

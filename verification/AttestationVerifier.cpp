@@ -82,7 +82,8 @@ QList<int> VerifyAttestation(const TAttestationFacts& f) {
     if (fiveYears && termTyped && f.orderDate.isValid() && f.termTo.isValid() &&
         f.termTo != AttestationTermEnd(f.orderDate))
         codes << 62;
-    if (f.specialityStaffType > 0 && f.workerStaffType > 0 && f.specialityStaffType != f.workerStaffType)
+    // (a chosen speciality the dictionary gives no type differs from every type)
+    if (specialityId > 0 && f.workerStaffType > 0 && f.specialityStaffType != f.workerStaffType)
         codes << 124;
     if (specialityId >= 180 && specialityId <= 184 && !empty(f.category) && f.category.toInt() != 1)
         codes << 148;

@@ -7,6 +7,7 @@
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "shell/declension/PersonalName.h"
 #include "verification/AttestationVerifier.h"
 #include "verification/WorkerVerifier.h"
 
@@ -173,6 +174,7 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     try {
         TSettings* settings = TSettings::GetInstance();
         m_categoriesBySpeciality = settings && settings->boolValue(TIniSetting::isGetSpecForAttest);
+        m_verifyIdentNumber = m_opt.verifyIdentNumber.value_or(!settings || settings->boolValue(TIniSetting::isVerifyIdentNumber));
         if (!m_opt.workingDate.isValid()) {
             m_opt.workingDate = GetSystemDate(m_db);
             if (!m_opt.workingDate.isValid())
@@ -395,7 +397,69 @@ bool notClosed(const QVariantMap& post) {
 
 } // namespace
 
+namespace {
+
+// The key of a post in the lists of changes.
+QString postRecord(const QVariantMap& post) {
+    return TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"), integer(post, "TERRITORIY"),
+                                     integer(post, "NOM_USTAN"), integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+}
+
+QVariantMap postParams(const QVariantMap& post) {
+    QVariantMap k = institutionParams(institutionOf(post));
+    k.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
+    k.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+    return k;
+}
+
+QVariantMap workerParams(const QVariantMap& card) {
+    QVariantMap k = institutionParams(institutionOf(card));
+    k.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    return k;
+}
+
+// An intern whose main post is an intern post of no rate (he works under a contract).
+bool internUnderContract(const QVariantMap& card, const QList<QVariantMap>& posts) {
+    const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
+    if (isNull(main))
+        return false;
+    for (const QVariantMap& post : posts)
+        if (integer(post, "REG_KADR_RABOTA_ID") == main.toInt())
+            return cents(num(post.value(QStringLiteral("STAVKA")))) == 0 && isInternCode(post.value(QStringLiteral("VC_K4_PROF")));
+    return false;
+}
+
+// The kind of employment as the main-post rules count it (0, 1, 2, 3 and above).
+int kindOf(const QVariantMap& post) { return qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3); }
+
+// The base level of an education as its text.
+QString levelText(const QVariant& base) {
+    const QString b = valueText(base);
+    if (b == QLatin1String("1"))
+        return QStringLiteral("вища");
+    if (b == QLatin1String("2"))
+        return QStringLiteral("середня спеціальна");
+    if (b == QLatin1String("3"))
+        return QStringLiteral("-");
+    return {};
+}
+
+// The worker's main post among his current ones (flagged main, of the main place of work or an
+// external combination), the first in the order of the posts.
+const QVariantMap* flaggedMainPost(const QList<QVariantMap>& posts) {
+    for (const QVariantMap& post : posts) {
+        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+            (kind.toInt() == 0 || kind.toInt() == 1))
+            return &post;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
+    loadWorkerLinks(tr);
 
     const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
     const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
@@ -411,7 +475,7 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                     QStringLiteral("PRIN_NAKAZ_DATA"), QStringLiteral("IDENT_KOD"), QStringLiteral("TAB_NOM"), QStringLiteral("FIO"),
                     QStringLiteral("C_DATE"), QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("NARODG_DATE"),
                     QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("DIC_MED_PRAC_ID2"), QStringLiteral("DIC_SPEC_ID2"),
-                    QStringLiteral("REG_KADR_OBRAZ_ID")},
+                    QStringLiteral("REG_KADR_OBRAZ_ID"), QStringLiteral("IMYA"), QStringLiteral("POBATKOVI"), QStringLiteral("SEX")},
                    m_workerRules, cardColumns) +
         QStringLiteral(", u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med "
                        "from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and "
@@ -432,7 +496,11 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
                         QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
                         QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
                         QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
-                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC")},
+                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
+                        QStringLiteral("V_NOM_USTAN"),
+                        QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
+                        QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
                        m_postRules, postColumns) +
             QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
                            "vc_shtat_type from reg_kadr_rabota r "
@@ -537,7 +605,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         return false;
     };
     for (int i = 0; i < cards.size(); ++i) {
-        const QVariantMap& card = cards[i];
+        QVariantMap& card = cards[i];
         ++m_workers;
         const TRowStream::Key key = TRowStream::keyOf(card);
         WorkerRows rows;
@@ -625,17 +693,42 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     m_postValues.clear();
     const QVariantMap scope = scopeParams();
     if (m_opt.personnel) {
-    // dismissed posts held on another institution's staff schedule
-    const QList<QVariantMap> gone =
+    // the change marks of posts set back first: a post still marked as about to be deleted would
+    // take its pay records and work-book entries along when the clean-up below deletes it (both
+    // found in one pass over the posts). The program's own mark of a post it wrote ('1') is left:
+    // nothing in the database acts on it, and every post ever saved carries it.
+    const QString elsewhere = QStringLiteral(
+        "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+        "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
+    const QList<QVariantMap> found =
         select(m_db, tr,
                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                              "r.reg_kadr_rabota_id, r.nazva_pos from reg_kadr_rabota r where r.stan_zapisi = '2' and not "
-                              "(r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
-                              "r.territoriy and r.org_nom_ustan = r.nom_ustan)") +
-                   scopeCondition(QStringLiteral("r.")) +
+                              "r.reg_kadr_rabota_id, r.nazva_pos, r.trg, iif(") +
+                   elsewhere + QStringLiteral(", 1, 0) vc_gone from reg_kadr_rabota r where ((r.trg <> '0' and r.trg <> '1') or ") + elsewhere +
+                   QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                   "r.reg_kadr_rabota_id"),
                scope);
+    QList<QVariantMap> gone;
+    bool marked = false;
+    for (const QVariantMap& row : found) {
+        const QVariant trg = row.value(QStringLiteral("TRG"));
+        if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
+            marked = true;
+            const TInstitutionKey key = institutionOf(row);
+            change(QStringLiteral("REG_KADR_RABOTA"),
+                   TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
+                                             integer(row, "REG_KADR_RABOTA_ID")),
+                   QStringLiteral("TRG"), trg, QStringLiteral("0"));
+        }
+        if (integer(row, "VC_GONE") == 1)
+            gone.append(row);
+    }
+    if (marked && !m_opt.checkOnly)
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0' and trg <> '1'") +
+                 (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
+             scope);
     for (const QVariantMap& row : gone) {
         const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
@@ -795,7 +888,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     }
 }
 
-void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent,
+void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, WorkerRows& rows, bool sameIdent,
                                         bool sameNumber, int* statusAfter) {
     // required fields of the card
     QString errors, warnings;
@@ -816,16 +909,27 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
     const QDate order = date(card, "PRIN_NAKAZ_DATA");
     if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
         addWorker(card, 143, {}, true);
+    // the identification number against the birth date and the sex (unless the settings say not)
+    if (m_verifyIdentNumber && status != 9) {
+        // (against an empty sex nothing: the required fields report that)
+        const QString sex = str(card, "SEX");
+        int wrong = TNVerifyWorker::VerifyIdentNumber(str(card, "IDENT_KOD"), date(card, "NARODG_DATE"),
+                                                      sex == QStringLiteral("чоловіча"));
+        if (sex.isEmpty())
+            wrong &= 1;
+        if (wrong & 1)
+            addWorker(card, 136, {}, true);
+        if (wrong & 2)
+            addWorker(card, 137, {}, true);
+    }
     // numbers another working card of the institution has too
     if (sameIdent)
         addWorker(card, 138, {}, false);
     if (sameNumber)
         addWorker(card, 169, {}, false);
     *statusAfter = correctWorkerStatus(tr, card, rows.posts);
-    QList<QVariantMap> open;
-    for (const QVariantMap& post : rows.posts)
-        if (notClosed(post))
-            open.append(post);
+    checkStatusFindings(card, rows.posts, *statusAfter);
+    m_statusNow.insert(workerRecord(card), *statusAfter);
     // the type of medical staff of the worker against that of his main post
     {
         const QVariantMap* main = nullptr;
@@ -852,6 +956,14 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
             addWorker(card, 129, {}, mild);
         }
     }
+    // the main-post flags first: the card's corrections read the main post
+    correctMainPost(tr, card, rows.posts, *statusAfter);
+    correctCard(tr, card, rows.posts);
+    QList<QVariantMap> open;
+    for (const QVariantMap& post : rows.posts)
+        if (notClosed(post))
+            open.append(post);
+    checkNameAndSex(card);
     // a post on another institution's staff schedule (the first one named)
     const TInstitutionKey own = institutionOf(card);
     for (const QVariantMap& post : rows.posts) {
@@ -870,7 +982,9 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, const QVariantMap& 
                   false);
         break;
     }
-    checkWorkerPosts(card, open);
+    checkWorkerPosts(card, open, rows.educations);
+    linkVacations(tr, card);
+    recordTransfers(tr, card, rows.posts);
     checkWorkerAttestation(tr, card, rows);
     WorkerFacts facts = workerFacts(card, open);
     checkWorkerEducation(card, rows.educations, facts);
@@ -906,7 +1020,8 @@ int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVaria
     return after;
 }
 
-void TRegisterVerification::checkPostConformity(const QVariantMap& card, const QVariantMap& post) {
+void TRegisterVerification::checkPostConformity(const QVariantMap& card, const QVariantMap& post, const QString& educationKind,
+                                                 const QList<QVariantMap>& educations) {
     // the staff row's type of medical staff and speciality against its post in the dictionary
     const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
     const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
@@ -921,6 +1036,7 @@ void TRegisterVerification::checkPostConformity(const QVariantMap& card, const Q
                   QCoreApplication::translate("TRegisterVerification", "Тип медичного персоналу \"%1\" не відповідає посаді \"%2\"")
                       .arg(str(post, "NAZVA_MED_PRAC"), name),
                   false);
+    checkPostEducation(card, entry->education, entry->level, name, educationKind, educations);
     if (isNull(entry->speciality) || entry->speciality.toInt() == 0)
         return;
     const QVariant rowSpeciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
@@ -938,8 +1054,29 @@ void TRegisterVerification::checkPostConformity(const QVariantMap& card, const Q
                   false);
 }
 
-void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts) {
+void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts,
+                                             const QList<QVariantMap>& educations) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    {
+        const QVariantMap* main = flaggedMainPost(posts);
+        m_mainPostCode = main ? str(*main, "VC_K4_PROF") : QString();
+    }
+    // the kind of the worker's education: that of his main education, else the first of his
+    // educations in the order of their kinds, else non-medical
+    QString educationKind;
+    {
+        const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+        const QVariantMap* main = nullptr;
+        const QVariantMap* first = nullptr;
+        for (const QVariantMap& o : educations) {
+            if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
+                main = &o;
+            if (!first || compareOrder(o.value(QStringLiteral("MED_NOT")), first->value(QStringLiteral("MED_NOT"))) < 0)
+                first = &o;
+        }
+        educationKind = main ? str(*main, "MED_NOT")
+                             : (first ? str(*first, "MED_NOT") : QStringLiteral("немедична"));
+    }
     bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
     bool f79 = false, f83 = false, f108 = false, f139 = false;
     QString postErrors, postWarnings;
@@ -965,13 +1102,15 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
                 addWorker(card, 38, {}, false);
             if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
                 addWorker(card, 82, {}, false);
-            checkPostConformity(card, post);
+            checkPostConformity(card, post, educationKind, educations);
             // held for an absent worker who is not named
             const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
             if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
                 addWorker(card, 29, {}, false);
             if (state == 3 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
                 addWorker(card, 84, {}, false);
+            if ((state == 1 || state == 3) && forAbsent && !isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                checkAbsentWorker(card, post, state);
             if (state == 3 && integer(post, "DIC_TIP_SUMIS_ID") >= 3)
                 addWorker(card, 12, {}, false);
             // an order of the appointment with its number but not its date, or the other way round
@@ -1042,6 +1181,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
         if (!postWarnings.isEmpty())
             addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
     }
+    checkPostKinds(card, posts);
     const int now = integer(card, "DIC_STAN_ZAPISI_ID");
     // two posts alike (the same staff row, kind of employment and of term, state and absent
     // worker) while the worker combines nothing outside
@@ -1063,6 +1203,445 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
     }
     if (status != 8 && status != 9 && now != 8 && now != 9 && !anyWorking && !posts.isEmpty())
         addWorker(card, 36, {}, false);
+}
+
+void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
+    m_statusNow.clear();
+    m_tempFreeRates.clear();
+    m_unlinkedVacations.clear();
+    m_transfers.clear();
+    m_transferNames.clear();
+    m_statusNames.clear();
+    m_genders.clear();
+    const QVariantMap scope = scopeParams();
+    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
+        m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_stan_zapisi_id "
+                               "from reg_kadr_pd k where k.dic_stan_zapisi_id is not null") +
+                    scopeCondition(QStringLiteral("k.")),
+                scope))
+        m_statusNow.insert(workerRecord(r), integer(r, "DIC_STAN_ZAPISI_ID"));
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id, "
+                               "max(r.stavka) stavka from reg_kadr_rabota r where r.stan_zapisi = '3' and r.reg_shtat_id is not "
+                               "null") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" group by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id"),
+                scope))
+        m_tempFreeRates.insert(workerRecord(r) + QLatin1Char('/') + str(r, "REG_SHTAT_ID"), cents(num(r.value(QStringLiteral("STAVKA")))));
+    // vacations of no post that have days left, or none left and no later vacation of their kind
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id, v.reg_kadr_vidp_id "
+                               "from reg_kadr_vidp v where v.reg_kadr_rabota_id is null and (v.ostal_dni > 0 or (v.ostal_dni = 0 "
+                               "and not exists (select 1 from reg_kadr_vidp l where l.dic_oblast_id = v.dic_oblast_id and "
+                               "l.gruppa = v.gruppa and l.territoriy = v.territoriy and l.nom_ustan = v.nom_ustan and "
+                               "l.reg_kadr_pd_id = v.reg_kadr_pd_id and l.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id and "
+                               "l.vidp_date_from > v.vidp_date_from)))") +
+                    scopeCondition(QStringLiteral("v.")) + QStringLiteral(" order by v.reg_kadr_vidp_id"),
+                scope))
+        m_unlinkedVacations[workerRecord(r)].append(r);
+    // the names of the posts that ended (a transfer names the post left; the long names are not
+    // read with every post)
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select rt.dic_oblast_id, rt.gruppa, rt.territoriy, rt.nom_ustan, rt.reg_kadr_pd_id, "
+                               "rt.reg_kadr_rabota_id, rt.nazva_podr, rt.nazva_pos_shtat from reg_kadr_rabota rt where "
+                               "rt.priyiom_date_off is not null") +
+                    scopeCondition(QStringLiteral("rt.")),
+                scope))
+        m_transferNames.insert(postRecord(r), {r.value(QStringLiteral("NAZVA_PODR")), r.value(QStringLiteral("NAZVA_POS_SHTAT"))});
+    for (const QVariantMap& r :
+         select(m_db, tr,
+                QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.reg_kadr_rabota_id, "
+                               "p.transfer_rabota_id, p.transferdate, p.nazva_podr, p.nazva_pos from posttransfer p where 1 = 1") +
+                    scopeCondition(QStringLiteral("p.")),
+                scope))
+        m_transfers.insert(postRecord(r), r);
+}
+
+void TRegisterVerification::checkStatusFindings(const QVariantMap& card, const QList<QVariantMap>& posts, int status) {
+    if (posts.isEmpty())
+        return;
+    double byState[5] = {0, 0, 0, 0, 0}, all = 0;
+    for (const QVariantMap& post : posts) {
+        const double rate = num(post.value(QStringLiteral("STAVKA")));
+        all += rate;
+        const QString state = compared(post.value(QStringLiteral("STAN_ZAPISI")));
+        if (state.size() == 1 && state[0] >= QLatin1Char('1') && state[0] <= QLatin1Char('4'))
+            byState[state[0].digitValue()] += rate;
+    }
+    const qint64 s1 = cents(byState[1]), s2 = cents(byState[2]), s3 = cents(byState[3]), s4 = cents(byState[4]);
+    if (cents(byState[1] + byState[2] + byState[3] + byState[4]) != cents(all)) {
+        addWorker(card, 102,
+                  QCoreApplication::translate("TRegisterVerification", "В карточці працівника ") + str(card, "TAB_NOM") +
+                      QStringLiteral(", ") + str(card, "FIO") +
+                      QCoreApplication::translate("TRegisterVerification", "\" присутні посади з невірним статусом."),
+                  false);
+        return;
+    }
+    const bool intern = internUnderContract(card, posts);
+    if (cents(all) == s2) {
+        // (a worker the run has just dismissed is told so by the correction)
+        if (!intern && integer(card, "DIC_STAN_ZAPISI_ID") == 9 && date(card, "ZVILN_DATA").isNull())
+            addWorker(card, 91, {}, true);
+    } else if (s3 > 0) {
+        if (s1 > 95)
+            addWorker(card, 92, {}, false);
+    } else if (s4 > 0) {
+        if (s1 == 0 && !intern && status != 4 && status != 5 && status != 6)
+            addWorker(card, 88, {}, false);
+    } else if (status != 0 && status != 1) {
+        addWorker(card, 100,
+                  QCoreApplication::translate("TRegisterVerification", "Невірний статус працівника - \"%1\".")
+                      .arg(m_statusNames.value(status, QString::number(status))),
+                  true);
+    }
+}
+
+void TRegisterVerification::correctMainPost(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& posts, int status) {
+    if (status != 0 && status != 1 && status != 4 && status != 6)
+        return;
+    const int mainKind = status == 1 ? 1 : 0;
+    auto result = [&] {
+        int current = 0, ofKind = 0, flagged = 0, flaggedOther = 0;
+        for (const QVariantMap& post : posts) {
+            if (!notClosed(post))
+                continue;
+            ++current;
+            const bool main = equalsText(post, "NOVIY", QStringLiteral("так"));
+            if (kindOf(post) == mainKind) {
+                ++ofKind;
+                flagged += main ? 1 : 0;
+            } else {
+                flaggedOther += main ? 1 : 0;
+            }
+        }
+        if (current == 0)
+            return 1;
+        if (ofKind == 1 && flagged == 0)
+            return 2;
+        if (ofKind > 1 && flagged == 0)
+            return 3;
+        if (flagged > 1)
+            return 4;
+        if (flaggedOther > 0)
+            return 5;
+        if (ofKind == 0)
+            return 6;
+        return 0;
+    };
+    int found = result();
+    if (found == 1)
+        return;
+    // the flag goes to the first post of the main kind: by state (the absent worker's free
+    // posts first), the larger rate, the earlier appointment; with no such post the flags stay
+    // (none would be left)
+    if (found != 0 || status == 1) {
+        const bool absent = status == 4 || status == 6;
+        QVariantMap* chosen = nullptr;
+        for (QVariantMap& post : posts) {
+            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+            if (!notClosed(post) || isNull(kind) || kind.toInt() != mainKind)
+                continue;
+            if (!chosen) {
+                chosen = &post;
+                continue;
+            }
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), chosen->value(QStringLiteral("STAN_ZAPISI")));
+            if (absent)
+                c = -c;
+            if (c == 0)
+                c = -compareOrder(post.value(QStringLiteral("STAVKA")), chosen->value(QStringLiteral("STAVKA")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), chosen->value(QStringLiteral("PRIYIOM_DATE_ON")));
+            if (c < 0)
+                chosen = &post;
+        }
+        if (chosen) {
+            for (QVariantMap& post : posts) {
+                if (!notClosed(post))
+                    continue;
+                const QVariant old = post.value(QStringLiteral("NOVIY"));
+                QVariant now = old;
+                if (&post == chosen)
+                    now = QStringLiteral("так");
+                else if (!isNull(old) && compared(old) != QStringLiteral("ні"))
+                    now = QStringLiteral("ні");
+                if (compared(now) == compared(old) && isNull(now) == isNull(old))
+                    continue;
+                change(QStringLiteral("REG_KADR_RABOTA"), postRecord(post), QStringLiteral("NOVIY"), old, now);
+                post.insert(QStringLiteral("NOVIY"), now);
+                if (m_opt.checkOnly)
+                    continue;
+                QVariantMap k = postParams(post);
+                k.insert(QStringLiteral("v"), now);
+                exec(m_db, tr,
+                     QStringLiteral("update reg_kadr_rabota set noviy = :v where ") + keyCondition(QString()) +
+                         QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                     k);
+            }
+            found = result();
+        }
+    }
+    switch (found) {
+    case 2:
+    case 3: addWorker(card, 37, {}, false); break;
+    case 4: addWorker(card, 30, {}, false); break;
+    case 6: addWorker(card, 109, {}, false); break;
+    default: break;
+    }
+}
+
+void TRegisterVerification::correctCard(db::Transaction& tr, QVariantMap& card, const QList<QVariantMap>& posts) {
+    auto set = [&](const char* column, const QVariant& value) {
+        const QString name = QLatin1String(column);
+        change(QStringLiteral("REG_KADR_PD"), workerRecord(card), name, card.value(name), value);
+        card.insert(name, value);
+        if (m_opt.checkOnly)
+            return;
+        QVariantMap k = workerParams(card);
+        k.insert(QStringLiteral("v"), value);
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_pd set %1 = :v where ").arg(name.toLower()) + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w"),
+             k);
+    };
+    // the type of medical staff of the forms follows the worker's own type (never emptied)
+    const QVariant type = card.value(QStringLiteral("DIC_MED_PRAC_ID")), type2 = card.value(QStringLiteral("DIC_MED_PRAC_ID2"));
+    if (!isNull(type) && !isNull(type2) && type.toInt() != type2.toInt())
+        set("DIC_MED_PRAC_ID", type2.toInt());
+    // the speciality of the main post's staff row on the institution's own schedule
+    const TInstitutionKey own = institutionOf(card);
+    auto mainKind = [](const QVariantMap& post) {
+        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        return equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+               (kind.toInt() == 0 || kind.toInt() == 1);
+    };
+    const QVariantMap* main = nullptr;
+    for (const QVariantMap& post : posts) {
+        if (!mainKind(post) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
+            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                            integer(post, "ORG_NOM_USTAN")} != own)
+            continue;
+        if (!main)
+            main = &post;
+        else {
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), main->value(QStringLiteral("STAN_ZAPISI")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), main->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
+            if (c < 0)
+                main = &post;
+        }
+    }
+    if (main) {
+        const QVariant speciality = main->value(QStringLiteral("VC_SHTAT_SPEC"));
+        const QVariant own2 = card.value(QStringLiteral("DIC_SPEC_ID2"));
+        if (!isNull(speciality) && speciality.toInt() > 0 && (isNull(own2) || own2.toInt() != speciality.toInt()))
+            set("DIC_SPEC_ID2", speciality.toInt());
+    }
+    // the reference to the main post when the card has none: the latest appointment
+    if (isNull(card.value(QStringLiteral("REG_KADR_RABOTA_ID")))) {
+        const QVariantMap* latest = nullptr;
+        for (const QVariantMap& post : posts) {
+            if (!mainKind(post))
+                continue;
+            if (!latest) {
+                latest = &post;
+                continue;
+            }
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), latest->value(QStringLiteral("STAN_ZAPISI")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), latest->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
+            if (c == 0)
+                c = -compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), latest->value(QStringLiteral("PRIYIOM_DATE_ON")));
+            if (c < 0)
+                latest = &post;
+        }
+        if (latest)
+            set("REG_KADR_RABOTA_ID", latest->value(QStringLiteral("REG_KADR_RABOTA_ID")).toInt());
+    }
+}
+
+void TRegisterVerification::linkVacations(db::Transaction& tr, const QVariantMap& card) {
+    const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
+    if (isNull(main))
+        return;
+    const auto found = m_unlinkedVacations.constFind(workerRecord(card));
+    if (found == m_unlinkedVacations.constEnd())
+        return;
+    for (const QVariantMap& v : *found) {
+        change(QStringLiteral("REG_KADR_VIDP"),
+               TVerifyResult::MessageKey(integer(v, "DIC_OBLAST_ID"), integer(v, "GRUPPA"), integer(v, "TERRITORIY"),
+                                         integer(v, "NOM_USTAN"), integer(v, "REG_KADR_PD_ID"), integer(v, "REG_KADR_VIDP_ID")),
+               QStringLiteral("REG_KADR_RABOTA_ID"), QVariant(), main.toInt());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = workerParams(card);
+        k.insert(QStringLiteral("p"), main.toInt());
+        k.insert(QStringLiteral("id"), v.value(QStringLiteral("REG_KADR_VIDP_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :p where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id and reg_kadr_rabota_id is null"),
+             k);
+    }
+}
+
+void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts) {
+    Q_UNUSED(card);
+    for (const QVariantMap& r : posts) {
+        const QDate on = date(r, "PRIYIOM_DATE_ON");
+        const QVariant kind = r.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        if (!on.isValid() || isNull(kind))
+            continue;
+        // the post it follows (the last one in the order of the posts when several ended that day)
+        const QVariantMap* from = nullptr;
+        for (const QVariantMap& rt : posts) {
+            const QDate off = date(rt, "PRIYIOM_DATE_OFF");
+            if (&rt != &r && off.isValid() && off.addDays(1) == on && !isNull(rt.value(QStringLiteral("DIC_TIP_SUMIS_ID"))) &&
+                rt.value(QStringLiteral("DIC_TIP_SUMIS_ID")).toInt() == kind.toInt())
+                from = &rt;
+        }
+        if (!from)
+            continue;
+        const QString record = postRecord(r);
+        const QVariantMap was = m_transfers.value(record);
+        const QPair<QVariant, QVariant> names = m_transferNames.value(postRecord(*from));
+        const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on), names.first, names.second};
+        const char* columns[4] = {"TRANSFER_RABOTA_ID", "TRANSFERDATE", "NAZVA_PODR", "NAZVA_POS"};
+        bool differs = false;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant old = was.value(QLatin1String(columns[i]));
+            const QString oldText = i == 1 ? valueText(isNull(old) ? QVariant() : QVariant(date(was, "TRANSFERDATE"))) : valueText(old);
+            if (was.isEmpty() || oldText != valueText(values[i])) {
+                differs = true;
+                change(QStringLiteral("POSTTRANSFER"), record, QLatin1String(columns[i]),
+                       i == 1 && !isNull(old) ? QVariant(date(was, "TRANSFERDATE")) : old, values[i]);
+            }
+        }
+        if (!differs)
+            continue;
+        QVariantMap stored = r;
+        for (int i = 0; i < 4; ++i)
+            stored.insert(QLatin1String(columns[i]), values[i]);
+        m_transfers.insert(record, stored);
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = postParams(r);
+        k.insert(QStringLiteral("rt"), values[0]);
+        k.insert(QStringLiteral("d"), QDateTime(on, QTime(0, 0)));
+        k.insert(QStringLiteral("podr"), values[2]);
+        k.insert(QStringLiteral("pos"), values[3]);
+        exec(m_db, tr,
+             QStringLiteral("update or insert into posttransfer (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_rabota_id, transfer_rabota_id, transferdate, nazva_podr, nazva_pos) values (:r, :g, :t, :n, "
+                            ":w, :id, :rt, :d, :podr, :pos) matching (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                            "reg_kadr_pd_id, reg_kadr_rabota_id)"),
+             k);
+    }
+}
+
+void TRegisterVerification::checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts) {
+    const int status = m_statusNow.value(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
+    int count[4] = {0, 0, 0, 0};
+    double sum[4] = {0, 0, 0, 0};
+    for (const QVariantMap& post : posts) {
+        const int kind = kindOf(post);
+        ++count[kind];
+        sum[kind] += num(post.value(QStringLiteral("STAVKA")));
+        // an intern's post of a whole rate or more names the staff row the intern is assigned to
+        if (isInternCode(post.value(QStringLiteral("VC_K4_PROF"))) && cents(num(post.value(QStringLiteral("STAVKA")))) >= 100) {
+            bool linked = true;
+            for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
+                linked = linked && !isNull(post.value(QLatin1String(c)));
+            if (!linked)
+                addWorker(card, 194, {}, false);
+        }
+    }
+    if ((status == 4 || status == 6) && (count[1] > 0 || count[3] > 0))
+        addWorker(card, 110, {}, false);
+    TSettings* settings = TSettings::GetInstance();
+    const bool freeJoin = settings && settings->boolValue(TIniSetting::isFreeJoinRate);
+    if (cents(sum[0]) > 0 && cents(sum[0]) < 100 && count[1] + count[2] + count[3] > 0 && !freeJoin)
+        addWorker(card, 8, {}, false);
+    else if (!posts.isEmpty() && count[0] == 0 && count[1] == 0)
+        addWorker(card, 9, {}, false);
+    if (status == 0 && count[1] > 0)
+        addWorker(card, 10, {}, false);
+    if (status == 1 && (count[0] > 0 || count[2] > 0 || count[3] > 0))
+        addWorker(card, 11, {}, false);
+}
+
+void TRegisterVerification::checkNameAndSex(const QVariantMap& card) {
+    // an empty sex is the required fields' finding
+    const QString sex = str(card, "SEX");
+    if (sex.isEmpty())
+        return;
+    // (names repeat: each is looked at once per run)
+    auto genderOf = [this](const QString& name) {
+        const auto known = m_genders.constFind(name);
+        if (known != m_genders.constEnd())
+            return TGender(*known);
+        const TGender g = TPersonalName::GetGender(name);
+        m_genders.insert(name, int(g));
+        return g;
+    };
+    TGender gender = genderOf(str(card, "POBATKOVI"));
+    if (gender != gMasculine && gender != gFeminine)
+        gender = genderOf(str(card, "IMYA"));
+    if ((gender == gMasculine && sex != QStringLiteral("чоловіча")) || (gender == gFeminine && sex != QStringLiteral("жіноча")))
+        addWorker(card, 182, {}, true);
+}
+
+void TRegisterVerification::checkPostEducation(const QVariantMap& card, const QVariant& education,
+                                               const QVariant& level, const QString& postName, const QString& educationKind,
+                                               const QList<QVariantMap>& educations) {
+    const QString medical = QStringLiteral("медична");
+    const QString wanted = valueText(education);
+    if (!wanted.isEmpty() && educationKind != medical && educationKind != wanted &&
+        std::none_of(educations.begin(), educations.end(), [&](const QVariantMap& o) { return equalsText(o, "MED_NOT", medical); }))
+        addWorker(card, 51,
+                  QCoreApplication::translate("TRegisterVerification", "Вид освіти \"%1\" не відповідає посаді \"%2\"")
+                      .arg(educationKind, postName),
+                  false);
+    const QString base = valueText(level);
+    if (base.isEmpty() || base == QLatin1String("-"))
+        return;
+    // the base level of the main education
+    QString own;
+    const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+    for (const QVariantMap& o : educations)
+        if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
+            own = levelText(o.value(QStringLiteral("VC_RIVEN_BASE")));
+    const QString higher = QStringLiteral("вища");
+    if (own == higher || own == base || QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
+        m_mainPostCode == QLatin1String("2100") ||
+        std::any_of(educations.begin(), educations.end(), [](const QVariantMap& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
+        return;
+    addWorker(card, 52,
+              QCoreApplication::translate("TRegisterVerification", "Базовий рівень освіти \"%1\" не відповідає посаді \"%2\"")
+                  .arg(own, postName),
+              false);
+}
+
+void TRegisterVerification::checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state) {
+    // the absent worker (in his institution, or in the post's own when the post names none)
+    const bool named = !isNull(post.value(QStringLiteral("V_NOM_USTAN")));
+    const QString absent = TVerifyResult::RecordKey(
+        named ? integer(post, "V_DIC_OBLAST_ID") : integer(post, "DIC_OBLAST_ID"), named ? integer(post, "V_GRUPPA") : integer(post, "GRUPPA"),
+        named ? integer(post, "V_TERRITORIY") : integer(post, "TERRITORIY"), named ? integer(post, "V_NOM_USTAN") : integer(post, "NOM_USTAN"),
+        integer(post, "REG_KADR_PD_ID_V"));
+    const auto status = m_statusNow.constFind(absent);
+    if (status == m_statusNow.constEnd()) // a worker out of the run's reach, or gone
+        return;
+    if (*status != 0 && *status != 4 && *status != 5 && *status != 6)
+        addWorker(card, 85, {}, false);
+    if (state == 1 && cents(num(post.value(QStringLiteral("STAVKA")))) >
+                          m_tempFreeRates.value(absent + QLatin1Char('/') + str(post, "REG_SHTAT_ID"), 0))
+        addWorker(card, 193, {}, false);
 }
 
 void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& a) {
@@ -1315,7 +1894,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         if (!fieldWarnings.isEmpty())
             addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
     }
-    if ((type != 1 && type != 4) || status == 8 || status == 9)
+    if (status == 8 || status == 9)
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its
     // state and kind of employment
@@ -1337,17 +1916,36 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         if (!mainPost || rank(post) < rank(*mainPost))
             mainPost = &post;
     }
-    if (mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF"))))
-        return; // interns are attested after the internship
+    // interns are attested after the internship
+    bool intern = mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF")));
+    for (const QVariantMap& post : rows.posts)
+        intern = intern || (notClosed(post) && equalsText(post, "NOVIY", QStringLiteral("так")) &&
+                            isInternCode(post.value(QStringLiteral("VC_K4_PROF"))));
+    // other staff on a post of a speciality counted with doctors are attested as doctors
+    const int speciality = mainPost ? integer(*mainPost, "VC_SHTAT_SPEC") : 0;
+    const bool special6 = type == 6 && isDoctorLikeSpeciality(speciality) && !isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
+    const bool doctor = type == 1 || type == 4;
     const QList<QVariantMap>& attestations = rows.attestations;
-    if (attestations.isEmpty()) {
-        addWorker(card, 186, {}, false);
-        return;
+    if (attestations.isEmpty() && !intern) {
+        if (doctor || special6) {
+            addWorker(card, 186, {}, false);
+            return;
+        }
+        if (type == 2 || type == 5) {
+            // middle medical staff and pharmacists five years after their diploma (none counts as long ago)
+            QDate graduated;
+            const QVariant mainEducation = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+            for (const QVariantMap& o : rows.educations)
+                if (!isNull(mainEducation) && integer(o, "REG_KADR_OBRAZ_ID") == mainEducation.toInt())
+                    graduated = date(o, "DIPLOM_VID_DATE");
+            if (!graduated.isValid() || std::floor(double(graduated.daysTo(m_opt.workingDate)) / 365.25) >= 5)
+                addWorker(card, 186, {}, true);
+            return;
+        }
     }
-    if (!mainPost)
+    if (!special6 && (intern || !doctor))
         return;
-    const int speciality = integer(*mainPost, "VC_SHTAT_SPEC");
-    if (speciality <= 0)
+    if (!mainPost || speciality <= 0)
         return;
     const QList<int> specialities = attestationSpecialities(speciality);
     const QString postName = str(*mainPost, "NAZVA_POS");
@@ -1362,7 +1960,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         if (to.isValid() && to >= m_opt.workingDate)
             valid = true;
     }
-    if (!any)
+    if (!any && !special6)
         addWorker(card, 191,
                   (external ? QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю посади")
                             : QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю основної посади")) +
@@ -1833,11 +2431,12 @@ void TRegisterVerification::loadPostDictionaries(db::Transaction& tr) {
     m_specialities.clear();
     m_staffTypeNames.clear();
     for (const QVariantMap& r :
-         select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id, dic_tip_prac_id from dic_dolgnost where k4_prof is not null"), {})) {
+         select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id, dic_tip_prac_id, med_not, riven_base from dic_dolgnost where k4_prof is not null"), {})) {
         const QString code = compared(r.value(QStringLiteral("K4_PROF")));
         if (!m_posts.contains(code))
             m_posts.insert(code, {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_SPEC_ID")),
-                                  r.value(QStringLiteral("DIC_MED_PRAC_ID")), r.value(QStringLiteral("DIC_TIP_PRAC_ID"))});
+                                  r.value(QStringLiteral("DIC_MED_PRAC_ID")), r.value(QStringLiteral("DIC_TIP_PRAC_ID")),
+                                  r.value(QStringLiteral("MED_NOT")), r.value(QStringLiteral("RIVEN_BASE"))});
     }
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_id, nazva, dic_med_prac_id from dic_spec"), {}))
         m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});

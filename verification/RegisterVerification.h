@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
@@ -49,6 +50,7 @@ struct TRegisterVerifyOptions {
     bool showWarnings = true;
     bool showDismissed = false;                 // dismissed workers' findings in the protocol
     QDate workingDate;                          // "today" of the checks (the program's date when empty)
+    std::optional<bool> verifyIdentNumber;      // the identification number tested (the settings when not given)
 };
 
 // One line of a protocol.
@@ -121,11 +123,43 @@ private:
     void repairPosts(db::Transaction& tr);
     void checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
                                  TRowStream& attestations, TRowStream& educations, TRowStream& qualifications);
-    void checkWorker(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
+    void checkWorker(db::Transaction& tr, QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
                      int* statusAfter);
-    void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts, const QList<QVariantMap>& educations);
+    // What the workers' checks read of other workers and of the records the repairs link: the
+    // statuses, the temporarily free rates of absent main workers, the vacations without a post
+    // and the transfers recorded; each read once per run.
+    void loadWorkerLinks(db::Transaction& tr);
+    // The findings of the status the posts imply that no correction mends: rates in posts of no
+    // known state (102), an occupied rate above 0.95 beside a temporarily free one (92), posts
+    // without rate of a worker who is not absent (88), no dismissal date (91), a status the posts
+    // leave undecided (100).
+    void checkStatusFindings(const QVariantMap& card, const QList<QVariantMap>& posts, int status);
+    // The main-post flags: none, several, or one on a post of another kind (37, 30, 109); the
+    // flags set right where a post of the main kind can take it.
+    void correctMainPost(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& posts, int status);
+    // The card's type of medical staff for the forms, its speciality and its main-post reference
+    // taken from the main post.
+    void correctCard(db::Transaction& tr, QVariantMap& card, const QList<QVariantMap>& posts);
+    // The worker's vacations without a post linked to his main post.
+    void linkVacations(db::Transaction& tr, const QVariantMap& card);
+    // A post begun the day after another post of the same kind of employment ended is recorded as
+    // a transfer from it.
+    void recordTransfers(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
+    // The education the post's dictionary entry asks for: its kind (51) and base level (52).
+    void checkPostEducation(const QVariantMap& card, const QVariant& education, const QVariant& level,
+                            const QString& postName, const QString& educationKind, const QList<QVariantMap>& educations);
+    // A post held for an absent main worker: his status (85) and, for an occupied post, its rate
+    // against his temporarily free one on the same staff row (193).
+    void checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state);
+    // The kinds of employment of the worker's current posts against his status (110, 8, 9, 10,
+    // 11) and an intern's post not naming the staff row he is assigned to (194).
+    void checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts);
+    // The sex against the gender the patronymic (or the first name) shows (182).
+    void checkNameAndSex(const QVariantMap& card);
     // A post's staff row against its post in the post dictionary (type of medical staff, speciality).
-    void checkPostConformity(const QVariantMap& card, const QVariantMap& post);
+    void checkPostConformity(const QVariantMap& card, const QVariantMap& post, const QString& educationKind,
+                             const QList<QVariantMap>& educations);
     void loadPostDictionaries(db::Transaction& tr);
     void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
     // An attestation term that does not end the day before its order's fifth anniversary:
@@ -180,6 +214,7 @@ private:
     db::Database& m_db;
     TRegisterVerifyOptions m_opt;
     bool m_categoriesBySpeciality = false; // middle medical staff's posts take the category of their speciality too
+    bool m_verifyIdentNumber = true;
     QList<TVerifyProtocolLine> m_lines;
     QList<TVerifyChange> m_changes;
     QStringList m_badRules;
@@ -190,7 +225,7 @@ private:
     QString m_diplomaFieldNames[3]; // NAZVA_INSTITUT, DIPLOM_NOM, DIPLOM_VID_DATE of the field dictionary
     // what the staff checks quote of the post, speciality and staff type dictionaries
     struct PostEntry {
-        QVariant name, speciality, type, kind;
+        QVariant name, speciality, type, kind, education, level; // education: med_not, level: riven_base
     };
     struct SpecialityEntry {
         QVariant name, type;
@@ -204,6 +239,15 @@ private:
         int persons = 0, persons20 = 0;
     };
     QHash<QString, StaffSums> m_staffSums;
+    // what the workers' checks read of other workers and records (see loadWorkerLinks)
+    QHash<QString, int> m_statusNow;                        // by the worker's record key, as the run leaves it
+    QHash<QString, qint64> m_tempFreeRates;                 // hundredths, by the worker's record key and staff row id
+    QHash<QString, QList<QVariantMap>> m_unlinkedVacations; // by the worker's record key
+    QHash<QString, QVariantMap> m_transfers;                // by the post's key
+    QHash<QString, QPair<QVariant, QVariant>> m_transferNames; // subdivision and post names of the posts left, by the post's key
+    QHash<int, QString> m_statusNames;
+    QHash<QString, int> m_genders; // the gender each patronymic and first name shows
+    QString m_mainPostCode; // the classifier code of the main post of the worker under check
     // the posts the run's repairs removed, and the personnel numbers they gave posts (by the post's key)
     QSet<QString> m_removedPosts;
     QHash<QString, QVariant> m_postNumbers;

@@ -265,7 +265,8 @@ QStringList TVerifyResult::MessagesText(const QString& key, bool full) const {
 
 QString TVerifyResult::MessageLine(const QString& key, int code) const {
     QString line = GetVerifyErrorText(code);
-    if (IsOwnTextCode(code))
+    // (the status findings 100 and 102 have no text of their own but the one built for the worker)
+    if (IsOwnTextCode(code) || code == 100 || code == 102)
         line += m_messages.value(messageKeyOf(key, code)).trimmed();
     return line;
 }

@@ -601,6 +601,25 @@ void TNVerifyWorker::Correct() {
         Prepare(m_worker);
 }
 
+int TNVerifyWorker::VerifyIdentNumber(const QString& number, const QDate& birthday, bool male) {
+    const QString n = number.trimmed();
+    if (n.isEmpty() || n == QLatin1String("0"))
+        return 0;
+    bool birthWrong = false;
+    if (birthday.isValid() && birthday.dayOfYear() >= 2) {
+        bool numeric = false;
+        const qint64 days = n.left(5).toLongLong(&numeric);
+        const qint64 day = QDate(1899, 12, 30).daysTo(birthday);
+        birthWrong = !(numeric && n.size() >= 5 && std::abs(day - (days + 1)) <= 1);
+    }
+    bool sexWrong = true;
+    if (n.size() >= 2 && n.at(n.size() - 2).isDigit()) {
+        const bool odd = n.at(n.size() - 2).digitValue() % 2 == 1;
+        sexWrong = odd != male;
+    }
+    return (birthWrong ? 1 : 0) + (sexWrong ? 2 : 0);
+}
+
 bool TNVerifyWorker::WorkerStatusCorrection(db::Database& database, db::Transaction& tr, const TWorkerKey& worker) {
     TNVerifyWorker verifier(database, tr);
     if (!verifier.Prepare(worker))

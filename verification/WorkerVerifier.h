@@ -14,6 +14,7 @@
 
 #include "core/keys/Keys.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,12 @@ public:
     // After a change of a worker's posts or card: the status the posts imply is written when it
     // differs from the card's; true when it was. In the caller's transaction, not committed.
     static bool WorkerStatusCorrection(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
+
+    // The identification number against the birth date (its first five digits count the days
+    // from 31.12.1899, one day either way allowed; a birth on the first of January is not
+    // tested) and against the sex (its second-to-last digit odd for men, even for women): 0 both
+    // agree, 1 the birth date differs, 2 the sex, 3 both. An empty number or "0" is 0.
+    static int VerifyIdentNumber(const QString& number, const QDate& birthday, bool male);
 
     // The date "today" is taken from (a candidate without posts becomes dismissed after a month).
     QDate today;

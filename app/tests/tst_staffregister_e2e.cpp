@@ -928,8 +928,9 @@ private slots:
     }
 
     // "Перевірка" of the rows listed and of the current row: a row whose rates are no multiple of
-    // 0.25 and a row whose workers take more rates than it has are found and coloured; a sound
-    // row is not, and its spoilt counters are recounted from its posts.
+    // 0.25, a row whose workers take more rates than it has and a row whose report settings are
+    // not filled are found and coloured; a sound row is not, and its spoilt counters are
+    // recounted from its posts.
     void rowChecks()
     {
         const QString posts = QStringLiteral(
@@ -945,20 +946,27 @@ private slots:
                                        inst());
         QVERIFY(!withWorkers.isEmpty());
         const int busy = withWorkers[0][0].toInt();
-        // two rows of their own, with nobody on them
+        // two rows of their own, with nobody on them, of the busy row's post, speciality and report
+        // settings (the other checks of a staff row find nothing in them)
         const int fraction =
             apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) + 1 from reg_shtat s where ") + ofInst("s"), inst())
                 .toInt();
-        const int sound = fraction + 1;
-        for (const int id : {fraction, sound}) {
+        const int sound = fraction + 1, unset = fraction + 2;
+        for (const int id : {fraction, sound, unset}) {
             QVariantMap fresh = inst();
             fresh.insert(QStringLiteral("s"), id);
+            fresh.insert(QStringLiteral("b"), busy);
+            fresh.insert(QStringLiteral("name"), QStringLiteral("Рядок для перевірки %1").arg(id)); // (a name used twice is a finding)
             apptest::Exec(database(),
                           QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
                                          "dic_podrazd_id, prioritet, nazva, stavka, stavka_zan, stavka_svob, stavka_fiz, "
-                                         "stavka_zan_dek, stavka_zan_sum) select :r, :g, :t, :u, :s, min(p.dic_podrazd_id), 98, "
-                                         "'Рядок для перевірки', 1, 0, 1, 0, 0, 0 from dic_podrazd p where ") +
-                              ofInst("p"),
+                                         "stavka_zan_dek, stavka_zan_sum, k4_prof, k4_prof_z, dic_spec_id, dic_spec_id_z, "
+                                         "dic_med_prac_id, dic_tip_prac_id, riven_base, shtat_bud_hoz, dic_tarif_id, "
+                                         "dic_kateg_id, oklad_shtat) select :r, :g, :t, :u, :s, b.dic_podrazd_id, 98, "
+                                         ":name, 1, 0, 1, 0, 0, 0, b.k4_prof, b.k4_prof_z, b.dic_spec_id, "
+                                         "b.dic_spec_id_z, b.dic_med_prac_id, b.dic_tip_prac_id, b.riven_base, b.shtat_bud_hoz, "
+                                         "b.dic_tarif_id, b.dic_kateg_id, b.oklad_shtat from reg_shtat b where ") +
+                              ofInst("b") + QStringLiteral(" and b.reg_shtat_id = :b"),
                           fresh);
         }
         const auto setRow = [&](int id, const QString& assignments) {
@@ -979,12 +987,14 @@ private slots:
         setRow(busy, QStringLiteral("stavka = 0"));
         setRow(fraction, QStringLiteral("stavka = 1.1"));
         setRow(sound, QStringLiteral("stavka = 2, stavka_zan = 1.5, stavka_svob = 0.5, stavka_fiz = 3"));
+        setRow(unset, QStringLiteral("k4_prof_z = null")); // the report settings not filled
 
         const struct {
             int row;
             const char* message; // nullptr: no finding
         } cases[] = {{busy, "Кількість зайнятих ставок більше їх загальної кількості"},
                      {fraction, "Кількість ставок повинна бути кратна 0.25"},
+                     {unset, "Не заповнені настройки звітів"},
                      {sound, nullptr}};
         m_program->ClearMessages();
         withRegister([&](TFormReg_Shtat* reg) {
@@ -1023,7 +1033,7 @@ private slots:
         // the row whose posts do not fit keeps its counters
         QCOMPARE(valueOf(busy, "stavka_zan").toDouble(), busyOccupied);
         setRow(busy, QStringLiteral("stavka = stavka_zan + stavka_zan_dek"));
-        for (const int id : {fraction, sound}) {
+        for (const int id : {fraction, sound, unset}) {
             QVariantMap p = inst();
             p.insert(QStringLiteral("s"), id);
             apptest::Exec(database(), QStringLiteral("delete from reg_shtat s where ") + ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s"), p);

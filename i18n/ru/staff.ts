@@ -2821,25 +2821,6 @@
     </message>
 </context>
 <context>
-    <name>vc::staff::TVerifyShtat</name>
-    <message>
-        <source>Кількість ставок повинна бути кратна 0.25</source>
-        <translation>Количество ставок должно быть кратно 0.25</translation>
-    </message>
-    <message>
-        <source>Кількість зайнятих ставок більше їх загальної кількості</source>
-        <translation>Количество занятых ставок больше их общего количества</translation>
-    </message>
-    <message>
-        <source>Кількість тимчасово вільних ставок більше загальної кількості вільних ставок</source>
-        <translation>Количество временно свободных ставок больше общего количества свободных ставок</translation>
-    </message>
-    <message>
-        <source>Кількість тимчасово вільних ставок менша за нуль</source>
-        <translation>Количество временно свободных ставок меньше нуля</translation>
-    </message>
-</context>
-<context>
     <name>vc::staff::TariffListPrint</name>
     <message>
         <source>Підсумки</source>

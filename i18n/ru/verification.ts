@@ -659,6 +659,26 @@
         <source>Тип медичного персоналу &quot;%1&quot; не відповідає спеціальності по посаді &quot;%2&quot;</source>
         <translation>Тип медицинского персонала &quot;%1&quot; не соответствует специальности по должности &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>В карточці працівника </source>
+        <translation>В карточке работника </translation>
+    </message>
+    <message>
+        <source>&quot; присутні посади з невірним статусом.</source>
+        <translation>&quot; присутствуют должности с неверным статусом.</translation>
+    </message>
+    <message>
+        <source>Невірний статус працівника - &quot;%1&quot;.</source>
+        <translation>Неверный статус работника - &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Вид освіти &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Вид образования &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти &quot;%1&quot; не відповідає посаді &quot;%2&quot;</source>
+        <translation>Базовый уровень образования &quot;%1&quot; не соответствует должности &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>TVerify</name>

@@ -88,6 +88,8 @@ private slots:
             [](auto& f) { f.workerStaffType = 6; f.specialityStaffType = 6; f.speciality = 805; f.category = 3;
                           f.termTo = QDate(2028, 1, 1); }, {62});
         row("спеціальність іншого типу", [](auto& f) { f.specialityStaffType = 4; }, {124});
+        row("спеціальність без типу в довіднику", [](auto& f) { f.specialityStaffType = 0; }, {124});
+        row("працівник без типу", [](auto& f) { f.workerStaffType = 0; f.specialityStaffType = 0; }, {});
         row("інтернатура з категорією", [](auto& f) { f.speciality = 181; }, {148});
         row("інтернатура спеціаліст", [](auto& f) { f.speciality = 181; f.category = 1; }, {});
         row("№ наказу «0»", [](auto& f) { f.orderNumber = QStringLiteral("0"); }, {157});

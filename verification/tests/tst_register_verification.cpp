@@ -14,6 +14,7 @@
 #include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
 #include "verification/VerifyPhone.h"
+#include "verification/WorkerVerifier.h"
 
 #include <QFile>
 #include <functional>
@@ -255,16 +256,17 @@ private slots:
         QVERIFY(check.Failed());
 
         // the run itself: the counters written, the audit entry its own, the log never suspended
+        const QString auditOfRun = QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
+                                                  "containing 'змінено значень: %1'")
+                                       .arg(check.Changes().size());
+        const int auditBefore = scalar(*d, auditOfRun).toInt();
         const TRegisterVerification done = run(false, home);
         QCOMPARE(done.Changes().size(), check.Changes().size());
         QCOMPARE(rate(scalar(*d, QStringLiteral("select stavka_zan from reg_shtat") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
                              keyParams(home, counted))),
                  rightZan);
         QCOMPARE(scalar(*d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
-                                           "containing 'змінено значень: %1'").arg(check.Changes().size()))
-                     .toInt(),
-                 1);
+        QCOMPARE(scalar(*d, auditOfRun).toInt(), auditBefore + 1);
         QVERIFY(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'REG_SHTAT'")).toInt() > 0);
         // the faults the run cannot mend stay reported; the repaired row is quiet now
         const TRegisterVerification after = run(true, home);
@@ -547,6 +549,21 @@ private slots:
                               "k.territoriy = reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and "
                               "k.reg_kadr_pd_id = reg_kadr_rabota.reg_kadr_pd_id) order by m.dic_med_prac_id)")
             << QStringLiteral("129:e");
+        // a post held for an absent worker of the institution who holds no temporarily free rate,
+        // and for one who is dismissed
+        const QString absent = QStringLiteral(
+            "za_osn = 'так', postiyno = 'тимчасово', reg_kadr_pd_id_v = (select min(k.reg_kadr_pd_id) from reg_kadr_pd k "
+            "where k.dic_oblast_id = reg_kadr_rabota.dic_oblast_id and k.gruppa = reg_kadr_rabota.gruppa and k.territoriy = "
+            "reg_kadr_rabota.territoriy and k.nom_ustan = reg_kadr_rabota.nom_ustan and k.reg_kadr_pd_id <> "
+            "reg_kadr_rabota.reg_kadr_pd_id and k.dic_stan_zapisi_id = %1 and not exists (select 1 from reg_kadr_rabota f "
+            "where f.dic_oblast_id = k.dic_oblast_id and f.gruppa = k.gruppa and f.territoriy = k.territoriy and "
+            "f.nom_ustan = k.nom_ustan and f.reg_kadr_pd_id = k.reg_kadr_pd_id and f.stan_zapisi = '3'))");
+        QTest::newRow("a rate above the absent worker's free one") << absent.arg(0) << QStringLiteral("193:e");
+        QTest::newRow("held for a dismissed worker") << absent.arg(9) << QStringLiteral("85:e 193:e");
+        QTest::newRow("rates in a post of no known state") << QStringLiteral("stan_zapisi = '7'") << QStringLiteral("102:e 36:e");
+        // the only post an internal combination: its rate above 0.5, and no post of the main place
+        // of work or an external combination
+        QTest::newRow("only an internal combination") << QStringLiteral("dic_tip_sumis_id = 2") << QStringLiteral("33:e 9:e");
     }
     void postFaults() {
         QFETCH(QString, setup);
@@ -555,7 +572,7 @@ private slots:
         // a working card's only post: permanent, on its own staff schedule, from the day of hire
         const auto found = rows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, "
-                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on, r.nazva_med_prac from reg_kadr_rabota r join reg_kadr_pd k on "
+                               "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on, r.nazva_med_prac, k.tab_nom, k.fio from reg_kadr_rabota r join reg_kadr_pd k on "
                                "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
                                "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
                                "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and "
@@ -583,17 +600,262 @@ private slots:
         };
         const QStringList before = codes(run(true, home));
         exec(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
-        QStringList added = codes(run(true, home));
+        const TRegisterVerification planted = run(true, home);
+        QStringList added = codes(planted);
         QVariantMap back = key;
         const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
         for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
         exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
-                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med") + ofPost,
+                                "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
+                                "stan_zapisi = '1', dic_tip_sumis_id = 0") + ofPost,
              back);
+        // the status finding 102 shows the worker it was made for
+        for (const TVerifyProtocolLine& l : linesOf(planted, TVerifyProtocolLine::Personnel, home, worker))
+            if (l.code == 102)
+                QCOMPARE(l.text, QStringLiteral("В карточці працівника ") + found[0][9].toString().trimmed() + QStringLiteral(", ") +
+                                     found[0][10].toString().trimmed() + QStringLiteral("\" присутні посади з невірним статусом."));
         for (const QString& c : before)
             added.removeOne(c);
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
+    }
+
+    // The identification number against the birth date (its first five digits count the days
+    // from 31.12.1899, a day either way allowed) and the sex (its second-to-last digit).
+    void identNumber_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<int>("result");
+        QTest::newRow("a man, both agree") << "2934100135" << QDate(1980, 5, 1) << true << 0;
+        QTest::newRow("a woman, both agree") << "2934100143" << QDate(1980, 5, 1) << false << 0;
+        QTest::newRow("a day later") << "2934200135" << QDate(1980, 5, 1) << true << 0;
+        QTest::newRow("two days later") << "2934300135" << QDate(1980, 5, 1) << true << 1;
+        QTest::newRow("the man's digit for a woman") << "2934100135" << QDate(1980, 5, 1) << false << 2;
+        QTest::newRow("both wrong") << "1111100143" << QDate(1980, 5, 1) << true << 3;
+        QTest::newRow("a letter first") << "A934100135" << QDate(1980, 5, 1) << true << 1;
+        QTest::newRow("born on the first of January") << "1111100135" << QDate(1975, 1, 1) << true << 0;
+        QTest::newRow("no number") << "0" << QDate(1980, 5, 1) << true << 0;
+    }
+    void identNumber() {
+        QFETCH(QString, number);
+        QFETCH(QDate, birthday);
+        QFETCH(bool, male);
+        QFETCH(int, result);
+        QCOMPARE(TNVerifyWorker::VerifyIdentNumber(number, birthday, male), result);
+    }
+
+    // The run reports a planted identification number once with its code (a warning), and not
+    // when the settings switch the test off.
+    void identNumberInRun() {
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, ident_kod, narodg_date, sex from reg_kadr_pd") +
+                                        kWhere + QStringLiteral(" and dic_stan_zapisi_id = 0 and narodg_date is not null order by 1"),
+                                keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        const QDate birth = found[0][2].toDate();
+        const bool male = found[0][3].toString().trimmed() == QStringLiteral("чоловіча");
+        // a number that agrees with both, then one whose sex digit does not
+        const QString agrees = QStringLiteral("%1").arg(QDate(1899, 12, 31).daysTo(birth), 5, 10, QLatin1Char('0'))
+                                   .append(male ? QStringLiteral("00135") : QStringLiteral("00143"));
+        const QString wrongSex = agrees.left(8) + (male ? QStringLiteral("43") : QStringLiteral("35"));
+        auto codes = [&](const QString& number, std::optional<bool> on) {
+            QVariantMap p = keyParams(home, worker);
+            p.insert(QStringLiteral("k"), number);
+            exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            TRegisterVerification v(*d);
+            TRegisterVerifyOptions o;
+            o.checkOnly = true;
+            o.workingDate = kToday;
+            o.institution = home;
+            o.verifyIdentNumber = on;
+            v.Run(o);
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 136 || l.code == 137)
+                    out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out.join(QLatin1Char(' '));
+        };
+        QCOMPARE(codes(agrees, true), QString());
+        QCOMPARE(codes(wrongSex, true), QStringLiteral("137:w"));
+        QCOMPARE(codes(wrongSex, false), QString());
+        QVariantMap p = keyParams(home, worker);
+        p.insert(QStringLiteral("k"), found[0][1]);
+        exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+    }
+
+    // The education the post dictionary asks for a worker's post: a kind and a base level he has
+    // in none of his educations give 51 and 52 naming his education and the post, once each.
+    void postEducationAgainstDictionary() {
+        const TInstitutionKey home = institutions.front();
+        auto hasEducation = [](const QString& condition) {
+            return QStringLiteral(" and not exists (select 1 from reg_kadr_obraz o left join dic_riven_osvit ro on "
+                                  "ro.dic_riven_osvit_id = o.dic_riven_osvit_id where o.dic_oblast_id = k.dic_oblast_id and "
+                                  "o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and "
+                                  "o.reg_kadr_pd_id = k.reg_kadr_pd_id and %1)")
+                .arg(condition);
+        };
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, s.k4_prof, p.nazva, p.med_not, p.riven_base, o.med_not, "
+                               "ro.riven_base from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
+                               "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                               "r.reg_kadr_pd_id = k.reg_kadr_pd_id) join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id "
+                               "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = "
+                               "r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) join dic_dolgnost p on p.k4_prof = "
+                               "s.k4_prof join reg_kadr_obraz o on (o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa "
+                               "and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id and o.reg_kadr_obraz_id = k.reg_kadr_obraz_id) join dic_riven_osvit ro on "
+                               "ro.dic_riven_osvit_id = o.dic_riven_osvit_id where k.dic_oblast_id = :r and k.gruppa = :g and "
+                               "k.territoriy = :t and k.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' "
+                               "and r.noviy = 'так' and r.dic_tip_sumis_id = 0 and s.k4_prof <> '2100' and "
+                               "coalesce(k.dic_spec_id2, 0) not in (37, 77, 78, 102, 113, 124)") +
+                hasEducation(QStringLiteral("(o.med_not = 'медична' or ro.riven_base = '1')")) + QStringLiteral(" order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        const QString level = found[0][6].toString().trimmed() == QLatin1String("2") ? QStringLiteral("середня спеціальна")
+                                                                                       : QStringLiteral("-");
+        auto lines = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QString::number(l.code) + QLatin1Char(' ') + l.text;
+            return out;
+        };
+        // the post asking for nothing, then for a medical higher education
+        const QVariantMap post{{QStringLiteral("k"), found[0][1]}};
+        exec(*d, QStringLiteral("update dic_dolgnost set med_not = null, riven_base = '-' where k4_prof = :k"), post);
+        const QStringList before = lines(run(true, home));
+        exec(*d, QStringLiteral("update dic_dolgnost set med_not = 'медична', riven_base = 'вища' where k4_prof = :k"), post);
+        QStringList added = lines(run(true, home));
+        // a post asking for no particular level asks for none
+        exec(*d, QStringLiteral("update dic_dolgnost set riven_base = '-' where k4_prof = :k"), post);
+        QStringList kindOnly = lines(run(true, home));
+        exec(*d, QStringLiteral("update dic_dolgnost set med_not = :m, riven_base = :b where k4_prof = :k"),
+             {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("m"), found[0][3]}, {QStringLiteral("b"), found[0][4]}});
+        for (const QString& l : before) {
+            added.removeOne(l);
+            kindOnly.removeOne(l);
+        }
+        const QString name = found[0][2].toString().trimmed();
+        const QString kind = QStringLiteral("51 Вид освіти \"%1\" не відповідає посаді \"%2\"").arg(found[0][5].toString().trimmed(), name);
+        QCOMPARE(added, (QStringList{kind, QStringLiteral("52 Базовий рівень освіти \"%1\" не відповідає посаді \"%2\"").arg(level, name)}));
+        QCOMPARE(kindOnly, QStringList{kind});
+    }
+
+    // The sex against the gender the patronymic shows (a warning), and none for a card of no sex
+    // (the required fields report that).
+    void nameAndSex_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("expected");
+        // (the identification number's sex digit, made for the sex as it was, disagrees too)
+        QTest::newRow("sex other than the patronymic's")
+            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча')") << QStringLiteral("137:w 182:w");
+        QTest::newRow("sex other than the first name's, undecided patronymic")
+            << QStringLiteral("sex = iif(sex = 'чоловіча', 'жіноча', 'чоловіча'), pobatkovi = 'Ґ'") << QStringLiteral("137:w 182:w");
+        QTest::newRow("undecided patronymic, first name agrees") << QStringLiteral("pobatkovi = 'Ґ'") << QString();
+    }
+    void nameAndSex() {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front();
+        const auto found = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, sex, pobatkovi from reg_kadr_pd") + kWhere +
+                                        QStringLiteral(" and dic_stan_zapisi_id = 0 and sex = 'жіноча' and pobatkovi like '%івна' "
+                                                       "and imya like '%а' order by 1"),
+                                keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out;
+        };
+        const QStringList before = codes(run(true, home));
+        const QString ofCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
+        exec(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker));
+        QStringList added = codes(run(true, home));
+        QVariantMap back = keyParams(home, worker);
+        back.insert(QStringLiteral("s"), found[0][1]);
+        back.insert(QStringLiteral("p"), found[0][2]);
+        exec(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back);
+        for (const QString& c : before)
+            added.removeOne(c);
+        QCOMPARE(added.join(QLatin1Char(' ')), expected);
+    }
+
+    // A worker without attestations: a doctor (or other staff on a post of a speciality counted
+    // with doctors) is in error; middle medical staff are warned five years after the diploma (or
+    // when it has no date); junior staff need none.
+    void attestationMissing_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("years");      // the diploma that many years before the working date (-1: no date)
+        QTest::addColumn<int>("speciality"); // the main post's staff row takes this speciality (0: as it is)
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nurse, diploma six years ago") << 2 << 6 << 0 << QStringLiteral("186:w");
+        QTest::newRow("nurse, diploma three years ago") << 2 << 3 << 0 << QString();
+        QTest::newRow("nurse, diploma without its date") << 2 << -1 << 0 << QStringLiteral("186:w");
+        QTest::newRow("pharmacist, diploma five years ago") << 5 << 5 << 0 << QStringLiteral("186:w");
+        QTest::newRow("doctor") << 1 << 1 << 0 << QStringLiteral("186:e");
+        QTest::newRow("junior staff") << 3 << 10 << 0 << QString();
+        QTest::newRow("other staff on a doctor-like speciality") << 6 << 10 << 805 << QStringLiteral("186:e");
+        QTest::newRow("other staff") << 6 << 10 << 0 << QString();
+    }
+    void attestationMissing() {
+        QFETCH(int, type);
+        QFETCH(int, years);
+        QFETCH(int, speciality);
+        QFETCH(QString, expected);
+        const TInstitutionKey home = institutions.front();
+        // a junior nurse's card (no attestations) with his main education and his main post's staff row
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, o.diplom_vid_date, "
+                               "s.reg_shtat_id, s.dic_spec_id from reg_kadr_pd k join reg_kadr_obraz o on (o.dic_oblast_id = "
+                               "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
+                               "k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id and o.reg_kadr_obraz_id = "
+                               "k.reg_kadr_obraz_id) join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa "
+                               "= k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) join reg_shtat s on "
+                               "(s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = "
+                               "r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where "
+                               "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and "
+                               "k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = 3 and r.stan_zapisi = '1' and r.noviy = 'так' "
+                               "and r.dic_tip_sumis_id = 0 and s.k4_prof not in ('1035', '4006') and not exists (select 1 from "
+                               "reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and "
+                               "a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = "
+                               "k.reg_kadr_pd_id) order by 1"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVariantMap p = keyParams(home, worker);
+        p.insert(QStringLiteral("type"), type);
+        p.insert(QStringLiteral("o"), found[0][2]);
+        p.insert(QStringLiteral("d"), years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1)));
+        p.insert(QStringLiteral("s"), found[0][4]);
+        p.insert(QStringLiteral("spec"), speciality > 0 ? QVariant(speciality) : found[0][5]);
+        if (speciality > 0)
+            exec(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:spec, "
+                                    "'психологія (медична)', 6) matching (dic_spec_id)"),
+                 {{QStringLiteral("spec"), speciality}});
+        exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
+             p);
+        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        const TRegisterVerification v = run(true, home);
+        p.insert(QStringLiteral("type"), found[0][1]);
+        p.insert(QStringLiteral("d"), found[0][3]);
+        p.insert(QStringLiteral("spec"), found[0][5]);
+        exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+                     QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
+             p);
+        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        QStringList found186;
+        for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+            if (l.code == 186 || l.code == 191 || l.code == 192)
+                found186 << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+        QCOMPARE(found186.join(QLatin1Char(' ')), expected);
     }
 
     // A post whose staff row's speciality is not the one the post dictionary gives its post: the
@@ -750,8 +1012,59 @@ private slots:
             of);
         QCOMPARE(lostLink.size(), 1);
 
+        // a working worker's card and his only current post, flagged main, of the main place of
+        // work, on his institution's staff row of a speciality; the card names that post
+        const QString oneMainPost =
+            QStringLiteral(" from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
+                           "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+                           "k.reg_kadr_pd_id) join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = "
+                           "r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                           "s.reg_shtat_id = r.reg_shtat_id) where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                           "and k.nom_ustan = :n and k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and r.noviy = 'так' and "
+                           "r.dic_tip_sumis_id = 0 and s.dic_spec_id > 0 and k.dic_spec_id2 = s.dic_spec_id and "
+                           "k.reg_kadr_rabota_id = r.reg_kadr_rabota_id and k.dic_med_prac_id2 in (1, 2) and "
+                           "k.dic_med_prac_id = k.dic_med_prac_id2 and r.org_nom_ustan = k.nom_ustan and (select count(*) "
+                           "from reg_kadr_rabota o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa and "
+                           "o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id "
+                           "and o.stan_zapisi <> '2') = 1");
+        const auto cards = rows(*d, QStringLiteral("select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, k.dic_med_prac_id2, "
+                                                   "s.dic_spec_id") +
+                                        oneMainPost + QStringLiteral(" order by 1"),
+                                of);
+        QVERIFY2(cards.size() >= 4, "the demo has workers with one main post");
+        // a vacation with days left, and a post begun the day after another of its kind ended
+        const auto vacation = rows(
+            *d, QStringLiteral("select first 1 v.reg_kadr_pd_id, v.reg_kadr_vidp_id, k.reg_kadr_rabota_id from reg_kadr_vidp v "
+                               "join reg_kadr_pd k on (k.dic_oblast_id = v.dic_oblast_id and k.gruppa = v.gruppa and "
+                               "k.territoriy = v.territoriy and k.nom_ustan = v.nom_ustan and k.reg_kadr_pd_id = "
+                               "v.reg_kadr_pd_id) where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and "
+                               "v.nom_ustan = :n and v.ostal_dni > 0 and k.reg_kadr_rabota_id is not null order by 1, 2"),
+            of);
+        QCOMPARE(vacation.size(), 1);
+        const auto transfer = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, rt.reg_kadr_rabota_id from reg_kadr_rabota r "
+                               "join reg_kadr_rabota rt on (rt.dic_oblast_id = r.dic_oblast_id and rt.gruppa = r.gruppa and "
+                               "rt.territoriy = r.territoriy and rt.nom_ustan = r.nom_ustan and rt.reg_kadr_pd_id = "
+                               "r.reg_kadr_pd_id and rt.reg_kadr_rabota_id <> r.reg_kadr_rabota_id and rt.dic_tip_sumis_id = "
+                               "r.dic_tip_sumis_id and dateadd(1 day to rt.priyiom_date_off) = r.priyiom_date_on) where "
+                               "r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n order by 1, 2"),
+            of);
+        QCOMPARE(transfer.size(), 1);
         auto postKey = [&](const QVariantList& post) {
             return TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, post[0].toInt(), post[1].toInt());
+        };
+        auto cardValue = [&](const QVariantList& card, const char* column) {
+            return scalar(*d, QStringLiteral("select %1 from reg_kadr_pd").arg(QLatin1String(column)) + kWhere +
+                                  QStringLiteral(" and reg_kadr_pd_id = :id"),
+                          keyParams(home, card[0].toInt()))
+                .toString();
+        };
+        auto setCard = [&](const QVariantList& card, const QString& set) {
+            exec(*d, QStringLiteral("update reg_kadr_pd set ") + set + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+                 keyParams(home, card[0].toInt()));
+        };
+        auto workerKey = [&](const QVariantList& card) {
+            return TVerifyResult::RecordKey(home.Region, home.Group, home.Territory, home.Institution, card[0].toInt());
         };
         auto postValue = [&](const QVariantList& post, const char* column) {
             QVariantMap p = keyParams(home, post[0].toInt());
@@ -858,6 +1171,85 @@ private slots:
                       p);
              },
              [&] { return postValue(lostLink[0], "reg_kadr_attest_id"); }},
+            {"a post's link to its attestation emptied", QStringLiteral("REG_KADR_RABOTA"), postKey(catPost),
+             QStringLiteral("REG_KADR_ATTEST_ID"), QString(), catPost[3].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, catPost[0].toInt());
+                 p.insert(QStringLiteral("p"), catPost[1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(catPost, "reg_kadr_attest_id"); }},
+            {"a post's change mark left on 'about to be deleted'", QStringLiteral("REG_KADR_RABOTA"), postKey(zeroTerm[0]),
+             QStringLiteral("TRG"), QStringLiteral("2"), QStringLiteral("0"),
+             [&] {
+                 QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
+                 p.insert(QStringLiteral("p"), zeroTerm[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set trg = '2'") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(zeroTerm[0], "trg"); }},
+            {"the only current post not flagged main", QStringLiteral("REG_KADR_RABOTA"), postKey(cards[0]),
+             QStringLiteral("NOVIY"), QStringLiteral("ні"), QStringLiteral("так"),
+             [&] {
+                 QVariantMap p = keyParams(home, cards[0][0].toInt());
+                 p.insert(QStringLiteral("p"), cards[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_rabota set noviy = 'ні'") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] { return postValue(cards[0], "noviy"); }},
+            {"the card's type of medical staff for the forms other than the worker's", QStringLiteral("REG_KADR_PD"),
+             workerKey(cards[1]), QStringLiteral("DIC_MED_PRAC_ID"), cards[1][2].toInt() == 1 ? QStringLiteral("2") : QStringLiteral("1"),
+             cards[1][2].toString(),
+             [&] { setCard(cards[1], cards[1][2].toInt() == 1 ? QStringLiteral("dic_med_prac_id = 2") : QStringLiteral("dic_med_prac_id = 1")); },
+             [&] { return cardValue(cards[1], "dic_med_prac_id"); }},
+            {"the card without the speciality of its main post", QStringLiteral("REG_KADR_PD"), workerKey(cards[2]),
+             QStringLiteral("DIC_SPEC_ID2"), QString(), cards[2][3].toString(),
+             [&] { setCard(cards[2], QStringLiteral("dic_spec_id2 = null")); },
+             [&] { return cardValue(cards[2], "dic_spec_id2"); }},
+            {"the card without its main post", QStringLiteral("REG_KADR_PD"), workerKey(cards[3]),
+             QStringLiteral("REG_KADR_RABOTA_ID"), QString(), cards[3][1].toString(),
+             [&] { setCard(cards[3], QStringLiteral("reg_kadr_rabota_id = null")); },
+             [&] { return cardValue(cards[3], "reg_kadr_rabota_id"); }},
+            {"a vacation with days left linked to no post", QStringLiteral("REG_KADR_VIDP"),
+             TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, vacation[0][0].toInt(),
+                                       vacation[0][1].toInt()),
+             QStringLiteral("REG_KADR_RABOTA_ID"), QString(), vacation[0][2].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, vacation[0][0].toInt());
+                 p.insert(QStringLiteral("v"), vacation[0][1]);
+                 exec(*d, QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = null") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
+                      p);
+             },
+             [&] {
+                 QVariantMap p = keyParams(home, vacation[0][0].toInt());
+                 p.insert(QStringLiteral("v"), vacation[0][1]);
+                 return scalar(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_vidp") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
+                               p)
+                     .toString();
+             }},
+            {"a transfer between two posts not recorded", QStringLiteral("POSTTRANSFER"), postKey(transfer[0]),
+             QStringLiteral("TRANSFER_RABOTA_ID"), QString(), transfer[0][2].toString(),
+             [&] {
+                 QVariantMap p = keyParams(home, transfer[0][0].toInt());
+                 p.insert(QStringLiteral("p"), transfer[0][1]);
+                 exec(*d, QStringLiteral("delete from posttransfer") + kWhere +
+                              QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                      p);
+             },
+             [&] {
+                 QVariantMap p = keyParams(home, transfer[0][0].toInt());
+                 p.insert(QStringLiteral("p"), transfer[0][1]);
+                 return scalar(*d, QStringLiteral("select transfer_rabota_id from posttransfer") + kWhere +
+                                       QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                               p)
+                     .toString();
+             }},
         };
         auto listed = [](const TRegisterVerification& v, const Case& c) {
             QStringList out;
@@ -878,6 +1270,21 @@ private slots:
             QVERIFY2(listed(done, c) == QStringList{expected}, c.what);
             QVERIFY2(c.stored() == c.newValue, qPrintable(QString::fromUtf8(c.what) + QStringLiteral(": ") + c.stored()));
             QVERIFY2(run(true, home).Changes().isEmpty(), c.what);
+        }
+        // the transfer names the subdivision and post left
+        {
+            QVariantMap p = keyParams(home, transfer[0][0].toInt());
+            p.insert(QStringLiteral("p"), transfer[0][1]);
+            p.insert(QStringLiteral("rt"), transfer[0][2]);
+            const auto recorded = rows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kWhere +
+                                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
+                                       p);
+            const auto left = rows(*d, QStringLiteral("select nazva_podr, nazva_pos_shtat from reg_kadr_rabota") + kWhere +
+                                           QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :rt"),
+                                   p);
+            QCOMPARE(recorded.size(), 1);
+            QVERIFY(!left[0][1].toString().isEmpty());
+            QCOMPARE(recorded[0], left[0]);
         }
         // the rebound post keeps its category; the range begins at the grade
         QCOMPARE(postValue(linkPost, "dic_kateg_id"), linkPost[2].toString());
@@ -1184,6 +1591,52 @@ private slots:
         QCOMPARE(VerifyPost(*d, tr, closed, {}, TLevelValidation::lvNormal).code, 68);
         QCOMPARE(GetVerifyErrorText(68), QStringLiteral("Дата звільнення не може бути меншою за дату прийому"));
         tr.rollback();
+    }
+
+    // The clean-up of dismissed posts held on another institution's staff schedule deletes the
+    // post but never takes its pay records along, even when the post was left marked as about to
+    // be deleted (the mark is set back first, and listed).
+    void cleanUpKeepsPayRecords() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        const QString payOf = QStringLiteral(
+            " from reg_kadr_opl o where o.dic_oblast_id = :r and o.gruppa = :g and o.territoriy = :t and o.nom_ustan = :n and "
+            "o.reg_kadr_pd_id = :id and o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
+            "o.org_nom_ustan = :n and o.org_reg_kadr_pd_id = :id and o.reg_kadr_rabota_id = :p");
+        const auto post = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+                                                  "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                                                  "r.nom_ustan = :n and exists (select 1") +
+                                       QString(payOf).replace(QStringLiteral(":id"), QStringLiteral("r.reg_kadr_pd_id"))
+                                           .replace(QStringLiteral(":p"), QStringLiteral("r.reg_kadr_rabota_id")) +
+                                       QStringLiteral(") order by 1, 2"),
+                               keyParams(home, 0));
+        QCOMPARE(post.size(), 1);
+        QVariantMap p = keyParams(home, post[0][0].toInt());
+        p.insert(QStringLiteral("p"), post[0][1]);
+        const int pay = scalar(*d, QStringLiteral("select count(*)") + payOf, p).toInt();
+        QVERIFY(pay > 0);
+        p.insert(QStringLiteral("or"), other.Region);
+        p.insert(QStringLiteral("og"), other.Group);
+        p.insert(QStringLiteral("ot"), other.Territory);
+        p.insert(QStringLiteral("on"), other.Institution);
+        p.insert(QStringLiteral("s"), scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        exec(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
+                                "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
+                                "reg_shtat_id = :s, trg = '2'") + ofPost,
+             p);
+        const TRegisterVerification done = run(false, home);
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*)") + payOf, p).toInt(), pay);
+        const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
+                                                         post[0][0].toInt(), post[0][1].toInt());
+        QStringList listed;
+        for (const TVerifyChange& c : done.Changes())
+            if (c.table == QStringLiteral("REG_KADR_RABOTA") && c.record == record)
+                listed << c.column + QLatin1Char(':') + c.oldValue + QStringLiteral("->") + c.newValue;
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.front(), QStringLiteral("TRG:2->0"));
+        QVERIFY2(listed.back().startsWith(QStringLiteral("NAZVA_POS:")) && listed.back().endsWith(QStringLiteral("->вилучено")),
+                 qPrintable(listed.back()));
     }
 };
 
