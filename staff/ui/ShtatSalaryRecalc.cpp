@@ -69,6 +69,11 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_institution->setObjectName(QStringLiteral("cbInstitution"));
     m_subdivision = new QComboBox(this);
     m_subdivision->setObjectName(QStringLiteral("cbDepartment"));
+    // long institution names do not widen the window: the list shows them whole
+    for (QComboBox* box : {m_institution, m_subdivision}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(30);
+    }
     // the calculation date: the program's working date
     QDate working;
     try {
@@ -85,8 +90,10 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     condRow->addLayout(cond, 1);
 
     // the minimal wage of the last run and of the calculation date, and the head's salary
-    auto* wages = new QGroupBox(tr("Мінімальна зарплата"), this);
+    auto* wages = new QWidget(this);
+    wages->setObjectName(QStringLiteral("WagesPanel"));
     auto* wl = new QGridLayout(wages);
+    wl->setContentsMargins(0, 0, 0, 0);
     const auto readOnlyBox = [wages](const char* name) {
         auto* e = new QLineEdit(wages);
         e->setObjectName(QLatin1String(name));
@@ -99,7 +106,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_headSalary = readOnlyBox("HeadSalaryEdit");
     m_currentWage = readOnlyBox("CurrentMinWageEdit");
     wl->addWidget(new QLabel(tr("Дата"), wages), 0, 1);
-    wl->addWidget(new QLabel(tr("Мін. зарплата"), wages), 0, 2);
+    wl->addWidget(new QLabel(tr("Мінімальна зарплата"), wages), 0, 2);
     wl->addWidget(new QLabel(tr("Оклад керівника"), wages), 0, 3);
     wl->addWidget(new QLabel(tr("Попередні"), wages), 1, 0);
     wl->addWidget(m_lastDate, 1, 1);
@@ -178,7 +185,9 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     auto* verifyGroup = new QGroupBox(tr(" Перевірка оплати праці "), this);
     verifyGroup->setObjectName(QStringLiteral("gbVerify"));
     auto* vl = new QHBoxLayout(verifyGroup);
-    vl->addWidget(new QLabel(tr("Види оплат працівників порівняно зі штатним розписом"), verifyGroup), 1);
+    auto* verifyText = new QLabel(tr("Види оплат працівників порівняно зі штатним розписом"), verifyGroup);
+    verifyText->setWordWrap(true);
+    vl->addWidget(verifyText, 1);
     auto* verify = new QPushButton(tr("Перевірка"), verifyGroup);
     verify->setObjectName(QStringLiteral("bVerify"));
     vl->addWidget(verify);
@@ -275,7 +284,7 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     m_storage = std::make_unique<TFormStorage>(this);
     m_storage->SetStorePlacement(false);
     m_storage->AddCheckable(m_numberBySubdivision);
-    resize(920, 710);
+    resize(qMax(sizeHint().width(), 920), 710);
 }
 
 TFShtatSalaryRecalc::~TFShtatSalaryRecalc() = default;
