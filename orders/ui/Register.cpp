@@ -5,6 +5,7 @@
 #include "core/state/RegisterState.h"
 #include "core/connection/DBProperties.h"
 #include "orders/Order.h"
+#include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderPointForm.h"
@@ -41,6 +42,8 @@ void RegisterSubsystem() {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TStaffOrdersForm.ShowStaffOrders"), [](QObject*, const QVariant&) {
         TStaffOrdersForm::ShowStaffOrders(requireVellData().pFIBDatabase(), QApplication::activeWindow());
     });
+    // The order text dictionaries and the field vocabulary of the templates.
+    RegisterOrderDictionaries();
     // The order register, register 6 of the dispatcher ("Накази").
     TCommandDispatcher::instance().RegisterRegisterWindow(6, [] {
         return std::make_unique<TOrderForm>(requireVellData().pFIBDatabase());
