@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>TableDef</name>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Текст підстави в наказі</source>
+        <translation>Текст основания в приказе</translation>
+    </message>
+    <message>
+        <source>Група наказів</source>
+        <translation>Группа приказов</translation>
+    </message>
+    <message>
+        <source>Скорочено</source>
+        <translation>Сокращенно</translation>
+    </message>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Параграф наказу</source>
+        <translation>Параграф приказа</translation>
+    </message>
+    <message>
+        <source>Текст в наказі</source>
+        <translation>Текст в приказе</translation>
+    </message>
+    <message>
+        <source>Група наказу</source>
+        <translation>Группа приказа</translation>
+    </message>
+    <message>
+        <source>Текст наказу</source>
+        <translation>Текст приказа</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
+    </message>
+    <message>
+        <source>Таблиці</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Тип перевірки</source>
+        <translation>Тип проверки</translation>
+    </message>
+    <message>
+        <source>Тип контролю</source>
+        <translation>Тип контроля</translation>
+    </message>
+    <message>
+        <source>Умова перевірки</source>
+        <translation>Условие проверки</translation>
+    </message>
+    <message>
+        <source>необов&apos;язкове поле</source>
+        <translation>необязательное поле</translation>
+    </message>
+    <message>
+        <source>обов&apos;язкове поле</source>
+        <translation>обязательное поле</translation>
+    </message>
+    <message>
+        <source>контроль відсутній</source>
+        <translation>контроль отсутствует</translation>
+    </message>
+    <message>
+        <source>помилка</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>попередження</source>
+        <translation>предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TDicOrderItemForm</name>
     <message>
         <source>Вид наказу</source>
@@ -250,6 +341,73 @@
 Вид наказу з таким кодом вже існує. Введіть інший код</source>
         <translation>Невозможно сохранить!!!
 Вид приказа с таким кодом уже существует. Введите другой код</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Fields</name>
+    <message>
+        <source>Поля. </source>
+        <translation>Поля. </translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Gr_Nakaz</name>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Gr_Pitan</name>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Тип наказу не збережено</source>
+        <translation>Тип приказа не сохранен</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Tables</name>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Поновлення довідників</source>
+        <translation>Обновление справочников</translation>
+    </message>
+    <message>
+        <source>Під час оновлення виникла помилка</source>
+        <translation>Во время обновления возникла ошибка</translation>
+    </message>
+    <message>
+        <source>Операція виконана успішно</source>
+        <translation>Операция выполнена успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Txt_Nakaz</name>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
     </message>
 </context>
 <context>
@@ -854,29 +1012,6 @@
     </message>
 </context>
 <context>
-    <name>vc::orders::TOrderTextPicker</name>
-    <message>
-        <source>Текст наказу</source>
-        <translation>Текст приказа</translation>
-    </message>
-    <message>
-        <source>Текст підстави в наказі</source>
-        <translation>Текст основания в приказе</translation>
-    </message>
-    <message>
-        <source>Назва</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Записи відсутні!</source>
-        <translation>Записи отсутствуют!</translation>
-    </message>
-</context>
-<context>
     <name>vc::orders::TOrderUtil</name>
     <message>
         <source>Пункт наказу</source>
@@ -1010,6 +1145,21 @@
     <message>
         <source>Видалити наказ № %1 від %2?</source>
         <translation>Удалить приказ № %1 от %2?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TTxtNakazEditor</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Група наказів</source>
+        <translation>Группа приказов</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
     </message>
 </context>
 </TS>
