@@ -983,6 +983,78 @@
         <source>Текст наказу був змінений. Зберегти зміни?</source>
         <translation>Текст приказа был изменен. Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Додати в текст пункту або підстави</source>
+        <translation>Добавить в текст пункта или основания</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Прізвище Ім&apos;я Побатькові</source>
+        <translation>Фамилия Имя Отчество</translation>
+    </message>
+    <message>
+        <source>посада та підрозділ</source>
+        <translation>должность и подразделение</translation>
+    </message>
+    <message>
+        <source>посада</source>
+        <translation>должность</translation>
+    </message>
+    <message>
+        <source>особиста заява</source>
+        <translation>личное заявление</translation>
+    </message>
+    <message>
+        <source>особисті заяви</source>
+        <translation>личные заявления</translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений</source>
+        <translation>с приказом ознакомлен</translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений ПІБ</source>
+        <translation>с приказом ознакомлен ФИО</translation>
+    </message>
+    <message>
+        <source>з номером</source>
+        <translation>с номером</translation>
+    </message>
+    <message>
+        <source>р.</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>. Особиста заява </source>
+        <translation>. Личное заявление </translation>
+    </message>
+    <message>
+        <source>Особиста заява </source>
+        <translation>Личное заявление </translation>
+    </message>
+    <message>
+        <source>Особисті заяви </source>
+        <translation>Личные заявления </translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений </source>
+        <translation>с приказом ознакомлен </translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderText</name>

@@ -16,7 +16,9 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,6 +174,44 @@ private slots:
                           {{"o", o.Order()}})
                      .toString(),
                  QStringLiteral("Кам'янській Мар'яні"));
+    }
+
+    // The worker strip: the item's worker in the box, each phrase of the phrase box, the numbered
+    // personal application advancing the number, "Додати" at the caret of the item text, and
+    // "Дата" with the application date.
+    void workerStripPhrases() {
+        f.addPost(1, 61, QStringLiteral("лікар-терапевт"), QStringLiteral("терапевтичне відділення"), 1.0, QDate(2024, 2, 1));
+        TOrder o = hiringOrder(1, 60);
+        TOrderItem item(o);
+        QVERIFY(item.Load(1, 1));
+        QCOMPARE(item.Workers(), QList<int>{1});
+        const QString fio = f.scalar("select fio from reg_kadr_pd where reg_kadr_pd_id = 1").toString();
+        QVERIFY(fio.contains(QStringLiteral("Мар'яна")));
+        TOrderItemForm editor(item);
+        QCOMPARE(editor.WorkerBox()->count(), 1);
+        QCOMPARE(editor.WorkerBox()->currentText(), fio);
+        editor.ApplicationDate()->setDate(QDate(2024, 3, 1));
+        const QStringList expected{fio,
+                                   QStringLiteral("Кам'янська Мар'яна Іванівна"),
+                                   QStringLiteral("лікар-терапевт терапевтичне відділення"),
+                                   QStringLiteral("лікар-терапевт"),
+                                   QStringLiteral("Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р."),
+                                   QStringLiteral("Особисті заяви ") + fio,
+                                   QStringLiteral("з наказом ознайомлений"),
+                                   QStringLiteral("з наказом ознайомлений ") + fio};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(editor.WorkerPhrase(i), expected[i]);
+        editor.WithNumberBox()->setChecked(true);
+        QCOMPARE(editor.WorkerPhrase(4), QStringLiteral("1. Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р.\r\n"));
+        QCOMPARE(editor.WorkerPhrase(4), QStringLiteral("2. Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р.\r\n"));
+        // "Додати" and "Дата" at the caret of the item text (entered last)
+        editor.TextMemo()->setPlainText(QStringLiteral("Прийняти"));
+        editor.TextMemo()->moveCursor(QTextCursor::End);
+        editor.PhraseBox()->setCurrentIndex(1);
+        editor.AddWorkerPhrase();
+        editor.InsertDate();
+        QCOMPARE(editor.TextMemo()->toPlainText(), QStringLiteral("Прийняти Кам'янська Мар'яна Іванівна 01.03.2024р."));
+        QVERIFY(!editor.WithNumberBox()->isEnabled()); // only with a personal application
     }
 
     void workerOrdersWindow() {

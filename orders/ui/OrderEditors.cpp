@@ -8,6 +8,8 @@
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "office/grid/GridToExcel.h"
@@ -16,6 +18,7 @@
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QSignalBlocker>
@@ -676,6 +679,7 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     textButtons->addWidget(new QLabel(tr("Додати")));
     QPushButton* reset = button(tr("Скинути"), "ResetTextButton", textButtons);
     QPushButton* templ = button(tr("&Шаблон"), "TemplateButton", textButtons);
+    QPushButton* endingText = button(tr("Текст"), "EndingTextButton", textButtons);
     m_edit = button(tr("Змінити"), "EditFormsButton", textButtons);
     auto* moves = new QHBoxLayout;
     m_first = button(tr("<<"), "FirstButton", moves);
@@ -706,11 +710,39 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     m_number->setRange(1, 100);
     numberRow->addWidget(m_number);
     basisButtons->addLayout(numberRow);
+    QPushButton* basisText = button(tr("Підстава"), "BasisTextButton", basisButtons);
+    auto* dateRow = new QHBoxLayout;
+    m_date = new TDateEdit;
+    m_date->setObjectName(QStringLiteral("ZayavaDate"));
+    m_date->setDate(m_order.OrderDate());
+    dateRow->addWidget(m_date);
+    QPushButton* date = button(tr("Дата"), "DateButton", dateRow);
+    basisButtons->addLayout(dateRow);
     basisButtons->addStretch(1);
     basisRow->addLayout(basisButtons);
     ll->addLayout(basisRow, 1);
     split->addWidget(lower);
     top->addWidget(split, 1);
+
+    // The worker strip: phrases of the item's workers.
+    top->addWidget(new QLabel(tr("Додати в текст пункту або підстави")));
+    auto* workers = new QHBoxLayout;
+    m_workerBox = new QComboBox;
+    m_workerBox->setObjectName(QStringLiteral("WorkerBox"));
+    m_workerBox->setMinimumContentsLength(24);
+    m_workerBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    workers->addWidget(m_workerBox, 1);
+    m_phraseBox = new QComboBox;
+    m_phraseBox->setObjectName(QStringLiteral("WorkerAddBox"));
+    m_phraseBox->addItems({tr("ПІБ"), tr("Прізвище Ім'я Побатькові"), tr("посада та підрозділ"), tr("посада"), tr("особиста заява"),
+                           tr("особисті заяви"), tr("з наказом ознайомлений"), tr("з наказом ознайомлений ПІБ")});
+    m_phraseBox->setCurrentIndex(4);
+    workers->addWidget(m_phraseBox, 1);
+    m_withNumber = new QCheckBox(tr("з номером"));
+    m_withNumber->setObjectName(QStringLiteral("WithNumberBox"));
+    workers->addWidget(m_withNumber);
+    m_addPhrase = button(tr("Додати"), "AddPhraseButton", workers);
+    top->addLayout(workers);
 
     auto* foot = new QHBoxLayout;
     QPushButton* print = button(tr("Наказ"), "PrintButton", foot);
@@ -721,6 +753,13 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     cancel->setToolTip(QStringLiteral("Esc"));
     top->addLayout(foot);
 
+    connect(endingText, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickEndingText(); }); });
+    connect(basisText, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickBasisText(); }); });
+    connect(date, &QPushButton::clicked, this, [this] { InsertDate(); });
+    connect(m_addPhrase, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { AddWorkerPhrase(); }); });
+    connect(m_phraseBox, &QComboBox::currentIndexChanged, this, [this](int at) { m_withNumber->setEnabled(at == 4); });
+    m_text->installEventFilter(this);
+    m_basis->installEventFilter(this);
     connect(reset, &QPushButton::clicked, this, [this] { m_text->clear(); });
     connect(resetBasis, &QPushButton::clicked, this, [this] { m_basis->clear(); });
     connect(templ, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { InsertTemplate(); }); });
@@ -765,6 +804,137 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     resize(900, 600);
 }
 
+bool TOrderItemForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (watched == m_text || watched == m_basis))
+        m_basisLast = watched == m_basis;
+    return TFParentEd::eventFilter(watched, e);
+}
+
+QPlainTextEdit* TOrderItemForm::lastMemo() const { return m_basisLast ? m_basis : m_text; }
+
+void TOrderItemForm::PickEndingText() {
+    db::Database* db = m_order.Database();
+    if (!db)
+        return;
+    const QString text = TFormDic_Txt_Nakaz::SelectOrderText(this, dictionaries::GroupName(*db, m_order.Registry()));
+    if (!text.isEmpty())
+        InsertAtCaret(text, m_text);
+    m_text->setFocus();
+}
+
+void TOrderItemForm::PickBasisText() {
+    const QString text = TFormDic_Pidstava::SelectBasisText(QString(), this);
+    if (!text.isEmpty())
+        InsertAtCaret(text, m_basis);
+    m_basisLast = true;
+    m_basis->setFocus();
+}
+
+void TOrderItemForm::InsertDate() {
+    QPlainTextEdit* memo = lastMemo();
+    InsertAtCaret(m_date->date().toString(QStringLiteral("dd.MM.yyyy")) + tr("р."), memo);
+    memo->setFocus();
+}
+
+void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
+    QList<int> all = ids;
+    if (add > 0 && !all.contains(add))
+        all << add;
+    m_workers.clear();
+    db::Database* db = m_order.Database();
+    if (db && !all.isEmpty()) {
+        const TInstitutionKey inst = m_order.Institution();
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        for (const int id : std::as_const(all)) {
+            // The worker with the main post that is not dismissed; without one, the post left last.
+            sql::Run(q,
+                     QStringLiteral("select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, rabota.nazva_pos_shtat, "
+                                    "rabota.nazva_podr, rabota.nazva_pos from reg_kadr_pd kadr left join reg_kadr_rabota rabota on "
+                                    "(kadr.dic_oblast_id = rabota.dic_oblast_id and kadr.gruppa = rabota.gruppa and kadr.territoriy = "
+                                    "rabota.territoriy and kadr.nom_ustan = rabota.nom_ustan and kadr.reg_kadr_pd_id = rabota.reg_kadr_pd_id) "
+                                    "where kadr.dic_oblast_id = :r and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :u "
+                                    "and kadr.reg_kadr_pd_id = :w order by case when rabota.noviy = 'так' and rabota.stan_zapisi <> '2' "
+                                    "then 0 else 1 end, rabota.priyiom_date_off desc nulls last"),
+                     {{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
+                      {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), id}});
+            if (q.next()) {
+                WorkerRow w;
+                w.id = id;
+                w.fio = q.asString(QStringLiteral("FIO"));
+                w.surname = q.asString(QStringLiteral("PRIZVISCHE"));
+                w.name = q.asString(QStringLiteral("IMYA"));
+                w.patronymic = q.asString(QStringLiteral("POBATKOVI"));
+                w.post = q.asString(QStringLiteral("NAZVA_POS_SHTAT"));
+                if (w.post.isEmpty())
+                    w.post = q.asString(QStringLiteral("NAZVA_POS"));
+                w.subdivision = q.asString(QStringLiteral("NAZVA_PODR"));
+                m_workers << w;
+            }
+            q.close();
+        }
+        tr.commit();
+    }
+    const QSignalBlocker block(m_workerBox);
+    m_workerBox->clear();
+    int chosen = 0;
+    for (int i = 0; i < m_workers.size(); ++i) {
+        m_workerBox->addItem(m_workers[i].fio, m_workers[i].id);
+        if (m_workers[i].id == add)
+            chosen = i;
+    }
+    m_workerBox->setCurrentIndex(m_workers.isEmpty() ? -1 : chosen);
+    const bool any = !m_workers.isEmpty();
+    m_addPhrase->setEnabled(any);
+    m_phraseBox->setEnabled(any);
+}
+
+QString TOrderItemForm::WorkerPhrase(int choice) {
+    const int at = m_workerBox->currentIndex();
+    if (at < 0 || at >= m_workers.size())
+        return {};
+    const WorkerRow& w = m_workers[at];
+    const QString date = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
+    switch (choice) {
+    case 0:
+        return w.fio;
+    case 1:
+        return w.surname + QLatin1Char(' ') + w.name + QLatin1Char(' ') + w.patronymic;
+    case 2:
+        return w.post + QLatin1Char(' ') + w.subdivision;
+    case 3:
+        return w.post;
+    case 4:
+        if (m_withNumber->isChecked()) {
+            const QString text = m_number->text() + tr(". Особиста заява ") + w.fio + tr(" від ") + date + tr("р.") + QStringLiteral("\r\n");
+            m_number->setValue(m_number->value() + 1);
+            return text;
+        }
+        return tr("Особиста заява ") + w.fio + tr(" від ") + date + tr("р.");
+    case 5: {
+        QStringList names;
+        for (const WorkerRow& r : std::as_const(m_workers))
+            names << r.fio;
+        return tr("Особисті заяви ") + names.join(QStringLiteral(", "));
+    }
+    case 6:
+        return tr("з наказом ознайомлений");
+    case 7:
+        return tr("з наказом ознайомлений ") + w.fio;
+    default:
+        return {};
+    }
+}
+
+void TOrderItemForm::AddWorkerPhrase() {
+    const QString phrase = WorkerPhrase(m_phraseBox->currentIndex());
+    if (phrase.isEmpty())
+        return;
+    QPlainTextEdit* memo = lastMemo();
+    InsertAtCaret(phrase, memo);
+    memo->setFocus();
+}
+
 int TOrderItemForm::CurrentParagraph() const { return m_current >= 0 ? m_rows[m_current].paragraph : -1; }
 int TOrderItemForm::CurrentItem() const { return m_current >= 0 ? m_rows[m_current].item : -1; }
 
@@ -786,6 +956,9 @@ void TOrderItemForm::showCurrent() {
                          QStringLiteral(" %1.%2").arg(r.paragraph).arg(r.item));
         if (r.basis.isEmpty())
             r.basis = m_item.ReasonText();
+        // The workers of the item shown; an item without workers keeps the list.
+        if (!m_item.Workers().isEmpty())
+            SetWorkers(m_item.Workers());
     }
     m_text->setPlainText(r.text);
     m_basis->setPlainText(r.basis);
