@@ -198,6 +198,18 @@
         <source>Вибрати поле (Ctrl+F1)</source>
         <translation>Выбрать поле (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Поле</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TDicOrderItemsForm</name>
