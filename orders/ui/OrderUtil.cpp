@@ -136,16 +136,17 @@ bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKe
             ShowError(item.LastError());
         return false;
     }
-    TWorkerKey worker{order.Institution(), 0};
-    bool done = false;
-    if (TWorkerSelectForm::Select(worker) && worker.Worker > 0) {
+    // The worker picker in order entry: the picked worker goes into the item (his text for a
+    // kind that only names its workers, else the kind's record editors and the text); the
+    // picker closes before the editors open and comes back while nothing was stored.
+    TWorkerSelectForm::TOrderEntry entry;
+    entry.entry = [&](const TWorkerKey& worker) {
         TRegisterOrderItem picked(item);
-        if (kind.Action().trimmed() == QStringLiteral("2")) {
-            done = picked.SaveWithText(worker);
-        } else if (TOrderItemUtil::ShowEditForms(item, worker, parent)) {
-            done = item.SaveText();
-        }
-    }
+        if (kind.Action().trimmed() == QStringLiteral("2"))
+            return picked.SaveWithText(worker);
+        return TOrderItemUtil::ShowEditForms(item, worker, parent) && item.SaveText();
+    };
+    const bool done = TWorkerSelectForm::SelectForOrderEntry(order.Institution(), entry, parent);
     if (!done) {
         item.Delete(false, false);
         return false;
