@@ -882,6 +882,23 @@ QString TOrderText::GetText(const QString& text, const QString& select, const QV
     return {};
 }
 
+QString TOrderText::DefaultChargeTemplate(int which) {
+    // The templates are data of the orders (Ukrainian whatever the program's language).
+    const QString parts = QStringLiteral(" [[FIO<GL>], виконання обов’язків [NAZVA_POS_SHTAT<GU>] [NAZVA_PODR<GU>]] [покласти на "
+                                         "[NAZVA_POS_SHTAT<ZU>] [NAZVA_PODR<GU>] [PRIZVISCHE<ZL>] [IMYA<ZN>] [POBATKOVI<ZN>]]");
+    switch (which) {
+    case 0:
+        return QStringLiteral("На період відпустки") + parts;
+    case 1:
+        return QStringLiteral("На час відсутності") + parts;
+    case 2:
+        return QStringLiteral(", з посадовим окладом у розмірі 0 грн., доплатою у розмірі 0% посадового окладу за керівництво, "
+                              "надбавкою у розмірі 0% посадового окладу за вислугу років.");
+    default:
+        return {};
+    }
+}
+
 QString TOrderText::GetChargeTemplate(const QString& text, int part) {
     qsizetype from = 0;
     for (int k = 1; k <= part; ++k) {

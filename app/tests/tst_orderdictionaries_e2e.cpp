@@ -5,8 +5,8 @@
 // it; a copy refused with the text of another type of the same group, accepted with the text of
 // another group's type), "Текст наказу" (the group filter lists the texts of the whole group and
 // of each of its types, the type filter narrows them; a text whose group pick is cancelled keeps
-// no group and no type), "Текст підстави в наказі", and "Назва таблиць"/"Назва полів" with
-// "Поновлення довідників".
+// no group and no type), "Текст підстави в наказі", "Назва таблиць"/"Назва полів" with
+// "Поновлення довідників", and the acting-duties texts of the settings window.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -15,6 +15,7 @@
 #include "core/rules/DictionaryCodes.h"
 #include "core/rules/RecordRights.h"
 #include "core/state/RegisterState.h"
+#include "orders/ui/OrderChargeSetting.h"
 #include "orders/ui/OrderDictionaries.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -23,7 +24,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QPointer>
 #include <QTimer>
@@ -297,6 +300,51 @@ private slots:
                 QVERIFY(!list->d_s().asString(QStringLiteral("CHECK_TYPE_N")).isEmpty());
             }}));
         QVERIFY(!tablesWindow || !tablesWindow->isVisible());
+    }
+
+    // The acting-duties texts from "Налаштування програми", page "Накази": "Редагувати (Ctrl+F1)"
+    // opens their editor; "Шаблон" and "Додати поле" build the vacation text, "Зберегти" hands it
+    // back to the page (and the page to the settings file); "Скасувати" leaves the texts.
+    void actingDutiesTextsEdited() {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+            auto* button = w->findChild<QPushButton*>(QStringLiteral("EditChargesButton"));
+            QVERIFY(button);
+            QVERIFY(button->isEnabled());
+            auto* item = w->findChild<QComboBox*>(QStringLiteral("ChargeItemBox"));
+            auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("ChargeMemo"));
+            QVERIFY(item && memo);
+            item->setCurrentIndex(0);
+            const QString before = memo->toPlainText();
+            QVERIFY(apptest::WithWindows([button] { button->click(); }, {[](QWidget* e) {
+                auto* ed = qobject_cast<orders::TOrderChargeSettingForm*>(e);
+                QVERIFY(ed);
+                ed->TemplateList()->setCurrentRow(0);
+                ed->TemplateMemo()->setPlainText(QStringLiteral("змінено"));
+            }}));
+            QCOMPARE(memo->toPlainText(), before); // cancelled: nothing changed
+            QVERIFY(apptest::WithWindows([button] { button->click(); }, {[](QWidget* e) {
+                auto* ed = qobject_cast<orders::TOrderChargeSettingForm*>(e);
+                QVERIFY(ed);
+                QVERIFY(ed->TemplateMemo()->toPlainText().isEmpty()); // nothing chosen yet
+                ed->TemplateList()->setCurrentRow(0);
+                ed->TemplateMemo()->clear();
+                ed->AddDefault();
+                QVERIFY(ed->TemplateMemo()->toPlainText().startsWith(QStringLiteral("На період відпустки [[FIO<GL>]")));
+                ed->TemplateMemo()->setPlainText(QStringLiteral("На період відпустки Мар'яни "));
+                ed->TemplateMemo()->moveCursor(QTextCursor::End);
+                ed->FieldBox()->setCurrentIndex(5);
+                ed->CaseBox()->setCurrentIndex(4);
+                ed->AddField();
+                ed->TemplateList()->setCurrentRow(2);
+                QVERIFY(ed->TemplateMemo()->toPlainText() != QStringLiteral("На період відпустки Мар'яни [NAZVA_PODR<AU>]"));
+                ed->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            }}));
+            item->setCurrentIndex(0);
+            QCOMPARE(memo->toPlainText(), QStringLiteral("На період відпустки Мар'яни [NAZVA_PODR<AU>]"));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
     }
 };
 

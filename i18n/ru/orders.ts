@@ -694,6 +694,93 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrderChargeSettingForm</name>
+    <message>
+        <source>Виконання обов&apos;язків</source>
+        <translation>Исполнение обязанностей</translation>
+    </message>
+    <message>
+        <source>на період відпустки</source>
+        <translation>на период отпуска</translation>
+    </message>
+    <message>
+        <source>на час відсутності</source>
+        <translation>на время отсутствия</translation>
+    </message>
+    <message>
+        <source>з окладом, доплатою, надбавкою</source>
+        <translation>с окладом, доплатой, надбавкой</translation>
+    </message>
+    <message>
+        <source>ПІБ (FIO)</source>
+        <translation>ФИО (FIO)</translation>
+    </message>
+    <message>
+        <source>Прізвище (PRIZVISCHE)</source>
+        <translation>Фамилия (PRIZVISCHE)</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я (IMYA)</source>
+        <translation>Имя (IMYA)</translation>
+    </message>
+    <message>
+        <source>По-батькові (POBATKOVI)</source>
+        <translation>Отчество (POBATKOVI)</translation>
+    </message>
+    <message>
+        <source>Назва посади (NAZVA_POS_SHTAT)</source>
+        <translation>Название должности (NAZVA_POS_SHTAT)</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу (NAZVA_PODR)</source>
+        <translation>Название подразделения (NAZVA_PODR)</translation>
+    </message>
+    <message>
+        <source>Не відмінювати</source>
+        <translation>Не склонять</translation>
+    </message>
+    <message>
+        <source>Називний</source>
+        <translation>Именительный</translation>
+    </message>
+    <message>
+        <source>Родовий</source>
+        <translation>Родительный</translation>
+    </message>
+    <message>
+        <source>Давальний</source>
+        <translation>Дательный</translation>
+    </message>
+    <message>
+        <source>Орудний</source>
+        <translation>Творительный</translation>
+    </message>
+    <message>
+        <source>Знахідний</source>
+        <translation>Винительный</translation>
+    </message>
+    <message>
+        <source>Місцевий</source>
+        <translation>Предложный</translation>
+    </message>
+    <message>
+        <source>Поле даних</source>
+        <translation>Поле данных</translation>
+    </message>
+    <message>
+        <source>Відмінок</source>
+        <translation>Падеж</translation>
+    </message>
+    <message>
+        <source>Шаблон</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Додати поле</source>
+        <translation>Добавить поле</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderForm</name>
     <message>
         <source>Накази</source>

@@ -700,6 +700,9 @@ void RegisterOrderDictionaries() {
             return w;
         });
     };
+    for (const TTableDef* def : {&FormDic_Pidstava(), &FormDic_Gr_Nakaz(), &FormDic_Gr_Pitan(), &FormDic_Txt_Nakaz(),
+                                 &FormDic_Tables(), &FormDic_Fields()})
+        RegisterTableDef(def);
     lend("TFormDic_Pidstava", [](QWidget* p) { return new TFormDic_Pidstava(p); });
     lend("TFormDic_Gr_Nakaz", [](QWidget* p) { return new TFormDic_Gr_Nakaz(p); });
     lend("TFormDic_Gr_Pitan", [](QWidget* p) { return new TFormDic_Gr_Pitan(p); });
