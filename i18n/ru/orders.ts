@@ -460,6 +460,14 @@
         <source>непідписаний</source>
         <translation>неподписанный</translation>
     </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TFormNakaz_Kadr_Punkt</name>

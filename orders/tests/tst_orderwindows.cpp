@@ -16,6 +16,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTextCursor>
@@ -226,6 +227,41 @@ private slots:
         for (const TWorkerOrderRow& r : one.Rows())
             found = found || r.Key.Order.Order == o.Order();
         QVERIFY(found);
+    }
+
+    // A title click orders the worker's items by that column (numbers as numbers), the second
+    // click the other way; the current item stays current.
+    void workerOrdersSorted() {
+        const TOrder first = hiringOrder(1, 70);
+        const TOrder second = hiringOrder(2, 72);
+        TFormNakaz_Kadr window(*f.db, {f.inst, 1});
+        const int rows = window.Grid()->rowCount();
+        QVERIFY(rows >= 3);
+        const auto orders = [&] {
+            QList<int> out;
+            for (const TWorkerOrderRow& r : window.Rows())
+                out << r.Key.Order.Order;
+            return out;
+        };
+        window.SortBy(0);
+        QList<int> ascending = orders();
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        QCOMPARE(window.Grid()->item(0, 0)->text(), QString::number(ascending.first()));
+        window.Grid()->selectRow(rows - 1);
+        const TOrderItemKey current = window.Rows().last().Key;
+        window.SortBy(0);
+        QList<int> descending = orders();
+        QVERIFY(std::is_sorted(descending.rbegin(), descending.rend()));
+        QCOMPARE(descending.first(), ascending.last());
+        QVERIFY(window.Rows().at(window.Grid()->currentRow()).Key == current);
+        // the items of one order by their number
+        window.SortBy(5);
+        QList<int> items;
+        for (const TWorkerOrderRow& r : window.Rows())
+            if (r.Key.Order.Order == second.Order())
+                items << r.Key.Item;
+        QCOMPARE(items, (QList<int>{1, 2}));
+        QVERIFY(first.Order() != second.Order());
     }
 
     void registerDeletions() {

@@ -1118,6 +1118,13 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
     setObjectName(QStringLiteral("FormNakaz_Kadr"));
     setWindowTitle(tr("Наказ"));
     auto* top = new QVBoxLayout(this);
+    auto* strip = new QHBoxLayout;
+    auto* print = new QPushButton(tr("Друк (F11)"));
+    print->setObjectName(QStringLiteral("PrintButton"));
+    print->setAutoDefault(false);
+    strip->addWidget(print);
+    strip->addStretch(1);
+    top->addLayout(strip);
     m_grid = readOnlyGrid(QStringLiteral("DBGrid1"), {tr("№ наказа"), QString(), tr("Дата"), tr("Статус"), tr("§"), tr("Пункт"), tr("Текст")},
                           this);
     top->addWidget(m_grid, 1);
@@ -1125,7 +1132,27 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), m_grid);
     enter->setContext(Qt::WidgetShortcut);
     connect(enter, &QShortcut::activated, this, [this] { RunGuarded(this, [this] { OpenCurrent(); }); });
+    // "Друк": the rows as listed, into a spreadsheet; also F11 and the grid's context menu.
+    auto* printAction = new QAction(tr("Друк"), this);
+    printAction->setObjectName(QStringLiteral("PrintZ"));
+    printAction->setShortcut(QKeySequence(Qt::Key_F11));
+    printAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(printAction);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addAction(printAction);
+    connect(printAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { Print(); }); });
+    connect(print, &QPushButton::clicked, printAction, &QAction::trigger);
+    // A title click orders the list by its column, a second click the other way.
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
     m_rows = LoadWorkerOrders(db, worker);
+    showRows();
+    if (!m_rows.isEmpty())
+        m_grid->selectRow(0);
+    resize(800, 420);
+}
+
+void TFormNakaz_Kadr::showRows() {
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const TWorkerOrderRow& r = m_rows[i];
@@ -1133,9 +1160,74 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
                {QString::number(r.Key.Order.Order), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
                 QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
     }
-    if (!m_rows.isEmpty())
-        m_grid->selectRow(0);
-    resize(800, 420);
+}
+
+void TFormNakaz_Kadr::SortBy(int column) {
+    if (column < 0 || column > 6)
+        return;
+    m_descending = column == m_sortColumn ? !m_descending : false;
+    m_sortColumn = column;
+    // The key of a row for the column: numbers as numbers, the date as a date; ties by the
+    // order's date, order, paragraph and item.
+    const auto less = [column](const TWorkerOrderRow& a, const TWorkerOrderRow& b) {
+        const auto tail = [](const TWorkerOrderRow& r) {
+            return std::make_tuple(r.Date, r.Key.Order.Group, r.Key.Order.Order, r.Key.Paragraph, r.Key.Item);
+        };
+        switch (column) {
+        case 0:
+            if (a.Key.Order.Order != b.Key.Order.Order)
+                return a.Key.Order.Order < b.Key.Order.Order;
+            break;
+        case 1:
+            if (a.Abbreviation != b.Abbreviation)
+                return QString::localeAwareCompare(a.Abbreviation, b.Abbreviation) < 0;
+            break;
+        case 3:
+            if (a.Signed != b.Signed)
+                return a.Signed < b.Signed;
+            break;
+        case 4:
+            if (a.Key.Paragraph != b.Key.Paragraph)
+                return a.Key.Paragraph < b.Key.Paragraph;
+            break;
+        case 5:
+            if (a.Key.Item != b.Key.Item)
+                return a.Key.Item < b.Key.Item;
+            break;
+        case 6:
+            if (a.Text != b.Text)
+                return QString::localeAwareCompare(a.Text, b.Text) < 0;
+            break;
+        default:
+            break;
+        }
+        return tail(a) < tail(b);
+    };
+    TOrderItemKey current;
+    const int row = m_grid->currentRow();
+    const bool had = row >= 0 && row < m_rows.size();
+    if (had)
+        current = m_rows[row].Key;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const TWorkerOrderRow& a, const TWorkerOrderRow& b) {
+        return m_descending ? less(b, a) : less(a, b);
+    });
+    showRows();
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    for (int i = 0; had && i < m_rows.size(); ++i)
+        if (m_rows[i].Key == current)
+            m_grid->selectRow(i);
+}
+
+bool TFormNakaz_Kadr::Print() {
+    const int columns = m_grid->columnCount();
+    VariantArray2D table(m_grid->rowCount() + 1, columns);
+    for (int c = 0; c < columns; ++c)
+        table.set(0, c, m_grid->horizontalHeaderItem(c) ? m_grid->horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            table.set(r + 1, c, m_grid->item(r, c) ? m_grid->item(r, c)->text() : QString());
+    return ExportArraysToExcel({table}, {windowTitle()}, windowTitle());
 }
 
 void TFormNakaz_Kadr::OpenCurrent() {

@@ -216,8 +216,16 @@ public:
     const QList<TWorkerOrderRow>& Rows() const { return m_rows; }
     // Opens the item of the current row in the item editor.
     void OpenCurrent();
+    // A title click: the rows ordered by the column, descending when it was the column already
+    // ordered ascending.
+    void SortBy(int column);
+    // "Друк (F11)": the rows as listed, into a spreadsheet.
+    bool Print();
 
 private:
+    void showRows();
+    int m_sortColumn = -1;
+    bool m_descending = false;
     db::Database& m_db;
     TWorkerKey m_worker;
     QList<TWorkerOrderRow> m_rows;
