@@ -222,6 +222,38 @@ private slots:
         });
     }
 
+    // The filter's pick buttons: the type from the types of the group the group filter names
+    // (top-level types only), the text from the ending texts; the view (the tree) is kept for the
+    // next showing.
+    void filterPickedAndViewKept() {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QVERIFY(!kinds->TreeView());
+            find<QComboBox>(kinds, "GroupFilterBox")->setEditText(QStringLiteral("Накази з особового"));
+            QVERIFY(apptest::WithWindows([&] { find<QToolButton>(kinds, "TypePickButton")->click(); }, {[](QWidget* p) {
+                auto* types = qobject_cast<orders::TFormDic_Gr_Pitan*>(p);
+                QVERIFY(types);
+                QCOMPARE(types->FilterMode(), orders::TFormDic_Gr_Pitan::fmOnlyTypes);
+                QVERIFY(types->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 3));
+                QCOMPARE(types->d_s().asInt(QStringLiteral("DIC_GR_NAKAZ_ID")), 1);
+                QVERIFY(types->SelectRecord());
+            }}));
+            QCOMPARE(find<QComboBox>(kinds, "TypeFilterBox")->currentText(), QStringLiteral("Звільнення"));
+            QVERIFY(kinds->Grid()->rowCount() > 0);
+            for (int i = 0; i < kinds->Grid()->rowCount(); ++i)
+                QVERIFY(kinds->Grid()->item(i, 1)->text().startsWith(QStringLiteral("Звільнення")));
+            // a picker closed without a choice leaves the filter
+            QVERIFY(apptest::WithWindows([&] { find<QToolButton>(kinds, "TextPickButton")->click(); }, {[](QWidget* p) {
+                QVERIFY(qobject_cast<orders::TFormDic_Txt_Nakaz*>(p));
+            }}));
+            QVERIFY(find<QLineEdit>(kinds, "TextFilterEdit")->text().isEmpty());
+            kinds->SetTreeView(true);
+        });
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QVERIFY(kinds->TreeView());
+            kinds->SetTreeView(false);
+        });
+    }
+
     // The kind editor's pick buttons: the ending and the basis from their dictionaries, the group
     // and type of a new kind from theirs, and "Поле" (a table, then one of its columns) appended
     // to the text as a placeholder.

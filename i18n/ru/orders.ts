@@ -325,6 +325,10 @@
         <source>Таблиця</source>
         <translation>Таблица</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TDicOrderParagraphForm</name>

@@ -11,6 +11,7 @@
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
+#include "shell/forms/FormStorage.h"
 #include "orders/ui/OrderUtil.h"
 #include "office/grid/GridToExcel.h"
 #include "core/rules/RecordRights.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -198,18 +200,79 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     m_usage->setObjectName(QStringLiteral("UsageBox"));
     m_usage->addItems({QString(), tr("часто"), tr("часто та середньо"), tr("часто, середньо та рідко")});
     auto* groupLabel = new QLabel(tr("Реєстр наказів"));
+    // A "..." beside a filter control picks its value from the dictionary (Ctrl+F1 in the
+    // control presses it); a choice goes into the control and filters.
+    const auto withPick = [this](QWidget* control, const char* name, std::function<QString()> pick) {
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        row->addWidget(control, 1);
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        row->addWidget(button);
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), control);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, button, &QToolButton::click);
+        connect(button, &QToolButton::clicked, this, [this, control, pick] {
+            RunGuarded(this, [&] {
+                const QString chosen = pick();
+                if (chosen.isEmpty())
+                    return;
+                if (auto* box = qobject_cast<QComboBox*>(control))
+                    box->setEditText(chosen);
+                else if (auto* line = qobject_cast<QLineEdit*>(control))
+                    line->setText(chosen);
+                ApplyFilter();
+            });
+        });
+        return holder;
+    };
+    // The group whose name begins with the group filter's text; -1 (picked first) for none.
+    const auto groupOfFilter = [this]() -> int {
+        const QString text = m_groupFilter->currentText().trimmed();
+        if (text.isEmpty() && !m_selectMode)
+            return -1;
+        if (m_selectMode && m_group > 0)
+            return m_group;
+        for (const Row& r : std::as_const(m_rows))
+            if (r.line.groupName.startsWith(text, Qt::CaseInsensitive))
+                return r.group;
+        return -1;
+    };
+    QWidget* groupPick = withPick(m_groupFilter, "GroupPickButton", [this] {
+        const QString before = OrderDictionaryChoice().RegistryName;
+        OrderDictionaryChoice().RegistryName.clear();
+        const QString chosen = TFormDic_Gr_Nakaz::SelectRegistryName(this);
+        if (chosen.isEmpty())
+            OrderDictionaryChoice().RegistryName = before;
+        return chosen;
+    });
+    const auto typePick = [this, groupOfFilter](bool topLevel) {
+        return [this, groupOfFilter, topLevel] {
+            OrderDictionaryChoice().TypeName.clear();
+            OrderDictionaryChoice().TypeId = -1;
+            TFormDic_Gr_Pitan::SelectTypeName(groupOfFilter(), topLevel, this);
+            return OrderDictionaryChoice().TypeId == -1 ? QString() : OrderDictionaryChoice().TypeName;
+        };
+    };
     filter->addWidget(groupLabel, 0, 0);
-    filter->addWidget(m_groupFilter, 0, 1);
+    filter->addWidget(groupPick, 0, 1);
     filter->addWidget(new QLabel(tr("Тип наказу")), 0, 2);
-    filter->addWidget(m_typeFilter, 0, 3);
+    filter->addWidget(withPick(m_typeFilter, "TypePickButton", typePick(true)), 0, 3);
     filter->addWidget(new QLabel(tr("Група наказу")), 0, 4);
-    filter->addWidget(m_subTypeFilter, 0, 5);
+    filter->addWidget(withPick(m_subTypeFilter, "SubTypePickButton", typePick(false)), 0, 5);
     filter->addWidget(new QLabel(tr("Вид наказу")), 1, 0);
     filter->addWidget(m_name, 1, 1);
     filter->addWidget(new QLabel(tr("Стаття КЗоТ")), 1, 2);
-    filter->addWidget(m_kzotFilter, 1, 3);
+    filter->addWidget(withPick(m_kzotFilter, "KzotPickButton", [this] {
+        const TPickResult r = PickFromDictionary(QStringLiteral("TFormDic_Kzot"), m_kzotFilter->text(), this);
+        return r.chosen ? r.name : QString();
+    }), 1, 3);
     filter->addWidget(new QLabel(tr("Текст в наказі")), 1, 4);
-    filter->addWidget(m_textFilter, 1, 5);
+    filter->addWidget(withPick(m_textFilter, "TextPickButton", [this] { return TFormDic_Txt_Nakaz::SelectOrderText(this); }), 1, 5);
     filter->addWidget(new QLabel(tr("Використання")), 1, 6);
     filter->addWidget(m_usage, 1, 7);
     filter->setColumnStretch(1, 1);
@@ -218,7 +281,7 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     top->addLayout(filter);
     // A picker offers the kinds of its group alone.
     groupLabel->setVisible(!selectMode);
-    m_groupFilter->setVisible(!selectMode);
+    groupPick->setVisible(!selectMode);
 
     auto* split = new QSplitter(Qt::Horizontal);
     m_views = new QStackedWidget;
@@ -294,6 +357,19 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     reload();
     fillFilterLists(0);
     resize(1040, 580);
+    // The layout kept between showings: the grid's columns, the view (table or tree) and the
+    // width of the sample panel.
+    TFormStorage& storage = FormStorage1();
+    storage.AddGrid(m_grid);
+    storage.AddValue(QStringLiteral("TreeView"), [this] { return TreeView() ? QStringLiteral("1") : QStringLiteral("0"); },
+                     [this](const QString& v) { SetTreeView(v == QLatin1String("1")); });
+    storage.AddValue(QStringLiteral("SampleWidth"), [split] { return QString::number(split->sizes().value(1)); },
+                     [split](const QString& v) {
+                         const int width = v.toInt();
+                         const QList<int> sizes = split->sizes();
+                         if (width > 0 && sizes.size() == 2)
+                             split->setSizes({std::max(sizes[0] + sizes[1] - width, 100), width});
+                     });
 }
 
 void TDicOrderItemsForm::reload() {
