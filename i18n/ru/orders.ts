@@ -1166,6 +1166,26 @@
         <source>з наказом ознайомлений </source>
         <translation>с приказом ознакомлен </translation>
     </message>
+    <message>
+        <source>Виконання обов&apos;язків</source>
+        <translation>Исполнение обязанностей</translation>
+    </message>
+    <message>
+        <source>на період відпустки</source>
+        <translation>на период отпуска</translation>
+    </message>
+    <message>
+        <source>на час відсутності</source>
+        <translation>на время отсутствия</translation>
+    </message>
+    <message>
+        <source>З окладом, доплатою, надбавкою</source>
+        <translation>С окладом, доплатой, надбавкой</translation>
+    </message>
+    <message>
+        <source>, без змін посадового окладу.</source>
+        <translation>, без изменений должностного оклада.</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderText</name>

@@ -13,6 +13,9 @@
 #include "orders/Order.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
+#include "orders/OrderText.h"
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -213,6 +216,27 @@ private slots:
         editor.InsertDate();
         QCOMPARE(editor.TextMemo()->toPlainText(), QStringLiteral("Прийняти Кам'янська Мар'яна Іванівна 01.03.2024р."));
         QVERIFY(!editor.WithNumberBox()->isEnabled()); // only with a personal application
+
+        // The acting-duties sentence: the built-in text, then the settings' own, then with pay.
+        editor.DutyBox()->setCurrentIndex(0);
+        const QString builtIn = editor.DutySentence();
+        QVERIFY2(builtIn.startsWith(QStringLiteral("На період відпустки Кам'янської Мар'яни Іванівни, виконання обов’язків ")), qPrintable(builtIn));
+        QVERIFY2(builtIn.contains(QStringLiteral(" покласти на ")), qPrintable(builtIn));
+        QVERIFY2(builtIn.endsWith(QStringLiteral("Кам'янську Мар'яну Іванівну, без змін посадового окладу.")), qPrintable(builtIn));
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ChargeMissing"),
+                            QStringLiteral("На час хвороби [[FIO<GL>]] [доручити [PRIZVISCHE<DL>] [IMYA<DN>]]"));
+        }
+        editor.DutyBox()->setCurrentIndex(1);
+        editor.WithPayBox()->setChecked(true);
+        const QString own = editor.DutySentence();
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ChargeMissing"), QString());
+        }
+        QCOMPARE(own, QStringLiteral("На час хвороби Кам'янської Мар'яни Іванівни доручити Кам'янській Мар'яні") +
+                          TOrderText::DefaultChargeTemplate(2));
     }
 
     void workerOrdersWindow() {

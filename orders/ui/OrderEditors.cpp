@@ -8,6 +8,9 @@
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
+#include "orders/OrderText.h"
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
 #include "orders/DicOrderItem.h"
 #include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
@@ -819,6 +822,29 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     workers->addWidget(m_withNumber);
     m_addPhrase = button(tr("Додати"), "AddPhraseButton", workers);
     top->addLayout(workers);
+    // The acting-duties sentence: the item's (first) worker absent, the chosen one acting.
+    auto* duties = new QHBoxLayout;
+    duties->addWidget(new QLabel(tr("Виконання обов'язків")));
+    m_dutyBox = new QComboBox;
+    m_dutyBox->setObjectName(QStringLiteral("DutyExecutionBox"));
+    m_dutyBox->addItems({tr("на період відпустки"), tr("на час відсутності")});
+    duties->addWidget(m_dutyBox);
+    m_withPay = new QCheckBox(tr("З окладом, доплатою, надбавкою"));
+    m_withPay->setObjectName(QStringLiteral("WithPayBox"));
+    duties->addWidget(m_withPay);
+    m_addDuty = button(tr("Додати"), "AddDutyButton", duties);
+    duties->addStretch(1);
+    top->addLayout(duties);
+    connect(m_addDuty, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            const QString sentence = DutySentence();
+            if (sentence.isEmpty())
+                return;
+            InsertAtCaret(sentence, m_text);
+            m_basisLast = false;
+            m_text->setFocus();
+        });
+    });
 
     auto* foot = new QHBoxLayout;
     QPushButton* print = button(tr("Наказ"), "PrintButton", foot);
@@ -963,6 +989,7 @@ void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
     const bool any = !m_workers.isEmpty();
     m_addPhrase->setEnabled(any);
     m_phraseBox->setEnabled(any);
+    m_addDuty->setEnabled(any);
 }
 
 QString TOrderItemForm::WorkerPhrase(int choice) {
@@ -1000,6 +1027,47 @@ QString TOrderItemForm::WorkerPhrase(int choice) {
     default:
         return {};
     }
+}
+
+QString TOrderItemForm::DutySentence() {
+    db::Database* db = m_order.Database();
+    const int at = m_workerBox->currentIndex();
+    const QList<int> absent = m_item.Workers();
+    if (!db || at < 0 || at >= m_workers.size() || absent.isEmpty())
+        return {};
+    // The texts of the settings window; the built-in ones while they are blank.
+    const IniFile ini(settingsui::LayoutIniPath());
+    const QString section = QString::fromLatin1(settingsui::kNakazSection);
+    const int which = m_dutyBox->currentIndex() == 0 ? 0 : 1;
+    QString pattern = settingsui::DecodeLines(ini.readString(section, which == 0 ? QStringLiteral("ChargeVacation") : QStringLiteral("ChargeMissing")));
+    if (pattern.trimmed().isEmpty())
+        pattern = TOrderText::DefaultChargeTemplate(which);
+    const TInstitutionKey inst = m_order.Institution();
+    const QString join = QStringLiteral(
+        "left join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = r.territoriy "
+        "and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') "
+        "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w");
+    const auto params = [&](int worker) {
+        return QVariantMap{{QStringLiteral("r"), inst.Region},    {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
+                           {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), worker}};
+    };
+    TOrderText engine(*db);
+    const int acting = m_workers[at].id;
+    QString sentence = engine.GetText(TOrderText::GetChargeTemplate(pattern, 1),
+                                      QStringLiteral("select first 1 p.fio, r.nazva_pos_shtat, r.nazva_podr from reg_kadr_pd p ") + join,
+                                      params(absent.first()), {inst, absent.first()}) +
+                       engine.GetText(TOrderText::GetChargeTemplate(pattern, 2),
+                                      QStringLiteral("select first 1 p.prizvische, p.imya, p.pobatkovi, r.nazva_pos_shtat, r.nazva_podr "
+                                                     "from reg_kadr_pd p ") +
+                                          join,
+                                      params(acting), {inst, acting});
+    if (m_withPay->isChecked()) {
+        const QString pay = settingsui::DecodeLines(ini.readString(section, QStringLiteral("ChargePay")));
+        sentence += pay.trimmed().isEmpty() ? TOrderText::DefaultChargeTemplate(2) : pay;
+    } else {
+        sentence += tr(", без змін посадового окладу.");
+    }
+    return sentence;
 }
 
 void TOrderItemForm::AddWorkerPhrase() {

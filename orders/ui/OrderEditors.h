@@ -156,6 +156,13 @@ public:
     QString WorkerPhrase(int choice);
     // "Додати" of the worker strip: the phrase into the memo entered last.
     void AddWorkerPhrase();
+    // The acting-duties sentence (the second "Додати"): the item's first worker absent (during a
+    // vacation or an absence, as the duty box says), the chosen worker acting, each half rendered
+    // from the settings' text (the built-in one while it is blank), then the pay clause or
+    // ", без змін посадового окладу.".
+    QString DutySentence();
+    QComboBox* DutyBox() const { return m_dutyBox; }
+    QCheckBox* WithPayBox() const { return m_withPay; }
     QComboBox* WorkerBox() const { return m_workerBox; }
     QComboBox* PhraseBox() const { return m_phraseBox; }
     QCheckBox* WithNumberBox() const { return m_withNumber; }
@@ -203,6 +210,9 @@ private:
     QComboBox* m_phraseBox;
     QCheckBox* m_withNumber;
     QPushButton* m_addPhrase;
+    QComboBox* m_dutyBox;
+    QCheckBox* m_withPay;
+    QPushButton* m_addDuty;
     QList<WorkerRow> m_workers;
     bool m_basisLast = false; // the basis memo was entered last
 };
