@@ -115,7 +115,12 @@ bool TOrderDocument::Print(int suite) {
     db::Database* db = m_order.Database();
     if (!db || (suite != 1 && suite != 2))
         return false;
-    const QList<TOrderItemRow> items = m_order.LoadItems();
+    QList<TOrderItemRow> items = m_order.LoadItems();
+    for (TOrderItemRow& r : items)
+        if (const auto it = m_edited.constFind({r.Paragraph, r.Item}); it != m_edited.constEnd()) {
+            r.Text = it->first;
+            r.Basis = it->second;
+        }
     const bool vacation = IsVacationOrder(items);
 
     // Everything that is written, read before the office is asked.

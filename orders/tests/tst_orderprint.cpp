@@ -82,6 +82,23 @@ private slots:
     }
     void cleanupTestCase() { env.cleanup(); }
 
+    // Texts an editor holds (not stored) are printed in place of the stored ones.
+    void editedTextsPrinted() {
+        const QList<TOrderItemRow> items = hiring.LoadItems();
+        QVERIFY(!items.isEmpty());
+        TOrderDocument doc(hiring, TOrderPrintSettings{});
+        doc.SetEditedTexts({{{items.first().Paragraph, items.first().Item},
+                             {QStringLiteral("КАМ'ЯНСЬКУ Мар'яну Іванівну — текст, ще не збережений"), QStringLiteral("заява від 01.03.2024р.")}}});
+        const QString before = output::lastStoredDocument();
+        QVERIFY(doc.Print(1));
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != before);
+        const QString text = allText(test::readOdt(stored));
+        QVERIFY2(text.contains(QStringLiteral("текст, ще не збережений")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("заява від 01.03.2024р.")));
+        QVERIFY(!hiring.LoadItems().first().Text.contains(QStringLiteral("ще не збережений")));
+    }
+
     // The order's head and signature texts are read where the settings window writes them (the
     // layout file, section "Nakaz", several lines as one value), and reach the document.
     void settingsOfTheSettingsWindow() {

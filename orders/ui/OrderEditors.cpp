@@ -879,7 +879,13 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     });
     connect(print, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
+            // The texts as edited here, saved or not.
+            storeCurrent();
             TOrderDocument doc(m_order);
+            QHash<QPair<int, int>, QPair<QString, QString>> edited;
+            for (const Row& r : std::as_const(m_rows))
+                edited.insert({r.paragraph, r.item}, {r.text, r.basis});
+            doc.SetEditedTexts(edited);
             doc.Print(1);
         });
     });
