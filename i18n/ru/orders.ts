@@ -996,6 +996,14 @@
         <source>Повтор пункту</source>
         <translation>Повтор пункта</translation>
     </message>
+    <message>
+        <source>Вибір декількох працівників</source>
+        <translation>Выбор нескольких работников</translation>
+    </message>
+    <message>
+        <source>Створювати нові пункти</source>
+        <translation>Создавать новые пункты</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderItem</name>

@@ -259,6 +259,15 @@ void TOrderForm::build() {
     auto* repeat = new QCheckBox(tr("Повтор пункту"));
     repeat->setObjectName(QStringLiteral("RepeatItemCheck"));
     fl->addWidget(repeat, 2, 6);
+    // Several workers picked one after another for the item made (or each for a new item).
+    auto* multi = new QCheckBox(tr("Вибір декількох працівників"));
+    multi->setObjectName(QStringLiteral("MultiWorkersCheck"));
+    auto* newItems = new QCheckBox(tr("Створювати нові пункти"));
+    newItems->setObjectName(QStringLiteral("NewItemsCheck"));
+    newItems->setEnabled(false);
+    connect(multi, &QCheckBox::toggled, newItems, &QWidget::setEnabled);
+    fl->addWidget(multi, 3, 4, 1, 2);
+    fl->addWidget(newItems, 3, 6, 1, 2);
     fl->addWidget(new QLabel(tr("Прізвище")), 2, 4);
     fl->addWidget(m_lastName, 2, 5);
     fl->setColumnStretch(5, 1);
@@ -531,7 +540,10 @@ void TOrderForm::NewItem() {
         if (const TOrderItemRow* r = CurrentItemRow())
             start.Load(r->Group, r->Type, r->Kind);
         TOrderItemKey made;
-        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this))
+        const auto* multi = findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
+        const auto* newItems = findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
+        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this, multi && multi->isChecked(),
+                                 multi && multi->isChecked() && newItems && newItems->isChecked()))
             return;
         LoadOrderItems();
         LocateItem(made.Paragraph, made.Item);
