@@ -322,6 +322,31 @@ private slots:
         QVERIFY(!reg.LocateOrder(o.Order()));
     }
 
+    // The register opens with the default dates of the settings window's "Накази" page; a value
+    // that is no date leaves its field empty.
+    void registerDefaultDates() {
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("FromDate"), QStringLiteral("01.01.2024"));
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ToDate"), QStringLiteral("31.13.2024"));
+        }
+        TOrder old(*f.db, f.inst);
+        QVERIFY(old.NewOrder(1));
+        old.SetOrderDate(QDate(2023, 12, 29));
+        QVERIFY(old.Save());
+        TOrderForm reg(*f.db);
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("FromDate"), QString());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ToDate"), QString());
+        }
+        QCOMPARE(reg.findChild<TDateEdit*>(QStringLiteral("DateOrderEdit"))->date(), QDate(2024, 1, 1));
+        QVERIFY(!reg.findChild<TDateEdit*>(QStringLiteral("DateOrderEdit2"))->date().isValid());
+        QVERIFY(reg.LocateGroup(1));
+        reg.ApplyFilters();
+        QVERIFY(!reg.LocateOrder(old.Order())); // before the default range
+    }
+
     void registerFiltersAreTexts() {
         TOrder o = hiringOrder(2, 50);
         TOrderForm reg(*f.db);

@@ -1,5 +1,8 @@
 #include "orders/ui/OrderForm.h"
 
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
+
 #include "core/db/Database.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "core/hooks/MessageDialog.h"
@@ -30,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vc::orders {
@@ -77,6 +81,18 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
     m_ownOrder = TOrder(db, m_institution);
     build();
     setCaption();
+    // The filter's default dates, as the settings window keeps them; a value that is no date
+    // leaves its field empty.
+    {
+        const IniFile ini(settingsui::LayoutIniPath());
+        const QString section = QString::fromLatin1(settingsui::kNakazSection);
+        const auto date = [&](const QString& key) {
+            return QDate::fromString(ini.readString(section, key).trimmed(), QStringLiteral("dd.MM.yyyy"));
+        };
+        const QSignalBlocker from(m_dateFrom), to(m_dateTo);
+        m_dateFrom->setDate(date(QStringLiteral("FromDate")));
+        m_dateTo->setDate(date(QStringLiteral("ToDate")));
+    }
     LoadRegistries();
 }
 
