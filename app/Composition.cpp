@@ -104,6 +104,7 @@ const std::vector<THookProbe>& hookProbes()
         {"dataModuleHooks.showWorkingDate", [] { return bool(dataModuleHooks().showWorkingDate); }},
         {"prgTuningHooks.showMinSalaryDetails", [] { return bool(prgTuningHooks().showMinSalaryDetails); }},
         {"prgTuningHooks.applyMinSalaryDefaults", [] { return bool(prgTuningHooks().applyMinSalaryDefaults); }},
+        {"prgTuningHooks.editChargeTexts", [] { return bool(prgTuningHooks().editChargeTexts); }},
         {"dataModuleHooks.ensureStaffScheduleWindow", [] { return bool(dataModuleHooks().ensureStaffScheduleWindow); }},
         {"dataModuleHooks.staffScheduleShowing", [] { return bool(dataModuleHooks().staffScheduleShowing); }},
         {"dataModuleHooks.subdivisionStaffReportExists", [] { return bool(dataModuleHooks().subdivisionStaffReportExists); }},

@@ -207,5 +207,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     g_order->Delete(false, false);
     output::OfficeService::instance().shutdown();
+    // Detached here, not by the exit handlers: by then the database client has torn itself down.
+    g_order.reset();
+    g_db.reset();
     return 0;
 }

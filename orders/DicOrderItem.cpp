@@ -391,6 +391,11 @@ QString GroupAbbreviation(db::Database& db, int group, bool* found) {
     return skor;
 }
 
+QString GroupName(db::Database& db, int group) {
+    return readValue(db, QStringLiteral("select nazva from dic_gr_nakaz where dic_gr_nakaz_id = :id"), {{QStringLiteral("id"), group}})
+        .toString();
+}
+
 QString BasisText(db::Database& db, int id) {
     if (id <= 0)
         return {};

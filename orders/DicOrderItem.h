@@ -135,6 +135,8 @@ private:
 namespace dictionaries {
 // The abbreviation of an order group (dic_gr_nakaz.skor); found tells whether the group exists.
 QString GroupAbbreviation(db::Database& db, int group, bool* found = nullptr);
+// dic_gr_nakaz.nazva; empty for a missing group.
+QString GroupName(db::Database& db, int group);
 // dic_pidstava.nazva; empty for an id of 0 or less or a missing row.
 QString BasisText(db::Database& db, int id);
 // dic_txt_nakaz.nazva; empty for an id of 0 or less or a missing row.

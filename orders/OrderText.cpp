@@ -296,6 +296,22 @@ QList<Section> sectionsOf(const QString& text, QString* heading) {
 } // namespace
 
 // The work of one engine call: the catalogue, the statements and the substitution.
+namespace {
+
+// A value declined by the declension service; the full name (FIO) as a surname declines in
+// every word: the surname as a surname, the first name and the patronymic as names.
+QString alterWord(const QString& column, const QString& text, TGender g, TCase acase, TAlterWord part) {
+    if (part == awLastName && column.compare(QStringLiteral("FIO"), Qt::CaseInsensitive) == 0 && text.contains(QLatin1Char(' '))) {
+        QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < words.size(); ++i)
+            words[i] = TPersonalName::Alter(words[i], g, acase, i == 0 ? awLastName : awName);
+        return words.join(QLatin1Char(' '));
+    }
+    return TPersonalName::Alter(text, g, acase, part);
+}
+
+} // namespace
+
 struct TOrderText::Impl {
     TOrderText& self;
     db::Database& db;
@@ -606,14 +622,14 @@ struct TOrderText::Impl {
             if (result.isEmpty() && !text.isEmpty()) {
                 result = override(p.table, p.column, acase, text, sel, row);
                 if (result.isEmpty())
-                    result = TPersonalName::Alter(text, g, acase, part);
+                    result = alterWord(p.column, text, g, acase, part);
             }
         } else {
             const QString text = valueText(value);
             if (!text.isEmpty()) {
                 result = override(p.lastTable(), p.column, acase, text, sel, row);
                 if (result.isEmpty())
-                    result = TPersonalName::Alter(text, g, acase, part);
+                    result = alterWord(p.column, text, g, acase, part);
             }
         }
         return upper ? result.toUpper() : result;
@@ -805,10 +821,10 @@ TGender workerGender(db::Query& q, const TWorkerKey& worker) {
     return g;
 }
 
-QString applyModifiers(const QString& value, const QString& mods, TGender g) {
+QString applyModifiers(const QString& column, const QString& value, const QString& mods, TGender g) {
     if (mods.isEmpty())
         return value;
-    QString r = TPersonalName::Alter(value, g, caseOf(mods.at(0)), partOf(mods.size() > 1 ? mods.at(1) : QChar()));
+    QString r = alterWord(column, value, g, caseOf(mods.at(0)), partOf(mods.size() > 1 ? mods.at(1) : QChar()));
     return mods.size() > 2 && mods.at(2) == QLatin1Char('U') ? r.toUpper() : r;
 }
 
@@ -834,7 +850,7 @@ QString TOrderText::GetTrudText(const QString& text, const TWorkerKey& worker, c
                 value = post;
             else if (p->column == QStringLiteral("NAZVA_PODR"))
                 value = subdivision;
-            out += applyModifiers(value, p->modifiers, g);
+            out += applyModifiers(p->column, value, p->modifiers, g);
         }
         return out + text.mid(at);
     } catch (const TemplateError& e) {
@@ -873,13 +889,30 @@ QString TOrderText::GetText(const QString& text, const QString& select, const QV
             }
             out += text.mid(at, t.start - at);
             at = t.start + t.length;
-            out += applyModifiers(values.value(name), mods, g);
+            out += applyModifiers(name, values.value(name), mods, g);
         }
         return out + text.mid(at);
     } catch (const db::DbError& e) {
         m_lastError = e.text();
     }
     return {};
+}
+
+QString TOrderText::DefaultChargeTemplate(int which) {
+    // The templates are data of the orders (Ukrainian whatever the program's language).
+    const QString parts = QStringLiteral(" [[FIO<GL>], виконання обов’язків [NAZVA_POS_SHTAT<GU>] [NAZVA_PODR<GU>]] [покласти на "
+                                         "[NAZVA_POS_SHTAT<ZU>] [NAZVA_PODR<GU>] [PRIZVISCHE<ZL>] [IMYA<ZN>] [POBATKOVI<ZN>]]");
+    switch (which) {
+    case 0:
+        return QStringLiteral("На період відпустки") + parts;
+    case 1:
+        return QStringLiteral("На час відсутності") + parts;
+    case 2:
+        return QStringLiteral(", з посадовим окладом у розмірі 0 грн., доплатою у розмірі 0% посадового окладу за керівництво, "
+                              "надбавкою у розмірі 0% посадового окладу за вислугу років.");
+    default:
+        return {};
+    }
 }
 
 QString TOrderText::GetChargeTemplate(const QString& text, int part) {

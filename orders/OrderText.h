@@ -54,6 +54,9 @@ public:
     // Part `part` (from 1) of an acting-duties template: the text up to the end of the part's
     // top-level bracket group, without the group's first "[".
     static QString GetChargeTemplate(const QString& text, int part);
+    // The built-in acting-duties texts: 0 during a vacation, 1 during an absence, 2 the pay
+    // clause (the first two in parts form).
+    static QString DefaultChargeTemplate(int which);
     // Splits one placeholder (with or without brackets) into table, column and modifier letters.
     static void ParseAlterField(const QString& placeholder, QString& table, QString& field, QString& modifiers);
 

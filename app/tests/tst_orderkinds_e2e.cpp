@@ -6,7 +6,10 @@
 // kind; a kind without a name is refused; deleting a kind leaves its type, deleting a type
 // without kinds removes it with its placeholder.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "core/db/DataSet.h"
+#include "orders/ui/OrderDictionaries.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/hooks/MessageDialog.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QTableWidget>
 #include <QTimer>
@@ -214,6 +218,97 @@ private slots:
                                       QVERIFY(picker->Choose());
                                   }));
                 QCOMPARE(text->toPlainText(), QStringLiteral("Прийняти [REG_KADR_PD.PRIZVISCHE<GL>] на посаду"));
+            }));
+        });
+    }
+
+    // The filter's pick buttons: the type from the types of the group the group filter names
+    // (top-level types only), the text from the ending texts; the view (the tree) is kept for the
+    // next showing.
+    void filterPickedAndViewKept() {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QVERIFY(!kinds->TreeView());
+            find<QComboBox>(kinds, "GroupFilterBox")->setEditText(QStringLiteral("Накази з особового"));
+            QVERIFY(apptest::WithWindows([&] { find<QToolButton>(kinds, "TypePickButton")->click(); }, {[](QWidget* p) {
+                auto* types = qobject_cast<orders::TFormDic_Gr_Pitan*>(p);
+                QVERIFY(types);
+                QCOMPARE(types->FilterMode(), orders::TFormDic_Gr_Pitan::fmOnlyTypes);
+                QVERIFY(types->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 3));
+                QCOMPARE(types->d_s().asInt(QStringLiteral("DIC_GR_NAKAZ_ID")), 1);
+                QVERIFY(types->SelectRecord());
+            }}));
+            QCOMPARE(find<QComboBox>(kinds, "TypeFilterBox")->currentText(), QStringLiteral("Звільнення"));
+            QVERIFY(kinds->Grid()->rowCount() > 0);
+            for (int i = 0; i < kinds->Grid()->rowCount(); ++i)
+                QVERIFY(kinds->Grid()->item(i, 1)->text().startsWith(QStringLiteral("Звільнення")));
+            // a picker closed without a choice leaves the filter
+            QVERIFY(apptest::WithWindows([&] { find<QToolButton>(kinds, "TextPickButton")->click(); }, {[](QWidget* p) {
+                QVERIFY(qobject_cast<orders::TFormDic_Txt_Nakaz*>(p));
+            }}));
+            QVERIFY(find<QLineEdit>(kinds, "TextFilterEdit")->text().isEmpty());
+            kinds->SetTreeView(true);
+        });
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QVERIFY(kinds->TreeView());
+            kinds->SetTreeView(false);
+        });
+    }
+
+    // The kind editor's pick buttons: the ending and the basis from their dictionaries, the group
+    // and type of a new kind from theirs, and "Поле" (a table, then one of its columns) appended
+    // to the text as a placeholder.
+    void editorPicksFromTheDictionaries() {
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            kinds->Grid()->selectRow(rowOf(kinds->Grid(), 1, 1, 1));
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "NewButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                const auto pickIn = [&](const char* button, const std::function<void(TTableListForm*)>& choose) {
+                    return apptest::WithWindows([&] { find<QToolButton>(ed, button)->click(); }, {[&](QWidget* p) {
+                        auto* list = qobject_cast<TTableListForm*>(p);
+                        QVERIFY(list);
+                        QVERIFY(list->IsPickerMode());
+                        choose(list);
+                    }});
+                };
+                QVERIFY(pickIn("EndingButton", [](TTableListForm* l) {
+                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_TXT_NAKAZ_ID"), 2));
+                    QVERIFY(l->SelectRecord());
+                }));
+                QCOMPARE(find<QComboBox>(ed, "EndingBox")->currentData().toInt(), 2);
+                QVERIFY(pickIn("ReasonButton", [](TTableListForm* l) {
+                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_PIDSTAVA_ID"), 4));
+                    QVERIFY(l->SelectRecord());
+                }));
+                QCOMPARE(find<QComboBox>(ed, "ReasonBox")->currentData().toInt(), 4);
+                // a picker closed without a choice changes nothing
+                QVERIFY(pickIn("ReasonButton", [](TTableListForm* l) { l->reject(); }));
+                QCOMPARE(find<QComboBox>(ed, "ReasonBox")->currentData().toInt(), 4);
+                QVERIFY(pickIn("GroupButton", [](TTableListForm* l) {
+                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
+                    QVERIFY(l->SelectRecord());
+                }));
+                QCOMPARE(find<QComboBox>(ed, "GroupBox")->currentData().toInt(), 2);
+                QVERIFY(pickIn("TypeButton", [](TTableListForm* l) {
+                    QVERIFY(l->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 2));
+                    QVERIFY(l->SelectRecord());
+                }));
+                QCOMPARE(find<QComboBox>(ed, "TypeBox")->currentData().toInt(), 2);
+                ed->TextMemo()->setPlainText(QStringLiteral("Відкликати "));
+                QVERIFY(apptest::WithWindows([&] { find<QPushButton>(ed, "FieldButton")->click(); }, {
+                    [](QWidget* p) {
+                        auto* tables = qobject_cast<orders::TFormDic_Tables*>(p);
+                        QVERIFY(tables);
+                        QVERIFY(tables->d_s().locate(QStringLiteral("NAZVA"), QStringLiteral("REG_KADR_PD")));
+                        QVERIFY(tables->SelectRecord());
+                    },
+                    [](QWidget* p) {
+                        auto* fields = qobject_cast<orders::TFormDic_Fields*>(p);
+                        QVERIFY(fields);
+                        QVERIFY(fields->d_s().locate(QStringLiteral("NAZVA"), QStringLiteral("IMYA")));
+                        QVERIFY(fields->SelectRecord());
+                    }}));
+                QCOMPARE(ed->TextMemo()->toPlainText(), QStringLiteral("Відкликати [REG_KADR_PD.IMYA]"));
             }));
         });
     }

@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QPointer>
 #include <QtTest>
 
 using namespace vc;
@@ -389,6 +390,87 @@ private slots:
         });
         QCOMPARE(kindsShown, 2);
         QCOMPARE(items(), 1);
+    }
+
+    // "Вибір декількох працівників" with "Створювати нові пункти": the worker picker comes back
+    // after each worker stored (closed before the item is written), each worker gets an item of
+    // his own of the kind chosen; closing the picker ends it and leaves no empty item.
+    void severalWorkersEachInANewItem() {
+        db::Database& d = database();
+        QVariantMap p = orderParams();
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 3", {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}})
+                           .toInt();
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 3, :o, '2025-04-02', :o, '0')", p);
+        const int other = apptest::Scalar(d, "select min(reg_kadr_pd_id) from reg_kadr_pd where" + kOfInstitution +
+                                                 " and reg_kadr_pd_id <> :w and dic_stan_zapisi_id = 0",
+                                          {{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}, {"w", W.Worker}})
+                              .toInt();
+        QVERIFY(other > 0);
+        const QList<int> script{W.Worker, other, 0}; // per showing of the picker: the worker, 0 closes
+        int showing = 0;
+        bool pickerHiddenBetween = true;
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(3));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            reg->SetItemAction(false);
+            auto* multi = reg->findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
+            auto* newItems = reg->findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
+            QVERIFY(multi && newItems);
+            QVERIFY(!newItems->isEnabled());
+            multi->setChecked(true);
+            QVERIFY(newItems->isEnabled());
+            newItems->setChecked(true);
+            bool kindChosen = false;
+            QPointer<QWidget> shownPicker;
+            QTimer poll;
+            poll.setInterval(20);
+            bool handled = false;
+            connect(&poll, &QTimer::timeout, this, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(modal); kinds && !kindChosen) {
+                    kindChosen = true;
+                    kinds->Locate(3, 1, 1);
+                    QVERIFY(kinds->Choose());
+                    return;
+                }
+                auto* picker = qobject_cast<TWorkerSelectForm*>(modal);
+                if (!picker || !picker->isVisible()) {
+                    handled = false;
+                    return;
+                }
+                if (handled || showing >= script.size())
+                    return;
+                handled = true;
+                const int worker = script[showing++];
+                if (worker == 0) {
+                    picker->reject();
+                    return;
+                }
+                picker->Worker = {W.Institution, worker};
+                picker->WorkerSet = true;
+                picker->OpenList();
+                QVERIFY(picker->SelectCurrent());
+                pickerHiddenBetween = pickerHiddenBetween && !picker->isVisible();
+                handled = false;
+            });
+            poll.start();
+            reg->Command(QStringLiteral("NewItemButtonZ"))->trigger();
+            poll.stop();
+            QVERIFY(kindChosen);
+            multi->setChecked(false);
+        });
+        QCOMPARE(showing, 3);
+        QVERIFY(pickerHiddenBetween);
+        const auto rows = apptest::Rows(d, "select reg_nakaz_txt_p_id, txt_punkt from reg_nakaz_txt_p where" + kOfInstitution +
+                                               " and dic_gr_nakaz_id = 3 and reg_nakaz_id = :o order by 1", p);
+        QCOMPARE(rows.size(), 2);
+        for (const QVariantList& r : rows)
+            QVERIFY2(!r[1].toString().trimmed().isEmpty(), "each item has its worker's text");
+        QVERIFY(rows[0][1].toString() != rows[1][1].toString());
     }
 
     // The register's copy of the main menu: its own commands under "Правка", its own register

@@ -236,6 +236,21 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
+    // The editor of the acting-duties texts, from "Редагувати (Ctrl+F1)" of the settings window.
+    void actingDutiesEditorFits()
+    {
+        QStringList faults;
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+            auto* edit = w->findChild<QPushButton*>(QStringLiteral("EditChargesButton"));
+            QVERIFY(edit);
+            QVERIFY(WithModal([edit] { edit->click(); }, [&](QWidget* e) { faults << faultsOf(e, e->objectName()); }));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
     // The staff orders' register (the main window's invisible command, run by name) and its order window,
     // from "Створити наказ".
     void staffOrderWindowsFit()

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>TableDef</name>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Текст підстави в наказі</source>
+        <translation>Текст основания в приказе</translation>
+    </message>
+    <message>
+        <source>Група наказів</source>
+        <translation>Группа приказов</translation>
+    </message>
+    <message>
+        <source>Скорочено</source>
+        <translation>Сокращенно</translation>
+    </message>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Параграф наказу</source>
+        <translation>Параграф приказа</translation>
+    </message>
+    <message>
+        <source>Текст в наказі</source>
+        <translation>Текст в приказе</translation>
+    </message>
+    <message>
+        <source>Група наказу</source>
+        <translation>Группа приказа</translation>
+    </message>
+    <message>
+        <source>Текст наказу</source>
+        <translation>Текст приказа</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
+    </message>
+    <message>
+        <source>Таблиці</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Тип перевірки</source>
+        <translation>Тип проверки</translation>
+    </message>
+    <message>
+        <source>Тип контролю</source>
+        <translation>Тип контроля</translation>
+    </message>
+    <message>
+        <source>Умова перевірки</source>
+        <translation>Условие проверки</translation>
+    </message>
+    <message>
+        <source>необов&apos;язкове поле</source>
+        <translation>необязательное поле</translation>
+    </message>
+    <message>
+        <source>обов&apos;язкове поле</source>
+        <translation>обязательное поле</translation>
+    </message>
+    <message>
+        <source>контроль відсутній</source>
+        <translation>контроль отсутствует</translation>
+    </message>
+    <message>
+        <source>помилка</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>попередження</source>
+        <translation>предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TDicOrderItemForm</name>
     <message>
         <source>Вид наказу</source>
@@ -106,6 +197,18 @@
     <message>
         <source>Вибрати поле (Ctrl+F1)</source>
         <translation>Выбрать поле (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Поле</translation>
     </message>
 </context>
 <context>
@@ -222,6 +325,10 @@
         <source>Таблиця</source>
         <translation>Таблица</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TDicOrderParagraphForm</name>
@@ -250,6 +357,73 @@
 Вид наказу з таким кодом вже існує. Введіть інший код</source>
         <translation>Невозможно сохранить!!!
 Вид приказа с таким кодом уже существует. Введите другой код</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Fields</name>
+    <message>
+        <source>Поля. </source>
+        <translation>Поля. </translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Gr_Nakaz</name>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Gr_Pitan</name>
+    <message>
+        <source>Тип наказу</source>
+        <translation>Тип приказа</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Тип наказу не збережено</source>
+        <translation>Тип приказа не сохранен</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Tables</name>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Поновлення довідників</source>
+        <translation>Обновление справочников</translation>
+    </message>
+    <message>
+        <source>Під час оновлення виникла помилка</source>
+        <translation>Во время обновления возникла ошибка</translation>
+    </message>
+    <message>
+        <source>Операція виконана успішно</source>
+        <translation>Операция выполнена успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TFormDic_Txt_Nakaz</name>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
     </message>
 </context>
 <context>
@@ -289,6 +463,14 @@
     <message>
         <source>непідписаний</source>
         <translation>неподписанный</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
@@ -524,6 +706,93 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrderChargeSettingForm</name>
+    <message>
+        <source>Виконання обов&apos;язків</source>
+        <translation>Исполнение обязанностей</translation>
+    </message>
+    <message>
+        <source>на період відпустки</source>
+        <translation>на период отпуска</translation>
+    </message>
+    <message>
+        <source>на час відсутності</source>
+        <translation>на время отсутствия</translation>
+    </message>
+    <message>
+        <source>з окладом, доплатою, надбавкою</source>
+        <translation>с окладом, доплатой, надбавкой</translation>
+    </message>
+    <message>
+        <source>ПІБ (FIO)</source>
+        <translation>ФИО (FIO)</translation>
+    </message>
+    <message>
+        <source>Прізвище (PRIZVISCHE)</source>
+        <translation>Фамилия (PRIZVISCHE)</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я (IMYA)</source>
+        <translation>Имя (IMYA)</translation>
+    </message>
+    <message>
+        <source>По-батькові (POBATKOVI)</source>
+        <translation>Отчество (POBATKOVI)</translation>
+    </message>
+    <message>
+        <source>Назва посади (NAZVA_POS_SHTAT)</source>
+        <translation>Название должности (NAZVA_POS_SHTAT)</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу (NAZVA_PODR)</source>
+        <translation>Название подразделения (NAZVA_PODR)</translation>
+    </message>
+    <message>
+        <source>Не відмінювати</source>
+        <translation>Не склонять</translation>
+    </message>
+    <message>
+        <source>Називний</source>
+        <translation>Именительный</translation>
+    </message>
+    <message>
+        <source>Родовий</source>
+        <translation>Родительный</translation>
+    </message>
+    <message>
+        <source>Давальний</source>
+        <translation>Дательный</translation>
+    </message>
+    <message>
+        <source>Орудний</source>
+        <translation>Творительный</translation>
+    </message>
+    <message>
+        <source>Знахідний</source>
+        <translation>Винительный</translation>
+    </message>
+    <message>
+        <source>Місцевий</source>
+        <translation>Предложный</translation>
+    </message>
+    <message>
+        <source>Поле даних</source>
+        <translation>Поле данных</translation>
+    </message>
+    <message>
+        <source>Відмінок</source>
+        <translation>Падеж</translation>
+    </message>
+    <message>
+        <source>Шаблон</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Додати поле</source>
+        <translation>Добавить поле</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderForm</name>
     <message>
         <source>Накази</source>
@@ -727,6 +996,14 @@
         <source>Повтор пункту</source>
         <translation>Повтор пункта</translation>
     </message>
+    <message>
+        <source>Вибір декількох працівників</source>
+        <translation>Выбор нескольких работников</translation>
+    </message>
+    <message>
+        <source>Створювати нові пункти</source>
+        <translation>Создавать новые пункты</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderItem</name>
@@ -825,6 +1102,98 @@
         <source>Текст наказу був змінений. Зберегти зміни?</source>
         <translation>Текст приказа был изменен. Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Додати в текст пункту або підстави</source>
+        <translation>Добавить в текст пункта или основания</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Прізвище Ім&apos;я Побатькові</source>
+        <translation>Фамилия Имя Отчество</translation>
+    </message>
+    <message>
+        <source>посада та підрозділ</source>
+        <translation>должность и подразделение</translation>
+    </message>
+    <message>
+        <source>посада</source>
+        <translation>должность</translation>
+    </message>
+    <message>
+        <source>особиста заява</source>
+        <translation>личное заявление</translation>
+    </message>
+    <message>
+        <source>особисті заяви</source>
+        <translation>личные заявления</translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений</source>
+        <translation>с приказом ознакомлен</translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений ПІБ</source>
+        <translation>с приказом ознакомлен ФИО</translation>
+    </message>
+    <message>
+        <source>з номером</source>
+        <translation>с номером</translation>
+    </message>
+    <message>
+        <source>р.</source>
+        <translation>г.</translation>
+    </message>
+    <message>
+        <source>. Особиста заява </source>
+        <translation>. Личное заявление </translation>
+    </message>
+    <message>
+        <source>Особиста заява </source>
+        <translation>Личное заявление </translation>
+    </message>
+    <message>
+        <source>Особисті заяви </source>
+        <translation>Личные заявления </translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлений </source>
+        <translation>с приказом ознакомлен </translation>
+    </message>
+    <message>
+        <source>Виконання обов&apos;язків</source>
+        <translation>Исполнение обязанностей</translation>
+    </message>
+    <message>
+        <source>на період відпустки</source>
+        <translation>на период отпуска</translation>
+    </message>
+    <message>
+        <source>на час відсутності</source>
+        <translation>на время отсутствия</translation>
+    </message>
+    <message>
+        <source>З окладом, доплатою, надбавкою</source>
+        <translation>С окладом, доплатой, надбавкой</translation>
+    </message>
+    <message>
+        <source>, без змін посадового окладу.</source>
+        <translation>, без изменений должностного оклада.</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderText</name>
@@ -851,29 +1220,6 @@
     <message>
         <source>Текст наказу не сформовано: %1</source>
         <translation>Текст приказа не сформирован: %1</translation>
-    </message>
-</context>
-<context>
-    <name>vc::orders::TOrderTextPicker</name>
-    <message>
-        <source>Текст наказу</source>
-        <translation>Текст приказа</translation>
-    </message>
-    <message>
-        <source>Текст підстави в наказі</source>
-        <translation>Текст основания в приказе</translation>
-    </message>
-    <message>
-        <source>Назва</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Вибрати</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Записи відсутні!</source>
-        <translation>Записи отсутствуют!</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1356,21 @@
     <message>
         <source>Видалити наказ № %1 від %2?</source>
         <translation>Удалить приказ № %1 от %2?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TTxtNakazEditor</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Група наказів</source>
+        <translation>Группа приказов</translation>
+    </message>
+    <message>
+        <source>Параграф</source>
+        <translation>Параграф</translation>
     </message>
 </context>
 </TS>

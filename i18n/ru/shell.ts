@@ -2232,6 +2232,10 @@
         <source>Детальніше</source>
         <translation>Подробнее</translation>
     </message>
+    <message>
+        <source>Редагувати (Ctrl+F1)</source>
+        <translation>Редактировать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::TSplashForm</name>

@@ -83,17 +83,18 @@ QString institutionName(db::Database& db, const TInstitutionKey& inst) {
 } // namespace
 
 TOrderPrintSettings TOrderPrintSettings::Read() {
-    const IniFile ini(settingsui::ProgramIniPath());
-    const QString s = QStringLiteral("Nakaz");
+    // Where the settings window keeps them: the layout file, multi-line texts as its lines.
+    const IniFile ini(settingsui::LayoutIniPath());
+    const QString s = QString::fromLatin1(settingsui::kNakazSection);
     TOrderPrintSettings t;
     t.head = ini.readInteger(s, QStringLiteral("HeadContent"), 0);
-    t.headText = ini.readString(s, QStringLiteral("HeadText"), QString());
+    t.headText = settingsui::DecodeLines(ini.readString(s, QStringLiteral("HeadText"), QString()));
     t.headFile = ini.readString(s, QStringLiteral("HeadFile"), QString());
     t.footer = ini.readInteger(s, QStringLiteral("FooterContent"), 0);
-    t.footerText = ini.readString(s, QStringLiteral("FooterText"), QString());
+    t.footerText = settingsui::DecodeLines(ini.readString(s, QStringLiteral("FooterText"), QString()));
     t.footerFile = ini.readString(s, QStringLiteral("FooterFile"), QString());
     t.preparedText = ini.readString(s, QStringLiteral("PreparedText"), QString());
-    t.settlementText = ini.readString(s, QStringLiteral("SettlementText"), QString());
+    t.settlementText = settingsui::DecodeLines(ini.readString(s, QStringLiteral("SettlementText"), QString()));
     t.signPlace = ini.readInteger(s, QStringLiteral("SignPlace"), 0);
     t.signBox = ini.readString(s, QStringLiteral("SignBox"), QStringLiteral("0")) == QStringLiteral("1");
     return t;
@@ -114,7 +115,12 @@ bool TOrderDocument::Print(int suite) {
     db::Database* db = m_order.Database();
     if (!db || (suite != 1 && suite != 2))
         return false;
-    const QList<TOrderItemRow> items = m_order.LoadItems();
+    QList<TOrderItemRow> items = m_order.LoadItems();
+    for (TOrderItemRow& r : items)
+        if (const auto it = m_edited.constFind({r.Paragraph, r.Item}); it != m_edited.constEnd()) {
+            r.Text = it->first;
+            r.Basis = it->second;
+        }
     const bool vacation = IsVacationOrder(items);
 
     // Everything that is written, read before the office is asked.

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QPair>
 // Printing of an order: the template "nakaz" of the Dot folder gets the head, number, date and
 // note of the order, then its paragraphs and items with their bases and the acquaintance lines
 // of the workers, the signature block, the place and the preparer. The formats of the
@@ -34,6 +36,9 @@ public:
     // is stored in the documents folder and shown; false when the office failed or the order
     // has no database.
     bool Print(int suite);
+    // The texts of items as an editor holds them (saved or not), printed instead of the stored
+    // ones: (paragraph, item) -> (text, basis).
+    void SetEditedTexts(const QHash<QPair<int, int>, QPair<QString, QString>>& texts) { m_edited = texts; }
     // Every item of the order belongs to the vacation grants (an order without items too).
     static bool IsVacationOrder(const QList<TOrderItemRow>& items);
     QString TemplatePath() const;
@@ -41,6 +46,7 @@ public:
 private:
     TOrder& m_order;
     TOrderPrintSettings m_settings;
+    QHash<QPair<int, int>, QPair<QString, QString>> m_edited;
 };
 
 // The forms P-1 (hiring, "nakaz_prin") and P-4 (dismissal, "nakaz_zviln") of a worker.

@@ -7,6 +7,11 @@
 
 #include "orders/ui/FieldPicker.h"
 #include "orders/ui/OrderKindEditors.h"
+#include "orders/ui/OrderChargeSetting.h"
+#include "orders/OrderText.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <QTableWidget>
 #include <QTest>
@@ -102,6 +107,43 @@ private slots:
         QCOMPARE(s, start);
         if (start >= 0)
             QCOMPARE(l, length);
+    }
+
+    // "Додати поле" of the acting-duties editor: the column of the field line, the case letter
+    // and the name-part letter (L for the names and the surname, N for the first name and the
+    // patronymic, U for the post and the subdivision); no case letter for "Не відмінювати".
+    void actingDutiesPlaceholders_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("grammaticalCase");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("ПІБ, родовий") << 0 << 2 << "[FIO<GL>]";
+        QTest::newRow("підрозділ, орудний") << 5 << 4 << "[NAZVA_PODR<AU>]";
+        QTest::newRow("ім'я, знахідний") << 2 << 5 << "[IMYA<ZN>]";
+        QTest::newRow("по батькові, місцевий") << 3 << 6 << "[POBATKOVI<LN>]";
+        QTest::newRow("посада, не відмінювати") << 4 << 0 << "[NAZVA_POS_SHTAT]";
+        QTest::newRow("прізвище, без відмінка") << 1 << -1 << "[PRIZVISCHE]";
+        QTest::newRow("без поля") << -1 << 2 << "";
+    }
+    void actingDutiesPlaceholders() {
+        QFETCH(int, field);
+        QFETCH(int, grammaticalCase);
+        QFETCH(QString, placeholder);
+        QCOMPARE(TOrderChargeSettingForm::Placeholder(field, grammaticalCase), placeholder);
+    }
+
+    // Typing changes only the template chosen; nothing chosen, nothing is shown or changed.
+    void actingDutiesTextsKeptApart() {
+        TOrderChargeSettingForm form;
+        form.SetTexts({QStringLiteral("відпустка"), QStringLiteral("відсутність"), QStringLiteral("оплата")});
+        QVERIFY(form.TemplateMemo()->toPlainText().isEmpty());
+        form.AddDefault(); // nothing chosen: nothing added
+        QCOMPARE(form.Texts(), (QStringList{"відпустка", "відсутність", "оплата"}));
+        form.TemplateList()->setCurrentRow(1);
+        QCOMPARE(form.TemplateMemo()->toPlainText(), QStringLiteral("відсутність"));
+        form.TemplateMemo()->setPlainText(QStringLiteral("На час відсутності Кам'янської"));
+        form.TemplateList()->setCurrentRow(2);
+        form.AddDefault();
+        QCOMPARE(form.Texts(), (QStringList{"відпустка", "На час відсутності Кам'янської", "оплата\n" + TOrderText::DefaultChargeTemplate(2)}));
     }
 };
 

@@ -10,6 +10,8 @@
 #include "orders/print/OrderDocument.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
 
 #include <QTest>
 
@@ -79,6 +81,50 @@ private slots:
         QVERIFY(v.SaveText());
     }
     void cleanupTestCase() { env.cleanup(); }
+
+    // Texts an editor holds (not stored) are printed in place of the stored ones.
+    void editedTextsPrinted() {
+        const QList<TOrderItemRow> items = hiring.LoadItems();
+        QVERIFY(!items.isEmpty());
+        TOrderDocument doc(hiring, TOrderPrintSettings{});
+        doc.SetEditedTexts({{{items.first().Paragraph, items.first().Item},
+                             {QStringLiteral("КАМ'ЯНСЬКУ Мар'яну Іванівну — текст, ще не збережений"), QStringLiteral("заява від 01.03.2024р.")}}});
+        const QString before = output::lastStoredDocument();
+        QVERIFY(doc.Print(1));
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != before);
+        const QString text = allText(test::readOdt(stored));
+        QVERIFY2(text.contains(QStringLiteral("текст, ще не збережений")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("заява від 01.03.2024р.")));
+        QVERIFY(!hiring.LoadItems().first().Text.contains(QStringLiteral("ще не збережений")));
+    }
+
+    // The order's head and signature texts are read where the settings window writes them (the
+    // layout file, section "Nakaz", several lines as one value), and reach the document.
+    void settingsOfTheSettingsWindow() {
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("HeadContent"), QStringLiteral("1"));
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("HeadText"),
+                            settingsui::EncodeLines(QStringLiteral("Комунальне підприємство\nКам'янець-Подільська лікарня")));
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("SignBox"), QStringLiteral("1"));
+        }
+        const TOrderPrintSettings read = TOrderPrintSettings::Read();
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("HeadContent"), QStringLiteral("0"));
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("SignBox"), QStringLiteral("0"));
+        }
+        QCOMPARE(read.head, 1);
+        QCOMPARE(read.headText, QStringLiteral("Комунальне підприємство\nКам'янець-Подільська лікарня"));
+        QVERIFY(read.signBox);
+        TOrderDocument doc(hiring, read);
+        const QString before = output::lastStoredDocument();
+        QVERIFY(doc.Print(1));
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != before);
+        QVERIFY(allText(test::readOdt(stored)).contains(QStringLiteral("Кам'янець-Подільська лікарня")));
+    }
 
     void hiringOrder_data() {
         QTest::addColumn<int>("suite");

@@ -205,6 +205,11 @@ private slots:
                                                            "reg_kadr_pd_id = :w"),
                                             {{QStringLiteral("w"), 1}}, {f.inst, 1});
         QCOMPARE(part, QStringLiteral("покласти на Кам'янську Мар'яну"));
+        // the full name as a surname declines in every word
+        QCOMPARE(engine.GetText(QStringLiteral("[FIO<GL>], [FIO<DL>]"),
+                                QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = 3 and reg_kadr_pd_id = :w"),
+                                {{QStringLiteral("w"), 1}}, {f.inst, 1}),
+                 QStringLiteral("Кам'янської Мар'яни Іванівни, Кам'янській Мар'яні Іванівні"));
         QCOMPARE(engine.GetTrudText(QStringLiteral("Прийнята на посаду [REG_KADR_RABOTA.NAZVA_POS_SHTAT<GU>] в "
                                                    "[REG_KADR_RABOTA.NAZVA_PODR<ZU>]."),
                                     {f.inst, 1}, QStringLiteral("приймальне відділення"), QStringLiteral("медична сестра")),

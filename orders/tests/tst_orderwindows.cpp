@@ -13,10 +13,16 @@
 #include "orders/Order.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
+#include "orders/OrderText.h"
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <algorithm>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -174,6 +180,65 @@ private slots:
                  QStringLiteral("Кам'янській Мар'яні"));
     }
 
+    // The worker strip: the item's worker in the box, each phrase of the phrase box, the numbered
+    // personal application advancing the number, "Додати" at the caret of the item text, and
+    // "Дата" with the application date.
+    void workerStripPhrases() {
+        f.addPost(1, 61, QStringLiteral("лікар-терапевт"), QStringLiteral("терапевтичне відділення"), 1.0, QDate(2024, 2, 1));
+        TOrder o = hiringOrder(1, 60);
+        TOrderItem item(o);
+        QVERIFY(item.Load(1, 1));
+        QCOMPARE(item.Workers(), QList<int>{1});
+        const QString fio = f.scalar("select fio from reg_kadr_pd where reg_kadr_pd_id = 1").toString();
+        QVERIFY(fio.contains(QStringLiteral("Мар'яна")));
+        TOrderItemForm editor(item);
+        QCOMPARE(editor.WorkerBox()->count(), 1);
+        QCOMPARE(editor.WorkerBox()->currentText(), fio);
+        editor.ApplicationDate()->setDate(QDate(2024, 3, 1));
+        const QStringList expected{fio,
+                                   QStringLiteral("Кам'янська Мар'яна Іванівна"),
+                                   QStringLiteral("лікар-терапевт терапевтичне відділення"),
+                                   QStringLiteral("лікар-терапевт"),
+                                   QStringLiteral("Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р."),
+                                   QStringLiteral("Особисті заяви ") + fio,
+                                   QStringLiteral("з наказом ознайомлений"),
+                                   QStringLiteral("з наказом ознайомлений ") + fio};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(editor.WorkerPhrase(i), expected[i]);
+        editor.WithNumberBox()->setChecked(true);
+        QCOMPARE(editor.WorkerPhrase(4), QStringLiteral("1. Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р.\r\n"));
+        QCOMPARE(editor.WorkerPhrase(4), QStringLiteral("2. Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р.\r\n"));
+        // "Додати" and "Дата" at the caret of the item text (entered last)
+        editor.TextMemo()->setPlainText(QStringLiteral("Прийняти"));
+        editor.TextMemo()->moveCursor(QTextCursor::End);
+        editor.PhraseBox()->setCurrentIndex(1);
+        editor.AddWorkerPhrase();
+        editor.InsertDate();
+        QCOMPARE(editor.TextMemo()->toPlainText(), QStringLiteral("Прийняти Кам'янська Мар'яна Іванівна 01.03.2024р."));
+        QVERIFY(!editor.WithNumberBox()->isEnabled()); // only with a personal application
+
+        // The acting-duties sentence: the built-in text, then the settings' own, then with pay.
+        editor.DutyBox()->setCurrentIndex(0);
+        const QString builtIn = editor.DutySentence();
+        QVERIFY2(builtIn.startsWith(QStringLiteral("На період відпустки Кам'янської Мар'яни Іванівни, виконання обов’язків ")), qPrintable(builtIn));
+        QVERIFY2(builtIn.contains(QStringLiteral(" покласти на ")), qPrintable(builtIn));
+        QVERIFY2(builtIn.endsWith(QStringLiteral("Кам'янську Мар'яну Іванівну, без змін посадового окладу.")), qPrintable(builtIn));
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ChargeMissing"),
+                            QStringLiteral("На час хвороби [[FIO<GL>]] [доручити [PRIZVISCHE<DL>] [IMYA<DN>]]"));
+        }
+        editor.DutyBox()->setCurrentIndex(1);
+        editor.WithPayBox()->setChecked(true);
+        const QString own = editor.DutySentence();
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ChargeMissing"), QString());
+        }
+        QCOMPARE(own, QStringLiteral("На час хвороби Кам'янської Мар'яни Іванівни доручити Кам'янській Мар'яні") +
+                          TOrderText::DefaultChargeTemplate(2));
+    }
+
     void workerOrdersWindow() {
         answerWith(mrOk);
         TFormNakaz_Kadr none(*f.db, {f.inst, 2});
@@ -186,6 +251,41 @@ private slots:
         for (const TWorkerOrderRow& r : one.Rows())
             found = found || r.Key.Order.Order == o.Order();
         QVERIFY(found);
+    }
+
+    // A title click orders the worker's items by that column (numbers as numbers), the second
+    // click the other way; the current item stays current.
+    void workerOrdersSorted() {
+        const TOrder first = hiringOrder(1, 70);
+        const TOrder second = hiringOrder(2, 72);
+        TFormNakaz_Kadr window(*f.db, {f.inst, 1});
+        const int rows = window.Grid()->rowCount();
+        QVERIFY(rows >= 3);
+        const auto orders = [&] {
+            QList<int> out;
+            for (const TWorkerOrderRow& r : window.Rows())
+                out << r.Key.Order.Order;
+            return out;
+        };
+        window.SortBy(0);
+        QList<int> ascending = orders();
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        QCOMPARE(window.Grid()->item(0, 0)->text(), QString::number(ascending.first()));
+        window.Grid()->selectRow(rows - 1);
+        const TOrderItemKey current = window.Rows().last().Key;
+        window.SortBy(0);
+        QList<int> descending = orders();
+        QVERIFY(std::is_sorted(descending.rbegin(), descending.rend()));
+        QCOMPARE(descending.first(), ascending.last());
+        QVERIFY(window.Rows().at(window.Grid()->currentRow()).Key == current);
+        // the items of one order by their number
+        window.SortBy(5);
+        QList<int> items;
+        for (const TWorkerOrderRow& r : window.Rows())
+            if (r.Key.Order.Order == second.Order())
+                items << r.Key.Item;
+        QCOMPARE(items, (QList<int>{1, 2}));
+        QVERIFY(first.Order() != second.Order());
     }
 
     void registerDeletions() {
@@ -220,6 +320,31 @@ private slots:
         QCOMPARE(f.linkOf(QStringLiteral("REG_KADR_ATTEST"), QString(), 1, 42), QStringLiteral("gone"));
         QCOMPARE(f.linkOf(QStringLiteral("REG_KADR_ATTEST"), QString(), 1, 41), QStringLiteral("-"));
         QVERIFY(!reg.LocateOrder(o.Order()));
+    }
+
+    // The register opens with the default dates of the settings window's "Накази" page; a value
+    // that is no date leaves its field empty.
+    void registerDefaultDates() {
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("FromDate"), QStringLiteral("01.01.2024"));
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ToDate"), QStringLiteral("31.13.2024"));
+        }
+        TOrder old(*f.db, f.inst);
+        QVERIFY(old.NewOrder(1));
+        old.SetOrderDate(QDate(2023, 12, 29));
+        QVERIFY(old.Save());
+        TOrderForm reg(*f.db);
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("FromDate"), QString());
+            ini.writeString(QStringLiteral("Nakaz"), QStringLiteral("ToDate"), QString());
+        }
+        QCOMPARE(reg.findChild<TDateEdit*>(QStringLiteral("DateOrderEdit"))->date(), QDate(2024, 1, 1));
+        QVERIFY(!reg.findChild<TDateEdit*>(QStringLiteral("DateOrderEdit2"))->date().isValid());
+        QVERIFY(reg.LocateGroup(1));
+        reg.ApplyFilters();
+        QVERIFY(!reg.LocateOrder(old.Order())); // before the default range
     }
 
     void registerFiltersAreTexts() {

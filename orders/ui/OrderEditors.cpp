@@ -8,7 +8,13 @@
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/print/OrderDocument.h"
+#include "orders/OrderText.h"
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderDictionaries.h"
 #include "orders/ui/OrderKindEditors.h"
+#include "shell/forms/FormStorage.h"
 #include "orders/ui/OrderUtil.h"
 #include "office/grid/GridToExcel.h"
 #include "core/rules/RecordRights.h"
@@ -16,6 +22,7 @@
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QSignalBlocker>
@@ -33,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -195,18 +203,79 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     m_usage->setObjectName(QStringLiteral("UsageBox"));
     m_usage->addItems({QString(), tr("часто"), tr("часто та середньо"), tr("часто, середньо та рідко")});
     auto* groupLabel = new QLabel(tr("Реєстр наказів"));
+    // A "..." beside a filter control picks its value from the dictionary (Ctrl+F1 in the
+    // control presses it); a choice goes into the control and filters.
+    const auto withPick = [this](QWidget* control, const char* name, std::function<QString()> pick) {
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        row->addWidget(control, 1);
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        row->addWidget(button);
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), control);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, button, &QToolButton::click);
+        connect(button, &QToolButton::clicked, this, [this, control, pick] {
+            RunGuarded(this, [&] {
+                const QString chosen = pick();
+                if (chosen.isEmpty())
+                    return;
+                if (auto* box = qobject_cast<QComboBox*>(control))
+                    box->setEditText(chosen);
+                else if (auto* line = qobject_cast<QLineEdit*>(control))
+                    line->setText(chosen);
+                ApplyFilter();
+            });
+        });
+        return holder;
+    };
+    // The group whose name begins with the group filter's text; -1 (picked first) for none.
+    const auto groupOfFilter = [this]() -> int {
+        const QString text = m_groupFilter->currentText().trimmed();
+        if (text.isEmpty() && !m_selectMode)
+            return -1;
+        if (m_selectMode && m_group > 0)
+            return m_group;
+        for (const Row& r : std::as_const(m_rows))
+            if (r.line.groupName.startsWith(text, Qt::CaseInsensitive))
+                return r.group;
+        return -1;
+    };
+    QWidget* groupPick = withPick(m_groupFilter, "GroupPickButton", [this] {
+        const QString before = OrderDictionaryChoice().RegistryName;
+        OrderDictionaryChoice().RegistryName.clear();
+        const QString chosen = TFormDic_Gr_Nakaz::SelectRegistryName(this);
+        if (chosen.isEmpty())
+            OrderDictionaryChoice().RegistryName = before;
+        return chosen;
+    });
+    const auto typePick = [this, groupOfFilter](bool topLevel) {
+        return [this, groupOfFilter, topLevel] {
+            OrderDictionaryChoice().TypeName.clear();
+            OrderDictionaryChoice().TypeId = -1;
+            TFormDic_Gr_Pitan::SelectTypeName(groupOfFilter(), topLevel, this);
+            return OrderDictionaryChoice().TypeId == -1 ? QString() : OrderDictionaryChoice().TypeName;
+        };
+    };
     filter->addWidget(groupLabel, 0, 0);
-    filter->addWidget(m_groupFilter, 0, 1);
+    filter->addWidget(groupPick, 0, 1);
     filter->addWidget(new QLabel(tr("Тип наказу")), 0, 2);
-    filter->addWidget(m_typeFilter, 0, 3);
+    filter->addWidget(withPick(m_typeFilter, "TypePickButton", typePick(true)), 0, 3);
     filter->addWidget(new QLabel(tr("Група наказу")), 0, 4);
-    filter->addWidget(m_subTypeFilter, 0, 5);
+    filter->addWidget(withPick(m_subTypeFilter, "SubTypePickButton", typePick(false)), 0, 5);
     filter->addWidget(new QLabel(tr("Вид наказу")), 1, 0);
     filter->addWidget(m_name, 1, 1);
     filter->addWidget(new QLabel(tr("Стаття КЗоТ")), 1, 2);
-    filter->addWidget(m_kzotFilter, 1, 3);
+    filter->addWidget(withPick(m_kzotFilter, "KzotPickButton", [this] {
+        const TPickResult r = PickFromDictionary(QStringLiteral("TFormDic_Kzot"), m_kzotFilter->text(), this);
+        return r.chosen ? r.name : QString();
+    }), 1, 3);
     filter->addWidget(new QLabel(tr("Текст в наказі")), 1, 4);
-    filter->addWidget(m_textFilter, 1, 5);
+    filter->addWidget(withPick(m_textFilter, "TextPickButton", [this] { return TFormDic_Txt_Nakaz::SelectOrderText(this); }), 1, 5);
     filter->addWidget(new QLabel(tr("Використання")), 1, 6);
     filter->addWidget(m_usage, 1, 7);
     filter->setColumnStretch(1, 1);
@@ -215,7 +284,7 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     top->addLayout(filter);
     // A picker offers the kinds of its group alone.
     groupLabel->setVisible(!selectMode);
-    m_groupFilter->setVisible(!selectMode);
+    groupPick->setVisible(!selectMode);
 
     auto* split = new QSplitter(Qt::Horizontal);
     m_views = new QStackedWidget;
@@ -291,6 +360,19 @@ TDicOrderItemsForm::TDicOrderItemsForm(db::Database& db, int group, const QStrin
     reload();
     fillFilterLists(0);
     resize(1040, 580);
+    // The layout kept between showings: the grid's columns, the view (table or tree) and the
+    // width of the sample panel.
+    TFormStorage& storage = FormStorage1();
+    storage.AddGrid(m_grid);
+    storage.AddValue(QStringLiteral("TreeView"), [this] { return TreeView() ? QStringLiteral("1") : QStringLiteral("0"); },
+                     [this](const QString& v) { SetTreeView(v == QLatin1String("1")); });
+    storage.AddValue(QStringLiteral("SampleWidth"), [split] { return QString::number(split->sizes().value(1)); },
+                     [split](const QString& v) {
+                         const int width = v.toInt();
+                         const QList<int> sizes = split->sizes();
+                         if (width > 0 && sizes.size() == 2)
+                             split->setSizes({std::max(sizes[0] + sizes[1] - width, 100), width});
+                     });
 }
 
 void TDicOrderItemsForm::reload() {
@@ -676,6 +758,7 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     textButtons->addWidget(new QLabel(tr("Додати")));
     QPushButton* reset = button(tr("Скинути"), "ResetTextButton", textButtons);
     QPushButton* templ = button(tr("&Шаблон"), "TemplateButton", textButtons);
+    QPushButton* endingText = button(tr("Текст"), "EndingTextButton", textButtons);
     m_edit = button(tr("Змінити"), "EditFormsButton", textButtons);
     auto* moves = new QHBoxLayout;
     m_first = button(tr("<<"), "FirstButton", moves);
@@ -706,11 +789,62 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     m_number->setRange(1, 100);
     numberRow->addWidget(m_number);
     basisButtons->addLayout(numberRow);
+    QPushButton* basisText = button(tr("Підстава"), "BasisTextButton", basisButtons);
+    auto* dateRow = new QHBoxLayout;
+    m_date = new TDateEdit;
+    m_date->setObjectName(QStringLiteral("ZayavaDate"));
+    m_date->setDate(m_order.OrderDate());
+    dateRow->addWidget(m_date);
+    QPushButton* date = button(tr("Дата"), "DateButton", dateRow);
+    basisButtons->addLayout(dateRow);
     basisButtons->addStretch(1);
     basisRow->addLayout(basisButtons);
     ll->addLayout(basisRow, 1);
     split->addWidget(lower);
     top->addWidget(split, 1);
+
+    // The worker strip: phrases of the item's workers.
+    top->addWidget(new QLabel(tr("Додати в текст пункту або підстави")));
+    auto* workers = new QHBoxLayout;
+    m_workerBox = new QComboBox;
+    m_workerBox->setObjectName(QStringLiteral("WorkerBox"));
+    m_workerBox->setMinimumContentsLength(24);
+    m_workerBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    workers->addWidget(m_workerBox, 1);
+    m_phraseBox = new QComboBox;
+    m_phraseBox->setObjectName(QStringLiteral("WorkerAddBox"));
+    m_phraseBox->addItems({tr("ПІБ"), tr("Прізвище Ім'я Побатькові"), tr("посада та підрозділ"), tr("посада"), tr("особиста заява"),
+                           tr("особисті заяви"), tr("з наказом ознайомлений"), tr("з наказом ознайомлений ПІБ")});
+    m_phraseBox->setCurrentIndex(4);
+    workers->addWidget(m_phraseBox, 1);
+    m_withNumber = new QCheckBox(tr("з номером"));
+    m_withNumber->setObjectName(QStringLiteral("WithNumberBox"));
+    workers->addWidget(m_withNumber);
+    m_addPhrase = button(tr("Додати"), "AddPhraseButton", workers);
+    top->addLayout(workers);
+    // The acting-duties sentence: the item's (first) worker absent, the chosen one acting.
+    auto* duties = new QHBoxLayout;
+    duties->addWidget(new QLabel(tr("Виконання обов'язків")));
+    m_dutyBox = new QComboBox;
+    m_dutyBox->setObjectName(QStringLiteral("DutyExecutionBox"));
+    m_dutyBox->addItems({tr("на період відпустки"), tr("на час відсутності")});
+    duties->addWidget(m_dutyBox);
+    m_withPay = new QCheckBox(tr("З окладом, доплатою, надбавкою"));
+    m_withPay->setObjectName(QStringLiteral("WithPayBox"));
+    duties->addWidget(m_withPay);
+    m_addDuty = button(tr("Додати"), "AddDutyButton", duties);
+    duties->addStretch(1);
+    top->addLayout(duties);
+    connect(m_addDuty, &QPushButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            const QString sentence = DutySentence();
+            if (sentence.isEmpty())
+                return;
+            InsertAtCaret(sentence, m_text);
+            m_basisLast = false;
+            m_text->setFocus();
+        });
+    });
 
     auto* foot = new QHBoxLayout;
     QPushButton* print = button(tr("Наказ"), "PrintButton", foot);
@@ -721,6 +855,13 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     cancel->setToolTip(QStringLiteral("Esc"));
     top->addLayout(foot);
 
+    connect(endingText, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickEndingText(); }); });
+    connect(basisText, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickBasisText(); }); });
+    connect(date, &QPushButton::clicked, this, [this] { InsertDate(); });
+    connect(m_addPhrase, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { AddWorkerPhrase(); }); });
+    connect(m_phraseBox, &QComboBox::currentIndexChanged, this, [this](int at) { m_withNumber->setEnabled(at == 4); });
+    m_text->installEventFilter(this);
+    m_basis->installEventFilter(this);
     connect(reset, &QPushButton::clicked, this, [this] { m_text->clear(); });
     connect(resetBasis, &QPushButton::clicked, this, [this] { m_basis->clear(); });
     connect(templ, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { InsertTemplate(); }); });
@@ -738,7 +879,13 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     });
     connect(print, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
+            // The texts as edited here, saved or not.
+            storeCurrent();
             TOrderDocument doc(m_order);
+            QHash<QPair<int, int>, QPair<QString, QString>> edited;
+            for (const Row& r : std::as_const(m_rows))
+                edited.insert({r.paragraph, r.item}, {r.text, r.basis});
+            doc.SetEditedTexts(edited);
             doc.Print(1);
         });
     });
@@ -765,6 +912,179 @@ TOrderItemForm::TOrderItemForm(TOrderItem& item, QWidget* parent) : TFParentEd(p
     resize(900, 600);
 }
 
+bool TOrderItemForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (watched == m_text || watched == m_basis))
+        m_basisLast = watched == m_basis;
+    return TFParentEd::eventFilter(watched, e);
+}
+
+QPlainTextEdit* TOrderItemForm::lastMemo() const { return m_basisLast ? m_basis : m_text; }
+
+void TOrderItemForm::PickEndingText() {
+    db::Database* db = m_order.Database();
+    if (!db)
+        return;
+    const QString text = TFormDic_Txt_Nakaz::SelectOrderText(this, dictionaries::GroupName(*db, m_order.Registry()));
+    if (!text.isEmpty())
+        InsertAtCaret(text, m_text);
+    m_text->setFocus();
+}
+
+void TOrderItemForm::PickBasisText() {
+    const QString text = TFormDic_Pidstava::SelectBasisText(QString(), this);
+    if (!text.isEmpty())
+        InsertAtCaret(text, m_basis);
+    m_basisLast = true;
+    m_basis->setFocus();
+}
+
+void TOrderItemForm::InsertDate() {
+    QPlainTextEdit* memo = lastMemo();
+    InsertAtCaret(m_date->date().toString(QStringLiteral("dd.MM.yyyy")) + tr("р."), memo);
+    memo->setFocus();
+}
+
+void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
+    QList<int> all = ids;
+    if (add > 0 && !all.contains(add))
+        all << add;
+    m_workers.clear();
+    db::Database* db = m_order.Database();
+    if (db && !all.isEmpty()) {
+        const TInstitutionKey inst = m_order.Institution();
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::Query q(*db, tr);
+        for (const int id : std::as_const(all)) {
+            // The worker with the main post that is not dismissed; without one, the post left last.
+            sql::Run(q,
+                     QStringLiteral("select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, rabota.nazva_pos_shtat, "
+                                    "rabota.nazva_podr, rabota.nazva_pos from reg_kadr_pd kadr left join reg_kadr_rabota rabota on "
+                                    "(kadr.dic_oblast_id = rabota.dic_oblast_id and kadr.gruppa = rabota.gruppa and kadr.territoriy = "
+                                    "rabota.territoriy and kadr.nom_ustan = rabota.nom_ustan and kadr.reg_kadr_pd_id = rabota.reg_kadr_pd_id) "
+                                    "where kadr.dic_oblast_id = :r and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :u "
+                                    "and kadr.reg_kadr_pd_id = :w order by case when rabota.noviy = 'так' and rabota.stan_zapisi <> '2' "
+                                    "then 0 else 1 end, rabota.priyiom_date_off desc nulls last"),
+                     {{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
+                      {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), id}});
+            if (q.next()) {
+                WorkerRow w;
+                w.id = id;
+                w.fio = q.asString(QStringLiteral("FIO"));
+                w.surname = q.asString(QStringLiteral("PRIZVISCHE"));
+                w.name = q.asString(QStringLiteral("IMYA"));
+                w.patronymic = q.asString(QStringLiteral("POBATKOVI"));
+                w.post = q.asString(QStringLiteral("NAZVA_POS_SHTAT"));
+                if (w.post.isEmpty())
+                    w.post = q.asString(QStringLiteral("NAZVA_POS"));
+                w.subdivision = q.asString(QStringLiteral("NAZVA_PODR"));
+                m_workers << w;
+            }
+            q.close();
+        }
+        tr.commit();
+    }
+    const QSignalBlocker block(m_workerBox);
+    m_workerBox->clear();
+    int chosen = 0;
+    for (int i = 0; i < m_workers.size(); ++i) {
+        m_workerBox->addItem(m_workers[i].fio, m_workers[i].id);
+        if (m_workers[i].id == add)
+            chosen = i;
+    }
+    m_workerBox->setCurrentIndex(m_workers.isEmpty() ? -1 : chosen);
+    const bool any = !m_workers.isEmpty();
+    m_addPhrase->setEnabled(any);
+    m_phraseBox->setEnabled(any);
+    m_addDuty->setEnabled(any);
+}
+
+QString TOrderItemForm::WorkerPhrase(int choice) {
+    const int at = m_workerBox->currentIndex();
+    if (at < 0 || at >= m_workers.size())
+        return {};
+    const WorkerRow& w = m_workers[at];
+    const QString date = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
+    switch (choice) {
+    case 0:
+        return w.fio;
+    case 1:
+        return w.surname + QLatin1Char(' ') + w.name + QLatin1Char(' ') + w.patronymic;
+    case 2:
+        return w.post + QLatin1Char(' ') + w.subdivision;
+    case 3:
+        return w.post;
+    case 4:
+        if (m_withNumber->isChecked()) {
+            const QString text = m_number->text() + tr(". Особиста заява ") + w.fio + tr(" від ") + date + tr("р.") + QStringLiteral("\r\n");
+            m_number->setValue(m_number->value() + 1);
+            return text;
+        }
+        return tr("Особиста заява ") + w.fio + tr(" від ") + date + tr("р.");
+    case 5: {
+        QStringList names;
+        for (const WorkerRow& r : std::as_const(m_workers))
+            names << r.fio;
+        return tr("Особисті заяви ") + names.join(QStringLiteral(", "));
+    }
+    case 6:
+        return tr("з наказом ознайомлений");
+    case 7:
+        return tr("з наказом ознайомлений ") + w.fio;
+    default:
+        return {};
+    }
+}
+
+QString TOrderItemForm::DutySentence() {
+    db::Database* db = m_order.Database();
+    const int at = m_workerBox->currentIndex();
+    const QList<int> absent = m_item.Workers();
+    if (!db || at < 0 || at >= m_workers.size() || absent.isEmpty())
+        return {};
+    // The texts of the settings window; the built-in ones while they are blank.
+    const IniFile ini(settingsui::LayoutIniPath());
+    const QString section = QString::fromLatin1(settingsui::kNakazSection);
+    const int which = m_dutyBox->currentIndex() == 0 ? 0 : 1;
+    QString pattern = settingsui::DecodeLines(ini.readString(section, which == 0 ? QStringLiteral("ChargeVacation") : QStringLiteral("ChargeMissing")));
+    if (pattern.trimmed().isEmpty())
+        pattern = TOrderText::DefaultChargeTemplate(which);
+    const TInstitutionKey inst = m_order.Institution();
+    const QString join = QStringLiteral(
+        "left join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = r.territoriy "
+        "and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and r.noviy = 'так' and r.stan_zapisi <> '2') "
+        "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id = :w");
+    const auto params = [&](int worker) {
+        return QVariantMap{{QStringLiteral("r"), inst.Region},    {QStringLiteral("g"), inst.Group}, {QStringLiteral("t"), inst.Territory},
+                           {QStringLiteral("u"), inst.Institution}, {QStringLiteral("w"), worker}};
+    };
+    TOrderText engine(*db);
+    const int acting = m_workers[at].id;
+    QString sentence = engine.GetText(TOrderText::GetChargeTemplate(pattern, 1),
+                                      QStringLiteral("select first 1 p.fio, r.nazva_pos_shtat, r.nazva_podr from reg_kadr_pd p ") + join,
+                                      params(absent.first()), {inst, absent.first()}) +
+                       engine.GetText(TOrderText::GetChargeTemplate(pattern, 2),
+                                      QStringLiteral("select first 1 p.prizvische, p.imya, p.pobatkovi, r.nazva_pos_shtat, r.nazva_podr "
+                                                     "from reg_kadr_pd p ") +
+                                          join,
+                                      params(acting), {inst, acting});
+    if (m_withPay->isChecked()) {
+        const QString pay = settingsui::DecodeLines(ini.readString(section, QStringLiteral("ChargePay")));
+        sentence += pay.trimmed().isEmpty() ? TOrderText::DefaultChargeTemplate(2) : pay;
+    } else {
+        sentence += tr(", без змін посадового окладу.");
+    }
+    return sentence;
+}
+
+void TOrderItemForm::AddWorkerPhrase() {
+    const QString phrase = WorkerPhrase(m_phraseBox->currentIndex());
+    if (phrase.isEmpty())
+        return;
+    QPlainTextEdit* memo = lastMemo();
+    InsertAtCaret(phrase, memo);
+    memo->setFocus();
+}
+
 int TOrderItemForm::CurrentParagraph() const { return m_current >= 0 ? m_rows[m_current].paragraph : -1; }
 int TOrderItemForm::CurrentItem() const { return m_current >= 0 ? m_rows[m_current].item : -1; }
 
@@ -786,6 +1106,9 @@ void TOrderItemForm::showCurrent() {
                          QStringLiteral(" %1.%2").arg(r.paragraph).arg(r.item));
         if (r.basis.isEmpty())
             r.basis = m_item.ReasonText();
+        // The workers of the item shown; an item without workers keeps the list.
+        if (!m_item.Workers().isEmpty())
+            SetWorkers(m_item.Workers());
     }
     m_text->setPlainText(r.text);
     m_basis->setPlainText(r.basis);
@@ -945,6 +1268,13 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
     setObjectName(QStringLiteral("FormNakaz_Kadr"));
     setWindowTitle(tr("Наказ"));
     auto* top = new QVBoxLayout(this);
+    auto* strip = new QHBoxLayout;
+    auto* print = new QPushButton(tr("Друк (F11)"));
+    print->setObjectName(QStringLiteral("PrintButton"));
+    print->setAutoDefault(false);
+    strip->addWidget(print);
+    strip->addStretch(1);
+    top->addLayout(strip);
     m_grid = readOnlyGrid(QStringLiteral("DBGrid1"), {tr("№ наказа"), QString(), tr("Дата"), tr("Статус"), tr("§"), tr("Пункт"), tr("Текст")},
                           this);
     top->addWidget(m_grid, 1);
@@ -952,7 +1282,27 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), m_grid);
     enter->setContext(Qt::WidgetShortcut);
     connect(enter, &QShortcut::activated, this, [this] { RunGuarded(this, [this] { OpenCurrent(); }); });
+    // "Друк": the rows as listed, into a spreadsheet; also F11 and the grid's context menu.
+    auto* printAction = new QAction(tr("Друк"), this);
+    printAction->setObjectName(QStringLiteral("PrintZ"));
+    printAction->setShortcut(QKeySequence(Qt::Key_F11));
+    printAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(printAction);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addAction(printAction);
+    connect(printAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { Print(); }); });
+    connect(print, &QPushButton::clicked, printAction, &QAction::trigger);
+    // A title click orders the list by its column, a second click the other way.
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortBy(column); });
     m_rows = LoadWorkerOrders(db, worker);
+    showRows();
+    if (!m_rows.isEmpty())
+        m_grid->selectRow(0);
+    resize(800, 420);
+}
+
+void TFormNakaz_Kadr::showRows() {
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const TWorkerOrderRow& r = m_rows[i];
@@ -960,9 +1310,74 @@ TFormNakaz_Kadr::TFormNakaz_Kadr(db::Database& db, const TWorkerKey& worker, QWi
                {QString::number(r.Key.Order.Order), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
                 QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
     }
-    if (!m_rows.isEmpty())
-        m_grid->selectRow(0);
-    resize(800, 420);
+}
+
+void TFormNakaz_Kadr::SortBy(int column) {
+    if (column < 0 || column > 6)
+        return;
+    m_descending = column == m_sortColumn ? !m_descending : false;
+    m_sortColumn = column;
+    // The key of a row for the column: numbers as numbers, the date as a date; ties by the
+    // order's date, order, paragraph and item.
+    const auto less = [column](const TWorkerOrderRow& a, const TWorkerOrderRow& b) {
+        const auto tail = [](const TWorkerOrderRow& r) {
+            return std::make_tuple(r.Date, r.Key.Order.Group, r.Key.Order.Order, r.Key.Paragraph, r.Key.Item);
+        };
+        switch (column) {
+        case 0:
+            if (a.Key.Order.Order != b.Key.Order.Order)
+                return a.Key.Order.Order < b.Key.Order.Order;
+            break;
+        case 1:
+            if (a.Abbreviation != b.Abbreviation)
+                return QString::localeAwareCompare(a.Abbreviation, b.Abbreviation) < 0;
+            break;
+        case 3:
+            if (a.Signed != b.Signed)
+                return a.Signed < b.Signed;
+            break;
+        case 4:
+            if (a.Key.Paragraph != b.Key.Paragraph)
+                return a.Key.Paragraph < b.Key.Paragraph;
+            break;
+        case 5:
+            if (a.Key.Item != b.Key.Item)
+                return a.Key.Item < b.Key.Item;
+            break;
+        case 6:
+            if (a.Text != b.Text)
+                return QString::localeAwareCompare(a.Text, b.Text) < 0;
+            break;
+        default:
+            break;
+        }
+        return tail(a) < tail(b);
+    };
+    TOrderItemKey current;
+    const int row = m_grid->currentRow();
+    const bool had = row >= 0 && row < m_rows.size();
+    if (had)
+        current = m_rows[row].Key;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const TWorkerOrderRow& a, const TWorkerOrderRow& b) {
+        return m_descending ? less(b, a) : less(a, b);
+    });
+    showRows();
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    for (int i = 0; had && i < m_rows.size(); ++i)
+        if (m_rows[i].Key == current)
+            m_grid->selectRow(i);
+}
+
+bool TFormNakaz_Kadr::Print() {
+    const int columns = m_grid->columnCount();
+    VariantArray2D table(m_grid->rowCount() + 1, columns);
+    for (int c = 0; c < columns; ++c)
+        table.set(0, c, m_grid->horizontalHeaderItem(c) ? m_grid->horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c)
+            table.set(r + 1, c, m_grid->item(r, c) ? m_grid->item(r, c)->text() : QString());
+    return ExportArraysToExcel({table}, {windowTitle()}, windowTitle());
 }
 
 void TFormNakaz_Kadr::OpenCurrent() {

@@ -9,6 +9,7 @@
 #include "orders/OrderLists.h"
 #include "shell/forms/FormBases.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -143,6 +144,31 @@ public:
     void InsertNumber();
     // Inserts at the caret, after a space unless the caret follows a blank or starts the text.
     static void InsertAtCaret(const QString& text, QPlainTextEdit* memo);
+    // "Текст" / "Підстава": a text of the ending or basis dictionary at the caret of the item
+    // text / the basis.
+    void PickEndingText();
+    void PickBasisText();
+    // "Дата": the date field's date and "р." into the memo entered last.
+    void InsertDate();
+    // The workers offered in the worker strip: `ids`, and `add` chosen (when above 0).
+    void SetWorkers(const QList<int>& ids, int add = 0);
+    // The phrase of the phrase box's line `choice` for the chosen worker.
+    QString WorkerPhrase(int choice);
+    // "Додати" of the worker strip: the phrase into the memo entered last.
+    void AddWorkerPhrase();
+    // The acting-duties sentence (the second "Додати"): the item's first worker absent (during a
+    // vacation or an absence, as the duty box says), the chosen worker acting, each half rendered
+    // from the settings' text (the built-in one while it is blank), then the pay clause or
+    // ", без змін посадового окладу.".
+    QString DutySentence();
+    QComboBox* DutyBox() const { return m_dutyBox; }
+    QCheckBox* WithPayBox() const { return m_withPay; }
+    QComboBox* WorkerBox() const { return m_workerBox; }
+    QComboBox* PhraseBox() const { return m_phraseBox; }
+    QCheckBox* WithNumberBox() const { return m_withNumber; }
+    TDateEdit* ApplicationDate() const { return m_date; }
+    QPlainTextEdit* TextMemo() const { return m_text; }
+    QPlainTextEdit* BasisMemo() const { return m_basis; }
     // Whether a text was changed since the window was shown.
     bool Changed();
     bool Save() override;
@@ -154,9 +180,15 @@ private:
         QString text, basis;          // as shown and edited
         QString storedText, storedBasis;
     };
+    struct WorkerRow {
+        int id = 0;
+        QString fio, surname, name, patronymic, post, subdivision;
+    };
     void showCurrent();
     void storeCurrent();
     void moveTo(int row);
+    QPlainTextEdit* lastMemo() const;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     TOrderItem& m_item;
     TOrder m_order;
@@ -173,6 +205,16 @@ private:
     QPushButton* m_last;
     QPushButton* m_ok;
     QPushButton* m_edit;
+    TDateEdit* m_date;
+    QComboBox* m_workerBox;
+    QComboBox* m_phraseBox;
+    QCheckBox* m_withNumber;
+    QPushButton* m_addPhrase;
+    QComboBox* m_dutyBox;
+    QCheckBox* m_withPay;
+    QPushButton* m_addDuty;
+    QList<WorkerRow> m_workers;
+    bool m_basisLast = false; // the basis memo was entered last
 };
 
 // "Наказ": the order items of one worker; Enter or a double click opens the item.
@@ -184,8 +226,16 @@ public:
     const QList<TWorkerOrderRow>& Rows() const { return m_rows; }
     // Opens the item of the current row in the item editor.
     void OpenCurrent();
+    // A title click: the rows ordered by the column, descending when it was the column already
+    // ordered ascending.
+    void SortBy(int column);
+    // "Друк (F11)": the rows as listed, into a spreadsheet.
+    bool Print();
 
 private:
+    void showRows();
+    int m_sortColumn = -1;
+    bool m_descending = false;
     db::Database& m_db;
     TWorkerKey m_worker;
     QList<TWorkerOrderRow> m_rows;

@@ -1,5 +1,8 @@
 #include "orders/ui/OrderForm.h"
 
+#include "core/files/IniFile.h"
+#include "shell/settingsui/PrgTuningData.h"
+
 #include "core/db/Database.h"
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "core/hooks/MessageDialog.h"
@@ -30,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vc::orders {
@@ -77,6 +81,18 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
     m_ownOrder = TOrder(db, m_institution);
     build();
     setCaption();
+    // The filter's default dates, as the settings window keeps them; a value that is no date
+    // leaves its field empty.
+    {
+        const IniFile ini(settingsui::LayoutIniPath());
+        const QString section = QString::fromLatin1(settingsui::kNakazSection);
+        const auto date = [&](const QString& key) {
+            return QDate::fromString(ini.readString(section, key).trimmed(), QStringLiteral("dd.MM.yyyy"));
+        };
+        const QSignalBlocker from(m_dateFrom), to(m_dateTo);
+        m_dateFrom->setDate(date(QStringLiteral("FromDate")));
+        m_dateTo->setDate(date(QStringLiteral("ToDate")));
+    }
     LoadRegistries();
 }
 
@@ -259,6 +275,15 @@ void TOrderForm::build() {
     auto* repeat = new QCheckBox(tr("Повтор пункту"));
     repeat->setObjectName(QStringLiteral("RepeatItemCheck"));
     fl->addWidget(repeat, 2, 6);
+    // Several workers picked one after another for the item made (or each for a new item).
+    auto* multi = new QCheckBox(tr("Вибір декількох працівників"));
+    multi->setObjectName(QStringLiteral("MultiWorkersCheck"));
+    auto* newItems = new QCheckBox(tr("Створювати нові пункти"));
+    newItems->setObjectName(QStringLiteral("NewItemsCheck"));
+    newItems->setEnabled(false);
+    connect(multi, &QCheckBox::toggled, newItems, &QWidget::setEnabled);
+    fl->addWidget(multi, 3, 4, 1, 2);
+    fl->addWidget(newItems, 3, 6, 1, 2);
     fl->addWidget(new QLabel(tr("Прізвище")), 2, 4);
     fl->addWidget(m_lastName, 2, 5);
     fl->setColumnStretch(5, 1);
@@ -531,7 +556,10 @@ void TOrderForm::NewItem() {
         if (const TOrderItemRow* r = CurrentItemRow())
             start.Load(r->Group, r->Type, r->Kind);
         TOrderItemKey made;
-        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this))
+        const auto* multi = findChild<QCheckBox*>(QStringLiteral("MultiWorkersCheck"));
+        const auto* newItems = findChild<QCheckBox*>(QStringLiteral("NewItemsCheck"));
+        if (!TOrderUtil::NewItem(*m_orderPtr, start, &made, this, multi && multi->isChecked(),
+                                 multi && multi->isChecked() && newItems && newItems->isChecked()))
             return;
         LoadOrderItems();
         LocateItem(made.Paragraph, made.Item);

@@ -5,6 +5,9 @@
 #include "core/rules/RecordRights.h"
 #include "orders/OrderText.h"
 #include "orders/ui/FieldPicker.h"
+#include "orders/ui/OrderDictionaries.h"
+#include "core/state/RegisterState.h"
+#include "shell/mainwindow/DrillDown.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 
@@ -15,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -41,7 +46,41 @@ void fillCodes(QComboBox* box, const TCodeNames& names, int current, bool blankF
     box->setCurrentIndex(at >= 0 ? at : (blankFirst || box->count() == 0 ? 0 : 0));
 }
 
+// A "..." button with the picker's hint.
+QToolButton* pickButton(const char* name) {
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QCoreApplication::translate("vc::orders::TDicOrderItemForm", "Вибрати (Ctrl+F1)"));
+    return b;
+}
+
+QWidget* withButton(QWidget* field, QToolButton* button) {
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field, 1);
+    row->addWidget(button);
+    return holder;
+}
+
+// Ctrl+F1 in `field` presses `button`.
+void pickOnCtrlF1(QWidget* field, QToolButton* button) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), field);
+    key->setContext(Qt::WidgetShortcut);
+    QObject::connect(key, &QShortcut::activated, button, &QToolButton::click);
+}
+
 } // namespace
+
+TPickResult PickFromDictionary(const QString& listClass, const QString& start, QWidget* parent) {
+    std::unique_ptr<QDialog> window = MakeListWindow(listClass, true);
+    if (auto* list = qobject_cast<TTableListForm*>(window.get()))
+        return TTableListForm::PickWith(*list, start);
+    if (const TTableDef* def = FindTableDef(listClass))
+        return TTableListForm::Pick(*def, start, parent);
+    return {};
+}
 
 // --- TDicOrderItemForm
 
@@ -80,11 +119,33 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     m_usage->addItems({QString(), tr("часто"), tr("середньо"), tr("рідко")});
     m_usage->setCurrentIndex(kinds::UsageIndex(row.ratio));
     form->addRow(tr("Код"), m_code);
-    form->addRow(tr("Реєстр"), m_group);
-    form->addRow(tr("Тип"), m_type);
+    m_groupButton = pickButton("GroupButton");
+    m_typeButton = pickButton("TypeButton");
+    form->addRow(tr("Реєстр"), withButton(m_group, m_groupButton));
+    form->addRow(tr("Тип"), withButton(m_type, m_typeButton));
+    connect(m_groupButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickGroup(); }); });
+    connect(m_typeButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickType(); }); });
     form->addRow(tr("Назва"), m_name);
-    form->addRow(tr("Стаття КЗоТ"), m_kzot);
-    form->addRow(tr("Запис у трудовій"), m_trud);
+    QToolButton* pickKzot = pickButton("KzotButton");
+    QToolButton* pickTrud = pickButton("TrudButton");
+    form->addRow(tr("Стаття КЗоТ"), withButton(m_kzot, pickKzot));
+    form->addRow(tr("Запис у трудовій"), withButton(m_trud, pickTrud));
+    pickOnCtrlF1(m_kzot, pickKzot);
+    pickOnCtrlF1(m_trud, pickTrud);
+    connect(pickKzot, &QToolButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            const TPickResult r = PickFromDictionary(QStringLiteral("TFormDic_Kzot"), m_kzot->text(), this);
+            if (r.chosen)
+                m_kzot->setText(r.name);
+        });
+    });
+    connect(pickTrud, &QToolButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            const TPickResult r = PickFromDictionary(QStringLiteral("TFormDic_Vidom_Rob"), m_trud->text(), this);
+            if (r.chosen)
+                m_trud->setText(r.name);
+        });
+    });
     auto* actionRow = new QHBoxLayout;
     actionRow->addWidget(m_action, 1);
     actionRow->addWidget(new QLabel(tr("Використання")));
@@ -126,7 +187,25 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     form->addRow(tr("Форми"), formsRow);
     m_parameters = memo("ParametersMemo", 2);
     m_parameters->setPlainText(row.parameters);
-    form->addRow(tr("Значення полів"), m_parameters);
+    auto* parametersRow = new QHBoxLayout;
+    parametersRow->addWidget(m_parameters, 1);
+    auto* parametersSide = new QVBoxLayout;
+    auto* tableButton = new QPushButton(tr("Таблиця"));
+    tableButton->setObjectName(QStringLiteral("TableButton"));
+    tableButton->setAutoDefault(false);
+    auto* fieldButton = new QPushButton(tr("Поле"));
+    fieldButton->setObjectName(QStringLiteral("FieldButton"));
+    fieldButton->setAutoDefault(false);
+    parametersSide->addWidget(tableButton);
+    parametersSide->addWidget(fieldButton);
+    parametersSide->addStretch(1);
+    parametersRow->addLayout(parametersSide);
+    form->addRow(tr("Значення полів"), parametersRow);
+    connect(tableButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { AppendTable(); }); });
+    connect(fieldButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { AppendField(); }); });
+    auto* fieldKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_parameters);
+    fieldKey->setContext(Qt::WidgetShortcut);
+    connect(fieldKey, &QShortcut::activated, fieldButton, &QPushButton::click);
     m_sample = memo("SampleMemo", 3);
     m_sample->setPlainText(row.sample);
     m_sample->setTabChangesFocus(false);
@@ -141,8 +220,28 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     fillCodes(m_reason, m_basis, row.reason, true);
     for (QComboBox* b : {m_ending, m_reason, m_group, m_type})
         b->setMinimumContentsLength(20), b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    form->addRow(tr("Закінчення"), m_ending);
-    form->addRow(tr("Підстава"), m_reason);
+    QToolButton* pickEnding = pickButton("EndingButton");
+    QToolButton* pickReason = pickButton("ReasonButton");
+    form->addRow(tr("Закінчення"), withButton(m_ending, pickEnding));
+    form->addRow(tr("Підстава"), withButton(m_reason, pickReason));
+    pickOnCtrlF1(m_ending, pickEnding);
+    pickOnCtrlF1(m_reason, pickReason);
+    connect(pickEnding, &QToolButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            TFormDic_Txt_Nakaz list(this);
+            const TPickResult r = TTableListForm::PickWith(list, m_ending->currentText());
+            if (r.chosen)
+                chooseCode(m_ending, r.id, r.name);
+        });
+    });
+    connect(pickReason, &QToolButton::clicked, this, [this] {
+        RunGuarded(this, [this] {
+            TFormDic_Pidstava list(this);
+            const TPickResult r = TTableListForm::PickWith(list, m_reason->currentText());
+            if (r.chosen)
+                chooseCode(m_reason, r.id, r.name);
+        });
+    });
     top->addLayout(form, 1);
     const TDialogButtons buttons = AddDialogButtons(top);
     m_ok = buttons.ok;
@@ -153,6 +252,8 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     // A stored kind stays in its group and type: order items refer to it by that key.
     m_group->setEnabled(m_new);
     m_type->setEnabled(m_new);
+    m_groupButton->setEnabled(m_new);
+    m_typeButton->setEnabled(m_new);
     m_ok->setEnabled(m_new || CanChangeRecord(QString::number(row.item), QString(), TRecordAction::Delete));
 
     connect(m_group, &QComboBox::currentIndexChanged, this, [this] { fillTypes(m_group->currentData().toInt(), -1); });
@@ -165,6 +266,73 @@ TDicOrderItemForm::TDicOrderItemForm(db::Database& db, TDicOrderKindRow& row, bo
     });
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 680);
+}
+
+void TDicOrderItemForm::chooseCode(QComboBox* box, int code, const QString& name) {
+    int at = box->findData(code);
+    if (at < 0) { // a text added in the dictionary meanwhile
+        box->addItem(name, code);
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(at);
+}
+
+void TDicOrderItemForm::PickGroup() {
+    RegisterState& s = RegisterState::instance();
+    const int before = s.SelectedOrderGroupId;
+    s.SelectedOrderGroupId = picker::NothingChosen;
+    s.SelectedRecordName = m_group->currentText();
+    TFormDic_Gr_Nakaz groups(this);
+    groups.SetPickerMode(true);
+    if (groups.exec() != QDialog::Accepted || s.SelectedOrderGroupId == picker::NothingChosen) {
+        s.SelectedOrderGroupId = before;
+        return;
+    }
+    const int group = s.SelectedOrderGroupId;
+    if (m_group->findData(group) < 0)
+        fillCodes(m_group, kinds::Groups(m_db), group, false);
+    m_group->setCurrentIndex(m_group->findData(group));
+}
+
+void TDicOrderItemForm::PickType() {
+    const int group = m_group->currentData().toInt();
+    if (group <= 0)
+        return;
+    RegisterState& s = RegisterState::instance();
+    s.SelectedOrderGroupId = group;
+    s.SelectedRecordName = m_type->currentText();
+    OrderDictionaryChoice().TypeId = picker::NothingChosen;
+    TFormDic_Gr_Pitan types(this);
+    types.SetPickerMode(true);
+    if (types.exec() != QDialog::Accepted || OrderDictionaryChoice().TypeId == picker::NothingChosen)
+        return;
+    fillTypes(group, OrderDictionaryChoice().TypeId);
+}
+
+void TDicOrderItemForm::appendToText(const QString& text) {
+    m_text->moveCursor(QTextCursor::End);
+    m_text->insertPlainText(text);
+}
+
+void TDicOrderItemForm::AppendTable() {
+    const TPickResult table = PickFromDictionary(QStringLiteral("TFormDic_Tables"), QString(), this);
+    if (table.chosen)
+        appendToText(table.name.trimmed());
+}
+
+void TDicOrderItemForm::AppendField() {
+    const TPickResult table = PickFromDictionary(QStringLiteral("TFormDic_Tables"), QString(), this);
+    if (!table.chosen)
+        return;
+    RegisterState::instance().SelectedTableId = table.id;
+    RegisterState::instance().SelectedRecordName = table.name;
+    OrderDictionaryChoice().FieldId = picker::NothingChosen;
+    TFormDic_Fields fields(this);
+    fields.SetPickerMode(true);
+    if (fields.exec() != QDialog::Accepted || OrderDictionaryChoice().FieldId == picker::NothingChosen)
+        return;
+    appendToText(QStringLiteral("[") + table.name.trimmed() + QLatin1Char('.') + OrderDictionaryChoice().FieldName.trimmed() +
+                 QLatin1Char(']'));
 }
 
 void TDicOrderItemForm::fillTypes(int group, int type) {

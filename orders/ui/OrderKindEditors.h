@@ -8,13 +8,18 @@
 #include "orders/DicOrderItem.h"
 #include "orders/OrderKinds.h"
 #include "shell/forms/FormBases.h"
+#include "shell/framework/TableListForm.h"
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace vc::orders {
+
+// A record picked in the list window lent under `listClass` (or the list of its description).
+TPickResult PickFromDictionary(const QString& listClass, const QString& start, QWidget* parent);
 
 class TDicOrderItemForm : public TFParentEd {
     Q_OBJECT
@@ -36,9 +41,20 @@ public:
     // none: the nearest bracket before it is not "[" or no "]" follows).
     static std::pair<int, int> PlaceholderAt(const QString& text, int caret);
     QPlainTextEdit* TextMemo() const { return m_text; }
+    // "..." of the group and the type (a new kind only): their dictionaries as pickers.
+    void PickGroup();
+    void PickType();
+    // "Таблиця": a table's name appended to the text; "Поле": a table, then one of its columns,
+    // appended as a placeholder "[TABLE.FIELD]".
+    void AppendTable();
+    void AppendField();
 
 private:
     void fillTypes(int group, int type);
+    static void chooseCode(QComboBox* box, int code, const QString& name);
+    void appendToText(const QString& text);
+    QToolButton* m_groupButton = nullptr;
+    QToolButton* m_typeButton = nullptr;
     QString m_lastTable = QStringLiteral("REG_KADR_PD"), m_lastField;
 
     db::Database& m_db;

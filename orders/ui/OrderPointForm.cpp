@@ -8,6 +8,8 @@
 #include "orders/OrderItemUtil.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderLists.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderDictionaries.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/DialogButtons.h"
 #include "shell/widgets/DateEdit.h"
@@ -266,79 +268,6 @@ bool TFormPersonnelSelect::Choose() {
     Posada = r.Post;
     Pidrozdil = r.Subdivision;
     RegisterState::instance().SelectedRecordName = r.Fio;
-    accept();
-    return true;
-}
-
-// --- TOrderTextPicker
-
-TOrderTextPicker::TOrderTextPicker(db::Database& db, Kind kind, int group, const QString& start, QWidget* parent)
-    : TFParent(parent) {
-    setObjectName(kind == Ending ? QStringLiteral("OrderEndingPicker") : QStringLiteral("OrderBasisPicker"));
-    setWindowTitle(kind == Ending ? tr("Текст наказу") : tr("Текст підстави в наказі"));
-    auto* top = new QVBoxLayout(this);
-    auto* fl = new QHBoxLayout;
-    fl->addWidget(new QLabel(tr("Назва")));
-    m_filter = new QLineEdit(start.trimmed());
-    m_filter->setObjectName(QStringLiteral("NameEdit"));
-    fl->addWidget(m_filter, 1);
-    top->addLayout(fl);
-    m_grid = pointListGrid(QStringLiteral("TextGrid"), {tr("Назва")}, this);
-    top->addWidget(m_grid, 1);
-    const TDialogButtons buttons = AddDialogButtons(top, tr("Вибрати"));
-    connect(buttons.ok, &QPushButton::clicked, this, [this] { Choose(); });
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { Choose(); });
-    connect(m_filter, &QLineEdit::textChanged, this, [this] { applyFilter(); });
-
-    QVariantMap p;
-    QString text;
-    if (kind == Ending) {
-        text = QStringLiteral("select nazva from dic_txt_nakaz where dic_gr_nakaz_id = :g or dic_gr_nakaz_id is null order by nazva");
-        p.insert(QStringLiteral("g"), group);
-    } else {
-        text = QStringLiteral("select nazva from dic_pidstava order by nazva");
-    }
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    db::Query q(db, tr);
-    sql::Run(q, text, p);
-    while (q.next())
-        if (!q.value(0).toString().trimmed().isEmpty())
-            m_texts << q.value(0).toString();
-    q.close();
-    tr.commit();
-    applyFilter();
-    // A start text that no entry begins with lists them all.
-    if (m_grid->rowCount() == 0 && !m_filter->text().isEmpty()) {
-        m_filter->blockSignals(true);
-        m_filter->clear();
-        m_filter->blockSignals(false);
-        applyFilter();
-    }
-    resize(640, 420);
-    m_grid->setFocus();
-}
-
-void TOrderTextPicker::applyFilter() {
-    m_grid->setRowCount(0);
-    for (const QString& t : std::as_const(m_texts)) {
-        if (!FilterTextMatches(m_filter->text(), t))
-            continue;
-        const int n = m_grid->rowCount();
-        m_grid->insertRow(n);
-        m_grid->setItem(n, 0, new QTableWidgetItem(t));
-    }
-    if (m_grid->rowCount() > 0)
-        m_grid->selectRow(0);
-}
-
-bool TOrderTextPicker::Choose() {
-    const int row = m_grid->currentRow();
-    if (row < 0 || !m_grid->item(row, 0)) {
-        ShowWarning(tr("Записи відсутні!"));
-        return false;
-    }
-    Text = m_grid->item(row, 0)->text();
     accept();
     return true;
 }
@@ -645,12 +574,14 @@ void TFormNakaz_Kadr_Punkt::pickText(bool ending) {
     if (!db)
         return;
     QPlainTextEdit* memo = ending ? m_ending : m_basis;
-    TOrderTextPicker picker(*db, ending ? TOrderTextPicker::Ending : TOrderTextPicker::Basis, m_item.Group(), memo->toPlainText(),
-                            this);
-    if (picker.exec() != QDialog::Accepted || picker.Text.isEmpty())
+    // The ending texts open on the item's own order group.
+    const QString chosen = ending ? TFormDic_Txt_Nakaz::SelectOrderText(this, dictionaries::GroupName(*db, m_item.Group()),
+                                                                        memo->toPlainText())
+                                  : TFormDic_Pidstava::SelectBasisText(memo->toPlainText(), this);
+    if (chosen.isEmpty())
         return;
     const QString now = memo->toPlainText();
-    memo->setPlainText(now.isEmpty() ? picker.Text : now + QLatin1Char(' ') + picker.Text);
+    memo->setPlainText(now.isEmpty() ? chosen : now + QLatin1Char(' ') + chosen);
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
 }

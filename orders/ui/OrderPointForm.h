@@ -70,25 +70,6 @@ private:
     QCheckBox* m_auto;
 };
 
-// The picker of a text dictionary of the orders: the ending texts ("Текст наказу",
-// dic_txt_nakaz; those of the order group and those of no group) or the basis texts ("Текст
-// підстави в наказі", dic_pidstava). OK when a text was chosen (Text).
-class TOrderTextPicker : public TFParent {
-    Q_OBJECT
-public:
-    enum Kind { Ending, Basis };
-    TOrderTextPicker(db::Database& db, Kind kind, int group, const QString& start, QWidget* parent = nullptr);
-    bool Choose();
-    QTableWidget* Grid() const { return m_grid; }
-    QString Text;
-
-private:
-    void applyFilter();
-    QStringList m_texts;
-    QLineEdit* m_filter;
-    QTableWidget* m_grid;
-};
-
 // The paragraph window: "§ <paragraph> <kind>" and the item's text, ending and basis as they read
 // in the order; in its edit part the ending (with its separating sign), the basis, the personal
 // application and the names of workers are edited, and the record editors of the item's kind

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace vc::orders {
 
 namespace {
@@ -119,39 +121,67 @@ bool TOrderUtil::CreateOrderItem(TOrderItem& item, const QStringList& kinds, QWi
     return loaded;
 }
 
-bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent) {
+bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent, bool multiWorkers,
+                         bool newItems) {
     db::Database* db = order.Database();
     if (!db || !order.Loaded())
         return false;
-    TOrderItem item(order);
-    TDicOrderItem& kind = item.DicOrderItem();
+    auto item = std::make_unique<TOrderItem>(order);
+    TDicOrderItem& kind = item->DicOrderItem();
     kind.SetDatabase(*db);
     if (start.Loaded())
         kind.SetValues(start);
     if (!TDicOrderItemsForm::SelectKind(*db, kind, {}, order.Registry(), parent))
         return false;
-    item.Created = true;
-    if (!item.Save()) {
-        if (!item.LastError().isEmpty())
-            ShowError(item.LastError());
+    item->Created = true;
+    if (!item->Save()) {
+        if (!item->LastError().isEmpty())
+            ShowError(item->LastError());
         return false;
     }
-    TWorkerKey worker{order.Institution(), 0};
-    bool done = false;
-    if (TWorkerSelectForm::Select(worker) && worker.Worker > 0) {
-        TRegisterOrderItem picked(item);
-        if (kind.Action().trimmed() == QStringLiteral("2")) {
-            done = picked.SaveWithText(worker);
-        } else if (TOrderItemUtil::ShowEditForms(item, worker, parent)) {
-            done = item.SaveText();
+    const TDicOrderItem chosenKind = kind;
+    // The worker picker in order entry: the picked worker goes into the item (his text for a
+    // kind that only names its workers, else the kind's record editors and the text); the
+    // picker closes before the editors open and comes back while nothing was stored, and with
+    // several workers for the next one (each in an item of his own with "Створювати нові
+    // пункти", else all in this one).
+    bool itemUsed = false;
+    TOrderItemKey last;
+    TWorkerSelectForm::TOrderEntry entry;
+    entry.multiWorkers = multiWorkers;
+    entry.entry = [&](const TWorkerKey& worker) {
+        TRegisterOrderItem picked(*item);
+        bool stored = false;
+        if (item->DicOrderItem().Action().trimmed() == QStringLiteral("2"))
+            stored = picked.SaveWithText(worker);
+        else
+            stored = TOrderItemUtil::ShowEditForms(*item, worker, parent) && item->SaveText();
+        if (stored) {
+            itemUsed = true;
+            last = item->Key();
         }
-    }
-    if (!done) {
-        item.Delete(false, false);
+        return stored;
+    };
+    entry.nextWorker = [&] {
+        if (!newItems)
+            return;
+        auto next = std::make_unique<TOrderItem>(order);
+        next->DicOrderItem().SetDatabase(*db);
+        next->DicOrderItem().SetValues(chosenKind);
+        next->Created = true;
+        if (!next->Save())
+            return; // the next worker goes into the item in hand
+        item = std::move(next);
+        itemUsed = false;
+    };
+    const bool done = TWorkerSelectForm::SelectForOrderEntry(order.Institution(), entry, parent);
+    // The item in hand holds no worker: it goes again (with several items, only the last made).
+    if (!itemUsed)
+        item->Delete(false, false);
+    if (!done)
         return false;
-    }
     if (made)
-        *made = item.Key();
+        *made = last;
     return true;
 }
 

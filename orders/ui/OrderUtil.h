@@ -35,7 +35,11 @@ public:
     // workers, the worker's text); the item's text is then generated. Cancelling the kind, the
     // worker or every editor deletes the new item again. True when an item was made (its key in
     // `made`).
-    static bool NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent);
+    // With `multiWorkers` the worker picker stays for further workers (all in the item made, or
+    // each in a new item of the same kind with `newItems`); `made` is the item of the last
+    // stored worker.
+    static bool NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKey* made, QWidget* parent, bool multiWorkers = false,
+                        bool newItems = false);
     // "Наказ": the order items of the worker; an empty list for a worker without any.
     static void ShowWorkerOrders(db::Database& db, const TWorkerKey& worker, QWidget* parent);
 

@@ -5,6 +5,9 @@
 #include "core/state/RegisterState.h"
 #include "core/connection/DBProperties.h"
 #include "orders/Order.h"
+#include "orders/ui/OrderChargeSetting.h"
+#include "orders/ui/OrderDictionaries.h"
+#include "shell/settingsui/PrgTuningHooks.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
 #include "orders/ui/OrderPointForm.h"
@@ -42,6 +45,14 @@ void RegisterSubsystem() {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TStaffOrdersForm.ShowStaffOrders"), [](QObject*, const QVariant&) {
         TStaffOrdersForm::ShowStaffOrders(requireVellData().pFIBDatabase(), QApplication::activeWindow());
     });
+    // The order text dictionaries and the field vocabulary of the templates.
+    RegisterOrderDictionaries();
+    // The settings window's "Редагувати (Ctrl+F1)" of the acting-duties texts.
+    prgTuningHooks().editChargeTexts = [](QStringList& texts, QWidget* parent) {
+        while (texts.size() < 3)
+            texts << QString();
+        return TOrderChargeSettingForm::EditText(texts[0], texts[1], texts[2], parent);
+    };
     // The order register, register 6 of the dispatcher ("Накази").
     TCommandDispatcher::instance().RegisterRegisterWindow(6, [] {
         return std::make_unique<TOrderForm>(requireVellData().pFIBDatabase());

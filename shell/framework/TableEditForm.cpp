@@ -168,7 +168,13 @@ bool TTableEditForm::SaveRecord() {
 
     db::Transaction& tr = m_ds.updateTransaction();
     tr.startIfNeeded();
-    if (m_def.dictionaryCodes && !PrefixDictionaryCode(m_ds))
+    // A code the editor kept closed stays as stored: prefixing it again would move a record of
+    // the system's own (code 1) onto a code of this installation.
+    QWidget* codeEditor = Editor(m_def.codeField);
+    const QVariant storedCode = m_ds.state() == db::DataSetState::Edit ? m_ds.oldValue(m_def.codeField) : QVariant();
+    const bool codeKept = codeEditor && !codeEditor->isEnabled() && storedCode.isValid() && !storedCode.isNull() &&
+                          storedCode.toString() == m_ds.asString(m_def.codeField);
+    if (m_def.dictionaryCodes && !codeKept && !PrefixDictionaryCode(m_ds))
         return false;
     const QVariant code = m_ds.value(m_def.codeField);
     if (m_def.dictionaryCodes && !m_def.nameField.isEmpty() && m_ds.hasField(m_def.nameField) &&

@@ -290,6 +290,25 @@ bool TWorkerSelectForm::Select(TWorkerKey& akey) {
     return true;
 }
 
+bool TWorkerSelectForm::SelectForOrderEntry(const TInstitutionKey& institution, const TOrderEntry& order, QWidget* parent) {
+    TWorkerSelectForm form(parent ? parent : QApplication::activeWindow());
+    form.Institution = institution;
+    form.InstitutionSet = true;
+    form.Worker = TWorkerKey{institution, 0};
+    bool saved = false;
+    while (form.exec() == QDialog::Accepted && form.Worker.Worker > 0) {
+        // The picker is hidden now: the record editors open over the window that asked.
+        const bool stored = order.entry && order.entry(form.Worker);
+        saved = saved || stored;
+        if (stored && !order.multiWorkers)
+            break;
+        if (stored && order.nextWorker)
+            order.nextWorker();
+        form.WorkerSet = true; // shown again on the worker just picked
+    }
+    return saved;
+}
+
 QString TWorkerSelectForm::institutionWhere(const QString& prefix) const {
     return prefix + u"dic_oblast_id = :dic_oblast_id and "_s + prefix + u"gruppa = :gruppa and "_s + prefix
          + u"territoriy = :territoriy and "_s + prefix + u"nom_ustan = :nom_ustan"_s;

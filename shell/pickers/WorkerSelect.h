@@ -51,6 +51,18 @@ public:
     // Shows the picker modally with `akey` preset; on OK the chosen worker's key goes into
     // `akey` and the result is true; otherwise `akey` stays.
     static bool Select(TWorkerKey& akey);
+    // Order entry: each worker picked is handed to `entry`, which stores him into the order item
+    // (opening the record editors its kind names) and tells whether something was stored. The
+    // picker is closed before `entry` runs, so that no record editor opens behind it; it is
+    // shown again, on the same list, while nothing was stored, and with `multiWorkers` after
+    // every stored worker for the next one (`nextWorker` runs first, e.g. to start a new item).
+    // Closing the picker ends the entry. True when at least one worker was stored.
+    struct TOrderEntry {
+        std::function<bool(const TWorkerKey& worker)> entry;
+        bool multiWorkers = false;
+        std::function<void()> nextWorker;
+    };
+    static bool SelectForOrderEntry(const TInstitutionKey& institution, const TOrderEntry& order, QWidget* parent = nullptr);
 
     // Public fields, set between creation and showing.
     TInstitutionKey Institution;   // the institution whose workers are listed

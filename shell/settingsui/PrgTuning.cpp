@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -591,6 +592,22 @@ void TPrgTuning::buildOrders() {
     m_chargeMemo = new QPlainTextEdit(page);
     m_chargeMemo->setObjectName(u"ChargeMemo"_s);
     form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Текст шаблону:"), m_chargeMemo);
+    auto* editCharges = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Редагувати (Ctrl+F1)"), page);
+    editCharges->setObjectName(u"EditChargesButton"_s);
+    editCharges->setAutoDefault(false);
+    editCharges->setEnabled(bool(prgTuningHooks().editChargeTexts));
+    form->addRow(QString(), editCharges);
+    connect(editCharges, &QPushButton::clicked, this, [this] {
+        if (!prgTuningHooks().editChargeTexts)
+            return;
+        prgTuningHooks().editChargeTexts(m_charges, this);
+        m_loading = true;
+        m_chargeMemo->setPlainText(m_charges.value(m_chargeItem->currentIndex()));
+        m_loading = false;
+    });
+    auto* chargeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_chargeMemo);
+    chargeKey->setContext(Qt::WidgetShortcut);
+    connect(chargeKey, &QShortcut::activated, editCharges, &QPushButton::click);
     m_charges = QStringList(3);
     connect(m_chargeItem, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         m_loading = true;

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vc;
@@ -172,6 +174,72 @@ private slots:
         test::OnNextModal([](QWidget* modal) { modal->close(); });
         QVERIFY(!TWorkerSelectForm::Select(untouched));
         QCOMPARE(untouched.Worker, 8);
+    }
+
+    // Order entry: the picker is closed while the worker is stored (the record editors then open
+    // over the window that asked), comes back while nothing was stored, and with several workers
+    // after each stored one; closing it ends the entry.
+    void orderEntryClosesThePickerFirst_data() {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QList<int>>("script"); // per showing: 1 pick and store, 0 pick and store nothing, -1 close
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("nexts");
+        QTest::newRow("stored at once") << false << QList<int>{1} << true << 1 << 0;
+        QTest::newRow("nothing stored, then stored") << false << QList<int>{0, 1} << true << 2 << 0;
+        QTest::newRow("closed") << false << QList<int>{-1} << false << 0 << 0;
+        QTest::newRow("nothing stored, then closed") << false << QList<int>{0, -1} << false << 1 << 0;
+        QTest::newRow("several workers") << true << QList<int>{1, 0, 1, -1} << true << 3 << 2;
+    }
+    void orderEntryClosesThePickerFirst() {
+        QFETCH(bool, multi);
+        QFETCH(QList<int>, script);
+        QFETCH(bool, saved);
+        QFETCH(int, entries);
+        QFETCH(int, nexts);
+        int showing = 0, entered = 0, next = 0;
+        QPointer<TWorkerSelectForm> picker;
+        bool handled = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* w = qobject_cast<TWorkerSelectForm*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) {
+                handled = false;
+                return;
+            }
+            if (handled || showing >= script.size())
+                return;
+            handled = true;
+            picker = w;
+            if (script[showing++] < 0) {
+                w->reject();
+                return;
+            }
+            w->StatusBox()->setCurrentIndex(0);
+            QVERIFY(w->Workers().locate(QStringLiteral("reg_kadr_pd_id"), 1));
+            w->SelectCurrent();
+        });
+        poll.start();
+        TWorkerSelectForm::TOrderEntry order;
+        order.multiWorkers = multi;
+        order.entry = [&](const TWorkerKey& worker) {
+            ++entered;
+            handled = false; // the next showing is a new one
+            [&] {
+                QVERIFY(picker);
+                QVERIFY(!picker->isVisible()); // no editor opens behind the picker
+                QCOMPARE(worker.Worker, 1);
+                QVERIFY(worker.Institution == m_hospital);
+            }();
+            return script[showing - 1] == 1;
+        };
+        order.nextWorker = [&] { ++next; };
+        QCOMPARE(TWorkerSelectForm::SelectForOrderEntry(m_hospital, order), saved);
+        poll.stop();
+        QCOMPARE(entered, entries);
+        QCOMPARE(next, nexts);
+        QCOMPARE(showing, script.size());
     }
 
     // The subdivision access of a schedule-only user restricts the list and the subdivision box.

@@ -1,0 +1,353 @@
+// The text dictionaries of the orders and the field vocabulary of their templates, through the
+// program's own start-up on the demo database, from the main menu: "Група наказів" (a new group
+// stored under a code of this installation with its suffix; a group of the system's own keeps its
+// code and name, only the suffix editable), "Тип наказу" (the group picked first, nothing without
+// it; a copy refused with the text of another type of the same group, accepted with the text of
+// another group's type), "Текст наказу" (the group filter lists the texts of the whole group and
+// of each of its types, the type filter narrows them; a text whose group pick is cancelled keeps
+// no group and no type), "Текст підстави в наказі", "Назва таблиць"/"Назва полів" with
+// "Поновлення довідників", and the acting-duties texts of the settings window.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/rules/DictionaryCodes.h"
+#include "core/rules/RecordRights.h"
+#include "core/state/RegisterState.h"
+#include "orders/ui/OrderChargeSetting.h"
+#include "orders/ui/OrderDictionaries.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vc;
+
+namespace {
+
+// Types a text into the editor's field (a line or a memo).
+void typeInto(QWidget* field, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->setText(text);
+        emit line->textEdited(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        memo->setPlainText(text);
+    }
+}
+
+} // namespace
+
+class TstOrderDictionariesE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+    db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
+    int count(const QString& sql, const QVariantMap& p = {}) { return apptest::Scalar(database(), sql, p).toInt(); }
+    QAction* menuAction(const QString& name) {
+        QString why;
+        QAction* a = apptest::ReachAction(&m_program->MainForm(), name, &why);
+        if (!a)
+            qWarning("%s", qPrintable(why));
+        return a;
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>(20);
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        // As the settings window allows it to a user who extends the dictionaries: new records
+        // of this installation, the system's own records closed.
+        AllowSystemCodes = false;
+        AllowPrefixedCodes = true;
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+    void init() { m_program->ClearMessages(); }
+
+    void orderGroupsWithTheirSuffix() {
+        const QString name = QStringLiteral("Накази Кам'янець-Подільської філії");
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N85z"), [&](QWidget* w) {
+            auto* list = qobject_cast<orders::TFormDic_Gr_Nakaz*>(w);
+            QVERIFY(list);
+            QVERIFY(list->windowTitle().startsWith(QStringLiteral("Група наказів")));
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_gr_nakaz"));
+            // a new group
+            QVERIFY(apptest::WithWindows([list] { list->NewRecord(); }, {[&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                typeInto(ed->Editor("NAZVA"), name);
+                typeInto(ed->Editor("SKOR"), QStringLiteral("кп"));
+                QVERIFY(ed->SaveRecord());
+            }}));
+            const auto stored = apptest::Rows(database(), "select dic_gr_nakaz_id, skor from dic_gr_nakaz where nazva = :n", {{"n", name}});
+            QCOMPARE(stored.size(), 1);
+            QVERIFY(stored[0][0].toString().startsWith(GetInstallationCodePrefix()));
+            QVERIFY(stored[0][0].toInt() >= 10000);
+            QCOMPARE(stored[0][1].toString(), QStringLiteral("кп"));
+            // a group of the system's own: the code and the name kept, the suffix changed
+            QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 1));
+            QVERIFY(apptest::WithWindows([list] { list->EditRecord(); }, {[&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                QVERIFY(!ed->Editor("NAZVA")->isEnabled());
+                QVERIFY(!ed->Editor("DIC_GR_NAKAZ_ID")->isEnabled());
+                QVERIFY(ed->Editor("SKOR")->isEnabled());
+                typeInto(ed->Editor("SKOR"), QStringLiteral("к-1"));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join('\n')));
+            }}));
+            QCOMPARE(apptest::Scalar(database(), "select skor from dic_gr_nakaz where dic_gr_nakaz_id = 1").toString(), QStringLiteral("к-1"));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+        apptest::Exec(database(), "update dic_gr_nakaz set skor = 'к' where dic_gr_nakaz_id = 1");
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // "Тип наказу": the group picker first; cancelled, no list.
+    void orderTypesOfThePickedGroup() {
+        QAction* types = menuAction(QStringLiteral("N86z"));
+        QVERIFY(types);
+        bool second = false;
+        QVERIFY(!apptest::WithWindows([types] { types->trigger(); },
+                                      {[](QWidget* g) { QVERIFY(qobject_cast<orders::TFormDic_Gr_Nakaz*>(g)); },
+                                       [&](QWidget*) { second = true; }}));
+        QVERIFY(!second);
+
+        const int before = count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2");
+        QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
+            [](QWidget* g) {
+                auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
+                QVERIFY(groups);
+                QVERIFY(groups->IsPickerMode());
+                QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
+                QVERIFY(groups->SelectRecord());
+            },
+            [&](QWidget* t) {
+                auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
+                QVERIFY(list);
+                QCOMPARE(list->d_s().recordCount(), before);
+                // a copy with the text of another type of the same group: refused, the editor open
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 1));
+                QVERIFY(apptest::WithWindows([list] { list->CopyRecord(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                    QVERIFY(ed);
+                    QCOMPARE(ed->windowTitle(), QStringLiteral("Параграф наказу"));
+                    typeInto(ed->Editor("NAZVA"), QStringLiteral("ВІДКЛИКАТИ З ВІДПУСТКИ:"));
+                    typeInto(ed->Editor("NAZVA_2"), QStringLiteral("Перенесення відпустки"));
+                    m_program->ClearMessages();
+                    QVERIFY(!ed->SaveRecord());
+                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    // the text of a type of another group
+                    typeInto(ed->Editor("NAZVA"), QStringLiteral("ПРИЙНЯТИ:"));
+                    QVERIFY(ed->SaveRecord());
+                }}));
+                QCOMPARE(list->d_s().recordCount(), before + 1);
+            }}));
+        const auto made = apptest::Rows(database(), "select dic_gr_pitan_id, nazva_2 from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = 'ПРИЙНЯТИ:'");
+        QCOMPARE(made.size(), 1);
+        QVERIFY(made[0][0].toInt() >= 10000);
+        QCOMPARE(made[0][1].toString(), QStringLiteral("Перенесення відпустки"));
+        QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 1 and nazva = 'ПРИЙНЯТИ:'"), 2); // untouched
+    }
+
+    // "Текст наказу": the group filter (the whole group's texts and its types'), the type filter,
+    // and a new text whose group pick is cancelled.
+    void endingTextsFilteredAndEdited() {
+        const QString text = QStringLiteral("Ознайомити Мар'яну Кам'янську з наказом.");
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N119z"), [&](QWidget* w) {
+            auto* list = qobject_cast<orders::TFormDic_Txt_Nakaz*>(w);
+            QVERIFY(list);
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_txt_nakaz"));
+            const int at = list->GroupBox()->findText(QStringLiteral("Накази з особового складу"));
+            QVERIFY(at > 0);
+            list->GroupBox()->setCurrentIndex(at);
+            list->ApplyFilter();
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_txt_nakaz where dic_gr_nakaz_id = 1"));
+            QVERIFY(list->d_s().recordCount() >= 2);
+            QVERIFY(list->TypeBox()->findText(QStringLiteral("ПРИЙНЯТИ:")) > 0);
+            QCOMPARE(list->TypeBox()->findText(QStringLiteral("НАДАТИ ВІДПУСТКУ:")), -1); // a type of another group
+            list->TypeBox()->setCurrentIndex(list->TypeBox()->findText(QStringLiteral("ЗВІЛЬНИТИ:")));
+            list->ApplyFilter();
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_txt_nakaz t join dic_gr_pitan p on "
+                                                      "(p.dic_gr_nakaz_id = t.dic_gr_nakaz_id and p.dic_gr_pitan_id = t.dic_gr_pitan_id) "
+                                                      "where t.dic_gr_nakaz_id = 1 and p.nazva = 'ЗВІЛЬНИТИ:'"));
+            QCOMPARE(list->d_s().asString(QStringLiteral("NAZVA2")), QStringLiteral("Накази з особового складу"));
+            list->CancelFilter();
+            QCOMPARE(list->GroupBox()->currentIndex(), 0);
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_txt_nakaz"));
+            // a new text: its group picked, then the pick cancelled: no group, no type
+            QVERIFY(apptest::WithWindows([list] { list->NewRecord(); }, {[&](QWidget* e) {
+                auto* ed = qobject_cast<orders::TTxtNakazEditor*>(e);
+                QVERIFY(ed);
+                typeInto(ed->Editor("NAZVA"), text);
+                QVERIFY(apptest::WithWindows([ed] { ed->findChild<QToolButton*>(QStringLiteral("PickGroupButton"))->click(); },
+                                             {[](QWidget* g) {
+                                                  auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
+                                                  QVERIFY(groups);
+                                                  QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 3));
+                                                  QVERIFY(groups->SelectRecord());
+                                              },
+                                              [](QWidget* t) {
+                                                  auto* types = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
+                                                  QVERIFY(types);
+                                                  QVERIFY(types->SelectRecord());
+                                              }}));
+                QCOMPARE(ed->GroupEdit()->text(), QStringLiteral("Накази з основної діяльності"));
+                QCOMPARE(ed->TypeEdit()->text(), QStringLiteral("Покладання обов'язків"));
+                QVERIFY(apptest::WithWindows([ed] { ed->PickGroupAndType(); }, {[](QWidget* g) {
+                    QVERIFY(qobject_cast<orders::TFormDic_Gr_Nakaz*>(g));
+                }}));
+                QVERIFY(ed->GroupEdit()->text().isEmpty());
+                QVERIFY(ed->SaveRecord());
+            }}));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+        const auto stored = apptest::Rows(database(), "select dic_gr_nakaz_id, dic_gr_pitan_id from dic_txt_nakaz where nazva = :t", {{"t", text}});
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored[0][0].isNull());
+        QVERIFY(stored[0][1].isNull());
+    }
+
+    // A basis text picked the way the paragraph window picks one.
+    void basisTextPicked() {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N36z"), [&](QWidget* w) {
+            auto* list = qobject_cast<orders::TFormDic_Pidstava*>(w);
+            QVERIFY(list);
+            QVERIFY(!list->IsPickerMode());
+            QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_pidstava"));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+        QString chosen;
+        QVERIFY(apptest::WithWindows([&] { chosen = orders::TFormDic_Pidstava::SelectBasisText(QStringLiteral("листок")); },
+                                     {[](QWidget* p) {
+                                         auto* list = qobject_cast<orders::TFormDic_Pidstava*>(p);
+                                         QVERIFY(list);
+                                         QCOMPARE(list->d_s().asString(QStringLiteral("NAZVA")), QStringLiteral("листок непрацездатності"));
+                                         QVERIFY(list->SelectRecord());
+                                     }}));
+        QCOMPARE(chosen, QStringLiteral("листок непрацездатності"));
+        // closed without a choice: nothing
+        QVERIFY(apptest::WithWindows([&] { chosen = orders::TFormDic_Pidstava::SelectBasisText(QString()); }, {[](QWidget*) {}}));
+        QVERIFY(chosen.isEmpty());
+    }
+
+    // "Назва таблиць" with "Поновлення довідників"; "Назва полів": the columns of the table picked.
+    void tablesAndTheirFields() {
+        // The developers' menu holding "Назва таблиць" shows only for its own user: the command
+        // run by name, as that menu runs it.
+        bool ran = false;
+        QVERIFY(apptest::WithNextWindow([] { TCommandDispatcher::instance().Run(QStringLiteral("n111z")); }, [&](QWidget* w) {
+            auto* list = qobject_cast<orders::TFormDic_Tables*>(w);
+            QVERIFY(list);
+            QVERIFY(!list->Action(QStringLiteral("EditZ"))->isEnabled()); // system records, not editable here
+            auto* refresh = list->findChild<QAction*>(QStringLiteral("RefreshDictionariesZ"));
+            QVERIFY(refresh);
+            refresh->trigger();
+            QVERIFY(m_program->Errors().isEmpty());
+            QVERIFY(!m_program->Messages().isEmpty());
+            QCOMPARE(m_program->Messages().last().text, QStringLiteral("Операція виконана успішно"));
+            QVERIFY(list->d_s().locate(QStringLiteral("NAZVA"), QStringLiteral("REG_KADR_PD")));
+            ran = true;
+        }));
+        QVERIFY(ran);
+
+        const int table = apptest::Scalar(database(), "select dic_tables_id from dic_tables where nazva = 'REG_KADR_PD'").toInt();
+        // The tables come back after the fields: closed then.
+        QPointer<QWidget> tablesWindow;
+        QTimer closeTables;
+        closeTables.setInterval(20);
+        connect(&closeTables, &QTimer::timeout, this, [&] {
+            if (tablesWindow && tablesWindow->isVisible() && QApplication::activeModalWidget() == tablesWindow) {
+                closeTables.stop();
+                qobject_cast<QDialog*>(tablesWindow.data())->reject();
+            }
+        });
+        QVERIFY(apptest::WithWindows([] { TCommandDispatcher::instance().Run(QStringLiteral("n112z")); }, {
+            [&](QWidget* t) {
+                auto* tables = qobject_cast<orders::TFormDic_Tables*>(t);
+                QVERIFY(tables);
+                tablesWindow = tables;
+                QVERIFY(tables->d_s().locate(QStringLiteral("NAZVA"), QStringLiteral("REG_KADR_PD")));
+                QVERIFY(tables->SelectRecord());
+            },
+            [&](QWidget* f) {
+                closeTables.start();
+                auto* list = qobject_cast<orders::TFormDic_Fields*>(f);
+                QVERIFY(list);
+                QCOMPARE(list->windowTitle(), QStringLiteral("Поля. REG_KADR_PD"));
+                QCOMPARE(list->d_s().recordCount(), count("select count(*) from dic_fields where dic_tables_id = :t", {{"t", table}}));
+                QVERIFY(list->d_s().locate(QStringLiteral("NAZVA"), QStringLiteral("PRIZVISCHE")));
+                QVERIFY(!list->d_s().asString(QStringLiteral("CHECK_TYPE_N")).isEmpty());
+            }}));
+        QVERIFY(!tablesWindow || !tablesWindow->isVisible());
+    }
+
+    // The acting-duties texts from "Налаштування програми", page "Накази": "Редагувати (Ctrl+F1)"
+    // opens their editor; "Шаблон" and "Додати поле" build the vacation text, "Зберегти" hands it
+    // back to the page (and the page to the settings file); "Скасувати" leaves the texts.
+    void actingDutiesTextsEdited() {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+            auto* button = w->findChild<QPushButton*>(QStringLiteral("EditChargesButton"));
+            QVERIFY(button);
+            QVERIFY(button->isEnabled());
+            auto* item = w->findChild<QComboBox*>(QStringLiteral("ChargeItemBox"));
+            auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("ChargeMemo"));
+            QVERIFY(item && memo);
+            item->setCurrentIndex(0);
+            const QString before = memo->toPlainText();
+            QVERIFY(apptest::WithWindows([button] { button->click(); }, {[](QWidget* e) {
+                auto* ed = qobject_cast<orders::TOrderChargeSettingForm*>(e);
+                QVERIFY(ed);
+                ed->TemplateList()->setCurrentRow(0);
+                ed->TemplateMemo()->setPlainText(QStringLiteral("змінено"));
+            }}));
+            QCOMPARE(memo->toPlainText(), before); // cancelled: nothing changed
+            QVERIFY(apptest::WithWindows([button] { button->click(); }, {[](QWidget* e) {
+                auto* ed = qobject_cast<orders::TOrderChargeSettingForm*>(e);
+                QVERIFY(ed);
+                QVERIFY(ed->TemplateMemo()->toPlainText().isEmpty()); // nothing chosen yet
+                ed->TemplateList()->setCurrentRow(0);
+                ed->TemplateMemo()->clear();
+                ed->AddDefault();
+                QVERIFY(ed->TemplateMemo()->toPlainText().startsWith(QStringLiteral("На період відпустки [[FIO<GL>]")));
+                ed->TemplateMemo()->setPlainText(QStringLiteral("На період відпустки Мар'яни "));
+                ed->TemplateMemo()->moveCursor(QTextCursor::End);
+                ed->FieldBox()->setCurrentIndex(5);
+                ed->CaseBox()->setCurrentIndex(4);
+                ed->AddField();
+                ed->TemplateList()->setCurrentRow(2);
+                QVERIFY(ed->TemplateMemo()->toPlainText() != QStringLiteral("На період відпустки Мар'яни [NAZVA_PODR<AU>]"));
+                ed->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            }}));
+            item->setCurrentIndex(0);
+            QCOMPARE(memo->toPlainText(), QStringLiteral("На період відпустки Мар'яни [NAZVA_PODR<AU>]"));
+            ran = true;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+    }
+};
+
+VC_TEST_MAIN(TstOrderDictionariesE2E)
+
+#include "tst_orderdictionaries_e2e.moc"
