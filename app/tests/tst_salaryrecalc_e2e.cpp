@@ -345,6 +345,37 @@ private slots:
         });
     }
 
+    // "Розрахунок по оплаті праці" of the settings' pay page opens the recalculation; the settings
+    // opened from there do not offer it again.
+    void recalculationFromTheSettings()
+    {
+        bool opened = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+            auto* tuning = qobject_cast<TPrgTuning*>(w);
+            QVERIFY(tuning);
+            tuning->Pages()->setCurrentIndex(TPrgTuning::PagePayment);
+            auto* recalc = tuning->Control<QPushButton>(QStringLiteral("bSalaryRecalc"));
+            QVERIFY(recalc && recalc->isVisible() && recalc->isEnabled());
+            QVERIFY(apptest::WithNextWindow([recalc] { recalc->click(); }, [&](QWidget* r) {
+                auto* form = qobject_cast<staff::TFShtatSalaryRecalc*>(r);
+                QVERIFY(form);
+                opened = true;
+                auto* settings = apptest::Find<QPushButton>(form, QStringLiteral("SettingsButton"));
+                QVERIFY(apptest::WithNextWindow([settings] { settings->click(); }, [](QWidget* t) {
+                    auto* inner = qobject_cast<TPrgTuning*>(t);
+                    QVERIFY(inner);
+                    QCOMPARE(inner->Pages()->currentIndex(), int(TPrgTuning::PagePayment));
+                    QVERIFY(!inner->Control<QPushButton>(QStringLiteral("bSalaryRecalc"))->isEnabled());
+                    inner->reject();
+                }));
+                form->reject();
+            }));
+            QVERIFY(recalc->isEnabled());
+            tuning->reject();
+        }));
+        QVERIFY(opened);
+    }
+
     // A user bound to one institution is offered only that one.
     void boundUserSeesOnlyTheirInstitution()
     {

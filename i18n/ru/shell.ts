@@ -2236,6 +2236,10 @@
         <source>Редагувати (Ctrl+F1)</source>
         <translation>Редактировать (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Розрахунок по оплаті праці</source>
+        <translation>Расчёт по оплате труда</translation>
+    </message>
 </context>
 <context>
     <name>vc::TSplashForm</name>

@@ -1247,10 +1247,6 @@
         <translation>Дата</translation>
     </message>
     <message>
-        <source>Мін. зарплата</source>
-        <translation>Мин. зарплата</translation>
-    </message>
-    <message>
         <source>Оклад керівника</source>
         <translation>Оклад руководителя</translation>
     </message>

@@ -214,8 +214,12 @@ TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
     connect(m_defaults, &QPushButton::clicked, this, &TPrgTuning::defaultsGeneral);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         m_defaults->setVisible(page == PageGeneral);
-        if (page == PagePayment)
+        if (page == PagePayment) {
             openTariffs();
+            if (auto* recalc = Control<QPushButton>(u"bSalaryRecalc"_s))
+                recalc->setEnabled(prgTuningHooks().openSalaryRecalc &&
+                                   !(prgTuningHooks().salaryRecalcOpen && prgTuningHooks().salaryRecalcOpen()));
+        }
         if (page == PageSystem) {
             resolveFolder(Control<QLineEdit>(u"eArcDirNew"_s), m_arcFull);
             resolveFolder(Control<QLineEdit>(u"eExportDirNew"_s), m_exportFull);
@@ -538,6 +542,20 @@ void TPrgTuning::buildPayment() {
     connect(minDetails, &QPushButton::clicked, this, [this] {
         if (prgTuningHooks().showMinSalaryDetails)
             prgTuningHooks().showMinSalaryDetails(this);
+    });
+    // the salary recalculation with the settings as they are saved now; not while the
+    // recalculation window itself opened the settings
+    auto* recalc = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Розрахунок по оплаті праці"), page);
+    recalc->setObjectName(u"bSalaryRecalc"_s);
+    recalc->setToolTip(u"F2"_s);
+    recalc->setEnabled(bool(prgTuningHooks().openSalaryRecalc));
+    form->addRow(recalc);
+    connect(recalc, &QPushButton::clicked, this, [this, recalc] {
+        if (!prgTuningHooks().openSalaryRecalc || !SaveSettings())
+            return;
+        recalc->setEnabled(false);
+        prgTuningHooks().openSalaryRecalc(this);
+        recalc->setEnabled(true);
     });
     auto* defaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), page);
     defaults->setObjectName(u"bDefaultValues"_s);

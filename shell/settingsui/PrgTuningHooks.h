@@ -16,6 +16,10 @@ struct TPrgTuningHooks {
     std::function<void(QWidget* parent)> showMinSalaryDetails;
     std::function<void(QWidget* parent)> applyMinSalaryDefaults;
     std::function<bool(QStringList& texts, QWidget* parent)> editChargeTexts;
+    // "Розрахунок по оплаті праці": opens the salary recalculation window; and whether that
+    // window is open already (the settings were opened from it).
+    std::function<void(QWidget* parent)> openSalaryRecalc;
+    std::function<bool()> salaryRecalcOpen;
 };
 
 TPrgTuningHooks& prgTuningHooks();

@@ -101,6 +101,11 @@ void RegisterSubsystem()
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFShtatSalaryRecalc.ShowReport"),
                                                   [](QObject*, const QVariant&) { TFShtatSalaryRecalc::ShowReport(); });
     prgTuningHooks().applyMinSalaryDefaults = [](QWidget* parent) { TMinDefaultSalaryForm::ApplyDefaults(parent); };
+    prgTuningHooks().openSalaryRecalc = [](QWidget* parent) {
+        TFShtatSalaryRecalc form(parent);
+        form.exec();
+    };
+    prgTuningHooks().salaryRecalcOpen = [] { return TFShtatSalaryRecalc::AnyOpen(); };
     // The staff-schedule register, register 3 of the dispatcher ("Штатний розпис").
     TCommandDispatcher::instance().RegisterRegisterWindow(3, [] { return std::make_unique<TFormReg_Shtat>(); });
     // The posts pick their staff row in the same register; not while it is on screen already.

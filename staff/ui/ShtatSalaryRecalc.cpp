@@ -41,6 +41,7 @@ namespace vc::staff {
 
 namespace {
 constexpr quint8 kWaitTag = 150;
+int g_openWindows = 0;
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text, bool on)
 {
@@ -60,6 +61,7 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& text)
 
 TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
 {
+    ++g_openWindows;
     setObjectName(QStringLiteral("FShtatSalaryRecalc"));
     setWindowTitle(tr("Розрахунок по оплаті праці"));
     auto* top = new QVBoxLayout(this);
@@ -287,7 +289,15 @@ TFShtatSalaryRecalc::TFShtatSalaryRecalc(QWidget* parent) : QDialog(parent)
     resize(qMax(sizeHint().width(), 920), 710);
 }
 
-TFShtatSalaryRecalc::~TFShtatSalaryRecalc() = default;
+TFShtatSalaryRecalc::~TFShtatSalaryRecalc()
+{
+    --g_openWindows;
+}
+
+bool TFShtatSalaryRecalc::AnyOpen()
+{
+    return g_openWindows > 0;
+}
 
 void TFShtatSalaryRecalc::showEvent(QShowEvent* e)
 {

@@ -35,6 +35,8 @@ public:
 
     // The window of the main menu's command, shown modally.
     static void ShowReport();
+    // A recalculation window exists (the settings opened from it do not offer another).
+    static bool AnyOpen();
 
     bool IsInstitutionChosen() const;
     void SelectInstitution(const TInstitutionKey& key);
