@@ -3,7 +3,7 @@
 // it opens; the menu's service and report windows and drill-down chains; every described list
 // window no menu names, and its editor; the institution and subdivision editors opened from
 // their registers; the card's pay, attestation, course and absence editors and military change notice. Each must fit the screen as the shell's size
-// test requires (shell/tests/WindowFit.h).
+// test requires (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -28,6 +28,7 @@
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
+#include "shell/startup/Appearance.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/WaitForm.h"
 
@@ -127,6 +128,10 @@ private slots:
         m_home = std::make_unique<apptest::TDemoHome>();
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // Run once more with the Russian interface (VC_TEST_LANGUAGE=ru): the windows made from
+        // here on take its longer texts.
+        if (const QString language = qEnvironmentVariable("VC_TEST_LANGUAGE"); !language.isEmpty())
+            QVERIFY(InstallInterfaceLanguage(language));
         // The editors of system records open (as for a user with system-code editing on).
         AllowSystemCodes = true;
     }

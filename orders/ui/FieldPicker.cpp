@@ -38,6 +38,10 @@ QTableWidget* vocabularyGrid(const QString& name, const QStringList& titles) {
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setSortingEnabled(true);
     grid->setWordWrap(false);
+    // every title whole, whatever the language
+    for (int i = 0; i < titles.size(); ++i)
+        grid->setColumnWidth(i, qMax(grid->horizontalHeader()->defaultSectionSize(),
+                                     grid->horizontalHeader()->fontMetrics().horizontalAdvance(titles[i]) + 16));
     return grid;
 }
 

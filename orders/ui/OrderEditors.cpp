@@ -60,6 +60,10 @@ QTableWidget* readOnlyGrid(const QString& name, const QStringList& titles, QWidg
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setWordWrap(false);
+    // every title whole, whatever the language
+    for (int i = 0; i < titles.size(); ++i)
+        grid->setColumnWidth(i, qMax(grid->horizontalHeader()->defaultSectionSize(),
+                                     grid->horizontalHeader()->fontMetrics().horizontalAdvance(titles[i]) + 16));
     return grid;
 }
 

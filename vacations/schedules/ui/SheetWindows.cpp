@@ -508,7 +508,7 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     });
     connect(m_load, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { LoadFile(m_file->text()); }); });
     connect(m_import, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ImportFile(); }); });
-    resize(900, 620);
+    resize(qMax(sizeHint().width(), 900), 620);
 }
 
 bool TSickLeavesForm::LoadFile(const QString& fileName) {
