@@ -313,7 +313,14 @@ QComboBox* TPrgTuning::addList(QWidget* page, QFormLayout* form, const QString& 
     box->setObjectName(name);
     box->addItems(items);
     box->setCurrentIndex(initial);
-    form->addRow(caption, box);
+    // long captions wrap and long choices show whole only in the open list, so that a page fits
+    // the window in either language
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    auto* label = new QLabel(caption, page);
+    label->setWordWrap(true);
+    label->setBuddy(box);
+    form->addRow(label, box);
     m_stored << box;
     return box;
 }

@@ -320,7 +320,7 @@ QWidget* TFormReg_Shtat::buildFilterPane()
         c->setObjectName(QLatin1String(name));
         c->setEditable(editable);
         c->addItems(items);
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(11);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         g->addWidget(c, row, col + 1);
         connect(c, &QComboBox::currentTextChanged, this, onChange(tab));

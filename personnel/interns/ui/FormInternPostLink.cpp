@@ -22,10 +22,23 @@ namespace vc::personnel {
 
 namespace {
 
+// Shown as wide as its contents ask once they are laid out (the Russian captions are longer).
+class TArchiveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QFileDialog::showEvent(e);
+        resize(size().expandedTo(sizeHint()));
+    }
+};
+
 // A file dialog of our own (not the desktop's), so that it looks the same everywhere.
 QString ChooseArchive(QWidget* parent, bool save)
 {
-    QFileDialog dialog(parent);
+    TArchiveDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InternPostArchiveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(GetArchiveDir(false));

@@ -61,6 +61,9 @@ QComboBox* list(const char* name, const QStringList& items, int chosen)
     box->setObjectName(QLatin1String(name));
     box->addItems(items);
     box->setCurrentIndex(chosen);
+    // long choices do not widen the window in either language: the open list shows them whole
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(24);
     return box;
 }
 
