@@ -243,4 +243,30 @@ bool MergeWorkerItems(db::Database& db, const TOrderItemKey& key) {
     }
 }
 
+QList<TInstitutionItemRow> LoadInstitutionItems(db::Database& db, const TInstitutionKey& institution) {
+    QList<TInstitutionItemRow> rows;
+    QVariantMap p;
+    sql::BindInstitution(p, institution);
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    sql::Run(q,
+             QStringLiteral("select txt.dic_gr_nakaz_id, txt.reg_nakaz_id, par.nazva_2, txt.txt_punkt from reg_nakaz_txt_p txt "
+                            "left join dic_gr_pitan par on (txt.dic_gr_pitan_id = par.dic_gr_pitan_id and "
+                            "txt.dic_gr_nakaz_id = par.dic_gr_nakaz_id) where ") +
+                 sql::InstitutionCondition(QStringLiteral("txt.")) +
+                 QStringLiteral(" and txt.merged_p_id is null order by txt.dic_gr_nakaz_id, txt.reg_nakaz_id"),
+             p);
+    while (q.next()) {
+        TInstitutionItemRow r;
+        r.Group = q.value(0).toInt();
+        r.Order = q.value(1).toInt();
+        r.ParagraphName = q.value(2).toString();
+        r.Text = q.value(3).toString();
+        rows.append(r);
+    }
+    q.close();
+    tr.commit();
+    return rows;
+}
+
 } // namespace vc::orders

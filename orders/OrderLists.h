@@ -50,6 +50,15 @@ struct TOrderRow {
 // The orders of the group within the institution, by id.
 QList<TOrderRow> LoadOrders(db::Database& db, const TInstitutionKey& institution, int group, const TOrderListFilter& filter = {});
 
+// One item of any order of an institution, as "По всіх наказах" searches them.
+struct TInstitutionItemRow {
+    int Group = 0, Order = 0;
+    QString ParagraphName; // dic_gr_pitan.nazva_2
+    QString Text;          // txt_punkt
+};
+// Every item row (merged ones left out) of every order of the institution.
+QList<TInstitutionItemRow> LoadInstitutionItems(db::Database& db, const TInstitutionKey& institution);
+
 struct TWorkerOrderRow {
     TOrderItemKey Key;
     QString Abbreviation;

@@ -993,6 +993,14 @@
         <translation>Приказ не удалось напечатать</translation>
     </message>
     <message>
+        <source>Змінити установу</source>
+        <translation>Изменить учреждение</translation>
+    </message>
+    <message>
+        <source>По всіх наказах</source>
+        <translation>По всем приказам</translation>
+    </message>
+    <message>
         <source>Повтор пункту</source>
         <translation>Повтор пункта</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "orders/ui/OrderForm.h"
 
 #include "core/files/IniFile.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/settingsui/PrgTuningData.h"
 
 #include "core/db/Database.h"
@@ -20,6 +21,8 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QCollator>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -94,9 +97,35 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
         m_dateTo->setDate(date(QStringLiteral("ToDate")));
     }
     LoadRegistries();
+    // The group and order under the cursor when the window was last closed; the window's size
+    // is left to the screen.
+    TFormStorage& storage = FormStorage1();
+    storage.SetStorePlacement(false);
+    storage.AddValue(
+        QStringLiteral("RegistryValueEdit"), [this] { return m_orders.isEmpty() ? QString() : QString::number(CurrentGroup()); },
+        [this](const QString& v) { m_lastGroup = v; });
+    storage.AddValue(
+        QStringLiteral("OrderValueEdit"), [this] { return CurrentOrder() > 0 ? QString::number(CurrentOrder()) : QString(); },
+        [this](const QString& v) {
+            m_lastOrder = v;
+            RunGuarded(this, [this] { restoreLastPosition(); });
+        });
 }
 
 TOrderForm::~TOrderForm() = default;
+
+void TOrderForm::restoreLastPosition() {
+    // A caller's order already chosen is shown instead.
+    if (m_formAction == 1 && m_orderPtr->Loaded())
+        return;
+    bool ok = false;
+    const int group = m_lastGroup.trimmed().toInt(&ok);
+    if (!ok || !LocateGroup(group))
+        return;
+    const int order = m_lastOrder.trimmed().toInt(&ok);
+    if (ok)
+        LocateOrder(order);
+}
 
 void TOrderForm::setCaption() {
     QString caption = tr("Накази");
@@ -174,6 +203,7 @@ void TOrderForm::build() {
                 Command(QStringLiteral("acMergeItems")), Command(QStringLiteral("ViewItemButtonZ")), Command(QStringLiteral("SetTextButtonZ"))};
     own.view = {Command(QStringLiteral("FilterSetButtonZ")), Command(QStringLiteral("FilterClearButtonZ"))};
     own.documents = {Command(QStringLiteral("SpeedButton9z"))};
+    own.institution = {action(tr("Змінити установу"), "InstitutionChangeAction", {}, &TOrderForm::ChangeInstitution, false)};
     ustan::BuildRegisterMenuCopy(menu, this, int(TRegisterCode::Orders), own);
 
     auto* split = new QSplitter(Qt::Horizontal);
@@ -212,6 +242,13 @@ void TOrderForm::build() {
         });
     });
     connect(m_itemsGrid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { ViewItem(); }); });
+    for (QTableWidget* g : {m_registryGrid, m_ordersGrid, m_itemsGrid}) {
+        g->horizontalHeader()->setSectionsClickable(true);
+        g->horizontalHeader()->setSortIndicatorShown(true);
+        g->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, g](int column) { RunGuarded(this, [this, g, column] { SortGrid(g, column); }); });
+    }
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("BottomPanel"));
@@ -284,6 +321,10 @@ void TOrderForm::build() {
     connect(multi, &QCheckBox::toggled, newItems, &QWidget::setEnabled);
     fl->addWidget(multi, 3, 4, 1, 2);
     fl->addWidget(newItems, 3, 6, 1, 2);
+    m_allOrders = new QCheckBox(tr("По всіх наказах"));
+    m_allOrders->setObjectName(QStringLiteral("AllOrdersCheck"));
+    connect(m_allOrders, &QCheckBox::toggled, this, [this](bool on) { RunGuarded(this, [this, on] { SetAllOrders(on); }); });
+    fl->addWidget(m_allOrders, 2, 7);
     fl->addWidget(new QLabel(tr("Прізвище")), 2, 4);
     fl->addWidget(m_lastName, 2, 5);
     fl->setColumnStretch(5, 1);
@@ -380,9 +421,15 @@ void TOrderForm::LoadRegistries() {
     const int group = CurrentGroup();
     m_loading = true;
     m_groups = LoadOrderGroups(m_db, m_forms);
-    m_registryGrid->setRowCount(int(m_groups.size()));
-    for (int i = 0; i < m_groups.size(); ++i)
-        fill(m_registryGrid, i, {QString::number(m_groups[i].Id), m_groups[i].Name});
+    if (m_allOrders->isChecked() && itemTextsTyped()) {
+        QSet<int> found;
+        for (const TInstitutionItemRow& r : std::as_const(m_allItems))
+            if (itemMatches(r.ParagraphName, r.Text))
+                found.insert(r.Group);
+        m_groups.removeIf([&](const TOrderGroupRow& g) { return !found.contains(g.Id); });
+    }
+    sortGroups();
+    fillGroups();
     m_loading = false;
     const int wanted = m_orderPtr->Registry() > 0 && group < 0 ? m_orderPtr->Registry() : group;
     if (!LocateGroup(wanted) && !m_groups.isEmpty())
@@ -400,13 +447,15 @@ void TOrderForm::LoadOrders() {
     const int current = CurrentOrder();
     m_loading = true;
     m_orders = group > 0 ? orders::LoadOrders(m_db, m_institution, group, orderFilter()) : QList<TOrderRow>();
-    m_ordersGrid->setRowCount(int(m_orders.size()));
-    for (int i = 0; i < m_orders.size(); ++i) {
-        const TOrderRow& r = m_orders[i];
-        fill(m_ordersGrid, i,
-             {r.Number, r.Date.isValid() ? r.Date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
-              r.Signed ? tr("підписаний") : tr("непідписаний"), r.Note});
+    if (m_allOrders->isChecked() && itemTextsTyped()) {
+        QSet<int> found;
+        for (const TInstitutionItemRow& r : std::as_const(m_allItems))
+            if (r.Group == group && itemMatches(r.ParagraphName, r.Text))
+                found.insert(r.Order);
+        m_orders.removeIf([&](const TOrderRow& o) { return !found.contains(o.Order); });
     }
+    sortOrders();
+    fillOrders();
     m_loading = false;
     int wanted = current;
     if (m_orderPtr->Loaded() && m_orderPtr->Registry() == group && wanted < 0)
@@ -429,30 +478,23 @@ void TOrderForm::LoadOrderItems() {
     if (group > 0 && order > 0) {
         TOrder o(m_db, m_institution, group, order);
         for (const TOrderItemRow& r : o.LoadItems()) {
-            if (!FilterTextMatches(m_paragraph->text(), r.ParagraphName) || !FilterTextMatches(m_note->text(), r.Text) ||
-                !FilterTextMatches(m_lastName->text(), r.Text))
-                continue;
-            m_items.append(r);
+            if (itemMatches(r.ParagraphName, r.Text))
+                m_items.append(r);
         }
     }
     m_loading = true;
-    m_itemsGrid->setRowCount(int(m_items.size()));
-    int previousParagraph = -1;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const TOrderItemRow& r = m_items[i];
-        const bool first = r.Paragraph != previousParagraph;
-        previousParagraph = r.Paragraph;
-        fill(m_itemsGrid, i,
-             {first ? QString::number(r.Paragraph) : QString(), first ? r.ParagraphName : QString(), QString::number(r.Item),
-              r.Text});
-    }
+    sortItems();
+    fillItems();
     m_loading = false;
     if (!LocateItem(paragraph, item) && !m_items.isEmpty())
         m_itemsGrid->setCurrentCell(0, 0);
 }
 
 void TOrderForm::ApplyFilters() {
-    LoadOrders();
+    if (m_allOrders->isChecked())
+        LoadRegistries();
+    else
+        LoadOrders();
     Command(QStringLiteral("NewOrderButtonZ"))->setEnabled(!m_groups.isEmpty());
     UpdateActionStates();
 }
@@ -717,6 +759,184 @@ void TOrderForm::SaveItemText() {
     if (item.Load(r->Paragraph, r->Item))
         item.SaveText();
     LoadOrderItems();
+}
+
+bool TOrderForm::itemTextsTyped() const {
+    return !m_paragraph->text().isEmpty() || !m_note->text().isEmpty() || !m_lastName->text().isEmpty();
+}
+
+bool TOrderForm::itemMatches(const QString& paragraphName, const QString& text) const {
+    return FilterTextMatches(m_paragraph->text(), paragraphName) && FilterTextMatches(m_note->text(), text) &&
+           FilterTextMatches(m_lastName->text(), text);
+}
+
+void TOrderForm::SetAllOrders(bool on) {
+    if (on)
+        m_allItems = LoadInstitutionItems(m_db, m_institution);
+    else
+        m_allItems.clear();
+    if (!on)
+        LoadRegistries();
+    ApplyFilters();
+}
+
+void TOrderForm::ChangeInstitution() {
+    TInstitutionKey chosen = m_institution;
+    if (!TInstitutionUtil::Select(chosen) || chosen.IsEmpty())
+        return;
+    SetInstitution(chosen);
+}
+
+void TOrderForm::SetInstitution(const TInstitutionKey& institution) {
+    m_institution = institution;
+    if (m_formAction == 1) {
+        m_orderPtr->Clear();
+        m_orderPtr->SetDatabase(m_db);
+    } else {
+        m_ownOrder = TOrder(m_db, m_institution);
+    }
+    m_orderPtr->SetInstitution(m_institution);
+    setCaption();
+    if (m_allOrders->isChecked())
+        m_allItems = LoadInstitutionItems(m_db, m_institution);
+    m_loading = true;
+    m_orders.clear();
+    m_items.clear();
+    m_ordersGrid->setRowCount(0);
+    m_itemsGrid->setRowCount(0);
+    m_loading = false;
+    LoadRegistries();
+}
+
+namespace {
+
+// Values before empty ones; texts by the Ukrainian alphabet without regard to case.
+int compareTexts(const QString& a, const QString& b) {
+    if (a.isEmpty() != b.isEmpty())
+        return a.isEmpty() ? 1 : -1;
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Ukrainian, QLocale::Ukraine)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator.compare(a, b);
+}
+
+int compareDates(const QDate& a, const QDate& b) {
+    if (a.isValid() != b.isValid())
+        return a.isValid() ? -1 : 1;
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compareInts(int a, int b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+template <typename Row, typename Compare>
+void sortRows(QList<Row>& rows, bool ascending, Compare compare) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        const int c = compare(a, b);
+        return ascending ? c < 0 : c > 0;
+    });
+}
+
+} // namespace
+
+void TOrderForm::sortGroups() {
+    sortRows(m_groups, m_groupSort.ascending, [this](const TOrderGroupRow& a, const TOrderGroupRow& b) {
+        return m_groupSort.column == 1 ? compareTexts(a.Name, b.Name) : compareInts(a.Id, b.Id);
+    });
+}
+
+void TOrderForm::sortOrders() {
+    sortRows(m_orders, m_orderSort.ascending, [this](const TOrderRow& a, const TOrderRow& b) {
+        switch (m_orderSort.column) {
+        case 1:
+            return compareDates(a.Date, b.Date);
+        case 2:
+            return compareInts(a.Signed, b.Signed);
+        case 3:
+            return compareTexts(a.Note, b.Note);
+        default:
+            return compareInts(a.Order, b.Order);
+        }
+    });
+}
+
+void TOrderForm::sortItems() {
+    sortRows(m_items, m_itemSort.ascending, [this](const TOrderItemRow& a, const TOrderItemRow& b) {
+        switch (m_itemSort.column) {
+        case 1:
+            return compareTexts(a.ParagraphName, b.ParagraphName);
+        case 2:
+            return compareInts(a.Item, b.Item);
+        case 3:
+            return compareTexts(a.Text, b.Text);
+        default: {
+            const int c = compareInts(a.Paragraph, b.Paragraph);
+            return c != 0 ? c : compareInts(a.Item, b.Item);
+        }
+        }
+    });
+}
+
+void TOrderForm::fillGroups() {
+    m_registryGrid->setRowCount(int(m_groups.size()));
+    for (int i = 0; i < m_groups.size(); ++i)
+        fill(m_registryGrid, i, {QString::number(m_groups[i].Id), m_groups[i].Name});
+}
+
+void TOrderForm::fillOrders() {
+    m_ordersGrid->setRowCount(int(m_orders.size()));
+    for (int i = 0; i < m_orders.size(); ++i) {
+        const TOrderRow& r = m_orders[i];
+        fill(m_ordersGrid, i,
+             {r.Number, r.Date.isValid() ? r.Date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+              r.Signed ? tr("підписаний") : tr("непідписаний"), r.Note});
+    }
+}
+
+void TOrderForm::fillItems() {
+    m_itemsGrid->setRowCount(int(m_items.size()));
+    int previousParagraph = -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const TOrderItemRow& r = m_items[i];
+        const bool first = r.Paragraph != previousParagraph;
+        previousParagraph = r.Paragraph;
+        fill(m_itemsGrid, i,
+             {first ? QString::number(r.Paragraph) : QString(), first ? r.ParagraphName : QString(), QString::number(r.Item),
+              r.Text});
+    }
+}
+
+void TOrderForm::SortGrid(QTableWidget* grid, int column) {
+    SortState& state = grid == m_registryGrid ? m_groupSort : (grid == m_ordersGrid ? m_orderSort : m_itemSort);
+    if (state.column == column) {
+        state.ascending = !state.ascending;
+    } else {
+        state.column = column;
+        state.ascending = true;
+    }
+    grid->horizontalHeader()->setSortIndicator(column, state.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The cursor stays on its row; the lists below it are not reloaded.
+    m_loading = true;
+    if (grid == m_registryGrid) {
+        const int group = CurrentGroup();
+        sortGroups();
+        fillGroups();
+        LocateGroup(group);
+    } else if (grid == m_ordersGrid) {
+        const int order = CurrentOrder();
+        sortOrders();
+        fillOrders();
+        LocateOrder(order);
+    } else {
+        const TOrderItemRow* r = CurrentItemRow();
+        const int paragraph = r ? r->Paragraph : -1, item = r ? r->Item : -1;
+        sortItems();
+        fillItems();
+        LocateItem(paragraph, item);
+    }
+    m_loading = false;
 }
 
 } // namespace vc::orders

@@ -64,6 +64,18 @@ public:
     void PrintOrder();
     void MergeItems();
     void SaveItemText();
+    // "Змінити установу": another institution chosen in the institution register; the lists are
+    // then those of that institution.
+    void ChangeInstitution();
+    // The lists for another institution (what "Змінити установу" does after the choice).
+    void SetInstitution(const TInstitutionKey& institution);
+    // "По всіх наказах": while ticked, the groups and orders are narrowed to those with an item
+    // that the typed paragraph, note and surname texts match (nothing narrowed while they are
+    // empty).
+    void SetAllOrders(bool on);
+    // A click on a grid's title: sorted on that column, the second click on the same column
+    // reverses the direction.
+    void SortGrid(QTableWidget* grid, int column);
 
     QTableWidget* RegistryGrid() const { return m_registryGrid; }
     QTableWidget* OrdersGrid() const { return m_ordersGrid; }
@@ -89,6 +101,15 @@ private:
     bool loadCurrentOrder();
     void autoFilter();
     TOrderListFilter orderFilter() const;
+    bool itemMatches(const QString& paragraphName, const QString& text) const;
+    bool itemTextsTyped() const;
+    void fillGroups();
+    void fillOrders();
+    void fillItems();
+    void sortGroups();
+    void sortOrders();
+    void sortItems();
+    void restoreLastPosition();
 
     db::Database& m_db;
     TInstitutionKey m_institution;
@@ -103,6 +124,14 @@ private:
     QList<TOrderGroupRow> m_groups;
     QList<TOrderRow> m_orders;
     QList<TOrderItemRow> m_items; // shown (filtered)
+    QList<TInstitutionItemRow> m_allItems; // "По всіх наказах" ticked: the institution's items
+    struct SortState {
+        int column = 0;
+        bool ascending = true;
+    };
+    SortState m_groupSort, m_orderSort, m_itemSort;
+    // The group and order under the cursor when the window was last closed.
+    QString m_lastGroup, m_lastOrder;
 
     QToolBar* m_toolbar;
     QTableWidget* m_registryGrid;
@@ -118,6 +147,7 @@ private:
     QLineEdit* m_lastName;
     QCheckBox* m_editEnding;
     QCheckBox* m_auto;
+    QCheckBox* m_allOrders;
 };
 
 } // namespace vc::orders
