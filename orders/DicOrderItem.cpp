@@ -290,6 +290,7 @@ bool TDicOrderParagraph::Load(int registry, int paragraph) {
             m_paragraph = paragraph;
             m_parent = q.isNull(QStringLiteral("PARENT")) ? 0 : q.asInt(QStringLiteral("PARENT"));
             m_name = q.asString(QStringLiteral("NAZVA"));
+            m_storedName = m_name;
             m_fullname = q.asString(QStringLiteral("NAZVA_2"));
             m_new = false;
             m_loaded = true;
@@ -327,8 +328,26 @@ bool TDicOrderParagraph::CanSave() const {
                 .isValid();
 }
 
+bool TDicOrderParagraph::NameTaken() const {
+    if (m_parent > 0)
+        return false;
+    const QString name = m_name.trimmed();
+    if (!m_new && name == m_storedName.trimmed())
+        return false;
+    QVariantMap p = kindKey(m_registry, m_paragraph, 0);
+    p.insert(QStringLiteral("nazva"), name);
+    return readValue(*m_db,
+                     QStringLiteral("select first 1 dic_gr_pitan_id from dic_gr_pitan where dic_gr_nakaz_id = :dic_gr_nakaz_id "
+                                    "and dic_gr_pitan_id <> :dic_gr_pitan_id and Upper(trim(nazva)) = "
+                                    "Upper(cast(:nazva as varchar(8191) character set WIN1251))"),
+                     p)
+        .isValid();
+}
+
 bool TDicOrderParagraph::Save() {
     if (m_new && !CanSave())
+        return false;
+    if (NameTaken())
         return false;
     try {
         db::Transaction tr(*m_db);

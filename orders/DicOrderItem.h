@@ -108,7 +108,12 @@ public:
     void New(int registry);
     // False only for a new type whose key is already taken.
     bool CanSave() const;
+    // Another type of the group already has this text in orders (`nazva`, compared trimmed and
+    // without regard to case), as the dictionary's "Копія" checks it. A stored type whose text is
+    // unchanged, and a sub-type (its text is its parent's), are not checked.
+    bool NameTaken() const;
     // Stores the type; a new one together with its placeholder kind 0 "-" (one transaction).
+    // Refused (false) when NameTaken().
     bool Save();
     void Clear();
 
@@ -128,6 +133,7 @@ private:
     db::Database* m_db;
     int m_registry, m_paragraph, m_parent = -1;
     QString m_name, m_fullname;
+    QString m_storedName; // nazva as loaded
     bool m_new = false, m_loaded = false;
 };
 

@@ -8,6 +8,7 @@
 // no group and no type), "Текст підстави в наказі", "Назва таблиць"/"Назва полів" with
 // "Поновлення довідників", and the acting-duties texts of the settings window.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/DataSet.h"
@@ -17,6 +18,7 @@
 #include "core/state/RegisterState.h"
 #include "orders/ui/OrderChargeSetting.h"
 #include "orders/ui/OrderDictionaries.h"
+#include "orders/ui/OrderKindEditors.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 
@@ -164,6 +166,80 @@ private slots:
         QVERIFY(made[0][0].toInt() >= 10000);
         QCOMPARE(made[0][1].toString(), QStringLiteral("Перенесення відпустки"));
         QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 1 and nazva = 'ПРИЙНЯТИ:'"), 2); // untouched
+    }
+
+    // "Новий" and "Змінити" of the types list run the same check as "Копія": a text in orders
+    // that another type of the group has is refused (letter case and blanks aside) and the editor
+    // stays open; a text of another group's type, and a stored type's unchanged text, are taken.
+    void orderTypeNewAndEditRefuseATakenText() {
+        QAction* types = menuAction(QStringLiteral("N86z"));
+        QVERIFY(types);
+        const QString taken = apptest::Scalar(database(), "select nazva from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1")
+                                  .toString();
+        QVERIFY(!taken.isEmpty());
+        const QString fresh = QStringLiteral("ПЕРЕВЕСТИ НА ПІВСТАВКИ (м. Кам'янець-Подільський):");
+        const int before = count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2");
+        QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
+            [](QWidget* g) {
+                auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
+                QVERIFY(groups);
+                QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
+                QVERIFY(groups->SelectRecord());
+            },
+            [&](QWidget* t) {
+                auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
+                QVERIFY(list);
+                QAction* add = apptest::ReachAction(list, QStringLiteral("NewZ"));
+                QVERIFY(add);
+                bool edited = false;
+                QVERIFY(apptest::WithWindows([add] { add->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
+                    QVERIFY(ed);
+                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                    typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Переведення на півставки"));
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("  ") + taken.toLower() + QStringLiteral(" "));
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY(ed->isVisible());
+                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), fresh);
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY(!ed->isVisible());
+                    edited = true;
+                }}));
+                QVERIFY(edited);
+                QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2"), before + 1);
+                const int made = apptest::Scalar(database(), "select dic_gr_pitan_id from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = :n",
+                                                 {{"n", fresh}})
+                                     .toInt();
+                QVERIFY(made > 0);
+                // "Змінити" on it: the taken text refused, the unchanged one stored.
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), made));
+                QAction* change = apptest::ReachAction(list, QStringLiteral("EditZ"));
+                QVERIFY(change);
+                edited = false;
+                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
+                    QVERIFY(ed);
+                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), taken);
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY(ed->isVisible());
+                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), fresh);
+                    typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Переведення на 0,5 ставки"));
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    edited = true;
+                }}));
+                QVERIFY(edited);
+            }}));
+        QCOMPARE(apptest::Rows(database(), "select nazva, nazva_2 from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = :n", {{"n", fresh}}),
+                 (QList<QVariantList>{{fresh, QStringLiteral("Переведення на 0,5 ставки")}}));
+        QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and upper(nazva) = upper(:n)", {{"n", taken}}), 1);
     }
 
     // "Текст наказу": the group filter (the whole group's texts and its types'), the type filter,

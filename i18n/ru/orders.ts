@@ -333,6 +333,10 @@
 <context>
     <name>vc::orders::TDicOrderParagraphForm</name>
     <message>
+        <source>Запис із вказаною назвою вже присутній у довіднику</source>
+        <translation>Запись с указанным названием уже присутствует в справочнике</translation>
+    </message>
+    <message>
         <source>Тип наказу</source>
         <translation>Тип приказа</translation>
     </message>

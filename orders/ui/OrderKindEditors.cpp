@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QCoreApplication>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -501,6 +500,12 @@ bool TDicOrderParagraphForm::Save() {
         m_paragraph.SetParagraph(previous);
         ShowWarning(tr("Неможливо зберегти!!!\nВид наказу з таким кодом вже існує. Введіть інший код"));
         m_code->setFocus();
+        return false;
+    }
+    if (m_paragraph.NameTaken()) {
+        m_paragraph.SetParagraph(previous);
+        ShowError(tr("Запис із вказаною назвою вже присутній у довіднику"));
+        m_text->setFocus();
         return false;
     }
     return true;
