@@ -9,7 +9,11 @@
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "core/files/IniFile.h"
+#include "orders/print/OrderDocument.h"
 #include "orders/ui/OrderForm.h"
+#include "shell/settingsui/PrgTuning.h"
+#include "shell/settingsui/PrgTuningData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -205,6 +209,44 @@ private slots:
             QCOMPARE(reg->RegistryGrid()->rowCount(), allGroups);
             apptest::Find<QLineEdit>(reg, "LastNameEdit")->clear();
         });
+    }
+
+    // Nothing saved yet: "З наказом ознайомлені" of the settings window ("Налаштування програми")
+    // shows the value the printed order goes by; saved unticked, both go by that.
+    void acquaintedDefaultAsTheSettingsWindowShows() {
+        const QString section = QString::fromLatin1(settingsui::kNakazSection);
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.deleteKey(section, QStringLiteral("SignBox"));
+        }
+        const auto shown = [&] {
+            bool ticked = false, ran = false;
+            [&] {
+                QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                    auto* tuning = qobject_cast<TPrgTuning*>(w);
+                    QVERIFY(tuning);
+                    auto* sign = apptest::Find<QCheckBox>(tuning, "SignBox");
+                    QVERIFY(sign);
+                    QCOMPARE(sign->text(), QStringLiteral("З наказом ознайомлені"));
+                    ticked = sign->isChecked();
+                    ran = true;
+                    tuning->reject();
+                }), qPrintable(m_program->Errors().join('\n')));
+            }();
+            return ran ? int(ticked) : -1;
+        };
+        QCOMPARE(shown(), int(orders::TOrderPrintSettings::Read().signBox));
+        QCOMPARE(shown(), 1);
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.writeString(section, QStringLiteral("SignBox"), QStringLiteral("0"));
+        }
+        QCOMPARE(shown(), 0);
+        QVERIFY(!orders::TOrderPrintSettings::Read().signBox);
+        {
+            IniFile ini(settingsui::LayoutIniPath());
+            ini.deleteKey(section, QStringLiteral("SignBox"));
+        }
     }
 
     // "Змінити установу" from the window's menu: cancelled, nothing changes; another institution

@@ -96,7 +96,7 @@ TOrderPrintSettings TOrderPrintSettings::Read() {
     t.preparedText = ini.readString(s, QStringLiteral("PreparedText"), QString());
     t.settlementText = settingsui::DecodeLines(ini.readString(s, QStringLiteral("SettlementText"), QString()));
     t.signPlace = ini.readInteger(s, QStringLiteral("SignPlace"), 0);
-    t.signBox = ini.readString(s, QStringLiteral("SignBox"), QStringLiteral("0")) == QStringLiteral("1");
+    t.signBox = ini.readString(s, QStringLiteral("SignBox"), QString::fromLatin1(settingsui::kSignBoxDefault)) == QStringLiteral("1");
     return t;
 }
 

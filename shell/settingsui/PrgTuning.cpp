@@ -737,7 +737,7 @@ void TPrgTuning::loadOrders() {
     Control<TDateEdit>(u"OrderFromDateEdit"_s)->setDate(ini.readDate(kNakaz, u"FromDate"_s));
     Control<TDateEdit>(u"OrderToDateEdit"_s)->setDate(ini.readDate(kNakaz, u"ToDate"_s));
     QCheckBox* sign = Control<QCheckBox>(u"SignBox"_s);
-    sign->setChecked(ini.readString(kNakaz, u"SignBox"_s, u"1"_s) == u"1"_s);
+    sign->setChecked(ini.readString(kNakaz, u"SignBox"_s, QString::fromLatin1(settingsui::kSignBoxDefault)) == u"1"_s);
     findChild<QGroupBox*>(u"SignPlace"_s)->setEnabled(sign->isChecked());
     m_preparedMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"PreparedText"_s)));
     m_settlementMemo->setPlainText(settingsui::DecodeLines(ini.readString(kNakaz, u"SettlementText"_s)));

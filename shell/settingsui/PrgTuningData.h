@@ -22,6 +22,9 @@ QString ProgramIniPath();       // the program's own name with ".INI": section U
 inline const char* kTuningSection = "TPrgTuning";
 inline const char* kNakazSection = "Nakaz";
 inline const char* kTemplatesSection = "UserTemplates";
+// "З наказом ознайомлені" (Nakaz/SignBox) when nothing was saved: ticked, in the settings window
+// and in the printed order alike.
+inline const char* kSignBoxDefault = "1";
 
 // A text of several lines as one value: the lines delimited by tabs, a line with blanks or double
 // quotes enclosed in double quotes (quotes inside doubled). One line is kept as it is.
