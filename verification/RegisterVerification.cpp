@@ -171,6 +171,7 @@ void TRegisterVerification::Run(const TRegisterVerifyOptions& options) {
     m_workers = m_staffRows = m_institutions = 0;
     db::Transaction tr(m_db);
     tr.start();
+    m_tr = &tr;
     try {
         TSettings* settings = TSettings::GetInstance();
         m_categoriesBySpeciality = settings && settings->boolValue(TIniSetting::isGetSpecForAttest);
@@ -586,6 +587,14 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
 void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
                                                     TRowStream& attestations, TRowStream& educations,
                                                     TRowStream& qualifications) {
+    // the statuses of the institution's cards as read (each worker's own takes the place of his
+    // when he has been checked): the absent workers of the institution's posts are looked up there
+    m_institutionNow = institutionOf(cards.front());
+    for (const QVariantMap& card : cards) {
+        const QVariant status = card.value(QStringLiteral("DIC_STAN_ZAPISI_ID"));
+        if (!isNull(status))
+            m_statusNow.insert(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
+    }
     // the statuses as the run has left them so far, and the cards by their numbers
     QList<QVariant> statuses;
     QHash<QString, QList<int>> byIdent, byNumber;
@@ -655,6 +664,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         if (after != status)
             statuses[i] = after;
     }
+    m_institutionsDone.insert(m_institutionNow);
     // the protocol, worker by worker
     for (const QVariantMap& card : cards) {
         if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
@@ -1206,7 +1216,10 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
 }
 
 void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
+    // the statuses come with each institution's cards (see checkInstitutionWorkers)
     m_statusNow.clear();
+    m_statusNone.clear();
+    m_institutionsDone.clear();
     m_tempFreeRates.clear();
     m_unlinkedVacations.clear();
     m_transfers.clear();
@@ -1216,13 +1229,6 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
     const QVariantMap scope = scopeParams();
     for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
         m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const QVariantMap& r :
-         select(m_db, tr,
-                QStringLiteral("select k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.dic_stan_zapisi_id "
-                               "from reg_kadr_pd k where k.dic_stan_zapisi_id is not null") +
-                    scopeCondition(QStringLiteral("k.")),
-                scope))
-        m_statusNow.insert(workerRecord(r), integer(r, "DIC_STAN_ZAPISI_ID"));
     for (const QVariantMap& r :
          select(m_db, tr,
                 QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id, "
@@ -1627,6 +1633,32 @@ void TRegisterVerification::checkPostEducation(const QVariantMap& card, const QV
               false);
 }
 
+std::optional<int> TRegisterVerification::statusOf(const QString& record, const TInstitutionKey& institution, int worker) {
+    const auto known = m_statusNow.constFind(record);
+    if (known != m_statusNow.constEnd())
+        return *known;
+    // the cards of the institution under check and of those checked are all known; a worker of
+    // an institution still to come (never one outside a run of one institution) keeps the status
+    // his card has now: nothing the run does before it reaches him changes it
+    if (m_opt.institution || institution == m_institutionNow || m_institutionsDone.count(institution) ||
+        m_statusNone.contains(record))
+        return std::nullopt;
+    QVariantMap k = institutionParams(institution);
+    k.insert(QStringLiteral("w"), worker);
+    const QList<QVariantMap> found = select(m_db, *m_tr,
+                                            QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") +
+                                                keyCondition(QString()) +
+                                                QStringLiteral(" and reg_kadr_pd_id = :w and dic_stan_zapisi_id is not null"),
+                                            k);
+    if (found.isEmpty()) {
+        m_statusNone.insert(record);
+        return std::nullopt;
+    }
+    const int status = integer(found.front(), "DIC_STAN_ZAPISI_ID");
+    m_statusNow.insert(record, status);
+    return status;
+}
+
 void TRegisterVerification::checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state) {
     // the absent worker (in his institution, or in the post's own when the post names none)
     const bool named = !isNull(post.value(QStringLiteral("V_NOM_USTAN")));
@@ -1634,8 +1666,11 @@ void TRegisterVerification::checkAbsentWorker(const QVariantMap& card, const QVa
         named ? integer(post, "V_DIC_OBLAST_ID") : integer(post, "DIC_OBLAST_ID"), named ? integer(post, "V_GRUPPA") : integer(post, "GRUPPA"),
         named ? integer(post, "V_TERRITORIY") : integer(post, "TERRITORIY"), named ? integer(post, "V_NOM_USTAN") : integer(post, "NOM_USTAN"),
         integer(post, "REG_KADR_PD_ID_V"));
-    const auto status = m_statusNow.constFind(absent);
-    if (status == m_statusNow.constEnd()) // a worker out of the run's reach, or gone
+    const std::optional<int> status = statusOf(absent, named ? TInstitutionKey{integer(post, "V_DIC_OBLAST_ID"), integer(post, "V_GRUPPA"),
+                                                                               integer(post, "V_TERRITORIY"), integer(post, "V_NOM_USTAN")}
+                                                                : institutionOf(post),
+                                               integer(post, "REG_KADR_PD_ID_V"));
+    if (!status) // a worker out of the run's reach, or gone
         return;
     if (*status != 0 && *status != 4 && *status != 5 && *status != 6)
         addWorker(card, 85, {}, false);

@@ -30,6 +30,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <set>
 
 namespace vc::db {
 class Database;
@@ -151,6 +152,8 @@ private:
                             const QString& postName, const QString& educationKind, const QList<QVariantMap>& educations);
     // A post held for an absent main worker: his status (85) and, for an occupied post, its rate
     // against his temporarily free one on the same staff row (193).
+    // the status of a worker as the run leaves it (none: out of the run's reach, no status or no card)
+    std::optional<int> statusOf(const QString& record, const TInstitutionKey& institution, int worker);
     void checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state);
     // The kinds of employment of the worker's current posts against his status (110, 8, 9, 10,
     // 11) and an intern's post not naming the staff row he is assigned to (194).
@@ -241,6 +244,10 @@ private:
     QHash<QString, StaffSums> m_staffSums;
     // what the workers' checks read of other workers and records (see loadWorkerLinks)
     QHash<QString, int> m_statusNow;                        // by the worker's record key, as the run leaves it
+    std::set<TInstitutionKey> m_institutionsDone;           // the institutions whose workers the run has checked
+    db::Transaction* m_tr = nullptr;                        // the run's own
+    TInstitutionKey m_institutionNow;                       // the one under check
+    QSet<QString> m_statusNone;                             // workers looked up without a status (or a card)
     QHash<QString, qint64> m_tempFreeRates;                 // hundredths, by the worker's record key and staff row id
     QHash<QString, QList<QVariantMap>> m_unlinkedVacations; // by the worker's record key
     QHash<QString, QVariantMap> m_transfers;                // by the post's key

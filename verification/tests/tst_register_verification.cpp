@@ -620,6 +620,80 @@ private slots:
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
     }
 
+    // A post held for an absent worker of another institution, one whose cards the whole run
+    // reaches after the post's own: his status as his card has it decides; a run of the post's
+    // institution alone does not look at him at all.
+    void absentWorkerOfLaterInstitution_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("whole");  // the new codes of the whole run
+        QTest::addColumn<QString>("alone");  // of the run of the post's institution
+        QTest::newRow("dismissed") << 9 << QStringLiteral("85:e 193:e") << QString();
+        QTest::newRow("working") << 0 << QStringLiteral("193:e") << QString();
+    }
+    void absentWorkerOfLaterInstitution() {
+        QFETCH(int, status);
+        QFETCH(QString, whole);
+        QFETCH(QString, alone);
+        const TInstitutionKey home = institutions.front(), later = institutions.back();
+        QVERIFY(home < later);
+        const auto found = rows(
+            *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno from reg_kadr_rabota r "
+                               "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy "
+                               "= r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where "
+                               "r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and "
+                               "k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and r.za_osn = 'ні' and r.postiyno = 'постійно' "
+                               "and r.reg_kadr_pd_id_v is null and r.v_nom_ustan is null order by 1, 2"),
+            keyParams(home, 0));
+        QCOMPARE(found.size(), 1);
+        const auto absent = rows(*d,
+                                 QStringLiteral("select first 1 k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
+                                     QStringLiteral(" and k.dic_stan_zapisi_id = :s and not exists (select 1 from reg_kadr_rabota f "
+                                                    "where f.dic_oblast_id = k.dic_oblast_id and f.gruppa = k.gruppa and "
+                                                    "f.territoriy = k.territoriy and f.nom_ustan = k.nom_ustan and f.reg_kadr_pd_id = "
+                                                    "k.reg_kadr_pd_id and f.stan_zapisi = '3') order by 1"),
+                                 [&] {
+                                     QVariantMap p = keyParams(later, 0);
+                                     p.insert(QStringLiteral("s"), status);
+                                     return p;
+                                 }());
+        QCOMPARE(absent.size(), 1);
+        const int worker = found[0][0].toInt();
+        QVariantMap key = keyParams(home, worker);
+        key.insert(QStringLiteral("p"), found[0][1]);
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        auto codes = [&](const TRegisterVerification& v) {
+            QStringList out;
+            for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
+                out << QStringLiteral("%1:%2").arg(l.code).arg(l.warning ? QLatin1Char('w') : QLatin1Char('e'));
+            return out;
+        };
+        auto added = [&](QStringList now, const QStringList& before) {
+            for (const QString& c : before)
+                now.removeOne(c);
+            return now.join(QLatin1Char(' '));
+        };
+        const QStringList wholeBefore = codes(run(true)), aloneBefore = codes(run(true, home));
+        QVariantMap planted = key;
+        planted.insert(QStringLiteral("vr"), later.Region);
+        planted.insert(QStringLiteral("vg"), later.Group);
+        planted.insert(QStringLiteral("vt"), later.Territory);
+        planted.insert(QStringLiteral("vn"), later.Institution);
+        planted.insert(QStringLiteral("v"), absent[0][0]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', v_dic_oblast_id = :vr, "
+                                "v_gruppa = :vg, v_territoriy = :vt, v_nom_ustan = :vn, reg_kadr_pd_id_v = :v") + ofPost,
+             planted);
+        const QString wholeAdded = added(codes(run(true)), wholeBefore);
+        const QString aloneAdded = added(codes(run(true, home)), aloneBefore);
+        QVariantMap back = key;
+        back.insert(QStringLiteral("za"), found[0][2]);
+        back.insert(QStringLiteral("post"), found[0][3]);
+        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, v_dic_oblast_id = null, v_gruppa = null, "
+                                "v_territoriy = null, v_nom_ustan = null, reg_kadr_pd_id_v = null") + ofPost,
+             back);
+        QCOMPARE(wholeAdded, whole);
+        QCOMPARE(aloneAdded, alone);
+    }
+
     // The identification number against the birth date (its first five digits count the days
     // from 31.12.1899, a day either way allowed) and the sex (its second-to-last digit).
     void identNumber_data() {
