@@ -342,6 +342,7 @@ int WorkersOfType(db::Database& db, db::Transaction& tr, const TInstitutionKey& 
 } // namespace vc::vacations
 
 #include "office/engine/Templates.h"
+#include "office/export/ChosenSpreadsheet.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OpenOffice.h"
@@ -514,16 +515,7 @@ bool WritePlannedList(IOfficeSpreadSheetDocumentExport& doc, TPlannedListKind ki
 }
 
 bool PrintPlannedList(TPlannedListKind kind, const TPlannedListHead& head, const QList<TPlannedListRow>& rows) {
-    const int suite = ChooseSpreadsheetApplication();
-    if (suite == 2) {
-        TExcel doc;
-        return WritePlannedList(doc, kind, head, rows) && doc.DocumentVisible();
-    }
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WritePlannedList(doc, kind, head, rows) && doc.DocumentVisible();
-    }
-    return false;
+    return PrintToChosenSpreadsheet([&](auto& doc) { return WritePlannedList(doc, kind, head, rows); });
 }
 
 } // namespace vc::vacations

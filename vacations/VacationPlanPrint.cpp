@@ -1,6 +1,7 @@
 #include "vacations/VacationPlanPrint.h"
 
 #include "office/engine/Templates.h"
+#include "office/export/ChosenSpreadsheet.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
@@ -129,16 +130,7 @@ bool WriteVacationPlan(IOfficeSpreadSheetDocumentExport& doc, const TVacationPla
 }
 
 bool PrintVacationPlan(const TVacationPlanHeader& header, const QList<TVacationPlanRow>& rows) {
-    const int suite = ChooseSpreadsheetApplication();
-    if (suite == 2) {
-        TExcel doc;
-        return WriteVacationPlan(doc, header, rows) && doc.DocumentVisible();
-    }
-    if (suite == 1) {
-        TOpenOffice doc;
-        return WriteVacationPlan(doc, header, rows) && doc.DocumentVisible();
-    }
-    return false;
+    return PrintToChosenSpreadsheet([&](auto& doc) { return WriteVacationPlan(doc, header, rows); });
 }
 
 } // namespace vc::vacations

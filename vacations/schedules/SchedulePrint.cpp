@@ -3,6 +3,7 @@
 #include "core/data/SqlText.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
+#include "office/export/ChosenSpreadsheet.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
@@ -176,16 +177,10 @@ bool WriteSchedulePrint(IOfficeSpreadSheetDocumentExport& doc, const TScheduleMo
 }
 
 bool PrintSchedule(const TScheduleMonth& month, const TSchedulePrintHead& head) {
-    const int suite = ChooseSpreadsheetApplication();
-    if (suite != 1 && suite != 2)
-        return false;
-    WaitWindowScope wait(0);
-    if (suite == 2) {
-        TExcel doc;
-        return WriteSchedulePrint(doc, month, head) && doc.DocumentVisible();
-    }
-    TOpenOffice doc;
-    return WriteSchedulePrint(doc, month, head) && doc.DocumentVisible();
+    return PrintToChosenSpreadsheet([&](auto& doc) {
+        WaitWindowScope wait(0);
+        return WriteSchedulePrint(doc, month, head);
+    });
 }
 
 } // namespace vc::schedules

@@ -2,6 +2,7 @@
 
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
+#include "office/export/ChosenSpreadsheet.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
 #include "office/office/OfficeExport.h"
@@ -164,16 +165,10 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
 }
 
 bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head) {
-    const int suite = ChooseSpreadsheetApplication();
-    if (suite != 1 && suite != 2)
-        return false;
-    WaitWindowScope wait(0);
-    if (suite == 2) {
-        TExcel doc;
-        return PrintTimeSheet(doc, sheet, head) && doc.DocumentVisible();
-    }
-    TOpenOffice doc;
-    return PrintTimeSheet(doc, sheet, head) && doc.DocumentVisible();
+    return PrintToChosenSpreadsheet([&](auto& doc) {
+        WaitWindowScope wait(0);
+        return PrintTimeSheet(doc, sheet, head);
+    });
 }
 
 } // namespace vc::schedules

@@ -906,25 +906,25 @@ private slots:
         p.insert(QStringLiteral("o"), found[0][2]);
         p.insert(QStringLiteral("d"), years < 0 ? QVariant() : QVariant(kToday.addYears(-years).addDays(-1)));
         p.insert(QStringLiteral("s"), found[0][4]);
-        p.insert(QStringLiteral("spec"), speciality > 0 ? QVariant(speciality) : found[0][5]);
+        p.insert(QStringLiteral("speciality"), speciality > 0 ? QVariant(speciality) : found[0][5]);
         if (speciality > 0)
-            exec(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:spec, "
+            exec(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:speciality, "
                                     "'психологія (медична)', 6) matching (dic_spec_id)"),
-                 {{QStringLiteral("spec"), speciality}});
+                 {{QStringLiteral("speciality"), speciality}});
         exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
         exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                      QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
              p);
-        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
         const TRegisterVerification v = run(true, home);
         p.insert(QStringLiteral("type"), found[0][1]);
         p.insert(QStringLiteral("d"), found[0][3]);
-        p.insert(QStringLiteral("spec"), found[0][5]);
+        p.insert(QStringLiteral("speciality"), found[0][5]);
         exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
         exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                      QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
              p);
-        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :spec") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
         QStringList found186;
         for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 186 || l.code == 191 || l.code == 192)
