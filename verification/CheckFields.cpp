@@ -1,4 +1,5 @@
 #include "verification/CheckFields.h"
+#include "verification/VerifyRow.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -98,15 +99,19 @@ QString CheckFieldText(const QVariant& value) {
     }
 }
 
-bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& warnings, const QVariantMap& row) {
+namespace {
+
+// The rules against the values `find` gives by column name (null: the row has no such column).
+template <typename Find>
+bool verifyFields(const TCheckFieldList& rules, QString& errors, QString& warnings, Find find) {
     bool passed = true;
     for (const TCheckFields& rule : rules) {
         if (!rule.Problem().isEmpty())
             continue;
-        const auto it = row.constFind(rule.Field());
-        if (it == row.constEnd())
+        const QVariant* value = find(rule.Field());
+        if (!value)
             continue;
-        const QString v = CheckFieldText(*it);
+        const QString v = CheckFieldText(*value);
         const TCheckCondition& c = rule.Condition();
         int failures = 0;
         const bool missing = (v.isEmpty() && !c.acceptEmpty) || (v == QLatin1String("-") && !c.acceptDash) ||
@@ -130,6 +135,19 @@ bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& w
     if (warnings.size() > 3)
         warnings.chop(2);
     return passed;
+}
+
+} // namespace
+
+bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& warnings, const QVariantMap& row) {
+    return verifyFields(rules, errors, warnings, [&row](const QString& field) -> const QVariant* {
+        const auto it = row.constFind(field);
+        return it == row.constEnd() ? nullptr : &*it;
+    });
+}
+
+bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& warnings, const TVerifyRow& row) {
+    return verifyFields(rules, errors, warnings, [&row](const QString& field) { return row.Find(QStringView(field)); });
 }
 
 void AddCheckFieldColumns(const TCheckFieldList& rules, QString& columns, const QString& alias) {

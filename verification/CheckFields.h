@@ -21,6 +21,8 @@ class Transaction;
 
 namespace vc {
 
+class TVerifyRow;
+
 struct TCheckCondition {
     bool acceptEmpty = false;
     bool acceptDash = false;
@@ -67,6 +69,8 @@ TCheckFieldList PrepareCheckField(db::Database& database, db::Transaction& tr, c
 // (control type 2) joined by ", ". Control types other than 1 and 2 fail silently. Bad rules are
 // skipped. True when every rule passed.
 bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& warnings, const QVariantMap& row);
+// The same for a row read by the register check.
+bool VerifyCheckFields(const TCheckFieldList& rules, QString& errors, QString& warnings, const TVerifyRow& row);
 
 // Appends ", alias.FIELD" to a select list for every good rule whose column is not in it yet.
 void AddCheckFieldColumns(const TCheckFieldList& rules, QString& columns, const QString& alias);

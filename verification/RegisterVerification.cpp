@@ -26,19 +26,19 @@ namespace vc {
 
 namespace {
 
-QList<QVariantMap> readRows(db::Query& q) {
-    QList<QVariantMap> rows;
+QList<TVerifyRow> readRows(db::Query& q) {
+    QList<TVerifyRow> rows;
+    QSharedPointer<const TVerifyColumns> columns;
     while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row.insert(q.field(i).name.toUpper(), q.value(i));
-        rows.append(row);
+        if (!columns)
+            columns = TVerifyColumns::Of(q);
+        rows.append(TVerifyRow::Take(q, columns));
     }
     q.close();
     return rows;
 }
 
-QList<QVariantMap> select(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
+QList<TVerifyRow> select(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     db::Query q(database, tr);
     q.prepare(sql);
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -46,6 +46,14 @@ QList<QVariantMap> select(db::Database& database, db::Transaction& tr, const QSt
             q.setParam(it.key(), it.value());
     q.execute();
     return readRows(q);
+}
+
+// The same rows as maps of their columns (for those who take them so).
+QList<QVariantMap> selectMaps(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
+    QList<QVariantMap> maps;
+    for (const TVerifyRow& row : select(database, tr, sql, params))
+        maps.append(row.toMap());
+    return maps;
 }
 
 void exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
@@ -84,14 +92,18 @@ QString valueText(const QVariant& v) {
     return v.toString().trimmed();
 }
 
-QString str(const QVariantMap& row, const char* column) { return valueText(row.value(QLatin1String(column))); }
-int integer(const QVariantMap& row, const char* column) { return row.value(QLatin1String(column)).toInt(); }
-QDate date(const QVariantMap& row, const char* column) {
+template <typename Row>
+QString str(const Row& row, const char* column) { return valueText(row.value(QLatin1String(column))); }
+template <typename Row>
+int integer(const Row& row, const char* column) { return row.value(QLatin1String(column)).toInt(); }
+template <typename Row>
+QDate date(const Row& row, const char* column) {
     const QVariant v = row.value(QLatin1String(column));
     return isNull(v) ? QDate() : (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
 }
 
-TInstitutionKey institutionOf(const QVariantMap& row) {
+template <typename Row>
+TInstitutionKey institutionOf(const Row& row) {
     return {integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"), integer(row, "NOM_USTAN")};
 }
 
@@ -104,12 +116,12 @@ QString keyCondition(const QString& prefix) {
     return QStringLiteral("%1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :n").arg(prefix);
 }
 
-QString workerRecord(const QVariantMap& row) {
+QString workerRecord(const TVerifyRow& row) {
     return TVerifyResult::RecordKey(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"),
                                     integer(row, "NOM_USTAN"), integer(row, "REG_KADR_PD_ID"));
 }
 
-QString staffRecord(const QVariantMap& row) {
+QString staffRecord(const TVerifyRow& row) {
     return TVerifyResult::RecordKey(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"),
                                     integer(row, "NOM_USTAN"), integer(row, "REG_SHTAT_ID"));
 }
@@ -235,48 +247,19 @@ void TRegisterVerification::change(const QString& table, const QString& record, 
                       newValue.metaType().id() == QMetaType::QString ? newValue.toString() : valueText(newValue)});
 }
 
-void TRegisterVerification::addWorker(const QVariantMap& card, int code, const QString& text, bool warning) {
+void TRegisterVerification::addWorker(const TVerifyRow& card, int code, const QString& text, bool warning) {
     TVerifyResult& list = warning ? PersonnelWarnings : PersonnelErrors;
     list.Add(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"), integer(card, "NOM_USTAN"),
              integer(card, "REG_KADR_PD_ID"), code, text);
 }
 
-void TRegisterVerification::addStaff(const QVariantMap& row, int code, const QString& text, bool warning) {
+void TRegisterVerification::addStaff(const TVerifyRow& row, int code, const QString& text, bool warning) {
     TVerifyResult& list = warning ? StaffWarnings : StaffErrors;
     list.Add(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"), integer(row, "NOM_USTAN"),
              integer(row, "REG_SHTAT_ID"), code, text);
 }
 
 // ---------------------------------------------------------------------------------- personnel
-
-namespace {
-
-// The columns of a statement's rows as the checks name them.
-QStringList upperNames(const db::Query& q) {
-    QStringList names;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        names << q.field(i).name.toUpper();
-    return names;
-}
-
-// The columns in the order of their names, so that each value goes in at the end of the row's map
-// (a name given twice keeps its last value, as inserting them one by one would).
-QList<int> nameOrder(const QStringList& names) {
-    QList<int> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
-    return order;
-}
-
-// The current row of the statement by column name.
-QVariantMap rowOf(const db::Query& q, const QStringList& names, const QList<int>& order) {
-    QVariantMap row;
-    for (int i : order)
-        row.insert(row.cend(), names[i], q.value(i));
-    return row;
-}
-
-} // namespace
 
 // The rows of a table ordered by institution and worker, read once and handed out worker by
 // worker: each call takes the rows of one worker, the rows of workers without a card are passed
@@ -295,13 +278,13 @@ public:
         fetch();
     }
 
-    static Key keyOf(const QVariantMap& row) {
+    static Key keyOf(const TVerifyRow& row) {
         return {qint64(integer(row, "DIC_OBLAST_ID")), qint64(integer(row, "GRUPPA")), qint64(integer(row, "TERRITORIY")),
                 qint64(integer(row, "NOM_USTAN")), qint64(integer(row, "REG_KADR_PD_ID"))};
     }
 
-    QList<QVariantMap> take(const Key& key) {
-        QList<QVariantMap> rows;
+    QList<TVerifyRow> take(const Key& key) {
+        QList<TVerifyRow> rows;
         while (m_has && m_key < key)
             fetch();
         while (m_has && m_key == key) {
@@ -318,19 +301,16 @@ private:
             m_q.close();
             return;
         }
-        if (m_names.isEmpty()) {
-            m_names = upperNames(m_q);
-            m_order = nameOrder(m_names);
-        }
-        m_row = rowOf(m_q, m_names, m_order);
+        if (!m_columns)
+            m_columns = TVerifyColumns::Of(m_q);
+        m_row = TVerifyRow::Take(m_q, m_columns);
         m_key = keyOf(m_row);
     }
 
     db::Query m_q;
-    QStringList m_names;
-    QList<int> m_order;
+    QSharedPointer<const TVerifyColumns> m_columns;
     bool m_has = false;
-    QVariantMap m_row;
+    TVerifyRow m_row;
     Key m_key{};
 };
 
@@ -339,7 +319,7 @@ namespace {
 // The columns of a table as the engine names them.
 QSet<QString> tableColumns(db::Database& database, db::Transaction& tr, const QString& table) {
     QSet<QString> columns;
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(database, tr, QStringLiteral("select trim(rdb$field_name) f from rdb$relation_fields where rdb$relation_name = :t"),
                 {{QStringLiteral("t"), table}}))
         columns.insert(str(r, "F").toUpper());
@@ -373,7 +353,7 @@ QString compared(const QVariant& v) {
 }
 
 // Whether a value the engine reads as text equals a literal (trailing blanks ignored).
-bool equalsText(const QVariantMap& row, const char* column, const QString& literal) {
+bool equalsText(const TVerifyRow& row, const char* column, const QString& literal) {
     const QVariant v = row.value(QLatin1String(column));
     return !isNull(v) && compared(v) == literal;
 }
@@ -391,7 +371,7 @@ int compareOrder(const QVariant& a, const QVariant& b) {
 }
 
 // stan_zapisi <> '2' as the engine sees it: a post without a state is neither.
-bool notClosed(const QVariantMap& post) {
+bool notClosed(const TVerifyRow& post) {
     const QVariant v = post.value(QStringLiteral("STAN_ZAPISI"));
     return !isNull(v) && compared(v) != QLatin1String("2");
 }
@@ -401,37 +381,37 @@ bool notClosed(const QVariantMap& post) {
 namespace {
 
 // The key of a post in the lists of changes.
-QString postRecord(const QVariantMap& post) {
+QString postRecord(const TVerifyRow& post) {
     return TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"), integer(post, "TERRITORIY"),
                                      integer(post, "NOM_USTAN"), integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
 }
 
-QVariantMap postParams(const QVariantMap& post) {
+QVariantMap postParams(const TVerifyRow& post) {
     QVariantMap k = institutionParams(institutionOf(post));
     k.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
     k.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
     return k;
 }
 
-QVariantMap workerParams(const QVariantMap& card) {
+QVariantMap workerParams(const TVerifyRow& card) {
     QVariantMap k = institutionParams(institutionOf(card));
     k.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
     return k;
 }
 
 // An intern whose main post is an intern post of no rate (he works under a contract).
-bool internUnderContract(const QVariantMap& card, const QList<QVariantMap>& posts) {
+bool internUnderContract(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
     if (isNull(main))
         return false;
-    for (const QVariantMap& post : posts)
+    for (const TVerifyRow& post : posts)
         if (integer(post, "REG_KADR_RABOTA_ID") == main.toInt())
             return cents(num(post.value(QStringLiteral("STAVKA")))) == 0 && isInternCode(post.value(QStringLiteral("VC_K4_PROF")));
     return false;
 }
 
 // The kind of employment as the main-post rules count it (0, 1, 2, 3 and above).
-int kindOf(const QVariantMap& post) { return qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3); }
+int kindOf(const TVerifyRow& post) { return qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3); }
 
 // The base level of an education as its text.
 QString levelText(const QVariant& base) {
@@ -447,8 +427,8 @@ QString levelText(const QVariant& base) {
 
 // The worker's main post among his current ones (flagged main, of the main place of work or an
 // external combination), the first in the order of the posts.
-const QVariantMap* flaggedMainPost(const QList<QVariantMap>& posts) {
-    for (const QVariantMap& post : posts) {
+const TVerifyRow* flaggedMainPost(const QList<TVerifyRow>& posts) {
+    for (const TVerifyRow& post : posts) {
         const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
         if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
             (kind.toInt() == 0 || kind.toInt() == 1))
@@ -564,15 +544,12 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
         if (q.hasParam(it.key()))
             q.setParam(it.key(), it.value());
     q.execute();
-    QList<QVariantMap> batch;
-    QStringList names;
-    QList<int> columnOrder;
+    QList<TVerifyRow> batch;
+    QSharedPointer<const TVerifyColumns> columns;
     while (q.next()) {
-        if (names.isEmpty()) {
-            names = upperNames(q);
-            columnOrder = nameOrder(names);
-        }
-        QVariantMap card = rowOf(q, names, columnOrder);
+        if (!columns)
+            columns = TVerifyColumns::Of(q);
+        TVerifyRow card = TVerifyRow::Take(q, columns);
         if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
             checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
             batch.clear();
@@ -584,13 +561,13 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
         checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
 }
 
-void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
+void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<TVerifyRow>& cards, TRowStream& posts,
                                                     TRowStream& attestations, TRowStream& educations,
                                                     TRowStream& qualifications) {
     // the statuses of the institution's cards as read (each worker's own takes the place of his
     // when he has been checked): the absent workers of the institution's posts are looked up there
     m_institutionNow = institutionOf(cards.front());
-    for (const QVariantMap& card : cards) {
+    for (const TVerifyRow& card : cards) {
         const QVariant status = card.value(QStringLiteral("DIC_STAN_ZAPISI_ID"));
         if (!isNull(status))
             m_statusNow.insert(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
@@ -614,7 +591,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         return false;
     };
     for (int i = 0; i < cards.size(); ++i) {
-        QVariantMap& card = cards[i];
+        TVerifyRow& card = cards[i];
         ++m_workers;
         const TRowStream::Key key = TRowStream::keyOf(card);
         WorkerRows rows;
@@ -623,7 +600,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         // they are not written, and the rows read still show the old state)
         if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty() || !m_postValues.isEmpty())
             for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
-                const QVariantMap& post = rows.posts[p];
+                const TVerifyRow& post = rows.posts[p];
                 const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
                                                                   integer(post, "TERRITORIY"), integer(post, "NOM_USTAN"),
                                                                   integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
@@ -643,7 +620,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
         rows.educations = educations.take(key);
         rows.qualifications = qualifications.take(key);
         // by speciality, the latest course first (no speciality first, no start date last)
-        std::stable_sort(rows.qualifications.begin(), rows.qualifications.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        std::stable_sort(rows.qualifications.begin(), rows.qualifications.end(), [](const TVerifyRow& a, const TVerifyRow& b) {
             const QVariant sa = a.value(QStringLiteral("DIC_SPEC_ID")), sb = b.value(QStringLiteral("DIC_SPEC_ID"));
             if (isNull(sa) != isNull(sb))
                 return isNull(sa);
@@ -666,7 +643,7 @@ void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<Q
     }
     m_institutionsDone.insert(m_institutionNow);
     // the protocol, worker by worker
-    for (const QVariantMap& card : cards) {
+    for (const TVerifyRow& card : cards) {
         if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
             continue;
         const QString key = workerRecord(card);
@@ -710,7 +687,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     const QString elsewhere = QStringLiteral(
         "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
         "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
-    const QList<QVariantMap> found =
+    const QList<TVerifyRow> found =
         select(m_db, tr,
                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                               "r.reg_kadr_rabota_id, r.nazva_pos, r.trg, iif(") +
@@ -719,9 +696,9 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                   "r.reg_kadr_rabota_id"),
                scope);
-    QList<QVariantMap> gone;
+    QList<TVerifyRow> gone;
     bool marked = false;
-    for (const QVariantMap& row : found) {
+    for (const TVerifyRow& row : found) {
         const QVariant trg = row.value(QStringLiteral("TRG"));
         if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
             marked = true;
@@ -739,7 +716,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
              QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0' and trg <> '1'") +
                  (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
              scope);
-    for (const QVariantMap& row : gone) {
+    for (const TVerifyRow& row : gone) {
         const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
@@ -762,7 +739,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     // is, and a post not held for anyone names no absent worker; written in both kinds of run
     // (a check-only run rolls them back)
     if (m_opt.staff) {
-        const QList<QVariantMap> flags = select(
+        const QList<TVerifyRow> flags = select(
             m_db, tr,
             QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
                            "r.za_osn, r.postiyno, r.reg_kadr_pd_id_v from reg_kadr_rabota r where ((r.za_osn <> 'ні' and "
@@ -773,7 +750,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
                 QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                "r.reg_kadr_rabota_id"),
             scope);
-        for (const QVariantMap& row : flags) {
+        for (const TVerifyRow& row : flags) {
             const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
             QVariant newZa = za, newAbsent = absent;
             if (!isNull(za) && compared(za) != QStringLiteral("ні") && equalsText(row, "POSTIYNO", QStringLiteral("постійно")) &&
@@ -805,7 +782,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     if (!m_opt.personnel)
         return;
     // posts without the worker's personnel number
-    const QList<QVariantMap> noNumber = select(
+    const QList<TVerifyRow> noNumber = select(
         m_db, tr,
         QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
                        "k.tab_nom from reg_kadr_rabota r join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = "
@@ -814,7 +791,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
             scopeCondition(QStringLiteral("r.")) +
             QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
         scope);
-    for (const QVariantMap& row : noNumber) {
+    for (const TVerifyRow& row : noNumber) {
         const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
@@ -837,7 +814,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     const QDate zero(1899, 12, 30);
     QVariantMap zeroScope = scope;
     zeroScope.insert(QStringLiteral("zero"), zero);
-    for (const QVariantMap& row :
+    for (const TVerifyRow& row :
          select(m_db, tr,
                 QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id "
                                "from reg_kadr_rabota r where r.temp_date = :zero") +
@@ -862,7 +839,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     }
     // the posts of junior medical and other staff that point at an attestation that is gone keep
     // neither the link nor its category
-    for (const QVariantMap& row :
+    for (const TVerifyRow& row :
          select(m_db, tr,
                 QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
                                "r.reg_kadr_attest_id, r.dic_kateg_id from reg_kadr_rabota r join reg_kadr_pd k on "
@@ -898,7 +875,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     }
 }
 
-void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, WorkerRows& rows, bool sameIdent,
+void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, WorkerRows& rows, bool sameIdent,
                                         bool sameNumber, int* statusAfter) {
     // required fields of the card
     QString errors, warnings;
@@ -942,8 +919,8 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, 
     m_statusNow.insert(workerRecord(card), *statusAfter);
     // the type of medical staff of the worker against that of his main post
     {
-        const QVariantMap* main = nullptr;
-        for (const QVariantMap& post : rows.posts) {
+        const TVerifyRow* main = nullptr;
+        for (const TVerifyRow& post : rows.posts) {
             const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
             if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
                 (kind.toInt() == 0 || kind.toInt() == 1)) {
@@ -969,14 +946,14 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, 
     // the main-post flags first: the card's corrections read the main post
     correctMainPost(tr, card, rows.posts, *statusAfter);
     correctCard(tr, card, rows.posts);
-    QList<QVariantMap> open;
-    for (const QVariantMap& post : rows.posts)
+    QList<TVerifyRow> open;
+    for (const TVerifyRow& post : rows.posts)
         if (notClosed(post))
             open.append(post);
     checkNameAndSex(card);
     // a post on another institution's staff schedule (the first one named)
     const TInstitutionKey own = institutionOf(card);
-    for (const QVariantMap& post : rows.posts) {
+    for (const TVerifyRow& post : rows.posts) {
         bool ours = true;
         for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
             ours = ours && !isNull(post.value(QLatin1String(c)));
@@ -1001,12 +978,29 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, QVariantMap& card, 
     checkWorkerQualification(card, rows.qualifications, rows.attestations, facts);
 }
 
-int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts) {
+int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     const int before = integer(card, "DIC_STAN_ZAPISI_ID");
     const TWorkerKey key{institutionOf(card), integer(card, "REG_KADR_PD_ID")};
     TNVerifyWorker verifier(m_db, tr);
     verifier.today = m_opt.workingDate;
-    verifier.Prepare(key, card, posts);
+    // what the status rules read of the card and the posts
+    auto columns = [](const TVerifyRow& row, std::initializer_list<QLatin1String> names) {
+        QVariantMap map;
+        for (QLatin1String name : names)
+            if (const QVariant* v = row.Find(name))
+                map.insert(name, *v);
+        return map;
+    };
+    QList<QVariantMap> postColumns;
+    postColumns.reserve(posts.size());
+    for (const TVerifyRow& post : posts)
+        postColumns.append(columns(post, {QLatin1String("STAN_ZAPISI"), QLatin1String("DIC_TIP_SUMIS_ID"), QLatin1String("NOVIY"),
+                                          QLatin1String("STAVKA"), QLatin1String("VC_K4_PROF"), QLatin1String("REG_KADR_RABOTA_ID"),
+                                          QLatin1String("PRIYIOM_DATE_ON")}));
+    verifier.Prepare(key,
+                     columns(card, {QLatin1String("DIC_STAN_ZAPISI_ID"), QLatin1String("ZVILN_DATA"), QLatin1String("C_DATE"),
+                                    QLatin1String("REG_KADR_RABOTA_ID")}),
+                     postColumns);
     verifier.WorkerStatus();
     if (!verifier.CorrectStatus())
         return before;
@@ -1030,8 +1024,8 @@ int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const QVaria
     return after;
 }
 
-void TRegisterVerification::checkPostConformity(const QVariantMap& card, const QVariantMap& post, const QString& educationKind,
-                                                 const QList<QVariantMap>& educations) {
+void TRegisterVerification::checkPostConformity(const TVerifyRow& card, const TVerifyRow& post, const QString& educationKind,
+                                                 const QList<TVerifyRow>& educations) {
     // the staff row's type of medical staff and speciality against its post in the dictionary
     const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
     const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
@@ -1064,11 +1058,11 @@ void TRegisterVerification::checkPostConformity(const QVariantMap& card, const Q
                   false);
 }
 
-void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts,
-                                             const QList<QVariantMap>& educations) {
+void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList<TVerifyRow>& posts,
+                                             const QList<TVerifyRow>& educations) {
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     {
-        const QVariantMap* main = flaggedMainPost(posts);
+        const TVerifyRow* main = flaggedMainPost(posts);
         m_mainPostCode = main ? str(*main, "VC_K4_PROF") : QString();
     }
     // the kind of the worker's education: that of his main education, else the first of his
@@ -1076,9 +1070,9 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
     QString educationKind;
     {
         const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-        const QVariantMap* main = nullptr;
-        const QVariantMap* first = nullptr;
-        for (const QVariantMap& o : educations) {
+        const TVerifyRow* main = nullptr;
+        const TVerifyRow* first = nullptr;
+        for (const TVerifyRow& o : educations) {
             if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
                 main = &o;
             if (!first || compareOrder(o.value(QStringLiteral("MED_NOT")), first->value(QStringLiteral("MED_NOT"))) < 0)
@@ -1091,7 +1085,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
     bool f79 = false, f83 = false, f108 = false, f139 = false;
     QString postErrors, postWarnings;
     double sums[4] = {0, 0, 0, 0};
-    for (const QVariantMap& post : posts) {
+    for (const TVerifyRow& post : posts) {
         if (!fieldsFailed) {
             QString e, w;
             if (!VerifyCheckFields(m_postRules, e, w, post)) {
@@ -1197,7 +1191,7 @@ void TRegisterVerification::checkWorkerPosts(const QVariantMap& card, const QLis
     // worker) while the worker combines nothing outside
     if (status != 8 && status != 9 && cents(sums[1]) == 0) {
         QSet<QString> seen;
-        for (const QVariantMap& post : posts) {
+        for (const TVerifyRow& post : posts) {
             const QString alike = QStringList{valueText(post.value(QStringLiteral("REG_SHTAT_ID"))),
                                               valueText(post.value(QStringLiteral("DIC_TIP_SUMIS_ID"))),
                                               compared(post.value(QStringLiteral("POSTIYNO"))),
@@ -1227,9 +1221,9 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
     m_statusNames.clear();
     m_genders.clear();
     const QVariantMap scope = scopeParams();
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
         m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(m_db, tr,
                 QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id, "
                                "max(r.stavka) stavka from reg_kadr_rabota r where r.stan_zapisi = '3' and r.reg_shtat_id is not "
@@ -1239,7 +1233,7 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
                 scope))
         m_tempFreeRates.insert(workerRecord(r) + QLatin1Char('/') + str(r, "REG_SHTAT_ID"), cents(num(r.value(QStringLiteral("STAVKA")))));
     // vacations of no post that have days left, or none left and no later vacation of their kind
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(m_db, tr,
                 QStringLiteral("select v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id, v.reg_kadr_vidp_id "
                                "from reg_kadr_vidp v where v.reg_kadr_rabota_id is null and (v.ostal_dni > 0 or (v.ostal_dni = 0 "
@@ -1252,7 +1246,7 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
         m_unlinkedVacations[workerRecord(r)].append(r);
     // the names of the posts that ended (a transfer names the post left; the long names are not
     // read with every post)
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(m_db, tr,
                 QStringLiteral("select rt.dic_oblast_id, rt.gruppa, rt.territoriy, rt.nom_ustan, rt.reg_kadr_pd_id, "
                                "rt.reg_kadr_rabota_id, rt.nazva_podr, rt.nazva_pos_shtat from reg_kadr_rabota rt where "
@@ -1260,7 +1254,7 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
                     scopeCondition(QStringLiteral("rt.")),
                 scope))
         m_transferNames.insert(postRecord(r), {r.value(QStringLiteral("NAZVA_PODR")), r.value(QStringLiteral("NAZVA_POS_SHTAT"))});
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(m_db, tr,
                 QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.reg_kadr_rabota_id, "
                                "p.transfer_rabota_id, p.transferdate, p.nazva_podr, p.nazva_pos from posttransfer p where 1 = 1") +
@@ -1269,11 +1263,11 @@ void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
         m_transfers.insert(postRecord(r), r);
 }
 
-void TRegisterVerification::checkStatusFindings(const QVariantMap& card, const QList<QVariantMap>& posts, int status) {
+void TRegisterVerification::checkStatusFindings(const TVerifyRow& card, const QList<TVerifyRow>& posts, int status) {
     if (posts.isEmpty())
         return;
     double byState[5] = {0, 0, 0, 0, 0}, all = 0;
-    for (const QVariantMap& post : posts) {
+    for (const TVerifyRow& post : posts) {
         const double rate = num(post.value(QStringLiteral("STAVKA")));
         all += rate;
         const QString state = compared(post.value(QStringLiteral("STAN_ZAPISI")));
@@ -1308,13 +1302,13 @@ void TRegisterVerification::checkStatusFindings(const QVariantMap& card, const Q
     }
 }
 
-void TRegisterVerification::correctMainPost(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& posts, int status) {
+void TRegisterVerification::correctMainPost(db::Transaction& tr, const TVerifyRow& card, QList<TVerifyRow>& posts, int status) {
     if (status != 0 && status != 1 && status != 4 && status != 6)
         return;
     const int mainKind = status == 1 ? 1 : 0;
     auto result = [&] {
         int current = 0, ofKind = 0, flagged = 0, flaggedOther = 0;
-        for (const QVariantMap& post : posts) {
+        for (const TVerifyRow& post : posts) {
             if (!notClosed(post))
                 continue;
             ++current;
@@ -1348,8 +1342,8 @@ void TRegisterVerification::correctMainPost(db::Transaction& tr, const QVariantM
     // (none would be left)
     if (found != 0 || status == 1) {
         const bool absent = status == 4 || status == 6;
-        QVariantMap* chosen = nullptr;
-        for (QVariantMap& post : posts) {
+        TVerifyRow* chosen = nullptr;
+        for (TVerifyRow& post : posts) {
             const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
             if (!notClosed(post) || isNull(kind) || kind.toInt() != mainKind)
                 continue;
@@ -1368,7 +1362,7 @@ void TRegisterVerification::correctMainPost(db::Transaction& tr, const QVariantM
                 chosen = &post;
         }
         if (chosen) {
-            for (QVariantMap& post : posts) {
+            for (TVerifyRow& post : posts) {
                 if (!notClosed(post))
                     continue;
                 const QVariant old = post.value(QStringLiteral("NOVIY"));
@@ -1402,7 +1396,7 @@ void TRegisterVerification::correctMainPost(db::Transaction& tr, const QVariantM
     }
 }
 
-void TRegisterVerification::correctCard(db::Transaction& tr, QVariantMap& card, const QList<QVariantMap>& posts) {
+void TRegisterVerification::correctCard(db::Transaction& tr, TVerifyRow& card, const QList<TVerifyRow>& posts) {
     auto set = [&](const char* column, const QVariant& value) {
         const QString name = QLatin1String(column);
         change(QStringLiteral("REG_KADR_PD"), workerRecord(card), name, card.value(name), value);
@@ -1422,13 +1416,13 @@ void TRegisterVerification::correctCard(db::Transaction& tr, QVariantMap& card, 
         set("DIC_MED_PRAC_ID", type2.toInt());
     // the speciality of the main post's staff row on the institution's own schedule
     const TInstitutionKey own = institutionOf(card);
-    auto mainKind = [](const QVariantMap& post) {
+    auto mainKind = [](const TVerifyRow& post) {
         const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
         return equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
                (kind.toInt() == 0 || kind.toInt() == 1);
     };
-    const QVariantMap* main = nullptr;
-    for (const QVariantMap& post : posts) {
+    const TVerifyRow* main = nullptr;
+    for (const TVerifyRow& post : posts) {
         if (!mainKind(post) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
             TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
                             integer(post, "ORG_NOM_USTAN")} != own)
@@ -1451,8 +1445,8 @@ void TRegisterVerification::correctCard(db::Transaction& tr, QVariantMap& card, 
     }
     // the reference to the main post when the card has none: the latest appointment
     if (isNull(card.value(QStringLiteral("REG_KADR_RABOTA_ID")))) {
-        const QVariantMap* latest = nullptr;
-        for (const QVariantMap& post : posts) {
+        const TVerifyRow* latest = nullptr;
+        for (const TVerifyRow& post : posts) {
             if (!mainKind(post))
                 continue;
             if (!latest) {
@@ -1472,14 +1466,14 @@ void TRegisterVerification::correctCard(db::Transaction& tr, QVariantMap& card, 
     }
 }
 
-void TRegisterVerification::linkVacations(db::Transaction& tr, const QVariantMap& card) {
+void TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow& card) {
     const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
     if (isNull(main))
         return;
     const auto found = m_unlinkedVacations.constFind(workerRecord(card));
     if (found == m_unlinkedVacations.constEnd())
         return;
-    for (const QVariantMap& v : *found) {
+    for (const TVerifyRow& v : *found) {
         change(QStringLiteral("REG_KADR_VIDP"),
                TVerifyResult::MessageKey(integer(v, "DIC_OBLAST_ID"), integer(v, "GRUPPA"), integer(v, "TERRITORIY"),
                                          integer(v, "NOM_USTAN"), integer(v, "REG_KADR_PD_ID"), integer(v, "REG_KADR_VIDP_ID")),
@@ -1496,16 +1490,16 @@ void TRegisterVerification::linkVacations(db::Transaction& tr, const QVariantMap
     }
 }
 
-void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts) {
+void TRegisterVerification::recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     Q_UNUSED(card);
-    for (const QVariantMap& r : posts) {
+    for (const TVerifyRow& r : posts) {
         const QDate on = date(r, "PRIYIOM_DATE_ON");
         const QVariant kind = r.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
         if (!on.isValid() || isNull(kind))
             continue;
         // the post it follows (the last one in the order of the posts when several ended that day)
-        const QVariantMap* from = nullptr;
-        for (const QVariantMap& rt : posts) {
+        const TVerifyRow* from = nullptr;
+        for (const TVerifyRow& rt : posts) {
             const QDate off = date(rt, "PRIYIOM_DATE_OFF");
             if (&rt != &r && off.isValid() && off.addDays(1) == on && !isNull(rt.value(QStringLiteral("DIC_TIP_SUMIS_ID"))) &&
                 rt.value(QStringLiteral("DIC_TIP_SUMIS_ID")).toInt() == kind.toInt())
@@ -1514,7 +1508,7 @@ void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantM
         if (!from)
             continue;
         const QString record = postRecord(r);
-        const QVariantMap was = m_transfers.value(record);
+        const TVerifyRow was = m_transfers.value(record);
         const QPair<QVariant, QVariant> names = m_transferNames.value(postRecord(*from));
         const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on), names.first, names.second};
         const char* columns[4] = {"TRANSFER_RABOTA_ID", "TRANSFERDATE", "NAZVA_PODR", "NAZVA_POS"};
@@ -1530,7 +1524,7 @@ void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantM
         }
         if (!differs)
             continue;
-        QVariantMap stored = r;
+        TVerifyRow stored = r;
         for (int i = 0; i < 4; ++i)
             stored.insert(QLatin1String(columns[i]), values[i]);
         m_transfers.insert(record, stored);
@@ -1550,11 +1544,11 @@ void TRegisterVerification::recordTransfers(db::Transaction& tr, const QVariantM
     }
 }
 
-void TRegisterVerification::checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts) {
+void TRegisterVerification::checkPostKinds(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     const int status = m_statusNow.value(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
     int count[4] = {0, 0, 0, 0};
     double sum[4] = {0, 0, 0, 0};
-    for (const QVariantMap& post : posts) {
+    for (const TVerifyRow& post : posts) {
         const int kind = kindOf(post);
         ++count[kind];
         sum[kind] += num(post.value(QStringLiteral("STAVKA")));
@@ -1581,7 +1575,7 @@ void TRegisterVerification::checkPostKinds(const QVariantMap& card, const QList<
         addWorker(card, 11, {}, false);
 }
 
-void TRegisterVerification::checkNameAndSex(const QVariantMap& card) {
+void TRegisterVerification::checkNameAndSex(const TVerifyRow& card) {
     // an empty sex is the required fields' finding
     const QString sex = str(card, "SEX");
     if (sex.isEmpty())
@@ -1602,13 +1596,13 @@ void TRegisterVerification::checkNameAndSex(const QVariantMap& card) {
         addWorker(card, 182, {}, true);
 }
 
-void TRegisterVerification::checkPostEducation(const QVariantMap& card, const QVariant& education,
+void TRegisterVerification::checkPostEducation(const TVerifyRow& card, const QVariant& education,
                                                const QVariant& level, const QString& postName, const QString& educationKind,
-                                               const QList<QVariantMap>& educations) {
+                                               const QList<TVerifyRow>& educations) {
     const QString medical = QStringLiteral("медична");
     const QString wanted = valueText(education);
     if (!wanted.isEmpty() && educationKind != medical && educationKind != wanted &&
-        std::none_of(educations.begin(), educations.end(), [&](const QVariantMap& o) { return equalsText(o, "MED_NOT", medical); }))
+        std::none_of(educations.begin(), educations.end(), [&](const TVerifyRow& o) { return equalsText(o, "MED_NOT", medical); }))
         addWorker(card, 51,
                   QCoreApplication::translate("TRegisterVerification", "Вид освіти \"%1\" не відповідає посаді \"%2\"")
                       .arg(educationKind, postName),
@@ -1619,13 +1613,13 @@ void TRegisterVerification::checkPostEducation(const QVariantMap& card, const QV
     // the base level of the main education
     QString own;
     const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-    for (const QVariantMap& o : educations)
+    for (const TVerifyRow& o : educations)
         if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
             own = levelText(o.value(QStringLiteral("VC_RIVEN_BASE")));
     const QString higher = QStringLiteral("вища");
     if (own == higher || own == base || QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
         m_mainPostCode == QLatin1String("2100") ||
-        std::any_of(educations.begin(), educations.end(), [](const QVariantMap& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
+        std::any_of(educations.begin(), educations.end(), [](const TVerifyRow& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
         return;
     addWorker(card, 52,
               QCoreApplication::translate("TRegisterVerification", "Базовий рівень освіти \"%1\" не відповідає посаді \"%2\"")
@@ -1645,7 +1639,7 @@ std::optional<int> TRegisterVerification::statusOf(const QString& record, const 
         return std::nullopt;
     QVariantMap k = institutionParams(institution);
     k.insert(QStringLiteral("w"), worker);
-    const QList<QVariantMap> found = select(m_db, *m_tr,
+    const QList<TVerifyRow> found = select(m_db, *m_tr,
                                             QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") +
                                                 keyCondition(QString()) +
                                                 QStringLiteral(" and reg_kadr_pd_id = :w and dic_stan_zapisi_id is not null"),
@@ -1659,7 +1653,7 @@ std::optional<int> TRegisterVerification::statusOf(const QString& record, const 
     return status;
 }
 
-void TRegisterVerification::checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state) {
+void TRegisterVerification::checkAbsentWorker(const TVerifyRow& card, const TVerifyRow& post, int state) {
     // the absent worker (in his institution, or in the post's own when the post names none)
     const bool named = !isNull(post.value(QStringLiteral("V_NOM_USTAN")));
     const QString absent = TVerifyResult::RecordKey(
@@ -1679,7 +1673,7 @@ void TRegisterVerification::checkAbsentWorker(const QVariantMap& card, const QVa
         addWorker(card, 193, {}, false);
 }
 
-void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& a) {
+void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const TVerifyRow& card, TVerifyRow& a) {
     const int speciality = integer(a, "DIC_SPEC_ID");
     const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
     const QString kind = str(a, "KATEGORIYA_TIP");
@@ -1723,7 +1717,7 @@ bool sameId(const QVariant& a, const QVariant& b) {
 
 } // namespace
 
-void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVerifyRow& card, QList<PostLink>& posts,
                                                  const QList<AttestationLink>& attestations, qsizetype index) {
     // the worker's latest attestation in the attestation's speciality (for middle medical staff
     // in any speciality, unless the settings tie their categories to specialities)
@@ -1776,7 +1770,7 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVar
         const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
         if (!categoryChanged && !idChanged)
             continue;
-        QVariantMap& post = *link.post;
+        TVerifyRow& post = *link.post;
         const TInstitutionKey key = institutionOf(post);
         const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
                                                          integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
@@ -1802,7 +1796,7 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const QVar
     }
 }
 
-void TRegisterVerification::checkAttestationRecord(const QVariantMap& card, const QVariantMap& a) {
+void TRegisterVerification::checkAttestationRecord(const TVerifyRow& card, const TVerifyRow& a) {
     TAttestationFacts f;
     f.workerStaffType = integer(card, "DIC_MED_PRAC_ID2");
     f.specialityStaffType = integer(a, "DIC_SPEC_ID") > 0 ? integer(a, "VC_SPEC_TYPE") : 0;
@@ -1841,8 +1835,8 @@ void TRegisterVerification::checkAttestationRecord(const QVariantMap& card, cons
     }
 }
 
-void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, const QVariantMap& a,
-                                                    const QList<QVariantMap>& qualifications) {
+void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& a,
+                                                    const QList<TVerifyRow>& qualifications) {
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const QDate order = date(a, "ATTEST_NAKAZ_DATE");
     if (isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU")) || (type != 1 && type != 4) || integer(a, "DIC_KATEG_ID") != 1 ||
@@ -1853,7 +1847,7 @@ void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, con
     QDate ended;
     bool found = false;
     if (order.isValid())
-        for (const QVariantMap& k : qualifications) {
+        for (const TVerifyRow& k : qualifications) {
             const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
             if (isNull(k.value(QStringLiteral("DIC_SPEC_ID"))) || isNull(a.value(QStringLiteral("DIC_SPEC_ID"))) ||
                 integer(k, "DIC_SPEC_ID") != integer(a, "DIC_SPEC_ID") ||
@@ -1880,7 +1874,7 @@ void TRegisterVerification::checkSpecialistTraining(const QVariantMap& card, con
               true);
 }
 
-void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows) {
+void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TVerifyRow& card, WorkerRows& rows) {
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const int status = integer(card, "DIC_STAN_ZAPISI_ID");
     // attestation by attestation: the categories of the posts, the required fields (up to the
@@ -1891,7 +1885,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
     // what the categories of the posts are worked out from, taken out of the rows once
     QList<PostLink> links;
     bool onStaff = false;
-    for (QVariantMap& post : rows.posts) {
+    for (TVerifyRow& post : rows.posts) {
         PostLink l;
         l.post = &post;
         l.category = post.value(QStringLiteral("DIC_KATEG_ID"));
@@ -1903,11 +1897,11 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         links.append(l);
     }
     QList<AttestationLink> attested;
-    for (const QVariantMap& a : rows.attestations)
+    for (const TVerifyRow& a : rows.attestations)
         attested.append({a.value(QStringLiteral("DIC_SPEC_ID")), a.value(QStringLiteral("REG_KADR_ATTEST_ID")),
                          a.value(QStringLiteral("DIC_KATEG_ID")), date(a, "ATTEST_NAKAZ_DATE"), date(a, "TERMIN_DATE_TO")});
     for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
-        QVariantMap& a = rows.attestations[i];
+        TVerifyRow& a = rows.attestations[i];
         if (onStaff)
             updatePostCategories(tr, card, links, attested, i);
         if (!fieldsFailed) {
@@ -1933,10 +1927,10 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its
     // state and kind of employment
-    const QVariantMap* mainPost = nullptr;
+    const TVerifyRow* mainPost = nullptr;
     const TInstitutionKey own = institutionOf(card);
-    auto rank = [](const QVariantMap& post) { return std::make_pair(compared(post.value(QStringLiteral("STAN_ZAPISI"))), integer(post, "DIC_TIP_SUMIS_ID")); };
-    for (const QVariantMap& post : rows.posts) {
+    auto rank = [](const TVerifyRow& post) { return std::make_pair(compared(post.value(QStringLiteral("STAN_ZAPISI"))), integer(post, "DIC_TIP_SUMIS_ID")); };
+    for (const TVerifyRow& post : rows.posts) {
         const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
         if (!equalsText(post, "NOVIY", QStringLiteral("так")) || !notClosed(post) || isNull(kind) ||
             (kind.toInt() != 0 && kind.toInt() != 1) || isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
@@ -1953,14 +1947,14 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
     }
     // interns are attested after the internship
     bool intern = mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF")));
-    for (const QVariantMap& post : rows.posts)
+    for (const TVerifyRow& post : rows.posts)
         intern = intern || (notClosed(post) && equalsText(post, "NOVIY", QStringLiteral("так")) &&
                             isInternCode(post.value(QStringLiteral("VC_K4_PROF"))));
     // other staff on a post of a speciality counted with doctors are attested as doctors
     const int speciality = mainPost ? integer(*mainPost, "VC_SHTAT_SPEC") : 0;
     const bool special6 = type == 6 && isDoctorLikeSpeciality(speciality) && !isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
     const bool doctor = type == 1 || type == 4;
-    const QList<QVariantMap>& attestations = rows.attestations;
+    const QList<TVerifyRow>& attestations = rows.attestations;
     if (attestations.isEmpty() && !intern) {
         if (doctor || special6) {
             addWorker(card, 186, {}, false);
@@ -1970,7 +1964,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
             // middle medical staff and pharmacists five years after their diploma (none counts as long ago)
             QDate graduated;
             const QVariant mainEducation = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-            for (const QVariantMap& o : rows.educations)
+            for (const TVerifyRow& o : rows.educations)
                 if (!isNull(mainEducation) && integer(o, "REG_KADR_OBRAZ_ID") == mainEducation.toInt())
                     graduated = date(o, "DIPLOM_VID_DATE");
             if (!graduated.isValid() || std::floor(double(graduated.daysTo(m_opt.workingDate)) / 365.25) >= 5)
@@ -1987,7 +1981,7 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const QV
     const QString suffix = postName.isEmpty() ? QString() : QStringLiteral(" (") + postName + QLatin1Char(')');
     const bool external = status == 1;
     bool any = false, valid = false;
-    for (const QVariantMap& a : attestations) {
+    for (const TVerifyRow& a : attestations) {
         if (!specialities.contains(integer(a, "DIC_SPEC_ID")))
             continue;
         any = true;
@@ -2048,15 +2042,15 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
     m_typeNames.clear();
     m_diplomaSpecialities.clear();
     m_diplomaQualifications.clear();
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id id, nazva from dic_med_prac"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id id, nazva from dic_med_prac"), {}))
         m_typeNames.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_dipl_id id, nazva from dic_spec_dipl"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_spec_dipl_id id, nazva from dic_spec_dipl"), {}))
         m_diplomaSpecialities.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
         m_diplomaQualifications.insert(integer(r, "ID"), str(r, "NAZVA"));
     const char* fields[3] = {"NAZVA_INSTITUT", "DIPLOM_NOM", "DIPLOM_VID_DATE"};
     for (int i = 0; i < 3; ++i) {
-        const QList<QVariantMap> r = select(
+        const QList<TVerifyRow> r = select(
             m_db, tr,
             QStringLiteral("select first 1 f.nazva_rus from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
                            "where upper(trim(t.nazva)) = 'REG_KADR_OBRAZ' and upper(trim(f.nazva)) = :f"),
@@ -2066,13 +2060,13 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
     }
 }
 
-TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const QVariantMap& card, const QList<QVariantMap>& posts) {
+TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     WorkerFacts f;
     f.type = integer(card, "DIC_MED_PRAC_ID2");
     f.typeName = m_typeNames.value(f.type);
     f.listed = isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
     int mainSpec = 0;
-    for (const QVariantMap& post : posts) {
+    for (const TVerifyRow& post : posts) {
         const bool main = str(post, "NOVIY") == QStringLiteral("так");
         const int speciality = integer(post, "VC_SHTAT_SPEC");
         if (main && isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
@@ -2086,7 +2080,7 @@ TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const QVar
     return f;
 }
 
-void TRegisterVerification::checkWorkerEducation(const QVariantMap& card, const QList<QVariantMap>& rows, WorkerFacts& facts) {
+void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& rows, WorkerFacts& facts) {
     const int type = facts.type;
     const QString typeName = facts.typeName;
     const QDate birth = date(card, "NARODG_DATE");
@@ -2095,7 +2089,7 @@ void TRegisterVerification::checkWorkerEducation(const QVariantMap& card, const 
     bool missingAsError = false;
     QString fieldErrors, fieldWarnings, levelName;
     QStringList missing;
-    for (const QVariantMap& o : rows) {
+    for (const TVerifyRow& o : rows) {
         if (!fieldsFailed) {
             QString e, w;
             if (!VerifyCheckFields(m_educationRules, e, w, o)) {
@@ -2256,8 +2250,8 @@ void TRegisterVerification::checkWorkerEducation(const QVariantMap& card, const 
     }
 }
 
-void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, const QList<QVariantMap>& rows,
-                                                     const QList<QVariantMap>& attestations, const WorkerFacts& facts) {
+void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& rows,
+                                                     const QList<TVerifyRow>& attestations, const WorkerFacts& facts) {
     const int type = facts.type;
     const int ownType = integer(card, "DIC_MED_PRAC_ID");
     const QDate today = m_opt.workingDate;
@@ -2265,7 +2259,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
     if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
         addWorker(card, 187, {}, false);
     auto attested = [&](int speciality, const QList<int>& categories, const QDate& from, const QDate& to) {
-        for (const QVariantMap& a : attestations) {
+        for (const TVerifyRow& a : attestations) {
             const QDate on = date(a, "ATTEST_DATE");
             if (integer(a, "DIC_SPEC_ID") == speciality && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
                 on <= to)
@@ -2277,7 +2271,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
     bool fieldsFailed = false, f118 = false, f45 = false, f46 = false, f168 = false, f47 = false, f206 = false,
          internship = false;
     QString fieldErrors, fieldWarnings;
-    for (const QVariantMap& k : rows) {
+    for (const TVerifyRow& k : rows) {
         if (!fieldsFailed) {
             QString e, w;
             if (!VerifyCheckFields(m_qualificationRules, e, w, k)) {
@@ -2313,7 +2307,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
                       false);
         const bool basicKind = kind == 1 || kind == 2 || kind == 3;
         if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
-            for (const QVariantMap& other : rows)
+            for (const TVerifyRow& other : rows)
                 if (integer(other, "REG_KADR_KVAL_ID") != integer(k, "REG_KADR_KVAL_ID") &&
                     !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
                     QList<int>{1, 2, 3}.contains(integer(other, "DIC_VID_PIDG_ID"))) {
@@ -2358,7 +2352,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
         if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(speciality) && kind == 10 &&
             to.isValid() && to >= today.addYears(-6) && to <= today.addYears(-1)) {
             bool later = false;
-            for (const QVariantMap& other : rows)
+            for (const TVerifyRow& other : rows)
                 if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
                     date(other, "PROHOD_DATE_TO").isValid() && date(other, "PROHOD_DATE_TO") > to)
                     later = true;
@@ -2400,7 +2394,7 @@ void TRegisterVerification::checkWorkerQualification(const QVariantMap& card, co
 void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
     const QVariantMap scope = scopeParams();
     // the flags of the rows of the staff-change statements set back
-    for (const QVariantMap& row :
+    for (const TVerifyRow& row :
          select(m_db, tr,
                 QStringLiteral("select z.dic_oblast_id, z.gruppa, z.territoriy, z.nom_ustan, z.reg_shtat_zam_n_id, "
                                "z.reg_shtat_zam_id, z.trg from reg_shtat_zam z where z.trg <> '0'") +
@@ -2425,7 +2419,7 @@ void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
     }
     // the grade ranges of other staff's rows that have none or one outside 1..25 (rows paid a
     // share of a head's salary keep theirs)
-    for (const QVariantMap& row :
+    for (const TVerifyRow& row :
          select(m_db, tr,
                 QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_tarif_id, oklad_shtat_2, "
                                "oklad_shtat_1, oklad_shtat_v from reg_shtat where dic_med_prac_id = 6 and "
@@ -2465,7 +2459,7 @@ void TRegisterVerification::loadPostDictionaries(db::Transaction& tr) {
     m_posts.clear();
     m_specialities.clear();
     m_staffTypeNames.clear();
-    for (const QVariantMap& r :
+    for (const TVerifyRow& r :
          select(m_db, tr, QStringLiteral("select k4_prof, nazva, dic_spec_id, dic_med_prac_id, dic_tip_prac_id, med_not, riven_base from dic_dolgnost where k4_prof is not null"), {})) {
         const QString code = compared(r.value(QStringLiteral("K4_PROF")));
         if (!m_posts.contains(code))
@@ -2473,9 +2467,9 @@ void TRegisterVerification::loadPostDictionaries(db::Transaction& tr) {
                                   r.value(QStringLiteral("DIC_MED_PRAC_ID")), r.value(QStringLiteral("DIC_TIP_PRAC_ID")),
                                   r.value(QStringLiteral("MED_NOT")), r.value(QStringLiteral("RIVEN_BASE"))});
     }
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_spec_id, nazva, dic_med_prac_id from dic_spec"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_spec_id, nazva, dic_med_prac_id from dic_spec"), {}))
         m_specialities.insert(integer(r, "DIC_SPEC_ID"), {r.value(QStringLiteral("NAZVA")), r.value(QStringLiteral("DIC_MED_PRAC_ID"))});
-    for (const QVariantMap& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"), {}))
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"), {}))
         m_staffTypeNames.insert(integer(r, "DIC_MED_PRAC_ID"), str(r, "NAZVA"));
 }
 
@@ -2548,13 +2542,13 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     // the names of the institutions and subdivisions, and the subdivisions' order
     m_institutionNames.clear();
     m_subdivisions.clear();
-    for (const QVariantMap& r : select(m_db, tr,
+    for (const TVerifyRow& r : select(m_db, tr,
                                        QStringLiteral("select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.povna_nazva "
                                                       "from reg_ustan u where 1 = 1") +
                                            scopeCondition(QStringLiteral("u.")),
                                        scopeParams()))
         m_institutionNames.insert(institutionOf(r), r.value(QStringLiteral("POVNA_NAZVA")));
-    for (const QVariantMap& r : select(m_db, tr,
+    for (const TVerifyRow& r : select(m_db, tr,
                                        QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, "
                                                       "p.nazva, p.prioritet from dic_podrazd p where p.dic_podrazd_id is not null") +
                                            scopeCondition(QStringLiteral("p.")),
@@ -2570,15 +2564,12 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
         if (q.hasParam(it.key()))
             q.setParam(it.key(), it.value());
     q.execute();
-    QList<QVariantMap> batch;
-    QStringList names;
-    QList<int> order;
+    QList<TVerifyRow> batch;
+    QSharedPointer<const TVerifyColumns> rowColumns;
     while (q.next()) {
-        if (names.isEmpty()) {
-            names = upperNames(q);
-            order = nameOrder(names);
-        }
-        QVariantMap row = rowOf(q, names, order);
+        if (!rowColumns)
+            rowColumns = TVerifyColumns::Of(q);
+        TVerifyRow row = TVerifyRow::Take(q, rowColumns);
         const TInstitutionKey institution = institutionOf(row);
         const auto name = m_institutionNames.constFind(institution);
         if (name == m_institutionNames.constEnd())
@@ -2609,9 +2600,9 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     m_staffSums.clear();
 }
 
-void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMap>& all) {
+void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<TVerifyRow>& all) {
     // in the schedule's order: by subdivision, then by the rows' own order
-    std::stable_sort(all.begin(), all.end(), [](const QVariantMap& a, const QVariantMap& b) {
+    std::stable_sort(all.begin(), all.end(), [](const TVerifyRow& a, const TVerifyRow& b) {
         const int byPlace = compareOrder(a.value(QStringLiteral("VC_PODR_ORDER")), b.value(QStringLiteral("VC_PODR_ORDER")));
         if (byPlace != 0)
             return byPlace < 0;
@@ -2621,17 +2612,17 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMa
         return integer(a, "REG_SHTAT_ID") < integer(b, "REG_SHTAT_ID");
     });
     // rows with rates by name, kind of schedule and subdivision
-    auto nameKey = [](const QVariantMap& row) {
+    auto nameKey = [](const TVerifyRow& row) {
         const QVariant bud = row.value(QStringLiteral("SHTAT_BUD_HOZ"));
         return compared(row.value(QStringLiteral("NAZVA"))) + QChar(0x1f) + (isNull(bud) ? QString(QChar(0x01)) : compared(bud)) +
                QChar(0x1f) + compared(row.value(QStringLiteral("DIC_PODRAZD_ID")));
     };
     QHash<QString, int> withRates;
-    for (const QVariantMap& row : all)
+    for (const TVerifyRow& row : all)
         if (!isNull(row.value(QStringLiteral("NAZVA"))) && !isNull(row.value(QStringLiteral("DIC_PODRAZD_ID"))) &&
             num(row.value(QStringLiteral("STAVKA"))) > 0)
             ++withRates[nameKey(row)];
-    for (QVariantMap& row : all) {
+    for (TVerifyRow& row : all) {
         if (isNull(row.value(QStringLiteral("VC_PODR_ID"))))
             continue;
         ++m_staffRows;
@@ -2735,7 +2726,7 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<QVariantMa
     }
 }
 
-void TRegisterVerification::repairStaffRow(db::Transaction& tr, QVariantMap& row) {
+void TRegisterVerification::repairStaffRow(db::Transaction& tr, TVerifyRow& row) {
     // the row's number and flag of the old schedule forms cleared, and the kind of work, type
     // of medical staff and level of education its post has in the post dictionary
     QList<QPair<QString, QVariant>> values;
@@ -2778,13 +2769,13 @@ void TRegisterVerification::repairStaffRow(db::Transaction& tr, QVariantMap& row
              u);
 }
 
-void TRegisterVerification::checkStaffSpeciality(const QVariantMap& row) {
+void TRegisterVerification::checkStaffSpeciality(const TVerifyRow& row) {
     const int speciality = integer(row, "DIC_SPEC_ID");
     const int type = integer(row, "DIC_MED_PRAC_ID");
     const QVariant post = row.value(QStringLiteral("K4_PROF"));
     const bool intern = isInternCode(post);
     // what the dictionaries hold of the row's post, speciality and staff type
-    QVariantMap dictionary;
+    TVerifyRow dictionary;
     if (!isNull(post) && m_posts.contains(compared(post))) {
         const PostEntry& d = m_posts[compared(post)];
         dictionary.insert(QStringLiteral("POST_NAME"), d.name);
@@ -2864,7 +2855,7 @@ TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction&
         if (!rule.Problem().isEmpty() && !out.badRules.contains(rule.ProblemMessage()))
             out.badRules.append(rule.ProblemMessage());
     const QSet<QString> columns = tableColumns(database, tr, QStringLiteral("REG_USTAN"));
-    out.rows = select(
+    out.rows = selectMaps(
         database, tr,
         QStringLiteral("select ") +
             columnList(QStringLiteral("u"),
@@ -2889,7 +2880,7 @@ TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction&
         QVariantMap p = scopeParams;
         p.insert(QStringLiteral("d"), workingDate);
         for (const QVariantMap& r :
-             select(database, tr,
+             selectMaps(database, tr,
                     QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
                                    "where c.sert_date_to > :d") +
                         scopeCondition(QStringLiteral("c.")),
@@ -2903,7 +2894,7 @@ TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction&
     QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
     if (rates)
         for (const QVariantMap& r :
-             select(database, tr,
+             selectMaps(database, tr,
                     QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
                                    "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
                         scopeCondition(QStringLiteral("s.")) +

@@ -19,6 +19,7 @@
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"
 #include "verification/VerifyResult.h"
+#include "verification/VerifyRow.h"
 
 #include <QDate>
 #include <QHash>
@@ -107,26 +108,26 @@ public:
 private:
     // The rows of one worker the checks read, each table read once per run in the worker's order.
     struct WorkerRows {
-        QList<QVariantMap> posts;          // every post, with its staff position's VC_K4_PROF, VC_SHTAT_SPEC, VC_SHTAT_ID
-        QList<QVariantMap> attestations;   // with VC_SPEC_TYPE
-        QList<QVariantMap> educations;     // with VC_RIVEN_BASE
-        QList<QVariantMap> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
+        QList<TVerifyRow> posts;          // every post, with its staff position's VC_K4_PROF, VC_SHTAT_SPEC, VC_SHTAT_ID
+        QList<TVerifyRow> attestations;   // with VC_SPEC_TYPE
+        QList<TVerifyRow> educations;     // with VC_RIVEN_BASE
+        QList<TVerifyRow> qualifications; // with VC_MED_PRAC_SPEC, VC_MED_PRAC_VID, VC_BAZOVA
     };
     void checkStaff(db::Transaction& tr);
     // The repairs of the staff schedule as a whole: the flags of the staff-change statements'
     // rows set back, the grade ranges of other staff's rows restored.
     void repairStaffSchedule(db::Transaction& tr);
     void checkInstitutions(db::Transaction& tr);
-    void checkStaffRows(db::Transaction& tr, QList<QVariantMap>& rows);
-    void checkStaffSpeciality(const QVariantMap& row);
-    void repairStaffRow(db::Transaction& tr, QVariantMap& row);
+    void checkStaffRows(db::Transaction& tr, QList<TVerifyRow>& rows);
+    void checkStaffSpeciality(const TVerifyRow& row);
+    void repairStaffRow(db::Transaction& tr, TVerifyRow& row);
     void checkPersonnel(db::Transaction& tr);
     void repairPosts(db::Transaction& tr);
-    void checkInstitutionWorkers(db::Transaction& tr, QList<QVariantMap>& cards, TRowStream& posts,
+    void checkInstitutionWorkers(db::Transaction& tr, QList<TVerifyRow>& cards, TRowStream& posts,
                                  TRowStream& attestations, TRowStream& educations, TRowStream& qualifications);
-    void checkWorker(db::Transaction& tr, QVariantMap& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
+    void checkWorker(db::Transaction& tr, TVerifyRow& card, WorkerRows& rows, bool sameIdent, bool sameNumber,
                      int* statusAfter);
-    void checkWorkerPosts(const QVariantMap& card, const QList<QVariantMap>& posts, const QList<QVariantMap>& educations);
+    void checkWorkerPosts(const TVerifyRow& card, const QList<TVerifyRow>& posts, const QList<TVerifyRow>& educations);
     // What the workers' checks read of other workers and of the records the repairs link: the
     // statuses, the temporarily free rates of absent main workers, the vacations without a post
     // and the transfers recorded; each read once per run.
@@ -135,45 +136,45 @@ private:
     // known state (102), an occupied rate above 0.95 beside a temporarily free one (92), posts
     // without rate of a worker who is not absent (88), no dismissal date (91), a status the posts
     // leave undecided (100).
-    void checkStatusFindings(const QVariantMap& card, const QList<QVariantMap>& posts, int status);
+    void checkStatusFindings(const TVerifyRow& card, const QList<TVerifyRow>& posts, int status);
     // The main-post flags: none, several, or one on a post of another kind (37, 30, 109); the
     // flags set right where a post of the main kind can take it.
-    void correctMainPost(db::Transaction& tr, const QVariantMap& card, QList<QVariantMap>& posts, int status);
+    void correctMainPost(db::Transaction& tr, const TVerifyRow& card, QList<TVerifyRow>& posts, int status);
     // The card's type of medical staff for the forms, its speciality and its main-post reference
     // taken from the main post.
-    void correctCard(db::Transaction& tr, QVariantMap& card, const QList<QVariantMap>& posts);
+    void correctCard(db::Transaction& tr, TVerifyRow& card, const QList<TVerifyRow>& posts);
     // The worker's vacations without a post linked to his main post.
-    void linkVacations(db::Transaction& tr, const QVariantMap& card);
+    void linkVacations(db::Transaction& tr, const TVerifyRow& card);
     // A post begun the day after another post of the same kind of employment ended is recorded as
     // a transfer from it.
-    void recordTransfers(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
+    void recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts);
     // The education the post's dictionary entry asks for: its kind (51) and base level (52).
-    void checkPostEducation(const QVariantMap& card, const QVariant& education, const QVariant& level,
-                            const QString& postName, const QString& educationKind, const QList<QVariantMap>& educations);
+    void checkPostEducation(const TVerifyRow& card, const QVariant& education, const QVariant& level,
+                            const QString& postName, const QString& educationKind, const QList<TVerifyRow>& educations);
     // A post held for an absent main worker: his status (85) and, for an occupied post, its rate
     // against his temporarily free one on the same staff row (193).
     // the status of a worker as the run leaves it (none: out of the run's reach, no status or no card)
     std::optional<int> statusOf(const QString& record, const TInstitutionKey& institution, int worker);
-    void checkAbsentWorker(const QVariantMap& card, const QVariantMap& post, int state);
+    void checkAbsentWorker(const TVerifyRow& card, const TVerifyRow& post, int state);
     // The kinds of employment of the worker's current posts against his status (110, 8, 9, 10,
     // 11) and an intern's post not naming the staff row he is assigned to (194).
-    void checkPostKinds(const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkPostKinds(const TVerifyRow& card, const QList<TVerifyRow>& posts);
     // The sex against the gender the patronymic (or the first name) shows (182).
-    void checkNameAndSex(const QVariantMap& card);
+    void checkNameAndSex(const TVerifyRow& card);
     // A post's staff row against its post in the post dictionary (type of medical staff, speciality).
-    void checkPostConformity(const QVariantMap& card, const QVariantMap& post, const QString& educationKind,
-                             const QList<QVariantMap>& educations);
+    void checkPostConformity(const TVerifyRow& card, const TVerifyRow& post, const QString& educationKind,
+                             const QList<TVerifyRow>& educations);
     void loadPostDictionaries(db::Transaction& tr);
-    void checkWorkerAttestation(db::Transaction& tr, const QVariantMap& card, WorkerRows& rows);
+    void checkWorkerAttestation(db::Transaction& tr, const TVerifyRow& card, WorkerRows& rows);
     // An attestation term that does not end the day before its order's fifth anniversary:
     // rewritten when the settings ask for it, else reported (44).
-    void correctAttestationTerm(db::Transaction& tr, const QVariantMap& card, QVariantMap& attestation);
+    void correctAttestationTerm(db::Transaction& tr, const TVerifyRow& card, TVerifyRow& attestation);
     // The categories and attestations the worker's current posts carry brought into line with his
     // latest attestation in the speciality of attestation `index`: the posts bound to it are
     // released, those of its speciality (or its internship pair) bound to the latest one; each
     // post changed is written and listed.
     struct PostLink {
-        QVariantMap* post = nullptr;
+        TVerifyRow* post = nullptr;
         QVariant category, attestation, speciality; // of the post, and its staff row's speciality
         bool open = false, onStaff = false;
     };
@@ -181,15 +182,15 @@ private:
         QVariant speciality, id, category;
         QDate order, term;
     };
-    void updatePostCategories(db::Transaction& tr, const QVariantMap& card, QList<PostLink>& posts,
+    void updatePostCategories(db::Transaction& tr, const TVerifyRow& card, QList<PostLink>& posts,
                               const QList<AttestationLink>& attestations, qsizetype index);
     // The checks of one attestation record, as the codes of the worker's attestation tab.
-    void checkAttestationRecord(const QVariantMap& card, const QVariantMap& attestation);
+    void checkAttestationRecord(const TVerifyRow& card, const TVerifyRow& attestation);
     // A specialist title awarded without a training in its speciality that ended within 90 days
     // of the order (183).
-    void checkSpecialistTraining(const QVariantMap& card, const QVariantMap& attestation,
-                                 const QList<QVariantMap>& qualifications);
-    int correctWorkerStatus(db::Transaction& tr, const QVariantMap& card, const QList<QVariantMap>& posts);
+    void checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& attestation,
+                                 const QList<TVerifyRow>& qualifications);
+    int correctWorkerStatus(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts);
     // What the education and qualification checks share of one worker.
     struct WorkerFacts {
         int type = 0;            // dic_med_prac_id2
@@ -200,15 +201,15 @@ private:
         QList<int> postSpecialities;
         QDate graduated;         // the diploma date of his main education
     };
-    WorkerFacts workerFacts(const QVariantMap& card, const QList<QVariantMap>& posts);
-    void checkWorkerEducation(const QVariantMap& card, const QList<QVariantMap>& educations, WorkerFacts& facts);
-    void checkWorkerQualification(const QVariantMap& card, const QList<QVariantMap>& qualifications,
-                                  const QList<QVariantMap>& attestations, const WorkerFacts& facts);
+    WorkerFacts workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts);
+    void checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& educations, WorkerFacts& facts);
+    void checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& qualifications,
+                                  const QList<TVerifyRow>& attestations, const WorkerFacts& facts);
     void loadDictionaries(db::Transaction& tr);
     void writeAudit(db::Transaction& tr);
     void noteBadRules(const TCheckFieldList& rules);
-    void addWorker(const QVariantMap& card, int code, const QString& text, bool warning);
-    void addStaff(const QVariantMap& row, int code, const QString& text, bool warning);
+    void addWorker(const TVerifyRow& card, int code, const QString& text, bool warning);
+    void addStaff(const TVerifyRow& row, int code, const QString& text, bool warning);
     void change(const QString& table, const QString& record, const QString& column, const QVariant& oldValue,
                 const QVariant& newValue);
     QString scopeCondition(const QString& prefix) const;
@@ -249,8 +250,8 @@ private:
     TInstitutionKey m_institutionNow;                       // the one under check
     QSet<QString> m_statusNone;                             // workers looked up without a status (or a card)
     QHash<QString, qint64> m_tempFreeRates;                 // hundredths, by the worker's record key and staff row id
-    QHash<QString, QList<QVariantMap>> m_unlinkedVacations; // by the worker's record key
-    QHash<QString, QVariantMap> m_transfers;                // by the post's key
+    QHash<QString, QList<TVerifyRow>> m_unlinkedVacations; // by the worker's record key
+    QHash<QString, TVerifyRow> m_transfers;                // by the post's key
     QHash<QString, QPair<QVariant, QVariant>> m_transferNames; // subdivision and post names of the posts left, by the post's key
     QHash<int, QString> m_statusNames;
     QHash<QString, int> m_genders; // the gender each patronymic and first name shows
