@@ -111,8 +111,14 @@ bool verifyFields(const TCheckFieldList& rules, QString& errors, QString& warnin
         const QVariant* value = find(rule.Field());
         if (!value)
             continue;
-        const QString v = CheckFieldText(*value);
         const TCheckCondition& c = rule.Condition();
+        // a valid date reads as "dd.MM.yyyy": neither empty, "-" nor "0", so only a refused value
+        // asks for its text
+        if (c.refused.isEmpty() && !value->isNull() &&
+            ((value->metaType().id() == QMetaType::QDate && value->toDate().isValid()) ||
+             (value->metaType().id() == QMetaType::QDateTime && value->toDateTime().date().isValid())))
+            continue;
+        const QString v = CheckFieldText(*value);
         int failures = 0;
         const bool missing = (v.isEmpty() && !c.acceptEmpty) || (v == QLatin1String("-") && !c.acceptDash) ||
                              (v == QLatin1String("0") && !c.acceptZero);

@@ -981,8 +981,7 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, W
 int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
     const int before = integer(card, "DIC_STAN_ZAPISI_ID");
     const TWorkerKey key{institutionOf(card), integer(card, "REG_KADR_PD_ID")};
-    TNVerifyWorker verifier(m_db, tr);
-    verifier.today = m_opt.workingDate;
+    TNVerifyWorker verifier(m_db, tr, m_opt.workingDate);
     // what the status rules read of the card and the posts
     auto columns = [](const TVerifyRow& row, std::initializer_list<QLatin1String> names) {
         QVariantMap map;

@@ -81,6 +81,13 @@ struct TVerifyChange {
     QString newValue;
 };
 
+} // namespace vc
+
+Q_DECLARE_TYPEINFO(vc::TVerifyProtocolLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(vc::TVerifyChange, Q_RELOCATABLE_TYPE);
+
+namespace vc {
+
 class TRegisterVerification {
 public:
     explicit TRegisterVerification(db::Database& database);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
+#include <initializer_list>
 
 namespace vc {
 
@@ -193,12 +195,25 @@ QStringList SplitCodeList(const QString& text) {
     return text.trimmed().split(separators, Qt::SkipEmptyParts);
 }
 
-QString TVerifyResult::RecordKey(int reg, int grp, int ter, int num, int id) {
-    return QStringLiteral("[%1,%2,%3,%4,%5]").arg(reg).arg(grp).arg(ter).arg(num).arg(id);
+namespace {
+// "[a,b,…]" of whole numbers, written at once (the keys are built for every finding and record)
+QString bracketed(std::initializer_list<int> parts) {
+    char text[16 * 8];
+    char* at = text;
+    *at++ = '[';
+    for (int part : parts) {
+        at = std::to_chars(at, text + sizeof(text), part).ptr;
+        *at++ = ',';
+    }
+    at[-1] = ']';
+    return QString::fromLatin1(text, at - text);
 }
+} // namespace
+
+QString TVerifyResult::RecordKey(int reg, int grp, int ter, int num, int id) { return bracketed({reg, grp, ter, num, id}); }
 
 QString TVerifyResult::MessageKey(int reg, int grp, int ter, int num, int id, int code) {
-    return QStringLiteral("[%1,%2,%3,%4,%5,%6]").arg(reg).arg(grp).arg(ter).arg(num).arg(id).arg(code);
+    return bracketed({reg, grp, ter, num, id, code});
 }
 
 namespace {

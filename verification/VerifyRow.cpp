@@ -9,47 +9,51 @@ namespace vc {
 
 namespace {
 
-// Column names are plain Latin letters, digits and "_": compared byte by byte.
-int compareName(const QByteArray& a, QLatin1String b) {
-    const int n = int(std::min<qsizetype>(a.size(), b.size()));
-    const int c = n ? std::memcmp(a.constData(), b.data(), size_t(n)) : 0;
-    if (c != 0)
-        return c;
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+// FNV-1a over the name's characters taken as bytes (column names are plain Latin letters,
+// digits and "_"; any other character fails the comparison after it).
+quint32 hashOf(QLatin1String name) {
+    quint32 h = 2166136261u;
+    for (char c : name)
+        h = (h ^ uchar(c)) * 16777619u;
+    return h;
 }
 
-int compareName(const QByteArray& a, QStringView b) {
-    const qsizetype n = std::min<qsizetype>(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = char16_t(uchar(a[i])), y = b[i].unicode();
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+quint32 hashOf(QStringView name) {
+    quint32 h = 2166136261u;
+    for (QChar c : name)
+        h = (h ^ uchar(c.unicode() & 0xff)) * 16777619u;
+    return h;
 }
 
-template <typename Name>
-int indexOf(const std::vector<std::pair<QByteArray, int>>& sorted, Name name) {
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                               [](const std::pair<QByteArray, int>& e, Name n) { return compareName(e.first, n) < 0; });
-    return it != sorted.end() && compareName(it->first, name) == 0 ? it->second : -1;
+bool sameName(const QByteArray& a, QLatin1String b) {
+    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(b.size())) == 0;
+}
+
+bool sameName(const QByteArray& a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (char16_t(uchar(a[i])) != b[i].unicode())
+            return false;
+    return true;
 }
 
 } // namespace
 
 TVerifyColumns::TVerifyColumns(const QStringList& names) : m_names(names) {
-    for (int i = 0; i < names.size(); ++i)
-        m_sorted.emplace_back(names[i].toLatin1(), i);
-    // a name given twice: its last column
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::pair<QByteArray, int>> unique;
-    for (const auto& e : m_sorted) {
-        if (!unique.empty() && unique.back().first == e.first)
-            unique.back().second = e.second;
-        else
-            unique.push_back(e);
+    quint32 size = 16;
+    while (size < quint32(names.size()) * 4)
+        size *= 2;
+    m_mask = size - 1;
+    m_slots.assign(size, 0);
+    for (int i = 0; i < names.size(); ++i) {
+        m_latin1.push_back(names[i].toLatin1());
+        // a name given twice stands for its last column
+        quint32 at = hashOf(QLatin1String(m_latin1.back())) & m_mask;
+        while (m_slots[at] != 0 && m_latin1[size_t(m_slots[at] - 1)] != m_latin1.back())
+            at = (at + 1) & m_mask;
+        m_slots[at] = i + 1;
     }
-    m_sorted = std::move(unique);
 }
 
 QSharedPointer<const TVerifyColumns> TVerifyColumns::Of(const db::Query& q) {
@@ -59,8 +63,20 @@ QSharedPointer<const TVerifyColumns> TVerifyColumns::Of(const db::Query& q) {
     return QSharedPointer<const TVerifyColumns>::create(names);
 }
 
-int TVerifyColumns::IndexOf(QLatin1String name) const { return indexOf(m_sorted, name); }
-int TVerifyColumns::IndexOf(QStringView name) const { return indexOf(m_sorted, name); }
+template <typename Name>
+int TVerifyColumns::find(Name name) const {
+    quint32 at = hashOf(name) & m_mask;
+    while (m_slots[at] != 0) {
+        const int column = m_slots[at] - 1;
+        if (sameName(m_latin1[size_t(column)], name))
+            return column;
+        at = (at + 1) & m_mask;
+    }
+    return -1;
+}
+
+int TVerifyColumns::IndexOf(QLatin1String name) const { return find(name); }
+int TVerifyColumns::IndexOf(QStringView name) const { return find(name); }
 
 TVerifyRow TVerifyRow::Take(db::Query& q, const QSharedPointer<const TVerifyColumns>& columns) {
     return TVerifyRow(columns, q.takeRow());

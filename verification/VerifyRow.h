@@ -34,8 +34,12 @@ public:
     const QStringList& Names() const { return m_names; }
 
 private:
+    template <typename Name>
+    int find(Name name) const;
     QStringList m_names;
-    std::vector<std::pair<QByteArray, int>> m_sorted; // by name
+    std::vector<QByteArray> m_latin1;  // the names as bytes
+    std::vector<int> m_slots;          // open addressing by the names' hash: column + 1, 0 when free
+    quint32 m_mask = 0;
 };
 
 class TVerifyRow {
@@ -69,3 +73,5 @@ private:
 };
 
 } // namespace vc
+
+Q_DECLARE_TYPEINFO(vc::TVerifyRow, Q_RELOCATABLE_TYPE);

@@ -174,6 +174,9 @@ QString TVerifyMessages::WarningMessages() const { return joined(false, TVerifyM
 TNVerifyWorker::TNVerifyWorker(db::Database& database, db::Transaction& tr)
     : today(QDate::currentDate()), m_db(database), m_tr(tr) {}
 
+TNVerifyWorker::TNVerifyWorker(db::Database& database, db::Transaction& tr, const QDate& day)
+    : today(day), m_db(database), m_tr(tr) {}
+
 bool TNVerifyWorker::Prepare(const TWorkerKey& worker) {
     m_worker = worker;
     m_prepared = false;

@@ -64,6 +64,8 @@ private:
 class TNVerifyWorker {
 public:
     TNVerifyWorker(db::Database& database, db::Transaction& tr);
+    // With the date the rules take for today (asking the clock costs a look at the time zone).
+    TNVerifyWorker(db::Database& database, db::Transaction& tr, const QDate& day);
 
     // Reads the worker's card and all his posts (the transaction is started when it is not);
     // false when the card is not found or a read fails.
