@@ -679,23 +679,72 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     m_postNumbers.clear();
     m_postValues.clear();
     const QVariantMap scope = scopeParams();
-    if (m_opt.personnel) {
+    // the posts every repair below looks at, found in one pass over the posts (each kind in the
+    // posts' order); a post the clean-up deletes is not looked at again
+    const QDate zero(1899, 12, 30);
     // the change marks of posts set back first: a post still marked as about to be deleted would
-    // take its pay records and work-book entries along when the clean-up below deletes it (both
-    // found in one pass over the posts). The program's own mark of a post it wrote ('1') is left:
-    // nothing in the database acts on it, and every post ever saved carries it.
+    // take its pay records and work-book entries along when the clean-up below deletes it. The
+    // program's own mark of a post it wrote ('1') is left: nothing in the database acts on it, and
+    // every post ever saved carries it.
+    const QString changeMarked = QStringLiteral("(r.trg <> '0' and r.trg <> '1')");
     const QString elsewhere = QStringLiteral(
         "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
         "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
-    const QList<TVerifyRow> found =
-        select(m_db, tr,
-               QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                              "r.reg_kadr_rabota_id, r.nazva_pos, r.trg, iif(") +
-                   elsewhere + QStringLiteral(", 1, 0) vc_gone from reg_kadr_rabota r where ((r.trg <> '0' and r.trg <> '1') or ") + elsewhere +
-                   QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
-                   QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                                  "r.reg_kadr_rabota_id"),
-               scope);
+    // the flags that tie temporary posts to absent main workers
+    const QString flagged = QStringLiteral(
+        "((r.za_osn <> 'ні' and r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and "
+        "r.postiyno = 'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
+        "'ні'))");
+    const QString cardOf = QStringLiteral(
+        "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = "
+        "r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id");
+    // posts without the worker's personnel number
+    const QString unnumbered = QStringLiteral("(r.tab_nom is null and exists (select 1 from reg_kadr_pd k where ") + cardOf +
+                               QStringLiteral(" and k.tab_nom is not null))");
+    // terms left at the zero date of old forms
+    const QString zeroTerm = QStringLiteral("r.temp_date = :zero");
+    // posts of junior medical and other staff that point at an attestation that is gone
+    const QString unattested =
+        QStringLiteral("((r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists (select 1 from "
+                       "reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa and "
+                       "a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan and a.reg_kadr_pd_id = "
+                       "r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id) and exists (select 1 from "
+                       "reg_kadr_pd k where ") +
+        cardOf + QStringLiteral(" and k.dic_med_prac_id in (3, 6)))");
+    QStringList wanted;
+    if (m_opt.personnel)
+        wanted << changeMarked << QStringLiteral("(") + elsewhere + QStringLiteral(")") << unnumbered << zeroTerm << unattested;
+    if (m_opt.staff)
+        wanted << flagged;
+    if (wanted.isEmpty())
+        return;
+    QVariantMap passParams = scope;
+    passParams.insert(QStringLiteral("zero"), zero);
+    const QList<TVerifyRow> pass = select(
+        m_db, tr,
+        QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                       "r.nazva_pos, r.trg, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, r.reg_kadr_attest_id, r.dic_kateg_id, iif(") +
+            changeMarked + QStringLiteral(", 1, 0) vc_marked, iif(") + elsewhere + QStringLiteral(", 1, 0) vc_gone, iif(") + flagged +
+            QStringLiteral(", 1, 0) vc_flagged, iif(") + unnumbered +
+            QStringLiteral(", 1, 0) vc_unnumbered, iif(r.tab_nom is null, (select k.tab_nom from reg_kadr_pd k where ") + cardOf +
+            QStringLiteral("), null) vc_card_tab_nom, iif(") + zeroTerm + QStringLiteral(", 1, 0) vc_zero, iif(") + unattested +
+            QStringLiteral(", 1, 0) vc_unattested from reg_kadr_rabota r where (") + wanted.join(QStringLiteral(" or ")) +
+            QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
+            QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+        passParams);
+    // the posts of one kind still there when the repair of that kind comes
+    auto postsWith = [&](const char* column) {
+        QList<TVerifyRow> rows;
+        for (const TVerifyRow& row : pass)
+            if (integer(row, column) == 1 && (m_opt.checkOnly || !m_removedPosts.contains(postRecord(row))))
+                rows.append(row);
+        return rows;
+    };
+    if (m_opt.personnel) {
+    QList<TVerifyRow> found;
+    for (const TVerifyRow& row : pass)
+        if (integer(row, "VC_MARKED") == 1 || integer(row, "VC_GONE") == 1)
+            found.append(row);
     QList<TVerifyRow> gone;
     bool marked = false;
     for (const TVerifyRow& row : found) {
@@ -739,17 +788,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     // is, and a post not held for anyone names no absent worker; written in both kinds of run
     // (a check-only run rolls them back)
     if (m_opt.staff) {
-        const QList<TVerifyRow> flags = select(
-            m_db, tr,
-            QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
-                           "r.za_osn, r.postiyno, r.reg_kadr_pd_id_v from reg_kadr_rabota r where ((r.za_osn <> 'ні' and "
-                           "r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and r.postiyno = "
-                           "'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
-                           "'ні'))") +
-                scopeCondition(QStringLiteral("r.")) +
-                QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                               "r.reg_kadr_rabota_id"),
-            scope);
+        const QList<TVerifyRow> flags = postsWith("VC_FLAGGED");
         for (const TVerifyRow& row : flags) {
             const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
             QVariant newZa = za, newAbsent = absent;
@@ -782,28 +821,20 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     if (!m_opt.personnel)
         return;
     // posts without the worker's personnel number
-    const QList<TVerifyRow> noNumber = select(
-        m_db, tr,
-        QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
-                       "k.tab_nom from reg_kadr_rabota r join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = "
-                       "r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = "
-                       "r.reg_kadr_pd_id) where r.tab_nom is null and k.tab_nom is not null") +
-            scopeCondition(QStringLiteral("r.")) +
-            QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
-        scope);
+    const QList<TVerifyRow> noNumber = postsWith("VC_UNNUMBERED");
     for (const TVerifyRow& row : noNumber) {
         const TInstitutionKey key = institutionOf(row);
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
                                          integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("TAB_NOM")));
+               QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
         QVariantMap k = institutionParams(key);
         k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
         k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        k.insert(QStringLiteral("tab"), row.value(QStringLiteral("TAB_NOM")));
+        k.insert(QStringLiteral("tab"), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
         m_postNumbers.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
                                                        integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")),
-                             row.value(QStringLiteral("TAB_NOM")));
+                             row.value(QStringLiteral("VC_CARD_TAB_NOM")));
         if (!m_opt.checkOnly)
             exec(m_db, tr,
              QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
@@ -811,17 +842,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
              k);
     }
     // the end of a term left at the zero date of old forms
-    const QDate zero(1899, 12, 30);
-    QVariantMap zeroScope = scope;
-    zeroScope.insert(QStringLiteral("zero"), zero);
-    for (const TVerifyRow& row :
-         select(m_db, tr,
-                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id "
-                               "from reg_kadr_rabota r where r.temp_date = :zero") +
-                    scopeCondition(QStringLiteral("r.")) +
-                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                                   "r.reg_kadr_rabota_id"),
-                zeroScope)) {
+    for (const TVerifyRow& row : postsWith("VC_ZERO")) {
         const TInstitutionKey key = institutionOf(row);
         const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
                                                          integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
@@ -839,21 +860,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
     }
     // the posts of junior medical and other staff that point at an attestation that is gone keep
     // neither the link nor its category
-    for (const TVerifyRow& row :
-         select(m_db, tr,
-                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
-                               "r.reg_kadr_attest_id, r.dic_kateg_id from reg_kadr_rabota r join reg_kadr_pd k on "
-                               "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
-                               "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where k.dic_med_prac_id in "
-                               "(3, 6) and (r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists "
-                               "(select 1 from reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = "
-                               "r.attest_gruppa and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
-                               "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = "
-                               "r.reg_kadr_attest_id)") +
-                    scopeCondition(QStringLiteral("r.")) +
-                    QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
-                                   "r.reg_kadr_rabota_id"),
-                scope)) {
+    for (const TVerifyRow& row : postsWith("VC_UNATTESTED")) {
         const TInstitutionKey key = institutionOf(row);
         const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
                                                          integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
