@@ -937,9 +937,10 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, W
         }
         const int workerType = integer(card, "DIC_MED_PRAC_ID2");
         int postType = 0;
+        const QString mainType = main ? str(*main, "NAZVA_MED_PRAC") : QString();
         if (main)
             for (auto it = m_staffTypeNames.constBegin(); it != m_staffTypeNames.constEnd(); ++it)
-                if (!it.value().isEmpty() && it.value() == str(*main, "NAZVA_MED_PRAC")) {
+                if (!it.value().isEmpty() && it.value() == mainType) {
                     postType = it.key();
                     break;
                 }

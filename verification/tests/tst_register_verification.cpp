@@ -14,6 +14,7 @@
 #include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
 #include "verification/VerifyPhone.h"
+#include "verification/VerifyRow.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QFile>
@@ -1711,6 +1712,81 @@ private slots:
         QCOMPARE(listed.front(), QStringLiteral("TRG:2->0"));
         QVERIFY2(listed.back().startsWith(QStringLiteral("NAZVA_POS:")) && listed.back().endsWith(QStringLiteral("->вилучено")),
                  qPrintable(listed.back()));
+    }
+
+    // A post of another institution's schedule that the clean-up deletes, with its term at the zero
+    // date too: a check-only run lists all three repairs, a run that writes deletes the post and
+    // lists no repair of it after the deletion.
+    void deletedPostNotRepairedAgain() {
+        const TInstitutionKey home = institutions.front(), other = institutions.at(1);
+        const auto post = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+                                                  "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                                                  "r.nom_ustan = :n and r.stan_zapisi = '1' order by 1 desc, 2 desc"),
+                               keyParams(home, 0));
+        QCOMPARE(post.size(), 1);
+        QVariantMap p = keyParams(home, post[0][0].toInt());
+        p.insert(QStringLiteral("p"), post[0][1]);
+        p.insert(QStringLiteral("or"), other.Region);
+        p.insert(QStringLiteral("og"), other.Group);
+        p.insert(QStringLiteral("ot"), other.Territory);
+        p.insert(QStringLiteral("on"), other.Institution);
+        p.insert(QStringLiteral("s"), scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
+        const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
+        exec(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
+                                "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
+                                "reg_shtat_id = :s, trg = '2', temp_date = '1899-12-30'") + ofPost,
+             p);
+        const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
+                                                         post[0][0].toInt(), post[0][1].toInt());
+        auto listed = [&](const TRegisterVerification& v) {
+            QStringList columns;
+            for (const TVerifyChange& c : v.Changes())
+                if (c.table == QStringLiteral("REG_KADR_RABOTA") && c.record == record)
+                    columns << c.column + QLatin1Char(':') + c.oldValue + QStringLiteral("->") + c.newValue;
+            return columns;
+        };
+        const QStringList previewed = listed(run(true, home));
+        QCOMPARE(previewed.size(), 3);
+        QCOMPARE(previewed[0], QStringLiteral("TRG:2->0"));
+        QVERIFY2(previewed[1].startsWith(QStringLiteral("NAZVA_POS:")) && previewed[1].endsWith(QStringLiteral("->вилучено")),
+                 qPrintable(previewed[1]));
+        QCOMPARE(previewed[2], QStringLiteral("TEMP_DATE:30.12.1899->"));
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
+        const QStringList written = listed(run(false, home));
+        QCOMPARE(written, previewed.mid(0, 2));
+        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+    }
+
+    // The rows the check reads answer by column name as maps of their columns would.
+    void rowsAnswerByName() {
+        const auto columns = QSharedPointer<const TVerifyColumns>::create(
+            QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("FIO"), QStringLiteral("STAVKA"), QStringLiteral("FIO")});
+        TVerifyRow row(columns, {QVariant(11), QVariant(QStringLiteral("Кам'янська")), QVariant(0.5),
+                                 QVariant(QStringLiteral("Мар'яна"))});
+        QVariantMap map{{QStringLiteral("DIC_OBLAST_ID"), 11}, {QStringLiteral("STAVKA"), 0.5},
+                        {QStringLiteral("FIO"), QStringLiteral("Мар'яна")}};
+        QCOMPARE(row.toMap(), map);
+        QCOMPARE(row.value(QLatin1String("FIO")).toString(), QStringLiteral("Мар'яна")); // a name given twice: its last column
+        QCOMPARE(row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), 11);
+        QVERIFY(!row.value(QLatin1String("fio")).isValid());
+        QVERIFY(!row.value(QStringLiteral("TAB_NOM")).isValid());
+        QVERIFY(!row.contains(QStringLiteral("TAB_NOM")));
+        QVERIFY(!row.Find(QStringView(u"ФІО")));
+        // a value set: into its column, or beside the columns under a new name
+        row.insert(QStringLiteral("STAVKA"), 1.0);
+        row.insert(QStringLiteral("VC_USTAN"), QStringLiteral("Лікарня"));
+        row.insert(QStringLiteral("VC_USTAN"), QStringLiteral("Кам'янець-Подільська лікарня"));
+        map.insert(QStringLiteral("STAVKA"), 1.0);
+        map.insert(QStringLiteral("VC_USTAN"), QStringLiteral("Кам'янець-Подільська лікарня"));
+        QCOMPARE(row.toMap(), map);
+        QVERIFY(row.contains(QStringLiteral("VC_USTAN")));
+        QCOMPARE(row.value(QLatin1String("VC_USTAN")).toString(), QStringLiteral("Кам'янець-Подільська лікарня"));
+        // a copy keeps its own values
+        TVerifyRow copy = row;
+        copy.insert(QStringLiteral("STAVKA"), 0.25);
+        QCOMPARE(row.value(QStringLiteral("STAVKA")).toDouble(), 1.0);
+        QVERIFY(TVerifyRow().isEmpty());
+        QVERIFY(!TVerifyRow().value(QLatin1String("FIO")).isValid());
     }
 };
 
