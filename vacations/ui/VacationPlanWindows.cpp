@@ -24,6 +24,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/VacationPlanPrint.h"
+#include "vacations/ui/InstitutionPane.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -716,18 +717,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_split = split;
     outer->addWidget(split, 1);
     // the institutions: a tree (region, group, territory, institution) or a list
-    m_pane = new QStackedWidget(split);
-    m_pane->setObjectName(QStringLiteral("InstitutionPane"));
-    m_tree = new QTreeView(m_pane);
-    m_tree->setObjectName(QStringLiteral("TreeView"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pane->addWidget(m_tree);
-    m_institutions = grid(m_pane, QStringLiteral("InstitutionList"),
-                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
-                           tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
-                           tr("Тип закладу (скорочений)")});
-    m_pane->addWidget(m_institutions);
+    m_pane = new TInstitutionPane(split, this);
     auto* right = new QWidget(split);
     auto* rl = new QVBoxLayout(right);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -782,34 +772,13 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_filterPanelAction->setCheckable(true);
     m_filterPanelAction->setChecked(true);
     connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
-    m_paneAction = new QAction(tr("Медичні заклади"), this);
-    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
-    m_paneAction->setCheckable(true);
-    m_paneAction->setChecked(true);
-    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
-        const int total = m_split->width();
-        m_split->setSizes({on ? 255 : 0, on ? std::max(total - 255, 1) : total});
-        m_pane->setVisible(on);
-    });
-    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), this);
-    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
-    m_treeAction->setCheckable(true);
-    m_treeAction->setChecked(true);
-    m_listAction = new QAction(tr("                                список"), this);
-    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
-    m_listAction->setCheckable(true);
-    auto* paneKind = new QActionGroup(this);
-    paneKind->addAction(m_treeAction);
-    paneKind->addAction(m_listAction);
-    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(true); }); });
-    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(false); }); });
     // the copy of the main menu, or the reduced menu of the schedule-only role
     if (isScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;
         own.edit = {add, copy, edit, del, nullptr, filter, cancel, nullptr, print};
-        own.view = {m_toolBarAction, m_filterPanelAction, nullptr, m_paneAction, m_treeAction, m_listAction, nullptr, fitAll, fitOne};
+        own.view = {m_toolBarAction, m_filterPanelAction, nullptr, PaneAction(), TreeModeAction(), ListModeAction(), nullptr, fitAll, fitOne};
         ustan::BuildRegisterMenuCopy(menu, this, 8, own);
     }
     bar->addActions({add, copy, edit, del});
@@ -818,152 +787,47 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     bar->addSeparator();
     bar->addAction(print);
     // a title click sorts the list on the column (again: the other way round)
-    for (QTableWidget* g : {m_grid, m_institutions}) {
-        g->horizontalHeader()->setSortIndicatorShown(true);
-        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                [this, g](int column) { RunGuarded(this, [this, g, column] { SortBy(g, column); }); });
-    }
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded(this, [this, column] { SortBy(m_grid, column); }); });
     // the view's ticks and the tree or list are kept for the next opening
     TFormStorage& storage = FormStorage1();
     storage.SetStorePlacement(false);
     storage.AddCheckable(m_toolBarAction);
     storage.AddCheckable(m_filterPanelAction);
     storage.AddCheckable(m_auto);
-    storage.AddValue(QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
-                     [this](const QString& v) {
-                         if ((v == u"list") != m_listAction->isChecked())
-                             RunGuarded(this, [this, v] { showTree(v != u"list"); });
-                     });
+    m_pane->KeepViewIn(storage);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
-    connect(m_institutions, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row == previous || !m_armed)
-            return;
-        RunGuarded(this, [this, row] { chooseListRow(row); });
-    });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-        RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
+    connect(m_pane, &TInstitutionPane::chosen, this, [this] {
+        fillSubdivisions();
+        ApplyFilter();
     });
     connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] {
         if (m_armed && m_auto->isChecked())
             RunGuarded(this, [this] { ApplyFilter(); });
     });
     RunGuarded(this, [this] {
-        readInstitutions();
-        // the tree's levels are read as they open, in a transaction of the window's own
-        m_treeTr = std::make_unique<db::Transaction>(database(), db::TransactionParams::readOnly());
-        m_treeTr->start();
-        m_treeModel = new ustan::TUstanTreeModel(database(), *m_treeTr, m_tree);
-        m_treeModel->Fill(ustan::TConditions{});
-        m_tree->setModel(m_treeModel);
-        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-            if (m_armed)
-                RunGuarded(this, [this, index] { chooseNode(index); });
-        });
-        // the last institution, else the first one
-        TInstitutionKey start = TInstitutionUtil::GetDefaultInstitutionKey();
-        if (start.IsEmpty() || !m_institutionKeys.contains(start))
-            start = m_institutionKeys.value(0, TInstitutionKey{-1, -1, -1, -1});
-        m_key = start;
-        if (const int row = int(m_institutionKeys.indexOf(start)); row >= 0)
-            m_institutions->selectRow(row);
-        selectNode(start);
+        m_pane->Load(database());
         fillSubdivisions();
         ApplyFilter();
     });
     m_armed = true;
 }
 
-TFVacationSchedule::~TFVacationSchedule() {
-    if (m_tree)
-        m_tree->setModel(nullptr);
-    delete m_treeModel;
-    m_treeModel = nullptr;
-    if (m_treeTr && m_treeTr->isActive()) {
-        try {
-            m_treeTr->commit();
-        } catch (...) {
-        }
-    }
-}
+TFVacationSchedule::~TFVacationSchedule() = default;
 
-void TFVacationSchedule::selectNode(const TInstitutionKey& key) {
-    if (!m_treeModel)
-        return;
-    const bool armed = m_armed;
-    m_armed = false;
-    const QModelIndex node = m_treeModel->FindInstitution(key);
-    if (node.isValid()) {
-        m_tree->scrollTo(node);
-        m_tree->setCurrentIndex(node);
-    }
-    m_armed = armed;
-}
-
-void TFVacationSchedule::chooseNode(const QModelIndex& index) {
-    if (!index.isValid())
-        return;
-    // the node's key parts; those below its level unset
-    m_key = ustan::TUstanTreeModel::KeyOf(index);
-    // the list stands on the first institution under the node
-    const int parts[] = {m_key.Region, m_key.Group, m_key.Territory, m_key.Institution};
-    for (int row = 0; row < m_institutionKeys.size(); ++row) {
-        const TInstitutionKey& k = m_institutionKeys[row];
-        const int own[] = {k.Region, k.Group, k.Territory, k.Institution};
-        bool match = true;
-        for (int i = 0; i < 4 && match; ++i)
-            match = parts[i] == -1 || parts[i] == own[i];
-        if (match) {
-            const bool armed = m_armed;
-            m_armed = false;
-            m_institutions->selectRow(row);
-            m_armed = armed;
-            break;
-        }
-    }
-    fillSubdivisions();
-    ApplyFilter();
-}
-
-void TFVacationSchedule::chooseListRow(int row) {
-    if (row < 0 || row >= m_institutionKeys.size())
-        return;
-    m_key = m_institutionKeys[row];
-    fillSubdivisions();
-    ApplyFilter();
-}
-
-void TFVacationSchedule::showTree(bool tree) {
-    m_treeAction->setChecked(tree);
-    m_listAction->setChecked(!tree);
-    if (tree) {
-        m_pane->setCurrentWidget(m_tree);
-        const TInstitutionKey k = listInstitution();
-        if (!k.IsEmpty()) {
-            m_key = k;
-            selectNode(k);
-            fillSubdivisions();
-            ApplyFilter();
-        }
-        m_tree->setFocus();
-    } else {
-        m_pane->setCurrentWidget(m_institutions);
-        m_institutions->setFocus();
-    }
-}
+QTableWidget* TFVacationSchedule::InstitutionList() const { return m_pane->List(); }
+QTreeView* TFVacationSchedule::InstitutionTree() const { return m_pane->Tree(); }
+ustan::TUstanTreeModel* TFVacationSchedule::TreeModel() const { return m_pane->TreeModel(); }
+QAction* TFVacationSchedule::PaneAction() const { return m_pane->PaneAction(); }
+QAction* TFVacationSchedule::TreeModeAction() const { return m_pane->TreeModeAction(); }
+QAction* TFVacationSchedule::ListModeAction() const { return m_pane->ListModeAction(); }
+TInstitutionKey TFVacationSchedule::Institution() const { return m_pane->Key(); }
 
 void TFVacationSchedule::done(int result) {
-    // position.ini [LastUstan], as the institution register keeps it
-    try {
-        IniFile ini(workFilePath(QStringLiteral("position.ini")));
-        const QString section = QStringLiteral("LastUstan");
-        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
-        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
-        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
-        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
-    } catch (const std::exception& e) {
-        WriteLog(QString::fromUtf8(e.what()));
-    }
+    // the institution (or tree node) kept for the next opening of the registers
+    m_pane->KeepChoice();
     TFParent::done(result);
 }
 
@@ -977,52 +841,8 @@ void TFVacationSchedule::resizeEvent(QResizeEvent* e) {
     }
 }
 
-void TFVacationSchedule::readInstitutions() {
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database(), tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva,"
-                            " kod_edrpou, nazva_rayon_ustan, nazva, nazva_tip_zakladu, nazva_tip_ustan"
-                            " from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-    q.execute();
-    m_institutionKeys.clear();
-    m_institutions->setRowCount(0);
-    while (q.next()) {
-        const int i = m_institutions->rowCount();
-        m_institutions->insertRow(i);
-        m_institutionKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        put(m_institutions, i, 0, q.value(4).toString());
-        m_institutions->item(i, 0)->setData(Qt::UserRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
-        put(m_institutions, i, 1, q.value(5).toString());
-        put(m_institutions, i, 2, q.value(6).toString());
-        put(m_institutions, i, 3, q.value(3).toString());
-        put(m_institutions, i, 4, q.value(8).toString());
-        put(m_institutions, i, 5, q.value(9).toString());
-        put(m_institutions, i, 6, q.value(7).toString());
-        put(m_institutions, i, 7, q.value(10).toString());
-        put(m_institutions, i, 8, q.value(11).toString());
-        put(m_institutions, i, 9, q.value(12).toString());
-    }
-    tr.commit();
-    m_institutions->resizeColumnsToContents();
-    if (!m_institutionKeys.isEmpty())
-        m_institutions->selectRow(0);
-}
-
-TInstitutionKey TFVacationSchedule::listInstitution() const {
-    const int row = m_institutions->currentRow();
-    return row >= 0 && row < m_institutionKeys.size() ? m_institutionKeys[row] : TInstitutionKey{-1, -1, -1, -1};
-}
-
 void TFVacationSchedule::ChooseInstitution(const TInstitutionKey& key) {
-    const bool armed = m_armed;
-    m_armed = false;
-    const int row = int(m_institutionKeys.indexOf(key));
-    if (row >= 0)
-        m_institutions->selectRow(row);
-    m_key = key;
-    selectNode(key);
-    m_armed = armed;
+    m_pane->Choose(key);
     fillSubdivisions();
     ApplyFilter();
 }
@@ -1120,7 +940,7 @@ void TFVacationSchedule::ApplyFilter() {
     }
     tr.commit();
     if (m_gridSort >= 0)
-        sortRows(m_grid, m_gridSort, m_gridOrder);
+        sortRows(m_gridSort, m_gridOrder);
     m_grid->resizeColumnsToContents(); // the titles whole
     const int row = int(m_ids.indexOf(keep));
     if (!m_ids.isEmpty())
@@ -1128,7 +948,7 @@ void TFVacationSchedule::ApplyFilter() {
 }
 
 QTableWidget* TFVacationSchedule::focusedGrid() const {
-    return m_institutions->hasFocus() || m_tree->hasFocus() ? m_institutions : m_grid;
+    return m_pane->HasInputFocus() ? m_pane->List() : m_grid;
 }
 
 bool TFVacationSchedule::Print() {
@@ -1138,43 +958,30 @@ bool TFVacationSchedule::Print() {
 }
 
 void TFVacationSchedule::SortBy(QTableWidget* g, int column) {
-    int& sorted = g == m_grid ? m_gridSort : m_institutionSort;
-    Qt::SortOrder& order = g == m_grid ? m_gridOrder : m_institutionOrder;
-    order = sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sorted = column;
-    sortRows(g, column, order);
+    if (g != m_grid) {
+        m_pane->SortListBy(column);
+        return;
+    }
+    m_gridOrder = m_gridSort == column && m_gridOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_gridSort = column;
+    sortRows(column, m_gridOrder);
 }
 
-void TFVacationSchedule::sortRows(QTableWidget* g, int column, Qt::SortOrder order) {
-    const bool armed = m_armed;
-    m_armed = false;
-    const int keepRow = g->currentRow();
-    const QVariant keep = keepRow >= 0 && g->item(keepRow, 0) ? g->item(keepRow, 0)->data(Qt::UserRole) : QVariant();
-    g->sortItems(column, order);
-    g->horizontalHeader()->setSortIndicator(column, order);
-    // the keys follow their rows
-    auto keyOf = [](const QVariant& v) {
-        const QVariantList l = v.toList();
-        return l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()} : TInstitutionKey{-1, -1, -1, -1};
-    };
-    if (g == m_grid) {
-        m_ids.clear();
-        m_idKeys.clear();
-        for (int r = 0; r < g->rowCount(); ++r) {
-            m_ids << g->item(r, 0)->data(Qt::UserRole).toInt();
-            m_idKeys << keyOf(g->item(r, 0)->data(Qt::UserRole + 1));
-        }
-    } else {
-        m_institutionKeys.clear();
-        for (int r = 0; r < g->rowCount(); ++r)
-            m_institutionKeys << keyOf(g->item(r, 0)->data(Qt::UserRole));
+void TFVacationSchedule::sortRows(int column, Qt::SortOrder order) {
+    const int keep = m_ids.value(m_grid->currentRow());
+    m_grid->sortItems(column, order);
+    m_grid->horizontalHeader()->setSortIndicator(column, order);
+    // the schedules' ids and institutions follow their rows
+    m_ids.clear();
+    m_idKeys.clear();
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const QVariantList l = m_grid->item(r, 0)->data(Qt::UserRole + 1).toList();
+        m_ids << m_grid->item(r, 0)->data(Qt::UserRole).toInt();
+        m_idKeys << (l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}
+                                   : TInstitutionKey{-1, -1, -1, -1});
     }
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (keep.isValid() && g->item(r, 0)->data(Qt::UserRole) == keep) {
-            g->selectRow(r);
-            break;
-        }
-    m_armed = armed;
+    if (const int row = int(m_ids.indexOf(keep)); keep > 0 && row >= 0)
+        m_grid->selectRow(row);
 }
 
 void TFVacationSchedule::PickSubdivision() {
@@ -1226,7 +1033,7 @@ void TFVacationSchedule::openSchedule(const TVacationPlanHeader& header, bool is
 
 void TFVacationSchedule::NewSchedule() {
     // a node above the institutions: the institution the list stands on
-    const TInstitutionKey k = m_key.IsEmpty() ? listInstitution() : m_key;
+    const TInstitutionKey k = m_pane->TargetInstitution();
     if (k.IsEmpty())
         return;
     db::Transaction tr(database(), db::TransactionParams::readOnly());

@@ -32,6 +32,9 @@ class Transaction;
 namespace vc::ustan {
 class TUstanTreeModel;
 }
+namespace vc::vacations {
+class TInstitutionPane;
+}
 
 namespace vc::schedules {
 
@@ -165,11 +168,12 @@ public:
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
     // The institutions as a tree (region, group, territory, institution) or a list; the node or
     // institution chosen there (the parts below a node's level -1) gives the schedules listed.
-    QTreeView* InstitutionTree() const { return m_tree; }
-    QTableWidget* InstitutionList() const { return m_instList; }
-    QAction* TreeModeAction() const { return m_treeAction; }
-    QAction* ListModeAction() const { return m_listAction; }
-    TInstitutionKey Institution() const { return m_key; }
+    vacations::TInstitutionPane* InstitutionPane() const { return m_pane; }
+    QTreeView* InstitutionTree() const;
+    QTableWidget* InstitutionList() const;
+    QAction* TreeModeAction() const;
+    QAction* ListModeAction() const;
+    TInstitutionKey Institution() const;
     // Puts the institution current and lists its schedules.
     void ChooseInstitution(const TInstitutionKey& key);
     // The schedule ids listed, in grid order.
@@ -195,24 +199,10 @@ private:
         int Month = 0; // year * 12 + month
     };
     void openDetails(const TScheduleHeader& header, bool isNew);
-    TInstitutionKey institution() const;
     void fillSubdivisions();
     void sortRows();
-    void readInstitutions();
-    void selectNode(const TInstitutionKey& key);
-    void chooseNode(const QModelIndex& index);
-    void showTree(bool tree);
     QSplitter* m_split = nullptr;
-    QStackedWidget* m_pane = nullptr;
-    QTreeView* m_tree = nullptr;
-    QTableWidget* m_instList = nullptr;
-    ustan::TUstanTreeModel* m_treeModel = nullptr;
-    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
-    QAction* m_paneAction = nullptr;
-    QAction* m_treeAction = nullptr;
-    QAction* m_listAction = nullptr;
-    TInstitutionKey m_key{-1, -1, -1, -1};
-    bool m_storedList = false;
+    vacations::TInstitutionPane* m_pane = nullptr;
     QComboBox* m_subdivision = nullptr;
     QToolButton* m_subdivisionPick = nullptr;
     QCheckBox* m_auto = nullptr;
@@ -224,7 +214,6 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_armed = false;
-    QList<TInstitutionKey> m_institutions;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;
     QTableWidget* m_grid = nullptr;

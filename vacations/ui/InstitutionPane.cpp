@@ -1,0 +1,275 @@
+#include "vacations/ui/InstitutionPane.h"
+
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
+#include "core/log/Log.h"
+#include "institutions/ustan/UstanTree.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormStorage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeView>
+
+namespace vc::vacations {
+
+namespace {
+
+constexpr int PaneWidth = 255;
+
+TInstitutionKey keyOfItem(const QTableWidgetItem* item) {
+    const QVariantList l = item ? item->data(Qt::UserRole).toList() : QVariantList();
+    return l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}
+                         : TInstitutionKey{-1, -1, -1, -1};
+}
+
+// The institution lies under the node (the node's unset parts match anything).
+bool underNode(const TInstitutionKey& node, const TInstitutionKey& k) {
+    const int parts[] = {node.Region, node.Group, node.Territory, node.Institution};
+    const int own[] = {k.Region, k.Group, k.Territory, k.Institution};
+    for (int i = 0; i < 4; ++i)
+        if (parts[i] != -1 && parts[i] != own[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+TInstitutionPane::TInstitutionPane(QSplitter* split, QWidget* owner) : QStackedWidget(split), m_split(split) {
+    setObjectName(QStringLiteral("InstitutionPane"));
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("TreeView"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    addWidget(m_tree);
+    m_list = new QTableWidget(this);
+    m_list->setObjectName(QStringLiteral("InstitutionList"));
+    const QStringList captions{tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
+                               tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
+                               tr("Тип закладу (скорочений)")};
+    m_list->setColumnCount(int(captions.size()));
+    m_list->setHorizontalHeaderLabels(captions);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSortIndicatorShown(true);
+    addWidget(m_list);
+
+    m_paneAction = new QAction(tr("Медичні заклади"), owner);
+    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
+    m_paneAction->setCheckable(true);
+    m_paneAction->setChecked(true);
+    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
+        const int total = m_split->width();
+        m_split->setSizes({on ? PaneWidth : 0, on ? std::max(total - PaneWidth, 1) : total});
+        setVisible(on);
+    });
+    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), owner);
+    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
+    m_treeAction->setCheckable(true);
+    m_treeAction->setChecked(true);
+    m_listAction = new QAction(tr("                                список"), owner);
+    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
+    m_listAction->setCheckable(true);
+    auto* kind = new QActionGroup(owner);
+    kind->addAction(m_treeAction);
+    kind->addAction(m_listAction);
+    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ShowTree(true); }); });
+    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ShowTree(false); }); });
+    for (QAction* a : {m_paneAction, m_treeAction, m_listAction})
+        owner->addAction(a);
+
+    connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && m_armed)
+            RunGuarded(this, [this, row] { chooseListRow(row); });
+    });
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded(this, [this, column] { SortListBy(column); }); });
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (m_treeModel)
+            RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
+    });
+}
+
+TInstitutionPane::~TInstitutionPane() {
+    if (m_tree)
+        m_tree->setModel(nullptr);
+    delete m_treeModel;
+    m_treeModel = nullptr;
+    if (m_treeTr && m_treeTr->isActive()) {
+        try {
+            m_treeTr->commit();
+        } catch (...) {
+        }
+    }
+}
+
+void TInstitutionPane::Load(db::Database& db) {
+    m_armed = false;
+    {
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(db, tr);
+        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, kod_edrpou,"
+                                " nazva_rayon_ustan, povna_nazva, nazva, nazva_tip_zakladu, nazva_tip_ustan from reg_ustan"
+                                " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+        q.execute();
+        m_keys.clear();
+        m_list->setRowCount(0);
+        while (q.next()) {
+            const int row = m_list->rowCount();
+            m_list->insertRow(row);
+            m_keys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            const int columns[] = {4, 5, 6, 3, 7, 8, 9, 10, 11, 12};
+            for (int c = 0; c < 10; ++c)
+                m_list->setItem(row, c, new QTableWidgetItem(q.value(columns[c]).toString()));
+            m_list->item(row, 0)->setData(Qt::UserRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
+        }
+        tr.commit();
+    }
+    m_list->resizeColumnsToContents();
+    // the tree's levels are read as they open, in a transaction of the pane's own
+    m_treeTr = std::make_unique<db::Transaction>(db, db::TransactionParams::readOnly());
+    m_treeTr->start();
+    m_treeModel = new ustan::TUstanTreeModel(db, *m_treeTr, m_tree);
+    m_treeModel->Fill(ustan::TConditions{});
+    m_tree->setModel(m_treeModel);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (m_armed)
+            RunGuarded(this, [this, index] { chooseNode(index); });
+    });
+    // the last institution, else the first one
+    TInstitutionKey start;
+    try {
+        start = TInstitutionUtil::GetDefaultInstitutionKey();
+    } catch (...) {
+    }
+    if (start.IsEmpty() || !m_keys.contains(start))
+        start = m_keys.value(0, TInstitutionKey{-1, -1, -1, -1});
+    Choose(start);
+    m_armed = true;
+}
+
+TInstitutionKey TInstitutionPane::ListInstitution() const { return m_keys.value(m_list->currentRow(), TInstitutionKey{-1, -1, -1, -1}); }
+
+TInstitutionKey TInstitutionPane::TargetInstitution() const { return m_key.IsEmpty() ? ListInstitution() : m_key; }
+
+bool TInstitutionPane::HasInputFocus() const { return m_list->hasFocus() || m_tree->hasFocus(); }
+
+void TInstitutionPane::selectNode(const TInstitutionKey& key) {
+    if (!m_treeModel)
+        return;
+    const bool armed = m_armed;
+    m_armed = false;
+    const QModelIndex node = m_treeModel->FindInstitution(key);
+    if (node.isValid()) {
+        m_tree->scrollTo(node);
+        m_tree->setCurrentIndex(node);
+    }
+    m_armed = armed;
+}
+
+void TInstitutionPane::selectListRow(int row) {
+    const bool armed = m_armed;
+    m_armed = false;
+    m_list->selectRow(row);
+    m_armed = armed;
+}
+
+void TInstitutionPane::Choose(const TInstitutionKey& key) {
+    // the list stands on the institution, or on the first one under a node
+    for (int row = 0; row < m_keys.size(); ++row)
+        if (underNode(key, m_keys[row])) {
+            selectListRow(row);
+            break;
+        }
+    m_key = key;
+    selectNode(key);
+}
+
+void TInstitutionPane::chooseNode(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    // the node's key parts; those below its level unset
+    m_key = ustan::TUstanTreeModel::KeyOf(index);
+    for (int row = 0; row < m_keys.size(); ++row)
+        if (underNode(m_key, m_keys[row])) {
+            selectListRow(row);
+            break;
+        }
+    emit chosen(m_key);
+}
+
+void TInstitutionPane::chooseListRow(int row) {
+    if (row < 0 || row >= m_keys.size())
+        return;
+    m_key = m_keys[row];
+    selectNode(m_key);
+    emit chosen(m_key);
+}
+
+void TInstitutionPane::ShowTree(bool tree) {
+    m_treeAction->setChecked(tree);
+    m_listAction->setChecked(!tree);
+    if (tree) {
+        setCurrentWidget(m_tree);
+        const TInstitutionKey k = ListInstitution();
+        if (!k.IsEmpty() && !(k == m_key)) {
+            m_key = k;
+            selectNode(k);
+            emit chosen(m_key);
+        }
+        m_tree->setFocus();
+    } else {
+        setCurrentWidget(m_list);
+        m_list->setFocus();
+    }
+}
+
+void TInstitutionPane::SortListBy(int column) {
+    m_sortOrder = m_sortColumn == column && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    const bool armed = m_armed;
+    m_armed = false;
+    const TInstitutionKey keep = ListInstitution();
+    m_list->sortItems(column, m_sortOrder);
+    m_list->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    // the keys follow their rows
+    m_keys.clear();
+    for (int r = 0; r < m_list->rowCount(); ++r)
+        m_keys << keyOfItem(m_list->item(r, 0));
+    if (const int row = int(m_keys.indexOf(keep)); row >= 0)
+        m_list->selectRow(row);
+    m_armed = armed;
+}
+
+void TInstitutionPane::KeepViewIn(TFormStorage& storage) {
+    storage.AddValue(
+        QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
+        [this](const QString& v) {
+            if ((v == u"list") != m_listAction->isChecked())
+                RunGuarded(this, [this, v] { ShowTree(v != u"list"); });
+        });
+}
+
+void TInstitutionPane::KeepChoice() const {
+    try {
+        IniFile ini(workFilePath(QStringLiteral("position.ini")));
+        const QString section = QStringLiteral("LastUstan");
+        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
+        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
+        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
+        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace vc::vacations
