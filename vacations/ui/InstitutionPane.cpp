@@ -1,17 +1,26 @@
 #include "vacations/ui/InstitutionPane.h"
 
+#include "core/connection/DBProperties.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTableWidget>
@@ -37,6 +46,19 @@ bool underNode(const TInstitutionKey& node, const TInstitutionKey& k) {
         if (parts[i] != -1 && parts[i] != own[i])
             return false;
     return true;
+}
+
+bool isScheduler() {
+    try {
+        return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The subdivisions a scheduler may see, as a condition on `alias` (empty for the other roles).
+QString accessCondition(const QString& alias) {
+    return TSubdivisionAccess::GetInstance().GetCondition(alias, QString(), isScheduler()).trimmed();
 }
 
 } // namespace
@@ -270,6 +292,131 @@ void TInstitutionPane::KeepChoice() const {
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
     }
+}
+
+// ---- the subdivision filter
+
+TSubdivisionFilter::TSubdivisionFilter(QHBoxLayout* row, QWidget* owner, const QString& boxName, db::Database& db)
+    : QObject(owner), m_db(db), m_owner(owner) {
+    QWidget* panel = row->parentWidget();
+    row->addWidget(new QLabel(tr("Підрозділ"), panel));
+    m_box = new QComboBox(panel);
+    m_box->setObjectName(boxName);
+    row->addWidget(m_box, 1);
+    m_pick = new QToolButton(panel);
+    m_pick->setObjectName(QStringLiteral("SubdivisionPickButton"));
+    m_pick->setText(QStringLiteral("..."));
+    m_pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(m_pick, &QToolButton::clicked, this, [this] { RunGuarded(m_owner, [this] { Pick(); }); });
+    auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_box);
+    pickKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pickKey, &QShortcut::activated, m_pick, &QToolButton::click);
+    row->addWidget(m_pick);
+    m_auto = new QCheckBox(tr("авто"), panel);
+    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
+    m_auto->setChecked(true);
+    row->addWidget(m_auto);
+    connect(m_box, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_quiet && m_auto->isChecked())
+            emit changed();
+    });
+}
+
+void TSubdivisionFilter::Fill(const TInstitutionKey& key) {
+    m_key = key;
+    m_quiet = true;
+    m_box->clear();
+    m_box->addItem(QString());
+    m_box->setEnabled(!key.IsEmpty());
+    m_pick->setEnabled(!key.IsEmpty());
+    try {
+        if (!key.IsEmpty()) {
+            db::Transaction tr(m_db, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(m_db, tr);
+            q.setSql(QStringLiteral("select distinct sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g"
+                                    " and sd.territoriy = :t and sd.nom_ustan = :n ") +
+                     accessCondition(QStringLiteral("sd.")) + QStringLiteral(" order by sd.nazva"));
+            q.setParam(QStringLiteral("r"), key.Region);
+            q.setParam(QStringLiteral("g"), key.Group);
+            q.setParam(QStringLiteral("t"), key.Territory);
+            q.setParam(QStringLiteral("n"), key.Institution);
+            q.execute();
+            while (q.next())
+                m_box->addItem(q.value(0).toString());
+            tr.commit();
+        }
+    } catch (...) {
+        m_box->setCurrentIndex(0);
+        m_quiet = false;
+        throw;
+    }
+    m_box->setCurrentIndex(0);
+    m_quiet = false;
+}
+
+void TSubdivisionFilter::Pick() {
+    if (m_key.IsEmpty() || !m_pick->isEnabled())
+        return;
+    TSubdivisionKey chosen{m_key, -1};
+    if (!TSubdivisionUtil::Select(chosen, m_owner))
+        return;
+    const int at = m_box->findText(TSubdivisionUtil::GetName(m_db, chosen), Qt::MatchExactly);
+    m_quiet = true;
+    m_box->setCurrentIndex(std::max(at, 0));
+    m_quiet = false;
+    if (m_auto->isChecked())
+        emit changed();
+}
+
+void TSubdivisionFilter::Reset() {
+    m_quiet = true;
+    m_box->setCurrentIndex(0);
+    m_quiet = false;
+}
+
+QString TSubdivisionFilter::Chosen() const { return m_box->currentIndex() > 0 ? m_box->currentText() : QString(); }
+
+QAction* ViewToggle(QWidget* owner, const QString& name, const QString& text, QWidget* shown) {
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    a->setCheckable(true);
+    a->setChecked(true);
+    if (shown)
+        QObject::connect(a, &QAction::toggled, shown, &QWidget::setVisible);
+    return a;
+}
+
+QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias, const QString& subAlias,
+                                const QString& subdivision, QVariantMap& params) {
+    QString sql;
+    // the parts of the institution's key that are set (a tree node above the institutions leaves
+    // the lower ones unset)
+    const struct {
+        const char* column;
+        const char* name;
+        int value;
+    } parts[] = {{"dic_oblast_id", "r", key.Region}, {"gruppa", "g", key.Group}, {"territoriy", "t", key.Territory},
+                 {"nom_ustan", "u", key.Institution}};
+    for (const auto& part : parts)
+        if (part.value != -1) {
+            sql += QStringLiteral(" and %1%2 = :%3").arg(alias, QLatin1String(part.column), QLatin1String(part.name));
+            params.insert(QLatin1String(part.name), part.value);
+        }
+    if (!subdivision.isEmpty()) {
+        sql += QStringLiteral(" and %1nazva like :sub").arg(subAlias);
+        params.insert(QStringLiteral("sub"), subdivision);
+    }
+    if (isScheduler()) {
+        sql += QStringLiteral(" and %1c_user = :login").arg(alias);
+        params.insert(QStringLiteral("login"), TDBProperties::GetInstance()->User());
+        QString access = accessCondition(subAlias);
+        if (access.startsWith(QLatin1String("and ")))
+            access = access.mid(4);
+        if (!access.isEmpty())
+            sql += QStringLiteral(" and (%1dic_podrazd_id is null or ").arg(alias) + access + QStringLiteral(")");
+    }
+    return sql;
 }
 
 } // namespace vc::vacations

@@ -1,7 +1,8 @@
 #pragma once
-// The institutions pane of the schedule registers (vacation schedules and work schedules): the
-// institutions as a tree (region, group, territory, institution) or as a list, the view's actions,
-// the node or institution chosen there, the choice kept for the next opening of the registers.
+// What the schedule registers (vacation schedules and work schedules) share: the institutions pane
+// (the institutions as a tree (region, group, territory, institution) or as a list, the view's
+// actions, the node or institution chosen there, the choice kept for the next opening of the
+// registers), the subdivision filter beside the schedules, and the condition of the schedules listed.
 #include "core/objects/Institution.h"
 
 #include <QList>
@@ -10,7 +11,11 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
 class QModelIndex;
+class QToolButton;
 class QSplitter;
 class QTableWidget;
 class QTreeView;
@@ -91,5 +96,51 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_armed = false;
 };
+
+// The subdivision filter of a register: "Підрозділ" with the names of the institution's
+// subdivisions (those a scheduler may see), the picker button ("Вибрати (Ctrl+F1)") and "авто".
+class TSubdivisionFilter : public QObject {
+    Q_OBJECT
+public:
+    // Adds its widgets to `row`; the list is named `boxName`.
+    TSubdivisionFilter(QHBoxLayout* row, QWidget* owner, const QString& boxName, db::Database& db);
+
+    QComboBox* Box() const { return m_box; }
+    QToolButton* PickButton() const { return m_pick; }
+    QCheckBox* AutoBox() const { return m_auto; }
+    // The names of the institution's subdivisions, none chosen; disabled for a node above the
+    // institutions. Nothing is signalled.
+    void Fill(const TInstitutionKey& key);
+    // The subdivision picked in the subdivision register, chosen in the list.
+    void Pick();
+    // None chosen; nothing is signalled.
+    void Reset();
+    // The name chosen, empty for none.
+    QString Chosen() const;
+
+signals:
+    // The user chose another subdivision while "авто" is ticked.
+    void changed();
+
+private:
+    db::Database& m_db;
+    QWidget* m_owner;
+    QComboBox* m_box = nullptr;
+    QToolButton* m_pick = nullptr;
+    QCheckBox* m_auto = nullptr;
+    TInstitutionKey m_key{-1, -1, -1, -1};
+    bool m_quiet = false;
+};
+
+// A ticked view action of the register's menu ("Панель інструментів", "Фільтрація записів"),
+// showing and hiding `shown` (none: connected by the caller).
+QAction* ViewToggle(QWidget* owner, const QString& name, const QString& text, QWidget* shown = nullptr);
+
+// The condition on the schedules of a register: the set parts of the institution key on `alias`,
+// the subdivision name on `subAlias` (none when empty), and for a scheduler his own schedules of
+// the subdivisions he may see (those of the whole institution among them), whatever the filter
+// shows. Every value goes into `params`.
+QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias, const QString& subAlias,
+                                const QString& subdivision, QVariantMap& params);
 
 } // namespace vc::vacations

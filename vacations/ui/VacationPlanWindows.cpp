@@ -60,7 +60,6 @@ namespace {
 db::Database& database() { return requireVellData().pFIBDatabase(); }
 
 bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
-QString login() { return TDBProperties::HasInstance() ? TDBProperties::GetInstance()->User() : QString(); }
 
 // The worker statuses a new schedule lists: the names as the status dictionary spells them (data,
 // not a caption, so the same under every language of the program).
@@ -727,22 +726,8 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     auto* panel = new QWidget(right);
     panel->setObjectName(QStringLiteral("FilterPanel"));
     auto* fl = new QHBoxLayout(panel);
-    fl->addWidget(new QLabel(tr("Підрозділ"), panel));
-    m_subdivision = new QComboBox(panel);
-    m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
-    m_subdivision->setMinimumWidth(260);
-    m_subdivision->installEventFilter(this);
-    fl->addWidget(m_subdivision, 1);
-    m_subdivisionPick = new QToolButton(panel);
-    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
-    m_subdivisionPick->setText(QStringLiteral("..."));
-    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
-    fl->addWidget(m_subdivisionPick);
-    m_auto = new QCheckBox(tr("авто"), panel);
-    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
-    m_auto->setChecked(true);
-    fl->addWidget(m_auto);
+    m_subdivision = new TSubdivisionFilter(fl, this, QStringLiteral("cbSubdivision"), database());
+    m_subdivision->Box()->setMinimumWidth(260);
     rl->addWidget(panel);
     split->setStretchFactor(1, 2);
     split->setSizes({255, 745});
@@ -762,16 +747,8 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
         if (g->currentColumn() >= 0)
             g->resizeColumnToContents(g->currentColumn());
     });
-    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
-    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
-    m_toolBarAction->setCheckable(true);
-    m_toolBarAction->setChecked(true);
-    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
-    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
-    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
-    m_filterPanelAction->setCheckable(true);
-    m_filterPanelAction->setChecked(true);
-    connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
+    m_toolBarAction = ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
+    m_filterPanelAction = ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), panel);
     // the copy of the main menu, or the reduced menu of the schedule-only role
     if (isScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
@@ -795,7 +772,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     storage.SetStorePlacement(false);
     storage.AddCheckable(m_toolBarAction);
     storage.AddCheckable(m_filterPanelAction);
-    storage.AddCheckable(m_auto);
+    storage.AddCheckable(m_subdivision->AutoBox());
     m_pane->KeepViewIn(storage);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
@@ -803,8 +780,8 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
         fillSubdivisions();
         ApplyFilter();
     });
-    connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_armed && m_auto->isChecked())
+    connect(m_subdivision, &TSubdivisionFilter::changed, this, [this] {
+        if (m_armed)
             RunGuarded(this, [this] { ApplyFilter(); });
     });
     RunGuarded(this, [this] {
@@ -824,6 +801,9 @@ QAction* TFVacationSchedule::PaneAction() const { return m_pane->PaneAction(); }
 QAction* TFVacationSchedule::TreeModeAction() const { return m_pane->TreeModeAction(); }
 QAction* TFVacationSchedule::ListModeAction() const { return m_pane->ListModeAction(); }
 TInstitutionKey TFVacationSchedule::Institution() const { return m_pane->Key(); }
+QToolButton* TFVacationSchedule::SubdivisionPickButton() const { return m_subdivision->PickButton(); }
+QComboBox* TFVacationSchedule::SubdivisionFilter() const { return m_subdivision->Box(); }
+QCheckBox* TFVacationSchedule::AutoBox() const { return m_subdivision->AutoBox(); }
 
 void TFVacationSchedule::done(int result) {
     // the institution (or tree node) kept for the next opening of the registers
@@ -847,33 +827,7 @@ void TFVacationSchedule::ChooseInstitution(const TInstitutionKey& key) {
     ApplyFilter();
 }
 
-void TFVacationSchedule::fillSubdivisions() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->clear();
-    m_subdivision->addItem(QString());
-    const TInstitutionKey k = Institution();
-    m_subdivision->setEnabled(!k.IsEmpty());
-    m_subdivisionPick->setEnabled(!k.IsEmpty());
-    if (!k.IsEmpty()) {
-        db::Transaction tr(database(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(database(), tr);
-        q.setSql(QStringLiteral("select distinct dp.nazva from dic_podrazd dp where dp.dic_oblast_id = :r and dp.gruppa = :g"
-                                " and dp.territoriy = :t and dp.nom_ustan = :u ") +
-                 accessCondition() + QStringLiteral(" order by dp.nazva"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution);
-        q.execute();
-        while (q.next())
-            m_subdivision->addItem(q.value(0).toString());
-        tr.commit();
-    }
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
-}
+void TFVacationSchedule::fillSubdivisions() { m_subdivision->Fill(Institution()); }
 
 void TFVacationSchedule::ApplyFilter() {
     const int keep = m_grid->currentRow() >= 0 && m_grid->currentRow() < m_ids.size() ? m_ids[m_grid->currentRow()] : 0;
@@ -885,36 +839,10 @@ void TFVacationSchedule::ApplyFilter() {
         " left join dic_podrazd dp on dp.dic_oblast_id = rvs.sub_dic_oblast_id and dp.gruppa = rvs.sub_gruppa"
         " and dp.territoriy = rvs.sub_territoriy and dp.nom_ustan = rvs.sub_nom_ustan and dp.dic_podrazd_id = rvs.dic_podrazd_id"
         " where 0 = 0");
-    // the parts of the institution's key that are set (a tree node above the institutions leaves
-    // the lower ones unset)
-    QVariantMap p;
-    const struct {
-        const char* column;
-        const char* name;
-        int value;
-    } parts[] = {{"dic_oblast_id", "r", k.Region}, {"gruppa", "g", k.Group}, {"territoriy", "t", k.Territory},
-                 {"nom_ustan", "u", k.Institution}};
-    for (const auto& part : parts)
-        if (part.value != -1) {
-            sql += QStringLiteral(" and rvs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
-            p.insert(QLatin1String(part.name), part.value);
-        }
     // the subdivision only while the filter panel is shown and ticked
-    if (m_filterPanelAction->isChecked() && m_subdivision->currentIndex() > 0) {
-        sql += QStringLiteral(" and dp.nazva like :sub");
-        p.insert(QStringLiteral("sub"), m_subdivision->currentText());
-    }
-    // a scheduler sees only the schedules he made, of the subdivisions he may see (a schedule of
-    // the whole institution among them), whatever the filter shows
-    if (isScheduler()) {
-        sql += QStringLiteral(" and rvs.c_user = :login");
-        p.insert(QStringLiteral("login"), login());
-        QString access = accessCondition();
-        if (access.startsWith(QLatin1String("and ")))
-            access = access.mid(4);
-        if (!access.isEmpty())
-            sql += QStringLiteral(" and (rvs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
-    }
+    QVariantMap p;
+    sql += ScheduleRecordCondition(k, QStringLiteral("rvs."), QStringLiteral("dp."),
+                                   m_filterPanelAction->isChecked() ? m_subdivision->Chosen() : QString(), p);
     sql += QStringLiteral(" order by rvs.reg_vacation_id");
     db::Transaction tr(database(), db::TransactionParams::readOnly());
     tr.start();
@@ -984,39 +912,10 @@ void TFVacationSchedule::sortRows(int column, Qt::SortOrder order) {
         m_grid->selectRow(row);
 }
 
-void TFVacationSchedule::PickSubdivision() {
-    const TInstitutionKey k = Institution();
-    if (k.IsEmpty() || !m_subdivision->isEnabled())
-        return;
-    TSubdivisionKey chosen{k, -1};
-    if (!TSubdivisionUtil::Select(chosen, this))
-        return;
-    const QString name = TSubdivisionUtil::GetName(database(), chosen);
-    const int at = m_subdivision->findText(name, Qt::MatchExactly);
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(std::max(at, 0));
-    m_armed = armed;
-    if (m_auto->isChecked())
-        ApplyFilter();
-}
-
-bool TFVacationSchedule::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_subdivision && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            RunGuarded(this, [this] { PickSubdivision(); });
-            return true;
-        }
-    }
-    return TFParent::eventFilter(watched, e);
-}
+void TFVacationSchedule::PickSubdivision() { m_subdivision->Pick(); }
 
 void TFVacationSchedule::CancelFilter() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
+    m_subdivision->Reset();
     ApplyFilter();
 }
 

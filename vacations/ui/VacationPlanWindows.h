@@ -19,13 +19,9 @@ class QTableWidget;
 class QToolButton;
 class QTreeView;
 class QSplitter;
-class QStackedWidget;
 
 namespace vc {
 class TDateEdit;
-}
-namespace vc::db {
-class Transaction;
 }
 namespace vc::ustan {
 class TUstanTreeModel;
@@ -34,6 +30,7 @@ class TUstanTreeModel;
 namespace vc::vacations {
 
 class TInstitutionPane;
+class TSubdivisionFilter;
 
 // One planned vacation (a row of a schedule), edited in place.
 class TFVacationScheduleDetailsEd : public TFParent {
@@ -142,7 +139,6 @@ private:
     bool m_isNew;
     bool m_needSave = false;
     bool m_closing = false;
-    QList<TVacationPlanRow> m_rows;
     TVacationCalendar m_calendar;
     bool m_counts = false;
     QTabWidget* m_pages = nullptr;
@@ -165,6 +161,7 @@ private:
     QAction* m_cardAction = nullptr;
     QToolButton* m_subdivisionPick = nullptr;
     QToolButton* m_subdivisionReset = nullptr;
+    QList<TVacationPlanRow> m_rows;
 };
 
 // The register of vacation schedules: the institutions on the left, as a tree (region, group,
@@ -190,7 +187,7 @@ public:
     // The subdivision picked in the subdivision register (the button beside the list, Ctrl+F1 in
     // it) chosen in the list; the filter runs when "авто" is ticked.
     void PickSubdivision();
-    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QToolButton* SubdivisionPickButton() const;
     // "Панель інструментів" and "Фільтрація записів" (the subdivision applies only while ticked).
     QAction* ToolBarAction() const { return m_toolBarAction; }
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
@@ -204,8 +201,8 @@ public:
     QAction* TreeModeAction() const;
     QAction* ListModeAction() const;
     QTableWidget* ScheduleGrid() const { return m_grid; }
-    QComboBox* SubdivisionFilter() const { return m_subdivision; }
-    QCheckBox* AutoBox() const { return m_auto; }
+    QComboBox* SubdivisionFilter() const;
+    QCheckBox* AutoBox() const;
     // The institution or tree node chosen on the left: the parts below a node's level are -1.
     TInstitutionKey Institution() const;
     // The schedule ids listed, in grid order.
@@ -215,7 +212,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     // Closing keeps the institution (or tree node) for the next opening of the registers.
     void done(int result) override;
 
@@ -226,7 +222,6 @@ private:
     QTableWidget* focusedGrid() const;
     void sortRows(int column, Qt::SortOrder order);
 
-    QToolButton* m_subdivisionPick = nullptr;
     QAction* m_toolBarAction = nullptr;
     QAction* m_filterPanelAction = nullptr;
     int m_gridSort = -1;
@@ -234,8 +229,7 @@ private:
     TInstitutionPane* m_pane = nullptr;
     QSplitter* m_split = nullptr;
     QTableWidget* m_grid = nullptr;
-    QComboBox* m_subdivision = nullptr;
-    QCheckBox* m_auto = nullptr;
+    TSubdivisionFilter* m_subdivision = nullptr;
     QList<int> m_ids;
     QList<TInstitutionKey> m_idKeys;
     bool m_armed = false;

@@ -873,15 +873,8 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     m_printAction = action(tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
     m_printAction->setObjectName(QStringLiteral("PrintZ"));
     // the view: the tool bar, the filter panel, the fitting of the columns
-    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
-    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
-    m_toolBarAction->setCheckable(true);
-    m_toolBarAction->setChecked(true);
-    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
-    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
-    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
-    m_filterPanelAction->setCheckable(true);
-    m_filterPanelAction->setChecked(true);
+    m_toolBarAction = vacations::ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
+    m_filterPanelAction = vacations::ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), nullptr);
     auto* fitAll = new QAction(tr("Автопідбір ширини колонок"), this);
     fitAll->setObjectName(QStringLiteral("AutoGridZ"));
     fitAll->setShortcut(QKeySequence(Qt::Key_F10));
@@ -937,25 +930,9 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     filter->addWidget(m_from);
     filter->addWidget(new QLabel(tr("по"), panel));
     filter->addWidget(m_till);
-    filter->addWidget(new QLabel(tr("Підрозділ"), panel));
-    m_subdivision = new QComboBox(panel);
-    m_subdivision->setObjectName(QStringLiteral("SubdivisionFilter"));
-    m_subdivision->setMinimumContentsLength(24);
-    m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    filter->addWidget(m_subdivision, 1);
-    m_subdivisionPick = new QToolButton(panel);
-    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
-    m_subdivisionPick->setText(QStringLiteral("..."));
-    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
-    auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivision);
-    pickKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(pickKey, &QShortcut::activated, m_subdivisionPick, &QToolButton::click);
-    filter->addWidget(m_subdivisionPick);
-    m_auto = new QCheckBox(tr("авто"), panel);
-    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
-    m_auto->setChecked(true);
-    filter->addWidget(m_auto);
+    m_subdivision = new vacations::TSubdivisionFilter(filter, this, QStringLiteral("SubdivisionFilter"), SessionDatabase());
+    m_subdivision->Box()->setMinimumContentsLength(24);
+    m_subdivision->Box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     rightLayout->addWidget(panel);
     connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
     m_grid = schedGrid(right, QStringLiteral("ScheduleRegisterGrid"));
@@ -979,18 +956,21 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     });
     RunGuarded(this, [this] { fillSubdivisions(); });
     const auto autoFilter = [this] {
-        if (m_armed && m_auto->isChecked())
+        if (m_armed && m_subdivision->AutoBox()->isChecked())
             RunGuarded(this, [this] { Filter(); });
     };
     connect(m_from, &QDateEdit::dateChanged, this, autoFilter);
     connect(m_till, &QDateEdit::dateChanged, this, autoFilter);
-    connect(m_subdivision, &QComboBox::currentIndexChanged, this, autoFilter);
+    connect(m_subdivision, &vacations::TSubdivisionFilter::changed, this, [this] {
+        if (m_armed)
+            RunGuarded(this, [this] { Filter(); });
+    });
     // the view's ticks and "авто" kept for the next opening
     m_storage = std::make_unique<TFormStorage>(this);
     m_storage->SetStorePlacement(false);
     m_storage->AddCheckable(m_toolBarAction);
     m_storage->AddCheckable(m_filterPanelAction);
-    m_storage->AddCheckable(m_auto);
+    m_storage->AddCheckable(m_subdivision->AutoBox());
     m_pane->KeepViewIn(*m_storage);
     m_storage->RestoreFormPlacement();
     RunGuarded(this, [this] { Filter(); });
@@ -1005,6 +985,8 @@ QTableWidget* TFSchedule::InstitutionList() const { return m_pane->List(); }
 QAction* TFSchedule::TreeModeAction() const { return m_pane->TreeModeAction(); }
 QAction* TFSchedule::ListModeAction() const { return m_pane->ListModeAction(); }
 TInstitutionKey TFSchedule::Institution() const { return m_pane->Key(); }
+QComboBox* TFSchedule::SubdivisionFilter() const { return m_subdivision->Box(); }
+QToolButton* TFSchedule::SubdivisionPickButton() const { return m_subdivision->PickButton(); }
 
 void TFSchedule::done(int result) {
     if (m_storage)
@@ -1020,52 +1002,9 @@ void TFSchedule::ChooseInstitution(const TInstitutionKey& key) {
     Filter();
 }
 
-void TFSchedule::fillSubdivisions() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->clear();
-    m_subdivision->addItem(QString());
-    const TInstitutionKey inst = Institution();
-    m_subdivision->setEnabled(!inst.IsEmpty());
-    m_subdivisionPick->setEnabled(!inst.IsEmpty());
-    if (!inst.IsEmpty()) {
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        // a scheduler's list holds the subdivisions he may see
-        q.setSql(QStringLiteral("select distinct sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g"
-                                " and sd.territoriy = :t and sd.nom_ustan = :n ") +
-                 TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), SessionIsScheduler()) +
-                 QStringLiteral(" order by sd.nazva"));
-        q.setParam(QStringLiteral("r"), inst.Region);
-        q.setParam(QStringLiteral("g"), inst.Group);
-        q.setParam(QStringLiteral("t"), inst.Territory);
-        q.setParam(QStringLiteral("n"), inst.Institution);
-        q.execute();
-        while (q.next())
-            m_subdivision->addItem(q.value(0).toString());
-        tr.commit();
-    }
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
-}
+void TFSchedule::fillSubdivisions() { m_subdivision->Fill(Institution()); }
 
-void TFSchedule::PickSubdivision() {
-    const TInstitutionKey inst = Institution();
-    if (inst.IsEmpty() || !m_subdivisionPick->isEnabled())
-        return;
-    TSubdivisionKey chosen{inst, -1};
-    if (!TSubdivisionUtil::Select(chosen, this))
-        return;
-    const int at = m_subdivision->findText(TSubdivisionUtil::GetName(SessionDatabase(), chosen), Qt::MatchExactly);
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(std::max(at, 0));
-    m_armed = armed;
-    if (m_auto->isChecked())
-        Filter();
-}
+void TFSchedule::PickSubdivision() { m_subdivision->Pick(); }
 
 void TFSchedule::CancelFilter() {
     const bool armed = m_armed;
@@ -1073,7 +1012,7 @@ void TFSchedule::CancelFilter() {
     const QDate today = WorkingDate();
     m_from->setDate(QDate(today.year(), 1, 1));
     m_till->setDate(QDate(today.year(), 12, 31));
-    m_subdivision->setCurrentIndex(0);
+    m_subdivision->Reset();
     m_armed = armed;
     Filter();
 }
@@ -1117,7 +1056,6 @@ void TFSchedule::Filter() {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    const bool scheduler = SessionIsScheduler();
     QString sql = QStringLiteral(
         "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month, rs.dic_oblast_id, rs.gruppa,"
         " rs.territoriy, rs.nom_ustan from reg_schedule rs"
@@ -1127,46 +1065,20 @@ void TFSchedule::Filter() {
         " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan"
         " and sd.dic_podrazd_id = rs.dic_podrazd_id"
         " where 0 = 0");
-    // the parts of the institution's key that are set (a tree node above the institutions leaves
-    // the lower ones unset)
-    const struct {
-        const char* column;
-        const char* name;
-        int value;
-    } parts[] = {{"dic_oblast_id", "r", inst.Region}, {"gruppa", "g", inst.Group}, {"territoriy", "t", inst.Territory},
-                 {"nom_ustan", "n", inst.Institution}};
-    for (const auto& part : parts)
-        if (part.value != -1)
-            sql += QStringLiteral(" and rs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
     // the period and the subdivision only while the filter panel is shown and ticked
     const bool filtered = m_filterPanelAction->isChecked();
-    if (filtered)
+    QVariantMap p;
+    if (filtered) {
         sql += QStringLiteral(" and rs.report_year * 12 + rs.report_month between :m1 and :m2");
-    const bool bySubdivision = filtered && m_subdivision->currentIndex() > 0;
-    if (bySubdivision)
-        sql += QStringLiteral(" and sd.nazva like :sub");
-    // a scheduler sees his own schedules of his subdivisions, whatever the filter shows
-    if (scheduler) {
-        QString access = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), true).trimmed();
-        if (access.startsWith(QLatin1String("and ")))
-            access = access.mid(4);
-        sql += QStringLiteral(" and rs.c_user = :u");
-        if (!access.isEmpty())
-            sql += QStringLiteral(" and (rs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
+        p.insert(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
+        p.insert(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
     }
+    sql += vacations::ScheduleRecordCondition(inst, QStringLiteral("rs."), QStringLiteral("sd."),
+                                              filtered ? m_subdivision->Chosen() : QString(), p);
     sql += QStringLiteral(" order by rs.report_year, rs.report_month, sd.prioritet, rs.reg_schedule_id");
     q.setSql(sql);
-    for (const auto& part : parts)
-        if (part.value != -1)
-            q.setParam(QLatin1String(part.name), part.value);
-    if (filtered) {
-        q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
-        q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
-    }
-    if (bySubdivision)
-        q.setParam(QStringLiteral("sub"), m_subdivision->currentText());
-    if (scheduler)
-        q.setParam(QStringLiteral("u"), SessionUser());
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
     q.execute();
     const QStringList months = schedMonthNames();
     while (q.next()) {

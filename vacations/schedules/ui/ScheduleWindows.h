@@ -9,31 +9,23 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeView;
-class QSplitter;
-class QStackedWidget;
-class QModelIndex;
 
 namespace vc {
 class TFormStorage;
 }
 
-namespace vc::db {
-class Transaction;
-}
-namespace vc::ustan {
-class TUstanTreeModel;
-}
 namespace vc::vacations {
 class TInstitutionPane;
+class TSubdivisionFilter;
 }
 
 namespace vc::schedules {
@@ -162,8 +154,8 @@ public:
     void SortBy(int column);
     // The subdivision picked in the subdivision register (button, Ctrl+F1 in the list).
     void PickSubdivision();
-    QComboBox* SubdivisionFilter() const { return m_subdivision; }
-    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QComboBox* SubdivisionFilter() const;
+    QToolButton* SubdivisionPickButton() const;
     QAction* ToolBarAction() const { return m_toolBarAction; }
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
     // The institutions as a tree (region, group, territory, institution) or a list; the node or
@@ -203,9 +195,7 @@ private:
     void sortRows();
     QSplitter* m_split = nullptr;
     vacations::TInstitutionPane* m_pane = nullptr;
-    QComboBox* m_subdivision = nullptr;
-    QToolButton* m_subdivisionPick = nullptr;
-    QCheckBox* m_auto = nullptr;
+    vacations::TSubdivisionFilter* m_subdivision = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_toolBarAction = nullptr;
     QAction* m_filterPanelAction = nullptr;
