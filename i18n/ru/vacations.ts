@@ -1455,6 +1455,18 @@ Shift - выделение прямоугольной области<byte value=
         <source>Вибір працівника кадрової служби</source>
         <translation>Выбор работника кадровой службы</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TChangeVacationPeriodForm</name>
