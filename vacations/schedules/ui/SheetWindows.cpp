@@ -361,9 +361,14 @@ void TfP5Tuning::PickInstitution() {
     if (!TInstitutionUtil::Select(key))
         return;
     key = TInstitutionUtil::GetSingleInstitutionKey(key);
-    if (key == m_key)
-        return;
-    // another institution: its subdivisions, signatories and sheet are not this one's
+    if (!(key == m_key))
+        changeInstitution(key);
+}
+
+void TfP5Tuning::ClearInstitution() { changeInstitution(TInstitutionKey{-1, -1, -1, -1}); }
+
+void TfP5Tuning::changeInstitution(const TInstitutionKey& key) {
+    // another institution: the subdivisions, signatories and sheet of the last one let go
     m_subdivision = -1;
     m_ticked.clear();
     for (int i = 0; i < 3; ++i) {
@@ -371,19 +376,6 @@ void TfP5Tuning::PickInstitution() {
         m_signerName[size_t(i)]->clear();
     }
     setInstitution(key);
-    showSubdivisions();
-    clearSheet();
-    refreshSchedule();
-}
-
-void TfP5Tuning::ClearInstitution() {
-    m_subdivision = -1;
-    m_ticked.clear();
-    for (int i = 0; i < 3; ++i) {
-        m_signerPost[size_t(i)]->clear();
-        m_signerName[size_t(i)]->clear();
-    }
-    setInstitution(TInstitutionKey{-1, -1, -1, -1});
     showSubdivisions();
     clearSheet();
     refreshSchedule();

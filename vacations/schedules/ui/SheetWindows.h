@@ -72,6 +72,7 @@ private:
     std::array<QLineEdit*, 3> m_signerPost{};
     std::array<QLineEdit*, 3> m_signerName{};
     void setInstitution(const TInstitutionKey& key);
+    void changeInstitution(const TInstitutionKey& key);
     void showSubdivisions();
     void clearSheet();
     TInstitutionKey m_key{-1, -1, -1, -1};
