@@ -21,6 +21,7 @@
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "institutions/ustan/UstanTree.h"
 
 #include <QAction>
@@ -73,6 +74,48 @@ class TstSchedulesE2E : public QObject {
         QVERIFY(!key.isEmpty());
         reg->ChooseInstitution({key[0][0].toInt(), key[0][1].toInt(), key[0][2].toInt(), key[0][3].toInt()});
         QCOMPARE(reg->Institution().Institution, key[0][3].toInt());
+    }
+
+    // The P-5 window's institution (or a node's parts) picked in the institution register.
+    static void pickP5Institution(TfP5Tuning* p5, const TInstitutionKey& key) {
+        bool picked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(QApplication::activeModalWidget());
+            if (!reg || !reg->isVisible() || picked)
+                return;
+            picked = true;
+            if (reg->pFIBDataSetReg_Ustan().locate(QStringList{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                                               QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")},
+                                                   QVariantList{key.Region, key.Group, key.Territory, key.Institution}))
+                reg->Select();
+            if (reg->isVisible())
+                reg->reject();
+        });
+        poll.start();
+        apptest::Find<QToolButton>(p5, QStringLiteral("InstitutionPick"))->click();
+        poll.stop();
+        QVERIFY(picked);
+        QCOMPARE(p5->Institution(), key);
+    }
+
+    // The P-5 window's subdivisions ticked in the subdivision register (none: the one it stands on).
+    static void tickP5Subdivisions(TfP5Tuning* p5, const QList<int>& ids, int standOn = -1) {
+        const bool picked = apptest::WithNextWindow(
+            [p5] { apptest::Find<QToolButton>(p5, QStringLiteral("SubdivisionPick"))->click(); }, [&](QWidget* w) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(w);
+                QVERIFY(list);
+                QVERIFY(list->IsMultiSelect);
+                for (int id : ids) {
+                    QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), id));
+                    list->ClickTick(list->d_s().currentRow());
+                }
+                if (standOn >= 0)
+                    QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), standOn));
+                QVERIFY(list->SelectRecord());
+            });
+        QVERIFY(picked);
     }
 
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -130,7 +173,8 @@ private slots:
     // The P-5 sheet of the month the demo stored a schedule for, from the schedule's days.
     void timeSheetFromMenu() {
         const auto demo = apptest::Rows(database(), QStringLiteral(
-            "select first 1 rs.report_year, rs.report_month, ru.povna_nazva, sd.nazva from reg_schedule rs"
+            "select first 1 rs.report_year, rs.report_month, ru.povna_nazva, sd.nazva, rs.dic_oblast_id, rs.gruppa,"
+            " rs.territoriy, rs.nom_ustan, sd.dic_podrazd_id from reg_schedule rs"
             " join reg_ustan ru on ru.dic_oblast_id = rs.dic_oblast_id and ru.gruppa = rs.gruppa"
             " and ru.territoriy = rs.territoriy and ru.nom_ustan = rs.nom_ustan"
             " join dic_podrazd sd on sd.dic_oblast_id = rs.sub_dic_oblast_id and sd.gruppa = rs.sub_gruppa"
@@ -141,10 +185,11 @@ private slots:
         const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
             auto* p5 = qobject_cast<TfP5Tuning*>(w);
             QVERIFY(p5);
-            auto* inst = apptest::Find<QComboBox>(p5, QStringLiteral("InstitutionBox"));
-            inst->setCurrentIndex(inst->findText(demo[0][2].toString()));
-            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
-            sub->setCurrentIndex(sub->findText(demo[0][3].toString()));
+            const TInstitutionKey key{demo[0][4].toInt(), demo[0][5].toInt(), demo[0][6].toInt(), demo[0][7].toInt()};
+            pickP5Institution(p5, key);
+            QCOMPARE(apptest::Find<QLineEdit>(p5, QStringLiteral("InstitutionName"))->text(), demo[0][2].toString().trimmed());
+            tickP5Subdivisions(p5, {}, demo[0][8].toInt());
+            QCOMPARE(apptest::Find<QLineEdit>(p5, QStringLiteral("SubdivisionNames"))->text(), demo[0][3].toString().trimmed());
             apptest::Find<QDateEdit>(p5, QStringLiteral("FromDate"))->setDate(first);
             apptest::Find<QDateEdit>(p5, QStringLiteral("TillDate"))->setDate(first.addMonths(1).addDays(-1));
             QVERIFY(apptest::Find<QComboBox>(p5, QStringLiteral("UseScheduleBox"))->isVisibleTo(p5));
@@ -834,16 +879,119 @@ private slots:
         bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
             auto* p5 = qobject_cast<TfP5Tuning*>(w);
             QVERIFY(p5);
-            auto* sub = apptest::Find<QComboBox>(p5, QStringLiteral("SubdivisionBox"));
-            QVERIFY(sub->count() > 2);
-            sub->setCurrentIndex(2);
-            chosen = sub->currentText();
+            const TInstitutionKey k = p5->Institution();
+            const auto subs = apptest::Rows(database(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r "
+                                                                       "and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                                       "order by prioritet"),
+                                            {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group},
+                                             {QStringLiteral("t"), k.Territory}, {QStringLiteral("u"), k.Institution}});
+            QVERIFY(subs.size() > 2);
+            tickP5Subdivisions(p5, {}, subs[2][0].toInt());
+            chosen = subs[2][1].toString().trimmed();
+            QCOMPARE(apptest::Find<QLineEdit>(p5, QStringLiteral("SubdivisionNames"))->text(), chosen);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
         opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
-            auto* sub = apptest::Find<QComboBox>(w, QStringLiteral("SubdivisionBox"));
-            QCOMPARE(sub->currentText(), chosen);
-            sub->setCurrentIndex(0);
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("SubdivisionNames"))->text(), chosen);
+            p5->ClearSubdivisions();
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("SubdivisionNames"))->text(), QString());
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    // The P-5 conditions: the institution picked in the institution register shows the names of
+    // its region, group, territory and its own; several subdivisions ticked in the subdivision
+    // register give a sheet of those subdivisions' workers alone, each under its heading;
+    // another institution lets the subdivisions, the signatories and the sheet go; "Скинути"
+    // clears the institution and disables the subdivision picker.
+    void timeSheetPickers() {
+        // the first institution of three subdivisions or more, its two with the most workers on posts
+        const auto inst = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd group by 1, 2, 3, 4"
+            " having count(*) >= 3 order by 1, 2, 3, 4"));
+        QCOMPARE(inst.size(), 1);
+        const TInstitutionKey key{inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        const auto subs = apptest::Rows(database(), QStringLiteral(
+            "select first 3 sd.dic_oblast_id, sd.gruppa, sd.territoriy, sd.nom_ustan, sd.dic_podrazd_id, sd.nazva,"
+            " (select count(*) from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id"
+            " and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan"
+            " and s.reg_shtat_id = r.reg_shtat_id where r.dic_tip_sumis_id < 3 and r.stan_zapisi <> '2'"
+            " and s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa"
+            " and s.territoriy = sd.territoriy and s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id) workers"
+            " from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g and sd.territoriy = :t and sd.nom_ustan = :u"
+            " order by 7 desc, sd.dic_podrazd_id"),
+            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+             {QStringLiteral("u"), key.Institution}});
+        QCOMPARE(subs.size(), 3);
+        QVERIFY(subs[1][6].toInt() > 0);
+        const auto names = apptest::Rows(database(), QStringLiteral(
+            "select o.nazva, g.nazva, t.nazva, u.povna_nazva from reg_ustan u"
+            " join dic_oblast o on o.dic_oblast_id = u.dic_oblast_id"
+            " join dic_gruppa g on g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa"
+            " join dic_territoriy t on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa"
+            " and t.dic_territoriy_id = u.territoriy"
+            " where u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u"),
+            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+             {QStringLiteral("u"), key.Institution}});
+        QCOMPARE(names.size(), 1);
+        const auto other = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where not (dic_oblast_id = :r and gruppa = :g"
+            " and territoriy = :t and nom_ustan = :u) order by dic_oblast_id, gruppa, territoriy, nom_ustan"),
+            {{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+             {QStringLiteral("u"), key.Institution}});
+        QCOMPARE(other.size(), 1);
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            pickP5Institution(p5, key);
+            const char* fields[4] = {"RegionName", "GroupName", "TerritoryName", "InstitutionName"};
+            for (int i = 0; i < 4; ++i) {
+                auto* e = apptest::Find<QLineEdit>(p5, QLatin1String(fields[i]));
+                QVERIFY(e->isReadOnly());
+                QCOMPARE(e->text(), names[0][i].toString().trimmed());
+            }
+            QVERIFY(apptest::Find<QToolButton>(p5, QStringLiteral("SubdivisionPick"))->isEnabled());
+            // two subdivisions ticked: the sheet holds their workers, under their two headings
+            tickP5Subdivisions(p5, {subs[0][4].toInt(), subs[1][4].toInt()});
+            QCOMPARE(p5->Subdivisions().size(), 2);
+            const QString shown = apptest::Find<QLineEdit>(p5, QStringLiteral("SubdivisionNames"))->text();
+            QVERIFY2(shown.contains(subs[0][5].toString().trimmed()) && shown.contains(subs[1][5].toString().trimmed()) &&
+                         !shown.contains(subs[2][5].toString().trimmed()),
+                     qPrintable(shown));
+            QVERIFY(p5->BuildSheet());
+            int headers = 0, workers = 0;
+            for (const auto& r : p5->Sheet().Rows) {
+                if (r.IsHeader) {
+                    ++headers;
+                    QVERIFY2(r.Name.trimmed() == subs[0][5].toString().trimmed() || r.Name.trimmed() == subs[1][5].toString().trimmed(),
+                             qPrintable(r.Name));
+                } else {
+                    ++workers;
+                }
+            }
+            QVERIFY(workers > 0);
+            QCOMPARE(headers, 2);
+            QVERIFY(p5->Grid()->rowCount() > 0);
+            // another institution: the subdivisions, the signatories and the sheet let go
+            p5->SignerName(0)->setText(QStringLiteral("Мар'яна Кам'янська"));
+            const TInstitutionKey second{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
+            pickP5Institution(p5, second);
+            QVERIFY(p5->Subdivisions().isEmpty());
+            QCOMPARE(apptest::Find<QLineEdit>(p5, QStringLiteral("SubdivisionNames"))->text(), QString());
+            QCOMPARE(p5->SignerName(0)->text(), QString());
+            QVERIFY(p5->Sheet().Rows.isEmpty());
+            QCOMPARE(p5->Grid()->rowCount(), 0);
+            // "Скинути": no institution, no subdivision picker, and the sheet refused
+            apptest::Find<QToolButton>(p5, QStringLiteral("InstitutionClear"))->click();
+            QCOMPARE(p5->Institution(), (TInstitutionKey{-1, -1, -1, -1}));
+            for (const char* f : fields)
+                QCOMPARE(apptest::Find<QLineEdit>(p5, QLatin1String(f))->text(), QString());
+            QVERIFY(!apptest::Find<QToolButton>(p5, QStringLiteral("SubdivisionPick"))->isEnabled());
+            m_program->ClearMessages();
+            QVERIFY(!p5->BuildSheet());
+            QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Потрібно вибрати медичний заклад")));
+            m_program->ClearMessages();
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
     }

@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -408,6 +409,35 @@ private slots:
                                [&](QWidget* editor) { faults << everyPageFaults(editor); });
         }));
         QVERIFY2(edited, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
+    }
+
+    // The P-5 window's conditions with the institution's four names, and the subdivision register
+    // it opens for ticking several subdivisions.
+    void timeSheetPickersFit()
+    {
+        QStringList faults;
+        bool picked = false;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            faults << faultsOf(w, w->objectName());
+            // the institution picked in the institution register, on the row it stands on
+            QVERIFY(WithModal([w] { w->findChild<QToolButton*>(QStringLiteral("InstitutionPick"))->click(); },
+                              [](QWidget* reg) {
+                                  auto* ustanReg = qobject_cast<ustan::TFormReg_Ustan*>(reg);
+                                  QVERIFY(ustanReg);
+                                  if (ustanReg->pFIBDataSetReg_Ustan().currentRow() < 0)
+                                      ustanReg->pFIBDataSetReg_Ustan().setCurrentRow(0);
+                                  ustanReg->Select();
+                              }));
+            auto* pick = w->findChild<QToolButton*>(QStringLiteral("SubdivisionPick"));
+            QVERIFY(pick && pick->isEnabled());
+            picked = WithModal([pick] { pick->click(); }, [&](QWidget* picker) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(picker);
+                QVERIFY(list && list->IsMultiSelect);
+                faults << faultsOf(picker, picker->objectName());
+            });
+        }));
+        QVERIFY2(picked, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

@@ -704,66 +704,6 @@
         <source>Автопідбір ширини поточної колонки</source>
         <translation>Автоподбор ширины текущей колонки</translation>
     </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>авто</source>
-        <translation>авто</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>ЄДРПОУ</source>
-        <translation>ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Район</source>
-        <translation>Район</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
-        <source>Скорочена назва закладу</source>
-        <translation>Сокращенное название учреждения</translation>
-    </message>
-    <message>
-        <source>Тип закладу (повний)</source>
-        <translation>Тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Тип закладу (скорочений)</source>
-        <translation>Тип учреждения (сокращенный)</translation>
-    </message>
-    <message>
-        <source>Медичні заклади</source>
-        <translation>Медицинские учреждения</translation>
-    </message>
-    <message>
-        <source>Медичні заклади:   дерево</source>
-        <translation>Медицинские учреждения:   дерево</translation>
-    </message>
-    <message>
-        <source>                                список</source>
-        <translation>                                список</translation>
-    </message>
 </context>
 <context>
     <name>vc::schedules::TFScheduleDetails</name>
@@ -1515,6 +1455,18 @@ Shift - выделение прямоугольной области<byte value=
         <source>Вибір працівника кадрової служби</source>
         <translation>Выбор работника кадровой службы</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TChangeVacationPeriodForm</name>
@@ -1584,26 +1536,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>График отпусков работников</translation>
     </message>
     <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>№ закладу</source>
-        <translation>№ учреждения</translation>
-    </message>
-    <message>
-        <source>Повна назва закладу</source>
-        <translation>Полное название учреждения</translation>
-    </message>
-    <message>
         <source>Медичний заклад</source>
         <translation>Медицинское учреждение</translation>
     </message>
@@ -1614,10 +1546,6 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Рік</source>
         <translation>Год</translation>
-    </message>
-    <message>
-        <source>авто</source>
-        <translation>авто</translation>
     </message>
     <message>
         <source>Новий</source>
@@ -1646,42 +1574,6 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
-    </message>
-    <message>
-        <source>Медичні заклади</source>
-        <translation>Медицинские учреждения</translation>
-    </message>
-    <message>
-        <source>Медичні заклади:   дерево</source>
-        <translation>Медицинские учреждения:   дерево</translation>
-    </message>
-    <message>
-        <source>                                список</source>
-        <translation>                                список</translation>
-    </message>
-    <message>
-        <source>ЄДРПОУ</source>
-        <translation>ЕГРПОУ</translation>
-    </message>
-    <message>
-        <source>Район</source>
-        <translation>Район</translation>
-    </message>
-    <message>
-        <source>Скорочена назва закладу</source>
-        <translation>Сокращенное название учреждения</translation>
-    </message>
-    <message>
-        <source>Тип закладу (повний)</source>
-        <translation>Тип учреждения (полный)</translation>
-    </message>
-    <message>
-        <source>Тип закладу (скорочений)</source>
-        <translation>Тип учреждения (сокращенный)</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
     <message>
         <source>Друк</source>
@@ -2001,6 +1893,76 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>  Графік  перенесення робочих днів</source>
         <translation>  График  переноса рабочих дней</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TInstitutionPane</name>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>ЄДРПОУ</source>
+        <translation>ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва закладу</source>
+        <translation>Полное название учреждения</translation>
+    </message>
+    <message>
+        <source>Скорочена назва закладу</source>
+        <translation>Сокращенное название учреждения</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращенный)</translation>
+    </message>
+    <message>
+        <source>Медичні заклади</source>
+        <translation>Медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>Медичні заклади:   дерево</source>
+        <translation>Медицинские учреждения:   дерево</translation>
+    </message>
+    <message>
+        <source>                                список</source>
+        <translation>                                список</translation>
+    </message>
+</context>
+<context>
+    <name>vc::vacations::TSubdivisionFilter</name>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 #include "vacations/VacationPlanPrint.h"
+#include "vacations/ui/InstitutionPane.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,7 +60,6 @@ namespace {
 db::Database& database() { return requireVellData().pFIBDatabase(); }
 
 bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
-QString login() { return TDBProperties::HasInstance() ? TDBProperties::GetInstance()->User() : QString(); }
 
 // The worker statuses a new schedule lists: the names as the status dictionary spells them (data,
 // not a caption, so the same under every language of the program).
@@ -716,18 +716,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_split = split;
     outer->addWidget(split, 1);
     // the institutions: a tree (region, group, territory, institution) or a list
-    m_pane = new QStackedWidget(split);
-    m_pane->setObjectName(QStringLiteral("InstitutionPane"));
-    m_tree = new QTreeView(m_pane);
-    m_tree->setObjectName(QStringLiteral("TreeView"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pane->addWidget(m_tree);
-    m_institutions = grid(m_pane, QStringLiteral("InstitutionList"),
-                          {tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
-                           tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
-                           tr("Тип закладу (скорочений)")});
-    m_pane->addWidget(m_institutions);
+    m_pane = new TInstitutionPane(split, this);
     auto* right = new QWidget(split);
     auto* rl = new QVBoxLayout(right);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -737,22 +726,8 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     auto* panel = new QWidget(right);
     panel->setObjectName(QStringLiteral("FilterPanel"));
     auto* fl = new QHBoxLayout(panel);
-    fl->addWidget(new QLabel(tr("Підрозділ"), panel));
-    m_subdivision = new QComboBox(panel);
-    m_subdivision->setObjectName(QStringLiteral("cbSubdivision"));
-    m_subdivision->setMinimumWidth(260);
-    m_subdivision->installEventFilter(this);
-    fl->addWidget(m_subdivision, 1);
-    m_subdivisionPick = new QToolButton(panel);
-    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
-    m_subdivisionPick->setText(QStringLiteral("..."));
-    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
-    fl->addWidget(m_subdivisionPick);
-    m_auto = new QCheckBox(tr("авто"), panel);
-    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
-    m_auto->setChecked(true);
-    fl->addWidget(m_auto);
+    m_subdivision = new TSubdivisionFilter(fl, this, QStringLiteral("cbSubdivision"), database());
+    m_subdivision->Box()->setMinimumWidth(260);
     rl->addWidget(panel);
     split->setStretchFactor(1, 2);
     split->setSizes({255, 745});
@@ -772,44 +747,15 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
         if (g->currentColumn() >= 0)
             g->resizeColumnToContents(g->currentColumn());
     });
-    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
-    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
-    m_toolBarAction->setCheckable(true);
-    m_toolBarAction->setChecked(true);
-    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
-    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
-    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
-    m_filterPanelAction->setCheckable(true);
-    m_filterPanelAction->setChecked(true);
-    connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
-    m_paneAction = new QAction(tr("Медичні заклади"), this);
-    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
-    m_paneAction->setCheckable(true);
-    m_paneAction->setChecked(true);
-    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
-        const int total = m_split->width();
-        m_split->setSizes({on ? 255 : 0, on ? std::max(total - 255, 1) : total});
-        m_pane->setVisible(on);
-    });
-    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), this);
-    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
-    m_treeAction->setCheckable(true);
-    m_treeAction->setChecked(true);
-    m_listAction = new QAction(tr("                                список"), this);
-    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
-    m_listAction->setCheckable(true);
-    auto* paneKind = new QActionGroup(this);
-    paneKind->addAction(m_treeAction);
-    paneKind->addAction(m_listAction);
-    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(true); }); });
-    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(false); }); });
+    m_toolBarAction = ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
+    m_filterPanelAction = ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), panel);
     // the copy of the main menu, or the reduced menu of the schedule-only role
     if (isScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;
         own.edit = {add, copy, edit, del, nullptr, filter, cancel, nullptr, print};
-        own.view = {m_toolBarAction, m_filterPanelAction, nullptr, m_paneAction, m_treeAction, m_listAction, nullptr, fitAll, fitOne};
+        own.view = {m_toolBarAction, m_filterPanelAction, nullptr, PaneAction(), TreeModeAction(), ListModeAction(), nullptr, fitAll, fitOne};
         ustan::BuildRegisterMenuCopy(menu, this, 8, own);
     }
     bar->addActions({add, copy, edit, del});
@@ -818,152 +764,50 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     bar->addSeparator();
     bar->addAction(print);
     // a title click sorts the list on the column (again: the other way round)
-    for (QTableWidget* g : {m_grid, m_institutions}) {
-        g->horizontalHeader()->setSortIndicatorShown(true);
-        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                [this, g](int column) { RunGuarded(this, [this, g, column] { SortBy(g, column); }); });
-    }
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded(this, [this, column] { SortBy(m_grid, column); }); });
     // the view's ticks and the tree or list are kept for the next opening
     TFormStorage& storage = FormStorage1();
     storage.SetStorePlacement(false);
     storage.AddCheckable(m_toolBarAction);
     storage.AddCheckable(m_filterPanelAction);
-    storage.AddCheckable(m_auto);
-    storage.AddValue(QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
-                     [this](const QString& v) {
-                         if ((v == u"list") != m_listAction->isChecked())
-                             RunGuarded(this, [this, v] { showTree(v != u"list"); });
-                     });
+    storage.AddCheckable(m_subdivision->AutoBox());
+    m_pane->KeepViewIn(storage);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { EditSchedule(); }); });
-    connect(m_institutions, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row == previous || !m_armed)
-            return;
-        RunGuarded(this, [this, row] { chooseListRow(row); });
+    connect(m_pane, &TInstitutionPane::chosen, this, [this] {
+        fillSubdivisions();
+        ApplyFilter();
     });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-        RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
-    });
-    connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_armed && m_auto->isChecked())
+    connect(m_subdivision, &TSubdivisionFilter::changed, this, [this] {
+        if (m_armed)
             RunGuarded(this, [this] { ApplyFilter(); });
     });
     RunGuarded(this, [this] {
-        readInstitutions();
-        // the tree's levels are read as they open, in a transaction of the window's own
-        m_treeTr = std::make_unique<db::Transaction>(database(), db::TransactionParams::readOnly());
-        m_treeTr->start();
-        m_treeModel = new ustan::TUstanTreeModel(database(), *m_treeTr, m_tree);
-        m_treeModel->Fill(ustan::TConditions{});
-        m_tree->setModel(m_treeModel);
-        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-            if (m_armed)
-                RunGuarded(this, [this, index] { chooseNode(index); });
-        });
-        // the last institution, else the first one
-        TInstitutionKey start = TInstitutionUtil::GetDefaultInstitutionKey();
-        if (start.IsEmpty() || !m_institutionKeys.contains(start))
-            start = m_institutionKeys.value(0, TInstitutionKey{-1, -1, -1, -1});
-        m_key = start;
-        if (const int row = int(m_institutionKeys.indexOf(start)); row >= 0)
-            m_institutions->selectRow(row);
-        selectNode(start);
+        m_pane->Load(database());
         fillSubdivisions();
         ApplyFilter();
     });
     m_armed = true;
 }
 
-TFVacationSchedule::~TFVacationSchedule() {
-    if (m_tree)
-        m_tree->setModel(nullptr);
-    delete m_treeModel;
-    m_treeModel = nullptr;
-    if (m_treeTr && m_treeTr->isActive()) {
-        try {
-            m_treeTr->commit();
-        } catch (...) {
-        }
-    }
-}
+TFVacationSchedule::~TFVacationSchedule() = default;
 
-void TFVacationSchedule::selectNode(const TInstitutionKey& key) {
-    if (!m_treeModel)
-        return;
-    const bool armed = m_armed;
-    m_armed = false;
-    const QModelIndex node = m_treeModel->FindInstitution(key);
-    if (node.isValid()) {
-        m_tree->scrollTo(node);
-        m_tree->setCurrentIndex(node);
-    }
-    m_armed = armed;
-}
-
-void TFVacationSchedule::chooseNode(const QModelIndex& index) {
-    if (!index.isValid())
-        return;
-    // the node's key parts; those below its level unset
-    m_key = ustan::TUstanTreeModel::KeyOf(index);
-    // the list stands on the first institution under the node
-    const int parts[] = {m_key.Region, m_key.Group, m_key.Territory, m_key.Institution};
-    for (int row = 0; row < m_institutionKeys.size(); ++row) {
-        const TInstitutionKey& k = m_institutionKeys[row];
-        const int own[] = {k.Region, k.Group, k.Territory, k.Institution};
-        bool match = true;
-        for (int i = 0; i < 4 && match; ++i)
-            match = parts[i] == -1 || parts[i] == own[i];
-        if (match) {
-            const bool armed = m_armed;
-            m_armed = false;
-            m_institutions->selectRow(row);
-            m_armed = armed;
-            break;
-        }
-    }
-    fillSubdivisions();
-    ApplyFilter();
-}
-
-void TFVacationSchedule::chooseListRow(int row) {
-    if (row < 0 || row >= m_institutionKeys.size())
-        return;
-    m_key = m_institutionKeys[row];
-    fillSubdivisions();
-    ApplyFilter();
-}
-
-void TFVacationSchedule::showTree(bool tree) {
-    m_treeAction->setChecked(tree);
-    m_listAction->setChecked(!tree);
-    if (tree) {
-        m_pane->setCurrentWidget(m_tree);
-        const TInstitutionKey k = listInstitution();
-        if (!k.IsEmpty()) {
-            m_key = k;
-            selectNode(k);
-            fillSubdivisions();
-            ApplyFilter();
-        }
-        m_tree->setFocus();
-    } else {
-        m_pane->setCurrentWidget(m_institutions);
-        m_institutions->setFocus();
-    }
-}
+QTableWidget* TFVacationSchedule::InstitutionList() const { return m_pane->List(); }
+QTreeView* TFVacationSchedule::InstitutionTree() const { return m_pane->Tree(); }
+ustan::TUstanTreeModel* TFVacationSchedule::TreeModel() const { return m_pane->TreeModel(); }
+QAction* TFVacationSchedule::PaneAction() const { return m_pane->PaneAction(); }
+QAction* TFVacationSchedule::TreeModeAction() const { return m_pane->TreeModeAction(); }
+QAction* TFVacationSchedule::ListModeAction() const { return m_pane->ListModeAction(); }
+TInstitutionKey TFVacationSchedule::Institution() const { return m_pane->Key(); }
+QToolButton* TFVacationSchedule::SubdivisionPickButton() const { return m_subdivision->PickButton(); }
+QComboBox* TFVacationSchedule::SubdivisionFilter() const { return m_subdivision->Box(); }
+QCheckBox* TFVacationSchedule::AutoBox() const { return m_subdivision->AutoBox(); }
 
 void TFVacationSchedule::done(int result) {
-    // position.ini [LastUstan], as the institution register keeps it
-    try {
-        IniFile ini(workFilePath(QStringLiteral("position.ini")));
-        const QString section = QStringLiteral("LastUstan");
-        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
-        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
-        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
-        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
-    } catch (const std::exception& e) {
-        WriteLog(QString::fromUtf8(e.what()));
-    }
+    // the institution (or tree node) kept for the next opening of the registers
+    m_pane->KeepChoice();
     TFParent::done(result);
 }
 
@@ -977,83 +821,13 @@ void TFVacationSchedule::resizeEvent(QResizeEvent* e) {
     }
 }
 
-void TFVacationSchedule::readInstitutions() {
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database(), tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, povna_nazva,"
-                            " kod_edrpou, nazva_rayon_ustan, nazva, nazva_tip_zakladu, nazva_tip_ustan"
-                            " from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-    q.execute();
-    m_institutionKeys.clear();
-    m_institutions->setRowCount(0);
-    while (q.next()) {
-        const int i = m_institutions->rowCount();
-        m_institutions->insertRow(i);
-        m_institutionKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        put(m_institutions, i, 0, q.value(4).toString());
-        m_institutions->item(i, 0)->setData(Qt::UserRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
-        put(m_institutions, i, 1, q.value(5).toString());
-        put(m_institutions, i, 2, q.value(6).toString());
-        put(m_institutions, i, 3, q.value(3).toString());
-        put(m_institutions, i, 4, q.value(8).toString());
-        put(m_institutions, i, 5, q.value(9).toString());
-        put(m_institutions, i, 6, q.value(7).toString());
-        put(m_institutions, i, 7, q.value(10).toString());
-        put(m_institutions, i, 8, q.value(11).toString());
-        put(m_institutions, i, 9, q.value(12).toString());
-    }
-    tr.commit();
-    m_institutions->resizeColumnsToContents();
-    if (!m_institutionKeys.isEmpty())
-        m_institutions->selectRow(0);
-}
-
-TInstitutionKey TFVacationSchedule::listInstitution() const {
-    const int row = m_institutions->currentRow();
-    return row >= 0 && row < m_institutionKeys.size() ? m_institutionKeys[row] : TInstitutionKey{-1, -1, -1, -1};
-}
-
 void TFVacationSchedule::ChooseInstitution(const TInstitutionKey& key) {
-    const bool armed = m_armed;
-    m_armed = false;
-    const int row = int(m_institutionKeys.indexOf(key));
-    if (row >= 0)
-        m_institutions->selectRow(row);
-    m_key = key;
-    selectNode(key);
-    m_armed = armed;
+    m_pane->Choose(key);
     fillSubdivisions();
     ApplyFilter();
 }
 
-void TFVacationSchedule::fillSubdivisions() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->clear();
-    m_subdivision->addItem(QString());
-    const TInstitutionKey k = Institution();
-    m_subdivision->setEnabled(!k.IsEmpty());
-    m_subdivisionPick->setEnabled(!k.IsEmpty());
-    if (!k.IsEmpty()) {
-        db::Transaction tr(database(), db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(database(), tr);
-        q.setSql(QStringLiteral("select distinct dp.nazva from dic_podrazd dp where dp.dic_oblast_id = :r and dp.gruppa = :g"
-                                " and dp.territoriy = :t and dp.nom_ustan = :u ") +
-                 accessCondition() + QStringLiteral(" order by dp.nazva"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("u"), k.Institution);
-        q.execute();
-        while (q.next())
-            m_subdivision->addItem(q.value(0).toString());
-        tr.commit();
-    }
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
-}
+void TFVacationSchedule::fillSubdivisions() { m_subdivision->Fill(Institution()); }
 
 void TFVacationSchedule::ApplyFilter() {
     const int keep = m_grid->currentRow() >= 0 && m_grid->currentRow() < m_ids.size() ? m_ids[m_grid->currentRow()] : 0;
@@ -1065,36 +839,10 @@ void TFVacationSchedule::ApplyFilter() {
         " left join dic_podrazd dp on dp.dic_oblast_id = rvs.sub_dic_oblast_id and dp.gruppa = rvs.sub_gruppa"
         " and dp.territoriy = rvs.sub_territoriy and dp.nom_ustan = rvs.sub_nom_ustan and dp.dic_podrazd_id = rvs.dic_podrazd_id"
         " where 0 = 0");
-    // the parts of the institution's key that are set (a tree node above the institutions leaves
-    // the lower ones unset)
-    QVariantMap p;
-    const struct {
-        const char* column;
-        const char* name;
-        int value;
-    } parts[] = {{"dic_oblast_id", "r", k.Region}, {"gruppa", "g", k.Group}, {"territoriy", "t", k.Territory},
-                 {"nom_ustan", "u", k.Institution}};
-    for (const auto& part : parts)
-        if (part.value != -1) {
-            sql += QStringLiteral(" and rvs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
-            p.insert(QLatin1String(part.name), part.value);
-        }
     // the subdivision only while the filter panel is shown and ticked
-    if (m_filterPanelAction->isChecked() && m_subdivision->currentIndex() > 0) {
-        sql += QStringLiteral(" and dp.nazva like :sub");
-        p.insert(QStringLiteral("sub"), m_subdivision->currentText());
-    }
-    // a scheduler sees only the schedules he made, of the subdivisions he may see (a schedule of
-    // the whole institution among them), whatever the filter shows
-    if (isScheduler()) {
-        sql += QStringLiteral(" and rvs.c_user = :login");
-        p.insert(QStringLiteral("login"), login());
-        QString access = accessCondition();
-        if (access.startsWith(QLatin1String("and ")))
-            access = access.mid(4);
-        if (!access.isEmpty())
-            sql += QStringLiteral(" and (rvs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
-    }
+    QVariantMap p;
+    sql += ScheduleRecordCondition(k, QStringLiteral("rvs."), QStringLiteral("dp."),
+                                   m_filterPanelAction->isChecked() ? m_subdivision->Chosen() : QString(), p);
     sql += QStringLiteral(" order by rvs.reg_vacation_id");
     db::Transaction tr(database(), db::TransactionParams::readOnly());
     tr.start();
@@ -1120,7 +868,7 @@ void TFVacationSchedule::ApplyFilter() {
     }
     tr.commit();
     if (m_gridSort >= 0)
-        sortRows(m_grid, m_gridSort, m_gridOrder);
+        sortRows(m_gridSort, m_gridOrder);
     m_grid->resizeColumnsToContents(); // the titles whole
     const int row = int(m_ids.indexOf(keep));
     if (!m_ids.isEmpty())
@@ -1128,7 +876,7 @@ void TFVacationSchedule::ApplyFilter() {
 }
 
 QTableWidget* TFVacationSchedule::focusedGrid() const {
-    return m_institutions->hasFocus() || m_tree->hasFocus() ? m_institutions : m_grid;
+    return m_pane->HasInputFocus() ? m_pane->List() : m_grid;
 }
 
 bool TFVacationSchedule::Print() {
@@ -1138,78 +886,36 @@ bool TFVacationSchedule::Print() {
 }
 
 void TFVacationSchedule::SortBy(QTableWidget* g, int column) {
-    int& sorted = g == m_grid ? m_gridSort : m_institutionSort;
-    Qt::SortOrder& order = g == m_grid ? m_gridOrder : m_institutionOrder;
-    order = sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    sorted = column;
-    sortRows(g, column, order);
-}
-
-void TFVacationSchedule::sortRows(QTableWidget* g, int column, Qt::SortOrder order) {
-    const bool armed = m_armed;
-    m_armed = false;
-    const int keepRow = g->currentRow();
-    const QVariant keep = keepRow >= 0 && g->item(keepRow, 0) ? g->item(keepRow, 0)->data(Qt::UserRole) : QVariant();
-    g->sortItems(column, order);
-    g->horizontalHeader()->setSortIndicator(column, order);
-    // the keys follow their rows
-    auto keyOf = [](const QVariant& v) {
-        const QVariantList l = v.toList();
-        return l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()} : TInstitutionKey{-1, -1, -1, -1};
-    };
-    if (g == m_grid) {
-        m_ids.clear();
-        m_idKeys.clear();
-        for (int r = 0; r < g->rowCount(); ++r) {
-            m_ids << g->item(r, 0)->data(Qt::UserRole).toInt();
-            m_idKeys << keyOf(g->item(r, 0)->data(Qt::UserRole + 1));
-        }
-    } else {
-        m_institutionKeys.clear();
-        for (int r = 0; r < g->rowCount(); ++r)
-            m_institutionKeys << keyOf(g->item(r, 0)->data(Qt::UserRole));
-    }
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (keep.isValid() && g->item(r, 0)->data(Qt::UserRole) == keep) {
-            g->selectRow(r);
-            break;
-        }
-    m_armed = armed;
-}
-
-void TFVacationSchedule::PickSubdivision() {
-    const TInstitutionKey k = Institution();
-    if (k.IsEmpty() || !m_subdivision->isEnabled())
+    if (g != m_grid) {
+        m_pane->SortListBy(column);
         return;
-    TSubdivisionKey chosen{k, -1};
-    if (!TSubdivisionUtil::Select(chosen, this))
-        return;
-    const QString name = TSubdivisionUtil::GetName(database(), chosen);
-    const int at = m_subdivision->findText(name, Qt::MatchExactly);
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(std::max(at, 0));
-    m_armed = armed;
-    if (m_auto->isChecked())
-        ApplyFilter();
+    }
+    m_gridOrder = m_gridSort == column && m_gridOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_gridSort = column;
+    sortRows(column, m_gridOrder);
 }
 
-bool TFVacationSchedule::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_subdivision && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-            RunGuarded(this, [this] { PickSubdivision(); });
-            return true;
-        }
+void TFVacationSchedule::sortRows(int column, Qt::SortOrder order) {
+    const int keep = m_ids.value(m_grid->currentRow());
+    m_grid->sortItems(column, order);
+    m_grid->horizontalHeader()->setSortIndicator(column, order);
+    // the schedules' ids and institutions follow their rows
+    m_ids.clear();
+    m_idKeys.clear();
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const QVariantList l = m_grid->item(r, 0)->data(Qt::UserRole + 1).toList();
+        m_ids << m_grid->item(r, 0)->data(Qt::UserRole).toInt();
+        m_idKeys << (l.size() == 4 ? TInstitutionKey{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}
+                                   : TInstitutionKey{-1, -1, -1, -1});
     }
-    return TFParent::eventFilter(watched, e);
+    if (const int row = int(m_ids.indexOf(keep)); keep > 0 && row >= 0)
+        m_grid->selectRow(row);
 }
+
+void TFVacationSchedule::PickSubdivision() { m_subdivision->Pick(); }
 
 void TFVacationSchedule::CancelFilter() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
+    m_subdivision->Reset();
     ApplyFilter();
 }
 
@@ -1226,7 +932,7 @@ void TFVacationSchedule::openSchedule(const TVacationPlanHeader& header, bool is
 
 void TFVacationSchedule::NewSchedule() {
     // a node above the institutions: the institution the list stands on
-    const TInstitutionKey k = m_key.IsEmpty() ? listInstitution() : m_key;
+    const TInstitutionKey k = m_pane->TargetInstitution();
     if (k.IsEmpty())
         return;
     db::Transaction tr(database(), db::TransactionParams::readOnly());

@@ -19,19 +19,18 @@ class QTableWidget;
 class QToolButton;
 class QTreeView;
 class QSplitter;
-class QStackedWidget;
 
 namespace vc {
 class TDateEdit;
-}
-namespace vc::db {
-class Transaction;
 }
 namespace vc::ustan {
 class TUstanTreeModel;
 }
 
 namespace vc::vacations {
+
+class TInstitutionPane;
+class TSubdivisionFilter;
 
 // One planned vacation (a row of a schedule), edited in place.
 class TFVacationScheduleDetailsEd : public TFParent {
@@ -140,7 +139,6 @@ private:
     bool m_isNew;
     bool m_needSave = false;
     bool m_closing = false;
-    QList<TVacationPlanRow> m_rows;
     TVacationCalendar m_calendar;
     bool m_counts = false;
     QTabWidget* m_pages = nullptr;
@@ -163,6 +161,7 @@ private:
     QAction* m_cardAction = nullptr;
     QToolButton* m_subdivisionPick = nullptr;
     QToolButton* m_subdivisionReset = nullptr;
+    QList<TVacationPlanRow> m_rows;
 };
 
 // The register of vacation schedules: the institutions on the left, as a tree (region, group,
@@ -188,23 +187,24 @@ public:
     // The subdivision picked in the subdivision register (the button beside the list, Ctrl+F1 in
     // it) chosen in the list; the filter runs when "авто" is ticked.
     void PickSubdivision();
-    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QToolButton* SubdivisionPickButton() const;
     // "Панель інструментів" and "Фільтрація записів" (the subdivision applies only while ticked).
     QAction* ToolBarAction() const { return m_toolBarAction; }
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
 
-    QTableWidget* InstitutionList() const { return m_institutions; }
-    QTreeView* InstitutionTree() const { return m_tree; }
-    ustan::TUstanTreeModel* TreeModel() const { return m_treeModel; }
+    TInstitutionPane* InstitutionPane() const { return m_pane; }
+    QTableWidget* InstitutionList() const;
+    QTreeView* InstitutionTree() const;
+    ustan::TUstanTreeModel* TreeModel() const;
     // "Медичні заклади" (the pane shown), "Медичні заклади:   дерево" and "список".
-    QAction* PaneAction() const { return m_paneAction; }
-    QAction* TreeModeAction() const { return m_treeAction; }
-    QAction* ListModeAction() const { return m_listAction; }
+    QAction* PaneAction() const;
+    QAction* TreeModeAction() const;
+    QAction* ListModeAction() const;
     QTableWidget* ScheduleGrid() const { return m_grid; }
-    QComboBox* SubdivisionFilter() const { return m_subdivision; }
-    QCheckBox* AutoBox() const { return m_auto; }
+    QComboBox* SubdivisionFilter() const;
+    QCheckBox* AutoBox() const;
     // The institution or tree node chosen on the left: the parts below a node's level are -1.
-    TInstitutionKey Institution() const { return m_key; }
+    TInstitutionKey Institution() const;
     // The schedule ids listed, in grid order.
     const QList<int>& ScheduleIds() const { return m_ids; }
     // Puts the institution current and lists its schedules.
@@ -212,45 +212,24 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     // Closing keeps the institution (or tree node) for the next opening of the registers.
     void done(int result) override;
 
 private:
-    void readInstitutions();
-    void showTree(bool tree);
-    void chooseNode(const QModelIndex& index);
-    void chooseListRow(int row);
-    void selectNode(const TInstitutionKey& key);
-    // The institution of the list's current row (a whole key).
-    TInstitutionKey listInstitution() const;
     void fillSubdivisions();
     void openSchedule(const TVacationPlanHeader& header, bool isNew);
     TInstitutionKey scheduleInstitution(int row) const;
     QTableWidget* focusedGrid() const;
-    void sortRows(QTableWidget* grid, int column, Qt::SortOrder order);
+    void sortRows(int column, Qt::SortOrder order);
 
-    QTableWidget* m_institutions = nullptr;
-    QToolButton* m_subdivisionPick = nullptr;
     QAction* m_toolBarAction = nullptr;
     QAction* m_filterPanelAction = nullptr;
     int m_gridSort = -1;
     Qt::SortOrder m_gridOrder = Qt::AscendingOrder;
-    int m_institutionSort = -1;
-    Qt::SortOrder m_institutionOrder = Qt::AscendingOrder;
-    QTreeView* m_tree = nullptr;
-    ustan::TUstanTreeModel* m_treeModel = nullptr;
-    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
-    QStackedWidget* m_pane = nullptr;
+    TInstitutionPane* m_pane = nullptr;
     QSplitter* m_split = nullptr;
-    QAction* m_paneAction = nullptr;
-    QAction* m_treeAction = nullptr;
-    QAction* m_listAction = nullptr;
-    TInstitutionKey m_key{-1, -1, -1, -1};
     QTableWidget* m_grid = nullptr;
-    QComboBox* m_subdivision = nullptr;
-    QCheckBox* m_auto = nullptr;
-    QList<TInstitutionKey> m_institutionKeys;
+    TSubdivisionFilter* m_subdivision = nullptr;
     QList<int> m_ids;
     QList<TInstitutionKey> m_idKeys;
     bool m_armed = false;

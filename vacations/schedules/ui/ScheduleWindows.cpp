@@ -2,6 +2,7 @@
 #include "vacations/schedules/ui/ScheduleSession.h"
 #include "vacations/schedules/ui/SheetWindows.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
+#include "vacations/ui/InstitutionPane.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/SqlText.h"
@@ -872,15 +873,8 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     m_printAction = action(tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
     m_printAction->setObjectName(QStringLiteral("PrintZ"));
     // the view: the tool bar, the filter panel, the fitting of the columns
-    m_toolBarAction = new QAction(tr("Панель інструментів"), this);
-    m_toolBarAction->setObjectName(QStringLiteral("VidPanelZ"));
-    m_toolBarAction->setCheckable(true);
-    m_toolBarAction->setChecked(true);
-    connect(m_toolBarAction, &QAction::toggled, bar, &QWidget::setVisible);
-    m_filterPanelAction = new QAction(tr("Фільтрація записів"), this);
-    m_filterPanelAction->setObjectName(QStringLiteral("VidFilterZ"));
-    m_filterPanelAction->setCheckable(true);
-    m_filterPanelAction->setChecked(true);
+    m_toolBarAction = vacations::ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
+    m_filterPanelAction = vacations::ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), nullptr);
     auto* fitAll = new QAction(tr("Автопідбір ширини колонок"), this);
     fitAll->setObjectName(QStringLiteral("AutoGridZ"));
     fitAll->setShortcut(QKeySequence(Qt::Key_F10));
@@ -908,53 +902,15 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     // the institutions on the left, as a tree (region, group, territory, institution) or a list
     m_split = new QSplitter(Qt::Horizontal, this);
     layout->addWidget(m_split, 1);
-    m_pane = new QStackedWidget(m_split);
-    m_pane->setObjectName(QStringLiteral("InstitutionPane"));
-    m_tree = new QTreeView(m_pane);
-    m_tree->setObjectName(QStringLiteral("TreeView"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pane->addWidget(m_tree);
-    m_instList = schedGrid(m_pane, QStringLiteral("InstitutionList"));
-    m_instList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_instList->setSelectionMode(QAbstractItemView::SingleSelection);
-    const QStringList instCaptions{tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"), tr("ЄДРПОУ"), tr("Район"),
-                                   tr("Повна назва закладу"), tr("Скорочена назва закладу"), tr("Тип закладу (повний)"),
-                                   tr("Тип закладу (скорочений)")};
-    m_instList->setColumnCount(int(instCaptions.size()));
-    m_instList->setHorizontalHeaderLabels(instCaptions);
-    m_pane->addWidget(m_instList);
+    m_pane = new vacations::TInstitutionPane(m_split, this);
     auto* right = new QWidget(m_split);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     m_split->setStretchFactor(1, 2);
     m_split->setSizes({255, 845});
-    m_paneAction = new QAction(tr("Медичні заклади"), this);
-    m_paneAction->setObjectName(QStringLiteral("acInstitutionPane"));
-    m_paneAction->setCheckable(true);
-    m_paneAction->setChecked(true);
-    connect(m_paneAction, &QAction::toggled, this, [this](bool on) {
-        const int total = m_split->width();
-        m_split->setSizes({on ? 255 : 0, on ? std::max(total - 255, 1) : total});
-        m_pane->setVisible(on);
-    });
-    m_treeAction = new QAction(tr("Медичні заклади:   дерево"), this);
-    m_treeAction->setObjectName(QStringLiteral("acInstitutionTree"));
-    m_treeAction->setCheckable(true);
-    m_treeAction->setChecked(true);
-    m_listAction = new QAction(tr("                                список"), this);
-    m_listAction->setObjectName(QStringLiteral("acInstitutionList"));
-    m_listAction->setCheckable(true);
-    auto* paneKind = new QActionGroup(this);
-    paneKind->addAction(m_treeAction);
-    paneKind->addAction(m_listAction);
-    connect(m_treeAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(true); }); });
-    connect(m_listAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { showTree(false); }); });
-    for (QAction* a : {m_paneAction, m_treeAction, m_listAction})
-        addAction(a);
     if (QMenu* view = menu->findChild<QMenu*>(QStringLiteral("mnView")); view && !SessionIsScheduler()) {
         view->addSeparator();
-        view->addActions({m_paneAction, m_treeAction, m_listAction});
+        view->addActions({m_pane->PaneAction(), m_pane->TreeModeAction(), m_pane->ListModeAction()});
     }
     // the filter panel: the period and the subdivision
     auto* panel = new QWidget(this);
@@ -974,25 +930,9 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     filter->addWidget(m_from);
     filter->addWidget(new QLabel(tr("по"), panel));
     filter->addWidget(m_till);
-    filter->addWidget(new QLabel(tr("Підрозділ"), panel));
-    m_subdivision = new QComboBox(panel);
-    m_subdivision->setObjectName(QStringLiteral("SubdivisionFilter"));
-    m_subdivision->setMinimumContentsLength(24);
-    m_subdivision->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    filter->addWidget(m_subdivision, 1);
-    m_subdivisionPick = new QToolButton(panel);
-    m_subdivisionPick->setObjectName(QStringLiteral("SubdivisionPickButton"));
-    m_subdivisionPick->setText(QStringLiteral("..."));
-    m_subdivisionPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(m_subdivisionPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivision(); }); });
-    auto* pickKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivision);
-    pickKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(pickKey, &QShortcut::activated, m_subdivisionPick, &QToolButton::click);
-    filter->addWidget(m_subdivisionPick);
-    m_auto = new QCheckBox(tr("авто"), panel);
-    m_auto->setObjectName(QStringLiteral("CheckBoxAuto"));
-    m_auto->setChecked(true);
-    filter->addWidget(m_auto);
+    m_subdivision = new vacations::TSubdivisionFilter(filter, this, QStringLiteral("SubdivisionFilter"), SessionDatabase());
+    m_subdivision->Box()->setMinimumContentsLength(24);
+    m_subdivision->Box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     rightLayout->addWidget(panel);
     connect(m_filterPanelAction, &QAction::toggled, panel, &QWidget::setVisible);
     m_grid = schedGrid(right, QStringLiteral("ScheduleRegisterGrid"));
@@ -1009,213 +949,62 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
             [this](int column) { RunGuarded(this, [this, column] { SortBy(column); }); });
     rightLayout->addWidget(m_grid, 1);
 
-    RunGuarded(this, [this] {
-        readInstitutions();
-        // the tree's levels are read as they open, in a transaction of the window's own
-        m_treeTr = std::make_unique<db::Transaction>(SessionDatabase(), db::TransactionParams::readOnly());
-        m_treeTr->start();
-        m_treeModel = new ustan::TUstanTreeModel(SessionDatabase(), *m_treeTr, m_tree);
-        m_treeModel->Fill(ustan::TConditions{});
-        m_tree->setModel(m_treeModel);
-        connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-            if (m_armed)
-                RunGuarded(this, [this, index] { chooseNode(index); });
-        });
+    RunGuarded(this, [this] { m_pane->Load(SessionDatabase()); });
+    connect(m_pane, &vacations::TInstitutionPane::chosen, this, [this] {
+        fillSubdivisions();
+        Filter();
     });
-    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-        RunGuarded(this, [this, index] { m_treeModel->Expand(index); });
-    });
-    connect(m_instList, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous && m_armed)
-            RunGuarded(this, [this, row] { ChooseInstitution(m_institutions.value(row)); });
-    });
-    // the last institution, else the first one
-    TInstitutionKey def;
-    try {
-        def = TInstitutionUtil::GetDefaultInstitutionKey();
-    } catch (...) {
-    }
-    if (def.IsEmpty() || !m_institutions.contains(def))
-        def = m_institutions.value(0, TInstitutionKey{-1, -1, -1, -1});
-    m_key = def;
-    if (const int row = int(m_institutions.indexOf(def)); row >= 0)
-        m_instList->selectRow(row);
-    selectNode(def);
     RunGuarded(this, [this] { fillSubdivisions(); });
     const auto autoFilter = [this] {
-        if (m_armed && m_auto->isChecked())
+        if (m_armed && m_subdivision->AutoBox()->isChecked())
             RunGuarded(this, [this] { Filter(); });
     };
     connect(m_from, &QDateEdit::dateChanged, this, autoFilter);
     connect(m_till, &QDateEdit::dateChanged, this, autoFilter);
-    connect(m_subdivision, &QComboBox::currentIndexChanged, this, autoFilter);
+    connect(m_subdivision, &vacations::TSubdivisionFilter::changed, this, [this] {
+        if (m_armed)
+            RunGuarded(this, [this] { Filter(); });
+    });
     // the view's ticks and "авто" kept for the next opening
     m_storage = std::make_unique<TFormStorage>(this);
     m_storage->SetStorePlacement(false);
     m_storage->AddCheckable(m_toolBarAction);
     m_storage->AddCheckable(m_filterPanelAction);
-    m_storage->AddCheckable(m_auto);
-    m_storage->AddValue(QStringLiteral("InstitutionView"), [this] { return m_listAction->isChecked() ? QStringLiteral("list") : QStringLiteral("tree"); },
-                        [this](const QString& v) { m_storedList = v == u"list"; });
+    m_storage->AddCheckable(m_subdivision->AutoBox());
+    m_pane->KeepViewIn(*m_storage);
     m_storage->RestoreFormPlacement();
-    if (m_storedList) {
-        m_treeAction->setChecked(false);
-        m_listAction->setChecked(true);
-        m_pane->setCurrentWidget(m_instList);
-    }
     RunGuarded(this, [this] { Filter(); });
     m_armed = true;
     resize(1100, 600);
 }
 
-TFSchedule::~TFSchedule() {
-    if (m_tree)
-        m_tree->setModel(nullptr);
-    delete m_treeModel;
-    m_treeModel = nullptr;
-    if (m_treeTr && m_treeTr->isActive()) {
-        try {
-            m_treeTr->commit();
-        } catch (...) {
-        }
-    }
-}
+TFSchedule::~TFSchedule() = default;
+
+QTreeView* TFSchedule::InstitutionTree() const { return m_pane->Tree(); }
+QTableWidget* TFSchedule::InstitutionList() const { return m_pane->List(); }
+QAction* TFSchedule::TreeModeAction() const { return m_pane->TreeModeAction(); }
+QAction* TFSchedule::ListModeAction() const { return m_pane->ListModeAction(); }
+TInstitutionKey TFSchedule::Institution() const { return m_pane->Key(); }
+QComboBox* TFSchedule::SubdivisionFilter() const { return m_subdivision->Box(); }
+QToolButton* TFSchedule::SubdivisionPickButton() const { return m_subdivision->PickButton(); }
 
 void TFSchedule::done(int result) {
     if (m_storage)
         m_storage->SaveFormPlacement();
     // the institution (or tree node) kept for the next opening of the registers
-    try {
-        IniFile ini(workFilePath(QStringLiteral("position.ini")));
-        const QString section = QStringLiteral("LastUstan");
-        ini.writeString(section, QStringLiteral("obl_u"), QString::number(m_key.Region));
-        ini.writeString(section, QStringLiteral("grp_u"), QString::number(m_key.Group));
-        ini.writeString(section, QStringLiteral("ter_u"), QString::number(m_key.Territory));
-        ini.writeString(section, QStringLiteral("nom_u"), QString::number(m_key.Institution));
-    } catch (const std::exception& e) {
-        WriteLog(QString::fromUtf8(e.what()));
-    }
+    m_pane->KeepChoice();
     QDialog::done(result);
 }
 
-void TFSchedule::readInstitutions() {
-    db::Database& db = SessionDatabase();
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(db, tr);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, nazva_obl, nazva_grp, nazva_ter, kod_edrpou,"
-                            " nazva_rayon_ustan, povna_nazva, nazva, nazva_tip_zakladu, nazva_tip_ustan from reg_ustan"
-                            " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-    q.execute();
-    m_institutions.clear();
-    m_instList->setRowCount(0);
-    while (q.next()) {
-        const int row = m_instList->rowCount();
-        m_instList->insertRow(row);
-        m_institutions << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-        const int columns[] = {4, 5, 6, 3, 7, 8, 9, 10, 11, 12};
-        for (int c = 0; c < 10; ++c)
-            m_instList->setItem(row, c, new QTableWidgetItem(q.value(columns[c]).toString()));
-    }
-    tr.commit();
-    m_instList->resizeColumnsToContents();
-}
-
-void TFSchedule::selectNode(const TInstitutionKey& key) {
-    if (!m_treeModel)
-        return;
-    const bool armed = m_armed;
-    m_armed = false;
-    const QModelIndex node = m_treeModel->FindInstitution(key);
-    if (node.isValid()) {
-        m_tree->scrollTo(node);
-        m_tree->setCurrentIndex(node);
-    }
-    m_armed = armed;
-}
-
-void TFSchedule::chooseNode(const QModelIndex& index) {
-    if (!index.isValid())
-        return;
-    // the node's key parts; those below its level unset
-    m_key = ustan::TUstanTreeModel::KeyOf(index);
-    fillSubdivisions();
-    Filter();
-}
-
-void TFSchedule::showTree(bool tree) {
-    m_treeAction->setChecked(tree);
-    m_listAction->setChecked(!tree);
-    if (tree) {
-        m_pane->setCurrentWidget(m_tree);
-        const TInstitutionKey k = m_institutions.value(m_instList->currentRow(), TInstitutionKey{-1, -1, -1, -1});
-        if (!k.IsEmpty())
-            ChooseInstitution(k);
-        m_tree->setFocus();
-    } else {
-        m_pane->setCurrentWidget(m_instList);
-        m_instList->setFocus();
-    }
-}
-
 void TFSchedule::ChooseInstitution(const TInstitutionKey& key) {
-    const bool armed = m_armed;
-    m_armed = false;
-    if (const int row = int(m_institutions.indexOf(key)); row >= 0)
-        m_instList->selectRow(row);
-    m_key = key;
-    selectNode(key);
-    m_armed = armed;
+    m_pane->Choose(key);
     fillSubdivisions();
     Filter();
 }
 
-void TFSchedule::fillSubdivisions() {
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->clear();
-    m_subdivision->addItem(QString());
-    const TInstitutionKey inst = institution();
-    m_subdivision->setEnabled(!inst.IsEmpty());
-    m_subdivisionPick->setEnabled(!inst.IsEmpty());
-    if (!inst.IsEmpty()) {
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        // a scheduler's list holds the subdivisions he may see
-        q.setSql(QStringLiteral("select distinct sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r and sd.gruppa = :g"
-                                " and sd.territoriy = :t and sd.nom_ustan = :n ") +
-                 TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), SessionIsScheduler()) +
-                 QStringLiteral(" order by sd.nazva"));
-        q.setParam(QStringLiteral("r"), inst.Region);
-        q.setParam(QStringLiteral("g"), inst.Group);
-        q.setParam(QStringLiteral("t"), inst.Territory);
-        q.setParam(QStringLiteral("n"), inst.Institution);
-        q.execute();
-        while (q.next())
-            m_subdivision->addItem(q.value(0).toString());
-        tr.commit();
-    }
-    m_subdivision->setCurrentIndex(0);
-    m_armed = armed;
-}
+void TFSchedule::fillSubdivisions() { m_subdivision->Fill(Institution()); }
 
-void TFSchedule::PickSubdivision() {
-    const TInstitutionKey inst = institution();
-    if (inst.IsEmpty() || !m_subdivisionPick->isEnabled())
-        return;
-    TSubdivisionKey chosen{inst, -1};
-    if (!TSubdivisionUtil::Select(chosen, this))
-        return;
-    const int at = m_subdivision->findText(TSubdivisionUtil::GetName(SessionDatabase(), chosen), Qt::MatchExactly);
-    const bool armed = m_armed;
-    m_armed = false;
-    m_subdivision->setCurrentIndex(std::max(at, 0));
-    m_armed = armed;
-    if (m_auto->isChecked())
-        Filter();
-}
+void TFSchedule::PickSubdivision() { m_subdivision->Pick(); }
 
 void TFSchedule::CancelFilter() {
     const bool armed = m_armed;
@@ -1223,7 +1012,7 @@ void TFSchedule::CancelFilter() {
     const QDate today = WorkingDate();
     m_from->setDate(QDate(today.year(), 1, 1));
     m_till->setDate(QDate(today.year(), 12, 31));
-    m_subdivision->setCurrentIndex(0);
+    m_subdivision->Reset();
     m_armed = armed;
     Filter();
 }
@@ -1256,20 +1045,17 @@ void TFSchedule::sortRows() {
             m_grid->setCurrentCell(r, 0);
 }
 
-TInstitutionKey TFSchedule::institution() const { return m_key; }
-
 void TFSchedule::Filter() {
     const int keep = m_rows.value(m_grid->currentRow()).Id;
     m_grid->setRowCount(0);
     m_rows.clear();
-    const TInstitutionKey inst = institution();
+    const TInstitutionKey inst = Institution();
     if (inst.Region == -1)
         return;
     db::Database& db = SessionDatabase();
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(db, tr);
-    const bool scheduler = SessionIsScheduler();
     QString sql = QStringLiteral(
         "select rs.reg_schedule_id, ru.povna_nazva, sd.nazva, rs.report_year, rs.report_month, rs.dic_oblast_id, rs.gruppa,"
         " rs.territoriy, rs.nom_ustan from reg_schedule rs"
@@ -1279,46 +1065,20 @@ void TFSchedule::Filter() {
         " and sd.territoriy = rs.sub_territoriy and sd.nom_ustan = rs.sub_nom_ustan"
         " and sd.dic_podrazd_id = rs.dic_podrazd_id"
         " where 0 = 0");
-    // the parts of the institution's key that are set (a tree node above the institutions leaves
-    // the lower ones unset)
-    const struct {
-        const char* column;
-        const char* name;
-        int value;
-    } parts[] = {{"dic_oblast_id", "r", inst.Region}, {"gruppa", "g", inst.Group}, {"territoriy", "t", inst.Territory},
-                 {"nom_ustan", "n", inst.Institution}};
-    for (const auto& part : parts)
-        if (part.value != -1)
-            sql += QStringLiteral(" and rs.%1 = :%2").arg(QLatin1String(part.column), QLatin1String(part.name));
     // the period and the subdivision only while the filter panel is shown and ticked
     const bool filtered = m_filterPanelAction->isChecked();
-    if (filtered)
+    QVariantMap p;
+    if (filtered) {
         sql += QStringLiteral(" and rs.report_year * 12 + rs.report_month between :m1 and :m2");
-    const bool bySubdivision = filtered && m_subdivision->currentIndex() > 0;
-    if (bySubdivision)
-        sql += QStringLiteral(" and sd.nazva like :sub");
-    // a scheduler sees his own schedules of his subdivisions, whatever the filter shows
-    if (scheduler) {
-        QString access = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), true).trimmed();
-        if (access.startsWith(QLatin1String("and ")))
-            access = access.mid(4);
-        sql += QStringLiteral(" and rs.c_user = :u");
-        if (!access.isEmpty())
-            sql += QStringLiteral(" and (rs.dic_podrazd_id is null or ") + access + QStringLiteral(")");
+        p.insert(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
+        p.insert(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
     }
+    sql += vacations::ScheduleRecordCondition(inst, QStringLiteral("rs."), QStringLiteral("sd."),
+                                              filtered ? m_subdivision->Chosen() : QString(), p);
     sql += QStringLiteral(" order by rs.report_year, rs.report_month, sd.prioritet, rs.reg_schedule_id");
     q.setSql(sql);
-    for (const auto& part : parts)
-        if (part.value != -1)
-            q.setParam(QLatin1String(part.name), part.value);
-    if (filtered) {
-        q.setParam(QStringLiteral("m1"), m_from->date().year() * 12 + m_from->date().month());
-        q.setParam(QStringLiteral("m2"), m_till->date().year() * 12 + m_till->date().month());
-    }
-    if (bySubdivision)
-        q.setParam(QStringLiteral("sub"), m_subdivision->currentText());
-    if (scheduler)
-        q.setParam(QStringLiteral("u"), SessionUser());
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
     q.execute();
     const QStringList months = schedMonthNames();
     while (q.next()) {
@@ -1353,9 +1113,7 @@ void TFSchedule::openDetails(const TScheduleHeader& header, bool isNew) {
 
 void TFSchedule::NewSchedule() {
     // a node above the institutions: the institution the list stands on
-    TInstitutionKey inst = institution();
-    if (inst.IsEmpty())
-        inst = m_institutions.value(m_instList->currentRow(), TInstitutionKey{-1, -1, -1, -1});
+    const TInstitutionKey inst = m_pane->TargetInstitution();
     if (inst.IsEmpty())
         return;
     const int id = TScheduleStore::NextId(SessionDatabase());

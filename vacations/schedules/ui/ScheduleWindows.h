@@ -9,28 +9,23 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeView;
-class QSplitter;
-class QStackedWidget;
-class QModelIndex;
 
 namespace vc {
 class TFormStorage;
 }
 
-namespace vc::db {
-class Transaction;
-}
-namespace vc::ustan {
-class TUstanTreeModel;
+namespace vc::vacations {
+class TInstitutionPane;
+class TSubdivisionFilter;
 }
 
 namespace vc::schedules {
@@ -159,17 +154,18 @@ public:
     void SortBy(int column);
     // The subdivision picked in the subdivision register (button, Ctrl+F1 in the list).
     void PickSubdivision();
-    QComboBox* SubdivisionFilter() const { return m_subdivision; }
-    QToolButton* SubdivisionPickButton() const { return m_subdivisionPick; }
+    QComboBox* SubdivisionFilter() const;
+    QToolButton* SubdivisionPickButton() const;
     QAction* ToolBarAction() const { return m_toolBarAction; }
     QAction* FilterPanelAction() const { return m_filterPanelAction; }
     // The institutions as a tree (region, group, territory, institution) or a list; the node or
     // institution chosen there (the parts below a node's level -1) gives the schedules listed.
-    QTreeView* InstitutionTree() const { return m_tree; }
-    QTableWidget* InstitutionList() const { return m_instList; }
-    QAction* TreeModeAction() const { return m_treeAction; }
-    QAction* ListModeAction() const { return m_listAction; }
-    TInstitutionKey Institution() const { return m_key; }
+    vacations::TInstitutionPane* InstitutionPane() const { return m_pane; }
+    QTreeView* InstitutionTree() const;
+    QTableWidget* InstitutionList() const;
+    QAction* TreeModeAction() const;
+    QAction* ListModeAction() const;
+    TInstitutionKey Institution() const;
     // Puts the institution current and lists its schedules.
     void ChooseInstitution(const TInstitutionKey& key);
     // The schedule ids listed, in grid order.
@@ -195,27 +191,11 @@ private:
         int Month = 0; // year * 12 + month
     };
     void openDetails(const TScheduleHeader& header, bool isNew);
-    TInstitutionKey institution() const;
     void fillSubdivisions();
     void sortRows();
-    void readInstitutions();
-    void selectNode(const TInstitutionKey& key);
-    void chooseNode(const QModelIndex& index);
-    void showTree(bool tree);
     QSplitter* m_split = nullptr;
-    QStackedWidget* m_pane = nullptr;
-    QTreeView* m_tree = nullptr;
-    QTableWidget* m_instList = nullptr;
-    ustan::TUstanTreeModel* m_treeModel = nullptr;
-    std::unique_ptr<db::Transaction> m_treeTr; // the tree reads its levels as they open
-    QAction* m_paneAction = nullptr;
-    QAction* m_treeAction = nullptr;
-    QAction* m_listAction = nullptr;
-    TInstitutionKey m_key{-1, -1, -1, -1};
-    bool m_storedList = false;
-    QComboBox* m_subdivision = nullptr;
-    QToolButton* m_subdivisionPick = nullptr;
-    QCheckBox* m_auto = nullptr;
+    vacations::TInstitutionPane* m_pane = nullptr;
+    vacations::TSubdivisionFilter* m_subdivision = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_toolBarAction = nullptr;
     QAction* m_filterPanelAction = nullptr;
@@ -224,7 +204,6 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_armed = false;
-    QList<TInstitutionKey> m_institutions;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;
     QTableWidget* m_grid = nullptr;

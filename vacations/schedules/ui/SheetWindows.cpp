@@ -8,7 +8,10 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
+#include "core/keys/SelectionLists.h"
 #include "institutions/podrazd/SubdivisionAccess.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/office/OpenOffice.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
@@ -67,14 +70,61 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     layout->addWidget(m_pages);
     auto* cond = new QWidget(m_pages);
     auto* form = new QFormLayout(cond);
-    m_institution = new QComboBox(cond);
-    m_institution->setObjectName(QStringLiteral("InstitutionBox"));
-    m_institution->setMinimumContentsLength(40);
-    m_institution->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    form->addRow(tr("Медичний заклад"), m_institution);
-    m_subdivision = new QComboBox(cond);
-    m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
-    form->addRow(tr("Підрозділ"), m_subdivision);
+    // the institution: the names of its key's parts, read-only, picked in the institution register
+    const QString keyCaptions[4] = {tr("Область"), tr("Група"), tr("Територія"), tr("Медичний заклад")};
+    const QString keyFields[4] = {QStringLiteral("RegionName"), QStringLiteral("GroupName"), QStringLiteral("TerritoryName"),
+                                  QStringLiteral("InstitutionName")};
+    auto pickLine = [&](QLineEdit* edit, const QString& pickName, const QString& clearName) {
+        auto* line = new QWidget(cond);
+        auto* ll = new QHBoxLayout(line);
+        ll->setContentsMargins(0, 0, 0, 0);
+        edit->setParent(line);
+        edit->setReadOnly(true);
+        ll->addWidget(edit, 1);
+        auto* pick = new QToolButton(line);
+        pick->setObjectName(pickName);
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        auto* clear = new QToolButton(line);
+        clear->setObjectName(clearName);
+        clear->setText(QStringLiteral("X"));
+        clear->setToolTip(tr("Скинути"));
+        ll->addWidget(pick);
+        ll->addWidget(clear);
+        return std::make_tuple(line, pick, clear);
+    };
+    for (int i = 0; i < 4; ++i) {
+        m_keyNames[size_t(i)] = new QLineEdit(cond);
+        m_keyNames[size_t(i)]->setObjectName(keyFields[i]);
+        if (i < 3) {
+            m_keyNames[size_t(i)]->setReadOnly(true);
+            form->addRow(keyCaptions[i], m_keyNames[size_t(i)]);
+        }
+    }
+    m_keyNames[3]->setMinimumWidth(420);
+    const auto [instLine, instPick, instClear] = pickLine(m_keyNames[3], QStringLiteral("InstitutionPick"), QStringLiteral("InstitutionClear"));
+    form->addRow(keyCaptions[3], instLine);
+    connect(instPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickInstitution(); }); });
+    connect(instClear, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { ClearInstitution(); }); });
+    for (QLineEdit* e : m_keyNames) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), e);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, instPick, &QToolButton::click);
+    }
+    // the subdivisions: their names, read-only, ticked in the subdivision register
+    m_subdivisionNames = new QLineEdit(cond);
+    m_subdivisionNames->setObjectName(QStringLiteral("SubdivisionNames"));
+    const auto [subLine, subPick, subClear] = pickLine(m_subdivisionNames, QStringLiteral("SubdivisionPick"), QStringLiteral("SubdivisionClear"));
+    m_subdivisionPick = subPick;
+    form->addRow(tr("Підрозділ"), subLine);
+    connect(subPick, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickSubdivisions(); }); });
+    connect(subClear, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { ClearSubdivisions(); }); });
+    auto* subKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_subdivisionNames);
+    subKey->setContext(Qt::WidgetShortcut);
+    connect(subKey, &QShortcut::activated, this, [this] {
+        if (m_subdivisionPick->isEnabled())
+            m_subdivisionPick->click();
+    });
     const QDate today = WorkingDate();
     m_from = new QDateEdit(QDate(today.year(), today.month(), 1), cond);
     m_till = new QDateEdit(QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1), cond);
@@ -192,19 +242,6 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_pages->addTab(report, tr("Звіт"));
     m_pages->setTabEnabled(1, false);
 
-    RunGuarded(this, [this] {
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva from reg_ustan"
-                                " order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
-        q.execute();
-        while (q.next()) {
-            m_institutions << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
-            m_institution->addItem(q.value(4).toString());
-        }
-    });
     TInstitutionKey start;
     int startSub = -1;
     if (schedule) {
@@ -231,50 +268,23 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
         } catch (...) {
         }
     }
-    auto fillSubdivisions = [this] {
-        m_subdivision->clear();
-        m_subdivisionIds.clear();
-        m_subdivision->addItem(QString());
-        m_subdivisionIds << -1;
-        const TInstitutionKey k = institution();
-        if (k.IsEmpty())
-            return;
-        db::Database& db = SessionDatabase();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("select sd.dic_podrazd_id, sd.nazva from dic_podrazd sd where sd.dic_oblast_id = :r"
-                                " and sd.gruppa = :g and sd.territoriy = :t and sd.nom_ustan = :n") +
-                 sheetAccess() + QStringLiteral(" order by sd.prioritet, sd.nazva"));
-        q.setParam(QStringLiteral("r"), k.Region);
-        q.setParam(QStringLiteral("g"), k.Group);
-        q.setParam(QStringLiteral("t"), k.Territory);
-        q.setParam(QStringLiteral("n"), k.Institution);
-        q.execute();
-        while (q.next()) {
-            m_subdivision->addItem(q.value(1).toString());
-            m_subdivisionIds << q.value(0).toInt();
-        }
-    };
-    const int at = int(m_institutions.indexOf(start));
-    m_institution->setCurrentIndex(at >= 0 ? at : 0);
-    RunGuarded(this, fillSubdivisions);
+    RunGuarded(this, [this, start] { setInstitution(start); });
     // the subdivision of the last sheet, when no schedule gives one and it is still in the list
     m_storage = std::make_unique<TFormStorage>(this);
     m_storage->SetStorePlacement(false);
     m_storage->AddValue(QStringLiteral("FSubdivision"),
-                        [this] { return QString::number(m_subdivisionIds.value(m_subdivision->currentIndex(), -1)); },
+                        [this] { return QString::number(m_subdivision); },
                         [this](const QString& v) { m_storedSubdivision = v.toInt(); });
     m_storage->RestoreFormPlacement();
     if (!schedule && startSub < 0)
         startSub = m_storedSubdivision;
-    if (startSub >= 0)
-        m_subdivision->setCurrentIndex(std::max(0, int(m_subdivisionIds.indexOf(startSub))));
-    connect(m_institution, &QComboBox::currentIndexChanged, this, [this, fillSubdivisions] {
-        RunGuarded(this, fillSubdivisions);
-        RunGuarded(this, [this] { refreshSchedule(); });
-    });
-    connect(m_subdivision, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(this, [this] { refreshSchedule(); }); });
+    // dropped when the subdivision no longer has a name in that institution
+    if (startSub >= 0 && !m_key.IsEmpty())
+        RunGuarded(this, [this, startSub] {
+            if (!TSubdivisionUtil::GetName(SessionDatabase(), TSubdivisionKey{m_key, startSub}).isEmpty())
+                m_subdivision = startSub;
+        });
+    RunGuarded(this, [this] { showSubdivisions(); });
     connect(m_from, &QDateEdit::dateChanged, this, [this] { RunGuarded(this, [this] { refreshSchedule(); }); });
     RunGuarded(this, [this] { refreshSchedule(); });
     resize(1150, 620);
@@ -298,7 +308,7 @@ void TfP5Tuning::PickSigner(int which) {
                                  tr("Вибір працівника кадрової служби")};
     TWorkerSelectForm picker(this);
     picker.setWindowTitle(captions[which]);
-    picker.Institution = institution();
+    picker.Institution = m_key;
     picker.InstitutionSet = !picker.Institution.IsEmpty();
     if (picker.exec() != QDialog::Accepted || !picker.WorkerSet)
         return;
@@ -310,16 +320,133 @@ void TfP5Tuning::PickSigner(int which) {
     m_signerName[size_t(which)]->setText(chosen->Name.trimmed());
 }
 
-TInstitutionKey TfP5Tuning::institution() const { return m_institutions.value(m_institution->currentIndex()); }
+void TfP5Tuning::setInstitution(const TInstitutionKey& key) {
+    QStringList names(4);
+    if (key.Region >= 0) {
+        // the names of the parts chosen; a part left unset matches any
+        db::Database& db = SessionDatabase();
+        db::Transaction tr(db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(db, tr);
+        q.setSql(QStringLiteral("select first 1 o.nazva, g.nazva, t.nazva, u.povna_nazva from reg_ustan u"
+                                " left join dic_oblast o on o.dic_oblast_id = u.dic_oblast_id"
+                                " left join dic_gruppa g on g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa"
+                                " left join dic_territoriy t on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa"
+                                " and t.dic_territoriy_id = u.territoriy"
+                                " where (u.dic_oblast_id = :r or -1 = :r) and (u.gruppa = :g or -1 = :g)"
+                                " and (u.territoriy = :t or -1 = :t) and (u.nom_ustan = :n or -1 = :n)"));
+        q.setParam(QStringLiteral("r"), key.Region);
+        q.setParam(QStringLiteral("g"), key.Group);
+        q.setParam(QStringLiteral("t"), key.Territory);
+        q.setParam(QStringLiteral("n"), key.Institution);
+        q.execute();
+        if (q.next()) {
+            const int parts[4] = {key.Region, key.Group, key.Territory, key.Institution};
+            for (int i = 0; i < 4; ++i)
+                if (parts[i] >= 0)
+                    names[i] = q.value(i).toString().trimmed();
+        }
+        tr.commit();
+    }
+    m_key = key;
+    for (int i = 0; i < 4; ++i) {
+        m_keyNames[size_t(i)]->setText(names[i]);
+        m_keyNames[size_t(i)]->setCursorPosition(0);
+    }
+    m_subdivisionPick->setEnabled(!m_key.IsEmpty());
+}
+
+void TfP5Tuning::PickInstitution() {
+    TInstitutionKey key = m_key;
+    if (!TInstitutionUtil::Select(key))
+        return;
+    key = TInstitutionUtil::GetSingleInstitutionKey(key);
+    if (!(key == m_key))
+        changeInstitution(key);
+}
+
+void TfP5Tuning::ClearInstitution() { changeInstitution(TInstitutionKey{-1, -1, -1, -1}); }
+
+void TfP5Tuning::changeInstitution(const TInstitutionKey& key) {
+    // another institution: the subdivisions, signatories and sheet of the last one let go
+    m_subdivision = -1;
+    m_ticked.clear();
+    for (int i = 0; i < 3; ++i) {
+        m_signerPost[size_t(i)]->clear();
+        m_signerName[size_t(i)]->clear();
+    }
+    setInstitution(key);
+    showSubdivisions();
+    clearSheet();
+    refreshSchedule();
+}
+
+void TfP5Tuning::PickSubdivisions() {
+    if (m_key.IsEmpty())
+        return;
+    TSelectedSubdivisionList ticked;
+    for (const TSubdivisionKey& k : m_ticked)
+        ticked.Add(k);
+    TFormDic_Podrazd picker(m_key, this);
+    picker.IsMultiSelect = true;
+    picker.Subdivisions = &ticked;
+    picker.aDIC_OBLAST_ID = m_key.Region;
+    picker.aGRUPPA = m_key.Group;
+    picker.aTERRITORIY = m_key.Territory;
+    picker.aNOM_USTAN = m_key.Institution;
+    picker.aID = m_subdivision;
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    // the ticked ones; none ticked: the one the register was left on
+    m_ticked.clear();
+    for (int i = 0; i < ticked.Count(); ++i)
+        if (ticked[i].Institution == m_key)
+            m_ticked << ticked[i];
+    m_subdivision = m_ticked.isEmpty() && picker.aID >= 0 ? picker.aID : -1;
+    showSubdivisions();
+    clearSheet();
+    refreshSchedule();
+}
+
+void TfP5Tuning::ClearSubdivisions() {
+    m_subdivision = -1;
+    m_ticked.clear();
+    showSubdivisions();
+    clearSheet();
+    refreshSchedule();
+}
+
+QList<TSubdivisionKey> TfP5Tuning::Subdivisions() const {
+    QList<TSubdivisionKey> all = m_ticked;
+    if (m_subdivision >= 0 && !m_key.IsEmpty() && !all.contains(TSubdivisionKey{m_key, m_subdivision}))
+        all.prepend(TSubdivisionKey{m_key, m_subdivision});
+    return all;
+}
+
+void TfP5Tuning::showSubdivisions() {
+    QStringList names;
+    for (const TSubdivisionKey& k : Subdivisions())
+        names << TSubdivisionUtil::GetName(SessionDatabase(), k).trimmed();
+    m_subdivisionNames->setText(names.join(QStringLiteral("; ")));
+    m_subdivisionNames->setCursorPosition(0);
+}
+
+void TfP5Tuning::clearSheet() {
+    m_sheet = TTimeSheet{};
+    m_grid->setRowCount(0);
+    m_print->setEnabled(false);
+    m_pages->setTabEnabled(1, false);
+}
 
 void TfP5Tuning::refreshSchedule() {
     m_schedule.reset();
-    const TInstitutionKey k = institution();
+    const TInstitutionKey k = m_key;
+    const QList<TSubdivisionKey> chosen = Subdivisions();
     if (!k.IsEmpty()) {
-        const int sub = m_subdivisionIds.value(m_subdivision->currentIndex(), -1);
+        // the schedule of the one subdivision chosen, else the institution's own
         std::optional<TSubdivisionKey> s;
-        if (sub >= 0)
-            s = TSubdivisionKey{k, sub};
+        if (chosen.size() == 1)
+            s = chosen.first();
         TScheduleScope scope;
         scope.SchedulerUser = SessionIsScheduler();
         scope.User = SessionUser();
@@ -332,7 +459,7 @@ void TfP5Tuning::refreshSchedule() {
 
 bool TfP5Tuning::BuildSheet() {
     TSheetOptions o;
-    o.Institution = institution();
+    o.Institution = m_key;
     o.From = m_from->date();
     o.Till = m_till->date();
     o.FullH = m_fullH->value();
@@ -341,9 +468,7 @@ bool TfP5Tuning::BuildSheet() {
     o.FridayM = m_fridayM->value();
     o.TrimBeforeHoliday = m_trim->currentIndex() == 0;
     o.AccessCondition = sheetAccess();
-    const int sub = m_subdivisionIds.value(m_subdivision->currentIndex(), -1);
-    if (sub >= 0)
-        o.Subdivisions = {TSubdivisionKey{o.Institution, sub}};
+    o.Subdivisions = Subdivisions();
     if (m_schedule && m_useSchedule->currentIndex() == 0)
         o.ScheduleId = m_schedule;
     const QString error = CheckSheetOptions(o);
@@ -351,7 +476,7 @@ bool TfP5Tuning::BuildSheet() {
         ShowError(error);
         return false;
     }
-    if (sub < 0 && !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати табель для всього закладу?"),
+    if (o.Subdivisions.isEmpty() && !AskYesNo(tr("Не вибраний підрозділ. Ви дійсно бажаєте сформувати табель для всього закладу?"),
                              TMsgDlgBtn::mbNo))
         return false;
     m_sheet = TTimeSheet::Build(SessionDatabase(), o);
@@ -397,12 +522,12 @@ bool TfP5Tuning::PrintSheet() {
         return false;
     }
     TSheetPrintHead head;
-    head.InstitutionName = m_institution->currentText();
-    head.SubdivisionNames = m_subdivision->currentText();
+    head.InstitutionName = m_keyNames[3]->text();
+    head.SubdivisionNames = m_subdivisionNames->text();
     head.ReportDate = WorkingDate();
     head.DayOffCaption = m_dayOffCaption->text();
     head.Legend = m_legend->currentIndex() == 0;
-    head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), institution()).second;
+    head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), m_key).second;
     for (int i = 0; i < 3; ++i)
         head.Signers[size_t(i)] = {m_signerPost[size_t(i)]->text(), m_signerName[size_t(i)]->text()};
     // the grid stays on its cell while the document is written

@@ -19,6 +19,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 namespace vc {
 class TFormStorage;
@@ -46,6 +47,19 @@ public:
     void PickSigner(int which);
     QLineEdit* SignerPost(int which) const { return m_signerPost[size_t(which)]; }
     QLineEdit* SignerName(int which) const { return m_signerName[size_t(which)]; }
+    // "Область", "Група", "Територія", "Медичний заклад": the institution (or the parts of its key
+    // chosen) picked in the institution register ("Вибрати", Ctrl+F1 in any of the four fields);
+    // another institution lets the subdivisions, the signatories and the sheet go. "Скинути"
+    // clears it all.
+    void PickInstitution();
+    void ClearInstitution();
+    TInstitutionKey Institution() const { return m_key; }
+    // "Підрозділ": the subdivisions ticked in the subdivision register (or the one chosen there),
+    // only with an institution chosen; "Скинути" lets them go. Either empties the sheet.
+    void PickSubdivisions();
+    void ClearSubdivisions();
+    // The subdivisions the sheet is built for (none: the whole institution).
+    QList<TSubdivisionKey> Subdivisions() const;
 
 protected:
     // Closing keeps the subdivision for the next sheet ("FSubdivision").
@@ -57,11 +71,16 @@ private:
     int m_storedSubdivision = -1;
     std::array<QLineEdit*, 3> m_signerPost{};
     std::array<QLineEdit*, 3> m_signerName{};
-    TInstitutionKey institution() const;
-    QComboBox* m_institution = nullptr;
-    QList<TInstitutionKey> m_institutions;
-    QComboBox* m_subdivision = nullptr;
-    QList<int> m_subdivisionIds;
+    void setInstitution(const TInstitutionKey& key);
+    void changeInstitution(const TInstitutionKey& key);
+    void showSubdivisions();
+    void clearSheet();
+    TInstitutionKey m_key{-1, -1, -1, -1};
+    std::array<QLineEdit*, 4> m_keyNames{};
+    QToolButton* m_subdivisionPick = nullptr;
+    QLineEdit* m_subdivisionNames = nullptr;
+    int m_subdivision = -1;             // one subdivision chosen
+    QList<TSubdivisionKey> m_ticked;    // the subdivisions ticked
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;
     QSpinBox* m_fullH = nullptr;
