@@ -1,7 +1,7 @@
 // The remaining vacation days of every worker of a large database, against reading the same
 // vacation, absence and post rows bare through the data layer in the same run; and the data of
 // the worker with the most vacation records read and computed as the worker's vacations window
-// does. The database is the 50,000-worker demo, named by VC_BENCH_DB or the first argument:
+// does; and the computing alone. The database is the 50,000-worker demo, named by VC_BENCH_DB or the first argument:
 //   build/bench/bench_vacations /path/demo50k.fdb --benchmark_repetitions=3
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -87,11 +87,32 @@ void BM_RestOfEveryWorker(benchmark::State& state) {
         tr.commit();
         const auto rests = RestRowsOfAll(all, kinds, calendar);
         qint64 rows = 0;
-        for (const auto& r : rests)
+        qint64 days = 0; // the sum of the days left, to compare runs
+        for (const auto& r : rests) {
             rows += r.size();
+            for (const TRestRow& row : r)
+                days += row.rest;
+        }
         benchmark::DoNotOptimize(rows);
         state.counters["workers"] = double(all.size());
         state.counters["rest_rows"] = double(rows);
+        state.counters["rest_days"] = double(days);
+    }
+}
+
+// The days left of every worker computed from data read once before: the computing alone.
+void BM_RestComputedOnly(benchmark::State& state) {
+    db::Database db(params());
+    db.attach();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    const TVacationKinds kinds = ReadVacationKinds(db, tr);
+    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
+    const auto all = ReadAllWorkerVacations(db, tr);
+    tr.commit();
+    for (auto _ : state) {
+        const auto rests = RestRowsOfAll(all, kinds, calendar);
+        benchmark::DoNotOptimize(rests.size());
     }
 }
 
@@ -129,6 +150,7 @@ void BM_OneWorkerWithMostVacations(benchmark::State& state) {
 BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ReadIntoWorkers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_RestOfEveryWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RestComputedOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OneWorkerWithMostVacations)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -4,6 +4,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
+#include <limits>
+
 namespace vc::vacations {
 
 TVacationCalendar TVacationCalendar::Read() { return TVacationCalendar(ReadHolidays(), ReadDayTransfers()); }
@@ -21,7 +23,35 @@ TVacationCalendar TVacationCalendar::Read(db::Database& db, db::Transaction& tr)
     q.execute();
     while (q.next())
         c.m_transfers.append({q.value(0).toDate(), q.value(1).toDate()});
+    c.markHolidays();
     return c;
+}
+
+void TVacationCalendar::markHolidays() {
+    m_marks.clear();
+    for (const THoliday& h : m_holidays) {
+        if (!h.date.isValid())
+            continue;
+        THolidayMark m;
+        m.monthDay = h.date.month() * 100 + h.date.day();
+        m.after = h.dieFrom.isValid() ? h.dieFrom.toJulianDay() : std::numeric_limits<qint64>::min();
+        m.before = h.dieTo.isValid() ? h.dieTo.toJulianDay() : std::numeric_limits<qint64>::max();
+        m_marks << m;
+    }
+}
+
+bool TVacationCalendar::IsHoliday(const QDate& day) const {
+    // the same rule as HolidayOn, without taking the holidays' dates apart for every day
+    if (!day.isValid() || m_marks.isEmpty())
+        return false;
+    int y = 0, m = 0, d = 0;
+    day.getDate(&y, &m, &d);
+    const int monthDay = m * 100 + d;
+    const qint64 jd = day.toJulianDay();
+    for (const THolidayMark& h : m_marks)
+        if (h.monthDay == monthDay && h.after < jd && jd < h.before)
+            return true;
+    return false;
 }
 
 QString TVacationCalendar::HolidayName(const QDate& day) const {
@@ -39,7 +69,8 @@ int TVacationCalendar::VacationHolidays(bool countsHolidays, const QDate& from, 
     if (!countsHolidays || !from.isValid() || !to.isValid() || to < from)
         return 0;
     int n = 0;
-    for (QDate d = from; d <= to && d < HolidayCutoff(); d = d.addDays(1))
+    const QDate cutoff = HolidayCutoff();
+    for (QDate d = from; d <= to && d < cutoff; d = d.addDays(1))
         if (IsHoliday(d))
             ++n;
     return n;
@@ -57,7 +88,8 @@ QDate TVacationCalendar::VacationEnd(bool countsHolidays, int days, const QDate&
     QDate end = start.addDays(days - 1);
     if (!countsHolidays)
         return end;
-    for (QDate d = start; d <= end && d < HolidayCutoff(); d = d.addDays(1))
+    const QDate cutoff = HolidayCutoff();
+    for (QDate d = start; d <= end && d < cutoff; d = d.addDays(1))
         if (IsHoliday(d))
             end = end.addDays(1);
     return end;

@@ -32,7 +32,9 @@ class TVacationCalendar {
 public:
     TVacationCalendar() = default;
     TVacationCalendar(QList<THoliday> holidays, QList<TDayTransfer> transfers)
-        : m_holidays(std::move(holidays)), m_transfers(std::move(transfers)) {}
+        : m_holidays(std::move(holidays)), m_transfers(std::move(transfers)) {
+        markHolidays();
+    }
 
     // The holidays and the day transfers of the database (errors are raised).
     static TVacationCalendar Read();
@@ -44,7 +46,7 @@ public:
 
     // The name of the holiday that applies on the day; empty when none.
     QString HolidayName(const QDate& day) const;
-    bool IsHoliday(const QDate& day) const { return !HolidayName(day).isEmpty(); }
+    bool IsHoliday(const QDate& day) const;
     // The day is a holiday that lengthens a vacation (before the cut-off).
     bool LengthensVacation(const QDate& day) const;
 
@@ -67,8 +69,17 @@ public:
     int WorkDays(const QDate& from, const QDate& to) const;
 
 private:
+    // The holidays as numbers, for the day-by-day walks over long periods: day and month as
+    // month * 100 + day, the bounds as Julian days (open when not set).
+    struct THolidayMark {
+        int monthDay = 0;
+        qint64 after = 0;
+        qint64 before = 0;
+    };
+    void markHolidays();
     QList<THoliday> m_holidays;
     QList<TDayTransfer> m_transfers;
+    QList<THolidayMark> m_marks;
 };
 
 // The vacation kind marks "так" counts holidays.

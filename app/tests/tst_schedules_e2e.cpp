@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -276,15 +277,33 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("<ROWDATA><Rows><Row><NP_SURNAME>Дем'яненко</Row></ROWDATA>");
         }
+        const QString good = dir.filePath(QStringLiteral("добрий.xml"));
+        {
+            QFile f(good);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<ROWDATA><Rows><Row><NP_SURNAME>Дем'яненко</NP_SURNAME><NP_NAME>Ганна</NP_NAME>"
+                    "<WIC_DT_BEGIN>2031-03-03</WIC_DT_BEGIN><WIC_DT_END>2031-03-07</WIC_DT_END></Row></Rows></ROWDATA>");
+        }
         const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_neprac")).toInt();
         m_program->ClearMessages();
         const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
             auto* form = qobject_cast<TSickLeavesForm*>(w);
             QVERIFY(form);
-            apptest::Find<QLineEdit>(form, QStringLiteral("FileEdit"))->setText(file);
-            apptest::Find<QPushButton>(form, QStringLiteral("LoadButton"))->click();
+            auto* fileEdit = apptest::Find<QLineEdit>(form, QStringLiteral("FileEdit"));
+            auto* next = apptest::Find<QPushButton>(form, QStringLiteral("NextButton"));
+            // a readable file first, then back and another file: the certificates of the first go
+            fileEdit->setText(good);
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepData);
+            QCOMPARE(form->Certificates().size(), 1);
+            apptest::Find<QPushButton>(form, QStringLiteral("PrevButton"))->click();
+            QCOMPARE(m_program->Errors().size(), 0);
+            fileEdit->setText(file);
+            QVERIFY(next->isEnabled());
+            next->click();
+            // the message shown, the window still on the file, nothing to go on with
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSelect);
             QVERIFY(form->Certificates().isEmpty());
-            QVERIFY(!apptest::Find<QPushButton>(form, QStringLiteral("ImportButton"))->isEnabled());
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
         QCOMPARE(m_program->Errors().size(), 1);
@@ -812,9 +831,11 @@ private slots:
         QVERIFY2(again, qPrintable(m_program->LastFailure()));
     }
 
-    // The import of a certificate whose worker is not found: marked so, its worker chosen by hand
-    // ("Вибрати працівника" and the worker picker), imported as that worker's sick leave, and the
-    // result printed ("Друк") and read back.
+    // The import walked step by step as a user does: the file, the certificate whose worker is not
+    // found (marked so) and its worker chosen by hand ("Вибрати працівника" and the worker picker),
+    // back to the file and forward again with the choice kept, the options kept the same way, the
+    // import as that worker's sick leave, the result printed ("Друк") and read back, and a second
+    // run from the options that finds the record just written.
     void sickLeaveImportWithAWorkerChosenByHand() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
@@ -828,12 +849,27 @@ private slots:
                     "<WIC_CD>1</WIC_CD></Row></Rows></ROWDATA>\n");
         }
         TWorkerKey chosen;
+        m_program->ClearMessages();
         const bool opened = m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
             auto* form = qobject_cast<TSickLeavesForm*>(w);
             QVERIFY(form);
-            QVERIFY(form->LoadFile(file));
+            auto* next = apptest::Find<QPushButton>(form, QStringLiteral("NextButton"));
+            auto* prev = apptest::Find<QPushButton>(form, QStringLiteral("PrevButton"));
+            auto* fileEdit = apptest::Find<QLineEdit>(form, QStringLiteral("FileEdit"));
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSelect);
+            QVERIFY(!prev->isVisible());
+            // "Далі" waits for a file that is there
+            QVERIFY(!next->isEnabled());
+            fileEdit->setText(dir.filePath(QStringLiteral("немає.xml")));
+            QVERIFY(!next->isEnabled());
+            fileEdit->setText(file);
+            QVERIFY(next->isEnabled());
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepData);
+            QVERIFY(form->Preview()->isVisible());
             QCOMPARE(form->Certificates().size(), 1);
             QCOMPARE(form->Certificates()[0].State, int(SickNoWorker));
+            QCOMPARE(form->Preview()->item(0, 1)->text(), QStringLiteral("Невідома Мар'яна Петрівна"));
             form->Preview()->setCurrentCell(0, 1);
             QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(form, QStringLiteral("SelectWorkerButton"))->click(); },
                                             [&](QWidget* p) {
@@ -846,19 +882,61 @@ private slots:
                                             }));
             QVERIFY(chosen.Worker > 0);
             QCOMPARE(form->Certificates()[0].State, int(SickIdentified));
-            QVERIFY(form->ImportFile());
+            // back to the file and forward again: the worker chosen by hand stays
+            QVERIFY(prev->isVisible() && prev->isEnabled());
+            prev->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSelect);
+            QCOMPARE(fileEdit->text(), file);
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepData);
+            QCOMPARE(form->Certificates().size(), 1);
+            QCOMPARE(form->Certificates()[0].State, int(SickIdentified));
+            QVERIFY(form->Certificates()[0].Worker && *form->Certificates()[0].Worker == chosen);
+            // the options, kept over a step back and forth
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSettings);
+            auto* byName = apptest::Find<QRadioButton>(form, QStringLiteral("rbSelectFio"));
+            auto* updateNumber = apptest::Find<QCheckBox>(form, QStringLiteral("cbUpdateNumber"));
+            QVERIFY(apptest::Find<QRadioButton>(form, QStringLiteral("rbSelectIdNumber"))->isChecked());
+            QVERIFY(updateNumber->isChecked());
+            byName->setChecked(true);
+            updateNumber->setChecked(false);
+            prev->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepData);
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSettings);
+            QVERIFY(byName->isChecked());
+            QVERIFY(!updateNumber->isChecked());
+            // the import, and its result with "Закрити" in place of "Далі"
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepFinish);
+            QCOMPARE(next->text(), QStringLiteral("Закрити"));
+            QVERIFY(form->ResultGrid()->isVisible());
             QCOMPARE(form->Log().size(), 1);
             QCOMPARE(form->Log()[0].Message, QStringLiteral("Запис додано"));
             // the result printed
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
-            QVERIFY(form->PrintLog());
+            auto* print = apptest::Find<QPushButton>(form, QStringLiteral("PrintButton"));
+            QVERIFY(print->isVisible() && print->isEnabled());
+            print->click();
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(3, 0), QStringLiteral("Опис"));
             QCOMPARE(s.text(0, 1), form->ResultGrid()->item(0, 0)->text());
             QCOMPARE(s.text(3, 1), QStringLiteral("Запис додано"));
+            // back from the result lands on the options; a second run finds the record written
+            prev->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepSettings);
+            next->click();
+            QCOMPARE(form->Step(), TSickLeavesForm::StepFinish);
+            QCOMPARE(form->Log().size(), 2);
+            QCOMPARE(form->Log()[1].Message, QStringLiteral("Відповідний запис вже внесено"));
+            QCOMPARE(form->ResultGrid()->rowCount(), 2);
+            next->click();
+            QVERIFY(!form->isVisible());
         });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
         const QVariantMap key{{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
                               {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},

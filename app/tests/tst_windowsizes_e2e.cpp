@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
@@ -336,7 +337,15 @@ private slots:
     {
         QFETCH(QString, action);
         QStringList faults;
-        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }),
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+                     faults << faultsOf(w, w->objectName());
+                     // a window of steps (one page a step) on each of its other steps too
+                     if (auto* steps = w->findChild<QStackedWidget*>(QStringLiteral("Steps"), Qt::FindDirectChildrenOnly))
+                         for (int i = 1; i < steps->count(); ++i) {
+                             steps->setCurrentIndex(i);
+                             faults << faultsOf(w, w->objectName() + QStringLiteral(", step %1").arg(i + 1));
+                         }
+                 }),
                  qPrintable(m_program->LastFailure()));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }

@@ -1221,10 +1221,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>обновлять номер больничного листа</translation>
     </message>
     <message>
-        <source>Імпортувати</source>
-        <translation>Импортировать</translation>
-    </message>
-    <message>
         <source>Опис</source>
         <translation>Описание</translation>
     </message>
@@ -1267,6 +1263,18 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Друк</source>
         <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Оберіть файл електронних лікарняних листів (XML) і натисніть &quot;Далі&quot;.</source>
+        <translation>Выберите файл электронных больничных листов (XML) и нажмите &quot;Далее&quot;.</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Невідома помилка</source>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>

@@ -213,7 +213,8 @@ void TSickLeaveImport::ChooseWorker(TSickCertificate& c, const TWorkerKey& worke
 }
 
 QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertificate>& certificates,
-                                             const TSickImportOptions& options) {
+                                             const TSickImportOptions& options,
+                                             const std::function<void(int)>& progress) {
     QList<TSickLogLine> log;
     QList<TSickCertificate> work = certificates;
     db::Transaction tr(db);
@@ -285,6 +286,8 @@ QList<TSickLogLine> TSickLeaveImport::Import(db::Database& db, QList<TSickCertif
                 line.Written = true;
             }
             log << line;
+            if (progress)
+                progress(int(log.size()));
         }
         tr.commit();
     } catch (...) {

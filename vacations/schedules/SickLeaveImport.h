@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vc::db {
@@ -86,9 +87,11 @@ public:
     // A worker chosen by hand: identified, with no recorded sick leave of the worker before.
     static void ChooseWorker(TSickCertificate& c, const TWorkerKey& worker);
     // Writes the certificates in one transaction and gives the log; on an error nothing is
-    // written and the error is raised.
+    // written and the error is raised. `progress`, when given, hears the number of certificates
+    // gone through after each one.
     static QList<TSickLogLine> Import(db::Database& db, QList<TSickCertificate>& certificates,
-                                      const TSickImportOptions& options);
+                                      const TSickImportOptions& options,
+                                      const std::function<void(int)>& progress = {});
 };
 
 } // namespace vc::schedules

@@ -337,6 +337,18 @@ private slots:
         // transfers: Monday 03.01 off, Saturday 08.01 working
         const TVacationCalendar t({}, {{d(3, 1, 2022), d(8, 1, 2022)}});
         QCOMPARE(t.WorkDays(d(3, 1, 2022), d(9, 1, 2022)), 5);
+        // the calendar's own holiday check agrees with the shared rule on every day of years
+        // with both bounds, a leap-day holiday, a holiday without a date and one of no name
+        const QList<THoliday> mixed{{d(1, 5, 2000), QStringLiteral("День праці"), d(30, 4, 2020), d(1, 5, 2024)},
+                                    {d(29, 2, 2000), QStringLiteral("Високосний"), {}, {}},
+                                    {QDate(), QStringLiteral("Без дати"), {}, {}},
+                                    {d(28, 6, 1997), QString(), {}, d(28, 6, 2023)},
+                                    c.Holidays().value(0)};
+        const TVacationCalendar m(mixed, {});
+        for (QDate day = d(1, 1, 2019); day <= d(31, 12, 2025); day = day.addDays(1))
+            QVERIFY2(m.IsHoliday(day) == HolidayOn(mixed, day).has_value(), qPrintable(day.toString(Qt::ISODate)));
+        QVERIFY(!m.IsHoliday(QDate()));
+        QVERIFY(m.IsHoliday(d(29, 2, 2024)) && !m.IsHoliday(d(1, 5, 2024)) && m.IsHoliday(d(1, 5, 2023)));
     }
 };
 

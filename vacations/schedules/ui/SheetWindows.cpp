@@ -24,7 +24,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,7 +35,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -544,23 +549,31 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TSickLeavesForm"));
     setWindowTitle(tr("Імпорт лікарняних листів"));
     auto* layout = new QVBoxLayout(this);
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("Steps"));
+    layout->addWidget(m_pages, 1);
+
+    // the file
+    auto* selectPage = new QWidget(m_pages);
+    auto* sp = new QVBoxLayout(selectPage);
+    sp->addWidget(new QLabel(tr("Оберіть файл електронних лікарняних листів (XML) і натисніть \"Далі\"."), selectPage));
     auto* fileRow = new QHBoxLayout;
-    m_file = new QLineEdit(this);
+    m_file = new QLineEdit(selectPage);
     m_file->setObjectName(QStringLiteral("FileEdit"));
-    auto* browse = new QPushButton(tr("..."), this);
-    m_load = new QPushButton(tr("Далі"), this);
-    m_load->setObjectName(QStringLiteral("LoadButton"));
-    fileRow->addWidget(new QLabel(tr("Файл"), this));
+    auto* browse = new QPushButton(tr("..."), selectPage);
+    browse->setObjectName(QStringLiteral("BrowseButton"));
+    auto* fileLabel = new QLabel(tr("Файл"), selectPage);
+    fileLabel->setBuddy(m_file);
+    fileRow->addWidget(fileLabel);
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browse);
-    fileRow->addWidget(m_load);
-    layout->addLayout(fileRow);
-    m_preview = sheetGrid(this, QStringLiteral("ContentGrid"), {QString(), tr("Працівник"), tr("Ідент.номер"), tr("Період")});
-    m_preview->setColumnWidth(0, 32);
-    m_preview->setColumnWidth(1, 256);
-    m_preview->setColumnWidth(3, 160);
-    layout->addWidget(m_preview, 1);
-    // the legend of the markers, and the worker chosen by hand
+    sp->addLayout(fileRow);
+    sp->addStretch(1);
+    m_pages->addWidget(selectPage);
+
+    // the certificates as matched, the legend of the markers, and the worker chosen by hand
+    auto* dataPage = new QWidget(m_pages);
+    auto* dp = new QVBoxLayout(dataPage);
     auto* legend = new QHBoxLayout;
     const QList<QPair<QColor, QString>> marks{{Qt::red, tr("не знайдено відповідного працівника")},
                                               {QColor(0, 128, 128), tr("працівник ідетифікований")},
@@ -568,80 +581,185 @@ TSickLeavesForm::TSickLeavesForm(QWidget* parent) : QDialog(parent) {
                                               {Qt::blue, tr("не співпадає прізвище, ім'я та по-батькові")},
                                               {Qt::gray, tr("відповідний запис вже внесено")}};
     for (const auto& [color, text] : marks) {
-        auto* mark = new QLabel(this);
+        auto* mark = new QLabel(dataPage);
         mark->setFixedSize(12, 12);
         mark->setAutoFillBackground(true);
         QPalette pal = mark->palette();
         pal.setColor(QPalette::Window, color);
         mark->setPalette(pal);
         legend->addWidget(mark);
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, dataPage);
         label->setWordWrap(true);
         legend->addWidget(label, 1);
     }
-    m_select = new QPushButton(tr("Вибрати працівника"), this);
+    dp->addLayout(legend);
+    m_preview = sheetGrid(dataPage, QStringLiteral("ContentGrid"), {QString(), tr("Працівник"), tr("Ідент.номер"), tr("Період")});
+    m_preview->setColumnWidth(0, 32);
+    m_preview->setColumnWidth(1, 256);
+    m_preview->setColumnWidth(3, 160);
+    dp->addWidget(m_preview, 1);
+    auto* selectRow = new QHBoxLayout;
+    selectRow->addStretch(1);
+    m_select = new QPushButton(tr("Вибрати працівника"), dataPage);
     m_select->setObjectName(QStringLiteral("SelectWorkerButton"));
-    m_select->setEnabled(false);
-    legend->addWidget(m_select);
-    layout->addLayout(legend);
+    selectRow->addWidget(m_select);
+    dp->addLayout(selectRow);
+    auto* selectAction = new QAction(tr("Вибрати працівника"), m_preview);
+    selectAction->setObjectName(QStringLiteral("acSelectWorker"));
+    m_preview->addAction(selectAction);
+    m_preview->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(selectAction, &QAction::triggered, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
     connect(m_select, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
     connect(m_preview, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { SelectWorker(); }); });
-    auto* options = new QHBoxLayout;
-    auto* search = new QGroupBox(tr("Пошук працівника виконувати"), this);
+    m_pages->addWidget(dataPage);
+
+    // the options of the import
+    auto* settingsPage = new QWidget(m_pages);
+    auto* op = new QVBoxLayout(settingsPage);
+    auto* search = new QGroupBox(tr("Пошук працівника виконувати"), settingsPage);
     auto* sl = new QVBoxLayout(search);
     m_byNumber = new QRadioButton(tr("за ідентифікаційним номером"), search);
+    m_byNumber->setObjectName(QStringLiteral("rbSelectIdNumber"));
     m_byName = new QRadioButton(tr("за прізвищем, ім'ям та по-батькові"), search);
+    m_byName->setObjectName(QStringLiteral("rbSelectFio"));
     m_byNumber->setChecked(true);
     sl->addWidget(m_byNumber);
     sl->addWidget(m_byName);
-    auto* present = new QGroupBox(tr("За наявністю імпортуємого запису"), this);
+    auto* present = new QGroupBox(tr("За наявністю імпортуємого запису"), settingsPage);
     auto* pl = new QVBoxLayout(present);
     m_updateEnd = new QCheckBox(tr("оновлювати кінцеву дату лікарняного листа"), present);
+    m_updateEnd->setObjectName(QStringLiteral("cbUpdateEndDate"));
     m_updateNumber = new QCheckBox(tr("оновлювати номер лікарняного листа"), present);
+    m_updateNumber->setObjectName(QStringLiteral("cbUpdateNumber"));
     m_updateEnd->setChecked(true);
     m_updateNumber->setChecked(true);
     pl->addWidget(m_updateEnd);
     pl->addWidget(m_updateNumber);
-    options->addWidget(search);
-    options->addWidget(present);
-    m_import = new QPushButton(tr("Імпортувати"), this);
-    m_import->setObjectName(QStringLiteral("ImportButton"));
-    m_import->setEnabled(false);
-    options->addWidget(m_import, 0, Qt::AlignBottom);
-    layout->addLayout(options);
-    m_result = sheetGrid(this, QStringLiteral("ResultGrid"), {tr("Працівник"), tr("Ідент.номер"), tr("Період"), tr("Опис")});
+    op->addWidget(search);
+    op->addWidget(present);
+    op->addStretch(1);
+    m_pages->addWidget(settingsPage);
+
+    // the import running, then its result
+    auto* importPage = new QWidget(m_pages);
+    auto* ip = new QVBoxLayout(importPage);
+    m_progress = new QProgressBar(importPage);
+    m_progress->setObjectName(QStringLiteral("ProgressBar"));
+    ip->addWidget(m_progress);
+    m_result = sheetGrid(importPage, QStringLiteral("ResultGrid"), {tr("Працівник"), tr("Ідент.номер"), tr("Період"), tr("Опис")});
     m_result->setColumnWidth(0, 256);
     m_result->setColumnWidth(2, 160);
     m_result->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_result, 1);
+    ip->addWidget(m_result, 1);
+    m_pages->addWidget(importPage);
+
     auto* bottom = new QHBoxLayout;
     m_print = new QPushButton(tr("Друк"), this);
     m_print->setObjectName(QStringLiteral("PrintButton"));
-    m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintLog(); }); });
-    bottom->addStretch(1);
     bottom->addWidget(m_print);
-    auto* close = new QPushButton(tr("Закрити"), this);
-    bottom->addWidget(close);
+    bottom->addStretch(1);
+    m_prev = new QPushButton(tr("Назад"), this);
+    m_prev->setObjectName(QStringLiteral("PrevButton"));
+    m_prev->setAutoDefault(false);
+    m_next = new QPushButton(tr("Далі"), this);
+    m_next->setObjectName(QStringLiteral("NextButton"));
+    m_next->setDefault(true);
+    bottom->addWidget(m_prev);
+    bottom->addWidget(m_next);
     layout->addLayout(bottom);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_prev, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Prev(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Next(); }); });
+    connect(m_file, &QLineEdit::textChanged, this, [this] { updateButtons(); });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, windowTitle(), m_file->text(),
                                                        tr("XML files (*.xml);;All files (*.*)"));
         if (!f.isEmpty())
             m_file->setText(f);
     });
-    connect(m_load, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { LoadFile(m_file->text()); }); });
-    connect(m_import, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ImportFile(); }); });
+    showStep(StepSelect);
     resize(qMax(sizeHint().width(), 900), 620);
 }
 
-bool TSickLeavesForm::LoadFile(const QString& fileName) {
+void TSickLeavesForm::showStep(TStep step) {
+    m_step = step;
+    m_pages->setCurrentIndex(step == StepFinish ? int(StepImport) : int(step));
+    m_progress->setVisible(step == StepImport);
+    m_result->setVisible(step == StepFinish);
+    m_print->setVisible(step == StepFinish);
+    m_prev->setVisible(step != StepSelect);
+    m_next->setText(step == StepFinish ? tr("Закрити") : tr("Далі"));
+    updateButtons();
+    if (step == StepSelect)
+        m_file->setFocus();
+    else if (step == StepData)
+        m_preview->setFocus();
+}
+
+void TSickLeavesForm::updateButtons() {
+    // the steps wait while the import runs
+    bool next = !m_running;
+    switch (m_step) {
+    case StepSelect: next = next && QFileInfo(m_file->text().trimmed()).isFile(); break;
+    case StepData: next = next && !m_certs.isEmpty(); break;
+    case StepImport: next = false; break;
+    default: break;
+    }
+    m_next->setEnabled(next);
+    m_prev->setEnabled(!m_running);
+    m_select->setEnabled(!m_running && !m_certs.isEmpty());
+    m_print->setEnabled(!m_running && m_result->rowCount() > 0);
+}
+
+bool TSickLeavesForm::Next() {
     if (m_running)
         return false;
+    switch (m_step) {
+    case StepSelect: {
+        const QString file = m_file->text().trimmed();
+        if (!QFileInfo(file).isFile())
+            return false;
+        // the certificates shown stay, with their workers chosen by hand, while the file is the same
+        if (m_loaded.isEmpty() || QFileInfo(file).absoluteFilePath() != m_loaded) {
+            if (!loadFile(file))
+                return false;
+        }
+        showStep(StepData);
+        m_preview->setCurrentCell(m_certs.isEmpty() ? -1 : 0, 1);
+        return true;
+    }
+    case StepData:
+        if (m_certs.isEmpty())
+            return false;
+        showStep(StepSettings);
+        return true;
+    case StepSettings: return importFile();
+    case StepImport: return false;
+    case StepFinish: accept(); return true;
+    }
+    return false;
+}
+
+bool TSickLeavesForm::Prev() {
+    if (m_running || m_step == StepSelect)
+        return false;
+    // from the result the way back leads to the options
+    showStep(m_step == StepFinish ? StepSettings : TStep(int(m_step) - 1));
+    return true;
+}
+
+void TSickLeavesForm::reject() {
+    // a close asked while the import runs waits for its end
+    if (m_running)
+        return;
+    QDialog::reject();
+}
+
+bool TSickLeavesForm::loadFile(const QString& fileName) {
     QList<TSickCertificate> read;
     const QString error = LoadSickCertificates(fileName, &read);
     m_certs.clear();
+    m_loaded.clear();
     if (!error.isEmpty()) {
         showCertificates();
         ShowError(error);
@@ -657,6 +775,7 @@ bool TSickLeavesForm::LoadFile(const QString& fileName) {
     for (auto& c : read)
         TSickLeaveImport::Match(SessionDatabase(), tr, c, scope);
     m_certs = read;
+    m_loaded = QFileInfo(fileName).absoluteFilePath();
     showCertificates();
     return true;
 }
@@ -676,13 +795,12 @@ void TSickLeavesForm::showCertificates() {
         m_preview->setItem(row, 2, new QTableWidgetItem(c.NumIdent));
         m_preview->setItem(row, 3, new QTableWidgetItem(c.Period()));
     }
-    m_import->setEnabled(!m_certs.isEmpty());
-    m_select->setEnabled(!m_certs.isEmpty());
+    updateButtons();
 }
 
 bool TSickLeavesForm::SelectWorker() {
     const int row = m_preview->currentRow();
-    if (m_running || row < 0 || row >= m_certs.size())
+    if (m_running || m_step != StepData || row < 0 || row >= m_certs.size())
         return false;
     TSickCertificate& c = m_certs[row];
     TWorkerKey worker = c.Worker.value_or(TWorkerKey{}); // the row's worker, or none
@@ -695,37 +813,47 @@ bool TSickLeavesForm::SelectWorker() {
 }
 
 bool TSickLeavesForm::PrintLog() {
-    if (m_result->rowCount() == 0)
+    if (m_running || m_result->rowCount() == 0)
         return false;
     return ExportTableToOffice(m_result, 0);
 }
 
-bool TSickLeavesForm::ImportFile() {
+bool TSickLeavesForm::importFile() {
     if (m_running || m_certs.isEmpty())
         return false;
-    m_running = true;
-    // the steps wait while the import runs
-    m_load->setEnabled(false);
-    m_import->setEnabled(false);
     TSickImportOptions o;
     o.SearchByName = m_byName->isChecked();
     o.UpdateEndDate = m_updateEnd->isChecked();
     o.UpdateNumber = m_updateNumber->isChecked();
-    bool ok = true;
+    m_running = true;
+    showStep(StepImport);
+    m_progress->setRange(0, int(m_certs.size()));
+    m_progress->setValue(0);
+    QList<TSickLogLine> lines;
+    QString error;
     try {
-        m_log = TSickLeaveImport::Import(SessionDatabase(), m_certs, o);
+        lines = TSickLeaveImport::Import(SessionDatabase(), m_certs, o, [this](int done) {
+            m_progress->setValue(done);
+            // the bar is drawn; what the user asks waits for the end
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     } catch (const std::exception& e) {
-        ok = false;
-        ShowError(tr("Помилка під час імпорту; жодного лікарняного листа не внесено.") + QStringLiteral("\n") +
-                  QString::fromUtf8(e.what()));
+        error = QString::fromUtf8(e.what());
+        if (error.isEmpty())
+            error = tr("Невідома помилка");
+    } catch (...) {
+        error = tr("Невідома помилка");
     }
     m_running = false;
-    m_load->setEnabled(true);
-    m_import->setEnabled(true);
-    if (!ok)
+    if (!error.isEmpty()) {
+        // nothing was written: the options stay to try again
+        showStep(StepSettings);
+        ShowError(tr("Помилка під час імпорту; жодного лікарняного листа не внесено.") + QStringLiteral("\n") + error);
         return false;
-    m_result->setRowCount(0);
-    for (const auto& l : m_log) {
+    }
+    // a second run from the options adds its lines under those of the first
+    m_log += lines;
+    for (const auto& l : lines) {
         const int row = m_result->rowCount();
         m_result->insertRow(row);
         m_result->setItem(row, 0, new QTableWidgetItem(l.Fio));
@@ -733,7 +861,9 @@ bool TSickLeavesForm::ImportFile() {
         m_result->setItem(row, 2, new QTableWidgetItem(l.Period));
         m_result->setItem(row, 3, new QTableWidgetItem(l.Message));
     }
-    m_print->setEnabled(m_result->rowCount() > 0);
+    showStep(StepFinish);
+    if (!lines.isEmpty())
+        m_result->setCurrentCell(m_result->rowCount() - int(lines.size()), 0);
     return true;
 }
 

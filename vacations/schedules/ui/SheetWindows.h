@@ -14,9 +14,11 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -102,35 +104,54 @@ private:
 class TSickLeavesForm : public QDialog {
     Q_OBJECT
 public:
+    // The steps of the import, one page each: the file, the certificates as matched (a worker
+    // may be chosen by hand), the options, the import running, its result.
+    enum TStep { StepSelect = 0, StepData, StepSettings, StepImport, StepFinish };
+
     explicit TSickLeavesForm(QWidget* parent = nullptr);
 
-    // Reads and matches the file; false (its message shown) when it cannot be read.
-    bool LoadFile(const QString& fileName);
-    // Imports the certificates in one transaction and shows the log.
-    bool ImportFile();
+    TStep Step() const { return m_step; }
+    // "Далі": from the file to the certificates (read and matched when the file is another than
+    // the one shown; the workers chosen by hand stay otherwise), on to the options, then the
+    // import and its result. False when the step could not be left (its message shown).
+    bool Next();
+    // "Назад": one step back; from the result back to the options.
+    bool Prev();
     const QList<TSickCertificate>& Certificates() const { return m_certs; }
+    // Every line the imports of this window gave, the latest last.
     const QList<TSickLogLine>& Log() const { return m_log; }
-    // "Вибрати працівника" (also a double click on the preview): the worker of the current
-    // certificate chosen by hand in the worker picker; false when none was chosen.
+    // "Вибрати працівника" (also a double click on the preview and its pop-up menu): the worker of
+    // the current certificate chosen by hand in the worker picker; false when none was chosen.
     bool SelectWorker();
     // "Друк": the result of the import into a spreadsheet; false when nothing was printed.
     bool PrintLog();
     QTableWidget* Preview() const { return m_preview; }
     QTableWidget* ResultGrid() const { return m_result; }
 
+protected:
+    void reject() override;
+
 private:
+    bool loadFile(const QString& fileName);
+    bool importFile();
+    void showStep(TStep step);
     void showCertificates();
+    void updateButtons();
+    TStep m_step = StepSelect;
+    QStackedWidget* m_pages = nullptr;
+    QPushButton* m_prev = nullptr;
+    QPushButton* m_next = nullptr;
     QPushButton* m_select = nullptr;
     QPushButton* m_print = nullptr;
     QLineEdit* m_file = nullptr;
     QTableWidget* m_preview = nullptr;
     QTableWidget* m_result = nullptr;
+    QProgressBar* m_progress = nullptr;
     QRadioButton* m_byNumber = nullptr;
     QRadioButton* m_byName = nullptr;
     QCheckBox* m_updateEnd = nullptr;
     QCheckBox* m_updateNumber = nullptr;
-    QPushButton* m_load = nullptr;
-    QPushButton* m_import = nullptr;
+    QString m_loaded; // the file whose certificates are shown
     QList<TSickCertificate> m_certs;
     QList<TSickLogLine> m_log;
     bool m_running = false;
