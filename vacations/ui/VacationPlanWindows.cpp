@@ -1270,3 +1270,5 @@ void TFVacationSchedule::DeleteSchedule() {
 }
 
 } // namespace vc::vacations
+
+#include "moc_VacationPlanWindows.cpp"

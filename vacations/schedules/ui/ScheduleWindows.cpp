@@ -1404,3 +1404,5 @@ void RegisterScheduleWindows() {
 }
 
 } // namespace vc::schedules
+
+#include "moc_ScheduleWindows.cpp"

@@ -623,3 +623,5 @@ void RegisterSheetWindows() {
 }
 
 } // namespace vc::schedules
+
+#include "moc_SheetWindows.cpp"
