@@ -42,7 +42,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

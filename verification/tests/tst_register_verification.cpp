@@ -19,7 +19,7 @@
 #include <QFile>
 #include <functional>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 
