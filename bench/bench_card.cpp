@@ -18,7 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>

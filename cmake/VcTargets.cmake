@@ -18,6 +18,7 @@ function(vc_add_library target folder)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   vc_use_pch(${target} vc_pch_data)
   vc_unity(${target})
+  vc_lean_mocs(${target})
 endfunction()
 
 # vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of
@@ -78,6 +79,7 @@ function(vc_add_ui_library target folder)
   target_compile_options(${target}_ui PRIVATE -Wall -Wextra)
   vc_use_pch(${target}_ui vc_pch_ui)
   vc_unity(${target}_ui)
+  vc_lean_mocs(${target}_ui)
 endfunction()
 
 # vc_make_pch(<target> <header> <libs...>): the target that makes a shared precompiled header. It
@@ -101,6 +103,15 @@ endfunction()
 function(vc_test_code target)
   target_compile_options(${target} PRIVATE ${VC_TEST_FLAGS})
   vc_use_pch(${target} vc_test_pch)
+endfunction()
+
+# vc_lean_mocs(<target>): each source includes the moc output of its own header ("moc_<name>.cpp"),
+# so the moc code is compiled in the source's unit; the generated collector unit holds at most a
+# header without a source of its own and is compiled without the precompiled header.
+function(vc_lean_mocs target)
+  get_target_property(_bin ${target} BINARY_DIR)
+  set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # vc_unity(<target>): the library's sources compiled a dozen at a time as one unit (each unit reads

@@ -63,7 +63,7 @@ private:
 
 namespace {
 
-const QString& ident(const QString& name) { return RequireSqlName(name, "recoding"); }
+const QString& recodingIdent(const QString& name) { return RequireSqlName(name, "recoding"); }
 
 QString codesText(const QList<qint64>& key) {
     QStringList parts;
@@ -76,7 +76,7 @@ QString codesText(const QList<qint64>& key) {
 QString keyCondition(const QStringList& columns, int count, const QString& prefix, const QString& glue) {
     QStringList parts;
     for (int i = 0; i < count; ++i)
-        parts << ident(columns.at(i)) + QStringLiteral(" = :") + prefix + QString::number(i + 1);
+        parts << recodingIdent(columns.at(i)) + QStringLiteral(" = :") + prefix + QString::number(i + 1);
     return parts.join(glue);
 }
 
@@ -171,7 +171,7 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
         QVariantMap p;
         for (int i = 0; i < k; ++i)
             p.insert(QStringLiteral("n") + QString::number(i + 1), key->at(i));
-        if (run.rows(QStringLiteral("select 1 from ") + ident(t) + QStringLiteral(" where ") +
+        if (run.rows(QStringLiteral("select 1 from ") + recodingIdent(t) + QStringLiteral(" where ") +
                          keyCondition(pk, k, QStringLiteral("n"), QStringLiteral(" and ")),
                      p)
                 .isEmpty())
@@ -200,13 +200,13 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
                 continue;
             QStringList sets;
             for (int i = 0; i < k; ++i)
-                sets << ident(columns.at(i)) + QStringLiteral(" = :new_") + QString::number(i + 1);
+                sets << recodingIdent(columns.at(i)) + QStringLiteral(" = :new_") + QString::number(i + 1);
             QVariantMap p;
             for (int i = 0; i < k; ++i) {
                 p.insert(QStringLiteral("new_") + QString::number(i + 1), newKey.at(i));
                 p.insert(QStringLiteral("old_") + QString::number(i + 1), oldKey.at(i));
             }
-            run.exec(QStringLiteral("update ") + ident(d) + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
+            run.exec(QStringLiteral("update ") + recodingIdent(d) + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
                          QStringLiteral(" where ") + keyCondition(columns, k, QStringLiteral("old_"), QStringLiteral(" and ")),
                      p);
         }
@@ -215,13 +215,13 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
     if (k == 1)
         for (const TUnconstrainedReference& r : UnconstrainedReferences())
             if (r.dictionary.compare(t, Qt::CaseInsensitive) == 0)
-                run.exec(QStringLiteral("update ") + ident(r.table) + QStringLiteral(" set ") + ident(r.column) +
-                             QStringLiteral(" = :new_ref where ") + ident(r.column) + QStringLiteral(" = :old_ref"),
+                run.exec(QStringLiteral("update ") + recodingIdent(r.table) + QStringLiteral(" set ") + recodingIdent(r.column) +
+                             QStringLiteral(" = :new_ref where ") + recodingIdent(r.column) + QStringLiteral(" = :old_ref"),
                          {{QStringLiteral("new_ref"), newKey.first()}, {QStringLiteral("old_ref"), oldKey.first()}});
     QVariantMap p;
     for (int i = 0; i < k; ++i)
         p.insert(QStringLiteral("o") + QString::number(i + 1), oldKey.at(i));
-    run.exec(QStringLiteral("delete from ") + ident(t) + QStringLiteral(" where ") +
+    run.exec(QStringLiteral("delete from ") + recodingIdent(t) + QStringLiteral(" where ") +
                  keyCondition(pk, k, QStringLiteral("o"), QStringLiteral(" and ")),
              p);
 }
@@ -237,7 +237,7 @@ void TDicRecoder::moveKeyedDetails(TRecodeRun& run, const QString& master, const
     for (int i = 0; i < k; ++i)
         if (dpk.at(i) != fkColumns.at(i))
             return;
-    const QString own = ident(dpk.last());
+    const QString own = recodingIdent(dpk.last());
     const QList<QVariantList> prefixRows = run.rows(
         QStringLiteral("select coalesce(cor_prefix, 55555) from dic_tables where nazva = :name"), {{QStringLiteral("name"), master}});
     const qint64 prefix = prefixRows.isEmpty() ? 55555 : prefixRows.first().value(0).toLongLong();
@@ -249,14 +249,14 @@ void TDicRecoder::moveKeyedDetails(TRecodeRun& run, const QString& master, const
     const QString oldCond = keyCondition(dpk, k, QStringLiteral("o"), QStringLiteral(" and "));
     const QString newCond = keyCondition(dpk, k, QStringLiteral("n"), QStringLiteral(" and "));
     const QStringList columns = GetFieldNames(detail, &run.tr());
-    const QList<QVariantList> ids = run.rows(QStringLiteral("select ") + own + QStringLiteral(" from ") + ident(detail) +
+    const QList<QVariantList> ids = run.rows(QStringLiteral("select ") + own + QStringLiteral(" from ") + recodingIdent(detail) +
                                                  QStringLiteral(" where ") + oldCond + QStringLiteral(" order by ") + own,
                                              p);
     for (const QVariantList& row : ids) {
         const qint64 id = row.value(0).toLongLong();
         const QList<QVariantList> next = run.rows(QStringLiteral("select coalesce(max(") + own + QStringLiteral(") + 1, ") +
                                                       QString::number(prefix * 10000 + 1) + QStringLiteral(") from ") +
-                                                      ident(detail) + QStringLiteral(" where ") + newCond +
+                                                      recodingIdent(detail) + QStringLiteral(" where ") + newCond +
                                                       QStringLiteral(" and ") + own + QStringLiteral(" > 10000000"),
                                                   p);
         const qint64 newId = next.first().value(0).toLongLong();
@@ -270,16 +270,16 @@ void TDicRecoder::moveKeyedDetails(TRecodeRun& run, const QString& master, const
             else if (c == dpk.last())
                 exprs << QStringLiteral(":new_id");
             else
-                exprs << ident(c);
+                exprs << recodingIdent(c);
         }
         QStringList quoted;
         for (const QString& c : columns)
-            quoted << ident(c);
+            quoted << recodingIdent(c);
         QVariantMap m = p;
         m.insert(QStringLiteral("new_id"), newId);
         m.insert(QStringLiteral("id"), id);
-        run.exec(QStringLiteral("insert into ") + ident(detail) + QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) +
-                     QStringLiteral(") select ") + exprs.join(QStringLiteral(", ")) + QStringLiteral(" from ") + ident(detail) +
+        run.exec(QStringLiteral("insert into ") + recodingIdent(detail) + QStringLiteral(" (") + quoted.join(QStringLiteral(", ")) +
+                     QStringLiteral(") select ") + exprs.join(QStringLiteral(", ")) + QStringLiteral(" from ") + recodingIdent(detail) +
                      QStringLiteral(" where ") + oldCond + QStringLiteral(" and ") + own + QStringLiteral(" = :id"),
                  m);
         QList<qint64> from = oldKey, to = newKey;

@@ -18,7 +18,7 @@ namespace vc::staff {
 
 namespace {
 
-int setting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
+int rulesSetting(TIniSetting s) { return TSettings::GetInstance()->intValue(s); }
 
 // Percentage rows may follow each other only this deep; a row met again stops at once.
 constexpr int kMaxPercentDepth = 16;
@@ -152,7 +152,7 @@ db::Decimal tariffRowSalary(db::Transaction& tr, const TStaffKey& staff, const S
                             int incTariff, bool mvalue, bool useDic, bool vacant)
 {
     const bool otherStaff = r.staffType == 6 && !IsDoctorLikePost(r.postCode);
-    if (otherStaff && setting(TIniSetting::vl4OthersVacanciesCalculatingMethod) == 1)
+    if (otherStaff && rulesSetting(TIniSetting::vl4OthersVacanciesCalculatingMethod) == 1)
         mvalue = false;
     const int inc = qMax(0, incTariff);
     const int g = r.grade;
@@ -293,7 +293,7 @@ db::Decimal TPaymentUtil::CalcTariffSalary(double coefficient, const TMinimalWag
     db::Decimal amount = DecimalMul(DecimalOf(coefficient, 6), wage.MinimalWageCalc.rescaled(2));
     if (floor && amount < wage.MinimalWage)
         amount = wage.MinimalWage;
-    const db::Decimal rounded = setting(TIniSetting::vlRoundSalaryMethod) == 1 ? RoundDecimalToTens(amount)
+    const db::Decimal rounded = rulesSetting(TIniSetting::vlRoundSalaryMethod) == 1 ? RoundDecimalToTens(amount)
                                                                                 : RoundDecimal(amount, 0);
     return rounded.rescaled(2);
 }

@@ -28,7 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 
 using namespace vc;
@@ -36,10 +36,10 @@ using namespace vc::personnel;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
+db::Database& databaseCardpickersE2e() { return requireVellData().pFIBDatabase(); }
 
 QString scalarText(const QString& sql, const QVariantMap& params = {}) {
-    return apptest::Scalar(database(), sql, params).toString();
+    return apptest::Scalar(databaseCardpickersE2e(), sql, params).toString();
 }
 
 const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
@@ -74,8 +74,8 @@ private slots:
 
     void militaryPickersThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
-        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_viysk") + QString::fromLatin1(kWhere), key);
-        apptest::Exec(database(), QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) "
+        apptest::Exec(databaseCardpickersE2e(), QStringLiteral("delete from reg_kadr_viysk") + QString::fromLatin1(kWhere), key);
+        apptest::Exec(databaseCardpickersE2e(), QStringLiteral("update or insert into dic_sklad (dic_rid_viysk_id, dic_sklad_id, nazva) "
                                                  "values (2, 901, 'Кам''янецький запас') matching (dic_rid_viysk_id, dic_sklad_id)"));
         const int rank = scalarText(QStringLiteral("select first 1 dic_viysk_zvan_id from dic_viysk_zvan where dic_viysk_zvan_id > 0 "
                                                    "order by 1")).toInt();
@@ -207,7 +207,7 @@ private slots:
         const auto typed = [](const TWorkerKey& k, const QString& name) {
             QVariantMap p = apptest::WorkerKeyParams(k);
             p.insert(QStringLiteral("name"), name);
-            apptest::Exec(database(),
+            apptest::Exec(databaseCardpickersE2e(),
                           QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                          "reg_kadr_obraz_id, dic_riven_osvit_id, med_not, nazva_institut) values (:r, :g, :t, :u, :w, "
                                          "(select coalesce(max(reg_kadr_obraz_id), 0) + 1 from reg_kadr_obraz") +

@@ -45,7 +45,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -55,11 +55,11 @@ using namespace vc::personnel;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
+db::Database& databaseCardtabsE2e() { return requireVellData().pFIBDatabase(); }
 
 QStringList rows(const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    db::Query q(database(), tr);
+    db::Transaction tr(databaseCardtabsE2e(), db::TransactionParams::readOnly());
+    db::Query q(databaseCardtabsE2e(), tr);
     q.prepare(sql);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
@@ -76,7 +76,7 @@ QStringList rows(const QString& sql, const QVariantMap& params = {}) {
     return out;
 }
 
-const char* kWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
+const char* kWhereCardtabsE2e = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w";
 
 } // namespace
 
@@ -141,7 +141,7 @@ class TstCardTabsE2E : public QObject {
     }
     // The worker's rows in a card table.
     int workerRowCount(const char* table) const {
-        return rows(QStringLiteral("select count(*) from ") + QString::fromLatin1(table) + QString::fromLatin1(kWhere),
+        return rows(QStringLiteral("select count(*) from ") + QString::fromLatin1(table) + QString::fromLatin1(kWhereCardtabsE2e),
                     apptest::WorkerKeyParams(m_key))
             .value(0)
             .toInt();
@@ -193,7 +193,7 @@ private slots:
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->setText(QStringLiteral("Економіка"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_KVAL_DIPL")))->setText(QStringLiteral("Економіст"));
                 const QDate birth = QDate::fromString(rows(QStringLiteral("select narodg_date from reg_kadr_pd") +
-                                                               QString::fromLatin1(kWhere), apptest::WorkerKeyParams(m_key)).value(0),
+                                                               QString::fromLatin1(kWhereCardtabsE2e), apptest::WorkerKeyParams(m_key)).value(0),
                                                       Qt::ISODate);
                 qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIPLOM_VID_DATE")))->setDate(birth.addYears(23));
                 QVERIFY(ed->SaveRecord());
@@ -205,14 +205,14 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(listed, before + 1);
         const QStringList stored = rows(QStringLiteral("select reg_kadr_obraz_id, nazva_institut, diplom_nom, nazva_kval_dipl "
-                                                       "from reg_kadr_obraz") + QString::fromLatin1(kWhere) +
+                                                       "from reg_kadr_obraz") + QString::fromLatin1(kWhereCardtabsE2e) +
                                             QStringLiteral(" and diplom_nom = 'ВК 777'"),
                                         key);
         QCOMPARE(stored.size(), 1);
         QVERIFY(stored.first().endsWith(QStringLiteral("|Кам'янець-Подільський університет|ВК 777|Економіст")));
         // every question answered Yes: the new row is the worker's main education
         const QString id = stored.first().section(QLatin1Char('|'), 0, 0);
-        QCOMPARE(rows(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_pd") + QString::fromLatin1(kWhere), key),
+        QCOMPARE(rows(QStringLiteral("select reg_kadr_obraz_id from reg_kadr_pd") + QString::fromLatin1(kWhereCardtabsE2e), key),
                  QStringList{id});
     }
 
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(listed, before + 1);
         const QStringList stored = rows(QStringLiteral("select reg_kadr_attest_id, dic_kateg_id, termin_date_to from reg_kadr_attest") +
-                                            QString::fromLatin1(kWhere) + QStringLiteral(" and attest_nakaz_nom = '77-а'"),
+                                            QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and attest_nakaz_nom = '77-а'"),
                                         key);
         QCOMPARE(stored.size(), 1);
         const QString id = stored.first().section(QLatin1Char('|'), 0, 0);
@@ -423,7 +423,7 @@ private slots:
                                                    "order by 1")).value(0);
         QVERIFY(!issuer.isEmpty());
         const QString surname =
-            rows(QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhere), apptest::WorkerKeyParams(m_key)).value(0);
+            rows(QStringLiteral("select prizvische from reg_kadr_pd") + QString::fromLatin1(kWhereCardtabsE2e), apptest::WorkerKeyParams(m_key)).value(0);
         QVERIFY(!surname.isEmpty());
         bool saved = false;
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
@@ -494,7 +494,7 @@ private slots:
         QVERIFY2(!text.contains(QLatin1Char('[')), qPrintable(text)); // no placeholder left unfilled
         QVariantMap link = apptest::WorkerKeyParams(m_key);
         link.insert(QStringLiteral("o"), order);
-        QCOMPARE(rows(QStringLiteral("select termin_date_to from reg_kadr_attest") + QString::fromLatin1(kWhere) +
+        QCOMPARE(rows(QStringLiteral("select termin_date_to from reg_kadr_attest") + QString::fromLatin1(kWhereCardtabsE2e) +
                           QStringLiteral(" and reg_nakaz_id = :o and dic_gr_nakaz_id = 1"),
                       link),
                  QStringList{QStringLiteral("2030-01-09")});
@@ -536,7 +536,7 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(editorName, QStringLiteral("TFormReg_Kadr_KvalEd"));
         QCOMPARE(listed, before + 1);
-        QCOMPARE(rows(QStringLiteral("select count(*) from reg_kadr_kval") + QString::fromLatin1(kWhere) +
+        QCOMPARE(rows(QStringLiteral("select count(*) from reg_kadr_kval") + QString::fromLatin1(kWhereCardtabsE2e) +
                           QStringLiteral(" and nazva_cikl = 'Кам''янецький цикл'"), key),
                  QStringList{QStringLiteral("1")});
     }
@@ -545,7 +545,7 @@ private slots:
     // added in the degrees list is stored "діючий" and listed under the default status filter.
     void degreeThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_vchen") + QString::fromLatin1(kWhereCardtabsE2e) +
                                     QStringLiteral(" and tip_vchen = 'ступінь' and status = 'діючий'"), key)
                                .value(0).toInt();
         int lists = -1;
@@ -569,7 +569,7 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(lists, 3);
         QCOMPARE(listed, before + 1);
-        QCOMPARE(rows(QStringLiteral("select dic_vchen_stup_id, status from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+        QCOMPARE(rows(QStringLiteral("select dic_vchen_stup_id, status from reg_kadr_vchen") + QString::fromLatin1(kWhereCardtabsE2e) +
                           QStringLiteral(" and diplom_tema = :tema"),
                       [&] { QVariantMap k = key; k.insert(QStringLiteral("tema"), QStringLiteral("Кам'янецька тема")); return k; }()),
                  QStringList{QStringLiteral("1|діючий")});
@@ -579,7 +579,7 @@ private slots:
     // the organisation's name and the one picked is stored.
     void academyThroughTheCard() {
         // an academy rank in the dictionary (the demo's holds degrees and titles)
-        apptest::Exec(database(), QStringLiteral("update or insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) "
+        apptest::Exec(databaseCardtabsE2e(), QStringLiteral("update or insert into dic_vchen_stup (dic_vchen_stup_id, nazva, tip_vchen) "
                                                  "values (9101, 'Член-кореспондент', 'звання в наукових організаціях') "
                                                  "matching (dic_vchen_stup_id)"));
         const QString rank = QStringLiteral("9101");
@@ -603,7 +603,7 @@ private slots:
         });
         QVERIFY(opened);
         QVERIFY(listShown);
-        QCOMPARE(rows(QStringLiteral("select akadem_vid_org, akadem_nazva_org from reg_kadr_vchen") + QString::fromLatin1(kWhere) +
+        QCOMPARE(rows(QStringLiteral("select akadem_vid_org, akadem_nazva_org from reg_kadr_vchen") + QString::fromLatin1(kWhereCardtabsE2e) +
                           QStringLiteral(" and tip_vchen = 'звання в наукових організаціях' and dic_vchen_stup_id = :rank "
                                          "order by reg_kadr_vchen_id desc rows 1"),
                       [&] { QVariantMap k = apptest::WorkerKeyParams(m_key); k.insert(QStringLiteral("rank"), rank.toInt()); return k; }()),
@@ -661,7 +661,7 @@ private slots:
         // the tab lists the rows in force at the working date
         QVariantMap inForce = key;
         inForce.insert(QStringLiteral("d"), WorkingDate());
-        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhere) +
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
                                     QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
                                 inForce)
                                .value(0).toInt();
@@ -726,7 +726,7 @@ private slots:
                                       }());
         QCOMPARE(link.size(), 1);
         const QStringList l = link.first().split(QLatin1Char('|'));
-        const QString row = rows(QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl") + QString::fromLatin1(kWhere) +
+        const QString row = rows(QStringLiteral("select first 1 reg_kadr_opl_id from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
                                      QStringLiteral(" order by 1"),
                                  key)
                                 .value(0);
@@ -735,9 +735,9 @@ private slots:
         QVariantMap linked = key;
         for (int i = 0; i < 4; ++i)
             linked.insert(QStringLiteral("l%1").arg(i), l.at(i).toInt());
-        apptest::Exec(database(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = :l0, reg_nakaz_id = :l1, "
+        apptest::Exec(databaseCardtabsE2e(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = :l0, reg_nakaz_id = :l1, "
                                                  "reg_nakaz_txt_id = :l2, reg_nakaz_txt_p_id = :l3") +
-                                      QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
+                                      QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and reg_kadr_opl_id = :id"),
                       linked);
         QString shownText;
         const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
@@ -760,9 +760,9 @@ private slots:
             });
             QVERIFY(viewed);
         });
-        apptest::Exec(database(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = null, reg_nakaz_id = null, "
+        apptest::Exec(databaseCardtabsE2e(), QStringLiteral("update reg_kadr_opl set dic_gr_nakaz_id = null, reg_nakaz_id = null, "
                                                  "reg_nakaz_txt_id = null, reg_nakaz_txt_p_id = null") +
-                                      QString::fromLatin1(kWhere) + QStringLiteral(" and reg_kadr_opl_id = :id"),
+                                      QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and reg_kadr_opl_id = :id"),
                       key);
         QVERIFY(opened);
         QVERIFY2(shownText.startsWith(QStringLiteral("§") + l.at(2) + QLatin1Char(' ')), qPrintable(shownText));
@@ -809,9 +809,9 @@ private slots:
     void summaryAndNoticeThroughTheCard() {
         const QVariantMap key = apptest::WorkerKeyParams(m_key);
         const cardtabs::TPaySummary expected =
-            cardtabs::ReCalcSummary(database(), m_key, QString(), nullptr, WorkingDate());
+            cardtabs::ReCalcSummary(databaseCardtabsE2e(), m_key, QString(), nullptr, WorkingDate());
         const QString noticesSql = QStringLiteral("select messagenum, changedata from reg_kadr_viysk_change") +
-                                   QString::fromLatin1(kWhere) + QStringLiteral(" order by reg_kadr_viysk_change_id");
+                                   QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" order by reg_kadr_viysk_change_id");
         const QStringList noticesBefore = rows(noticesSql, key);
         QStringList labels;
         bool menuHasRecalc = false;
@@ -850,7 +850,7 @@ private slots:
         QCOMPARE(rows(noticesSql, key), noticesBefore + QStringList{QStringLiteral("77/к|Адреса: м. Кам'янець-Подільський")});
         QCOMPARE(noticesListed, noticesBefore.size() + 1);
         const QStringList numbers = rows(QStringLiteral("select distinct coalesce(message_number, '') from reg_kadr_viysk") +
-                                             QString::fromLatin1(kWhere),
+                                             QString::fromLatin1(kWhereCardtabsE2e),
                                          key);
         QVERIFY(numbers.isEmpty() || numbers == QStringList{QStringLiteral("77/к")});
     }

@@ -39,7 +39,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::staff;

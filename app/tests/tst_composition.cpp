@@ -12,7 +12,7 @@
 #include "shell/startup/StartUp.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -14,7 +14,7 @@
 #include "shell/startup/LogOn.h"
 
 #include <QCheckBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

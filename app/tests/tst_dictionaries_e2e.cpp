@@ -29,7 +29,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

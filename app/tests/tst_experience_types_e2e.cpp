@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

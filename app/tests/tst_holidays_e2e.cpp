@@ -13,7 +13,7 @@
 
 #include <QAction>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::vacations;

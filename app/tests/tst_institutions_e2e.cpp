@@ -13,7 +13,7 @@
 
 #include <QFile>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 
@@ -211,7 +211,7 @@ private slots:
             QTest::mouseClick(merged->viewport(), Qt::LeftButton, {}, cell);
             const bool shown = apptest::WithNextWindow([&] { QTest::mouseDClick(merged->viewport(), Qt::LeftButton, {}, cell); },
                                             [&](QWidget* c) {
-                                                if (auto* editor = qobject_cast<TFormReg_Kadr_PDEd*>(c))
+                                                if (auto* editor = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
                                                     opened = editor->WorkerKey();
                                             });
             QVERIFY2(shown, qPrintable(m_program->Errors().join(u'\n') + QStringLiteral(" / ") + QString::number(m_program->Messages().size())));

@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

@@ -32,7 +32,7 @@
 #include <QToolButton>
 #include <QPointer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -30,7 +30,7 @@
 #include <QTextCursor>
 #include <QTableWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -22,7 +22,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

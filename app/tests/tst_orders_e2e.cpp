@@ -42,7 +42,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

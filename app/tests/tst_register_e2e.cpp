@@ -62,14 +62,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;
 
 namespace {
 
-const QString kOfWorker = QStringLiteral(
+const QString kOfWorkerRegisterE2e = QStringLiteral(
     " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
 
 TWorkerKey keyOf(const QVariantList& r)
@@ -422,7 +422,7 @@ private slots:
                 QStringList want;
                 for (const auto& r : apptest::Rows(database(),
                                           QStringLiteral("select %1 from %2").arg(QLatin1String(d.id), QLatin1String(d.table)) +
-                                              kOfWorker + QStringLiteral(" order by ") + QLatin1String(d.order),
+                                              kOfWorkerRegisterE2e + QStringLiteral(" order by ") + QLatin1String(d.order),
                                           apptest::WorkerKeyParams(w)))
                     want << r[0].toString();
                 QCOMPARE(datasetColumn(reg->DetailDataSet(), QLatin1String(d.id)), want);
@@ -512,8 +512,8 @@ private slots:
             QVERIFY(!reg->LocateWorker(w));
         });
         m_program->SetAnswerer({});
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
     }
 
     // "Новий" (F7) of the register: the card saved as a candidate stays in sight in the main
@@ -598,10 +598,10 @@ private slots:
             "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.dic_tip_sumis_id = 0) order by 5"));
         QCOMPARE(found.size(), 1);
         const TWorkerKey w = keyOf(found[0]);
-        const auto mainPosts = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorker +
+        const auto mainPosts = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                                     QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
                                     apptest::WorkerKeyParams(w));
-        const QString otherBefore = apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
+        const QString otherBefore = apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                                          QStringLiteral(" and dic_tip_sumis_id <> 0"),
                                          apptest::WorkerKeyParams(w))[0][0].toString();
         withRegister([&](TFormReg_Kadr_PD* reg) {
@@ -619,15 +619,15 @@ private slots:
             QVERIFY(reg->LocateWorker(w)); // still listed under its new status
         });
         const auto states = apptest::Rows(database(), QStringLiteral("select reg_kadr_rabota_id, stan_zapisi, priyiom_date_off from "
-                                                            "reg_kadr_rabota") + kOfWorker +
+                                                            "reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                                  QStringLiteral(" and dic_tip_sumis_id = 0 order by priyiom_date_on, 1"),
                                  apptest::WorkerKeyParams(w));
         QCOMPARE(states[0][1].toString().trimmed(), QStringLiteral("3"));
         QVERIFY(!states[0][2].isValid());
         for (int i = 1; i < states.size(); ++i)
             QVERIFY(states[i][1].toString().trimmed() != QLatin1String("3") || mainPosts.size() == 1);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 4);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 4);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(stan_zapisi) from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                       QStringLiteral(" and dic_tip_sumis_id <> 0"),
                       apptest::WorkerKeyParams(w))[0][0].toString(),
                  otherBefore);
@@ -709,8 +709,8 @@ private slots:
             QVERIFY(reg->LocateWorker(w));
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt(), 9);
         });
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(w))[0][0].toInt(), 9);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 9);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                       QStringLiteral(" and stan_zapisi <> '2'"),
                       apptest::WorkerKeyParams(w))[0][0].toInt(),
                  0);
@@ -738,17 +738,17 @@ private slots:
         QVERIFY(absent.Institution == sub.Institution);
         const QString subName = found[1][5].toString().trimmed();
         QVariantMap p = apptest::WorkerKeyParams(absent);
-        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 4") + kOfWorker, p);
-        apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set stan_zapisi = '3'") + kOfWorker +
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 4") + kOfWorkerRegisterE2e, p);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set stan_zapisi = '3'") + kOfWorkerRegisterE2e +
                                       QStringLiteral(" and stan_zapisi = '1'"), p);
         QVariantMap s = apptest::WorkerKeyParams(sub);
         s.insert(QStringLiteral("v"), absent.Worker);
         apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', "
                                                  "reg_kadr_pd_id_v = :v, v_dic_oblast_id = dic_oblast_id, v_gruppa = gruppa, "
-                                                 "v_territoriy = territoriy, v_nom_ustan = nom_ustan") + kOfWorker +
+                                                 "v_territoriy = territoriy, v_nom_ustan = nom_ustan") + kOfWorkerRegisterE2e +
                                       QStringLiteral(" and stan_zapisi = '1'"), s);
         const auto substitutePosts = [&] {
-            return apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+            return apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorkerRegisterE2e +
                                                  QStringLiteral(" and za_osn = 'так' and stan_zapisi = '1'"),
                                  apptest::WorkerKeyParams(sub))[0][0].toInt();
         };
@@ -776,7 +776,7 @@ private slots:
                                                                                              "працевлаштування")),
                      qPrintable(asked));
             QVERIFY(asked.endsWith(QStringLiteral("Продовжити?")));
-            const int status = apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker,
+            const int status = apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorkerRegisterE2e,
                                              apptest::WorkerKeyParams(absent))[0][0].toInt();
             QCOMPARE(status, goOn ? 9 : 4);
             QCOMPARE(substitutePosts() > 0, !goOn);
@@ -819,7 +819,7 @@ private slots:
             "k.fio = :f and k.dic_stan_zapisi_id = 8"), {{QStringLiteral("f"), fio}});
         const TWorkerKey c = keyOf(copy.last());
         QVERIFY(c.Institution != w.Institution);
-        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker, apptest::WorkerKeyParams(c))[0][0].toInt(), 0);
+        QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(c))[0][0].toInt(), 0);
     }
 
     // "Копія" from the register's toolbar: a candidate card in the worker's own institution with the
@@ -835,7 +835,7 @@ private slots:
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString();
         const auto countOf = [&](const char* table, const TWorkerKey& k) {
-            return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorker, apptest::WorkerKeyParams(k))[0][0].toInt();
+            return apptest::Rows(database(), QStringLiteral("select count(*) from %1").arg(QLatin1String(table)) + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(k))[0][0].toInt();
         };
         const int maxBefore = apptest::Rows(database(), QStringLiteral("select max(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r "
                                                               "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
@@ -861,7 +861,7 @@ private slots:
             QCOMPARE(reg->ActiveDataSet().value(QStringLiteral("REG_KADR_PD_ID")).toInt(), maxBefore + 1);
         });
         const TWorkerKey c{w.Institution, maxBefore + 1};
-        const auto copied = apptest::Rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, apptest::WorkerKeyParams(c));
+        const auto copied = apptest::Rows(database(), QStringLiteral("select fio, dic_stan_zapisi_id from reg_kadr_pd") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(c));
         QCOMPARE(copied.size(), 1);
         QCOMPARE(copied[0][0].toString(), fio);
         QCOMPARE(copied[0][1].toInt(), 8);
@@ -1346,7 +1346,7 @@ private slots:
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
         const TWorkerKey w = keyOf(found[0]);
         const QString fio = found[0][5].toString().trimmed();
-        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorker,
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = :c") + kOfWorkerRegisterE2e,
                       [&] { QVariantMap p = apptest::WorkerKeyParams(w); p.insert(QStringLiteral("c"), QStringLiteral("12345")); return p; }());
         const QString wrongCode = QStringLiteral("Ідентифікаційний код має складатися з 10 цифр");
         const auto protocolOf = [](QWidget* win) {

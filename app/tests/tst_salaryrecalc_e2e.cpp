@@ -26,7 +26,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

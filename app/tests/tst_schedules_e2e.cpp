@@ -46,7 +46,7 @@
 #include <QTreeView>
 #include <QSet>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::schedules;

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // What the user administration does for a new local user: the password and the role.
 inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)

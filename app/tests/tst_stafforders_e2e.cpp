@@ -24,7 +24,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -24,13 +24,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 
 namespace {
 
-QVariant scalar(db::Database& d, const QString& sql, const TInstitutionKey& k)
+QVariant scalarStaffpayE2e(db::Database& d, const QString& sql, const TInstitutionKey& k)
 {
     db::Transaction tr(d, db::TransactionParams::readOnly());
     db::Query q(d, tr);
@@ -46,7 +46,7 @@ QVariant scalar(db::Database& d, const QString& sql, const TInstitutionKey& k)
     return v;
 }
 
-const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+const QString kOfStaffpayE2e = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
 
 } // namespace
 
@@ -72,7 +72,7 @@ private slots:
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
         // the current institution: the one with the most staff rows; the other one is left alone
-        const QString busiest = scalar(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
+        const QString busiest = scalarStaffpayE2e(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
                                                          "territoriy || '.' || nom_ustan from reg_shtat group by 1 "
                                                          "order by count(*) desc"),
                                        {})
@@ -83,13 +83,13 @@ private slots:
         TRegisterState::instance().CurrentInstitution = mine;
         TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
         const QString othersBefore =
-            scalar(d, QStringLiteral("select list(coalesce(cast(addpayment as varchar(20)), '-'), ';') from (select "
+            scalarStaffpayE2e(d, QStringLiteral("select list(coalesce(cast(addpayment as varchar(20)), '-'), ';') from (select "
                                      "addpayment from reg_shtat where not (") +
-                          kOf + QStringLiteral(") order by dic_oblast_id, nom_ustan, reg_shtat_id)"),
+                          kOfStaffpayE2e + QStringLiteral(") order by dic_oblast_id, nom_ustan, reg_shtat_id)"),
                    mine)
                 .toString();
         // a middle-medical row without an amount, and one of another staff type with an amount typed
-        QVERIFY(scalar(d, QStringLiteral("select count(*) from reg_shtat where dic_med_prac_id in (1, 2) and") + kOf,
+        QVERIFY(scalarStaffpayE2e(d, QStringLiteral("select count(*) from reg_shtat where dic_med_prac_id in (1, 2) and") + kOfStaffpayE2e,
                        mine)
                     .toInt() > 0);
 
@@ -115,9 +115,9 @@ private slots:
                 apptest::Find<QPushButton>(form, QStringLiteral("bOk"))->click();
                 QVERIFY(!form->isVisible());
                 const int code = rows.first().PostCode;
-                QVERIFY(scalar(d,
+                QVERIFY(scalarStaffpayE2e(d,
                                QStringLiteral("select count(*) from reg_shtat where addpayment = 2500.50 and k4_prof = ") +
-                                   QString::number(code) + QStringLiteral(" and") + kOf,
+                                   QString::number(code) + QStringLiteral(" and") + kOfStaffpayE2e,
                                mine)
                             .toInt() > 0);
             });
@@ -125,18 +125,18 @@ private slots:
         }));
         QVERIFY(opened);
         // every doctor's and middle-medical row of the institution has its amount now
-        QCOMPARE(scalar(d,
+        QCOMPARE(scalarStaffpayE2e(d,
                         QStringLiteral("select count(*) from reg_shtat where dic_med_prac_id in (1, 2) and addpayment "
                                        "is null and") +
-                            kOf,
+                            kOfStaffpayE2e,
                         mine)
                      .toInt(),
                  0);
         // no other institution was touched
-        QCOMPARE(scalar(d,
+        QCOMPARE(scalarStaffpayE2e(d,
                         QStringLiteral("select list(coalesce(cast(addpayment as varchar(20)), '-'), ';') from (select "
                                        "addpayment from reg_shtat where not (") +
-                            kOf + QStringLiteral(") order by dic_oblast_id, nom_ustan, reg_shtat_id)"),
+                            kOfStaffpayE2e + QStringLiteral(") order by dic_oblast_id, nom_ustan, reg_shtat_id)"),
                         mine)
                      .toString(),
                  othersBefore);
@@ -188,16 +188,16 @@ private slots:
         const QString rows = QStringLiteral(
             "select count(*) from reg_kadr_opl where dic_opl_id = 120 and procent = 10 and dic_oblast_id = :r and "
             "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = ") + QString::number(worker.Worker);
-        const int postCount = scalar(d, posts, worker.Institution).toInt();
+        const int postCount = scalarStaffpayE2e(d, posts, worker.Institution).toInt();
         QVERIFY(postCount > 0);
         QCOMPARE(skipped, postCount);
-        QCOMPARE(scalar(d, rows, worker.Institution).toInt(), postCount);
+        QCOMPARE(scalarStaffpayE2e(d, rows, worker.Institution).toInt(), postCount);
     }
 
     void headSalaryProposalIsTheStaffSchedules()
     {
         db::Database& d = m_program->Program().DataModule().pFIBDatabase();
-        const QString first = scalar(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
+        const QString first = scalarStaffpayE2e(d, QStringLiteral("select first 1 dic_oblast_id || '.' || gruppa || '.' || "
                                                        "territoriy || '.' || nom_ustan from reg_ustan where "
                                                        "nach_reg_shtat_id is not null order by 1"),
                                      {})

@@ -36,7 +36,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::staff;

@@ -27,7 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 
@@ -37,7 +37,7 @@ QVariantMap keyParams(const TInstitutionKey& k)
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
             {QStringLiteral("u"), k.Institution}};
 }
-const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+const QString kOfStaffrowE2e = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
 } // namespace
 
 class TstStaffRowE2E : public QObject {
@@ -72,7 +72,7 @@ private slots:
                       QStringLiteral("update reg_shtat set oklad_shtat = oklad_shtat + 1 where coalesce(dic_tarif_id, 0) > 0 "
                                      "and reg_shtat_id = (select min(reg_shtat_id) from reg_shtat where "
                                      "coalesce(dic_tarif_id, 0) > 0 and") +
-                          kOf + QStringLiteral(") and") + kOf,
+                          kOfStaffrowE2e + QStringLiteral(") and") + kOfStaffrowE2e,
                       keyParams(m_inst));
     }
     void cleanupTestCase()
@@ -121,7 +121,7 @@ private slots:
                 QVERIFY(!editor->Stored()); // nothing changed, nothing written
                 // a rate that is no number is refused with a message, the row keeps its rate
                 const QString stored = apptest::Scalar(database(), QStringLiteral("select cast(stavka as varchar(20)) from reg_shtat where"
-                                                                                  " reg_shtat_id = :s and") + kOf,
+                                                                                  " reg_shtat_id = :s and") + kOfStaffrowE2e,
                                                        [&] { auto p = keyParams(key.Institution); p.insert(QStringLiteral("s"), key.Staff); return p; }())
                                            .toString();
                 pages->setCurrentIndex(0);
@@ -136,7 +136,7 @@ private slots:
                 QCOMPARE(rates->text(), QStringLiteral("abc")); // what was typed stays in view
                 QVERIFY(!editor->Stored());
                 QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka as varchar(20)) from reg_shtat where"
-                                                                    " reg_shtat_id = :s and") + kOf,
+                                                                    " reg_shtat_id = :s and") + kOfStaffrowE2e,
                                          [&] { auto p = keyParams(key.Institution); p.insert(QStringLiteral("s"), key.Staff); return p; }())
                              .toString(),
                          stored);
@@ -150,9 +150,9 @@ private slots:
     void newRowRenamedRenumberedRemoved()
     {
         const int subdivision =
-            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOf).toInt();
+            scalar(QStringLiteral("select min(dic_podrazd_id) from dic_podrazd where") + kOfStaffrowE2e).toInt();
         QVERIFY(subdivision > 0);
-        const int before = scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt();
+        const int before = scalar(QStringLiteral("select count(*) from reg_shtat where") + kOfStaffrowE2e).toInt();
         const QString name = QStringLiteral("лікар-терапевт Мар'яни (новий)");
         TStaffKey created;
         bool stored = false;
@@ -180,16 +180,16 @@ private slots:
             }));
         QVERIFY(stored);
         QCOMPARE(created.Institution, m_inst);
-        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt(), before + 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOfStaffrowE2e).toInt(), before + 1);
         const QVariantMap row{{QStringLiteral("s"), created.Staff}};
-        const QString one = QStringLiteral(" from reg_shtat where reg_shtat_id = :s and") + kOf;
+        const QString one = QStringLiteral(" from reg_shtat where reg_shtat_id = :s and") + kOfStaffrowE2e;
         QCOMPARE(scalar(QStringLiteral("select nazva") + one, row).toString(), name);
         QCOMPARE(scalar(QStringLiteral("select k4_prof") + one, row).toInt(), 1118);
         QCOMPARE(scalar(QStringLiteral("select dic_podrazd_id") + one, row).toInt(), subdivision);
         QCOMPARE(scalar(QStringLiteral("select cast(oklad_shtat as varchar(20))") + one, row).toString(),
                  QStringLiteral("12345.50"));
         const int number = scalar(QStringLiteral("select prioritet") + one, row).toInt();
-        QCOMPARE(number, scalar(QStringLiteral("select max(prioritet) from reg_shtat where dic_podrazd_id = :p and") + kOf,
+        QCOMPARE(number, scalar(QStringLiteral("select max(prioritet) from reg_shtat where dic_podrazd_id = :p and") + kOfStaffrowE2e,
                                 {{QStringLiteral("p"), subdivision}})
                              .toInt());
 
@@ -229,8 +229,8 @@ private slots:
         m_program->SetAnswerer({});
         QVERIFY2(m_program->Errors().size() == 1, qPrintable(m_program->Errors().join(u'\n'))); // the warning question
         QCOMPARE(scalar(QStringLiteral("select count(*)") + one, row).toInt(), 0);
-        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where reg_shtat_id = :s and") + kOf, row).toInt(), 0);
-        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOf).toInt(), before);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where reg_shtat_id = :s and") + kOfStaffrowE2e, row).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat where") + kOfStaffrowE2e).toInt(), before);
     }
 
     void massPaymentOnAStaffRow()
@@ -255,7 +255,7 @@ private slots:
             "<> '2' and r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and r.org_nom_ustan = :u "
             "and r.reg_shtat_id = :s");
         apptest::Exec(database(), QStringLiteral("delete from reg_shtat_opl where dic_opl_id = 140 and reg_shtat_id = :s and") +
-                                      kOf,
+                                      kOfStaffrowE2e,
                       [&] {
                           QVariantMap p = keyParams(m_inst);
                           p.insert(QStringLiteral("s"), staffRow);
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(scalar(QStringLiteral("select count(*) from reg_shtat_opl where dic_opl_id = 140 and procent = 15 and "
                                        "reg_shtat_id = :s and") +
-                            kOf,
+                            kOfStaffrowE2e,
                         row)
                      .toInt(),
                  1);

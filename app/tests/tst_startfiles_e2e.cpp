@@ -7,7 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

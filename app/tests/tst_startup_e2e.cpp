@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

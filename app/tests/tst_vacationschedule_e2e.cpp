@@ -38,14 +38,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::vacations;
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
+db::Database& databaseVacationscheduleE2e() { return requireVellData().pFIBDatabase(); }
 
 QVariantMap keyParams(const TInstitutionKey& k) {
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
@@ -60,7 +60,7 @@ class TstVacationScheduleE2E : public QObject {
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
 
-    int schedules() { return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_vacation")).toInt(); }
+    int schedules() { return apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select count(*) from reg_vacation")).toInt(); }
 
 private slots:
     void initTestCase() {
@@ -110,7 +110,7 @@ private slots:
                     workerRows += r.heading ? 0 : 1;
                 // one row per main post with a staff row of the institution, counted independently
                 const int posts =
-                    apptest::Scalar(database(),
+                    apptest::Scalar(databaseVacationscheduleE2e(),
                                     QStringLiteral(
                                         "select count(*) from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = "
                                         "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy "
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(schedules(), before + 1);
         QVariantMap p = keyParams(inst);
         p.insert(QStringLiteral("id"), savedId);
-        QCOMPARE(apptest::Scalar(database(),
+        QCOMPARE(apptest::Scalar(databaseVacationscheduleE2e(),
                                  QStringLiteral("select count(*) from reg_vacation_details where dic_oblast_id = :r and gruppa = :g "
                                                 "and territoriy = :t and nom_ustan = :u and reg_vacation_id = :id"),
                                  p)
@@ -277,7 +277,7 @@ private slots:
     // hides the pane.
     void institutionTree() {
         const QList<QVariantList> insts = apptest::Rows(
-            database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+            databaseVacationscheduleE2e(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
         QVERIFY(insts.size() >= 2);
         const auto keyOf = [&](int i) {
             return TInstitutionKey{insts[i][0].toInt(), insts[i][1].toInt(), insts[i][2].toInt(), insts[i][3].toInt()};
@@ -293,7 +293,7 @@ private slots:
             }
         const auto idsWhere = [&](const QString& condition, const QVariantMap& p) {
             QList<int> ids;
-            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select reg_vacation_id from reg_vacation where ") +
+            for (const QVariantList& r : apptest::Rows(databaseVacationscheduleE2e(), QStringLiteral("select reg_vacation_id from reg_vacation where ") +
                                                                        condition + QStringLiteral(" order by reg_vacation_id"),
                                                         p))
                 ids << r[0].toInt();
@@ -358,7 +358,7 @@ private slots:
             QCOMPARE(reg->Institution(), last);
             QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), last);
             QCOMPARE(reg->InstitutionList()->item(reg->InstitutionList()->currentRow(), 6)->text(),
-                     apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
+                     apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
                                                                 "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                      keyParams(last))
                          .toString());
@@ -369,7 +369,7 @@ private slots:
 
     void plannedListsAndNotices() {
         // a stored schedule of the first institution: worker i plans 2-10 of month i % 12 + 1 of 2031
-        db::Database& db = database();
+        db::Database& db = databaseVacationscheduleE2e();
         TInstitutionKey inst;
         TVacationPlanHeader h;
         QList<TVacationPlanRow> rows;
@@ -427,7 +427,7 @@ private slots:
                 QCOMPARE(total.halves.value(month * 10 + 2), 0);
             }
             // the notices through Writer, read back, signed by the personnel head's short name
-            apptest::Exec(database(), QStringLiteral("update reg_ustan set nam_nach_kadr = :n where dic_oblast_id = :r and gruppa = :g "
+            apptest::Exec(databaseVacationscheduleE2e(), QStringLiteral("update reg_ustan set nam_nach_kadr = :n where dic_oblast_id = :r and gruppa = :g "
                                                      "and territoriy = :t and nom_ustan = :u"),
                           [&] {
                               QVariantMap q = keyParams(inst);
@@ -526,7 +526,7 @@ private slots:
     // opening.
     void registerSortPrintPickerAndView() {
         const QList<QVariantList> insts = apptest::Rows(
-            database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+            databaseVacationscheduleE2e(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan order by 1, 2, 3, 4"));
         const TInstitutionKey first{insts[0][0].toInt(), insts[0][1].toInt(), insts[0][2].toInt(), insts[0][3].toInt()};
         const int before = schedules();
         const auto yearsShown = [](TFVacationSchedule* reg) {
@@ -542,13 +542,13 @@ private slots:
         };
         // two more schedules of the first institution, of other years, one of its subdivisions
         const QList<QVariantList> subs = apptest::Rows(
-            database(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
+            databaseVacationscheduleE2e(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
                                        "and territoriy = :t and nom_ustan = :u order by prioritet"),
             keyParams(first));
         QVERIFY(!subs.isEmpty());
         QList<int> made;
         {
-            db::Database& db = database();
+            db::Database& db = databaseVacationscheduleE2e();
             for (int i = 0; i < 2; ++i) {
                 db::Transaction tr(db, db::TransactionParams::readOnly());
                 tr.start();
@@ -581,7 +581,7 @@ private slots:
             QVERIFY(std::is_sorted(years.rbegin(), years.rend()));
             // each row still opens its own schedule: the ids follow the rows
             for (int r = 0; r < reg->ScheduleIds().size(); ++r)
-                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select report_year from reg_vacation where reg_vacation_id = :id"),
+                QCOMPARE(apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select report_year from reg_vacation where reg_vacation_id = :id"),
                                          {{QStringLiteral("id"), reg->ScheduleIds()[r]}})
                              .toInt(),
                          years[r]);
@@ -637,7 +637,7 @@ private slots:
         });
         QVERIFY2(again, qPrintable(m_program->LastFailure()));
         for (int id : made)
-            DeletePlan(database(), first, id);
+            DeletePlan(databaseVacationscheduleE2e(), first, id);
         QCOMPARE(schedules(), before);
     }
 
@@ -709,7 +709,7 @@ private slots:
                                       {QStringLiteral("t"), picked.Institution.Territory},
                                       {QStringLiteral("u"), picked.Institution.Institution}, {QStringLiteral("w"), picked.Worker}};
                 QCOMPARE(details->SignerName(1)->text(),
-                         apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                         apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select fio from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
                                                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
                                          key)
                              .toString()

@@ -48,7 +48,7 @@
 #include <QTextCharFormat>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -56,7 +56,7 @@ using namespace vc::vacations;
 
 namespace {
 
-db::Database& database() { return apptest::VacationsDatabase(); }
+db::Database& databaseVacationswindowE2e() { return apptest::VacationsDatabase(); }
 
 } // namespace
 
@@ -108,7 +108,7 @@ class TstVacationsWindowE2E : public QObject {
         int due = 0, used = 0, rest = 0;
     };
     int insertRecord(const TTestRecord& t) {
-        const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+        const int id = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
                                                        apptest::WorkerWhere(), params())
                            .toInt();
         QVariantMap p = params(id);
@@ -124,7 +124,7 @@ class TstVacationsWindowE2E : public QObject {
         p.insert(QStringLiteral("due"), t.due);
         p.insert(QStringLiteral("used"), t.used);
         p.insert(QStringLiteral("rest"), t.rest);
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, period_date_from, period_date_to, "
                                      "vidp_date_from, vidp_date_to, otziv_date_from, otziv_date_to, vidp_kilk_dniv, vikor_dni, "
@@ -134,17 +134,17 @@ class TstVacationsWindowE2E : public QObject {
         return id;
     }
     bool exists(int id) {
-        return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+        return apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id))
                    .toInt() == 1;
     }
     void removeRecords(const QList<int>& ids) {
         for (int id : ids)
-            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+            apptest::Exec(databaseVacationswindowE2e(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
                                           QStringLiteral(" and reg_kadr_vidp_id = :id"), params(id));
     }
     int mainPost() {
-        return apptest::Scalar(database(), QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") +
+        return apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") +
                                                apptest::WorkerWhere() + QStringLiteral(" and stan_zapisi = '1'"), params())
             .toInt();
     }
@@ -159,7 +159,7 @@ private slots:
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         // a worker of one active main post with at least three vacation records
         const QList<QVariantList> first = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
                            "from reg_kadr_pd pd where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id "
                            "and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan "
@@ -190,7 +190,7 @@ private slots:
     void filterPanel() {
         const int all = count();
         const QList<QVariantList> kinds = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select k.nazva, count(*) from reg_kadr_vidp v join dic_vidpustka_vid k on "
                            "k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id where v.dic_oblast_id = :r and v.gruppa = :g "
                            "and v.territoriy = :t and v.nom_ustan = :u and v.reg_kadr_pd_id = :w group by k.nazva"),
@@ -212,7 +212,7 @@ private slots:
             // the latest ones: of the main kind the records of the post's latest working period
             form->KindFilterBox()->setEditText(QString());
             form->ShowBox()->setCurrentIndex(1); // "авто": applied at once
-            const QDate latest = apptest::Scalar(database(),
+            const QDate latest = apptest::Scalar(databaseVacationswindowE2e(),
                                                  QStringLiteral("select max(period_date_from) from reg_kadr_vidp") +
                                                      apptest::WorkerWhere() + QStringLiteral(" and dic_vidpustka_vid_id = 1"),
                                                  params())
@@ -228,7 +228,7 @@ private slots:
             QVERIFY(form->PeriodFromBox()->count() > 1);
             const QString from = form->PeriodFromBox()->itemText(form->PeriodFromBox()->count() - 1);
             form->PeriodFromBox()->setCurrentIndex(form->PeriodFromBox()->count() - 1);
-            const int fromCount = apptest::Scalar(database(),
+            const int fromCount = apptest::Scalar(databaseVacationswindowE2e(),
                                                   QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                       QStringLiteral(" and period_date_from >= :d"),
                                                   [&] {
@@ -252,7 +252,7 @@ private slots:
                 QVERIFY(list->SelectRecord());
             }));
             QCOMPARE(form->KindFilterBox()->currentText(), QStringLiteral("Щорічна основна відпустка"));
-            const int mainCount = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+            const int mainCount = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                                   QStringLiteral(" and dic_vidpustka_vid_id = 1"),
                                                   params())
                                       .toInt();
@@ -273,7 +273,7 @@ private slots:
     void formP3() {
         QVariantMap p = params();
         const QList<QVariantList> v = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.vikor_dni, k.nazva, v.nakaz_nom, v.nakaz_data, v.vidp_date_from, "
                            "v.materialhelp from reg_kadr_vidp v join dic_vidpustka_vid k on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id "
                            "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u "
@@ -285,7 +285,7 @@ private slots:
         const QString days = v[0][1].toString();
         QCOMPARE(days.size(), 2);
         const QString surname =
-            apptest::Scalar(database(), QStringLiteral("select prizvische from reg_kadr_pd") + apptest::WorkerWhere(), p).toString();
+            apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select prizvische from reg_kadr_pd") + apptest::WorkerWhere(), p).toString();
         test::StoredText text;
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Locate(id));
@@ -308,7 +308,7 @@ private slots:
 
         // no order number or date, material aid: the blanks and the mark, from the register
         p.insert(QStringLiteral("id"), id);
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = null, nakaz_data = null, materialhelp = 1") +
                           apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
@@ -319,7 +319,7 @@ private slots:
         p.insert(QStringLiteral("n"), v[0][3]);
         p.insert(QStringLiteral("d"), v[0][4]);
         p.insert(QStringLiteral("m"), v[0][6]);
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("update reg_kadr_vidp set nakaz_nom = :n, nakaz_data = :d, materialhelp = :m") +
                           apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       p);
@@ -338,7 +338,7 @@ private slots:
     void subdaysDetail() {
         // a worker whose latest main vacation's working year reaches past 24.12.2023
         const QList<QVariantList> latest = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.period_date_from, v.period_date_to, v.reg_kadr_rabota_id, "
                            "v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id from reg_kadr_vidp v "
                            "where v.dic_vidpustka_vid_id = 1 and v.period_date_to > :d and v.reg_kadr_rabota_id is not null "
@@ -358,14 +358,14 @@ private slots:
         const QDate from = std::max(year.begin, QDate(2023, 12, 24)).addDays(1);
         const QDate to = from.addDays(9); // 10 days
         QVERIFY(to <= year.end);
-        const int newId = apptest::Scalar(database(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
+        const int newId = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select max(reg_kadr_vidp_id) + 1 from reg_kadr_vidp") +
                                                           apptest::WorkerWhere(), apptest::WorkerKeyParams(worker))
                               .toInt();
         p.insert(QStringLiteral("id"), newId);
         p.insert(QStringLiteral("post"), latest[0][3]);
         p.insert(QStringLiteral("f"), from);
         p.insert(QStringLiteral("e"), to);
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                      "reg_kadr_vidp_id, dic_vidpustka_vid_id, reg_kadr_rabota_id, vidp_date_from, vidp_date_to, "
                                      "vidp_kilk_dniv, vikor_dni, ostal_dni) values (:r, :g, :t, :u, :w, :id, 99, :post, :f, :e, "
@@ -405,7 +405,7 @@ private slots:
                 }));
             }));
         }, &worker);
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       [&] {
                           QVariantMap d = apptest::WorkerKeyParams(worker);
@@ -470,7 +470,7 @@ private slots:
     // the list.
     void viewCommands() {
         const QString fio =
-            apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_pd") + apptest::WorkerWhere(), params()).toString().trimmed();
+            apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select fio from reg_kadr_pd") + apptest::WorkerWhere(), params()).toString().trimmed();
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->windowTitle().startsWith(QStringLiteral("Відпустки          ") + fio + QStringLiteral("          ")));
             QVERIFY(!form->AbsenceGrid()->isVisible());
@@ -508,7 +508,7 @@ private slots:
     // number, the item's text names its days, and the editor of the stored vacation shows the
     // item ("Перегляд"). An item made in an editor that is then cancelled is deleted again.
     void orderButton() {
-        db::Database& d = database();
+        db::Database& d = databaseVacationswindowE2e();
         QVariantMap inst = params();
         inst.remove(QStringLiteral("w"));
         const int order = apptest::Scalar(d, QStringLiteral("select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where "
@@ -614,7 +614,7 @@ private slots:
                                         24, 10, 14});
         const auto removeAhead = qScopeGuard([&] { removeRecords({ahead}); });
         const QList<QVariantList> year = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 period_date_from, period_date_to from reg_kadr_vidp") + apptest::WorkerWhere() +
                 QStringLiteral(" and dic_vidpustka_vid_id = 1 and reg_kadr_rabota_id = :post and period_date_from is not null "
                                "order by period_date_from desc, reg_kadr_vidp_id desc"),
@@ -628,11 +628,11 @@ private slots:
         p.insert(QStringLiteral("f"), year[0][0]);
         p.insert(QStringLiteral("e"), year[0][1]);
         const QString ofYear = QStringLiteral(" and dic_vidpustka_vid_id = 1 and period_date_from = :f and period_date_to = :e");
-        const int due = apptest::Scalar(database(), QStringLiteral("select first 1 vidp_kilk_dniv from reg_kadr_vidp") +
+        const int due = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select first 1 vidp_kilk_dniv from reg_kadr_vidp") +
                                                         apptest::WorkerWhere() + ofYear + QStringLiteral(" order by reg_kadr_vidp_id"),
                                         p)
                             .toInt();
-        const int left = apptest::Scalar(database(), QStringLiteral("select first 1 ostal_dni from reg_kadr_vidp") +
+        const int left = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select first 1 ostal_dni from reg_kadr_vidp") +
                                                          apptest::WorkerWhere() + ofYear +
                                                          QStringLiteral(" and reg_kadr_rabota_id = :post order by reg_kadr_vidp_id desc"),
                                          [&] {
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(opened);
         // a worker whose posts are all dismissed
         const QList<QVariantList> gone = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
                            "where exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
                            "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id) "
@@ -720,7 +720,7 @@ private slots:
         const int e = insertRecord({1, post, y1.addDays(1), y2, {}, {}, QDate(2041, 6, 5), QDate(2041, 6, 7), 24, 0, 24});
         // c: a creative leave, not given for a worked period, entered by an order
         const int c = insertRecord({37, post, {}, {}, QDate(2040, 9, 1), QDate(2040, 9, 5), {}, {}, 5, 5, 0});
-        apptest::Exec(database(),
+        apptest::Exec(databaseVacationswindowE2e(),
                       QStringLiteral("update reg_kadr_vidp set dic_gr_nakaz_id = 1, reg_nakaz_id = 1, reg_nakaz_txt_id = 1, "
                                      "reg_nakaz_txt_p_id = 1") + apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                       params(c));
@@ -810,14 +810,14 @@ private slots:
             QCOMPARE(items[1]->data().toInt(), post);
             QVERIFY(items[1]->text().contains(QStringLiteral(" ст. від ")));
             items[1]->trigger();
-            QCOMPARE(apptest::Scalar(database(), keyPost, params(f)).toInt(), post);
+            QCOMPARE(apptest::Scalar(databaseVacationswindowE2e(), keyPost, params(f)).toInt(), post);
             QCOMPARE(form->CurrentId(), f);
             emit form->PopupMenu()->aboutToShow();
             items = link->actions();
             QVERIFY(!items[0]->isChecked());
             QVERIFY(items[1]->isChecked());
             items[0]->trigger();
-            QVERIFY(!apptest::Scalar(database(), keyPost, params(f)).isValid());
+            QVERIFY(!apptest::Scalar(databaseVacationswindowE2e(), keyPost, params(f)).isValid());
             // a vacation of the active post
             const int other = form->ShownIds().first() == f ? form->ShownIds().last() : form->ShownIds().first();
             QVERIFY(form->Locate(other));
@@ -834,7 +834,7 @@ private slots:
     // two years.
     void vacationBySchedule() {
         // the working date in the year before the demo's schedules
-        const int scheduled = apptest::Scalar(database(), QStringLiteral("select max(report_year) from reg_vacation")).toInt();
+        const int scheduled = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select max(report_year) from reg_vacation")).toInt();
         QVERIFY(scheduled > 2000);
         const int year = scheduled - 1;
         const WorkingDateSource previous = SetWorkingDateSource([year] { return QDate(year, 6, 1); });
@@ -851,7 +851,7 @@ private slots:
             "and (select count(*) from reg_vacation_details d2 where d2.pd_dic_oblast_id = d.pd_dic_oblast_id "
             "and d2.pd_gruppa = d.pd_gruppa and d2.pd_territoriy = d.pd_territoriy and d2.pd_nom_ustan = d.pd_nom_ustan "
             "and d2.reg_kadr_pd_id = d.reg_kadr_pd_id) = 1 order by 1, 2, 3, 4, 5");
-        const QList<QVariantList> row = apptest::Rows(database(), planned, years);
+        const QList<QVariantList> row = apptest::Rows(databaseVacationswindowE2e(), planned, years);
         QCOMPARE(row.size(), 1);
         const TWorkerKey worker{{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(), row[0][3].toInt()}, row[0][4].toInt()};
         bool shown = false;
@@ -871,7 +871,7 @@ private slots:
         QVERIFY(shown);
         // a worker planned in no schedule
         const QList<QVariantList> none = apptest::Rows(
-            database(),
+            databaseVacationswindowE2e(),
             QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id from reg_kadr_pd p "
                            "where not exists (select 1 from reg_vacation_details d where d.pd_dic_oblast_id = p.dic_oblast_id "
                            "and d.pd_gruppa = p.gruppa and d.pd_territoriy = p.territoriy and d.pd_nom_ustan = p.nom_ustan "
@@ -969,7 +969,7 @@ private slots:
             QVERIFY(shown.contains(foreign));
             form->ApplyFilter();
             QVERIFY(!form->ShownIds().contains(foreign));
-            const int ofPost = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+            const int ofPost = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
                                                                QStringLiteral(" and reg_kadr_rabota_id = :p"),
                                                [&] {
                                                    QVariantMap p = params();

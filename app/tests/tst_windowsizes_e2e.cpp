@@ -44,7 +44,7 @@
 #include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -13,7 +13,7 @@
 
 #include <QAction>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -19,7 +19,7 @@ namespace vc {
 
 namespace {
 
-TVellData* g_instance = nullptr;
+TVellData* g_vellData = nullptr;
 DataSetValueComparer g_comparer;
 
 const QStringList kInstitutionKey = {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
@@ -54,13 +54,13 @@ DataSetValueComparer SetDataSetValueComparer(DataSetValueComparer comparer) {
 }
 
 TVellData* VellData() {
-    return g_instance;
+    return g_vellData;
 }
 
 TVellData& requireVellData() {
-    if (!g_instance)
+    if (!g_vellData)
         throw db::DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
-    return *g_instance;
+    return *g_vellData;
 }
 
 TVellData::TVellData(QObject* parent) : QObject(parent) {
@@ -232,12 +232,12 @@ TVellData::TVellData(QObject* parent) : QObject(parent) {
             return std::nullopt;
         return v.toString().trimmed();
     });
-    g_instance = this;
+    g_vellData = this;
 }
 
 TVellData::~TVellData() {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_vellData == this)
+        g_vellData = nullptr;
     SetLogDatabaseVersionSource({});
     if (defaultTransaction() == m_transaction1.get())
         setDefaultTransaction(nullptr);
@@ -375,3 +375,5 @@ void TVellData::pFIBDataSetDic_PodrazdAfterScroll(db::DataSet& dataSet) {
 }
 
 } // namespace vc
+
+#include "moc_VellData.cpp"

@@ -2063,3 +2063,5 @@ void DataSet::applyAndCommitUpdates() {
 }
 
 } // namespace vc::db
+
+#include "moc_DataSet.cpp"

@@ -249,3 +249,5 @@ QModelIndex DataSetModel::currentIndex(int column) const {
 }
 
 } // namespace vc::db
+
+#include "moc_DataSetModel.cpp"

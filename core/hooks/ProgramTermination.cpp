@@ -6,7 +6,7 @@ namespace vc {
 
 namespace {
 
-TerminationHandler g_handler;
+TerminationHandler g_terminationHandler;
 bool g_requested = false;
 
 // The default: every running event loop exits, the main one with code 1.
@@ -18,8 +18,8 @@ void exitEventLoops() {
 } // namespace
 
 TerminationHandler SetTerminationHandler(TerminationHandler handler) {
-    TerminationHandler previous = std::move(g_handler);
-    g_handler = std::move(handler);
+    TerminationHandler previous = std::move(g_terminationHandler);
+    g_terminationHandler = std::move(handler);
     return previous;
 }
 
@@ -27,8 +27,8 @@ void RequestProgramTermination() {
     if (g_requested)
         return;
     g_requested = true;
-    if (g_handler)
-        g_handler();
+    if (g_terminationHandler)
+        g_terminationHandler();
     else
         exitEventLoops();
 }

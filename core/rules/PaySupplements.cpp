@@ -24,14 +24,14 @@ namespace vc {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kSupplementLineBreak = QStringLiteral("\r\n");
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool isNullSupplement(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-int intOf(const QVariant& v) { return isNull(v) ? 0 : v.toInt(); }
+int intOf(const QVariant& v) { return isNullSupplement(v) ? 0 : v.toInt(); }
 
 double doubleOf(const QVariant& v) {
-    if (isNull(v))
+    if (isNullSupplement(v))
         return 0.0;
     if (v.metaType() == QMetaType::fromType<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -39,7 +39,7 @@ double doubleOf(const QVariant& v) {
 }
 
 db::Decimal decimalOf(const QVariant& v) {
-    if (isNull(v))
+    if (isNullSupplement(v))
         return db::Decimal(0, 2);
     if (v.metaType() == QMetaType::fromType<db::Decimal>())
         return v.value<db::Decimal>();
@@ -101,7 +101,7 @@ QString validAt(const QString& alias, const QString& param) {
 QVariant dateParam(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 // The report closed: the comma and line break of the last line dropped, one line break added.
-void closeReport(QString& report) { report = DropLastChars(report, 3) + kCrLf; }
+void closeReport(QString& report) { report = DropLastChars(report, 3) + kSupplementLineBreak; }
 
 // Starts the transaction when needed and, with the commit flag, rolls back what an earlier run
 // without it left pending in the query's transaction.
@@ -427,7 +427,7 @@ int GetHeadBonusPercent(const TInstitutionKey& institution, int subdivisionId, b
                                        QStringLiteral(" and dic_podrazd_id = :dic_podrazd_id"),
                                    params, QStringLiteral("GetHeadBonusPercent"));
     params.insert(QStringLiteral("prioritet"),
-                  (priority && !isNull(*priority) ? priority->toString().trimmed() : QString()) + QStringLiteral(".%"));
+                  (priority && !isNullSupplement(*priority) ? priority->toString().trimmed() : QString()) + QStringLiteral(".%"));
     QString sql = QStringLiteral("select sum(stavka) from reg_shtat s left join dic_podrazd p on "
                                  "(s.dic_oblast_id = p.dic_oblast_id and s.gruppa = p.gruppa and "
                                  "s.territoriy = p.territoriy and s.nom_ustan = p.nom_ustan and "
@@ -527,7 +527,7 @@ double RecalcWorkerBonusPercents(bool commit, const TPostKey& post, db::Query& q
         sum = DecimalAdd(sum, Kopecks(p));
         if (!SameKopecks(p, stored)) {
             report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral("% буде замінено на ") +
-                      NumberText(p) + QStringLiteral("%,") + kCrLf;
+                      NumberText(p) + QStringLiteral("%,") + kSupplementLineBreak;
             if (!UpdateWorkerPayPercent(query, commit, owner, componentRow, p))
                 return -1;
         }
@@ -768,7 +768,7 @@ db::Decimal RecalcWorkerPaymentAmounts(bool commit, const TPostKey& post, int st
         sum = DecimalAdd(sum, RoundBonusAmount(amount));
         if (!SameKopecks(amount, stored)) {
             report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral(" грн. буде замінено на ") +
-                      NumberText(amount) + QStringLiteral(" грн.,") + kCrLf;
+                      NumberText(amount) + QStringLiteral(" грн.,") + kSupplementLineBreak;
             if (!UpdateWorkerPayAmount(query, commit, owner, componentRow, amount))
                 return db::Decimal(-100, 2);
         }
@@ -821,7 +821,7 @@ db::Decimal RecalcStaffPaymentAmounts(bool commit, const TStaffKey& staffRow, in
         sum = DecimalAdd(sum, RoundBonusAmount(amount));
         if (!SameKopecks(amount, stored)) {
             report += kindName + QStringLiteral(": ") + NumberText(stored) + QStringLiteral(" грн. буде замінено на ") +
-                      NumberText(amount) + QStringLiteral(" грн.,") + kCrLf;
+                      NumberText(amount) + QStringLiteral(" грн.,") + kSupplementLineBreak;
             if (!UpdateStaffPayAmount(query, commit, staffRow, componentRow, amount))
                 return db::Decimal(-100, 2);
         }

@@ -15,7 +15,7 @@
 #include "core/tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

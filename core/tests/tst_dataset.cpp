@@ -8,7 +8,7 @@
 #include "core/tests/support/TestDatabase.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc::db;

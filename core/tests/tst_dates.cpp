@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/db/Decimal.h"
 
-#include <QtTest>
+#include <QTest>
 
 using vc::db::Decimal;
 

@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <dlfcn.h>
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 #include "core/tests/support/RulesFixture.h"
 
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <stdexcept>
 

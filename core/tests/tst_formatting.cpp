@@ -4,7 +4,7 @@
 #include "core/settings/Settings.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

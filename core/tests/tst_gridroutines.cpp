@@ -22,7 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -9,7 +9,7 @@
 #include "core/tests/support/RulesFixture.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -14,7 +14,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
@@ -23,8 +23,8 @@ Q_DECLARE_METATYPE(vc::TInstitutionKey)
 
 namespace {
 
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const TInstitutionKey kClinic{3, 1, 2, 0}; // institution number 0 is a real institution
+const TInstitutionKey kHospitalInstitution{3, 1, 2, 10};
+const TInstitutionKey kClinicInstitution{3, 1, 2, 0}; // institution number 0 is a real institution
 const TInstitutionKey kSingle{5, 1, 1, 1};
 
 } // namespace
@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("territory 0") << TInstitutionKey{1, 1, 0, 5} << true;
         QTest::newRow("institution -1") << TInstitutionKey{1, 1, 1, -1} << true;
         QTest::newRow("the empty key") << TInstitutionUtil::EmptyInstitutionKey() << true;
-        QTest::newRow("a hospital") << kHospital << false;
+        QTest::newRow("a hospital") << kHospitalInstitution << false;
     }
     void emptyInstitution() {
         QFETCH(TInstitutionKey, key);
@@ -191,23 +191,23 @@ private slots:
         QCOMPARE(TInstitutionUtil::GetInstitutionKeyFromQuery(&q),
                  (TInstitutionKey{0, 0, 0, 0})); // not on a row
         QVERIFY(q.next());
-        QCOMPARE(TInstitutionUtil::GetInstitutionKeyFromQuery(&q), kHospital);
+        QCOMPARE(TInstitutionUtil::GetInstitutionKeyFromQuery(&q), kHospitalInstitution);
         q.close();
 
         q.setSql(QStringLiteral(
             "select * from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa"));
-        QVERIFY(!TInstitutionUtil::SetKeyParams(q, kHospital));
+        QVERIFY(!TInstitutionUtil::SetKeyParams(q, kHospitalInstitution));
         auto keyed = dataSet(QStringLiteral("select * from reg_ustan where dic_oblast_id = :dic_oblast_id"));
-        QVERIFY(!TInstitutionUtil::SetKeyParams(*keyed, kHospital));
+        QVERIFY(!TInstitutionUtil::SetKeyParams(*keyed, kHospitalInstitution));
     }
 
     // ---- the object
 
     void loadByKey() {
         TInstitution inst;
-        QVERIFY(inst.Load(kHospital));
+        QVERIFY(inst.Load(kHospitalInstitution));
         QCOMPARE(inst.State(), TObjectState::soLoaded);
-        QCOMPARE(inst.Institution(), kHospital);
+        QCOMPARE(inst.Institution(), kHospitalInstitution);
         QCOMPARE(inst.Name(), QStringLiteral("Лікарня №1"));
         QCOMPARE(inst.FullName(), QStringLiteral("Кам'янець-Подільська міська лікарня №1"));
         QCOMPARE(inst.RegionName(), QStringLiteral("Луганська"));
@@ -221,10 +221,10 @@ private slots:
 
         // No such row: false, the object as it was.
         QVERIFY(!inst.Load(TInstitutionKey{3, 1, 2, 99}));
-        QCOMPARE(inst.Institution(), kHospital);
+        QCOMPARE(inst.Institution(), kHospitalInstitution);
         QCOMPARE(inst.Name(), QStringLiteral("Лікарня №1"));
         // A key of another kind loads nothing.
-        QVERIFY(!inst.Load(KeyRef(TWorkerKey{kHospital, 1})));
+        QVERIFY(!inst.Load(KeyRef(TWorkerKey{kHospitalInstitution, 1})));
 
         const auto missing = TInstitution::GetInstitution(3, 1, 2, 99);
         QVERIFY(missing);
@@ -241,15 +241,15 @@ private slots:
         ds->open();
         QVERIFY(inst.LoadData(ds.get()));
         QCOMPARE(inst.State(), TObjectState::soLoadData);
-        QCOMPARE(inst.Institution(), kHospital);
+        QCOMPARE(inst.Institution(), kHospitalInstitution);
         QCOMPARE(inst.TerritoryName(), QStringLiteral("Кам'янець-Подільський"));
         QVERIFY(inst.TypeNameShort().isEmpty()); // type names are not read from a row
 
         TInstitution loaded;
-        QVERIFY(loaded.Load(kHospital));
+        QVERIFY(loaded.Load(kHospitalInstitution));
         TInstitution copy;
         copy.Assign(loaded);
-        QCOMPARE(copy.Institution(), kHospital);
+        QCOMPARE(copy.Institution(), kHospitalInstitution);
         QCOMPARE(copy.FullName(), loaded.FullName());
         QVERIFY(copy.TypeNameFull().isEmpty());
         QCOMPARE(copy.State(), TObjectState::soNone);
@@ -281,7 +281,7 @@ private slots:
     void chief_data() {
         QTest::addColumn<TInstitutionKey>("key");
         QTest::addColumn<QString>("chief");
-        QTest::newRow("current worker on the head's post") << kHospital << "Коваль Мар'яна Іванівна";
+        QTest::newRow("current worker on the head's post") << kHospitalInstitution << "Коваль Мар'яна Іванівна";
         QTest::newRow("no head's post") << kSingle << "";
     }
     void chief() {
@@ -295,13 +295,13 @@ private slots:
     void institutionIntoDataSet() {
         auto ds = dataSet(QStringLiteral("select 1 from rdb$database"));
         ds->open();
-        QVERIFY(TInstitutionUtil::GetInstitution(ds.get(), kHospital));
+        QVERIFY(TInstitutionUtil::GetInstitution(ds.get(), kHospitalInstitution));
         QCOMPARE(ds->asString("oblname"), QStringLiteral("Луганська"));
         QCOMPARE(ds->asString("groupname"), QStringLiteral("Міста"));
         QCOMPARE(ds->asString("tername"), QStringLiteral("Кам'янець-Подільський"));
         QVERIFY(!TInstitutionUtil::GetInstitution(ds.get(), TInstitutionKey{3, 1, 2, 99}));
         QVERIFY(ds->isOpen());
-        QVERIFY(!TInstitutionUtil::GetInstitution(static_cast<db::DataSet*>(nullptr), kHospital));
+        QVERIFY(!TInstitutionUtil::GetInstitution(static_cast<db::DataSet*>(nullptr), kHospitalInstitution));
     }
 
     // ---- lookups
@@ -310,11 +310,11 @@ private slots:
         QTest::addColumn<TInstitutionKey>("key");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("post");
-        QTest::newRow("two spaces after the surname") << kHospital << "Коваль М."
+        QTest::newRow("two spaces after the surname") << kHospitalInstitution << "Коваль М."
                                                       << "головний лікар";
         QTest::newRow("Latin letters upper-cased") << kSingle << "IVANOV P."
                                                    << "директор";
-        QTest::newRow("no space, Cyrillic case kept") << kClinic << "олена"
+        QTest::newRow("no space, Cyrillic case kept") << kClinicInstitution << "олена"
                                                       << "";
         QTest::newRow("no institution: post unchanged") << TInstitutionKey{3, 1, 2, 99} << ""
                                                         << "(як було)";
@@ -338,7 +338,7 @@ private slots:
         QTest::newRow("no match") << TInstitutionKey{9, -1, -1, -1} << TInstitutionKey{9, -1, -1, -1};
         QTest::newRow("no region: all of them")
             << TInstitutionKey{-1, -1, -1, -1} << TInstitutionKey{-1, -1, -1, -1};
-        QTest::newRow("complete key") << kClinic << kClinic;
+        QTest::newRow("complete key") << kClinicInstitution << kClinicInstitution;
     }
     void singleInstitutionKey() {
         QFETCH(TInstitutionKey, key);
@@ -347,7 +347,7 @@ private slots:
     }
 
     void nameAndEdrpou() {
-        QCOMPARE(TInstitutionUtil::GetInstitutionName(kHospital), QStringLiteral("Лікарня №1"));
+        QCOMPARE(TInstitutionUtil::GetInstitutionName(kHospitalInstitution), QStringLiteral("Лікарня №1"));
         QCOMPARE(TInstitutionUtil::GetInstitutionName(TInstitutionKey{5, -1, -1, -1}),
                  QStringLiteral("Диспансер"));
         QCOMPARE(TInstitutionUtil::GetInstitutionName(TInstitutionKey{3, 1, 2, 99}), QString());
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(TInstitutionUtil::GetInstitutionName(TInstitutionKey{-1, 1, 2, 10}), QString());
 
         QString code = QStringLiteral("як було");
-        QVERIFY(TInstitutionUtil::GetInstitutionEDRPOU(kHospital, code));
+        QVERIFY(TInstitutionUtil::GetInstitutionEDRPOU(kHospitalInstitution, code));
         QCOMPARE(code, QStringLiteral("01234567")); // a text: the leading zero stays
         code = QStringLiteral("як було");
         QVERIFY(!TInstitutionUtil::GetInstitutionEDRPOU(kSingle, code)); // none stored
@@ -375,7 +375,7 @@ private slots:
             << true << kSingle;
         QTest::newRow("else the last used one")
             << TInstitutionKey{-1, 0, 0, 0} << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=0\n"
-            << true << kClinic;
+            << true << kClinicInstitution;
         QTest::newRow("missing position.ini")
             << TInstitutionKey{-1, 0, 0, 0} << "" << false << TInstitutionKey{-1, -1, -1, -1};
         QTest::newRow("last used one is gone")
@@ -408,8 +408,8 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<TInstitutionKey>("key");
         QTest::newRow("missing file") << "" << TInstitutionUtil::EmptyInstitutionKey();
-        QTest::newRow("existing") << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=10\n" << kHospital;
-        QTest::newRow("institution 0") << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=0\n" << kClinic;
+        QTest::newRow("existing") << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=10\n" << kHospitalInstitution;
+        QTest::newRow("institution 0") << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=0\n" << kClinicInstitution;
         QTest::newRow("not in the register") << "[LastUstan]\nobl_u=3\ngrp_u=1\nter_u=2\nnom_u=77\n"
                                              << TInstitutionUtil::EmptyInstitutionKey();
         QTest::newRow("not a number") << "[LastUstan]\nobl_u=3\ngrp_u=x\nter_u=2\nnom_u=10\n"
@@ -442,10 +442,10 @@ private slots:
             return ok;
         });
         TInstitution inst;
-        QVERIFY(inst.Load(kHospital));
+        QVERIFY(inst.Load(kHospitalInstitution));
         QCOMPARE(TInstitutionUtil::Select(&inst), ok);
         QCOMPARE(shown, 1);
-        QCOMPARE(inst.Institution(), ok ? kSingle : kHospital);
+        QCOMPARE(inst.Institution(), ok ? kSingle : kHospitalInstitution);
         QCOMPARE(RegisterState::instance().SelectedRecordId, -1);
     }
 
@@ -464,23 +464,23 @@ private slots:
                 seenPosition = *position;
             seenCurrent = RegisterState::instance().CurrentInstitution;
             seenRecordId = RegisterState::instance().SelectedRecordId;
-            RegisterState::instance().CurrentInstitution = kClinic;
+            RegisterState::instance().CurrentInstitution = kClinicInstitution;
             return ok;
         });
-        TInstitutionKey key = kHospital;
+        TInstitutionKey key = kHospitalInstitution;
         QCOMPARE(TInstitutionUtil::Select(key), ok);
-        QCOMPARE(seenPosition, kHospital);
-        QCOMPARE(seenCurrent, kHospital);
+        QCOMPARE(seenPosition, kHospitalInstitution);
+        QCOMPARE(seenCurrent, kHospitalInstitution);
         QCOMPARE(seenRecordId, -200);
-        QCOMPARE(key, ok ? kClinic : kHospital);
+        QCOMPARE(key, ok ? kClinicInstitution : kHospitalInstitution);
     }
 
     void selectWithoutRegister() {
         TInstitution inst;
-        TInstitutionKey key = kHospital;
+        TInstitutionKey key = kHospitalInstitution;
         QVERIFY(!TInstitutionUtil::Select(&inst));
         QVERIFY(!TInstitutionUtil::Select(key));
-        QCOMPARE(key, kHospital);
+        QCOMPARE(key, kHospitalInstitution);
     }
 };
 

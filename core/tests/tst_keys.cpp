@@ -5,7 +5,7 @@
 #include "core/rules/SqlNames.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <unordered_set>
 
 using namespace vc;

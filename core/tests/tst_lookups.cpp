@@ -3,14 +3,14 @@
 #include "core/rules/Lookups.h"
 #include "core/tests/support/RulesFixture.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 
 using namespace vc;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
+const TInstitutionKey kHospitalLookups{3, 1, 2, 10};
 const TInstitutionKey kMissing{3, 1, 2, 99};
 } // namespace
 
@@ -67,9 +67,9 @@ private slots:
             [] { return GetRegionName(3); },
             [] { return GetGroupName(3, 1); },
             [] { return GetTerritoryName(3, 1, 2); },
-            [] { return GetInstitutionFullName(kHospital); },
-            [] { return GetSubdivisionPriority({kHospital, 5}); },
-            [] { return GetSubdivisionCaption({kHospital, 5}); },
+            [] { return GetInstitutionFullName(kHospitalLookups); },
+            [] { return GetSubdivisionPriority({kHospitalLookups, 5}); },
+            [] { return GetSubdivisionCaption({kHospitalLookups, 5}); },
             [] { return GetStaffTypeName(4); },
             [] { return LookupStaffTypeName(4); },
             [] { return GetWorkerStatusName(1); },
@@ -78,7 +78,7 @@ private slots:
             [] { return GetDiplomaQualificationName(10); },
             [] { return GetRegionName(999); },
             [] { return GetInstitutionFullName(kMissing); },
-            [] { return GetSubdivisionCaption({kHospital, 6}); },
+            [] { return GetSubdivisionCaption({kHospitalLookups, 6}); },
         };
         QCOMPARE(lookups[which](), name);
     }
@@ -108,7 +108,7 @@ private slots:
     void workerStaffType() {
         QFETCH(int, worker);
         QFETCH(int, type);
-        QCOMPARE(GetWorkerStaffType(TWorkerKey{kHospital, worker}), type);
+        QCOMPARE(GetWorkerStaffType(TWorkerKey{kHospitalLookups, worker}), type);
     }
 
     void fieldValue() {
@@ -134,7 +134,7 @@ private slots:
     }
 
     void headShortName() {
-        QCOMPARE(GetInstitutionHeadShortName(TWorkerKey{kHospital, 1}), QStringLiteral("Мар'яна КОВАЛЬ"));
+        QCOMPARE(GetInstitutionHeadShortName(TWorkerKey{kHospitalLookups, 1}), QStringLiteral("Мар'яна КОВАЛЬ"));
         QCOMPARE(GetInstitutionHeadShortName(TWorkerKey{{3, 1, 2, 11}, 1}), QStringLiteral("Бондар П.І."));
         QCOMPARE(GetInstitutionHeadShortName(TWorkerKey{kMissing, 1}), QString());
     }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -63,7 +63,7 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QString &text) {
     return nullptr;
 }
 
-QByteArray bytesOf(const QString &fileName) {
+QByteArray bytesOfMessageboxes(const QString &fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -230,7 +230,7 @@ private slots:
                                    0, TMsgDlgBtn::mbOK),
                  int(vc::mrAbort)); // default not among the buttons: the first one
         vc::ShowError(QStringLiteral("Файл не знайдено"));
-        const QString log = QString::fromUtf8(bytesOf(vc::logFilePath()));
+        const QString log = QString::fromUtf8(bytesOfMessageboxes(vc::logFilePath()));
         QVERIFY(log.contains(QStringLiteral("Підтвердження: Вилучити заклад?")));
         QVERIFY(log.contains(QStringLiteral("Помилка: Файл не знайдено")));
     }

@@ -4,7 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/rules/DictionaryCodes.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -12,14 +12,14 @@
 #include "core/tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 
 namespace {
 
-void run(db::Database &d, const QStringList &statements) {
+void runRecoding(db::Database &d, const QStringList &statements) {
     db::Transaction tr(d);
     tr.start();
     for (const QString &sql : statements)
@@ -91,7 +91,7 @@ private slots:
         m_scratch = std::make_unique<test::ScratchDatabase>();
         m_db = std::make_unique<db::Database>(m_scratch->params());
         m_db->attach();
-        run(*m_db,
+        runRecoding(*m_db,
             {
                 // An unnamed primary key: its index is not named after its constraint.
                 QStringLiteral("create table DIC_KIND (DIC_KIND_ID integer not null primary key, NAZVA varchar(100), "
@@ -110,9 +110,9 @@ private slots:
                 QStringLiteral("create table DIC_B (B_ID integer not null primary key, A_ID integer, NAZVA varchar(50))"),
                 QStringLiteral("create table DIC_KEYONLY (K1 integer not null primary key, C_USER varchar(32))"),
             });
-        run(*m_db, {QStringLiteral("alter table DIC_A add constraint FK_DIC_A_1 foreign key (B_ID) references DIC_B"),
+        runRecoding(*m_db, {QStringLiteral("alter table DIC_A add constraint FK_DIC_A_1 foreign key (B_ID) references DIC_B"),
                     QStringLiteral("alter table DIC_B add constraint FK_DIC_B_1 foreign key (A_ID) references DIC_A")});
-        run(*m_db, {
+        runRecoding(*m_db, {
                        QStringLiteral("insert into DIC_KIND values (1, 'лікарі', 'SYSDBA', null)"),
                        QStringLiteral("insert into DIC_KIND values (2, 'Кам''янець-Подільський', 'SYSDBA', null)"),
                        QStringLiteral("insert into DIC_KIND values (3, 'стоматологи', null, null)"),

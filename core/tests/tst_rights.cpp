@@ -10,7 +10,7 @@
 #include "core/state/RegisterState.h"
 #include "core/tests/support/RulesFixture.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

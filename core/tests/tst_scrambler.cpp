@@ -2,7 +2,7 @@
 #include "core/rules/Scrambler.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -7,7 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc::db;
 

@@ -7,7 +7,7 @@
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestPaths.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc::db;
 

@@ -13,7 +13,7 @@
 
 #include <QHostInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -21,12 +21,12 @@ using vc::IniFile;
 
 namespace {
 
-QByteArray bytesOf(const QString &fileName) {
+QByteArray bytesOfSettingsfiles(const QString &fileName) {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void putFile(const QString &fileName, const QByteArray &bytes) {
+void putFileSettingsfiles(const QString &fileName, const QByteArray &bytes) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(fileName));
@@ -102,19 +102,19 @@ private slots:
         QCOMPARE(keyReg.readSections(), QStringList{"Connect_par"});
         QCOMPARE(keyReg.readSection("Connect_par"), QStringList{"database_name"});
         QCOMPARE(keyReg.readString("Connect_par", "database_name"), QStringLiteral("vellumcare.gdb"));
-        const QByteArray first = bytesOf(path("KeyReg.ini"));
+        const QByteArray first = bytesOfSettingsfiles(path("KeyReg.ini"));
         vc::InitSettingsFiles();
-        QCOMPARE(bytesOf(path("KeyReg.ini")), first);
+        QCOMPARE(bytesOfSettingsfiles(path("KeyReg.ini")), first);
     }
 
     void initKeepsExistingKeyReg() {
-        putFile(path("KeyReg.ini"), "[Connect_par]\ndatabase_name=srv:/db/x.fdb\n");
+        putFileSettingsfiles(path("KeyReg.ini"), "[Connect_par]\ndatabase_name=srv:/db/x.fdb\n");
         vc::InitSettingsFiles();
         QCOMPARE(IniFile(path("KeyReg.ini")).readString("Connect_par", "database_name"), QStringLiteral("srv:/db/x.fdb"));
     }
 
     void initRenamesOldLayoutSections() {
-        putFile(path("VellumCare.ini"),
+        putFileSettingsfiles(path("VellumCare.ini"),
                 "[TOrderFormItemsGrid]\nColumn0=120\nColumn1=80\n"
                 "[TFormReg_Kadr_PD.ComboBox2_Items]\nCount=2\nItem0=Мар'яна\n"
                 "[TFormReg_Ustan\\TFormReg_UstanRxDBGrid1]\nColumn0=1\n"
@@ -157,7 +157,7 @@ private slots:
     }
 
     void splitMovesDictionaryLayouts() {
-        putFile(path("VellumCare.ini"),
+        putFileSettingsfiles(path("VellumCare.ini"),
                 "[TFormDic_Spec]\nColumn0=100\nColumn1=200\n"
                 "[TFormDic_Podrazd]\nColumn0=1\n"
                 "[TFormDic_PodrazdRxDBGrid2]\nColumn0=2\n"
@@ -185,10 +185,10 @@ private slots:
                                            {"TFormDic_Dolgnost", "1"}}));
         QCOMPARE(progress.calls, (QStringList{"Проводиться зміна настройок програми./5", "step", "step", "step", "step",
                                              "step", "end"}));
-        QVERIFY(bytesOf(vc::logFilePath()).contains(("Write [TFormDic_Spec] into " + path("VellDic1.ini")).toUtf8()));
+        QVERIFY(bytesOfSettingsfiles(vc::logFilePath()).contains(("Write [TFormDic_Spec] into " + path("VellDic1.ini")).toUtf8()));
 
         // done once: a later start changes nothing
-        putFile(path("VellumCare.ini"), "[TFormDic_New]\nx=1\n");
+        putFileSettingsfiles(path("VellumCare.ini"), "[TFormDic_New]\nx=1\n");
         Progress again;
         QVERIFY(vc::SplitLayoutIniFiles(&again));
         QVERIFY(again.calls.isEmpty());
@@ -196,7 +196,7 @@ private slots:
     }
 
     void splitKeepsLayoutWhenTargetRefuses() {
-        putFile(path("VellumCare.ini"), "[TFormReg_X]\na=1\n[TFormDic_Spec]\nColumn0=100\n[TFormDic_Z]\nb=2\n");
+        putFileSettingsfiles(path("VellumCare.ini"), "[TFormReg_X]\na=1\n[TFormDic_Spec]\nColumn0=100\n[TFormDic_Z]\nb=2\n");
         QVERIFY(QDir().mkpath(path("VellDic1.ini"))); // cannot be written
         QVERIFY(!vc::SplitLayoutIniFiles());
         const IniFile layouts(path("VellumCare.ini"));
@@ -219,12 +219,12 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QStringList, files);
         if (!content.isEmpty())
-            putFile(path("KeyReg.ini"), content);
+            putFileSettingsfiles(path("KeyReg.ini"), content);
         QCOMPARE(vc::GetReadOnlyCheckFiles(), files);
     }
 
     void resetStructureCheck() {
-        putFile(path("KeyReg.ini"), "[TPrgTuning]\nSHW_COUNT_TRG_ItemIndex=1\n");
+        putFileSettingsfiles(path("KeyReg.ini"), "[TPrgTuning]\nSHW_COUNT_TRG_ItemIndex=1\n");
         QCOMPARE(vc::TSettings::GetInstance()->GetValue(vc::TIniSetting::isStartShowBaseDiscrepancy), QVariant(false));
         vc::ResetStartupStructureCheck();
         QCOMPARE(IniFile(path("KeyReg.ini")).readString("TPrgTuning", "SHW_COUNT_TRG_ItemIndex"), QStringLiteral("0"));
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(!vc::ClearRegLog(db));
         QVERIFY_THROWS_EXCEPTION(vc::db::DbError, vc::GetSystemDate(db)); // a read error is not "no date"
         db.detach();
-        const QByteArray log = bytesOf(vc::logFilePath());
+        const QByteArray log = bytesOfSettingsfiles(vc::logFilePath());
         QVERIFY(log.contains("IsRegLogEnabled: "));
         QVERIFY(log.contains("SQL: execute procedure pr_reg_log_clear"));
     }

@@ -6,7 +6,7 @@
 #include "core/objects/Singleton.h"
 
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -4,7 +4,7 @@
 #include "core/tests/support/TestPaths.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TstWorkFolder : public QObject {
     Q_OBJECT

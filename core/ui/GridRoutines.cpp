@@ -348,3 +348,5 @@ void FollowDataSet(QObject* owner, QTableView* grid, db::DataSet* ds)
 }
 
 } // namespace vc
+
+#include "moc_GridRoutines.cpp"

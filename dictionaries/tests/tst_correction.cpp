@@ -7,7 +7,7 @@
 #include "dictionaries/Correction.h"
 #include "dictionaries/tests/DictFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

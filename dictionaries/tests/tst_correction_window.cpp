@@ -23,7 +23,7 @@
 #include <QRadioButton>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

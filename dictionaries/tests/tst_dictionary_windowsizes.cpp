@@ -12,7 +12,7 @@
 #include "shell/tests/WindowFit.h"
 
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

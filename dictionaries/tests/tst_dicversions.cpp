@@ -11,7 +11,7 @@
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/tests/DictFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

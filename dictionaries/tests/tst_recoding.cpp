@@ -10,7 +10,7 @@
 #include "dictionaries/tests/DictFixture.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

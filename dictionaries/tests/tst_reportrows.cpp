@@ -21,7 +21,7 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::dictionaries;

@@ -587,3 +587,5 @@ void TFDicCor_Tuning::fillLists() {
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_DicCorrectionWindow.cpp"

@@ -219,3 +219,5 @@ bool TDicMarkList::eventFilter(QObject* watched, QEvent* e) {
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_DicMarkList.cpp"

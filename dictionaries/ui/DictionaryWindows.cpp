@@ -995,3 +995,5 @@ TFZalTables::TFZalTables(const QStringList& titles, QWidget* parent) : TFParent(
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_DictionaryWindows.cpp"

@@ -330,3 +330,5 @@ bool TFormDic_HeadSalaryEd::CheckRecord() {
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_HeadSalaryWindow.cpp"

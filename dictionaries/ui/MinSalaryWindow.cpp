@@ -26,7 +26,7 @@
 namespace vc::dictionaries {
 
 namespace {
-QString u(const char* t) { return QString::fromUtf8(t); }
+QString uMin(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 const TTableDef& FormDic_MinSalary() {
@@ -34,7 +34,7 @@ const TTableDef& FormDic_MinSalary() {
         TTableDef d;
         d.name = QStringLiteral("TFormDic_MinSalary");
         d.editorName = QStringLiteral("TFormDic_MinSalaryEd");
-        d.caption = u(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна плата. Тарифний список"));
+        d.caption = uMin(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна плата. Тарифний список"));
         d.table = QStringLiteral("DIC_MINIMAL_SALARY");
         d.codeField = QStringLiteral("DIC_MINIMAL_SALARY_ID");
         d.nameField.clear();
@@ -45,16 +45,16 @@ const TTableDef& FormDic_MinSalary() {
         const char* const from = QT_TRANSLATE_NOOP("TableDef", "Початок дії");
         const char* const minimal = QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна плата");
         const char* const calc = QT_TRANSLATE_NOOP("TableDef", "Значення для розрахунку");
-        d.columns = {{d.codeField, u(QT_TRANSLATE_NOOP("TableDef", "Код")), 60},
-                     {QStringLiteral("BEGINDATE"), u(from), 100, QStringLiteral("dd.MM.yyyy")},
-                     {QStringLiteral("MINIMAL_SALARY"), u(minimal), 170, QStringLiteral("2")},
-                     {QStringLiteral("MINIMAL_SALARY_CALC"), u(calc), 170, QStringLiteral("2")}};
-        TFieldDef code = TFieldDef::code(d.codeField, u(QT_TRANSLATE_NOOP("TableDef", "Код")), 9);
+        d.columns = {{d.codeField, uMin(QT_TRANSLATE_NOOP("TableDef", "Код")), 60},
+                     {QStringLiteral("BEGINDATE"), uMin(from), 100, QStringLiteral("dd.MM.yyyy")},
+                     {QStringLiteral("MINIMAL_SALARY"), uMin(minimal), 170, QStringLiteral("2")},
+                     {QStringLiteral("MINIMAL_SALARY_CALC"), uMin(calc), 170, QStringLiteral("2")}};
+        TFieldDef code = TFieldDef::code(d.codeField, uMin(QT_TRANSLATE_NOOP("TableDef", "Код")), 9);
         code.readOnly = true;
-        d.fields = {code, TFieldDef::of(TFieldKind::Date, QStringLiteral("BEGINDATE"), u(from), true),
+        d.fields = {code, TFieldDef::of(TFieldKind::Date, QStringLiteral("BEGINDATE"), uMin(from), true),
                     TFieldDef::of(TFieldKind::Number, QStringLiteral("MINIMAL_SALARY"),
-                                  u(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна пл."))),
-                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MINIMAL_SALARY_CALC"), u(calc))};
+                                  uMin(QT_TRANSLATE_NOOP("TableDef", "Мінімальна заробітна пл."))),
+                    TFieldDef::of(TFieldKind::Number, QStringLiteral("MINIMAL_SALARY_CALC"), uMin(calc))};
         for (int i = 1; i <= 14; ++i)
             d.fields.append(TFieldDef::of(TFieldKind::Number, QStringLiteral("SALARY%1").arg(i), QString::number(i)));
         return d;
@@ -125,23 +125,23 @@ protected:
 } // namespace
 
 namespace {
-const QDate kNoDate(1900, 1, 1);
+const QDate kNoMinDate(1900, 1, 1);
 
-QDateEdit* dateFilter(const char* name) {
+QDateEdit* minDateFilter(const char* name) {
     auto* e = new QDateEdit;
     e->setObjectName(QString::fromLatin1(name));
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setMinimumDate(kNoDate);
+    e->setMinimumDate(kNoMinDate);
     e->setSpecialValueText(QStringLiteral(" "));
-    e->setDate(kNoDate);
+    e->setDate(kNoMinDate);
     e->setCalendarPopup(true);
     return e;
 }
 } // namespace
 
 TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic_MinSalary(), parent) {
-    m_from = dateFilter("DateEdit1");
-    m_to = dateFilter("DateEdit2");
+    m_from = minDateFilter("DateEdit1");
+    m_to = minDateFilter("DateEdit2");
     AddFilterControl(new QLabel(tr("з")), m_from);
     AddFilterControl(new QLabel(tr("по")), m_to);
     connect(m_from, &QDateEdit::dateChanged, this, [this] { FilterControlChanged(); });
@@ -196,11 +196,11 @@ TFormDic_MinSalary::TFormDic_MinSalary(QWidget* parent) : TTableListForm(FormDic
 }
 
 void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
-    if (m_from->date() > kNoDate) {
+    if (m_from->date() > kNoMinDate) {
         st.sql += QStringLiteral(" and BEGINDATE >= :DATE_FROM");
         st.params.insert(QStringLiteral("DATE_FROM"), m_from->date());
     }
-    if (m_to->date() > kNoDate) {
+    if (m_to->date() > kNoMinDate) {
         st.sql += QStringLiteral(" and BEGINDATE <= :DATE_TO");
         st.params.insert(QStringLiteral("DATE_TO"), m_to->date());
     }
@@ -208,8 +208,8 @@ void TFormDic_MinSalary::AddFilterConditions(TFilterStatement& st) const {
 
 void TFormDic_MinSalary::ClearFilterControls() {
     const QSignalBlocker b1(m_from), b2(m_to);
-    m_from->setDate(kNoDate);
-    m_to->setDate(kNoDate);
+    m_from->setDate(kNoMinDate);
+    m_to->setDate(kNoMinDate);
     // The row in force at the working date; the list starts at the beginning of its year (or at
     // the row itself when it is from an earlier year).
     db::Database& database = d_s().database();
@@ -317,3 +317,5 @@ void TFormDic_MinSalary::ShowDictionary() {
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_MinSalaryWindow.cpp"

@@ -212,3 +212,5 @@ bool TRecodeRecordPicker::Choose() {
 }
 
 } // namespace vc::dictionaries
+
+#include "moc_RecodePicker.cpp"

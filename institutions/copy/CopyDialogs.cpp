@@ -432,3 +432,5 @@ void ShowSubdivisionToInstitutionCopy(QWidget* parent) {
 }
 
 } // namespace vc
+
+#include "moc_CopyDialogs.cpp"

@@ -441,3 +441,5 @@ void RegisterInstitutionDictionaries() {
 }
 
 } // namespace vc
+
+#include "moc_InstitutionDictionaries.cpp"

@@ -1117,3 +1117,5 @@ bool TFormDic_Nas_PunktEd::CheckRecord() {
 }
 
 } // namespace vc
+
+#include "moc_Settlements.cpp"

@@ -342,3 +342,5 @@ void RegisterTerritoryLists() {
 }
 
 } // namespace vc
+
+#include "moc_TerritoryLists.cpp"

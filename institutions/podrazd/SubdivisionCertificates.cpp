@@ -467,3 +467,5 @@ void TFormReg_Podrazd_SertEd::done(int result) {
 }
 
 } // namespace vc::podrazd
+
+#include "moc_SubdivisionCertificates.cpp"

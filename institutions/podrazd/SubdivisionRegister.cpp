@@ -1043,3 +1043,5 @@ void RegisterSubdivisionRegister() {
 }
 
 } // namespace vc
+
+#include "moc_SubdivisionRegister.cpp"

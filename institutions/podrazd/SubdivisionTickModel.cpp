@@ -42,3 +42,5 @@ Qt::ItemFlags TSubdivisionTickModel::flags(const QModelIndex& index) const {
 }
 
 } // namespace vc::podrazd
+
+#include "moc_SubdivisionTickModel.cpp"

@@ -51,7 +51,7 @@ bool TSubdivisionUtil::Locate(db::DataSet& ads, const TSubdivisionKey& akey) {
 
 namespace {
 
-const QString kWhere = QStringLiteral(
+const QString kSubdivisionWhere = QStringLiteral(
     " where p.dic_oblast_id = :dic_oblast_id and p.gruppa = :gruppa and p.territoriy = :territoriy and "
     "p.nom_ustan = :nom_ustan ");
 
@@ -60,7 +60,7 @@ const QString kWhere = QStringLiteral(
 QString TSubdivisionUtil::GetName(db::Database& database, const TSubdivisionKey& akey) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
-    q.prepare(QStringLiteral("select p.nazva from dic_podrazd p") + kWhere +
+    q.prepare(QStringLiteral("select p.nazva from dic_podrazd p") + kSubdivisionWhere +
               QStringLiteral(" and p.dic_podrazd_id = :dic_podrazd_id"));
     SetKeyParams(q, akey);
     q.execute();
@@ -82,7 +82,7 @@ int FindOwnerIndex(const QStringList& codesInOrder, const QString& own) {
 QString TSubdivisionUtil::GetOwnerSubdivision(db::Database& database, const TSubdivisionKey& akey, bool aseparated) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
-    q.prepare(QStringLiteral("select p.prioritet from dic_podrazd p") + kWhere +
+    q.prepare(QStringLiteral("select p.prioritet from dic_podrazd p") + kSubdivisionWhere +
               QStringLiteral(" and p.dic_podrazd_id = :dic_podrazd_id"));
     SetKeyParams(q, akey);
     q.execute();
@@ -90,7 +90,7 @@ QString TSubdivisionUtil::GetOwnerSubdivision(db::Database& database, const TSub
         return {};
     const QString own = q.asString(QStringLiteral("PRIORITET"));
     q.close();
-    q.prepare(QStringLiteral("select p.nazva, p.prioritet from dic_podrazd p") + kWhere +
+    q.prepare(QStringLiteral("select p.nazva, p.prioritet from dic_podrazd p") + kSubdivisionWhere +
               (aseparated ? QStringLiteral(" and p.SEPARATE = 1 ") : QString()) + QStringLiteral(" order by p.prioritet"));
     TInstitutionUtil::SetKeyParams(q, akey.Institution);
     q.execute();

@@ -18,7 +18,7 @@
 #include "shell/framework/ShellHooks.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace vc::test {

@@ -13,7 +13,7 @@
 #include "institutions/ustan/UstanData.h"
 #include "shell/errors/ErrorMessages.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

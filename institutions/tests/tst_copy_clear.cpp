@@ -21,7 +21,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -23,7 +23,7 @@ using namespace vc;
 using namespace vc::ustan;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
+const TInstitutionKey kHospitalLicenceListKeys{3, 1, 2, 10};
 }
 
 class TstLicenceListKeys : public QObject {
@@ -65,7 +65,7 @@ private slots:
     }
 
     void licenceColumnsTitledInOrder() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
         QAbstractItemModelTester tester(list.Grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(titles(list.Grid()), (QStringList{"Серія та номер", "Ким видано", "Термін дії з", "Термін дії по",
                                                    "Тип ліцензії", "Дата видачі", "Номер наказу"}));
@@ -81,7 +81,7 @@ private slots:
     }
 
     void autoFilterOnlyWhileTicked() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(list.CheckBoxAuto()->isChecked());
@@ -105,7 +105,7 @@ private slots:
     }
 
     void enterEditsTheRowChosenInTheGrid() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QString edited;
@@ -123,7 +123,7 @@ private slots:
     }
 
     void titleClickSorts() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceListKeys);
         emit list.Grid()->horizontalHeader()->sectionClicked(0);
         QCOMPARE(column(list.Grid(), 0), (QStringList{"АВ 1", "АВ 2", "АВ 3"}));
         emit list.Grid()->horizontalHeader()->sectionClicked(0);
@@ -140,7 +140,7 @@ private slots:
     }
     void commissionPickerStoresTheChoice() {
         QFETCH(bool, byKey);
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceListKeys);
         QString asked;
         int located = 0;
         SetCommissionPicker([&](const QString& name) {

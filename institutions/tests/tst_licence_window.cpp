@@ -16,7 +16,7 @@ using namespace vc;
 using namespace vc::ustan;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
+const TInstitutionKey kHospitalLicenceWindow{3, 1, 2, 10};
 }
 
 class TstLicenceWindow : public QObject {
@@ -40,7 +40,7 @@ private slots:
     void cleanupTestCase() { SetMessageHandler({}); }
 
     void licenceNewCopyEditDelete() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceWindow);
         QCOMPARE(list.objectName(), QStringLiteral("TFormReg_Ustan_License"));
         list.runEditor = [this](TUstanRecordEditor& e) {
             QCOMPARE(e.objectName(), QStringLiteral("TFormReg_Ustan_LicenseEd"));
@@ -94,7 +94,7 @@ private slots:
     }
 
     void wrongDateRefused() {
-        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Licence, *f.db, *f.tr, kHospitalLicenceWindow);
         list.runEditor = [this](TUstanRecordEditor& e) {
             e.show();
             QVERIFY(QTest::qWaitForWindowActive(&e));
@@ -109,7 +109,7 @@ private slots:
     }
 
     void certificateEndFollowsStartAndYearQuestion() {
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceWindow);
         QCOMPARE(list.objectName(), QStringLiteral("TFormReg_Ustan_Sert"));
         list.runEditor = [this](TUstanRecordEditor& e) {
             auto* from = static_cast<TDateEdit*>(e.ControlOf("SERT_DATE_FROM1"));
@@ -162,7 +162,7 @@ private slots:
         };
         const QStringList before = row();
         QVERIFY(!before.isEmpty());
-        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospital);
+        TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceWindow);
         bool saved = false;
         list.runEditor = [&](TUstanRecordEditor& e) {
             QCOMPARE(qobject_cast<QComboBox*>(e.ControlOf("KATEG"))->currentText(), QStringLiteral("Вища"));

@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

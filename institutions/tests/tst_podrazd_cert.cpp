@@ -30,7 +30,7 @@
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::podrazd;

@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

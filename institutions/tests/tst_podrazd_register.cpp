@@ -42,7 +42,7 @@
 #include <QTemporaryDir>
 #include "shell/widgets/TypingPause.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -7,7 +7,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "institutions/podrazd/PriorityCodes.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

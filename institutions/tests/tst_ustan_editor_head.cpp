@@ -21,7 +21,7 @@ using namespace vc;
 using namespace vc::ustan;
 
 namespace {
-struct Message {
+struct MessageUstanEditorHead {
     QString text;
     TMsgDlgType kind;
 };
@@ -31,7 +31,7 @@ const QString kGoodPhone = QStringLiteral("(0382)65-43-21");
 class TstUstanEditorHead : public QObject {
     Q_OBJECT
     test::UstanFixture f;
-    QList<Message> m_messages;
+    QList<MessageUstanEditorHead> m_messages;
     QList<int> m_answers; // answers to the questions in turn; No when none is left
     std::unique_ptr<db::DataSet> m_ds;
 

@@ -1032,3 +1032,5 @@ void TFormReg_UstanEd::done(int result) {
 }
 
 } // namespace vc::ustan
+
+#include "moc_UstanEditor.cpp"

@@ -15,9 +15,9 @@ QString translatedText(const char* text) {
     return QCoreApplication::translate("UstanPrint", text);
 }
 
-const QString kHeading = QStringLiteral("    ");
+const QString kPrintHeading = QStringLiteral("    ");
 
-bool isHeading(const QString& key) { return key.startsWith(kHeading) && !key.trimmed().isEmpty(); }
+bool isHeading(const QString& key) { return key.startsWith(kPrintHeading) && !key.trimmed().isEmpty(); }
 
 QString sheetName() {
     return QCoreApplication::translate("UstanPrint", "Інформація про ЛПЗ");

@@ -564,3 +564,5 @@ void TUstanRecordEditor::done(int result) {
 }
 
 } // namespace vc::ustan
+
+#include "moc_UstanRecords.cpp"

@@ -855,3 +855,5 @@ void RegisterInstitutionRegister() {
 }
 
 } // namespace vc::ustan
+
+#include "moc_UstanRegister.cpp"

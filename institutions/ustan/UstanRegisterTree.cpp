@@ -14,8 +14,8 @@
 namespace vc::ustan {
 
 namespace {
-const QString kKeyFields = QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan");
-QVariantList keyValues(const TInstitutionKey& k) { return {k.Region, k.Group, k.Territory, k.Institution}; }
+const QString kTreeKeyFields = QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan");
+QVariantList treeKeyValues(const TInstitutionKey& k) { return {k.Region, k.Group, k.Territory, k.Institution}; }
 } // namespace
 
 TUstanTreeModel* TFormReg_Ustan::UstanTreeOf(QTreeView* aTreeView1, db::DataSet* pFIBDataSet) {
@@ -123,7 +123,7 @@ bool TFormReg_Ustan::new_record(QTreeView* aTreeView1) {
         if (m_ds->state() != db::DataSetState::Browse)
             m_ds->cancel();
         if (place.Region != -1)
-            m_ds->locate(kKeyFields, keyValues(place)); // back on the row the user stood on
+            m_ds->locate(kTreeKeyFields, treeKeyValues(place)); // back on the row the user stood on
         return false;
     }
     const TInstitutionKey saved = RowKey(*m_ds);
@@ -149,7 +149,7 @@ bool TFormReg_Ustan::copy_record(QTreeView* aTreeView1) {
     if (!(editor && editor(*m_ds))) {
         if (m_ds->state() != db::DataSetState::Browse)
             m_ds->cancel();
-        m_ds->locate(kKeyFields, keyValues(source));
+        m_ds->locate(kTreeKeyFields, treeKeyValues(source));
         return false;
     }
     const TInstitutionKey saved = RowKey(*m_ds);
@@ -173,7 +173,7 @@ bool TFormReg_Ustan::edit_record(QTreeView* aTreeView1, QTableView*) {
     TInstitutionKey now = RowKey(*m_ds);
     if (!m_ds->updatesPending()) {
         m_ds->refresh();
-        m_ds->locate(kKeyFields, keyValues(now));
+        m_ds->locate(kTreeKeyFields, treeKeyValues(now));
         now = RowKey(*m_ds);
     }
     TUstanTreeModel* model = UstanTreeOf(aTreeView1);
@@ -192,7 +192,7 @@ bool TFormReg_Ustan::edit_record(QTreeView* aTreeView1, QTableView*) {
     }
     DeleteUstanNode(old.Region, old.Group, old.Territory, old.Institution, aTreeView1);
     m_ds->first();
-    m_ds->locate(kKeyFields, keyValues(now));
+    m_ds->locate(kTreeKeyFields, treeKeyValues(now));
     AddUstanNode(aTreeView1, *m_ds);
     SelectUstanNode(now.Region, now.Group, now.Territory, now.Institution, aTreeView1);
     return true;
@@ -234,7 +234,7 @@ bool TFormReg_Ustan::delete_record(QTreeView* aTreeView1) {
         SelectUstanNode(next.Region, next.Group, next.Territory, next.Institution, aTreeView1);
     }
     m_ds->reopen();
-    if (!m_ds->locate(kKeyFields, keyValues(next), db::LocateOption::PartialKey))
+    if (!m_ds->locate(kTreeKeyFields, treeKeyValues(next), db::LocateOption::PartialKey))
         m_ds->first();
     return true;
 }

@@ -309,3 +309,5 @@ void TUstanTreeModel::DeleteInstitution(const TInstitutionKey& key) {
 }
 
 } // namespace vc::ustan
+
+#include "moc_UstanTree.cpp"

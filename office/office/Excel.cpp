@@ -257,7 +257,7 @@ void TExcel::SetFontColor(const TExcelRange& r, int value) {
     raising([&] { d->doc.on([&](Env&) { setCharColor(xr(activeSheet(d->doc.doc), r), value); }); });
 }
 
-void TExcel::SetFontStyle(const TExcelRange& r, TFontStyles value) {
+void TExcel::SetFontStyle(const TExcelRange& r, TExcelFontStyles value) {
     raising([&] {
         d->doc.on([&](Env&) {
             excelFontStyle(xr(activeSheet(d->doc.doc), r), value.contains(fsBold), value.contains(fsUnderline),

@@ -55,7 +55,7 @@ public:
     QVariant GetCellValue(int left, int top);
     void SetFontSize(const TExcelRange& range, double value);
     void SetFontColor(const TExcelRange& range, int value);
-    void SetFontStyle(const TExcelRange& range, TFontStyles value);
+    void SetFontStyle(const TExcelRange& range, TExcelFontStyles value);
     void SetFontStyle(const TExcelRange& range, TOpenFS value);
     void SetHorAlignment(const TExcelRange& range, TOpenHA value);
     void SetVerAlignment(const TExcelRange& range, TOpenVA value);

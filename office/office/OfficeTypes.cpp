@@ -4,8 +4,8 @@
 
 namespace vc {
 
-TFontStyles OpenFSToFontStyles(TOpenFS style) {
-    TFontStyles r;
+TExcelFontStyles OpenFSToFontStyles(TOpenFS style) {
+    TExcelFontStyles r;
     if (style.contains(ofsBold))
         r << fsBold;
     if (style.contains(ofsItalic))

@@ -54,11 +54,11 @@ enum TOpenBSElement : std::uint8_t { obsLeft, obsTop, obsRight, obsBottom, obsIn
 using TOpenBS = ByteSet<TOpenBSElement>;
 
 // The platform's font-style set.
-enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = ByteSet<TFontStyle>;
+enum TExcelFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TExcelFontStyles = ByteSet<TExcelFontStyle>;
 
 // Bold, italic and underline carry over; strike-out is dropped.
-TFontStyles OpenFSToFontStyles(TOpenFS style);
+TExcelFontStyles OpenFSToFontStyles(TOpenFS style);
 
 // Kind of value in cells, as the data sets type their fields.
 enum class TFieldType { ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftFloat, ftCurrency, ftBCD, ftDate, ftTime, ftDateTime, ftBoolean, ftMemo, ftBlob };

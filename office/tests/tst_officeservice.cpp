@@ -25,7 +25,7 @@ using namespace vc::test;
 
 namespace {
 
-output::OfficeService& office() { return output::OfficeService::instance(); }
+output::OfficeService& officeOfficeservice() { return output::OfficeService::instance(); }
 
 // A process id that no process has (a child that has ended and been reaped).
 qint64 deadPid() {
@@ -62,10 +62,10 @@ private slots:
     void startsItsOwnOffice() {
         TOpenOffice oo;
         QVERIFY(oo.CreateDocumentWriter());
-        QVERIFY(office().isRunning());
-        QVERIFY(office().pipeName().startsWith(QLatin1String("vellumcare_office_")));
-        QVERIFY(QFileInfo(office().profileDir()).isDir());
-        QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::getuid()).arg(office().pipeName())));
+        QVERIFY(officeOfficeservice().isRunning());
+        QVERIFY(officeOfficeservice().pipeName().startsWith(QLatin1String("vellumcare_office_")));
+        QVERIFY(QFileInfo(officeOfficeservice().profileDir()).isDir());
+        QVERIFY(QFileInfo::exists(QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::getuid()).arg(officeOfficeservice().pipeName())));
         QVERIFY(oo.CloseDocument());
         QVERIFY(oo.GetVerion() >= 7);
     }
@@ -74,7 +74,7 @@ private slots:
     // (EPIPE), whatever SIGPIPE handler stood before the office started: a test harness or a
     // crash reporter puts its own there, and that one ends the program as the default does.
     void brokenPipeIsAnErrorNotTheEnd() {
-        office().shutdown();
+        officeOfficeservice().shutdown();
         struct sigaction reporter {};
         reporter.sa_handler = [](int) { ::_exit(99); };
         sigemptyset(&reporter.sa_mask);
@@ -115,16 +115,16 @@ private slots:
             doc = std::make_unique<TExcel>();
         QVERIFY(doc->CreateDocumentFromTemplate(officeData(QStringLiteral("sheet.fods"))));
         QVERIFY(doc->InsertIntoCell(0, 0, QStringLiteral("до збою")));
-        const qint64 oldPid = office().pid();
-        const QString oldProfile = office().profileDir();
-        const int starts = office().startCount();
-        office().setCallTimeout(1500);
-        office().killOffice(signal);
+        const qint64 oldPid = officeOfficeservice().pid();
+        const QString oldProfile = officeOfficeservice().profileDir();
+        const int starts = officeOfficeservice().startCount();
+        officeOfficeservice().setCallTimeout(1500);
+        officeOfficeservice().killOffice(signal);
         QElapsedTimer t;
         t.start();
         QVERIFY(!doc->InsertIntoCell(0, 1, QStringLiteral("після збою")));
         QVERIFY(t.elapsed() < 10000);
-        office().setCallTimeout(120000);
+        officeOfficeservice().setCallTimeout(120000);
         QVERIFY(!doc->InsertIntoCell(0, 2, QStringLiteral("ще раз")));
         QVERIFY(!doc->DocumentVisible());
         // The user is told once, in Ukrainian, naming the document and the reason.
@@ -143,8 +143,8 @@ private slots:
         QVERIFY(next->CreateDocumentFromTemplate(officeData(QStringLiteral("sheet.fods"))));
         QVERIFY(next->InsertIntoCell(0, 0, QStringLiteral("новий офіс")));
         QVERIFY(next->DocumentVisible());
-        QCOMPARE(office().startCount(), starts + 1);
-        QVERIFY(office().pid() != oldPid);
+        QCOMPARE(officeOfficeservice().startCount(), starts + 1);
+        QVERIFY(officeOfficeservice().pid() != oldPid);
         QVERIFY(::kill(pid_t(oldPid), 0) != 0);
         QVERIFY(!QFileInfo::exists(oldProfile));
         const StoredSheet s = kind == u"odf" ? readOds(output::lastStoredDocument()) : readXlsx(output::lastStoredDocument());
@@ -158,7 +158,7 @@ private slots:
         TWord word;
         QVERIFY(oo.CreateDocumentFromTemplate(officeData(QStringLiteral("letter.fodt"))));
         QVERIFY(word.CreateDocumentFromTemplate(officeData(QStringLiteral("letter.fodt"))));
-        office().killOffice(SIGKILL);
+        officeOfficeservice().killOffice(SIGKILL);
         // Both sides report the failure the same way: false, and the user told once per document.
         QVERIFY(!oo.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
         QVERIFY(!word.ReplaceText(QStringLiteral("<NAZVA>"), QStringLiteral("x"), 10, {}));
@@ -173,7 +173,7 @@ private slots:
     // Profiles and pipes of earlier runs whose process is gone are removed at the next start;
     // those of a live process are left alone.
     void removesLeftoversOfEarlierRuns() {
-        office().shutdown();
+        officeOfficeservice().shutdown();
         const qint64 dead = deadPid();
         const QString staleProfile =
             QDir::tempPath() + QLatin1Char('/') + output::OfficeService::leftoverPrefix() + QString::number(dead) + QStringLiteral("-abcdef");
@@ -196,7 +196,7 @@ private slots:
     // No office on the machine: the probes say so, the choice tells the user, a document cannot
     // be made (the error reaches the caller), nothing is started.
     void noOfficeInstalled() {
-        office().shutdown();
+        officeOfficeservice().shutdown();
         output::OfficeService::setProgramPath(QStringLiteral("/nonexistent/soffice.bin"));
         struct Restore {
             ~Restore() { output::OfficeService::setProgramPath(QString()); }
@@ -215,7 +215,7 @@ private slots:
         TExcel x;
         QVERIFY(!x.CreateDocument());
         QVERIFY(env.logText().contains(QStringLiteral("TExcel.CreateDocument Error")));
-        QCOMPARE(office().pid(), 0);
+        QCOMPARE(officeOfficeservice().pid(), 0);
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
 
     void fontStyles() {
         QVERIFY(OpenFSToFontStyles(TOpenFS{ofsStrikeOut}).isEmpty());
-        QCOMPARE(OpenFSToFontStyles(TOpenFS{ofsBold, ofsItalic}), (TFontStyles{fsBold, fsItalic}));
+        QCOMPARE(OpenFSToFontStyles(TOpenFS{ofsBold, ofsItalic}), (TExcelFontStyles{fsBold, fsItalic}));
         QCOMPARE((TOpenFS{ofsBold, ofsStrikeOut}.bits()), std::uint8_t(0b1001));
         QCOMPARE(SwapRedBlue(0x00112233), 0x00332211);
     }

@@ -19,7 +19,7 @@ using namespace vc::test;
 
 namespace {
 
-void preferSuite(int itemIndex) { TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, itemIndex); }
+void preferSuiteSpreadsheetOutput(int itemIndex) { TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, itemIndex); }
 
 // Where a text stands on a stored sheet: (col, row), 0-based; (-1, -1) when nowhere.
 QPair<int, int> find(const StoredSheet& s, const QString& text) {
@@ -79,7 +79,7 @@ private slots:
     void sides() {
         QFETCH(int, preference);
         QFETCH(QString, suffix);
-        preferSuite(preference);
+        preferSuiteSpreadsheetOutput(preference);
         auto read = [&] {
             const QString file = output::lastStoredDocument();
             return QFileInfo(file).suffix() == u"ods" ? readOds(file) : readXlsx(file);
@@ -114,7 +114,7 @@ private slots:
 
     // The correction protocol: a workbook whatever the setting.
     void describedSheet() {
-        preferSuite(1);
+        preferSuiteSpreadsheetOutput(1);
         TPlainSheet sheet;
         sheet.name = "Протокол корегування";
         sheet.setText(1, 1, "Штатний розпис");
@@ -145,7 +145,7 @@ private slots:
 
     // A setting of neither side: nothing is made and nothing said.
     void neitherSide() {
-        preferSuite(2);
+        preferSuiteSpreadsheetOutput(2);
         const QString before = output::lastStoredDocument();
         QVERIFY(!SpreadsheetOutput()->PrintBlocks(twoBlocks(), "Інформація про ЛПЗ"));
         QVERIFY(!SpreadsheetOutput()->PrintTable(smallTable()));
@@ -162,7 +162,7 @@ private slots:
     void officeMissing() {
         QFETCH(int, preference);
         QFETCH(QString, message);
-        preferSuite(preference);
+        preferSuiteSpreadsheetOutput(preference);
         output::OfficeService::setProgramPath(QStringLiteral("/nonexistent/soffice.bin"));
         struct Restore {
             ~Restore() { output::OfficeService::setProgramPath(QString()); }

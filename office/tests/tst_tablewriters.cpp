@@ -20,7 +20,7 @@ TTreeView twoLevelHat() {
             THatNode(QStringLiteral("Ставка"))};
 }
 
-QVariant rows(const QList<QVariantList>& r) { return toVariant(VariantArray2D::fromRows(r)); }
+QVariant rowsTablewriters(const QList<QVariantList>& r) { return toVariant(VariantArray2D::fromRows(r)); }
 
 // A staff list of n rows: every 50th row a subdivision heading, every 100th a total row.
 MemGrid staffGrid(int n) {
@@ -63,7 +63,7 @@ private slots:
     // rows 0 and 1; the child captions in row 1; data from row 2.
     void headerTree() {
         TOpenOffice oo;
-        QVariant data = rows({{"Іваненко", "лікар", 1}, {"Коваль", "медсестра", 0.5}});
+        QVariant data = rowsTablewriters({{"Іваненко", "лікар", 1}, {"Коваль", "медсестра", 0.5}});
         TTreeView hat = twoLevelHat();
         hat[0].children[0].withCell(90, 30); // a turned caption of a fixed width
         QVERIFY(oo.TabGridsWithHatToCalc(data, hat, QStringLiteral("ignored"), opoLandscape, 1, true));
@@ -88,9 +88,9 @@ private slots:
     void tableToCalc() {
         TOpenOffice oo;
         QVERIFY(oo.CreateDocumentFromTemplate(officeData(QStringLiteral("sheet.fods"))));
-        QVariant none = rows({{"x"}});
+        QVariant none = rowsTablewriters({{"x"}});
         QVERIFY(!oo.TableToCalc(none, nullptr, nullptr, 2, QString(), opoPortrait, 0, false, 0, 0, 10));
-        QVariant data = rows({{"Іваненко", "лікар", 1}, {"Коваль", "медсестра", 0.5}, {"Разом", "", 1.5}});
+        QVariant data = rowsTablewriters({{"Іваненко", "лікар", 1}, {"Коваль", "медсестра", 0.5}, {"Разом", "", 1.5}});
         const TTreeView hat = twoLevelHat();
         TOpenOfficeCF red(0x0000FF);
         TOpenOfficeCF merge;
@@ -130,7 +130,7 @@ private slots:
     void tableToExcel() {
         TExcel x;
         QVERIFY(x.CreateDocument());
-        QVariant data = rows({{"Іваненко", "лікар", "хірургія", "ні", QDate(2024, 3, 1)},
+        QVariant data = rowsTablewriters({{"Іваненко", "лікар", "хірургія", "ні", QDate(2024, 3, 1)},
                               {"Коваль", "медсестра", "терапія", "так", QDate(2023, 5, 2)},
                               {"Петренко", "санітар", "", "", QDate(2022, 7, 3)},
                               {"Разом", "", "", "", QVariant()}});

@@ -8,7 +8,7 @@
 
 #include "core/db/DbError.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::orders;

@@ -187,3 +187,5 @@ QString TSelectFieldForm::SelectField(db::Database& db, const QString& field, co
 }
 
 } // namespace vc::orders
+
+#include "moc_FieldPicker.cpp"

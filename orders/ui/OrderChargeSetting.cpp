@@ -137,3 +137,5 @@ bool TOrderChargeSettingForm::EditText(QString& atext, QString& atext2, QString&
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderChargeSetting.cpp"

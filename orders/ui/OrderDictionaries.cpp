@@ -712,3 +712,5 @@ void RegisterOrderDictionaries() {
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderDictionaries.cpp"

@@ -1395,3 +1395,5 @@ void TFormNakaz_Kadr::OpenCurrent() {
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderEditors.cpp"

@@ -940,3 +940,5 @@ void TOrderForm::SortGrid(QTableWidget* grid, int column) {
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderForm.cpp"

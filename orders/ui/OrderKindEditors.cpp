@@ -512,3 +512,5 @@ bool TDicOrderParagraphForm::Save() {
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderKindEditors.cpp"

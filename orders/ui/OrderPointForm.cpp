@@ -658,3 +658,5 @@ bool TFormNakaz_Kadr_Punkt::Save() {
 }
 
 } // namespace vc::orders
+
+#include "moc_OrderPointForm.cpp"

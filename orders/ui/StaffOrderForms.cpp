@@ -223,3 +223,5 @@ bool TStaffOrdersForm::DeleteOrder() {
 }
 
 } // namespace vc::orders
+
+#include "moc_StaffOrderForms.cpp"

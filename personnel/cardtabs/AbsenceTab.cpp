@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/AbsenceTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -7,8 +8,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 TFieldDef integer(const char* field, const QString& label) {
     TFieldDef f = TFieldDef::of(TFieldKind::Integer, QString::fromLatin1(field), label);
     f.length = 5;

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/AttestationTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -11,8 +12,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 } // namespace
 
 // The category is joined from the outside: a new row keeps category 0 until one is chosen, and a

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/CategoryTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -7,8 +8,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 } // namespace
 
 // The category is joined from the outside: a row saved with category 0 (a new row's) or one the

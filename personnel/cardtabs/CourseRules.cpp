@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/CourseRules.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/rules/Dates.h"
 #include "core/ui/DateBoxChecks.h"
@@ -13,7 +14,6 @@ const QString kTo = QStringLiteral("PROHOD_DATE_TO");
 const QString kSpec = QStringLiteral("DIC_SPEC_ID");
 const QString kSpecText = QStringLiteral("NAZVA_SPEC");
 const QString kKind = QStringLiteral("DIC_VID_PIDG_ID");
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
 QList<TCheckFinding> CheckCourseRow(const TCourseCheckInput& in) {

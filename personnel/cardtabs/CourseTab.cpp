@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/CourseTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -10,8 +11,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 
 QVariant scalar(db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     tr.startIfNeeded();

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/EducationTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -10,8 +11,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 
 void bindWorker(db::Query& q, const TWorkerKey& w) {
     q.setParam(QStringLiteral("region"), w.Institution.Region);

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/HonourTabs.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -7,7 +8,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
 const char* const kDateFormat = "dd.MM.yyyy";
 } // namespace
 

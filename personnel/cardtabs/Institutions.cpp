@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/Institutions.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -18,7 +19,6 @@ namespace vc::cardtabs {
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 TFieldDef listField(const char* field, const QString& label, QStringList items, QStringList values = {}) {
     TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), label);
@@ -34,7 +34,7 @@ QList<std::pair<QString, QString>> numbered(const QStringList& names, int first)
     return texts;
 }
 
-const char* const kMedical[] = {QT_TRANSLATE_NOOP("TableDef", "немедичний"), QT_TRANSLATE_NOOP("TableDef", "медичний")};
+const char* const kMedicalTexts[] = {QT_TRANSLATE_NOOP("TableDef", "немедичний"), QT_TRANSLATE_NOOP("TableDef", "медичний")};
 const char* const kInUkraine[] = {QT_TRANSLATE_NOOP("TableDef", "ні"), QT_TRANSLATE_NOOP("TableDef", "так")};
 
 } // namespace
@@ -93,7 +93,7 @@ const TTableDef& FormDic_Institut() {
         TColumnDef typeColumn(QStringLiteral("INSTITUTION_TYPE"), type, 90);
         typeColumn.texts = numbered(InstitutionTypeNames(), 1);
         TColumnDef kindColumn(QStringLiteral("MED_NOT"), kind, 90);
-        kindColumn.texts = {{QStringLiteral("0"), u8(kMedical[0])}, {QStringLiteral("1"), u8(kMedical[1])}};
+        kindColumn.texts = {{QStringLiteral("0"), u8(kMedicalTexts[0])}, {QStringLiteral("1"), u8(kMedicalTexts[1])}};
         TColumnDef placeColumn(QStringLiteral("LOCATION"), inUkraine, 60);
         placeColumn.texts = {{QStringLiteral("0"), u8(kInUkraine[0])}, {QStringLiteral("1"), u8(kInUkraine[1])}};
         d.columns = {{QStringLiteral("DIC_INSTITUT_ID"), code, 80},
@@ -113,7 +113,7 @@ const TTableDef& FormDic_Institut() {
                     TFieldDef::text(QStringLiteral("NAZVA"), name, 1000, true),
                     listField("INSTITUTION_TYPE", type, InstitutionTypeNames(), typeValues),
                     listField("AKREDITACIYA", accreditation, AccreditationLevels()),
-                    listField("MED_NOT", kind, {u8(kMedical[1]), u8(kMedical[0])}, {QStringLiteral("1"), QStringLiteral("0")}),
+                    listField("MED_NOT", kind, {u8(kMedicalTexts[1]), u8(kMedicalTexts[0])}, {QStringLiteral("1"), QStringLiteral("0")}),
                     listField("LOCATION", inUkraine, {u8(kInUkraine[0]), u8(kInUkraine[1])}, {QStringLiteral("0"), QStringLiteral("1")}),
                     TFieldDef::text(QStringLiteral("NAZVA_NEW"), modern, 1000),
                     TFieldDef::of(TFieldKind::Date, QStringLiteral("DATE_NEW"), renamed),

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/MilitaryNotice.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -14,8 +15,7 @@ namespace vc::cardtabs {
 
 namespace {
 
-const QString kDate = QStringLiteral("dd.MM.yyyy");
-const char* kWorkerWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w";
+const char* kNoticeWorkerWhere = " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w";
 
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
@@ -27,7 +27,7 @@ QList<TMilitaryNotice> ReadMilitaryNotices(db::Database& database, const TWorker
     tr.start();
     db::Query q(database, tr);
     q.prepare(QStringLiteral("select reg_kadr_viysk_change_id, messagenum, messagedate, changedata, changedoc "
-                             "from reg_kadr_viysk_change") + QString::fromLatin1(kWorkerWhere) +
+                             "from reg_kadr_viysk_change") + QString::fromLatin1(kNoticeWorkerWhere) +
               QStringLiteral(" order by reg_kadr_viysk_change_id"));
     BindWorkerKey(q, worker);
     q.open();
@@ -63,7 +63,7 @@ int SaveMilitaryNotice(db::Database& database, const TWorkerKey& worker, const T
             // every registration record of the worker takes the notice's number and date
             db::Query u(database, tr);
             u.prepare(QStringLiteral("update reg_kadr_viysk set message_date = :dt, message_number = :num") +
-                      QString::fromLatin1(kWorkerWhere));
+                      QString::fromLatin1(kNoticeWorkerWhere));
             BindWorkerKey(u, worker);
             u.setParam(QStringLiteral("dt"), notice.date.isValid() ? QVariant(notice.date.startOfDay())
                                                                    : QVariant(QMetaType(QMetaType::QDateTime)));
@@ -77,7 +77,7 @@ int SaveMilitaryNotice(db::Database& database, const TWorkerKey& worker, const T
 void DeleteMilitaryNotice(db::Database& database, const TWorkerKey& worker, int id) {
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("delete from reg_kadr_viysk_change") + QString::fromLatin1(kWorkerWhere) +
+        q.prepare(QStringLiteral("delete from reg_kadr_viysk_change") + QString::fromLatin1(kNoticeWorkerWhere) +
                   QStringLiteral(" and reg_kadr_viysk_change_id = :id"));
         BindWorkerKey(q, worker);
         q.setParam(QStringLiteral("id"), id);
@@ -101,7 +101,7 @@ QList<TBookmarkFill> BuildMilitaryNotice(db::Database& database, const TWorkerKe
     out << TBookmarkFill{QStringLiteral("REGISTRATION"), personnel::WorkerAddress(database, tr, worker, true), 12};
     {
         db::Query q(database, tr);
-        q.prepare(QStringLiteral("select narodg_date from reg_kadr_pd") + QString::fromLatin1(kWorkerWhere));
+        q.prepare(QStringLiteral("select narodg_date from reg_kadr_pd") + QString::fromLatin1(kNoticeWorkerWhere));
         BindWorkerKey(q, worker);
         q.open();
         if (q.next())

@@ -1,11 +1,11 @@
 #include "personnel/cardtabs/MilitaryRules.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include <QCoreApplication>
 
 namespace vc::cardtabs {
 
 namespace {
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 QString required(const char* field) {
     return QCoreApplication::translate("MilitaryRules", "Не введене обов'язкове для заповнення \r\nполе - \"%1\"!")
         .arg(QCoreApplication::translate("MilitaryRules", field));

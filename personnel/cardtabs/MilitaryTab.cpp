@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/MilitaryTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/MilitaryRules.h"
@@ -10,8 +11,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 TFieldDef listOf(const char* field, const QString& label, const QStringList& items, const QStringList& values = {}) {
     TFieldDef f = TFieldDef::of(TFieldKind::List, QString::fromLatin1(field), label);
     f.items = items;

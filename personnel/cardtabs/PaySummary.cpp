@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/PaySummary.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -21,7 +22,6 @@ namespace vc::cardtabs {
 
 namespace {
 
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 db::Decimal money(const QVariant& v) { return PayAmountOf(v).value_or(db::Decimal(0, 2)); }
 QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_Opl", text); }
 

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/PayTab.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -12,10 +13,7 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-QString msg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_OplEd", text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
+QString editorMsg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_OplEd", text); }
 
 } // namespace
 
@@ -100,30 +98,30 @@ QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in) {
     const QString percent = QStringLiteral("PROCENT");
     const QString amount = QStringLiteral("SUMMA");
     if (!isNone(in.percent) && in.percent.toDouble() > 1000) {
-        out << TCheckFinding{TCheckKind::Error, percent, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Відсоток\"!"))};
+        out << TCheckFinding{TCheckKind::Error, percent, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Відсоток\"!"))};
         return out;
     }
     if (in.amount && *in.amount > db::Decimal(10000, 0))
         out << TCheckFinding{TCheckKind::ConfirmAsk, amount,
-                             msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Сума на повн.ст.\" (%1)!\r\nПродовжити?"))
+                             editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Сума на повн.ст.\" (%1)!\r\nПродовжити?"))
                                  .arg(in.amount->toString())};
     if (in.sameKindInForce) {
         out << TCheckFinding{TCheckKind::Error, QStringLiteral("REG_KADR_RABOTA_ID"),
-                             msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Працівник вже має діючий запис по вибраному виду доплати для даної посади"))};
+                             editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Працівник вже має діючий запис по вибраному виду доплати для даної посади"))};
         return out;
     }
     if (isNone(in.percent)) {
-        out << TCheckFinding{TCheckKind::Error, percent, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Відсоток» не може бути порожнім"))};
+        out << TCheckFinding{TCheckKind::Error, percent, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Відсоток» не може бути порожнім"))};
         return out;
     }
     if (in.kind != 102) {
         if (!in.amount) {
-            out << TCheckFinding{TCheckKind::Error, amount, msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Сума» не може бути порожнім"))};
+            out << TCheckFinding{TCheckKind::Error, amount, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Сума» не може бути порожнім"))};
             return out;
         }
         if (in.amount->units / db::pow10(in.amount->scale) == 0) { // zero as a whole number
             out << TCheckFinding{TCheckKind::Error, amount,
-                                 msg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Значення поля «Сума» не може бути порожнім або дорівнювати нулю"))};
+                                 editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Значення поля «Сума» не може бути порожнім або дорівнювати нулю"))};
             return out;
         }
     }

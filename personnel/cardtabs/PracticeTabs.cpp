@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/PracticeTabs.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -7,8 +8,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
-const QString kDate = QStringLiteral("dd.MM.yyyy");
 const QString kSpecDictionary = QStringLiteral("TFormDic_Spec");
 
 TFieldDef digits(const char* field, const QString& label, int length) {

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/RestrictedDictionaries.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -9,7 +10,6 @@
 namespace vc::cardtabs {
 
 namespace {
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // ":<prefix>0, :<prefix>1, ..." with the values bound.
 QString boundList(TFilterStatement& st, const QString& prefix, const QList<int>& values) {

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ScienceTabs.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -8,7 +9,6 @@ namespace vc::cardtabs {
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
 const char* const kDateFormat = "dd.MM.yyyy";
 
 // What the three kinds share. The rank and the field of science are joined from the outside, so

@@ -24,13 +24,16 @@ bool isSet(const QVariantMap& row, const char* name) {
     const QVariant v = col(row, name);
     return v.isValid() && !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
+
+} // namespace
+
 double rateOf(const QVariant& v) {
     if (v.typeId() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
     return v.toDouble();
 }
 
-} // namespace
+QString rateText(double r) { return QString::number(std::round(r * 100.0) / 100.0, 'g', 6); }
 
 void CorrectPostField(QVariantMap& row) {
     if (isSet(row, "STAVKA")) {

@@ -16,6 +16,10 @@ class Transaction;
 
 namespace vc::personnel {
 
+// A rate as stored (an exact number or a plain one) as a double, and as the windows show it.
+double rateOf(const QVariant& v);
+QString rateText(double rate);
+
 // The action a post is edited for.
 enum class TFPostAction { paAccede, paDiscard, paEdit, paView, paAccedeEdit, paDiscardEdit };
 

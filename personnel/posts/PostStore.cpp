@@ -1,4 +1,5 @@
 #include "personnel/posts/PostStore.h"
+#include "personnel/posts/PostRules.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -18,11 +19,6 @@ namespace vc::personnel {
 
 namespace {
 
-double rateOf(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
 
 TPostKey keyOf(const QVariantMap& row) {
     return {{{row.value("DIC_OBLAST_ID").toInt(), row.value("GRUPPA").toInt(), row.value("TERRITORIY").toInt(),

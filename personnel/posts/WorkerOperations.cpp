@@ -1,4 +1,5 @@
 #include "personnel/posts/WorkerOperations.h"
+#include "personnel/posts/PostRules.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -21,11 +22,6 @@ namespace vc::personnel {
 
 namespace {
 
-double rateOf(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
 
 TOperationResult refuse(const QString& message) {
     ShowError(message);

@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <memory>

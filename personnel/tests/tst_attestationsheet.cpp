@@ -17,7 +17,7 @@
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -6,7 +6,7 @@
 #include "personnel/card/CardCommands.h"
 #include "personnel/tests/PersonnelFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

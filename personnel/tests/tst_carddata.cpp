@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

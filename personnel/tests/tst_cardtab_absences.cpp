@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 #include <QCalendarWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

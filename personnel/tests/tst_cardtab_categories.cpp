@@ -9,7 +9,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

@@ -13,7 +13,7 @@
 #include "shell/tests/ShellTestSupport.h"
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

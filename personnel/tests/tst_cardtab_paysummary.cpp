@@ -26,7 +26,7 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -34,7 +34,7 @@ using namespace vc;
 using namespace vc::cardtabs;
 
 namespace {
-const TWorkerKey kWorker{{3, 1, 2, 10}, 1};
+const TWorkerKey kWorkerCardtabPaysummary{{3, 1, 2, 10}, 1};
 
 // A post of the worker: number, staff row, rate, combination type, main, attestation, state, name.
 QString post(int id, int staffRow, const char* rate, int combination, bool main, const char* attestation = "null",
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QString, expected);
         for (const QString& sql : rows)
             f.exec(sql);
-        QCOMPARE(summaryText(ReCalcSummary(*f.db, kWorker, postName, nullptr, QDate(2024, 3, 20))), expected);
+        QCOMPARE(summaryText(ReCalcSummary(*f.db, kWorkerCardtabPaysummary, postName, nullptr, QDate(2024, 3, 20))), expected);
     }
 
     // What the record editor shows of the row's post.
@@ -381,8 +381,8 @@ private slots:
         QFETCH(QString, expected);
         f.exec(postRow);
         db::Transaction tr(*f.db, db::TransactionParams::readOnly());
-        const TPaySalaryFields s = PaySalaryFields(tr, kWorker, 4, db::Decimal::fromString(amount).rescaled(2), QDate(2024, 3, 20));
-        QVERIFY(!PaySalaryFields(tr, kWorker, 99, db::Decimal(0, 2), QDate(2024, 3, 20)).found);
+        const TPaySalaryFields s = PaySalaryFields(tr, kWorkerCardtabPaysummary, 4, db::Decimal::fromString(amount).rescaled(2), QDate(2024, 3, 20));
+        QVERIFY(!PaySalaryFields(tr, kWorkerCardtabPaysummary, 99, db::Decimal(0, 2), QDate(2024, 3, 20)).found);
         tr.commit();
         QVERIFY(s.found);
         QCOMPARE(QStringList({s.tariff, s.category, s.rate.toString(), s.fullSalary.toString(), s.salary.toString(),

@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QAction>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

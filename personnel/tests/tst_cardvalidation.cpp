@@ -6,7 +6,7 @@
 #include "scripts/demo/DemoCodes.h"
 #include "scripts/demo/DemoNames.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -13,7 +13,7 @@
 #include "webservices/CertificateRegister.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;

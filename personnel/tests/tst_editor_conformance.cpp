@@ -22,7 +22,7 @@
 #include "verification/PostVerifier.h"
 
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/tests/PersonnelFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -9,7 +9,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

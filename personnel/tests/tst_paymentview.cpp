@@ -10,7 +10,7 @@
 #include "personnel/register/PaymentView.h"
 #include "personnel/register/WorkerListQuery.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -10,7 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

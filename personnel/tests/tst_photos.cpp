@@ -6,7 +6,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 

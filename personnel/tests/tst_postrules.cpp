@@ -4,7 +4,7 @@
 #include "personnel/posts/PostRules.h"
 #include "personnel/tests/PersonnelFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

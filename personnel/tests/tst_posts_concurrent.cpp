@@ -10,7 +10,7 @@
 #include "personnel/workhistory/WorkBookEntries.h"
 
 #include <QScopeGuard>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <latch>
 #include <mutex>

@@ -8,7 +8,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -10,7 +10,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -10,7 +10,7 @@
 #include "scripts/demo/DemoData.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "core/tests/support/TestMain.h"
 #include "personnel/workhistory/ExperienceMath.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc::personnel;
 using namespace vc::personnel::experience_math;

@@ -13,7 +13,7 @@ using namespace vc;
 using namespace vc::personnel;
 
 namespace {
-const TWorkerKey kWorker{{3, 1, 2, 10}, 5};
+const TWorkerKey kWorkerServiceRecords{{3, 1, 2, 10}, 5};
 const TWorkerKey kOther{{3, 1, 2, 10}, 6};
 } // namespace
 
@@ -72,31 +72,31 @@ private slots:
         f.exec("insert into dic_experience_type (dic_experience_type_id, name, shortname, mark) "
                "values (7, 'стаж у медичних закладах області', 'мед', 0)");
         f.exec("update prg_tuning set syst_date = '2024-06-15'");
-        addWorker(kWorker, "Дем'яненко", QDate(2015, 3, 1));
+        addWorker(kWorkerServiceRecords, "Дем'яненко", QDate(2015, 3, 1));
         addWorker(kOther, "Кам'янська", QVariant());
         // stored medical service and the book from the hiring on
-        addRecord(kWorker, 1, 2, 10, 2, 5, QDate(2015, 3, 1));
-        addBook(kWorker, QDate(2015, 3, 1), QVariant(), "загальний, медичний");
-        addBook(kWorker, QDate(2020, 1, 1), QDate(2020, 1, 31), "медичний", "1"); // deducted
-        addBook(kWorker, QDate(2012, 1, 1), QDate(2012, 12, 31), "водій");
-        addBook(kWorker, QDate(2025, 1, 1), QVariant(), "медичний"); // after the dates below
+        addRecord(kWorkerServiceRecords, 1, 2, 10, 2, 5, QDate(2015, 3, 1));
+        addBook(kWorkerServiceRecords, QDate(2015, 3, 1), QVariant(), "загальний, медичний");
+        addBook(kWorkerServiceRecords, QDate(2020, 1, 1), QDate(2020, 1, 31), "медичний", "1"); // deducted
+        addBook(kWorkerServiceRecords, QDate(2012, 1, 1), QDate(2012, 12, 31), "водій");
+        addBook(kWorkerServiceRecords, QDate(2025, 1, 1), QVariant(), "медичний"); // after the dates below
     }
 
     void storedRecordAndBook() {
         // the worked case (19y 2m 6d) with January 2020 deducted: two pieces, each with both ends
-        QCOMPARE(text(QDate(2024, 3, 1), kWorker, 2), QStringLiteral("років: 19  місяців: 1  днів: 7"));
+        QCOMPARE(text(QDate(2024, 3, 1), kWorkerServiceRecords, 2), QStringLiteral("років: 19  місяців: 1  днів: 7"));
         // no stored record of the general kind: the book alone, both ends counted
-        QCOMPARE(text(QDate(2016, 2, 29), kWorker, 1), QStringLiteral("років: 0  місяців: 11  днів: 29"));
+        QCOMPARE(text(QDate(2016, 2, 29), kWorkerServiceRecords, 1), QStringLiteral("років: 0  місяців: 11  днів: 29"));
         // kinds by whole items: "мед" is part of "медичний" but no entry lists it
-        QCOMPARE(text(QDate(2024, 3, 1), kWorker, 7), QStringLiteral("років: 0  місяців: 0  днів: 0"));
+        QCOMPARE(text(QDate(2024, 3, 1), kWorkerServiceRecords, 7), QStringLiteral("років: 0  місяців: 0  днів: 0"));
         // the drivers' kind from its own entry; without a description the short text
-        QCOMPARE(TExperienceUtil::GetExperience(src(), QDate(2024, 3, 1), kWorker, 5, QString()),
+        QCOMPARE(TExperienceUtil::GetExperience(src(), QDate(2024, 3, 1), kWorkerServiceRecords, 5, QString()),
                  QStringLiteral("років:1  міс:0  дн:1"));
         f.tr->commit();
         // before the base date
-        QCOMPARE(text(QDate(2014, 3, 1), kWorker, 2), QStringLiteral("Дата розрахунку менша за дату початку відліку"));
+        QCOMPARE(text(QDate(2014, 3, 1), kWorkerServiceRecords, 2), QStringLiteral("Дата розрахунку менша за дату початку відліку"));
         // only time from a limit date
-        QCOMPARE(TExperienceUtil::GetExperience(src(), QDate(2024, 1, 1), QDate(2024, 3, 1), kWorker, 1, QString()),
+        QCOMPARE(TExperienceUtil::GetExperience(src(), QDate(2024, 1, 1), QDate(2024, 3, 1), kWorkerServiceRecords, 1, QString()),
                  QStringLiteral("років:0  міс:2  дн:1"));
         f.tr->commit();
     }
@@ -110,16 +110,16 @@ private slots:
     void payServicesUseTheComputation() {
         // before registration the core knows no length of service
         payServices().experience = nullptr;
-        QVERIFY(!GetExperience(kWorker, 2, QDate(2024, 3, 1)));
+        QVERIFY(!GetExperience(kWorkerServiceRecords, 2, QDate(2024, 3, 1)));
         RegisterWorkHistoryServices();
         // without the program's data module there is nothing to read from
-        QVERIFY(!GetExperience(kWorker, 2, QDate(2024, 3, 1)));
+        QVERIFY(!GetExperience(kWorkerServiceRecords, 2, QDate(2024, 3, 1)));
     }
 
     void newRecordDefaults() {
         // the hiring date first
         personnel::TExperience e;
-        e.New(src(), kWorker);
+        e.New(src(), kWorkerServiceRecords);
         QCOMPARE(e.date, QDate(2015, 3, 1));
         QCOMPARE(e.id, 2);
         QCOMPARE(e.years + e.months + e.days, 0);

@@ -9,7 +9,7 @@
 #include "personnel/posts/TempDiscardRecords.h"
 #include "personnel/tests/PersonnelFixture.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace vc;

@@ -6,7 +6,7 @@
 #include "personnel/objects/WorkerNames.h"
 #include "personnel/tests/PersonnelFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

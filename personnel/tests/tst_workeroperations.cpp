@@ -8,7 +8,7 @@
 #include "staff/PersonnelFacing.h"
 #include "staff/StaffUtil.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

@@ -5,7 +5,7 @@
 #include "staff/WorkerPosts.h"
 #include "staff/ui/FormZvitRabota.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::staff;

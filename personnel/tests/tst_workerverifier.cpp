@@ -7,7 +7,7 @@
 #include "personnel/card/CardData.h"
 #include "verification/WorkerVerifier.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace vc;

@@ -6,7 +6,7 @@
 #include "personnel/workhistory/Experience.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::personnel;

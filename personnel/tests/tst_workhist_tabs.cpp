@@ -20,7 +20,7 @@ using namespace vc::personnel;
 
 namespace {
 
-const TWorkerKey kWorker{{3, 1, 2, 10}, 1};
+const TWorkerKey kWorkerWorkhistTabs{{3, 1, 2, 10}, 1};
 
 // Runs `action` on the next modal window of type W once it is active.
 template <class W>
@@ -305,7 +305,7 @@ private slots:
     // The service tab: a stored record made in its editor shows the computed service; the
     // editor refuses 31 days.
     void serviceTab() {
-        auto tab = std::make_unique<TFormReg_Kadr_Experience>(kWorker);
+        auto tab = std::make_unique<TFormReg_Kadr_Experience>(kWorkerWorkhistTabs);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
         const int before = tab->Records()->rowCount();
@@ -335,7 +335,7 @@ private slots:
         db::Transaction tr(*f.db);
         const TExperienceSource src{*f.db, tr};
         QCOMPARE(tab->Records()->item(row, 3)->text(),
-                 TExperienceUtil::GetExperience(src, tab->DateEdit()->date(), kWorker, 6, QString::fromUtf8(kExperienceFormat)));
+                 TExperienceUtil::GetExperience(src, tab->DateEdit()->date(), kWorkerWorkhistTabs, 6, QString::fromUtf8(kExperienceFormat)));
         tr.commit();
 
         // a copy of the hiring entry in the service-period editor: its text emptied is stored as a
@@ -363,7 +363,7 @@ private slots:
     // kind out of the entries as a whole item.
     void serviceRecordDeletedFromTheBook() {
         f.exec("update reg_kadr_trud set experiencies = 'загальний, медичний, мед' where reg_kadr_trud_id = 91");
-        auto tab = std::make_unique<TFormReg_Kadr_Experience>(kWorker);
+        auto tab = std::make_unique<TFormReg_Kadr_Experience>(kWorkerWorkhistTabs);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
         int row = -1;
@@ -398,7 +398,7 @@ private slots:
 
     // The three tabs of a worker in one window; Esc in a docked tab closes the window, not the tab.
     void tabsOfAWorker() {
-        TFormWorkHistory window(kWorker);
+        TFormWorkHistory window(kWorkerWorkhistTabs);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.BookTab() && window.ServiceTab() && window.SurnameTab());

@@ -42,7 +42,7 @@ QString orderLine(bool bySubdivision, bool byMedType) {
     return o + QStringLiteral(", p.fio, et.dic_experience_type_id");
 }
 
-int intOr0(const QVariant& v) {
+int reportIntOr0(const QVariant& v) {
     return v.isValid() ? v.toInt() : 0;
 }
 
@@ -188,7 +188,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
             break;
         }
         const TWorkerKey worker{{s[R].toInt(), s[G].toInt(), s[T].toInt(), s[I].toInt()}, s[W].toInt()};
-        const int rowKind = intOr0(s[Kind]);
+        const int rowKind = reportIntOr0(s[Kind]);
         const TExperienceAmount atP = batch.Compute(worker, rowKind, c.p).amount;
         TExperienceAmount shown = atP;
         bool listed = !atP.isZero() && atP.years >= c.minYears;
@@ -216,7 +216,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
             lastMedType = 0;
             lastSubdivision = -1; // subdivision numbers repeat between institutions
         }
-        const int sub = intOr0(s[SubId]);
+        const int sub = reportIntOr0(s[SubId]);
         if (c.groupBySubdivision && sub != lastSubdivision) {
             lastSubdivision = sub;
             TExperienceReportRow g;
@@ -229,7 +229,7 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
                 running = 1;
             lastMedType = 0;
         }
-        const int medType = intOr0(s[MedType]);
+        const int medType = reportIntOr0(s[MedType]);
         if (c.groupByMedType && medType != lastMedType) {
             lastMedType = medType;
             TExperienceReportRow g;

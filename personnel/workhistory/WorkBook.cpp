@@ -28,18 +28,18 @@ struct Stmt {
     }
 };
 
-QVariant scalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
+QVariant bookScalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     Stmt s(src, sql, params);
     return s.q.next() ? s.q.value(0) : QVariant();
 }
 
-int intOr(const QVariant& v, int fallback) {
+int bookIntOr(const QVariant& v, int fallback) {
     bool ok = false;
     const int i = v.toInt(&ok);
     return v.isValid() && ok ? i : fallback;
 }
 
-QVariant idOrNull(int v) {
+QVariant bookIdOrNull(int v) {
     return v == -1 ? QVariant() : QVariant(v);
 }
 
@@ -51,7 +51,7 @@ QVariant dateOrNull(const QDate& d) {
 bool orderExists(TExperienceSource src, const TInstitutionKey& inst, const TWorkBookOrder& o) {
     if (o.group <= 0 || o.order <= 0)
         return false;
-    return scalar(src,
+    return bookScalar(src,
                   QStringLiteral("select 1 from reg_nakaz where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
                                  "and nom_ustan = :i and dic_gr_nakaz_id = :grp and reg_nakaz_id = :id"),
                   {{QStringLiteral("r"), inst.Region},
@@ -66,10 +66,10 @@ bool orderExists(TExperienceSource src, const TInstitutionKey& inst, const TWork
 TWorkBookOrder orderOf(TExperienceSource src, const TInstitutionKey& inst, const db::Query& q, const QString& suffix,
                        const QString& numberColumn, const QString& dateColumn) {
     TWorkBookOrder o;
-    o.group = intOr(q.value(QStringLiteral("dic_gr_nakaz_id") + suffix), -1);
-    o.order = intOr(q.value(QStringLiteral("reg_nakaz_id") + suffix), -1);
-    o.paragraph = intOr(q.value(QStringLiteral("reg_nakaz_txt_id") + suffix), -1);
-    o.item = intOr(q.value(QStringLiteral("reg_nakaz_txt_p_id") + suffix), -1);
+    o.group = bookIntOr(q.value(QStringLiteral("dic_gr_nakaz_id") + suffix), -1);
+    o.order = bookIntOr(q.value(QStringLiteral("reg_nakaz_id") + suffix), -1);
+    o.paragraph = bookIntOr(q.value(QStringLiteral("reg_nakaz_txt_id") + suffix), -1);
+    o.item = bookIntOr(q.value(QStringLiteral("reg_nakaz_txt_p_id") + suffix), -1);
     o.number = q.value(numberColumn).toString();
     o.date = q.value(dateColumn).toDate();
     o.manual = !orderExists(src, inst, o);
@@ -142,9 +142,9 @@ TWorkBookPost TWorkBookPost::Load(TExperienceSource src, const TPostKey& key) {
     for (int side = 0; side < 2; ++side) {
         const QString sfx = side ? QStringLiteral("0") : QString();
         auto& kind = side ? p.discardKind : p.accedeKind;
-        kind = {intOr(q.value(QStringLiteral("dic_gr_nakaz_id") + sfx), -1),
-                intOr(q.value(QStringLiteral("dic_gr_pitan_id") + sfx), -1),
-                intOr(q.value(QStringLiteral("dic_tip_dogov_id") + sfx), -1)};
+        kind = {bookIntOr(q.value(QStringLiteral("dic_gr_nakaz_id") + sfx), -1),
+                bookIntOr(q.value(QStringLiteral("dic_gr_pitan_id") + sfx), -1),
+                bookIntOr(q.value(QStringLiteral("dic_tip_dogov_id") + sfx), -1)};
     }
     p.accedeOrder = orderOf(src, key.Worker.Institution, q, QString(), QStringLiteral("nakaz_nom"),
                             QStringLiteral("nakaz_data"));
@@ -156,15 +156,15 @@ TWorkBookPost TWorkBookPost::Load(TExperienceSource src, const TPostKey& key) {
 namespace {
 void readEntry(TExperienceSource src, TNWorkBookRecord& r, const db::Query& q) {
     r.WBRecord = q.value(QStringLiteral("reg_kadr_trud_id")).toInt();
-    r.Kind = {intOr(q.value(QStringLiteral("dic_gr_nakaz_id2")), -1), intOr(q.value(QStringLiteral("dic_gr_pitan_id")), -1),
-              intOr(q.value(QStringLiteral("dic_tip_dogov_id")), -1)};
+    r.Kind = {bookIntOr(q.value(QStringLiteral("dic_gr_nakaz_id2")), -1), bookIntOr(q.value(QStringLiteral("dic_gr_pitan_id")), -1),
+              bookIntOr(q.value(QStringLiteral("dic_tip_dogov_id")), -1)};
     r.Text = q.value(QStringLiteral("nazva_vidom_rob")).toString();
     r.KZOT = q.value(QStringLiteral("nazva_kzot")).toString();
     r.PodrName = q.value(QStringLiteral("nazva_podr")).toString();
     r.PostName = q.value(QStringLiteral("nazva_pos")).toString();
     r.SpecName = q.value(QStringLiteral("nazva_spec")).toString();
-    r.InExperience = intOr(q.value(QStringLiteral("in_experience")), 0);
-    r.Number = intOr(q.value(QStringLiteral("number")), 0);
+    r.InExperience = bookIntOr(q.value(QStringLiteral("in_experience")), 0);
+    r.Number = bookIntOr(q.value(QStringLiteral("number")), 0);
     r.DateFrom = q.value(QStringLiteral("trud_date_from")).toDate();
     r.DateTo = q.value(QStringLiteral("trud_date_to")).toDate();
     r.InP2 = q.value(QStringLiteral("in_p2")).toString();
@@ -223,18 +223,18 @@ void TNWorkBookRecord::NewRecord(TExperienceSource src) {
     Substract.clear();
     const QVariantMap params = WorkerParams(m_worker);
     const QString cond = WorkerParamCondition();
-    Number = intOr(scalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + cond, params), 0) + 1;
+    Number = bookIntOr(bookScalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + cond, params), 0) + 1;
     InP2 = QStringLiteral("так");
-    const QDate lastTo = scalar(src, QStringLiteral("select max(trud_date_to) from reg_kadr_trud where ") + cond, params).toDate();
+    const QDate lastTo = bookScalar(src, QStringLiteral("select max(trud_date_to) from reg_kadr_trud where ") + cond, params).toDate();
     const QDate lastFrom =
-        scalar(src, QStringLiteral("select max(trud_date_from) from reg_kadr_trud where ") + cond, params).toDate();
+        bookScalar(src, QStringLiteral("select max(trud_date_from) from reg_kadr_trud where ") + cond, params).toDate();
     QDate last = lastTo;
     if (lastFrom.isValid() && (!last.isValid() || lastFrom > last))
         last = lastFrom;
     if (last.isValid()) {
         DateFrom = last.addDays(1);
     } else {
-        DateFrom = scalar(src, QStringLiteral("select prin_date from reg_kadr_pd where ") + cond, params).toDate();
+        DateFrom = bookScalar(src, QStringLiteral("select prin_date from reg_kadr_pd where ") + cond, params).toDate();
         if (!DateFrom.isValid())
             DateFrom = WorkingDate(src.db);
     }
@@ -260,7 +260,7 @@ void TNWorkBookRecord::CopyRecord(TExperienceSource src, const TNWorkBookRecord&
     Order = TWorkBookOrder();
     src.tr.startIfNeeded();
     WBRecord = GetNextRecordId(src.tr, QStringLiteral("reg_kadr_trud"), m_worker.Institution, m_worker.Worker);
-    Number = intOr(scalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + WorkerParamCondition(),
+    Number = bookIntOr(bookScalar(src, QStringLiteral("select max(number) from reg_kadr_trud where ") + WorkerParamCondition(),
                           WorkerParams(m_worker)),
                    0) +
              1;
@@ -296,10 +296,10 @@ void TNWorkBookRecord::SetDataSet(db::DataSet& ds) const {
     const QVariantMap key = WorkerParams(m_worker);
     for (auto it = key.begin(); it != key.end(); ++it)
         ds.setValue(it.key(), it.value());
-    ds.setValue(QStringLiteral("reg_kadr_trud_id"), idOrNull(WBRecord));
-    ds.setValue(QStringLiteral("dic_gr_nakaz_id2"), idOrNull(Kind[0]));
-    ds.setValue(QStringLiteral("dic_gr_pitan_id"), idOrNull(Kind[1]));
-    ds.setValue(QStringLiteral("dic_tip_dogov_id"), idOrNull(Kind[2]));
+    ds.setValue(QStringLiteral("reg_kadr_trud_id"), bookIdOrNull(WBRecord));
+    ds.setValue(QStringLiteral("dic_gr_nakaz_id2"), bookIdOrNull(Kind[0]));
+    ds.setValue(QStringLiteral("dic_gr_pitan_id"), bookIdOrNull(Kind[1]));
+    ds.setValue(QStringLiteral("dic_tip_dogov_id"), bookIdOrNull(Kind[2]));
     ds.setValue(QStringLiteral("nazva_vidom_rob"), Text);
     ds.setValue(QStringLiteral("nazva_kzot"), KZOT);
     ds.setValue(QStringLiteral("nazva_podr"), PodrName);
@@ -312,10 +312,10 @@ void TNWorkBookRecord::SetDataSet(db::DataSet& ds) const {
     ds.setValue(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
     ds.setValue(QStringLiteral("nakaz_nom"), Order.entryNumber());
     if (!Order.manual) {
-        ds.setValue(QStringLiteral("dic_gr_nakaz_id"), idOrNull(Order.group));
-        ds.setValue(QStringLiteral("reg_nakaz_id"), idOrNull(Order.order));
-        ds.setValue(QStringLiteral("reg_nakaz_txt_id"), idOrNull(Order.paragraph));
-        ds.setValue(QStringLiteral("reg_nakaz_txt_p_id"), idOrNull(Order.item));
+        ds.setValue(QStringLiteral("dic_gr_nakaz_id"), bookIdOrNull(Order.group));
+        ds.setValue(QStringLiteral("reg_nakaz_id"), bookIdOrNull(Order.order));
+        ds.setValue(QStringLiteral("reg_nakaz_txt_id"), bookIdOrNull(Order.paragraph));
+        ds.setValue(QStringLiteral("reg_nakaz_txt_p_id"), bookIdOrNull(Order.item));
     }
     ds.setValue(QStringLiteral("in_p2"), InP2);
     if (ds.hasField(QStringLiteral("experiencies")))
@@ -329,9 +329,9 @@ void TNWorkBookRecord::Store(TExperienceSource src) const {
     p.insert(QStringLiteral("reg_kadr_trud_id"), WBRecord);
     p.insert(QStringLiteral("trud_date_from"), dateOrNull(DateFrom));
     p.insert(QStringLiteral("trud_date_to"), dateOrNull(DateTo));
-    p.insert(QStringLiteral("dic_gr_nakaz_id2"), idOrNull(Kind[0]));
-    p.insert(QStringLiteral("dic_gr_pitan_id"), idOrNull(Kind[1]));
-    p.insert(QStringLiteral("dic_tip_dogov_id"), idOrNull(Kind[2]));
+    p.insert(QStringLiteral("dic_gr_nakaz_id2"), bookIdOrNull(Kind[0]));
+    p.insert(QStringLiteral("dic_gr_pitan_id"), bookIdOrNull(Kind[1]));
+    p.insert(QStringLiteral("dic_tip_dogov_id"), bookIdOrNull(Kind[2]));
     p.insert(QStringLiteral("nazva_vidom_rob"), Text);
     p.insert(QStringLiteral("nazva_kzot"), KZOT);
     p.insert(QStringLiteral("nazva_podr"), PodrName);
@@ -340,10 +340,10 @@ void TNWorkBookRecord::Store(TExperienceSource src) const {
     p.insert(QStringLiteral("nakaz_nom"), Order.entryNumber());
     p.insert(QStringLiteral("nakaz_date"), dateOrNull(Order.date));
     const bool linked = !Order.manual;
-    p.insert(QStringLiteral("dic_gr_nakaz_id"), linked ? idOrNull(Order.group) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_id"), linked ? idOrNull(Order.order) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_txt_id"), linked ? idOrNull(Order.paragraph) : QVariant());
-    p.insert(QStringLiteral("reg_nakaz_txt_p_id"), linked ? idOrNull(Order.item) : QVariant());
+    p.insert(QStringLiteral("dic_gr_nakaz_id"), linked ? bookIdOrNull(Order.group) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_id"), linked ? bookIdOrNull(Order.order) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_txt_id"), linked ? bookIdOrNull(Order.paragraph) : QVariant());
+    p.insert(QStringLiteral("reg_nakaz_txt_p_id"), linked ? bookIdOrNull(Order.item) : QVariant());
     p.insert(QStringLiteral("in_p2"), InP2);
     p.insert(QStringLiteral("in_experience"), InExperience);
     p.insert(QStringLiteral("number"), Number);
@@ -368,7 +368,7 @@ void TNWorkBookRecord::Store(TExperienceSource src) const {
     }
     const QString keyCond = WorkerParamCondition() + QStringLiteral(" and reg_kadr_trud_id = :reg_kadr_trud_id");
     const bool exists =
-        scalar(src, QStringLiteral("select 1 from reg_kadr_trud where ") + keyCond, p).isValid();
+        bookScalar(src, QStringLiteral("select 1 from reg_kadr_trud where ") + keyCond, p).isValid();
     QStringList cols, vals, sets;
     for (const char* c : kEntryColumns) {
         cols << QLatin1String(c);
@@ -409,7 +409,7 @@ bool TNWorkBook::Load(TExperienceSource src) {
     Series = s.q.value(0).toString();
     BookNumber = s.q.value(1).toString();
     Date = s.q.value(2).toDate();
-    Before = {intOr(s.q.value(5), 0), intOr(s.q.value(4), 0), intOr(s.q.value(3), 0)};
+    Before = {bookIntOr(s.q.value(5), 0), bookIntOr(s.q.value(4), 0), bookIntOr(s.q.value(3), 0)};
     return true;
 }
 
@@ -481,7 +481,7 @@ QString TWorkBook::GetWorkBookNote(TExperienceSource src, const TPostKey& apost,
     p.insert(QStringLiteral("podr"), post.subdivision);
     p.insert(QStringLiteral("pos"), post.staffPost);
     p.insert(QStringLiteral("specName"), post.speciality);
-    return scalar(src,
+    return bookScalar(src,
                   QStringLiteral("select nazva_vidom_rob from reg_kadr_trud where ") + WorkerParamCondition() +
                       QStringLiteral(" and ") + dateColumn +
                       QStringLiteral(" = :d and coalesce(nazva_podr, '') = :podr and coalesce(nazva_pos, '') = :pos "

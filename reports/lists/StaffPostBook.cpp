@@ -33,13 +33,13 @@ using staff::moneyValue;
 // A chain of replacements is followed this deep at most; a worker met again ends it.
 constexpr int kChainDepth = staff::ReplacementChainDepth;
 
-struct Subdivision {
+struct BookSubdivision {
     int id = 0;
     QString prioritet, name;
     bool separate = false;
 };
 
-struct StaffRow {
+struct BookStaffRow {
     int id = 0;
     int subdivision = 0;
     QString name;
@@ -49,7 +49,7 @@ struct StaffRow {
     db::Decimal forCategory(int c) const { return c == 2 ? salary2 : c == 3 ? salary1 : c == 4 ? salaryV : salary; }
 };
 
-struct Post {
+struct BookPost {
     int id = 0;
     TWorkerKey worker;
     int staff = 0;
@@ -101,19 +101,19 @@ private:
     db::Transaction m_tr;
     staff::TStatementCache m_cache;    // the statements of the run, prepared once
     QString m_noCategory;              // the short name of category 6
-    QHash<int, QList<Post>> m_posts;   // by staff row
-    QList<Subdivision> m_all;          // every subdivision of the institution
+    QHash<int, QList<BookPost>> m_posts;   // by staff row
+    QList<BookSubdivision> m_all;          // every subdivision of the institution
 
     std::optional<QVariant> scalar(const QString& sql, const QVariantMap& params)
     {
         return staff::scalarValue(m_tr, sql, params);
     }
     void load();
-    QString separateOwner(const Subdivision& s) const;
-    void category(TPostBookRow& row, const StaffRow& staff, const Post& p, int& c);
+    QString separateOwner(const BookSubdivision& s) const;
+    void category(TPostBookRow& row, const BookStaffRow& staff, const BookPost& p, int& c);
     QString decree(const TWorkerKey& w, QString& from, QString& to);
-    QString replacedNames(const Post& p);
-    void addReplaced(QList<TPostBookRow>& out, const TPostBookRow& base, const StaffRow& staff, const Post& by,
+    QString replacedNames(const BookPost& p);
+    void addReplaced(QList<TPostBookRow>& out, const TPostBookRow& base, const BookStaffRow& staff, const BookPost& by,
                      QSet<int>& seen, int depth);
 };
 
@@ -142,7 +142,7 @@ void Builder::load()
     staff::bindParams(q, staff::institutionParams(m_o.institution));
     q.execute();
     while (q.next()) {
-        Post p;
+        BookPost p;
         p.id = intValue(q.value(0));
         p.worker = {{intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3)), intValue(q.value(4))},
                     intValue(q.value(5))};
@@ -166,18 +166,18 @@ void Builder::load()
     }
 }
 
-QString Builder::separateOwner(const Subdivision& s) const
+QString Builder::separateOwner(const BookSubdivision& s) const
 {
     // the nearest subdivision above it that stands apart
-    const Subdivision* owner = nullptr;
-    for (const Subdivision& o : m_all)
+    const BookSubdivision* owner = nullptr;
+    for (const BookSubdivision& o : m_all)
         if (o.separate && o.id != s.id && s.prioritet.startsWith(o.prioritet + QLatin1Char('.')) &&
             (!owner || o.prioritet.size() > owner->prioritet.size()))
             owner = &o;
     return owner ? owner->name : QString();
 }
 
-void Builder::category(TPostBookRow& row, const StaffRow& staff, const Post& p, int& c)
+void Builder::category(TPostBookRow& row, const BookStaffRow& staff, const BookPost& p, int& c)
 {
     c = 6;
     if (staff.medType == 3 || (staff.medType == 6 && !IsDoctorLikePost(staff.postCode)))
@@ -258,21 +258,21 @@ QString Builder::decree(const TWorkerKey& w, QString& from, QString& to)
     return QStringLiteral("found");
 }
 
-QString Builder::replacedNames(const Post& p)
+QString Builder::replacedNames(const BookPost& p)
 {
     const TInstitutionKey& i = p.worker.Institution;
     return staff::GetReplacedWorkerNames(p.worker.Worker, i.Region, i.Group, i.Territory, i.Institution, p.id, 0,
                                          kChainDepth, QString(), &m_tr);
 }
 
-void Builder::addReplaced(QList<TPostBookRow>& out, const TPostBookRow& base, const StaffRow& staff, const Post& by,
+void Builder::addReplaced(QList<TPostBookRow>& out, const TPostBookRow& base, const BookStaffRow& staff, const BookPost& by,
                           QSet<int>& seen, int depth)
 {
     if (depth >= kChainDepth)
         return;
     // the replaced worker's temporarily given up post on the same staff row
-    const Post* post = nullptr;
-    for (const Post& p : m_posts.value(staff.id))
+    const BookPost* post = nullptr;
+    for (const BookPost& p : m_posts.value(staff.id))
         if (p.state == QLatin1String("3") && p.worker.Worker == by.replaced.Worker &&
             p.worker.Institution == by.replaced.Institution) {
             post = &p;
@@ -324,14 +324,14 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
 {
     load();
     // the subdivisions of the book, in the order shown
-    QList<Subdivision> subs;
-    for (const Subdivision& s : m_all)
+    QList<BookSubdivision> subs;
+    for (const BookSubdivision& s : m_all)
         if (m_o.subdivision == -1 || s.id == m_o.subdivision || s.prioritet.startsWith(m_o.prioritet + QLatin1Char('.')))
             subs.append(s);
-    std::sort(subs.begin(), subs.end(), [](const Subdivision& a, const Subdivision& b) {
+    std::sort(subs.begin(), subs.end(), [](const BookSubdivision& a, const BookSubdivision& b) {
         return a.prioritet != b.prioritet ? a.prioritet < b.prioritet : a.id < b.id;
     });
-    QHash<int, QList<StaffRow>> staffRows;
+    QHash<int, QList<BookStaffRow>> staffRows;
     {
         QVariantMap params = staff::institutionParams(m_o.institution);
         QString sql = QStringLiteral("select shtat.reg_shtat_id, shtat.dic_podrazd_id, shtat.nazva, shtat.stavka, "
@@ -350,7 +350,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
         staff::bindParams(q, params);
         q.execute();
         while (q.next()) {
-            StaffRow r;
+            BookStaffRow r;
             r.id = intValue(q.value(0));
             r.subdivision = intValue(q.value(1));
             r.name = q.value(2).toString().trimmed();
@@ -385,7 +385,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
     for (int si = 0; si < subs.size(); ++si) {
         if (progress && !progress(si, int(subs.size())))
             return {};
-        const Subdivision& s = subs[si];
+        const BookSubdivision& s = subs[si];
         TPostBookRow base;
         base.subdivisionName = s.name;
         base.separateName = separateOwner(s);
@@ -397,7 +397,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             base.separateName = institutionName;
         }
         Totals& t = own[si];
-        for (const StaffRow& r : staffRows.value(s.id)) {
+        for (const BookStaffRow& r : staffRows.value(s.id)) {
             t.all = DecimalAdd(t.all, r.all);
             t.free = DecimalAdd(t.free, r.free);
             t.occupied = DecimalAdd(t.occupied, r.occupied);
@@ -410,16 +410,16 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
             staffBase.occupied = r.occupied;
             QList<TPostBookRow> rows;
             if (m_o.names) {
-                QList<Post> posts = m_posts.value(r.id);
+                QList<BookPost> posts = m_posts.value(r.id);
                 // main and part-time posts: the occupied ones first, then the absent, by name;
                 // a worker replaced on this staff row shows only after his substitute
-                QList<const Post*> main, other;
-                for (const Post& p : posts) {
+                QList<const BookPost*> main, other;
+                for (const BookPost& p : posts) {
                     if (!p.counted())
                         continue;
                     if (p.kind == 0 || p.kind == 1 || p.kind == 2) {
                         bool shownBySubstitute = false;
-                        for (const Post& by : posts)
+                        for (const BookPost& by : posts)
                             if (by.state != QLatin1String("2") && by.state != QLatin1String("4") && by.replaces() &&
                                 by.replaced.Worker == p.worker.Worker && by.replaced.Institution == p.worker.Institution) {
                                 shownBySubstitute = true;
@@ -431,13 +431,13 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
                         other << &p;
                     }
                 }
-                std::stable_sort(main.begin(), main.end(), [](const Post* a, const Post* b) {
+                std::stable_sort(main.begin(), main.end(), [](const BookPost* a, const BookPost* b) {
                     return a->state != b->state ? a->state < b->state : a->name < b->name;
                 });
-                std::stable_sort(other.begin(), other.end(), [](const Post* a, const Post* b) { return a->name < b->name; });
+                std::stable_sort(other.begin(), other.end(), [](const BookPost* a, const BookPost* b) { return a->name < b->name; });
                 main << other;
-                for (const Post* pp : main) {
-                    const Post& p = *pp;
+                for (const BookPost* pp : main) {
+                    const BookPost& p = *pp;
                     const bool isMain = p.kind == 0 || p.kind == 1 || p.kind == 2;
                     const bool active = p.state == QLatin1String("1");
                     TPostBookRow row = staffBase;

@@ -40,7 +40,7 @@ QString conditionsFilter(const TSummaryConditions& c, const QString& alias, bool
     return sql;
 }
 
-struct Subdivision {
+struct SummarySubdivision {
     TInstitutionKey institution;
     int id = 0;
     QString prioritet;
@@ -48,7 +48,7 @@ struct Subdivision {
     QString institutionName;
 };
 
-struct StaffRow {
+struct SummaryStaffRow {
     TStaffKey key;
     int subdivision = 0;
     QString prioritet;             // its subdivision's
@@ -71,7 +71,7 @@ struct StaffRow {
     }
 };
 
-struct Post {
+struct SummaryPost {
     db::Decimal rates;
     double koef = 0;
     int category = 0;
@@ -95,7 +95,7 @@ bool sameInstitution(const TInstitutionKey& a, const TInstitutionKey& b)
 }
 
 // the subdivision's own rows and those of the subdivisions below it
-bool inBranch(const StaffRow& r, const Subdivision& s)
+bool inBranch(const SummaryStaffRow& r, const SummarySubdivision& s)
 {
     return sameInstitution(r.key.Institution, s.institution) &&
            (r.subdivision == s.id || r.prioritet.startsWith(s.prioritet + QLatin1Char('.')));
@@ -118,8 +118,8 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
-    QList<Subdivision> subdivisions;
-    QList<StaffRow> staffRows;
+    QList<SummarySubdivision> subdivisions;
+    QList<SummaryStaffRow> staffRows;
     {
         QVariantMap params;
         const QString filter = conditionsFilter(c, QStringLiteral("podr."), true, params);
@@ -161,7 +161,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         staff::bindParams(q, params);
         q.execute();
         while (q.next()) {
-            StaffRow r;
+            SummaryStaffRow r;
             r.key = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
                      intValue(q.value(4))};
             r.subdivision = intValue(q.value(5));
@@ -179,7 +179,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         }
     }
     // the occupied posts of the rows, with the end of the attestation each is linked to
-    std::map<StaffId, QList<Post>> posts;
+    std::map<StaffId, QList<SummaryPost>> posts;
     {
         QVariantMap params;
         db::Query q(database, tr);
@@ -197,7 +197,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         while (q.next()) {
             const TStaffKey key{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
                                 intValue(q.value(4))};
-            Post p;
+            SummaryPost p;
             p.rates = moneyValue(q.value(5));
             p.koef = isNullValue(q.value(6)) ? 0.0 : staff::doubleValue(q.value(6));
             p.category = isNullValue(q.value(7)) ? 0 : intValue(q.value(7));
@@ -209,14 +209,14 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
 
     // the fund of each row: its free rates at the salary of the row's category for vacancies,
     // each post at the salary of its worker's category while the attestation holds
-    for (StaffRow& r : staffRows) {
+    for (SummaryStaffRow& r : staffRows) {
         r.fund = times(r.free, r.forCategory(r.vacantCategory));
         if (r.occupied.units <= 0)
             continue;
         const auto held = posts.find(idOf(r.key));
         if (held == posts.end())
             continue;
-        for (const Post& p : held->second) {
+        for (const SummaryPost& p : held->second) {
             // a kind of employment whose coefficient counts as nothing adds nothing
             if (std::nearbyint(p.koef) == 0)
                 continue;
@@ -237,7 +237,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
     for (int i = 0; i < subdivisions.size(); ++i) {
         if (progress && !progress(i, int(subdivisions.size())))
             break;
-        const Subdivision& s = subdivisions[i];
+        const SummarySubdivision& s = subdivisions[i];
         if (institutionAt < 0 || !sameInstitution(result[institutionAt].institution, s.institution)) {
             closeInstitution();
             TSummaryRow head;
@@ -253,7 +253,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         row.prioritet = s.prioritet;
         row.name = s.name;
         row.institutionName = s.institutionName;
-        for (const StaffRow& r : staffRows) {
+        for (const SummaryStaffRow& r : staffRows) {
             if (!inBranch(r, s))
                 continue;
             row.rates = DecimalAdd(row.rates, r.rates);
@@ -272,7 +272,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         // the institution counts the uppermost subdivisions of the selection: one below another
         // that is summarised is counted within it already
         bool below = false;
-        for (const Subdivision& other : subdivisions)
+        for (const SummarySubdivision& other : subdivisions)
             if (sameInstitution(other.institution, s.institution) && other.id != s.id && !other.prioritet.isEmpty() &&
                 s.prioritet.startsWith(other.prioritet + QLatin1Char('.'))) {
                 below = true;

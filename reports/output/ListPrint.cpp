@@ -13,10 +13,10 @@ namespace vc::reports {
 
 namespace {
 
-QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString listTwo(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 // "A1" → (0, 0)
-std::pair<int, int> cellOf(const QString& name)
+std::pair<int, int> listCellOf(const QString& name)
 {
     int col = 0, i = 0;
     while (i < name.size() && name[i].isLetter())
@@ -42,7 +42,7 @@ bool printInto(Doc& doc, const TListPrintJob& job)
     bool ok = true;
     const QMap<QString, QString> header = ListHeaderCells(job);
     for (auto it = header.cbegin(); it != header.cend(); ++it) {
-        const auto [c, r] = cellOf(it.key());
+        const auto [c, r] = listCellOf(it.key());
         ok = doc.InsertIntoCell(c, r, it.value()) && ok;
     }
     QList<int> columns; // the shown fields
@@ -123,10 +123,10 @@ QMap<QString, QString> ListHeaderCells(const TListPrintJob& job)
 {
     QMap<QString, QString> cells;
     const QDateTime& at = job.printedAt;
-    cells.insert(QStringLiteral("A1"), QCoreApplication::translate("vc::reports::ListPrint", "Дата друку:") + QLatin1Char(' ') + two(at.date().day()) + QLatin1Char('.') +
-                                          two(at.date().month()) + QLatin1Char('.') + QString::number(at.date().year()) +
-                                          QStringLiteral(" (") + two(at.time().hour()) + QLatin1Char(':') +
-                                          two(at.time().minute()) + QLatin1Char(':') + two(at.time().second()) +
+    cells.insert(QStringLiteral("A1"), QCoreApplication::translate("vc::reports::ListPrint", "Дата друку:") + QLatin1Char(' ') + listTwo(at.date().day()) + QLatin1Char('.') +
+                                          listTwo(at.date().month()) + QLatin1Char('.') + QString::number(at.date().year()) +
+                                          QStringLiteral(" (") + listTwo(at.time().hour()) + QLatin1Char(':') +
+                                          listTwo(at.time().minute()) + QLatin1Char(':') + listTwo(at.time().second()) +
                                           QLatin1Char(')'));
     const QString name = upperName(job.templateName);
     if (name == QLatin1String("PRAC_PENS.XLT") || name == QLatin1String("PRAC_PENS2.XLT")) {

@@ -156,7 +156,7 @@ template <typename T, size_t N> constexpr int count(const T (&)[N]) {
     return int(N);
 }
 
-QString u(const char* s) {
+QString uName(const char* s) {
     return QString::fromUtf8(s);
 }
 
@@ -184,11 +184,11 @@ Sex NameMaker::sexFor(Sex wanted) const {
 }
 
 QString NameMaker::maleName() {
-    return u(kMaleNames[m_rnd.range(0, count(kMaleNames) - 1)].name);
+    return uName(kMaleNames[m_rnd.range(0, count(kMaleNames) - 1)].name);
 }
 
 QString NameMaker::femaleName() {
-    return u(kFemaleNames[m_rnd.range(0, count(kFemaleNames) - 1)]);
+    return uName(kFemaleNames[m_rnd.range(0, count(kFemaleNames) - 1)]);
 }
 
 PersonName NameMaker::make(Sex sex) {
@@ -196,18 +196,18 @@ PersonName NameMaker::make(Sex sex) {
     if (m_made < count(kShowcase)) {
         const Showcase& s = kShowcase[m_made++];
         p.sex = s.sex;
-        p.surname = u(s.surname);
-        p.name = u(s.name);
-        p.patronymic = u(s.patronymic);
+        p.surname = uName(s.surname);
+        p.name = uName(s.name);
+        p.patronymic = uName(s.patronymic);
         return p;
     }
     ++m_made;
     p.sex = sex;
     const SurnamePair& sn = kSurnames[m_rnd.range(0, count(kSurnames) - 1)];
-    p.surname = u(sex == Sex::Male ? sn.male : sn.female);
+    p.surname = uName(sex == Sex::Male ? sn.male : sn.female);
     p.name = sex == Sex::Male ? maleName() : femaleName();
     const MaleName& father = kMaleNames[m_rnd.range(0, count(kMaleNames) - 1)];
-    p.patronymic = u(sex == Sex::Male ? father.sonOf : father.daughterOf);
+    p.patronymic = uName(sex == Sex::Male ? father.sonOf : father.daughterOf);
     return p;
 }
 
@@ -269,7 +269,7 @@ const std::vector<RegionPlaces>& knownRegions() {
         std::vector<RegionPlaces> out;
         for (const Row& r : rows)
             out.push_back(
-                {r.id, u(r.centre), u(r.town), u(r.townAdj), u(r.district), u(r.university), u(r.postal)});
+                {r.id, uName(r.centre), uName(r.town), uName(r.townAdj), uName(r.district), uName(r.university), uName(r.postal)});
         return out;
     }();
     return regions;

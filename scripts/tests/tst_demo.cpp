@@ -8,7 +8,7 @@
 #include "scripts/demo/DemoData.h"
 
 #include <QCryptographicHash>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

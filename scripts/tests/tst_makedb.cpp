@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TstMakeDb : public QObject {
     Q_OBJECT

@@ -195,3 +195,5 @@ void TAlterForm::placeButtons() {
 }
 
 } // namespace vc
+
+#include "moc_AlterForm.cpp"

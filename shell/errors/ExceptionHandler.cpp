@@ -159,3 +159,5 @@ bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 } // namespace vc
+
+#include "moc_ExceptionHandler.cpp"

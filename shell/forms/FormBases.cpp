@@ -477,3 +477,5 @@ void MinimizeApplication() {
 }
 
 } // namespace vc
+
+#include "moc_FormBases.cpp"

@@ -492,3 +492,5 @@ QStringList TDataBinding::fields() const {
 }
 
 } // namespace vc
+
+#include "moc_FieldEditors.cpp"

@@ -102,3 +102,5 @@ void TMultiSelectModel::sort(int column, Qt::SortOrder order) {
 }
 
 } // namespace vc
+
+#include "moc_MultiSelectModel.cpp"

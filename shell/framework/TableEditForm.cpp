@@ -219,3 +219,5 @@ bool TTableEditForm::SaveRecord() {
 }
 
 } // namespace vc
+
+#include "moc_TableEditForm.cpp"

@@ -781,3 +781,5 @@ std::optional<QStringList> TTableListForm::PickManyWith(TTableListForm& list, co
 }
 
 } // namespace vc
+
+#include "moc_TableListForm.cpp"

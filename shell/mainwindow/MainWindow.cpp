@@ -420,3 +420,5 @@ void TFMain::runFirstActivation()
 }
 
 } // namespace vc
+
+#include "moc_MainWindow.cpp"

@@ -545,3 +545,5 @@ bool TWorkerSelectForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_WorkerSelect.cpp"

@@ -52,7 +52,7 @@ int SettingsStartPage = 0;
 
 namespace {
 
-using S = TIniSetting;
+using Ini = TIniSetting;
 
 QStringList yesNo() {
     return {QCoreApplication::translate("vc::TPrgTuning", "так"), QCoreApplication::translate("vc::TPrgTuning", "ні")};
@@ -64,37 +64,37 @@ struct GeneralRow {
     const char16_t* name;
     const char* caption; // translated where shown
     int initial; // position; -1 for the lists with their own items
-    S setting;
+    Ini setting;
 };
 
 const GeneralRow kGeneral[] = {
-    {u"KADR_START", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Активізація реєстру кадрів при старті програми"), 1, S::isRegKadrStartup},
-    {u"MISTO_SELO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Додавати \"м.\", \"с.\" в назву населеного пункту"), 0, S::isAddMistoSelo},
-    {u"PER_TERMIN_DO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Розраховувати \"Термін до\" в закладці \"атестація\" під час перевірки"), 0, S::isCalculateAttestTerm},
-    {u"VER_IDENTNUM", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти відповідність ідентифікаційного коду даті народження"), 0, S::isVerifyIdentNumber},
-    {u"AutoFilterFreeStavka", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по вільним ставкам при вході з посад"), 0, S::isShtatFilterOnFreeRates},
-    {u"AutoFilterMedPrac", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по типу мед.персон. при вході з посад"), 0, S::isShtatFilterOnTipMedPrac},
-    {u"cbFreeJoinRate", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Зняти обмеження при наданні сумісництва"), 0, S::isFreeJoinRate},
-    {u"VacationByPost", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Надання відпустки за окремими посадами"), 0, S::isVacationByPost},
-    {u"PrintGrouping", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Друкувати назви рівнів групування (обл., група, тер., заклад)"), 0, S::isPrintGrouping},
-    {u"DentalInstruction", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Форма 20 т. 1100: розрахунок 47, 48 і 93 рядків по інструкції"), 0, S::isDentalInstruction},
-    {u"ConsiderManualConfiguration", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати ручну настройку при формуванні 17-их форм"), 1, S::isConsiderManualConfiguration},
-    {u"ConsiderEducationSpecInF17T1001", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати кваліфікацію по диплому при розрахунку форми 17 т.1001"), 0, S::isConsiderEducationSpecInF17T1001},
-    {u"ZVIT_ATTEST", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При розрахунку атестації та кваліфікації для середніх\nмед.працівників враховувати спеціальність основної посади "), 0, S::isGetSpecForAttest},
-    {u"RORDER", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Порядок сортування реєстру"), -1, S::isGetUstanSort},
-    {u"UstanRateVerify", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити перевірку кількості ставок"), 1, S::isUstanRateVerify},
-    {u"isXP", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Стиль меню"), -1, S::isMenuXPStyle},
-    {u"isText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Підписи на кнопках на панелі інструментів"), 0, S::isTextOnToolBar},
-    {u"isNewText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Нові підписи на кнопках на панелі інструментів"), 0, S::isNewTextOnToolBar},
-    {u"ZEBRA", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Черезрядкове розфарбування таблиць"), -1, S::isGridColor},
-    {u"GBAK_BU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази перед еталонуванням довідників"), 0, S::isAdjustmentBeforeEtalon},
-    {u"GBAK_AU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази після оновлення"), 0, S::isAdjustmentAfterUpdate},
-    {u"EtalonQueryBox", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Запит приведення до еталонних довідників після оновлення"), 1, S::isEtalonQueryBoxAfterUpdate},
-    {u"GBack_AImport", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази даних після імпорту"), 0, S::isAdjustmentAfterImport},
-    {u"NAKAZ_EDIT", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Дозволити редагування записів внесених наказом"), 1, S::isCanEditNakazRecords},
-    {u"SHW_COUNT_TRG", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Показувати при старті програми порушення в структурі бази даних"), 0, S::isStartShowBaseDiscrepancy},
-    {u"bVerifyPhone", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти телефонний номер при заповненні карток та мед.закладів"), 1, S::isVerifyPhone},
-    {u"AppMessages", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При старті програми відображати повідомлення"), 1, S::isAppMessages},
+    {u"KADR_START", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Активізація реєстру кадрів при старті програми"), 1, Ini::isRegKadrStartup},
+    {u"MISTO_SELO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Додавати \"м.\", \"с.\" в назву населеного пункту"), 0, Ini::isAddMistoSelo},
+    {u"PER_TERMIN_DO", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Розраховувати \"Термін до\" в закладці \"атестація\" під час перевірки"), 0, Ini::isCalculateAttestTerm},
+    {u"VER_IDENTNUM", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти відповідність ідентифікаційного коду даті народження"), 0, Ini::isVerifyIdentNumber},
+    {u"AutoFilterFreeStavka", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по вільним ставкам при вході з посад"), 0, Ini::isShtatFilterOnFreeRates},
+    {u"AutoFilterMedPrac", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Фільтр у штатному розписі по типу мед.персон. при вході з посад"), 0, Ini::isShtatFilterOnTipMedPrac},
+    {u"cbFreeJoinRate", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Зняти обмеження при наданні сумісництва"), 0, Ini::isFreeJoinRate},
+    {u"VacationByPost", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Надання відпустки за окремими посадами"), 0, Ini::isVacationByPost},
+    {u"PrintGrouping", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Друкувати назви рівнів групування (обл., група, тер., заклад)"), 0, Ini::isPrintGrouping},
+    {u"DentalInstruction", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Форма 20 т. 1100: розрахунок 47, 48 і 93 рядків по інструкції"), 0, Ini::isDentalInstruction},
+    {u"ConsiderManualConfiguration", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати ручну настройку при формуванні 17-их форм"), 1, Ini::isConsiderManualConfiguration},
+    {u"ConsiderEducationSpecInF17T1001", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Враховувати кваліфікацію по диплому при розрахунку форми 17 т.1001"), 0, Ini::isConsiderEducationSpecInF17T1001},
+    {u"ZVIT_ATTEST", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При розрахунку атестації та кваліфікації для середніх\nмед.працівників враховувати спеціальність основної посади "), 0, Ini::isGetSpecForAttest},
+    {u"RORDER", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Порядок сортування реєстру"), -1, Ini::isGetUstanSort},
+    {u"UstanRateVerify", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити перевірку кількості ставок"), 1, Ini::isUstanRateVerify},
+    {u"isXP", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Стиль меню"), -1, Ini::isMenuXPStyle},
+    {u"isText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Підписи на кнопках на панелі інструментів"), 0, Ini::isTextOnToolBar},
+    {u"isNewText", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Нові підписи на кнопках на панелі інструментів"), 0, Ini::isNewTextOnToolBar},
+    {u"ZEBRA", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Черезрядкове розфарбування таблиць"), -1, Ini::isGridColor},
+    {u"GBAK_BU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази перед еталонуванням довідників"), 0, Ini::isAdjustmentBeforeEtalon},
+    {u"GBAK_AU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази після оновлення"), 0, Ini::isAdjustmentAfterUpdate},
+    {u"EtalonQueryBox", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Запит приведення до еталонних довідників після оновлення"), 1, Ini::isEtalonQueryBoxAfterUpdate},
+    {u"GBack_AImport", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Проводити корегування бази даних після імпорту"), 0, Ini::isAdjustmentAfterImport},
+    {u"NAKAZ_EDIT", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Дозволити редагування записів внесених наказом"), 1, Ini::isCanEditNakazRecords},
+    {u"SHW_COUNT_TRG", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Показувати при старті програми порушення в структурі бази даних"), 0, Ini::isStartShowBaseDiscrepancy},
+    {u"bVerifyPhone", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти телефонний номер при заповненні карток та мед.закладів"), 1, Ini::isVerifyPhone},
+    {u"AppMessages", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При старті програми відображати повідомлення"), 1, Ini::isAppMessages},
 };
 
 // Checked in this order; the driver bonuses are percents like the others.
@@ -228,8 +228,8 @@ TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
 
     // Creation: the backup and export folders from the settings, the template paths as they are.
     TSettings* settings = TSettings::GetInstance();
-    Control<QLineEdit>(u"eArcDirNew"_s)->setText(settings->stringValue(S::isBackupDir));
-    Control<QLineEdit>(u"eExportDirNew"_s)->setText(settings->stringValue(S::isExportDir));
+    Control<QLineEdit>(u"eArcDirNew"_s)->setText(settings->stringValue(Ini::isBackupDir));
+    Control<QLineEdit>(u"eExportDirNew"_s)->setText(settings->stringValue(Ini::isExportDir));
     loadTemplates();
 }
 
@@ -871,7 +871,7 @@ void TPrgTuning::onProtectedToggled(QCheckBox* box, settingsui::ProtectedSwitch 
     // Switching the MASTER export off needs no code and is stored at once.
     if (!on && which != settingsui::ProtectedSwitch::RemoteDepartment) {
         if (which == settingsui::ProtectedSwitch::MasterExport)
-            TSettings::GetInstance()->SetValue(S::vlMasterExport, 0);
+            TSettings::GetInstance()->SetValue(Ini::vlMasterExport, 0);
         return;
     }
     if (!askCode(which)) {
@@ -883,7 +883,7 @@ void TPrgTuning::onProtectedToggled(QCheckBox* box, settingsui::ProtectedSwitch 
         return;
     }
     if (which == settingsui::ProtectedSwitch::MasterExport)
-        TSettings::GetInstance()->SetValue(S::vlMasterExport, on ? 1 : 0);
+        TSettings::GetInstance()->SetValue(Ini::vlMasterExport, on ? 1 : 0);
 }
 
 void TPrgTuning::updateEncryptionBox() {
@@ -972,7 +972,7 @@ void TPrgTuning::LoadSettings() {
         }
     }
     m_pages->setTabVisible(PageTabs, powerAdmin);
-    Control<QCheckBox>(u"cbMaster"_s)->setChecked(settings->intValue(S::vlMasterExport) == 1);
+    Control<QCheckBox>(u"cbMaster"_s)->setChecked(settings->intValue(Ini::vlMasterExport) == 1);
     m_loading = false;
 }
 
@@ -1026,8 +1026,8 @@ bool TPrgTuning::SaveSettings() {
     // 4-6. KeyReg.ini, then the settings are read afresh.
     writeStored();
     TSettings::Destroy();
-    SetGridStripeIndex(TSettings::GetInstance()->intValue(S::isGridColor));
-    GetInstitutionOrderBy(TSettings::GetInstance()->intValue(S::isGetUstanSort));
+    SetGridStripeIndex(TSettings::GetInstance()->intValue(Ini::isGridColor));
+    GetInstitutionOrderBy(TSettings::GetInstance()->intValue(Ini::isGetUstanSort));
     // 7. The order layout.
     if (isVisible())
         writeOrders();
@@ -1039,7 +1039,7 @@ bool TPrgTuning::SaveSettings() {
 void TPrgTuning::onOk() {
     if (!SaveSettings())
         return;
-    const bool encrypt = TSettings::GetInstance()->boolValue(S::isEncrypt);
+    const bool encrypt = TSettings::GetInstance()->boolValue(Ini::isEncrypt);
     if (TDatabaseEncryptActivator::HasInstance() && TDatabaseEncryptActivator::Instance().Activated()) {
         TDatabaseEncryptActivator& activator = TDatabaseEncryptActivator::Instance();
         const bool encrypted = activator.Encrypted();
@@ -1113,13 +1113,15 @@ void TPrgTuning::defaultsPayment() {
         bool ok = false;
         const double midle = Control<QLineEdit>(u"eMinMidleSalary"_s)->text().toDouble(&ok);
         if (ok)
-            TSettings::GetInstance()->SetValue(S::vlMinMidleSalary, midle);
+            TSettings::GetInstance()->SetValue(Ini::vlMinMidleSalary, midle);
         const double doctor = Control<QLineEdit>(u"eMinDoctorSalary"_s)->text().toDouble(&ok);
         if (ok)
-            TSettings::GetInstance()->SetValue(S::vlMinDoctorSalary, doctor);
+            TSettings::GetInstance()->SetValue(Ini::vlMinDoctorSalary, doctor);
         if (prgTuningHooks().applyMinSalaryDefaults)
             prgTuningHooks().applyMinSalaryDefaults(this);
     }
 }
 
 } // namespace vc
+
+#include "moc_PrgTuning.cpp"

@@ -136,3 +136,5 @@ TSplashForm::TSplashForm(QWidget* parent)
 }
 
 } // namespace vc
+
+#include "moc_AboutWindows.cpp"

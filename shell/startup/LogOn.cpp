@@ -639,3 +639,5 @@ TLogOnResult LogIn(db::Database& database, const TLogOnEnvironment& env,
 }
 
 } // namespace vc
+
+#include "moc_LogOn.cpp"

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 

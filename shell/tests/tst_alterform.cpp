@@ -12,7 +12,7 @@
 
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::declension;

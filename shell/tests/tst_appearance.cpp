@@ -11,7 +11,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "shell/declension/EndingLists.h"
 #include "shell/declension/PersonalName.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

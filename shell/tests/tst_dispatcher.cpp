@@ -9,7 +9,7 @@
 
 #include <QAction>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/DrillDown.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

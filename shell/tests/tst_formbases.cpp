@@ -21,7 +21,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -19,7 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <cerrno>
 
 // What the user administration does for a new local user: the password and the role.

@@ -17,7 +17,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

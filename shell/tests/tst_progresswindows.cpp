@@ -25,7 +25,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 #include <climits>
 
 using namespace vc;

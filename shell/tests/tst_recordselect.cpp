@@ -13,7 +13,7 @@
 #include "shell/framework/RecordSelect.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

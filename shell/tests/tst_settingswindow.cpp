@@ -29,7 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::settingsui;

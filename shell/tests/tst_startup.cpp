@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // What the user administration does for a new local user: the password and the role.
 inline void addLocalUser(vc::db::Database& d, const QString& user, const QString& password, const QString& role)

@@ -32,7 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

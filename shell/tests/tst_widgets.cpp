@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -17,7 +17,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

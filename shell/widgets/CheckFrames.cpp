@@ -119,3 +119,5 @@ void TCheck_DateEdit::ClearValue() {
 }
 
 } // namespace vc
+
+#include "moc_CheckFrames.cpp"

@@ -103,3 +103,5 @@ bool TComboBoxPatch::eventFilter(QObject* watched, QEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_ComboBoxPatch.cpp"

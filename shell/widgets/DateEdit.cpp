@@ -150,3 +150,5 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_DateEdit.cpp"

@@ -120,3 +120,5 @@ void TFormHelp::keyPressEvent(QKeyEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_HelpWindows.cpp"

@@ -478,3 +478,5 @@ QString TFormSelectViewMedPrac::DelimetedCondition(const QString& anames) {
 }
 
 } // namespace vc
+
+#include "moc_SelectViewDialogs.cpp"

@@ -62,3 +62,5 @@ void TTypingPause::run() {
 }
 
 } // namespace vc
+
+#include "moc_TypingPause.cpp"

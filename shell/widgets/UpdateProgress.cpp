@@ -15,7 +15,7 @@ namespace vc {
 
 namespace {
 
-TFUpdateProgress*& instance() {
+TFUpdateProgress*& progressInstance() {
     static TFUpdateProgress* w = nullptr;
     return w;
 }
@@ -23,16 +23,16 @@ TFUpdateProgress*& instance() {
 } // namespace
 
 TFUpdateProgress* TFUpdateProgress::Instance() {
-    if (!instance())
-        instance() = new TFUpdateProgress();
-    return instance();
+    if (!progressInstance())
+        progressInstance() = new TFUpdateProgress();
+    return progressInstance();
 }
 
-TFUpdateProgress* TFUpdateProgress::Existing() { return instance(); }
+TFUpdateProgress* TFUpdateProgress::Existing() { return progressInstance(); }
 
 void TFUpdateProgress::DestroyInstance() {
-    delete instance();
-    instance() = nullptr;
+    delete progressInstance();
+    progressInstance() = nullptr;
 }
 
 TFUpdateProgress::TFUpdateProgress(QWidget* parent) : QDialog(parent) {
@@ -69,8 +69,8 @@ TFUpdateProgress::TFUpdateProgress(QWidget* parent) : QDialog(parent) {
 }
 
 TFUpdateProgress::~TFUpdateProgress() {
-    if (instance() == this)
-        instance() = nullptr;
+    if (progressInstance() == this)
+        progressInstance() = nullptr;
 }
 
 void TFUpdateProgress::append(const QString& msg, bool bold, const QColor* color) {
@@ -135,3 +135,5 @@ void TFUpdateProgress::keyPressEvent(QKeyEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_UpdateProgress.cpp"

@@ -32,7 +32,7 @@ ApplicationTitleSink& titleSink() {
     return s;
 }
 
-TWaitForm*& instance() {
+TWaitForm*& waitInstance() {
     static TWaitForm* w = nullptr;
     return w;
 }
@@ -91,16 +91,16 @@ void RegisterWaitBlockedWindow(const TWaitBlockedWindow& entry) {
 const QList<TWaitBlockedWindow>& WaitBlockedWindows() { return blockedWindows(); }
 
 TWaitForm* TWaitForm::Instance() {
-    if (!instance())
-        instance() = new TWaitForm();
-    return instance();
+    if (!waitInstance())
+        waitInstance() = new TWaitForm();
+    return waitInstance();
 }
 
-TWaitForm* TWaitForm::Existing() { return instance(); }
+TWaitForm* TWaitForm::Existing() { return waitInstance(); }
 
 void TWaitForm::DestroyInstance() {
-    delete instance();
-    instance() = nullptr;
+    delete waitInstance();
+    waitInstance() = nullptr;
 }
 
 TWaitForm::TWaitForm(QWidget* parent)
@@ -166,8 +166,8 @@ TWaitForm::TWaitForm(QWidget* parent)
 }
 
 TWaitForm::~TWaitForm() {
-    if (instance() == this)
-        instance() = nullptr;
+    if (waitInstance() == this)
+        waitInstance() = nullptr;
 }
 
 void TWaitForm::SetProgressCount(int prgCount) {
@@ -397,3 +397,5 @@ void TWaitForm::closeEvent(QCloseEvent* e) {
 }
 
 } // namespace vc
+
+#include "moc_WaitForm.cpp"

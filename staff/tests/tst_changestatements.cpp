@@ -13,7 +13,7 @@
 #include "staff/ChangeStatements.h"
 #include "staff/StaffSql.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -11,14 +11,14 @@
 #include "staff/Payment.h"
 #include "staff/SalaryRecalc.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
+const TInstitutionKey kHospitalHeadsalary{3, 1, 2, 10};
 const QDate kDate(2026, 6, 1);
 } // namespace
 
@@ -44,7 +44,7 @@ class TstHeadSalary : public QObject {
     TRecalcOptions headRun(TSaveMode mode)
     {
         TRecalcOptions o;
-        o.Institution = kHospital;
+        o.Institution = kHospitalHeadsalary;
         o.Date = kDate;
         o.SaveMode = mode;
         o.StaffSalaries = true;
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, named);
         setCategories(2, departmentHeadCategory);
         QString decidedBy;
-        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kDate, {kHospital, 1}, decidedBy);
+        const db::Decimal value = TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy);
         QCOMPARE(value.toString(), expected);
         if (named)
             QCOMPARE(decidedBy, QStringLiteral("Мар'яна Кам'янська що займає посаду \"Завідувач відділення\" "
@@ -137,7 +137,7 @@ private slots:
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where reg_kadr_pd_id = 1"));
         QString decidedBy = QStringLiteral("x");
         // the grid salary of grade 10 on the date
-        QCOMPARE(TPayment::GetCalculatedHeadSalary(kDate, {kHospital, 1}, decidedBy).toString(),
+        QCOMPARE(TPayment::GetCalculatedHeadSalary(kDate, {kHospitalHeadsalary, 1}, decidedBy).toString(),
                  QStringLiteral("6315.00"));
         QVERIFY(decidedBy.isEmpty());
         m_f->exec(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '1' where reg_kadr_pd_id = 1"));

@@ -11,15 +11,15 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MassPayment.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const QList<TStaffKey> kRows{{kHospital, 20}, {kHospital, 21}};
+const TInstitutionKey kHospitalMasspayment{3, 1, 2, 10};
+const QList<TStaffKey> kRows{{kHospitalMasspayment, 20}, {kHospitalMasspayment, 21}};
 } // namespace
 
 class TstMassPayment : public QObject {
@@ -174,7 +174,7 @@ private slots:
         r.Kind = 320;
         r.Percent = 7;
         const TMassResult result =
-            ApplyToWorkers(r, {{kHospital, 1}, {kHospital, 2}, {kHospital, 3}});
+            ApplyToWorkers(r, {{kHospitalMasspayment, 1}, {kHospitalMasspayment, 2}, {kHospitalMasspayment, 3}});
         QCOMPARE(result.Written, 2);
         // 12 years: the setting's 20 %, not the typed 7 %
         QCOMPARE(count("reg_kadr_opl", QStringLiteral("dic_opl_id = 320 and procent = 20")), 2);

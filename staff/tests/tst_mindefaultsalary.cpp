@@ -9,7 +9,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/payments/MinDefaultSalary.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -7,15 +7,15 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/Payment.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
+const TInstitutionKey kHospitalPayment{3, 1, 2, 10};
+const QDate kDatePayment(2026, 6, 1);
 } // namespace
 
 class TstPayment : public QObject {
@@ -131,9 +131,9 @@ private slots:
         QFETCH(QString, expected);
         settings(salaryMethod, 2, vacancies);
         TPayment p;
-        p.SetDate(kDate);
+        p.SetDate(kDatePayment);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.StaffSalary({kHospital, rowId}, category, vacant).toString(), expected);
+        QCOMPARE(p.StaffSalary({kHospitalPayment, rowId}, category, vacant).toString(), expected);
     }
 
     void vacantPayment_data()
@@ -167,9 +167,9 @@ private slots:
         QFETCH(QString, expected);
         settings(0, bonusMethod, 1);
         TPayment p;
-        p.SetDate(kDate);
+        p.SetDate(kDatePayment);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.CalculateVacantPayment({kHospital, rowId}, 0, kind, percent).toString(), expected);
+        QCOMPARE(p.CalculateVacantPayment({kHospitalPayment, rowId}, 0, kind, percent).toString(), expected);
     }
 
     void postPayment_data()
@@ -194,9 +194,9 @@ private slots:
         QFETCH(QString, expected);
         settings(0, 2, 0);
         TPayment p;
-        p.SetDate(kDate);
+        p.SetDate(kDatePayment);
         p.SetCalculateSalary(calculate);
-        QCOMPARE(p.CalculatePayment({{kHospital, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent).toString(),
+        QCOMPARE(p.CalculatePayment({{kHospitalPayment, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent).toString(),
                  expected);
     }
 
@@ -204,15 +204,15 @@ private slots:
     {
         settings(0, 2, 0);
         TPayment p;
-        QCOMPARE(p.StaffMinimalSalary({kHospital, 20}).toString(), QStringLiteral("1235.00"));
-        QVERIFY(TPayment::EqualHeadSalary(kDate, {kHospital, 1}, db::Decimal(2500000, 2)));
-        QVERIFY(!TPayment::EqualHeadSalary(kDate, {kHospital, 1}, db::Decimal(2500001, 2)));
+        QCOMPARE(p.StaffMinimalSalary({kHospitalPayment, 20}).toString(), QStringLiteral("1235.00"));
+        QVERIFY(TPayment::EqualHeadSalary(kDatePayment, {kHospitalPayment, 1}, db::Decimal(2500000, 2)));
+        QVERIFY(!TPayment::EqualHeadSalary(kDatePayment, {kHospitalPayment, 1}, db::Decimal(2500001, 2)));
         {
             db::Transaction tr(m_f->database());
-            TPayment::SetHeadSalaryIntoDictionary(QDate(2026, 7, 1), kHospital, db::Decimal(2600000, 2), tr);
+            TPayment::SetHeadSalaryIntoDictionary(QDate(2026, 7, 1), kHospitalPayment, db::Decimal(2600000, 2), tr);
             tr.commit();
         }
-        QVERIFY(TPayment::EqualHeadSalary(QDate(2026, 7, 1), {kHospital, 1}, db::Decimal(2600000, 2)));
+        QVERIFY(TPayment::EqualHeadSalary(QDate(2026, 7, 1), {kHospitalPayment, 1}, db::Decimal(2600000, 2)));
         QCOMPARE(m_f->value(QStringLiteral("select max(dic_head_salary_id) from dic_head_salary")).toInt(), 3);
     }
 };

@@ -12,15 +12,15 @@
 #include "staff/SalaryRules.h"
 #include "staff/payments/PaymentByCategory.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
+const TInstitutionKey kHospitalPaymentbycategory{3, 1, 2, 10};
+const QDate kDatePaymentbycategory(2026, 6, 1);
 } // namespace
 
 class TstPaymentByCategory : public QObject {
@@ -29,7 +29,7 @@ class TstPaymentByCategory : public QObject {
 
     static db::Decimal grid(int grade)
     {
-        return RoundSalaryAmount(TPaymentUtil::GetSalaryByTariff(grade, kDate));
+        return RoundSalaryAmount(TPaymentUtil::GetSalaryByTariff(grade, kDatePaymentbycategory));
     }
     static db::Decimal times(const char* rates, const db::Decimal& salary)
     {
@@ -102,9 +102,9 @@ private slots:
 
     void subdivisionWithThoseBelowIt()
     {
-        const db::Decimal payA = payments::GetCurrentWorkerPaymentByPost({{kHospital, 1}, 1}, kDate, -1, false, false);
+        const db::Decimal payA = payments::GetCurrentWorkerPaymentByPost({{kHospitalPaymentbycategory, 1}, 1}, kDatePaymentbycategory, -1, false, false);
         QVERIFY(payA.units > 0);
-        const TGradeFundResult r = PaymentByCategory(kHospital, 1, kDate);
+        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory);
         QVERIFY(!r.Cancelled);
         const db::Decimal fund10 = DecimalAdd(DecimalAdd(times("0.5", grid(10)), times("0.5", grid(10))),
                                               DecimalAdd(times("1", Kopecks(7000)), times("1", Kopecks(7000))));
@@ -117,7 +117,7 @@ private slots:
 
     void wholeInstitution()
     {
-        const TGradeFundResult r = PaymentByCategory(kHospital, -1, kDate);
+        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, -1, kDatePaymentbycategory);
         const QStringList l = lines(r);
         QCOMPARE(l.size(), 4);
         QCOMPARE(l.at(1), QStringLiteral("5: 1.00 / %1").arg(grid(5).rescaled(2).toString()));
@@ -126,13 +126,13 @@ private slots:
     void trueCountAndCancel()
     {
         QList<int> totals;
-        PaymentByCategory(kHospital, 1, kDate, [&](int, int total) {
+        PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory, [&](int, int total) {
             totals << total;
             return true;
         });
         QCOMPARE(totals, QList<int>({3, 3, 3}));
         int calls = 0;
-        const TGradeFundResult r = PaymentByCategory(kHospital, 1, kDate, [&](int, int) { return ++calls < 2; });
+        const TGradeFundResult r = PaymentByCategory(kHospitalPaymentbycategory, 1, kDatePaymentbycategory, [&](int, int) { return ++calls < 2; });
         QVERIFY(r.Cancelled);
         QVERIFY(r.Grades.isEmpty());
         QCOMPARE(calls, 2);

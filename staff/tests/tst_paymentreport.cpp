@@ -14,7 +14,7 @@
 #include "scripts/demo/DemoData.h"
 #include "staff/PaymentReport.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
@@ -22,7 +22,7 @@ using namespace vc::staff;
 using namespace vc::test;
 
 namespace {
-const QDate kDate(2026, 6, 1);
+const QDate kDatePaymentreport(2026, 6, 1);
 } // namespace
 
 class TstPaymentReport : public QObject {
@@ -94,7 +94,7 @@ class TstPaymentReport : public QObject {
     {
         TPaymentReport report(type);
         report.Subdivision.Institution = m_inst;
-        report.ReportDate = kDate;
+        report.ReportDate = kDatePaymentreport;
         const QList<TReportRow> rows = report.Execute();
         QVERIFY(rows.size() > 5);
         int headings = 0;
@@ -148,7 +148,7 @@ private slots:
         o.workers = 80;
         o.seed = 5;
         o.historyYears = 2;
-        o.referenceDate = kDate;
+        o.referenceDate = kDatePaymentreport;
         demo::fillDemo(m_f->database(), o);
         m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
         const QStringList parts =
@@ -201,7 +201,7 @@ private slots:
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
         TPaymentReport report(staffList ? TPaymentReportType::prtStaff : TPaymentReportType::prtTariff);
         report.Subdivision.Institution = m_inst;
-        report.ReportDate = kDate;
+        report.ReportDate = kDatePaymentreport;
         const QList<TReportRow> rows = report.Execute();
         QVERIFY(PrintPaymentReport(report));
         const QString file = output::lastStoredDocument();

@@ -12,15 +12,15 @@
 #include "staff/PaymentReport.h"
 #include "staff/SalaryRules.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
+const TInstitutionKey kHospitalPaymentreportoptions{3, 1, 2, 10};
+const QDate kDatePaymentreportoptions(2026, 6, 1);
 } // namespace
 
 class TstPaymentReportOptions : public QObject {
@@ -30,8 +30,8 @@ class TstPaymentReportOptions : public QObject {
     static TPaymentReport report(TPaymentReportType type)
     {
         TPaymentReport r(type);
-        r.Subdivision = {kHospital, 0};
-        r.ReportDate = kDate;
+        r.Subdivision = {kHospitalPaymentreportoptions, 0};
+        r.ReportDate = kDatePaymentreportoptions;
         r.Calculate = false; // the amounts as stored
         r.CommonSummary = true;
         return r;
@@ -422,7 +422,7 @@ private slots:
 
     void topUps()
     {
-        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDate).MinimalWage;
+        const db::Decimal minimum = TPaymentUtil::GetMinimalWage(kDatePaymentreportoptions).MinimalWage;
         QVERIFY(minimum.units > 0);
         const auto above = [&](const db::Decimal& earned) {
             const db::Decimal d = DecimalSub(minimum, earned);

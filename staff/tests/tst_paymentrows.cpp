@@ -14,7 +14,7 @@
 #include "staff/SalaryRecalc.h"
 #include "staff/payments/PaymentVerification.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

@@ -7,7 +7,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/PaymentValues.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
@@ -15,7 +15,7 @@ using namespace vc::staff;
 using namespace vc::staff::payments;
 
 namespace {
-const TInstitutionKey kHospital{3, 1, 2, 10};
+const TInstitutionKey kHospitalPaymentvalues{3, 1, 2, 10};
 const QDate kDate(2026, 6, 1);
 QString text(const db::Decimal& d) { return d.toString(); }
 } // namespace
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, percent);
         QFETCH(QString, expected);
-        QCOMPARE(text(GetStaffPaymentValue({kHospital, rowId}, kind, percent)), expected);
+        QCOMPARE(text(GetStaffPaymentValue({kHospitalPaymentvalues, rowId}, kind, percent)), expected);
     }
 
     void postComponent_data()
@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, rowId);
         QFETCH(int, kind);
         QFETCH(QString, expected);
-        QCOMPARE(text(CalcPostPaymentAmount(QStringLiteral("1"), {{kHospital, worker}, 1}, true, kDate, 24.1, kind, 0,
+        QCOMPARE(text(CalcPostPaymentAmount(QStringLiteral("1"), {{kHospitalPaymentvalues, worker}, 1}, true, kDate, 24.1, kind, 0,
                                             rowId, 99)),
                  expected);
     }
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, increase);
         QFETCH(QString, increaseOnRate);
         QFETCH(QString, allowance);
-        const TPaymentTotals t = GetStaffPaymentValues({kHospital, 30}, kDate, true, rates);
+        const TPaymentTotals t = GetStaffPaymentValues({kHospitalPaymentvalues, 30}, kDate, true, rates);
         QCOMPARE(text(t.Increase), increase);
         QCOMPARE(text(t.IncreaseOnRate), increaseOnRate);
         QCOMPARE(text(t.Allowance), allowance);
@@ -152,13 +152,13 @@ private slots:
 
     void postTotals()
     {
-        const TPaymentTotals t = GetPaymentValues({{kHospital, 7}, 1}, kDate, true, true);
+        const TPaymentTotals t = GetPaymentValues({{kHospitalPaymentvalues, 7}, 1}, kDate, true, true);
         QCOMPARE(text(t.Increase), QStringLiteral("750.00"));
         QCOMPARE(text(t.IncreaseOnRate), QStringLiteral("500.00"));
         QCOMPARE(text(t.Allowance), QStringLiteral("1500.00"));
         QCOMPARE(text(t.Values->GetValue({120})), QStringLiteral("750.00"));
-        QCOMPARE(text(GetTypeSum({{kHospital, 7}, 1}, kDate, 4)), QStringLiteral("1000.00"));
-        QCOMPARE(text(GetTypeSum({{kHospital, 7}, 1}, kDate, 3)), QStringLiteral("0.00"));
+        QCOMPARE(text(GetTypeSum({{kHospitalPaymentvalues, 7}, 1}, kDate, 4)), QStringLiteral("1000.00"));
+        QCOMPARE(text(GetTypeSum({{kHospitalPaymentvalues, 7}, 1}, kDate, 3)), QStringLiteral("0.00"));
     }
 
     void valueList()

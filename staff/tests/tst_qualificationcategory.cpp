@@ -6,7 +6,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/QualificationCategory.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
@@ -14,8 +14,8 @@ using namespace vc::staff;
 
 namespace {
 
-const TInstitutionKey kHospital{3, 1, 2, 10};
-const QDate kDate(2026, 6, 1);
+const TInstitutionKey kHospitalQualificationcategory{3, 1, 2, 10};
+const QDate kDateQualificationcategory(2026, 6, 1);
 
 } // namespace
 
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, name);
         TSettings::GetInstance()->SetValue(TIniSetting::vl4TempVacanciesCalculatingMethod, tempMethod);
         int got = 12345;
-        const QString text = TQualificationCategory::Get(got, {kHospital, worker}, row, postCode, staffType, kDate);
+        const QString text = TQualificationCategory::Get(got, {kHospitalQualificationcategory, worker}, row, postCode, staffType, kDateQualificationcategory);
         QCOMPARE(got, category);
         QCOMPARE(text, name);
     }
@@ -137,7 +137,7 @@ private slots:
     {
         // the linked attestation of worker 3 ends on 31 May: a day earlier it still holds
         int got = 0;
-        QCOMPARE(TQualificationCategory::Get(got, {kHospital, 3}, 1, 1118, 1, QDate(2026, 5, 30)), QString::fromUtf8("І кат."));
+        QCOMPARE(TQualificationCategory::Get(got, {kHospitalQualificationcategory, 3}, 1, 1118, 1, QDate(2026, 5, 30)), QString::fromUtf8("І кат."));
         QCOMPARE(got, 3);
     }
 

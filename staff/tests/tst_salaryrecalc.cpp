@@ -12,14 +12,14 @@
 #include "staff/SalaryRecalc.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
 using namespace vc::staff;
 
 namespace {
-const QDate kDate(2026, 6, 1);
+const QDate kDateSalaryrecalc(2026, 6, 1);
 } // namespace
 
 class TstSalaryRecalc : public QObject {
@@ -104,7 +104,7 @@ class TstSalaryRecalc : public QObject {
     {
         TRecalcOptions o;
         o.Institution = m_inst;
-        o.Date = kDate;
+        o.Date = kDateSalaryrecalc;
         o.SaveMode = mode;
         o.OnlyChanges = true;
         return o;
@@ -138,7 +138,7 @@ private slots:
         o.workers = 60;
         o.seed = 11;
         o.historyYears = 2;
-        o.referenceDate = kDate;
+        o.referenceDate = kDateSalaryrecalc;
         demo::fillDemo(m_f->database(), o);
         m_f->exec(QStringLiteral("update prg_tuning set syst_date = '2026-06-01'"));
         const QVariant inst = m_f->value(QStringLiteral(

@@ -12,7 +12,7 @@
 #include "staff/TariffListPrint.h"
 
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::staff;

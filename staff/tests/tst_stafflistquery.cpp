@@ -3,7 +3,7 @@
 #include "core/tests/support/TestMain.h"
 #include "staff/register/StaffListQuery.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::staff;

@@ -6,7 +6,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "staff/StaffUtil.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;

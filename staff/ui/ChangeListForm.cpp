@@ -243,3 +243,5 @@ void TChangeEditForm::addButtons(QBoxLayout* top)
 }
 
 } // namespace vc::staff
+
+#include "moc_ChangeListForm.cpp"

@@ -116,3 +116,5 @@ void ShowPostChangeStatements(QWidget* parent, const QString& subdivisionName, c
 }
 
 } // namespace vc::staff
+
+#include "moc_ChangeStatementCalls.cpp"

@@ -342,3 +342,5 @@ bool TFormReg_Shtat_ZamEd::Save()
 }
 
 } // namespace vc::staff
+
+#include "moc_ChangeStatementContent.cpp"

@@ -407,3 +407,5 @@ bool TFormReg_Shtat_Zam_NEd::Save()
 }
 
 } // namespace vc::staff
+
+#include "moc_ChangeStatementRegister.cpp"

@@ -382,3 +382,5 @@ bool TFFilterPodrazd::eventFilter(QObject* watched, QEvent* e)
 }
 
 } // namespace vc::staff
+
+#include "moc_FFilterPodrazd.cpp"

@@ -57,3 +57,5 @@ void TFormReSorting1::RenumberRows(TRenumberShift shift)
 }
 
 } // namespace vc::staff
+
+#include "moc_FormReSorting.cpp"

@@ -1814,3 +1814,5 @@ void TFormReg_Shtat::VerifyRows(bool oneRow)
 }
 
 } // namespace vc::staff
+
+#include "moc_FormReg_Shtat.cpp"

@@ -1131,3 +1131,5 @@ void TFormReg_ShtatEd::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace vc::staff
+
+#include "moc_FormReg_ShtatEd.cpp"

@@ -639,3 +639,5 @@ void TFormReg_Shtat_OplEd::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace vc::staff
+
+#include "moc_FormReg_Shtat_Opl.cpp"

@@ -125,3 +125,5 @@ void TFormZvit_Rabota::Choose()
 void TFormZvit_Rabota::Print() { ExportGridToOffice(m_posts.get(), m_grid, 0); }
 
 } // namespace vc::staff
+
+#include "moc_FormZvitRabota.cpp"

@@ -641,3 +641,5 @@ void TFShtatSalaryRecalc::PrintProtocol()
 }
 
 } // namespace vc::staff
+
+#include "moc_ShtatSalaryRecalc.cpp"

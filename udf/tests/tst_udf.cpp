@@ -2,7 +2,7 @@
 #include "core/tests/support/TestMain.h"
 #include "MorvUDF.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QFileInfo>

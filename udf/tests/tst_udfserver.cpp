@@ -6,7 +6,7 @@
 #include "core/tests/support/FirebirdServer.h"
 
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc::db;
 

@@ -7,7 +7,7 @@
 #include "core/tests/support/TestMain.h"
 #include "vacations/WorkerVacations.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::vacations;

@@ -6,7 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "vacations/PlannedLists.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::vacations;

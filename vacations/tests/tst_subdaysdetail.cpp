@@ -4,7 +4,7 @@
 #include "core/tests/support/TestMain.h"
 #include "vacations/SubdaysDetail.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::vacations;

@@ -370,3 +370,5 @@ bool TFormDic_SvyataEd::CheckRecord() {
 }
 
 } // namespace vc::vacations
+
+#include "moc_HolidayWindows.cpp"

@@ -165,3 +165,5 @@ bool TChangeVacationPeriodForm::ChangeVacationPeriod(const TWorkerKey& worker, Q
 }
 
 } // namespace vc::vacations
+
+#include "moc_PeriodChangeForm.cpp"

@@ -457,3 +457,5 @@ bool TfVacationList::PrintList() {
 }
 
 } // namespace vc::vacations
+
+#include "moc_PlannedListWindow.cpp"

@@ -94,3 +94,5 @@ int TVacationDetailForm::ShowVacationDetail(const TWorkerVacationData& data, con
 }
 
 } // namespace vc::vacations
+
+#include "moc_VacationDetailForm.cpp"

@@ -483,3 +483,5 @@ bool TVacationForm::Save() {
 }
 
 } // namespace vc::vacations
+
+#include "moc_VacationForm.cpp"

@@ -976,3 +976,5 @@ void TFVacationSchedule::DeleteSchedule() {
 }
 
 } // namespace vc::vacations
+
+#include "moc_VacationPlanWindows.cpp"

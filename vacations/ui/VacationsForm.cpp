@@ -1091,3 +1091,5 @@ int TVacationsForm::SelectExistsVacation(const TWorkerKey& worker, QWidget* pare
 }
 
 } // namespace vc::vacations
+
+#include "moc_VacationsForm.cpp"

@@ -3,7 +3,7 @@
 #include "core/tests/support/TestMain.h"
 #include "verification/AttestationVerifier.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace vc;

@@ -20,7 +20,7 @@
 #include <QFile>
 #include <functional>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

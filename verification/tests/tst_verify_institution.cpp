@@ -11,7 +11,7 @@
 #include "verification/VerifyPhone.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

@@ -8,7 +8,7 @@
 #include "verification/CheckFields.h"
 #include "verification/VerifyResult.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

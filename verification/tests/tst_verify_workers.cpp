@@ -8,7 +8,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "verification/VerifyWorkers.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 

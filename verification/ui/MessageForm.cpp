@@ -181,3 +181,5 @@ void ActivateApplicationMessages(bool activate) {
 }
 
 } // namespace vc
+
+#include "moc_MessageForm.cpp"

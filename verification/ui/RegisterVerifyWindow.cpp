@@ -274,3 +274,5 @@ void RunRegisterVerification(QWidget* owner) {
 }
 
 } // namespace vc
+
+#include "moc_RegisterVerifyWindow.cpp"

@@ -189,3 +189,5 @@ void RunPhoneVerification(QWidget* owner) {
 }
 
 } // namespace vc
+
+#include "moc_VerifyPhoneWindow.cpp"

@@ -94,3 +94,5 @@ TFVerifyProtocol::TFVerifyProtocol(const QList<TWorkerProtocolLine>& lines, QWid
 }
 
 } // namespace vc
+
+#include "moc_VerifyWindow.cpp"

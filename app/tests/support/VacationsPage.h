@@ -9,7 +9,7 @@
 #include "vacations/ui/VacationsForm.h"
 
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

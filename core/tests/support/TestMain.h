@@ -6,7 +6,7 @@
 //   VC_TEST_GUILESS_MAIN(TstX)     a QCoreApplication, as QTEST_GUILESS_MAIN
 //   VC_TEST_APPLESS_MAIN(TstX)     no application object, as QTEST_APPLESS_MAIN
 //   VC_TEST_RUNNER(TstX, runner)   runner<TstX>(argc, argv) makes the application and runs it
-#include <QtTest>
+#include <QTest>
 
 namespace vc::test {
 

@@ -439,3 +439,5 @@ bool TImagesForm::ShowImage(const TWorkerKey& worker, const QString& table, int 
 bool TImagesForm::ShowImagesForm(const TWorkerKey& worker, QWidget* parent) { return ShowImage(worker, {}, 0, parent); }
 
 } // namespace vc::personnel
+
+#include "moc_ImagesForm.cpp"

@@ -101,3 +101,5 @@ bool TFCopyPersonnelCardTuning::ShowCopyPersonnelCardTuningForm(const QString& w
 }
 
 } // namespace vc::personnel
+
+#include "moc_CardCopyDialog.cpp"

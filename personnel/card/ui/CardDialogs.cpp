@@ -144,3 +144,5 @@ bool EditHousing(db::Database& database, TCardRecord& card, QWidget* parent) {
 }
 
 } // namespace vc::personnel
+
+#include "moc_CardDialogs.cpp"

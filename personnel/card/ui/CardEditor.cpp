@@ -786,3 +786,5 @@ void TFormReg_Kadr_PDEd::reject() {
 }
 
 } // namespace vc::personnel
+
+#include "moc_CardEditor.cpp"

@@ -131,3 +131,5 @@ void TFormAdres::reject()
 }
 
 } // namespace vc::personnel
+
+#include "moc_CardResidence.cpp"

@@ -28,7 +28,7 @@
 namespace vc::cardtabs {
 
 namespace {
-const QString kId = QStringLiteral("REG_KADR_NEPRAC_ID");
+const QString kAbsenceId = QStringLiteral("REG_KADR_NEPRAC_ID");
 
 TPeriodOverlapQuery overlapOf(const TWorkerKey& w, const QString& table, const QString& id, const QString& from,
                               const QString& to, const QDate& dateFrom, const QDate& dateTo, int exclude) {
@@ -92,7 +92,7 @@ TErrandKey TFormReg_Kadr_Neprac::CurrentErrand() const {
     const db::DataSet& ds = d_s();
     if (ds.isOpen() && !ds.isEmpty() && ds.value(QStringLiteral("DIC_VIDSUTNIST_ID")).toInt() == kBusinessTripKind) {
         key.worker = Worker();
-        key.errand = ds.value(kId).toInt();
+        key.errand = ds.value(kAbsenceId).toInt();
         key.empty = false;
     }
     return key;
@@ -231,8 +231,8 @@ bool TFormReg_Kadr_Neprac::CheckRow(TTableEditForm* editor) {
     in.days = ds.value(QStringLiteral("NEPRAC_DNI")).toInt();
     in.workDays = ds.value(QStringLiteral("WORK_DAYS")).toInt();
     if (in.from.isValid()) {
-        const int id = ds.value(kId).toInt();
-        in.overlapsAbsence = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_NEPRAC"), kId,
+        const int id = ds.value(kAbsenceId).toInt();
+        in.overlapsAbsence = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_NEPRAC"), kAbsenceId,
                                                         QStringLiteral("NEPRAC_DATE_FROM"), QStringLiteral("NEPRAC_DATE_TO"),
                                                         in.from, in.to, id));
         in.overlapsVacation = HasPeriodOverlap(overlapOf(worker, QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_VIDP_ID"),
@@ -273,3 +273,5 @@ std::function<void(db::Transaction&)> TFormReg_Kadr_Neprac::DeleteSteps() {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_AbsenceTabForm.cpp"

@@ -34,9 +34,9 @@ namespace vc::cardtabs {
 
 namespace {
 
-const QString kId = QStringLiteral("REG_KADR_ATTEST_ID");
+const QString kAttestationId = QStringLiteral("REG_KADR_ATTEST_ID");
 
-QString textOf(const db::DataSet& ds, const QString& field) {
+QString attestationText(const db::DataSet& ds, const QString& field) {
     const QVariant v = ds.value(field);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
@@ -325,19 +325,19 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
         ds.setValue(QStringLiteral("A_ORGAN_TXT"), QVariant());
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
     const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
-    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+    if (attestationText(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
         ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TAttestationFacts f;
     f.workerStaffType = w.staffType;
     f.specialityStaffType = facts.staffType;
     f.issuer = issuer;
-    f.issuerText = textOf(ds, QStringLiteral("A_ORGAN_TXT"));
+    f.issuerText = attestationText(ds, QStringLiteral("A_ORGAN_TXT"));
     f.category = ds.value(QStringLiteral("DIC_KATEG_ID"));
-    f.kind = textOf(ds, QStringLiteral("KATEGORIYA_TIP"));
+    f.kind = attestationText(ds, QStringLiteral("KATEGORIYA_TIP"));
     f.speciality = speciality;
-    f.specialityText = textOf(ds, QStringLiteral("NAZVA_SPEC"));
-    f.orderNumber = textOf(ds, QStringLiteral("ATTEST_NAKAZ_NOM"));
+    f.specialityText = attestationText(ds, QStringLiteral("NAZVA_SPEC"));
+    f.orderNumber = attestationText(ds, QStringLiteral("ATTEST_NAKAZ_NOM"));
     f.orderDate = ds.value(QStringLiteral("ATTEST_NAKAZ_DATE")).toDate();
     f.attestationDate = ds.value(QStringLiteral("ATTEST_DATE")).toDate();
     f.termTo = ds.value(QStringLiteral("TERMIN_DATE_TO")).toDate();
@@ -360,13 +360,13 @@ bool TFormReg_Kadr_Attest::CheckRow(TTableEditForm* editor) {
 
 void TFormReg_Kadr_Attest::StoreSteps(TTableEditForm* editor, db::Transaction& tr) {
     const db::DataSet& ds = editor->DataSet();
-    RewritePostCategories(tr, m_staffType, Worker(), ds.value(kId), ds.value(QStringLiteral("DIC_SPEC_ID")));
+    RewritePostCategories(tr, m_staffType, Worker(), ds.value(kAttestationId), ds.value(QStringLiteral("DIC_SPEC_ID")));
 }
 
 std::function<void(db::Transaction&)> TFormReg_Kadr_Attest::DeleteSteps() {
     const db::DataSet& ds = d_s();
     const TWorkerKey worker = Worker();
-    const QVariant id = ds.value(kId);
+    const QVariant id = ds.value(kAttestationId);
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
     return [worker, id, speciality](db::Transaction& tr) {
         const TAttestationWorker w = ReadAttestationWorker(tr, worker);
@@ -375,3 +375,5 @@ std::function<void(db::Transaction&)> TFormReg_Kadr_Attest::DeleteSteps() {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_AttestationTabForm.cpp"

@@ -399,3 +399,5 @@ void RegisterCardPickers() {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_CardPickers.cpp"

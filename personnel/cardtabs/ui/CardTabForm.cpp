@@ -374,3 +374,5 @@ int ListNeededHeight(const QTableView* grid) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_CardTabForm.cpp"

@@ -26,3 +26,5 @@ bool TFormReg_Kadr_Kateg::CheckRow(TTableEditForm* editor) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_CategoryTabForm.cpp"

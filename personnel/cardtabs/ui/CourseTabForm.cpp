@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/CourseTabForm.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -28,12 +29,11 @@
 namespace vc::cardtabs {
 
 namespace {
-const QString kId = QStringLiteral("REG_KADR_KVAL_ID");
-QString textOf(const db::DataSet& ds, const QString& field) {
+const QString kCourseId = QStringLiteral("REG_KADR_KVAL_ID");
+QString courseText(const db::DataSet& ds, const QString& field) {
     const QVariant v = ds.value(field);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
 TFormReg_Kadr_Kval::TFormReg_Kadr_Kval(QWidget* parent) : TCardTabForm(Reg_Kadr_Kval(), parent) {
@@ -289,7 +289,7 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     const TAttestationWorker w = ReadAttestationWorker(tx, worker);
     const QVariant speciality = ds.value(QStringLiteral("DIC_SPEC_ID"));
     const TSpecialityFacts facts = ReadSpecialityFacts(tx, speciality);
-    if (textOf(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
+    if (courseText(ds, QStringLiteral("NAZVA_SPEC")).trimmed().isEmpty() && !facts.name.isEmpty())
         ds.setValue(QStringLiteral("NAZVA_SPEC"), facts.name);
 
     TCourseCheckInput in;
@@ -298,7 +298,7 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     in.birthDate = w.birthDate;
     in.speciality = speciality;
     in.specialityName = facts.name;
-    in.specialityText = textOf(ds, QStringLiteral("NAZVA_SPEC"));
+    in.specialityText = courseText(ds, QStringLiteral("NAZVA_SPEC"));
     in.specialityType = isNone(speciality) ? -1 : facts.staffType;
     const QVariant kind = ds.value(QStringLiteral("DIC_VID_PIDG_ID"));
     in.kindSet = !isNone(kind);
@@ -308,12 +308,12 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
     in.workerTypeName = w.staffTypeName;
     in.institutionType = InstitutionTypeOf(tx, worker.Institution);
     in.internshipSpeciality = !isNone(speciality) && IsInternshipSpeciality(speciality.toInt(), false);
-    const int id = ds.value(kId).toInt();
+    const int id = ds.value(kCourseId).toInt();
     in.sameKindCourse = (in.kind == 1 || in.kind == 2) && HasSpecialisationCourse(tx, worker, id, speciality);
     if (in.dateFrom.isValid()) {
         TPeriodOverlapQuery q;
         q.table = QStringLiteral("REG_KADR_KVAL");
-        q.idColumn = kId;
+        q.idColumn = kCourseId;
         q.fromColumn = QStringLiteral("PROHOD_DATE_FROM");
         q.toColumn = QStringLiteral("PROHOD_DATE_TO");
         q.dateFrom = in.dateFrom;
@@ -354,3 +354,5 @@ bool TFormReg_Kadr_Kval::CheckRow(TTableEditForm* editor) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_CourseTabForm.cpp"

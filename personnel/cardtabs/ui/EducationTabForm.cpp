@@ -25,7 +25,7 @@ namespace vc::cardtabs {
 
 namespace {
 
-const QString kId = QStringLiteral("REG_KADR_OBRAZ_ID");
+const QString kEducationId = QStringLiteral("REG_KADR_OBRAZ_ID");
 
 bool warnAsk(const QString& text) {
     return MessageDialog(text, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes;
@@ -36,7 +36,7 @@ int intOr(const db::DataSet& ds, const QString& field, int none) {
     return v.isValid() && !v.isNull() ? v.toInt() : none;
 }
 
-QString textOf(const db::DataSet& ds, const QString& field) {
+QString educationText(const db::DataSet& ds, const QString& field) {
     const QVariant v = ds.value(field);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
@@ -57,7 +57,7 @@ void TFormReg_Kadr_Obraz::ApplyFilter() {
     // A single row that is already the main education cannot be made main again.
     const db::DataSet& ds = d_s();
     const bool onlyMain = ds.isOpen() && ds.recordCount() == 1 &&
-                          textOf(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+                          educationText(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
     m_makeMainAction->setEnabled(!onlyMain);
 }
 
@@ -95,7 +95,7 @@ bool TFormReg_Kadr_Obraz::isCanMadeOsnObraz(db::Transaction& tx) {
     const int base = level.base.toInt();
     if (base != 2 && base != 3)
         return true;
-    if (CountHigherEducations(tx, Worker(), intOr(ds, kId, 0), base) <= 0)
+    if (CountHigherEducations(tx, Worker(), intOr(ds, kEducationId, 0), base) <= 0)
         return true;
     return warnAsk(tr("У працівника є освита з більш високим рівнем.\rВи впевнені, що дану освіту зробити основною?"));
 }
@@ -104,7 +104,7 @@ bool TFormReg_Kadr_Obraz::MakeMainEducation() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty() || !m_makeMainAction->isEnabled())
         return false;
-    const QVariant id = ds.value(kId);
+    const QVariant id = ds.value(kEducationId);
     db::Transaction tx(ds.database());
     tx.startIfNeeded();
     try {
@@ -178,7 +178,7 @@ void TFormReg_Kadr_Obraz::EditorCreated(TTableEditForm* editor) {
             const QList<int> fit = speciality ? OfferedSpecialities(base, other) : OfferedQualifications(base, other);
             const QString field = speciality ? QStringLiteral("DIC_SPEC_DIPL_ID") : QStringLiteral("DIC_KVAL_DIPL_ID");
             const TPickResult r = PickDiplomaRecord(editor, speciality ? FormDic_Spec_Dipl() : FormDic_Kval_Dipl(),
-                                                    intOr(ds, field, 0), textOf(ds, nameField), range->from, range->to, fit,
+                                                    intOr(ds, field, 0), educationText(ds, nameField), range->from, range->to, fit,
                                                     !fit.isEmpty());
             if (!r.chosen)
                 return std::nullopt;
@@ -205,7 +205,7 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
     db::DataSet& ds = editor->DataSet();
     db::Transaction& tx = ds.updateTransaction();
     const TWorkerKey worker = Worker();
-    const int id = intOr(ds, kId, 0);
+    const int id = intOr(ds, kEducationId, 0);
     const TEducationWorker w = ReadEducationWorker(tx, worker);
 
     // Whether the row becomes (or stays) the main education.
@@ -227,7 +227,7 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
         makeMain = isCanMadeOsnObraz(tx);
 
     // The institution typed or picked: its dictionary id when a dictionary name equals it exactly.
-    const QString institution = textOf(ds, QStringLiteral("NAZVA_INSTITUT")).trimmed();
+    const QString institution = educationText(ds, QStringLiteral("NAZVA_INSTITUT")).trimmed();
     if (!institution.isEmpty()) {
         ds.setValue(QStringLiteral("NAZVA_INSTITUT"), institution);
         ds.setValue(QStringLiteral("DIC_INSTITUT_ID"), InstitutionIdByName(tx, institution));
@@ -242,19 +242,19 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
     in.levelId = levelId;
     in.levelName = level.name;
     in.baseLevel = level.base;
-    in.medNot = textOf(ds, QStringLiteral("MED_NOT"));
+    in.medNot = educationText(ds, QStringLiteral("MED_NOT"));
     in.haveInstitutionId = !ds.isNull(QStringLiteral("DIC_INSTITUT_ID"));
     in.institution = institution;
     in.issueDate = ds.value(QStringLiteral("DIPLOM_VID_DATE")).toDate();
     in.birthDate = w.birthDate;
-    in.speciality = textOf(ds, QStringLiteral("NAZVA_SPEC_DIPL"));
+    in.speciality = educationText(ds, QStringLiteral("NAZVA_SPEC_DIPL"));
     in.specialityId = intOr(ds, QStringLiteral("DIC_SPEC_DIPL_ID"), -1);
-    in.qualification = textOf(ds, QStringLiteral("NAZVA_KVAL_DIPL"));
+    in.qualification = educationText(ds, QStringLiteral("NAZVA_KVAL_DIPL"));
     in.qualificationId = intOr(ds, QStringLiteral("DIC_KVAL_DIPL_ID"), -1);
     in.main = main;
     in.staffType = w.staffType;
     in.staffTypeName = w.staffTypeName;
-    in.documentNumber = textOf(ds, QStringLiteral("DIPLOM_NOM"));
+    in.documentNumber = educationText(ds, QStringLiteral("DIPLOM_NOM"));
     in.qualificationNames = [&tx](const QList<int>& ids) { return DiplomaQualificationNames(tx, ids); };
 
     for (const TEducationFinding& f : CheckEducationRow(in)) {
@@ -281,12 +281,12 @@ bool TFormReg_Kadr_Obraz::CheckRow(TTableEditForm* editor) {
 
 void TFormReg_Kadr_Obraz::StoreSteps(TTableEditForm* editor, db::Transaction& tr) {
     if (m_makeMain)
-        SetMainEducation(tr, Worker(), editor->DataSet().value(kId));
+        SetMainEducation(tr, Worker(), editor->DataSet().value(kEducationId));
 }
 
 std::function<void(db::Transaction&)> TFormReg_Kadr_Obraz::DeleteSteps() {
     const db::DataSet& ds = d_s();
-    const bool wasMain = textOf(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
+    const bool wasMain = educationText(ds, QStringLiteral("OSNOVNA")) == QStringLiteral("так");
     const TWorkerKey worker = Worker();
     return [wasMain, worker](db::Transaction& tr) {
         if (wasMain)
@@ -311,3 +311,5 @@ std::function<void(db::Transaction&)> TFormReg_Kadr_Obraz::DeleteSteps() {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_EducationTabForm.cpp"

@@ -190,3 +190,5 @@ bool TFormDic_ExperienceTypeEd::CheckRecord() {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_ExperienceTypes.cpp"

@@ -95,3 +95,5 @@ bool TFormReg_Rodyna::CheckRow(TTableEditForm* editor) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_FamilyTabForm.cpp"

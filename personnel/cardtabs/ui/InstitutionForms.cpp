@@ -292,3 +292,5 @@ void ShowRecodeTextInstitutName(QWidget* parent, db::Database& database) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_InstitutionForms.cpp"

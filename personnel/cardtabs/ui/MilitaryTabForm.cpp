@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/MilitaryTabForm.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/DataSet.h"
 #include "core/ui/GridRoutines.h"
@@ -33,7 +34,6 @@
 namespace vc::cardtabs {
 
 namespace {
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 // The name of a dictionary row ("" when there is none); the values are bound.
 QString nameOf(db::Transaction& tx, const QString& sql, const QVariantList& values) {
@@ -346,3 +346,5 @@ bool TFormReg_Kadr_Viysk::CheckRow(TTableEditForm* editor) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_MilitaryTabForm.cpp"

@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/PayTabForm.h"
+#include "personnel/cardtabs/TabHelpers.h"
 
 #include "core/db/DataSet.h"
 #include "core/ui/GridRoutines.h"
@@ -51,10 +52,9 @@
 namespace vc::cardtabs {
 
 namespace {
-const QString kId = QStringLiteral("REG_KADR_OPL_ID");
+const QString kPayId = QStringLiteral("REG_KADR_OPL_ID");
 const QString kPost = QStringLiteral("REG_KADR_RABOTA_ID");
 const QString kKind = QStringLiteral("DIC_OPL_ID");
-bool isNone(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
 TFormReg_Kadr_Opl::TFormReg_Kadr_Opl(QWidget* parent) : TCardTabForm(Reg_Kadr_Opl(), parent) {
@@ -688,7 +688,7 @@ bool TFormReg_Kadr_Opl::CalculateAmount(TTableEditForm* editor) {
     const int category = staffRow ? GetQualificationCategory(worker, date, staffType, postCode, staffRow) : -1;
     const db::Decimal amount =
         staff::payments::CalcPostPaymentAmount(list, TPostKey{worker, post}, false, date, ds.value(QStringLiteral("PROCENT")).toDouble(),
-                                     kind.toInt(), category, staffRow, ds.value(kId).toInt(), &tr);
+                                     kind.toInt(), category, staffRow, ds.value(kPayId).toInt(), &tr);
     tr.commit();
     ds.setValue(QStringLiteral("SUMMA"), QVariant::fromValue(amount.rescaled(2)));
     editor->Binding().loadField(QStringLiteral("SUMMA"));
@@ -725,7 +725,7 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     in.dateTo = ds.asDate(QStringLiteral("OPL_TO"));
     if (!isNone(ds.value(kPost)) && !isNone(ds.value(kKind))) {
         db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
-        in.sameKindInForce = HasPayRowInForce(rt, worker, ds.value(kPost).toInt(), in.kind, ds.value(kId).toInt(), in.dateFrom);
+        in.sameKindInForce = HasPayRowInForce(rt, worker, ds.value(kPost).toInt(), in.kind, ds.value(kPayId).toInt(), in.dateFrom);
         rt.commit();
     }
     for (const TCheckFinding& f : CheckPayRow(in)) {
@@ -747,3 +747,5 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_PayTabForm.cpp"

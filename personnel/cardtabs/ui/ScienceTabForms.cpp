@@ -30,7 +30,7 @@ namespace vc::cardtabs {
 
 namespace {
 
-bool refuse(TTableEditForm* editor, const QString& field, const QString& message) {
+bool refuseScience(TTableEditForm* editor, const QString& field, const QString& message) {
     ShowError(message);
     if (QWidget* w = editor->Editor(field))
         w->setFocus(Qt::OtherFocusReason);
@@ -213,7 +213,7 @@ bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
     const QString rankField = QStringLiteral("DIC_VCHEN_STUP_ID");
     const QString caption = TableDefText(ScienceRankCaption(m_kind));
     if (ds.isNull(rankField) || ds.value(rankField).toInt() == 0)
-        return refuse(editor, rankField, tr("Не заповнено поле \"%1\"").arg(caption));
+        return refuseScience(editor, rankField, tr("Не заповнено поле \"%1\"").arg(caption));
     // The entry named must be of the row's kind in the dictionary.
     if (dictionaryKindOf(ds.database(), ds.value(rankField)) != ScienceDictionaryKind(m_kind)) {
         QString shown;
@@ -221,7 +221,7 @@ bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
             shown = box->displayName();
         else if (auto* combo = qobject_cast<QComboBox*>(editor->Editor(rankField)))
             shown = combo->currentText();
-        return refuse(editor, rankField, tr("Значення \"%1\" не може бути выбране як \"%2\"").arg(shown, caption));
+        return refuseScience(editor, rankField, tr("Значення \"%1\" не може бути выбране як \"%2\"").arg(shown, caption));
     }
     if (m_kind == TScienceKind::Academy && ds.value(QStringLiteral("AKADEM_NAZVA_ORG")).toString().trimmed().isEmpty()) {
         // the list of academies when it lies over the name box
@@ -231,7 +231,7 @@ bool TScienceTabForm::CheckRow(TTableEditForm* editor) {
             list->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        return refuse(editor, QStringLiteral("AKADEM_NAZVA_ORG"), tr("Не заповнено поле \"Назва організації\""));
+        return refuseScience(editor, QStringLiteral("AKADEM_NAZVA_ORG"), tr("Не заповнено поле \"Назва організації\""));
     }
     return !IsDateBeforeBirth(editor->Editor(QStringLiteral("DIPLOM_VID_DATE")), WorkerRow());
 }
@@ -292,3 +292,5 @@ QWidget* CreateSciencePage(const TWorkerKey& worker, QWidget* holder) {
 }
 
 } // namespace vc::cardtabs
+
+#include "moc_ScienceTabForms.cpp"

@@ -147,3 +147,5 @@ void TFormInternPostLink::ImportInternPostLink(QWidget* parent)
 }
 
 } // namespace vc::personnel
+
+#include "moc_FormInternPostLink.cpp"

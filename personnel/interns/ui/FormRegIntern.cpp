@@ -593,3 +593,5 @@ void ShowStudentRegister(QWidget* parent)
 }
 
 } // namespace vc::personnel
+
+#include "moc_FormRegIntern.cpp"

@@ -175,3 +175,5 @@ void ShowPersonnelPhotoWindow(const std::optional<TInstitutionKey>& institution,
 }
 
 } // namespace vc::personnel
+
+#include "moc_PersonnelPhotoForm.cpp"

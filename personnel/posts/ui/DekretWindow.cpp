@@ -361,3 +361,5 @@ bool EditDekretWorker(db::Database& database, const TWorkerKey& worker, QWidget*
 }
 
 } // namespace vc::personnel
+
+#include "moc_DekretWindow.cpp"

@@ -145,3 +145,5 @@ bool RemoveTempDiscard(db::Database& database, const TWorkerKey& worker, int id)
 }
 
 } // namespace vc::personnel
+
+#include "moc_DiscardRestoreForm.cpp"

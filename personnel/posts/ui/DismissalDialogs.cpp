@@ -190,3 +190,5 @@ bool TemporarilyDiscardCommand(db::Database& database, const TWorkerKey& key, QW
 }
 
 } // namespace vc::personnel
+
+#include "moc_DismissalDialogs.cpp"

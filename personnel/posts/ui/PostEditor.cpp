@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/PostEditor.h"
+#include "personnel/posts/PostRules.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "shell/forms/DialogButtons.h"
 
@@ -39,13 +40,7 @@ namespace vc::personnel {
 
 namespace {
 
-double rateOf(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
 
-QString rateText(double r) { return QString::number(std::round(r * 100.0) / 100.0, 'g', 6); }
 
 bool setting(TIniSetting s) {
     TSettings* settings = TSettings::GetInstance();
@@ -895,3 +890,5 @@ bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* pa
 }
 
 } // namespace vc::personnel
+
+#include "moc_PostEditor.cpp"

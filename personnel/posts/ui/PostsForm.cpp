@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/PostsForm.h"
+#include "personnel/posts/PostRules.h"
 #include "orders/ui/OrderUtil.h"
 
 #include "core/db/DataSet.h"
@@ -46,11 +47,6 @@ namespace vc::personnel {
 
 namespace {
 
-double rateOf(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
 
 QTableView* makeGrid(QWidget* parent, const QString& name, db::DataSetModel* model) {
     auto* grid = new QTableView(parent);
@@ -884,3 +880,5 @@ int SelectWorkerPost(db::Database& database, const TWorkerKey& worker, QWidget* 
 }
 
 } // namespace vc::personnel
+
+#include "moc_PostsForm.cpp"

@@ -1,4 +1,5 @@
 #include "personnel/posts/ui/TransferDialogs.h"
+#include "personnel/posts/PostRules.h"
 #include "shell/forms/DialogButtons.h"
 
 #include "core/db/Database.h"
@@ -33,12 +34,6 @@ namespace vc::personnel {
 
 namespace {
 
-double rateOf(const QVariant& v) {
-    if (v.typeId() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
-QString rateText(double r) { return QString::number(std::round(r * 100.0) / 100.0, 'g', 6); }
 
 QLineEdit* shown(QFormLayout* form, const QString& caption, const QString& name, const QString& text = QString()) {
     auto* e = new QLineEdit(text);
@@ -129,7 +124,7 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     tr.commit();
     setWindowTitle(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Переведення ") + m_worker.Fio + QStringLiteral("   (") + m_worker.StatusName.trimmed() + QStringLiteral(")"));
 
-    const QDate discard = m_old.value("PRIYIOM_DATE_OFF").toDate().isValid() ? m_old.value("PRIYIOM_DATE_OFF").toDate() : WorkingDate();
+    const QDate discard = m_old.value("PRIYIOM_DATE_OFF").toDate().isValid() ? m_old.value("PRIYIOM_DATE_OFF").toDate() : vc::WorkingDate();
     // The new post starts as the old one: its conditions of employment, on the same staff row.
     for (const char* c : {"DIC_TIP_SUMIS_ID", "NOVIY", "POSTIYNO", "ZA_OSN", "REG_KADR_PD_ID_V", "TEMP_DATE", "STAVKA", "VIPROBUV",
                           "NEPOLNIY", "IN_P2", "IN_TRUD", "TAB_NOM", "DIC_WORK_TYPE_ID", "ORG_DIC_OBLAST_ID", "ORG_GRUPPA",
@@ -468,7 +463,7 @@ TExchangePostForm::TExchangePostForm(db::Database& database, const TPostKey& pos
                                    ? workerName(m_db, tr, {post.Worker.Institution, m_firstRow.value("REG_KADR_PD_ID_V").toInt()})
                                    : QString();
     tr.commit();
-    const QDate date = WorkingDate();
+    const QDate date = vc::WorkingDate();
 
     auto* top = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
@@ -649,3 +644,5 @@ bool ExchangePostCommand(db::Database& database, const TPostKey& post, QWidget* 
 }
 
 } // namespace vc::personnel
+
+#include "moc_TransferDialogs.cpp"

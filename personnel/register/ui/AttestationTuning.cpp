@@ -286,3 +286,5 @@ void TfAttestationTuning::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace vc::personnel
+
+#include "moc_AttestationTuning.cpp"

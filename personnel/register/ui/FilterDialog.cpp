@@ -151,3 +151,5 @@ TWorkerListFilter TFFilter::Filter() const
 }
 
 } // namespace vc::personnel
+
+#include "moc_FilterDialog.cpp"

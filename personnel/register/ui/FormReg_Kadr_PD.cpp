@@ -2166,3 +2166,5 @@ void TFormReg_Kadr_PD::refilterInstitutions()
 }
 
 } // namespace vc::personnel
+
+#include "moc_FormReg_Kadr_PD.cpp"

@@ -216,3 +216,5 @@ void TFP2Tuning::Apply()
 }
 
 } // namespace vc::personnel
+
+#include "moc_P2Tuning.cpp"

@@ -214,3 +214,5 @@ void TPostSelectForm::Select()
 }
 
 } // namespace vc::personnel
+
+#include "moc_PostSelectForm.cpp"

@@ -511,3 +511,5 @@ void TReportExperienciesForm::keyPressEvent(QKeyEvent* e) {
 }
 
 } // namespace vc::personnel
+
+#include "moc_ReportExperiencies.cpp"

@@ -866,3 +866,5 @@ void TFormReg_Kadr_TrudEd::keyPressEvent(QKeyEvent* e) {
 }
 
 } // namespace vc::personnel
+
+#include "moc_WorkBookEditors.cpp"

@@ -80,7 +80,7 @@ int runModal(Editor& editor, const std::function<void(Editor*)>& hook) {
     return editor.exec();
 }
 
-QPushButton* pushButton(const QString& text, const QString& name, const QString& hint = {}) {
+QPushButton* tabButton(const QString& text, const QString& name, const QString& hint = {}) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     if (!hint.isEmpty())
@@ -451,8 +451,8 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
     form->addRow(amounts);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    auto* ok = pushButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = pushButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
+    auto* ok = tabButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
+    auto* cancel = tabButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -506,11 +506,11 @@ TFormReg_Kadr_Experience::TFormReg_Kadr_Experience(const TWorkerKey& worker, QWi
 
     // tool row
     auto* tools = new QHBoxLayout;
-    auto* newRecord = pushButton(tr("Новий: Стаж"), QStringLiteral("NewExperienceButton"));
-    auto* newEntry = pushButton(tr("Новий: Труд.діяльність"), QStringLiteral("NewEntryButton"));
-    auto* newFull = pushButton(tr("Труд.діяльність(розш.)"), QStringLiteral("NewFullEntryButton"));
-    auto* calc = pushButton(tr("Розрахувати"), QStringLiteral("CalculateButton"));
-    auto* printCalc = pushButton(tr("Друк розрахунку"), QStringLiteral("PrintCalculationButton"));
+    auto* newRecord = tabButton(tr("Новий: Стаж"), QStringLiteral("NewExperienceButton"));
+    auto* newEntry = tabButton(tr("Новий: Труд.діяльність"), QStringLiteral("NewEntryButton"));
+    auto* newFull = tabButton(tr("Труд.діяльність(розш.)"), QStringLiteral("NewFullEntryButton"));
+    auto* calc = tabButton(tr("Розрахувати"), QStringLiteral("CalculateButton"));
+    auto* printCalc = tabButton(tr("Друк розрахунку"), QStringLiteral("PrintCalculationButton"));
     for (QPushButton* b : {newRecord, newEntry, newFull, calc, printCalc})
         tools->addWidget(b);
     tools->addStretch();
@@ -993,7 +993,7 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     if (change.order.isLinked())
         m_orderItem.Load(src.db, change.worker.Institution, change.order.group, change.order.order, change.order.paragraph,
                          change.order.item);
-    m_orderButton = pushButton(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"),
+    m_orderButton = tabButton(m_orderItem.Loaded() ? tr("Перегляд") : tr("Створити"),
                                QStringLiteral("Button__REG_KADR_PRIZV__NAKAZ_NOM"), tr("Ctrl    F1"));
     m_orderButton->setAutoDefault(false);
     order->addWidget(m_orderButton);
@@ -1013,8 +1013,8 @@ TFormReg_Kadr_PrizvEd::TFormReg_Kadr_PrizvEd(TExperienceSource src, TSurnameChan
     form->addRow(tr("Нове прізвище"), m_lastName);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
-    auto* ok = pushButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
-    auto* cancel = pushButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
+    auto* ok = tabButton(tr("Зберегти"), QStringLiteral("bOk"), tr("F2"));
+    auto* cancel = tabButton(tr("Скасувати"), QStringLiteral("bCancel"), tr("Esc"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -1191,3 +1191,5 @@ void TFormWorkHistory::ShowWorkHistory() {
 }
 
 } // namespace vc::personnel
+
+#include "moc_WorkHistoryTabs.cpp"

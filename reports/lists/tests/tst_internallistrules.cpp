@@ -5,7 +5,7 @@
 #include "core/tests/support/TestMain.h"
 #include "reports/lists/InternalLists.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::lists;

@@ -8,7 +8,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "reports/lists/InternalLists.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <tuple>
 

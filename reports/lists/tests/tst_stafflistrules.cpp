@@ -8,7 +8,7 @@
 #include "reports/lists/StaffPostBook.h"
 #include "reports/lists/SubdivisionSummary.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc;
@@ -17,7 +17,7 @@ using namespace vc::lists;
 namespace {
 
 const TInstitutionKey kInst{5, 1, 1, 3};
-const QDate kDate(2026, 6, 1);
+const QDate kDateStafflistrules(2026, 6, 1);
 
 } // namespace
 
@@ -81,7 +81,7 @@ class TstStaffListRules : public QObject {
         TPostBookOptions o;
         o.institution = kInst;
         o.institutionName = QStringLiteral("Лікарня ім. Кам'янецького");
-        o.date = o.workingDate = kDate;
+        o.date = o.workingDate = kDateStafflistrules;
         o.names = o.salary = true;
         return o;
     }
@@ -141,7 +141,7 @@ private slots:
         c.region = 5;
         c.group = 1;
         c.territory = 1;
-        c.date = kDate;
+        c.date = kDateStafflistrules;
         const QList<TSummaryRow> rows = BuildSubdivisionSummary(m_f->database(), c);
         QCOMPARE(rows.size(), 4);
         // 001.001: Ткачук's attestation ended on the date (basic 4000), Левчук's post category 2 (4200)

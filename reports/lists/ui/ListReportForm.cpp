@@ -706,3 +706,5 @@ bool TListReportForm::Print()
 }
 
 } // namespace vc::lists
+
+#include "moc_ListReportForm.cpp"

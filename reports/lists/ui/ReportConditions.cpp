@@ -190,3 +190,5 @@ bool TReportConditionsForm::conditionsGiven()
 }
 
 } // namespace vc::lists
+
+#include "moc_ReportConditions.cpp"

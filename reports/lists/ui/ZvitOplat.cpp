@@ -641,3 +641,5 @@ void TZvitOplat::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace vc::lists
+
+#include "moc_ZvitOplat.cpp"

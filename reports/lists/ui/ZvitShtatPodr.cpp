@@ -1002,3 +1002,5 @@ void TZvitShtatPodr::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace vc::lists
+
+#include "moc_ZvitShtatPodr.cpp"

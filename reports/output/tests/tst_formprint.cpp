@@ -7,7 +7,7 @@
 
 #include "office/tests/OfficeFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::reports;

@@ -7,7 +7,7 @@
 #include "reports/output/ListQuery.h"
 #include "reports/output/ListTable.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::reports;

@@ -8,7 +8,7 @@
 #include "office/engine/Templates.h"
 #include "office/tests/OfficeFixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::reports;

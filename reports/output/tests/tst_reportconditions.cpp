@@ -6,7 +6,7 @@
 #include "core/tests/support/RulesFixture.h"
 #include "reports/output/ReportConditions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>

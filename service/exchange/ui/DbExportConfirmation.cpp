@@ -86,3 +86,5 @@ void TFDbExportConfirmation::accept()
 }
 
 } // namespace vc::service
+
+#include "moc_DbExportConfirmation.cpp"

@@ -172,3 +172,5 @@ void TMinDefaultSalaryForm::ApplyDefaults(QWidget* parent)
 }
 
 } // namespace vc::staff
+
+#include "moc_MinDefaultSalaryForm.cpp"

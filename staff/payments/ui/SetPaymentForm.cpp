@@ -317,3 +317,5 @@ bool TSetPaymentForm::ShowSetWorkerPayment(QWidget* parent, TMassAction action, 
 }
 
 } // namespace vc::staff
+
+#include "moc_SetPaymentForm.cpp"

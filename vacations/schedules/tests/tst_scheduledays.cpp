@@ -10,7 +10,7 @@
 #include "vacations/schedules/TimeSheet.h"
 #include "vacations/schedules/WorkType.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc;
 using namespace vc::schedules;

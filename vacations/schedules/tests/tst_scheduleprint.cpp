@@ -5,7 +5,7 @@
 #include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/ScheduleStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace vc::schedules;
 

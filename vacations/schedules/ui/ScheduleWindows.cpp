@@ -1162,3 +1162,5 @@ void RegisterScheduleWindows() {
 }
 
 } // namespace vc::schedules
+
+#include "moc_ScheduleWindows.cpp"

@@ -878,3 +878,5 @@ void RegisterSheetWindows() {
 }
 
 } // namespace vc::schedules
+
+#include "moc_SheetWindows.cpp"

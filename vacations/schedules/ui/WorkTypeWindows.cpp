@@ -363,3 +363,5 @@ void RegisterWorkTypeWindows() {
 }
 
 } // namespace vc::schedules
+
+#include "moc_WorkTypeWindows.cpp"
