@@ -420,3 +420,5 @@ QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias
 }
 
 } // namespace vc::vacations
+
+#include "moc_InstitutionPane.cpp"
