@@ -84,6 +84,22 @@ ConnectParams params() {
     return p;
 }
 
+qint64 queryFetch() {
+    Database db(params());
+    db.attach();
+    Transaction tr(db, TransactionParams::readOnly());
+    Query q(db, tr);
+    q.prepare(QStringLiteral("select * from big"));
+    q.execute();
+    qint64 rows = 0;
+    while (q.next())
+        ++rows;
+    q.close();
+    tr.commit();
+    db.detach();
+    return rows;
+}
+
 void BM_ProgramQueryFetch(benchmark::State& state) {
     const ConnectParams p = params();
     for (auto _ : state) {
@@ -207,7 +223,7 @@ int runRatio(int rounds) {
         return 1;
     }
     // wall time, and the processor time of the whole process (less disturbed by a loaded machine)
-    std::vector<double> bare, program, bareCpu, programCpu;
+    std::vector<double> bare, program, bareCpu, programCpu, query;
     for (int r = 0; r < rounds; ++r) {
         for (int side = 0; side < 2; ++side) {
             const bool bareSide = (side == 0) == (r % 2 == 0);
@@ -221,7 +237,12 @@ int runRatio(int rounds) {
             (bareSide ? bare : program).push_back(double(t.nsecsElapsed()) / 1e6);
             (bareSide ? bareCpu : programCpu).push_back(cpuMs() - cpu0);
         }
+        QElapsedTimer t;
+        t.start();
+        queryFetch();
+        query.push_back(double(t.nsecsElapsed()) / 1e6);
     }
+    std::printf("query fetch     %8.1f (values converted, not kept)\n", median(query));
     const double b = median(bare), p = median(program);
     const double bc = median(bareCpu), pc = median(programCpu);
     std::printf("rows %d x 25, %d rounds (medians)\n"

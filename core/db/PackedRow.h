@@ -30,15 +30,23 @@ struct PackedLayout {
 
 // The memory the packed rows of one result live in: large blocks, freed together. A row is
 // never freed alone (one that is changed keeps its values elsewhere and leaves its bytes here).
+// Blocks of a closed result go back to a pool the next fetch takes from (up to a limit): a
+// refresh reads as many rows again, and memory given back to the system would come back page
+// by page.
 class PackedArena {
 public:
+    PackedArena() = default;
+    PackedArena(PackedArena&& other) noexcept;
+    PackedArena& operator=(PackedArena&& other) noexcept;
+    ~PackedArena() { clear(); }
+
     char* allocate(size_t size);
     void clear();
 
 private:
-    // below the size the C library maps on its own: the blocks of a closed result serve the next
     static constexpr size_t kBlock = 64 * 1024 - 64;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::unique_ptr<char[]>> m_blocks; // of kBlock bytes, the one being filled last
+    std::vector<std::unique_ptr<char[]>> m_large;  // rows of long texts or blobs, one each
     char* m_next = nullptr;
     size_t m_left = 0;
 };

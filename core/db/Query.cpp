@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace vc::db {
 
@@ -232,16 +233,56 @@ const char* packRow(const PackedLayout& l, const std::vector<FieldInfo>& fields,
 
 } // namespace
 
+namespace {
+
+// The blocks kept for the next fetch: at most 32 MB.
+struct BlockPool {
+    static constexpr size_t kKeep = 512;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+// Never destroyed: a data set may close during the program's exit, after the statics are gone.
+BlockPool& blockPool() {
+    static BlockPool* pool = new BlockPool;
+    return *pool;
+}
+
+} // namespace
+
+PackedArena::PackedArena(PackedArena&& other) noexcept
+    : m_blocks(std::move(other.m_blocks)), m_large(std::move(other.m_large)),
+      m_next(std::exchange(other.m_next, nullptr)), m_left(std::exchange(other.m_left, 0)) {}
+
+PackedArena& PackedArena::operator=(PackedArena&& other) noexcept {
+    if (this != &other) {
+        clear();
+        m_blocks = std::move(other.m_blocks);
+        m_large = std::move(other.m_large);
+        m_next = std::exchange(other.m_next, nullptr);
+        m_left = std::exchange(other.m_left, 0);
+    }
+    return *this;
+}
+
 char* PackedArena::allocate(size_t size) {
     if (size > m_left) {
-        if (size > kBlock / 4) { // a row with long texts or blobs: a block of its own
-            m_blocks.emplace_back(new char[size]);
-            char* own = m_blocks.back().get();
-            if (m_blocks.size() > 1) // the block being filled stays last
-                std::swap(m_blocks.back(), m_blocks[m_blocks.size() - 2]);
-            return own;
+        if (size > kBlock / 4) {
+            m_large.emplace_back(new char[size]);
+            return m_large.back().get();
         }
-        m_blocks.emplace_back(new char[kBlock]);
+        std::unique_ptr<char[]> block;
+        {
+            BlockPool& pool = blockPool();
+            const std::lock_guard<std::mutex> lock(pool.mutex);
+            if (!pool.blocks.empty()) {
+                block = std::move(pool.blocks.back());
+                pool.blocks.pop_back();
+            }
+        }
+        if (!block)
+            block.reset(new char[kBlock]);
+        m_blocks.push_back(std::move(block));
         m_next = m_blocks.back().get();
         m_left = kBlock;
     }
@@ -252,8 +293,18 @@ char* PackedArena::allocate(size_t size) {
 }
 
 void PackedArena::clear() {
+    if (!m_blocks.empty()) {
+        BlockPool& pool = blockPool();
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        while (!m_blocks.empty() && pool.blocks.size() < BlockPool::kKeep) {
+            pool.blocks.push_back(std::move(m_blocks.back()));
+            m_blocks.pop_back();
+        }
+    }
     m_blocks.clear();
     m_blocks.shrink_to_fit();
+    m_large.clear();
+    m_large.shrink_to_fit();
     m_next = nullptr;
     m_left = 0;
 }
