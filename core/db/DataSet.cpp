@@ -351,6 +351,7 @@ void DataSet::Private::fetch() {
     qr.execute();
 
     std::vector<FieldInfo> newFields = qr.fields();
+    detail::PackedLayout newLayout = detail::PackedLayout::of(newFields);
     std::vector<Row> rows;
     detail::PackedArena newArena;
     {
@@ -361,15 +362,16 @@ void DataSet::Private::fetch() {
     qr.close();
 
     fields = std::move(newFields);
-    layout = detail::PackedLayout::of(fields);
-    arena = std::move(newArena);
     fieldIndex.clear();
     for (size_t i = 0; i < fields.size(); ++i) {
         const QString key = fields[i].name.toUpper();
         if (!fieldIndex.contains(key))
             fieldIndex.insert(key, int(i));
     }
+    // the rows, their layout and their memory change together
     store = std::move(rows);
+    layout = std::move(newLayout);
+    arena = std::move(newArena);
     log.clear();
     original.clear();
     order.resize(store.size());
