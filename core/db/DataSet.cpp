@@ -2,6 +2,7 @@
 #include "core/db/Cp1251.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/PackedRow.h"
 #include "core/db/Transaction.h"
 
 #include <QCollator>
@@ -129,6 +130,8 @@ QVariant RowRef::value(const QString& name) const {
 // ---------------------------------------------------------------------------------------------
 
 struct DataSet::Private {
+    // A row as read stays packed (`packed`) and its values are converted when read; a new
+    // row, and one that is edited or deleted, holds its values in `cells` instead.
     struct Row {
         QList<QVariant> cells;
         UpdateKind kind = UpdateKind::Unmodified;
@@ -136,6 +139,7 @@ struct DataSet::Private {
         // Written by this data set and not read back: the database's triggers may have set
         // columns (the audit columns) to values the cache does not hold.
         bool written = false;
+        const char* packed = nullptr; // in `arena`
     };
     struct Column {
         QString name;
@@ -175,6 +179,8 @@ struct DataSet::Private {
     DataSetState state = DataSetState::Inactive;
     std::vector<FieldInfo> fields;
     QHash<QString, int> fieldIndex;
+    detail::PackedLayout layout; // of the packed rows
+    detail::PackedArena arena;   // where they lie
     std::vector<Row> store; // every row read or added since open; the index is the row's id
     std::vector<int> order; // ids of the live rows in display order
     std::vector<int> view;  // `order` through the filter
@@ -206,6 +212,33 @@ struct DataSet::Private {
     Private(DataSet* owner, Database& d, Transaction& t) : q(owner), db(&d), tr(&t) {}
 
     Transaction& writeTr() const { return updTr ? *updTr : *tr; }
+
+    // The value of a row's field, whether the row is packed or not.
+    QVariant cell(const Row& r, int field) const {
+        if (r.packed)
+            return detail::unpackValue(layout, fields, r.packed, field);
+        return r.cells.value(field);
+    }
+    QList<QVariant> cellsOf(const Row& r) const {
+        if (!r.packed)
+            return r.cells;
+        QList<QVariant> out(qsizetype(fields.size()));
+        for (qsizetype i = 0; i < out.size(); ++i)
+            out[i] = detail::unpackValue(layout, fields, r.packed, int(i));
+        return out;
+    }
+    // The row's values to change: a packed row is unpacked for good.
+    QList<QVariant>& unpacked(Row& r) {
+        if (r.packed) {
+            r.cells = cellsOf(r);
+            r.packed = nullptr;
+        }
+        return r.cells;
+    }
+    static void forget(Row& r) {
+        r.cells.clear();
+        r.packed = nullptr;
+    }
     bool notifying() const { return disabled == 0; }
     void fire(const DataSetHandler& h) {
         if (h)
@@ -257,11 +290,11 @@ struct DataSet::Private {
     void fetch();
     void clearRows();
     void sortOrder(std::vector<int>& ids, bool strict) const;
-    int compareRows(int a, int b, const std::vector<std::pair<int, bool>>& keys) const;
+    int compareKeys(const QVariant* a, const QVariant* b, const std::vector<std::pair<int, bool>>& keys) const;
     std::vector<int> filtered_(const std::vector<int>& ids) const;
     void insertRow(int id, int viewAt, int orderAt);
     void removeRow(int id);
-    bool matches(const QList<QVariant>& cells, const std::vector<int>& idx, const QVariantList& values,
+    bool matches(const Row& row, const std::vector<int>& idx, const QVariantList& values,
                  LocateOptions options) const;
 
     // position
@@ -318,9 +351,14 @@ void DataSet::Private::fetch() {
     qr.execute();
 
     std::vector<FieldInfo> newFields = qr.fields();
+    detail::PackedLayout newLayout = detail::PackedLayout::of(newFields);
     std::vector<Row> rows;
-    while (qr.next())
-        rows.push_back(Row{qr.takeRow(), UpdateKind::Unmodified, true});
+    detail::PackedArena newArena;
+    {
+        detail::PackedFetch packed(qr, newArena);
+        while (qr.next())
+            rows.push_back(Row{{}, UpdateKind::Unmodified, true, false, packed.take()});
+    }
     qr.close();
 
     fields = std::move(newFields);
@@ -330,7 +368,10 @@ void DataSet::Private::fetch() {
         if (!fieldIndex.contains(key))
             fieldIndex.insert(key, int(i));
     }
+    // the rows, their layout and their memory change together
     store = std::move(rows);
+    layout = std::move(newLayout);
+    arena = std::move(newArena);
     log.clear();
     original.clear();
     order.resize(store.size());
@@ -344,6 +385,7 @@ void DataSet::Private::fetch() {
 void DataSet::Private::clearRows() {
     store.clear();
     store.shrink_to_fit();
+    arena.clear();
     order.clear();
     view.clear();
     log.clear();
@@ -351,18 +393,20 @@ void DataSet::Private::clearRows() {
     editOld.clear();
     fields.clear();
     fieldIndex.clear();
+    layout = detail::PackedLayout();
     cur = -1;
     bof = eof = true;
     modified = false;
     ++generation;
 }
 
-int DataSet::Private::compareRows(int a, int b, const std::vector<std::pair<int, bool>>& keys) const {
-    const QList<QVariant>& ra = store[size_t(a)].cells;
-    const QList<QVariant>& rb = store[size_t(b)].cells;
-    for (const auto& [field, ascending] : keys) {
-        const QVariant& x = ra[field];
-        const QVariant& y = rb[field];
+// `a` and `b`: the values of the sort keys of two rows, in the order of `keys`.
+int DataSet::Private::compareKeys(const QVariant* a, const QVariant* b,
+                                  const std::vector<std::pair<int, bool>>& keys) const {
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const auto& [field, ascending] = keys[k];
+        const QVariant& x = a[k];
+        const QVariant& y = b[k];
         const bool nx = nullish(x), ny = nullish(y);
         if (nx || ny) {
             if (nx && ny)
@@ -391,9 +435,19 @@ void DataSet::Private::sortOrder(std::vector<int>& ids, bool strict) const {
         return;
     std::vector<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end()); // ties keep the order rows were read in
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](int a, int b) { return compareRows(a, b, keys) < 0; });
-    ids = std::move(sorted);
+    // the keys' values converted once per row, not at every comparison
+    const size_t width = keys.size();
+    std::vector<QVariant> values(sorted.size() * width);
+    for (size_t r = 0; r < sorted.size(); ++r)
+        for (size_t k = 0; k < width; ++k)
+            values[r * width + k] = cell(store[size_t(sorted[r])], keys[k].first);
+    std::vector<int> places(sorted.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
+        return compareKeys(&values[size_t(a) * width], &values[size_t(b) * width], keys) < 0;
+    });
+    for (size_t r = 0; r < places.size(); ++r)
+        ids[r] = sorted[size_t(places[r])];
 }
 
 std::vector<int> DataSet::Private::filtered_(const std::vector<int>& ids) const {
@@ -401,9 +455,19 @@ std::vector<int> DataSet::Private::filtered_(const std::vector<int>& ids) const 
         return ids;
     std::vector<int> out;
     out.reserve(ids.size());
-    for (int id : ids)
-        if (filter(RowRef(q, &store[size_t(id)].cells)))
+    QList<QVariant> scratch; // the values of a packed row, for the predicate
+    for (int id : ids) {
+        const Row& r = store[size_t(id)];
+        const QList<QVariant>* cells = &r.cells;
+        if (r.packed) {
+            scratch.resize(qsizetype(fields.size()));
+            for (qsizetype i = 0; i < scratch.size(); ++i)
+                scratch[i] = detail::unpackValue(layout, fields, r.packed, int(i));
+            cells = &scratch;
+        }
+        if (filter(RowRef(q, cells)))
             out.push_back(id);
+    }
     return out;
 }
 
@@ -434,11 +498,11 @@ void DataSet::Private::removeRow(int id) {
         emit q->rowRemoved(pos);
 }
 
-bool DataSet::Private::matches(const QList<QVariant>& cells, const std::vector<int>& idx,
-                               const QVariantList& values, LocateOptions options) const {
+bool DataSet::Private::matches(const Row& row, const std::vector<int>& idx, const QVariantList& values,
+                               LocateOptions options) const {
     for (size_t k = 0; k < idx.size(); ++k) {
         const FieldInfo& f = fields[size_t(idx[k])];
-        const QVariant& c = cells[idx[k]];
+        const QVariant c = cell(row, idx[k]);
         const QVariant& s = values[qsizetype(k)];
         if (nullish(s)) {
             if (!nullish(c))
@@ -489,7 +553,7 @@ DataSet::Private::Position DataSet::Private::savePosition() {
         p.keys.clear(); // no key known: the row number serves
     }
     for (int k : p.keys)
-        p.keyValues.append(store[size_t(id)].cells[k]);
+        p.keyValues.append(cell(store[size_t(id)], k));
     return p;
 }
 
@@ -504,10 +568,10 @@ void DataSet::Private::restorePosition(const Position& p) {
                 keys.push_back(k);
         if (keys.size() == p.keys.size()) {
             for (size_t i = 0; i < view.size(); ++i) {
-                const QList<QVariant>& cells = store[size_t(view[i])].cells;
+                const Row& row = store[size_t(view[i])];
                 bool same = true;
                 for (size_t k = 0; k < keys.size() && same; ++k)
-                    same = sameValue(cells[keys[k]], p.keyValues[qsizetype(k)]);
+                    same = sameValue(cell(row, keys[k]), p.keyValues[qsizetype(k)]);
                 if (same) {
                     cur = int(i);
                     return;
@@ -1107,7 +1171,7 @@ int DataSet::fieldIndex(const QString& name) const { return d->fieldIndex.value(
 QVariant DataSet::value(int field) const {
     d->requireField(field);
     const int id = d->currentId();
-    return id < 0 ? QVariant() : d->store[size_t(id)].cells[field];
+    return id < 0 ? QVariant() : d->cell(d->store[size_t(id)], field);
 }
 QVariant DataSet::value(const QString& name) const { return value(d->requireField(name)); }
 
@@ -1160,7 +1224,7 @@ QVariant DataSet::oldValue(const QString& name) const {
     const auto it = d->original.constFind(id);
     if (it != d->original.cend())
         return it->value(i);
-    return d->state == DataSetState::Edit ? d->editOld.value(i) : r.cells[i];
+    return d->state == DataSetState::Edit ? d->editOld.value(i) : d->cell(r, i);
 }
 
 void DataSet::setValue(const QString& name, const QVariant& value) { setValue(d->requireField(name), value); }
@@ -1174,7 +1238,7 @@ void DataSet::setValue(int field, const QVariant& value) {
     info.label = d->labels.value(info.name.toUpper());
     const QVariant v = convertValue(info, value);
     Private::Row* r = d->currentRow();
-    r->cells[field] = v;
+    d->unpacked(*r)[field] = v;
     d->modified = true;
     if (d->notifying())
         emit rowChanged(d->cur);
@@ -1191,7 +1255,7 @@ UpdateKind DataSet::updateKind() const { return updateKindAt(d->cur); }
 QVariant DataSet::valueAt(int row, int field) const {
     if (row < 0 || row >= int(d->view.size()) || field < 0 || field >= int(d->fields.size()))
         return QVariant();
-    return d->store[size_t(d->view[size_t(row)])].cells.value(field);
+    return d->cell(d->store[size_t(d->view[size_t(row)])], field);
 }
 
 UpdateKind DataSet::updateKindAt(int row) const {
@@ -1281,7 +1345,7 @@ void DataSet::append() {
     QList<QVariant> cells(qsizetype(d->fields.size()));
     d->applyDefaults(cells);
     const int id = int(d->store.size());
-    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true});
+    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true, false, {}});
     const int viewAt = int(d->view.size());
     d->insertRow(id, viewAt, int(d->order.size()));
     d->cur = viewAt;
@@ -1294,7 +1358,7 @@ void DataSet::append() {
     } catch (...) {
         d->store[size_t(id)].alive = false;
         d->removeRow(id);
-        d->store[size_t(id)].cells.clear();
+        Private::forget(d->store[size_t(id)]);
         d->setState(DataSetState::Browse);
         d->emitCurrent();
         throw;
@@ -1316,7 +1380,7 @@ void DataSet::insert() {
     QList<QVariant> cells(qsizetype(d->fields.size()));
     d->applyDefaults(cells);
     const int id = int(d->store.size());
-    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true});
+    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true, false, {}});
     const int viewAt = d->cur;
     const int before = d->currentId();
     const auto oit = std::find(d->order.begin(), d->order.end(), before);
@@ -1331,7 +1395,7 @@ void DataSet::insert() {
     } catch (...) {
         d->store[size_t(id)].alive = false;
         d->removeRow(id);
-        d->store[size_t(id)].cells.clear();
+        Private::forget(d->store[size_t(id)]);
         d->cur = std::min(viewAt, int(d->view.size()) - 1);
         d->setState(DataSetState::Browse);
         d->emitCurrent();
@@ -1351,7 +1415,7 @@ void DataSet::edit() {
         return;
     }
     d->fire(d->events.beforeEdit);
-    d->editOld = d->currentRow()->cells;
+    d->editOld = d->unpacked(*d->currentRow());
     d->modified = false;
     d->setState(DataSetState::Edit);
     d->fire(d->events.afterEdit);
@@ -1364,6 +1428,7 @@ void DataSet::post() {
     d->fire(d->events.beforePost);
     const int id = d->currentId();
     Private::Row& r = d->store[size_t(id)];
+    d->unpacked(r);
     const bool inserting = d->state == DataSetState::Insert;
     bool changed = inserting;
     if (!inserting)
@@ -1421,7 +1486,7 @@ void DataSet::cancel() {
         const int pos = d->cur;
         d->store[size_t(id)].alive = false;
         d->removeRow(id);
-        d->store[size_t(id)].cells.clear();
+        Private::forget(d->store[size_t(id)]);
         d->cur = d->view.empty() ? -1 : std::min(pos, int(d->view.size()) - 1);
         d->bof = d->eof = d->view.empty();
     } else {
@@ -1457,6 +1522,7 @@ void DataSet::remove() {
     d->fire(d->events.beforeScroll);
     const int id = d->currentId();
     Private::Row& r = d->store[size_t(id)];
+    d->unpacked(r);
     if (d->cached) {
         if (r.kind == UpdateKind::Inserted) {
             d->log.erase(std::remove(d->log.begin(), d->log.end(), id), d->log.end());
@@ -1475,7 +1541,7 @@ void DataSet::remove() {
     const int pos = d->cur;
     d->removeRow(id);
     if (!r.alive)
-        r.cells.clear();
+        Private::forget(r);
     d->cur = d->view.empty() ? -1 : std::min(pos, int(d->view.size()) - 1);
     d->bof = d->eof = d->view.empty();
     d->emitCurrent();
@@ -1594,7 +1660,7 @@ int DataSet::findRow(const QStringList& fields, const QVariantList& values, Loca
     if (qsizetype(idx.size()) != values.size())
         throw DbError(QStringLiteral("Кількість значень пошуку не відповідає кількості полів"));
     for (int row = std::max(from, 0); row < int(d->view.size()); ++row)
-        if (d->matches(d->store[size_t(d->view[size_t(row)])].cells, idx, values, options))
+        if (d->matches(d->store[size_t(d->view[size_t(row)])], idx, values, options))
             return row;
     return -1;
 }

@@ -3,9 +3,12 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
+#include "core/db/PackedRow.h"
 #include "core/db/Transaction.h"
 
 #include <cstring>
+#include <limits>
+#include <mutex>
 
 namespace vc::db {
 
@@ -63,7 +66,281 @@ bool isNullValue(const QVariant& v) {
     return false;
 }
 
+// A value of the engine's message, read where it lies (the buffers of packed rows keep no alignment).
+template <typename T>
+T load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof(T));
+    return v;
+}
+
+// The value of a field that is neither text nor blob, from its bytes in the message.
+QVariant decodeFixed(const FieldInfo& f, const char* p) {
+    switch (f.type) {
+    case FieldType::SmallInt:
+        return int(load<ISC_SHORT>(p));
+    case FieldType::Integer:
+        return int(load<ISC_LONG>(p));
+    case FieldType::BigInt:
+        return qlonglong(load<ISC_INT64>(p));
+    case FieldType::Numeric: {
+        qint64 units = 0;
+        if (f.sqlType == SQL_SHORT)
+            units = load<ISC_SHORT>(p);
+        else if (f.sqlType == SQL_LONG)
+            units = load<ISC_LONG>(p);
+        else
+            units = load<ISC_INT64>(p);
+        return QVariant::fromValue(Decimal(units, f.scale));
+    }
+    case FieldType::Float:
+        return double(load<float>(p));
+    case FieldType::Double:
+        return load<double>(p);
+    case FieldType::Date:
+        return decodeDate(load<ISC_DATE>(p));
+    case FieldType::Time:
+        return decodeTime(load<ISC_TIME>(p));
+    case FieldType::Timestamp: {
+        const auto ts = load<ISC_TIMESTAMP>(p);
+        return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+    }
+    case FieldType::Boolean:
+        return load<FB_BOOLEAN>(p) != FB_FALSE;
+    default:
+        return QVariant();
+    }
+}
+
+bool isTextOrBlob(FieldType t) {
+    return t == FieldType::Char || t == FieldType::VarChar || t == FieldType::TextBlob || t == FieldType::Blob;
+}
+
+// The whole content of the blob whose id lies at `p`.
+QByteArray readBlob(Database& db, Transaction& tr, const char* p) {
+    ISC_QUAD id = load<ISC_QUAD>(p);
+    IBlob* blob = guarded(db, [&](auto* st) { return db.handle()->openBlob(st, tr.handle(), &id, 0, nullptr); });
+    QByteArray data;
+    char chunk[32768];
+    for (;;) {
+        unsigned got = 0;
+        const int r = guarded(db, [&](auto* st) { return blob->getSegment(st, sizeof(chunk), chunk, &got); });
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+            data.append(chunk, got);
+        else
+            break;
+    }
+    guarded(db, [&](auto* st) { blob->close(st); });
+    return data;
+}
+
+thread_local detail::PackedFetch* t_packedFetch = nullptr;
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// packed rows
+
+namespace detail {
+
+PackedLayout PackedLayout::of(const std::vector<FieldInfo>& fields) {
+    PackedLayout l;
+    const size_t n = fields.size();
+    l.slot.resize(n);
+    l.previousText.assign(n, -1);
+    unsigned at = unsigned((n + 7) / 8);
+    int previous = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& f = fields[i];
+        l.slot[i] = at;
+        if (isTextOrBlob(f.type)) {
+            l.previousText[i] = previous;
+            previous = int(at);
+            at += sizeof(quint32);
+        } else if (f.type != FieldType::Null) {
+            at += f.byteLength;
+        }
+    }
+    l.textStart = at;
+    return l;
+}
+
+namespace {
+
+const char* packRow(const PackedLayout& l, const std::vector<FieldInfo>& fields, const char* buf, PackedArena& arena,
+                    Database& db, Transaction& tr) {
+    const size_t n = fields.size();
+    auto isNull = [&](const FieldInfo& f) { return load<short>(buf + f.nullOffset) != 0; };
+    // the bytes of the texts and blobs first: they give the buffer's size
+    size_t textBytes = 0;
+    std::vector<QByteArray> blobs;
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& f = fields[i];
+        if (!isTextOrBlob(f.type) || isNull(f))
+            continue;
+        const char* p = buf + f.offset;
+        if (f.type == FieldType::Char) {
+            textBytes += f.byteLength;
+        } else if (f.type == FieldType::VarChar) {
+            textBytes += load<unsigned short>(p);
+        } else {
+            blobs.resize(n);
+            blobs[i] = readBlob(db, tr, p);
+            textBytes += size_t(blobs[i].size());
+        }
+    }
+    const size_t total = l.textStart + textBytes;
+    if (total > size_t(std::numeric_limits<quint32>::max()))
+        throw DbError(QStringLiteral("Запис занадто великий для читання (%1 байт)").arg(qulonglong(total)));
+    char* d = arena.allocate(total);
+    std::memset(d, 0, (n + 7) / 8);
+    char* text = d + l.textStart;
+    quint32 textEnd = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const FieldInfo& f = fields[i];
+        const bool textual = isTextOrBlob(f.type);
+        if (isNull(f)) {
+            d[i >> 3] = char(static_cast<unsigned char>(d[i >> 3]) | (1u << (i & 7)));
+            if (textual)
+                std::memcpy(d + l.slot[i], &textEnd, sizeof textEnd);
+            continue;
+        }
+        const char* p = buf + f.offset;
+        if (!textual) {
+            if (f.type != FieldType::Null)
+                std::memcpy(d + l.slot[i], p, f.byteLength);
+            continue;
+        }
+        const char* src = nullptr;
+        size_t len = 0;
+        if (f.type == FieldType::Char) {
+            src = p;
+            len = f.byteLength;
+        } else if (f.type == FieldType::VarChar) {
+            src = p + 2;
+            len = load<unsigned short>(p);
+        } else {
+            src = blobs[i].constData();
+            len = size_t(blobs[i].size());
+        }
+        if (len)
+            std::memcpy(text + textEnd, src, len);
+        textEnd += quint32(len);
+        std::memcpy(d + l.slot[i], &textEnd, sizeof textEnd);
+    }
+    return d;
+}
+
+} // namespace
+
+namespace {
+
+// The blocks kept for the next fetch: at most 32 MB.
+struct BlockPool {
+    static constexpr size_t kKeep = 512;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+// Never destroyed: a data set may close during the program's exit, after the statics are gone.
+BlockPool& blockPool() {
+    static BlockPool* pool = new BlockPool;
+    return *pool;
+}
+
+} // namespace
+
+PackedArena::PackedArena(PackedArena&& other) noexcept
+    : m_blocks(std::move(other.m_blocks)), m_large(std::move(other.m_large)),
+      m_next(std::exchange(other.m_next, nullptr)), m_left(std::exchange(other.m_left, 0)) {}
+
+PackedArena& PackedArena::operator=(PackedArena&& other) noexcept {
+    if (this != &other) {
+        clear();
+        m_blocks = std::move(other.m_blocks);
+        m_large = std::move(other.m_large);
+        m_next = std::exchange(other.m_next, nullptr);
+        m_left = std::exchange(other.m_left, 0);
+    }
+    return *this;
+}
+
+char* PackedArena::allocate(size_t size) {
+    if (size > m_left) {
+        if (size > kBlock / 4) {
+            m_large.emplace_back(new char[size]);
+            return m_large.back().get();
+        }
+        std::unique_ptr<char[]> block;
+        {
+            BlockPool& pool = blockPool();
+            const std::lock_guard<std::mutex> lock(pool.mutex);
+            if (!pool.blocks.empty()) {
+                block = std::move(pool.blocks.back());
+                pool.blocks.pop_back();
+            }
+        }
+        if (!block)
+            block.reset(new char[kBlock]);
+        m_blocks.push_back(std::move(block));
+        m_next = m_blocks.back().get();
+        m_left = kBlock;
+    }
+    char* out = m_next;
+    m_next += size;
+    m_left -= size;
+    return out;
+}
+
+void PackedArena::clear() {
+    if (!m_blocks.empty()) {
+        BlockPool& pool = blockPool();
+        const std::lock_guard<std::mutex> lock(pool.mutex);
+        while (!m_blocks.empty() && pool.blocks.size() < BlockPool::kKeep) {
+            pool.blocks.push_back(std::move(m_blocks.back()));
+            m_blocks.pop_back();
+        }
+    }
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_large.clear();
+    m_large.shrink_to_fit();
+    m_next = nullptr;
+    m_left = 0;
+}
+
+QVariant unpackValue(const PackedLayout& l, const std::vector<FieldInfo>& fields, const char* row, int field) {
+    if (l.isNull(row, field))
+        return QVariant();
+    const FieldInfo& f = fields[size_t(field)];
+    const char* d = row;
+    const char* p = d + l.slot[size_t(field)];
+    if (!isTextOrBlob(f.type))
+        return decodeFixed(f, p);
+    const int before = l.previousText[size_t(field)];
+    const quint32 start = before < 0 ? 0 : load<quint32>(d + before);
+    const quint32 end = load<quint32>(p);
+    const char* s = d + l.textStart + start;
+    const qsizetype len = qsizetype(end - start);
+    switch (f.type) {
+    case FieldType::Char:
+    case FieldType::VarChar:
+        return f.binary ? QVariant(QByteArray(s, len)) : QVariant(fromCp1251(s, len));
+    case FieldType::TextBlob:
+        return QVariant(fromCp1251(s, len));
+    default:
+        return QVariant(QByteArray(s, len));
+    }
+}
+
+PackedFetch::PackedFetch(const Query& query, PackedArena& arena)
+    : m_query(&query), m_arena(&arena), m_outer(t_packedFetch) {
+    t_packedFetch = this;
+}
+
+PackedFetch::~PackedFetch() { t_packedFetch = m_outer; }
+
+} // namespace detail
 
 QString rewriteNamedParams(const QString& sql, QStringList* names) {
     QString out;
@@ -618,13 +895,28 @@ void Query::execute() {
 }
 
 bool Query::next() {
+    // A data set keeps its rows packed: the values are converted when they are read.
+    auto deliver = [this] {
+        detail::PackedFetch* packed = t_packedFetch;
+        if (!packed || packed->m_query != this) {
+            readRow();
+            return;
+        }
+        if (!packed->m_ready) {
+            packed->m_layout = detail::PackedLayout::of(m_fields);
+            packed->m_ready = true;
+        }
+        m_row.clear();
+        packed->m_row =
+            detail::packRow(packed->m_layout, m_fields, m_outBuf.constData(), *packed->m_arena, *m_db, *m_tr);
+    };
     if (m_singleton) {
         if (m_singletonRead) {
             m_eof = true;
             return false;
         }
         m_singletonRead = true;
-        readRow();
+        deliver();
         return true;
     }
     if (!m_rs || m_eof)
@@ -634,7 +926,7 @@ bool Query::next() {
         m_eof = true;
         return false;
     }
-    readRow();
+    deliver();
     return true;
 }
 
@@ -644,82 +936,28 @@ void Query::readRow() {
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const FieldInfo& f = m_fields[i];
         QVariant& out = m_row[qsizetype(i)];
-        if (*reinterpret_cast<const short*>(buf + f.nullOffset)) {
+        if (load<short>(buf + f.nullOffset)) {
             out = QVariant();
             continue;
         }
         const char* p = buf + f.offset;
         switch (f.type) {
-        case FieldType::SmallInt:
-            out = int(*reinterpret_cast<const ISC_SHORT*>(p));
-            break;
-        case FieldType::Integer:
-            out = int(*reinterpret_cast<const ISC_LONG*>(p));
-            break;
-        case FieldType::BigInt:
-            out = qlonglong(*reinterpret_cast<const ISC_INT64*>(p));
-            break;
-        case FieldType::Numeric: {
-            qint64 units = 0;
-            if (f.sqlType == SQL_SHORT)
-                units = *reinterpret_cast<const ISC_SHORT*>(p);
-            else if (f.sqlType == SQL_LONG)
-                units = *reinterpret_cast<const ISC_LONG*>(p);
-            else
-                units = *reinterpret_cast<const ISC_INT64*>(p);
-            out = QVariant::fromValue(Decimal(units, f.scale));
-            break;
-        }
-        case FieldType::Float:
-            out = double(*reinterpret_cast<const float*>(p));
-            break;
-        case FieldType::Double:
-            out = *reinterpret_cast<const double*>(p);
-            break;
-        case FieldType::Date:
-            out = decodeDate(*reinterpret_cast<const ISC_DATE*>(p));
-            break;
-        case FieldType::Time:
-            out = decodeTime(*reinterpret_cast<const ISC_TIME*>(p));
-            break;
-        case FieldType::Timestamp: {
-            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
-            out = QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time));
-            break;
-        }
         case FieldType::Char:
             out = f.binary ? QVariant(QByteArray(p, int(f.byteLength))) : QVariant(fromCp1251(p, f.byteLength));
             break;
         case FieldType::VarChar: {
-            const unsigned short len = *reinterpret_cast<const unsigned short*>(p);
+            const unsigned short len = load<unsigned short>(p);
             out = f.binary ? QVariant(QByteArray(p + 2, len)) : QVariant(fromCp1251(p + 2, len));
             break;
         }
         case FieldType::TextBlob:
         case FieldType::Blob: {
-            ISC_QUAD id = *reinterpret_cast<const ISC_QUAD*>(p);
-            IBlob* blob = guarded(*m_db, [&](auto* st) {
-                return m_db->handle()->openBlob(st, m_tr->handle(), &id, 0, nullptr);
-            });
-            QByteArray data;
-            char chunk[32768];
-            for (;;) {
-                unsigned got = 0;
-                const int r = guarded(*m_db, [&](auto* st) { return blob->getSegment(st, sizeof(chunk), chunk, &got); });
-                if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
-                    data.append(chunk, got);
-                else
-                    break;
-            }
-            guarded(*m_db, [&](auto* st) { blob->close(st); });
+            const QByteArray data = readBlob(*m_db, *m_tr, p);
             out = f.type == FieldType::TextBlob ? QVariant(fromCp1251(data)) : QVariant(data);
             break;
         }
-        case FieldType::Boolean:
-            out = *reinterpret_cast<const FB_BOOLEAN*>(p) != FB_FALSE;
-            break;
-        case FieldType::Null:
-            out = QVariant();
+        default:
+            out = decodeFixed(f, p);
             break;
         }
     }

@@ -889,6 +889,130 @@ private slots:
         QVERIFY(!ds->bookmarkValid(b));
     }
 
+    // --- rows kept as read
+
+    // The data set gives every value exactly as a query reads it: each type, nulls between
+    // texts, empty texts and blobs, CHAR padding, OCTETS bytes, a memo longer than a segment,
+    // and enough rows to fill several blocks of memory. Sorting and editing a row as read keep
+    // the values too.
+    void valuesAsQueryReadsThem() {
+        {
+            Transaction ddl(*m_db);
+            m_db->executeImmediate(ddl, QStringLiteral(
+                "recreate table every_type (id integer not null primary key, s smallint, b bigint, "
+                "n4 numeric(4,2), n9 numeric(9,3), n18 numeric(18,4), f float, dbl double precision, "
+                "d date, t time, ts timestamp, c char(5), vc varchar(60), oc char(4) character set octets, "
+                "ov varchar(8) character set octets, memo blob sub_type text, bin blob sub_type binary, "
+                "flag boolean, e varchar(10))"));
+            ddl.commit();
+        }
+        const QString longMemo = QStringLiteral("Мар'яна з Кам'янця-Подільського; ").repeated(1200); // > 32 KB
+        const QByteArray bytes("\x00\xff\x01'\x80", 5);
+        struct Case {
+            int id;
+            QVariantList values; // s, b, n4, n9, n18, f, dbl, d, t, ts, c, vc, oc, ov, memo, bin, flag, e
+        };
+        const QVariant null;
+        const QList<Case> cases = {
+            {1, {-32768, Q_INT64_C(-9223372036854775807), QVariant::fromValue(Decimal(-9999, 2)),
+                 QVariant::fromValue(Decimal(123456789, 3)), QVariant::fromValue(Decimal(Q_INT64_C(99999999999999), 4)),
+                 1.5, -2.25e10, QDate(1858, 11, 16), QTime(23, 59, 59, 999),
+                 QDateTime(QDate(2024, 3, 31), QTime(3, 30, 15, 250)), QStringLiteral("Ґ"),
+                 QStringLiteral("Кам'янець-Подільський"), QByteArray("\x00\x01\x02\x03", 4), bytes, longMemo,
+                 bytes + bytes, true, QString()}},
+            {2, {null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,
+                 null, null}},
+            {3, {7, Q_INT64_C(42), QVariant::fromValue(Decimal(5, 2)), QVariant::fromValue(Decimal(-1, 3)),
+                 QVariant::fromValue(Decimal(0, 4)), 0.0, 0.0, QDate(9999, 12, 31), QTime(0, 0),
+                 QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QString(), QString(), null, QByteArray(), QString(),
+                 QByteArray(), false, QStringLiteral("після")}},
+            {4, {null, null, null, null, null, null, null, null, null, null, QStringLiteral("ab"), null, null,
+                 QByteArray("z"), QStringLiteral("x"), null, null, QStringLiteral("Мар'яна")}},
+        };
+        Query ins(*m_db, *m_tr);
+        ins.prepare(QStringLiteral("insert into every_type values (:id, :s, :b, :n4, :n9, :n18, :f, :dbl, :d, "
+                                   ":t, :ts, :c, :vc, :oc, :ov, :memo, :bin, :flag, :e)"));
+        for (const Case& c : cases) {
+            ins.setParam(0, c.id);
+            for (int i = 0; i < c.values.size(); ++i)
+                ins.setParam(i + 1, c.values[i]);
+            ins.execute();
+        }
+        // rows of texts of every length, for several blocks
+        m_db->executeImmediate(*m_tr, QStringLiteral(
+            "execute block as declare i integer = 10; begin while (i < 700) do begin "
+            "insert into every_type (id, vc, n9, e, d) values (:i, rpad('', mod(:i, 61), 'Ї'), :i * 1.5, "
+            "iif(mod(:i, 3) = 0, null, 'р' || :i), dateadd(:i day to date '2000-02-28')); i = i + 1; end end"));
+
+        const QString select = QStringLiteral("select * from every_type order by id");
+        Query q(*m_db, *m_tr);
+        q.prepare(select);
+        q.execute();
+        QList<QList<QVariant>> expected;
+        while (q.next())
+            expected << q.row();
+        q.close();
+        QCOMPARE(expected.size(), 4 + 690);
+        QCOMPARE(expected[0][15].toString(), longMemo);
+
+        DataSet ds(*m_db, *m_tr);
+        ds.setSelectSql(select);
+        ds.setUpdateTable(QStringLiteral("every_type"));
+        ds.open();
+        QCOMPARE(ds.recordCount(), int(expected.size()));
+        // the first value of the data set that differs from the query's, empty when none
+        auto difference = [&]() -> QString {
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                const int id = ds.valueAt(r, 0).toInt();
+                const auto want = std::find_if(expected.cbegin(), expected.cend(),
+                                               [&](const QList<QVariant>& row) { return row[0].toInt() == id; });
+                if (want == expected.cend())
+                    return QStringLiteral("row %1 not read").arg(id);
+                for (int f = 0; f < ds.fieldCount(); ++f) {
+                    const QVariant got = ds.valueAt(r, f);
+                    if (got.typeId() != (*want)[f].typeId() || got != (*want)[f])
+                        return QStringLiteral("row %1, %2: %3 instead of %4")
+                            .arg(id)
+                            .arg(ds.field(f).name, got.toString(), (*want)[f].toString());
+                }
+            }
+            return {};
+        };
+        QString diff = difference();
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(ds.asString(QStringLiteral("c")), QStringLiteral("Ґ    "));
+        QVERIFY(ds.isNull(QStringLiteral("vc")) == false);
+        ds.next();
+        QVERIFY(ds.isNull(QStringLiteral("vc")));
+        QVERIFY(ds.locate(QStringLiteral("vc"), QStringLiteral("Кам'янець-Подільський")));
+        QCOMPARE(ds.value(QStringLiteral("id")).toInt(), 1);
+
+        ds.sort({{QStringLiteral("vc"), false}, {QStringLiteral("id"), true}});
+        diff = difference();
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(ds.asString(QStringLiteral("vc")), QStringLiteral("Кам'янець-Подільський")); // still current
+
+        // a row as read, edited: cancel brings its values back, post writes only the change
+        ds.edit();
+        ds.setValue(QStringLiteral("e"), QStringLiteral("Мар'яна"));
+        QCOMPARE(ds.oldValue(QStringLiteral("e")), QVariant(QString()));
+        ds.cancel();
+        diff = difference();
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        ds.edit();
+        ds.setValue(QStringLiteral("e"), QStringLiteral("Мар'яна"));
+        ds.post();
+        QCOMPARE(inTransaction(QStringLiteral("select e from every_type where id = 1")).toString(),
+                 QStringLiteral("Мар'яна"));
+        QCOMPARE(inTransaction(QStringLiteral("select memo from every_type where id = 1")).toString(), longMemo);
+        const qsizetype e = ds.fieldIndex(QStringLiteral("e"));
+        for (auto& row : expected)
+            if (row[0].toInt() == 1)
+                row[e] = QStringLiteral("Мар'яна");
+        diff = difference();
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
     // --- events and controls
 
     void eventOrder_data() {
