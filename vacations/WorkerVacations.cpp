@@ -30,7 +30,7 @@ QString workerCondition(const QString& alias) {
         .arg(alias);
 }
 
-QVariant dateParam(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant workerDateParam(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 bool inPosts(const TVacationRecord& r, const QList<int>& posts) {
     return (r.postId > 0 && posts.contains(r.postId)) || (r.keyPostId > 0 && posts.contains(r.keyPostId));
@@ -55,8 +55,8 @@ void writeRest(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, 
     q.setParam(QStringLiteral("postname"), row.postName.left(512));
     q.setParam(QStringLiteral("podrname"), row.podrName.left(512));
     q.setParam(QStringLiteral("vtype"), row.kind);
-    q.setParam(QStringLiteral("bperiod"), dateParam(row.year.begin));
-    q.setParam(QStringLiteral("eperiod"), dateParam(row.year.end));
+    q.setParam(QStringLiteral("bperiod"), workerDateParam(row.year.begin));
+    q.setParam(QStringLiteral("eperiod"), workerDateParam(row.year.end));
     q.setParam(QStringLiteral("rest"), row.rest);
     q.setParam(QStringLiteral("typename"), row.kindName.left(512));
     q.setParam(QStringLiteral("postid"), row.postId > 0 ? QVariant(row.postId) : QVariant());

@@ -34,7 +34,7 @@ QString text(const TRowValues& row, const char* column) {
     return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
 }
 
-bool blankOrDash(const QString& s) { return s.isEmpty() || s == QLatin1String("-"); }
+bool institutionBlankOrDash(const QString& s) { return s.isEmpty() || s == QLatin1String("-"); }
 
 bool nullOrZero(const TRowValues& row, const char* column) {
     const QVariant v = row(QLatin1String(column));
@@ -118,9 +118,9 @@ QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyP
     auto error = [&](const QString& t) { out << TVerifyMessage{t, TVerifyKind::Error}; };
     auto warning = [&](const QString& t) { out << TVerifyMessage{t, TVerifyKind::Warning}; };
 
-    if (blankOrDash(text(row, "povna_nazva")))
+    if (institutionBlankOrDash(text(row, "povna_nazva")))
         error(QCoreApplication::translate("TVerifyInstitution", "Не вказано повну назву закладу"));
-    if (blankOrDash(text(row, "nazva")))
+    if (institutionBlankOrDash(text(row, "nazva")))
         error(QCoreApplication::translate("TVerifyInstitution", "Не вказано скорочену назву закладу"));
     if (text(row, "priznak") == QLatin1String("-") || text(row, "priznak").isEmpty())
         error(QCoreApplication::translate("TVerifyInstitution", "Не вказано ознаку закладу (місто, село)"));
@@ -159,7 +159,7 @@ QList<TVerifyMessage> CheckInstitutionValues(const TRowValues& row, bool verifyP
         error(QCoreApplication::translate("TVerifyInstitution", "Не вказано категорію закладу (СЕС)"));
 
     // Head physician.
-    if (blankOrDash(text(row, "nam_gl_vrach")))
+    if (institutionBlankOrDash(text(row, "nam_gl_vrach")))
         warning(QCoreApplication::translate("TVerifyInstitution", "Не вказано керівника закладу"));
     if (nullOrZero(row, "dic_nach_id"))
         warning(QCoreApplication::translate("TVerifyInstitution", "Не вказано посаду керівника"));

@@ -22,7 +22,7 @@ using namespace vc::vacations;
 namespace {
 
 // Independence Day (24 August) and Constitution Day (28 June), every year.
-TVacationCalendar calendar() {
+TVacationCalendar planCalendar() {
     return TVacationCalendar({THoliday{QDate(2000, 8, 24), QStringLiteral("День Незалежності"), {}, {}},
                               THoliday{QDate(2000, 6, 28), QStringLiteral("День Конституції"), {}, {}}},
                              {});
@@ -167,7 +167,7 @@ private slots:
         h.kind = TPlanKind(kind);
         TVacationPlanRow r;
         r.days = days;
-        PlanFromLastVacation(r, last, h, calendar(), true);
+        PlanFromLastVacation(r, last, h, planCalendar(), true);
         QCOMPARE(r.periodFrom, from);
         QCOMPARE(r.periodTill, till);
         QCOMPARE(r.periodFromM, from.isValid() ? from.month() : 0);
