@@ -59,7 +59,7 @@ namespace {
 
 db::Database& database() { return requireVellData().pFIBDatabase(); }
 
-bool isScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
+bool planIsScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
 
 // The worker statuses a new schedule lists: the names as the status dictionary spells them (data,
 // not a caption, so the same under every language of the program).
@@ -78,7 +78,7 @@ QList<int> PlanStatusCodes(const QString& names) {
 // The subdivisions a scheduler may see, as a condition on the subdivision alias `dp.` (empty for
 // the other roles); the keys are numbers.
 QString accessCondition() {
-    return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("dp."), QString(), isScheduler()).trimmed();
+    return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("dp."), QString(), planIsScheduler()).trimmed();
 }
 
 QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
@@ -93,7 +93,7 @@ QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& capt
     return g;
 }
 
-void put(QTableWidget* g, int row, int col, const QString& text, bool bold = false) {
+void putCell(QTableWidget* g, int row, int col, const QString& text, bool bold = false) {
     auto* item = new QTableWidgetItem(text);
     if (bold) {
         QFont f = item->font();
@@ -552,25 +552,25 @@ void TFVacationScheduleDetails::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TVacationPlanRow& r = m_rows[i];
         if (r.heading) {
-            put(m_grid, i, 2, r.name, true);
+            putCell(m_grid, i, 2, r.name, true);
             continue;
         }
-        put(m_grid, i, 0, r.tabNumber);
-        put(m_grid, i, 1, r.sex);
-        put(m_grid, i, 2, r.name);
-        put(m_grid, i, 3, r.postName);
-        put(m_grid, i, 4, QString::number(r.rate));
-        put(m_grid, i, 5, QString::number(r.days));
-        put(m_grid, i, 6, dateText(r.periodFrom));
-        put(m_grid, i, 7, dateText(r.periodTill));
-        put(m_grid, i, 8, dateText(r.transferFrom));
-        put(m_grid, i, 9, dateText(r.transferTill));
-        put(m_grid, i, 10, MonthName(r.periodFromM));
-        put(m_grid, i, 11, MonthName(r.periodTillM));
-        put(m_grid, i, 12, MonthName(r.transferFromM));
-        put(m_grid, i, 13, MonthName(r.transferTillM));
-        put(m_grid, i, 14, r.reasonOrder);
-        put(m_grid, i, 15, r.substituteName);
+        putCell(m_grid, i, 0, r.tabNumber);
+        putCell(m_grid, i, 1, r.sex);
+        putCell(m_grid, i, 2, r.name);
+        putCell(m_grid, i, 3, r.postName);
+        putCell(m_grid, i, 4, QString::number(r.rate));
+        putCell(m_grid, i, 5, QString::number(r.days));
+        putCell(m_grid, i, 6, dateText(r.periodFrom));
+        putCell(m_grid, i, 7, dateText(r.periodTill));
+        putCell(m_grid, i, 8, dateText(r.transferFrom));
+        putCell(m_grid, i, 9, dateText(r.transferTill));
+        putCell(m_grid, i, 10, MonthName(r.periodFromM));
+        putCell(m_grid, i, 11, MonthName(r.periodTillM));
+        putCell(m_grid, i, 12, MonthName(r.transferFromM));
+        putCell(m_grid, i, 13, MonthName(r.transferTillM));
+        putCell(m_grid, i, 14, r.reasonOrder);
+        putCell(m_grid, i, 15, r.substituteName);
     }
     const bool has = !m_rows.isEmpty();
     for (QAction* a : {m_printAction, m_saveAction, m_editAction, m_splitAction, m_clearAction})
@@ -750,7 +750,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_toolBarAction = ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
     m_filterPanelAction = ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), panel);
     // the copy of the main menu, or the reduced menu of the schedule-only role
-    if (isScheduler()) {
+    if (planIsScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;
@@ -859,9 +859,9 @@ void TFVacationSchedule::ApplyFilter() {
         m_grid->insertRow(i);
         m_idKeys << TInstitutionKey{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
         m_ids << q.value(4).toInt();
-        put(m_grid, i, 0, q.value(5).toString());
-        put(m_grid, i, 1, q.value(6).toString());
-        put(m_grid, i, 2, q.value(7).toString());
+        putCell(m_grid, i, 0, q.value(5).toString());
+        putCell(m_grid, i, 1, q.value(6).toString());
+        putCell(m_grid, i, 2, q.value(7).toString());
         m_grid->item(i, 0)->setData(Qt::UserRole, q.value(4).toInt());
         m_grid->item(i, 0)->setData(Qt::UserRole + 1, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
         m_grid->item(i, 2)->setData(CellValueRole, q.value(7).toInt());

@@ -53,9 +53,9 @@ namespace vc::vacations {
 
 namespace {
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
+db::Database& vacationsDatabase() { return requireVellData().pFIBDatabase(); }
 
-QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
+QTableWidget* vacationsGrid(QWidget* parent, const QString& name, const QStringList& captions) {
     auto* g = new QTableWidget(parent);
     g->setObjectName(name);
     g->setColumnCount(int(captions.size()));
@@ -267,7 +267,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* ul = new QVBoxLayout(upper);
     ul->setContentsMargins(0, 0, 0, 0);
     ul->addWidget(new QLabel(tr("  Відпустки надані"), upper));
-    m_grid = grid(upper, QStringLiteral("VacationGrid"),
+    m_grid = vacationsGrid(upper, QStringLiteral("VacationGrid"),
                   {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("За період з:"),
                    tr("За період по:"), tr("Відп. з:"), tr("Відп. по:"), tr("Надати, подовжити"), tr("Залишок"),
                    tr("№ наказу"), tr("Дата наказу"), tr("Компенсація"), tr("Відкл. з:"), tr("Відкл. по:"),
@@ -312,13 +312,13 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* lower = new QSplitter(Qt::Horizontal, split);
     m_pages = new QTabWidget(lower);
     m_pages->setObjectName(QStringLiteral("PageControl"));
-    m_dueGrid = grid(m_pages, QStringLiteral("RxDBGrid20"),
+    m_dueGrid = vacationsGrid(m_pages, QStringLiteral("RxDBGrid20"),
                      {tr("Підрозділ"), tr("Посада"), tr("Вид відпустки"), tr("Тривалість"), tr("Використан по"),
                       tr("Залишок днів"), tr("Надана по")});
     m_dueGrid->setColumnHidden(4, true);
     m_pages->addTab(m_dueGrid, tr("Відпустки призначені"));
     connect(m_dueGrid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { Grant(); }); });
-    m_rests = grid(m_pages, QStringLiteral("VacationRestsGrid"),
+    m_rests = vacationsGrid(m_pages, QStringLiteral("VacationRestsGrid"),
                    {tr("Вид відпустки"), tr("Посада"), tr("Підрозділ"), tr("Залишок днів"), tr("За період")});
     m_pages->addTab(m_rests, tr("Залишки днів"));
     connect(m_rests, &QTableWidget::cellDoubleClicked, this, [this](int row) { RunGuarded(this, [this, row] { GrantFromRest(row); }); });
@@ -326,7 +326,7 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     auto* al = new QVBoxLayout(absBox);
     al->setContentsMargins(0, 0, 0, 0);
     al->addWidget(new QLabel(tr("  Відсутність"), absBox));
-    m_absences = grid(absBox, QStringLiteral("AbsenceGrid"),
+    m_absences = vacationsGrid(absBox, QStringLiteral("AbsenceGrid"),
                       {tr("Відсутність з"), tr("Відсутність по"), tr("Всього днів"), tr("Причини відсутутності працівника")});
     al->addWidget(m_absences);
     // the absences are shown on demand; the lower strip hides with "Відпустки призначені"
@@ -436,7 +436,7 @@ void TVacationsForm::PickKind() {
 
 void TVacationsForm::PickPost() {
     // every post of the worker not left, of any kind of combination
-    staff::TFormZvit_Rabota picker(database(), m_worker, staff::TWorkerPostsMode::NotLeft, this);
+    staff::TFormZvit_Rabota picker(vacationsDatabase(), m_worker, staff::TWorkerPostsMode::NotLeft, this);
     if (picker.exec() != QDialog::Accepted)
         return;
     // the post chosen in the list (the empty item when it is not there), the filter not applied
@@ -492,7 +492,7 @@ void TVacationsForm::fillFilterLists() {
     m_postIds.clear();
     m_postsBox->addItem(QString());
     {
-        db::Database& db = database();
+        db::Database& db = vacationsDatabase();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(db, tr);
@@ -631,7 +631,7 @@ void TVacationsForm::fillGrid() {
 
 void TVacationsForm::Refresh() {
     const int keep = CurrentId();
-    db::Database& db = database();
+    db::Database& db = vacationsDatabase();
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
     m_kinds = ReadVacationKinds(db, tr);
@@ -783,7 +783,7 @@ void TVacationsForm::LinkToPost(int postId) {
     const TVacationRecord* r = current();
     if (!r)
         return;
-    SetVacationKeyPost(database(), m_worker, r->id, postId);
+    SetVacationKeyPost(vacationsDatabase(), m_worker, r->id, postId);
     Refresh();
 }
 
@@ -791,7 +791,7 @@ void TVacationsForm::VacationBySchedule() {
     const int year = WorkingDate().year();
     std::optional<TWorkerPlanEntry> entry;
     try {
-        db::Database& db = database();
+        db::Database& db = vacationsDatabase();
         db::Transaction t(db, db::TransactionParams::readOnly());
         t.start();
         entry = ReadWorkerPlanEntry(db, t, m_worker, MainPostId(m_data), year);
@@ -897,8 +897,8 @@ void TVacationsForm::Edit() {
         return;
     TVacationRow row = RowFromRecord(m_data, *r);
     // the order and the material aid are read with the row
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    db::Query q(database(), tr);
+    db::Transaction tr(vacationsDatabase(), db::TransactionParams::readOnly());
+    db::Query q(vacationsDatabase(), tr);
     tr.start();
     const auto v = q.firstValue(QStringLiteral("select nakaz_nom || '' from reg_kadr_vidp where dic_oblast_id = :r"
                                                " and gruppa = :g and territoriy = :t and nom_ustan = :u"
@@ -932,7 +932,7 @@ void TVacationsForm::Edit() {
     row.materialHelp = m && m->isValid() && m->toInt() == 1;
     // the order item the record was entered by
     {
-        db::Query link(database(), tr);
+        db::Query link(vacationsDatabase(), tr);
         link.setSql(QStringLiteral("select dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id from reg_kadr_vidp"
                                    " where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
                                    " and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"));
@@ -970,20 +970,20 @@ void TVacationsForm::Delete() {
         return;
     TSettings* settings = TSettings::GetInstance();
     if (!(settings && settings->boolValue(TIniSetting::isCanEditNakazRecords))) {
-        db::Transaction t(database(), db::TransactionParams::readOnly());
+        db::Transaction t(vacationsDatabase(), db::TransactionParams::readOnly());
         t.start();
-        const bool byOrder = VacationMadeByOrder(database(), t, m_worker, r->id);
+        const bool byOrder = VacationMadeByOrder(vacationsDatabase(), t, m_worker, r->id);
         t.commit();
         if (byOrder && !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?"), TMsgDlgBtn::mbNo))
             return;
     }
-    DeleteVacationRow(database(), m_worker, r->id);
+    DeleteVacationRow(vacationsDatabase(), m_worker, r->id);
     setProperty("modified", true);
     Refresh();
 }
 
 void TVacationsForm::RecountRests() {
-    VerifyVacations(database(), m_worker);
+    VerifyVacations(vacationsDatabase(), m_worker);
     setProperty("modified", true);
     Refresh();
 }
@@ -1021,7 +1021,7 @@ QString TVacationsForm::FormP3TemplatePath() {
 }
 
 bool TVacationsForm::FormP3(const TWorkerKey& worker, int vacationId, QWidget*) {
-    db::Database& db = database();
+    db::Database& db = vacationsDatabase();
     std::optional<TFormP3Data> data;
     {
         db::Transaction tr(db, db::TransactionParams::readOnly());
