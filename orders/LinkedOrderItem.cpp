@@ -541,6 +541,74 @@ QList<int> TOrderItem::Workers() const {
     return workers;
 }
 
+TOrderItem::TOrderWorkers TOrderItem::OrderWorkers(const TOrderKey& order,
+                                                   const std::function<db::Query&(const QString&)>& statement) {
+    TOrderWorkers all;
+    QVariantMap p;
+    sql::BindInstitution(p, order.Institution);
+    p.insert(QStringLiteral("g"), order.Group);
+    p.insert(QStringLiteral("o"), order.Order);
+    for (const TOrderLinkSet& set : OrderLinkSets()) {
+        const QString& s = set.suffix;
+        // Ascending by worker within an item, as the item's own distinct read gives them.
+        const QString text = QStringLiteral("select reg_nakaz_txt_id") + s + QStringLiteral(", reg_nakaz_txt_p_id") + s +
+                             QStringLiteral(", reg_kadr_pd_id from ") + set.table.table + QStringLiteral(" where ") +
+                             sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id") + s +
+                             QStringLiteral(" = :g and reg_nakaz_id") + s + QStringLiteral(" = :o order by 1, 2, 3");
+        db::Query& q = statement(text);
+        sql::Run(q, text, p);
+        while (q.next()) {
+            if (!q.value(0).isValid() || !q.value(1).isValid() || !q.value(2).isValid())
+                continue;
+            QList<int>& list = all[{q.value(0).toInt(), q.value(1).toInt()}];
+            const int w = q.value(2).toInt();
+            if (!list.contains(w))
+                list.append(w);
+        }
+        q.close();
+    }
+    return all;
+}
+
+TOrderItem::TOrderWorkers TOrderItem::OrderWorkers(db::Database& db, const TOrderKey& order) {
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    const TOrderWorkers all = OrderWorkers(order, [&](const QString&) -> db::Query& { return q; });
+    tr.commit();
+    return all;
+}
+
+QList<int> TOrderItem::Workers(const TOrderWorkers& orderWorkers) const {
+    QList<int> workers = orderWorkers.value({m_paragraph, m_item});
+    for (const int w : m_addedWorkers)
+        if (!workers.contains(w))
+            workers.append(w);
+    return workers;
+}
+
+QHash<int, QString> TOrderItem::WorkerNames(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers) {
+    QHash<int, QString> names;
+    if (workers.isEmpty())
+        return names;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    QVariantMap p;
+    sql::BindInstitution(p, institution);
+    const QString text = QStringLiteral("select fio from reg_kadr_pd where ") + sql::InstitutionCondition() +
+                         QStringLiteral(" and reg_kadr_pd_id = :w");
+    for (const int w : workers) {
+        if (names.contains(w))
+            continue;
+        p.insert(QStringLiteral("w"), w);
+        sql::Run(q, text, p);
+        if (q.next())
+            names.insert(w, q.asString(QStringLiteral("FIO")));
+        q.close();
+    }
+    tr.commit();
+    return names;
+}
+
 QStringList TOrderItem::WorkersFio() const {
     QStringList names;
     db::Database* db = database();

@@ -21,9 +21,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <QHash>
+#include <QPair>
+
+#include <functional>
+
 namespace vc::db {
 class Database;
 class DataSet;
+class Query;
 } // namespace vc::db
 
 namespace vc::orders {
@@ -120,6 +126,16 @@ public:
     QList<int> Workers() const;
     // Their names (fio), in the same order.
     QStringList WorkersFio() const;
+    // The workers of every item of an order, read with one statement per link set (for a run
+    // over the order's items): (paragraph, item) -> the ids as Workers() gives them, without
+    // the added ones. `statement` gives the query to run a text on (kept prepared by the caller).
+    using TOrderWorkers = QHash<QPair<int, int>, QList<int>>;
+    static TOrderWorkers OrderWorkers(const TOrderKey& order, const std::function<db::Query&(const QString&)>& statement);
+    static TOrderWorkers OrderWorkers(db::Database& db, const TOrderKey& order);
+    // This item's workers out of its order's (OrderWorkers), then those added by SaveWithText.
+    QList<int> Workers(const TOrderWorkers& orderWorkers) const;
+    // The names (fio) of workers of an institution by id, through one prepared statement.
+    static QHash<int, QString> WorkerNames(db::Database& db, const TInstitutionKey& institution, const QList<int>& workers);
     // The generated text with the merge flag `merged`, ignoring the stored one.
     QString GetDefaultText(bool merged);
     // The work-book entry of the loaded item for the worker: by the records the item began

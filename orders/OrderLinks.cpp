@@ -46,6 +46,8 @@ void BindInstitution(QVariantMap& params, const TInstitutionKey& key) {
 }
 
 void Run(db::Query& q, const QString& text, const QVariantMap& params) {
+    // The reads of orders repeat item after item: their prepared statements are kept.
+    q.setKeepPrepared(true);
     if (q.sql() != text || !q.isPrepared())
         q.prepare(text);
     else

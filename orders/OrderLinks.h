@@ -48,7 +48,8 @@ QString InstitutionCondition(const QString& prefix = {});
 void BindInstitution(QVariantMap& params, const TInstitutionKey& key);
 
 // Prepares `text` on `q` (unless it is already its statement), binds those of `params` the
-// statement names and executes it. Errors reach the caller as db::DbError.
+// statement names and executes it. A select's prepared statement is kept by the database for the
+// next query of the same text (Query::setKeepPrepared). Errors reach the caller as db::DbError.
 void Run(db::Query& q, const QString& text, const QVariantMap& params);
 
 // Firebird's "no permission" error code.

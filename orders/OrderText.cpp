@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace vc::orders {
@@ -312,25 +314,95 @@ QString alterWord(const QString& column, const QString& text, TGender g, TCase a
 
 } // namespace
 
+// What an engine keeps between its texts: one read-only transaction object (started for each
+// text and committed after it) with a query per statement text, prepared once; the rows of the
+// one-column lookups by statement and values; the workers of the orders' items.
+struct TOrderText::Run {
+    db::Transaction trans;
+    QHash<QString, std::shared_ptr<db::Query>> statements;
+    QHash<QString, QStringList> lookups;
+    QMap<TOrderKey, TOrderItem::TOrderWorkers> workers;
+
+    explicit Run(db::Database& db) : trans(db, db::TransactionParams::readOnly()) {}
+    ~Run() {
+        // the queries go before the transaction they point to
+        statements.clear();
+    }
+};
+
 struct TOrderText::Impl {
     TOrderText& self;
     db::Database& db;
-    db::Transaction trans;
-    db::Query q;
-    db::Query lookup;
+    TOrderText::Run& run;
+    db::Transaction& trans;
+    db::Query& q;
 
     explicit Impl(TOrderText& owner)
-        : self(owner), db(*owner.m_db), trans(db, db::TransactionParams::readOnly()), q(db, trans), lookup(db, trans) {
-        trans.start();
+        : self(owner), db(*owner.m_db), run(owner.run()), trans(run.trans), q(statement(QString())) {
+        trans.startIfNeeded();
     }
     ~Impl() {
         try {
-            q.close();
-            lookup.close();
+            for (const auto& query : std::as_const(run.statements))
+                query->close();
             if (trans.isActive())
                 trans.commit();
         } catch (...) {
         }
+    }
+
+    // The query kept for `text` (prepared at its first run).
+    db::Query& statement(const QString& text) {
+        std::shared_ptr<db::Query>& query = run.statements[text];
+        if (!query)
+            query = std::make_shared<db::Query>(db, run.trans);
+        return *query;
+    }
+    // Runs `text` on its kept query.
+    db::Query& execute(const QString& text, const QVariantMap& params) {
+        db::Query& query = statement(text);
+        sql::Run(query, text, params);
+        ++self.m_statements;
+        return query;
+    }
+    // The first column of every row of a lookup; the same statement with the same values is
+    // read once in the run.
+    QStringList lookupColumn(const QString& text, const QVariantMap& params) {
+        QString key = text;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            if (it.value().isValid() && !it.value().canConvert<QString>()) {
+                // a value without a text form is not told apart: read it afresh
+                db::Query& query = execute(text, params);
+                QStringList values;
+                while (query.next())
+                    values << query.value(0).toString();
+                query.close();
+                return values;
+            }
+            key += QLatin1Char('\x1f') + it.key() + QLatin1Char('=') + QString::number(it.value().userType()) +
+                   QLatin1Char(':') + it.value().toString();
+        }
+        const auto found = run.lookups.constFind(key);
+        if (found != run.lookups.constEnd())
+            return *found;
+        db::Query& query = execute(text, params);
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString();
+        query.close();
+        run.lookups.insert(key, values);
+        return values;
+    }
+    // The workers of the item: its order's read once in the run.
+    QList<int> workersOf(const TOrderItem& item) {
+        const TOrderKey order = item.Key().Order;
+        auto found = run.workers.constFind(order);
+        if (found == run.workers.constEnd())
+            found = run.workers.insert(order, TOrderItem::OrderWorkers(order, [&](const QString& text) -> db::Query& {
+                                           ++self.m_statements;
+                                           return statement(text);
+                                       }));
+        return item.Workers(*found);
     }
 
     void loadCatalogue() {
@@ -549,16 +621,15 @@ struct TOrderText::Impl {
 
         const QString statement = QStringLiteral("select ") + select.join(QStringLiteral(", ")) + QStringLiteral(" from ") + from +
                                   QStringLiteral(" where ") + where + order;
-        sql::Run(q, statement, params);
-        ++self.m_statements;
+        db::Query& read = execute(statement, params);
         QList<QList<QVariant>> rows;
         const bool firstOnly = common || registerKind;
-        while (q.next()) {
-            rows.append(q.row());
+        while (read.next()) {
+            rows.append(read.row());
             if (firstOnly)
                 break;
         }
-        q.close();
+        read.close();
 
         QString result;
         if (rows.isEmpty()) {
@@ -652,12 +723,12 @@ struct TOrderText::Impl {
             return alterword.mid(at + 2, end < 0 ? -1 : end - at - 2).trimmed();
         };
         auto first = [&](const QString& statement, const QVariantMap& params) -> QString {
-            sql::Run(lookup, statement, params);
-            ++self.m_statements;
             QString form;
-            while (form.isEmpty() && lookup.next())
-                form = formOf(lookup.value(0).toString());
-            lookup.close();
+            for (const QString& alterword : lookupColumn(statement, params)) {
+                form = formOf(alterword);
+                if (!form.isEmpty())
+                    break;
+            }
             return form;
         };
         QVariantMap key;
@@ -669,18 +740,16 @@ struct TOrderText::Impl {
             sel.key[0] >= 0) {
             QVariantMap p = key;
             p.insert(QStringLiteral("shtat"), row.value(sel.shtat));
-            sql::Run(lookup,
-                     QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                                    "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :shtat"),
-                     p);
-            ++self.m_statements;
-            if (lookup.next()) {
-                value = lookup.value(0).toString();
+            const QStringList names =
+                lookupColumn(QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                                            "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :shtat"),
+                             p);
+            if (!names.isEmpty()) {
+                value = names.first();
                 table = QStringLiteral("REG_SHTAT");
                 column = QStringLiteral("NAZVA");
                 recordId = row.value(sel.shtat).toInt();
             }
-            lookup.close();
         } else if (table == QStringLiteral("REG_KADR_VIDP") && column == QStringLiteral("NAZVA_DOLGN")) {
             table = QStringLiteral("REG_SHTAT");
             column = QStringLiteral("NAZVA");
@@ -739,6 +808,14 @@ struct TOrderText::Impl {
 
 TOrderText::TOrderText(db::Database& db) : m_db(&db) {}
 
+TOrderText::~TOrderText() = default;
+
+TOrderText::Run& TOrderText::run() {
+    if (!m_run)
+        m_run = std::make_unique<Run>(*m_db);
+    return *m_run;
+}
+
 QString TOrderText::GetText(TOrderItem& item) {
     m_lastError.clear();
     const QString text = item.DicOrderItem().Text();
@@ -746,7 +823,7 @@ QString TOrderText::GetText(TOrderItem& item) {
     const QList<Section> sections = sectionsOf(text, &heading);
     try {
         Impl impl(*this);
-        const QList<int> workers = item.Workers();
+        const QList<int> workers = impl.workersOf(item);
         QString result = heading;
         const QString prefix = heading.isEmpty() ? QString()
                                                  : QString::number(item.Paragraph()) + QLatin1Char('.') +

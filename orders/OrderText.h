@@ -12,6 +12,11 @@
 // Only tables and columns the database has may be named; names reach the statements quoted as
 // identifiers and every value is bound. A template naming something unknown is refused with a
 // message that gives the placeholder and its position.
+//
+// One engine is one run of texts (the items of an order one after another): its statements are
+// prepared once and kept, and what it read stays as read for its later texts: the catalogue,
+// the workers linked to the items of an order (all its items in one read per link set) and the
+// forms of DICTIONARYALTER. Make a new engine after changing the records or the overrides.
 
 #include "core/keys/Keys.h"
 
@@ -19,6 +24,8 @@
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
+
+#include <memory>
 
 namespace vc::db {
 class Database;
@@ -31,6 +38,9 @@ class TOrderItem;
 class TOrderText {
 public:
     explicit TOrderText(db::Database& db);
+    ~TOrderText();
+    TOrderText(const TOrderText&) = delete;
+    TOrderText& operator=(const TOrderText&) = delete;
 
     bool MergeItems() const { return m_mergeItems; }
     void SetMergeItems(bool v) { m_mergeItems = v; }
@@ -66,17 +76,21 @@ public:
     // The message of the last refusal or failure; empty after a success.
     QString LastError() const { return m_lastError; }
 
-    // The number of statements the last texts ran (for the benchmarks).
+    // The number of statements the engine has run, from its start (for the benchmarks).
     int StatementCount() const { return m_statements; }
 
     struct Impl;
+    struct Run;
 
 private:
+    Run& run();
+
     db::Database* m_db;
     bool m_mergeItems = false;
     QString m_lastError;
     int m_statements = 0;
     QHash<QString, QSet<QString>> m_catalogue; // table -> columns, read once
+    std::unique_ptr<Run> m_run;                // the kept statements and reads of the run
 };
 
 } // namespace vc::orders

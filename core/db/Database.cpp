@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace vc::db {
 
@@ -86,6 +87,7 @@ void Database::create() { connect(true); }
 void Database::drop() {
     if (!m_att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
+    freeKeptStatements();
     for (Transaction* t : std::set<Transaction*>(m_transactions))
         t->release();
     for (Query* q : std::set<Query*>(m_queries))
@@ -102,9 +104,20 @@ void Database::drop() {
     m_att = nullptr; // dropDatabase releases the attachment on success
 }
 
+void Database::freeKeptStatements() noexcept {
+    const QHash<QString, KeptStatement> kept = std::exchange(m_kept, {});
+    for (const KeptStatement& k : kept) {
+        detail::Status st(client());
+        k.statement->free(&st);
+        if (st.failed())
+            k.statement->release();
+    }
+}
+
 void Database::detach() noexcept {
     if (!m_att)
         return;
+    freeKeptStatements();
     for (Query* q : std::set<Query*>(m_queries))
         q->release();
     for (Transaction* t : std::set<Transaction*>(m_transactions))
@@ -122,6 +135,7 @@ void Database::executeImmediate(Transaction& tr, const QString& sql) {
     if (!m_att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     tr.startIfNeeded();
+    freeKeptStatements();
     const QByteArray text = toCp1251(sql);
     detail::Status st(client());
     m_att->execute(&st, tr.handle(), text.size(), text.constData(), unsigned(m_params.sqlDialect), nullptr,

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -6,6 +7,7 @@
 
 namespace Firebird {
 class IAttachment;
+class IStatement;
 }
 
 namespace vc::db {
@@ -69,6 +71,12 @@ public:
     // Raises `e` after giving it to the error hook. Used by the layer's own classes.
     [[noreturn]] void fail(const DbError& e) const;
 
+    // The prepared selects handed back by queries that keep theirs (Query::setKeepPrepared),
+    // waiting for the next such query of the same text; freed at detach and before a statement
+    // that changes the structure.
+    int keptStatementCount() const { return int(m_kept.size()); }
+    void freeKeptStatements() noexcept;
+
 private:
     friend class Transaction;
     friend class Query;
@@ -81,6 +89,11 @@ private:
     std::function<void(const DbError&)> m_errorHook;
     std::set<Transaction*> m_transactions;
     std::set<Query*> m_queries;
+    struct KeptStatement {
+        Firebird::IStatement* statement = nullptr;
+        unsigned type = 0;
+    };
+    QHash<QString, KeptStatement> m_kept;
 };
 
 } // namespace vc::db

@@ -166,6 +166,13 @@ void Query::releaseDescriptions() noexcept {
 
 void Query::unprepare() noexcept {
     releaseDescriptions();
+    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+    if (m_stmt && m_keep && select && !m_rs && m_db->isAttached() && !m_db->m_kept.contains(m_sql)) {
+        if (m_db->m_kept.size() >= 256)
+            m_db->freeKeptStatements();
+        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType});
+        m_stmt = nullptr;
+    }
     if (m_stmt) {
         detail::Status st(m_db->client());
         m_stmt->free(&st);
@@ -202,6 +209,16 @@ void Query::prepare() {
     if (!m_db->isAttached())
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     m_tr->startIfNeeded();
+    if (m_keep) {
+        const auto kept = m_db->m_kept.constFind(m_sql);
+        if (kept != m_db->m_kept.constEnd()) {
+            m_stmt = kept->statement;
+            m_stmtType = kept->type;
+            m_db->m_kept.erase(kept);
+            describeOutput();
+            return;
+        }
+    }
     QStringList names;
     const QByteArray text = toCp1251(rewriteNamedParams(m_sql, &names));
     m_stmt = guarded(*m_db, [&](auto* st) {
@@ -577,6 +594,8 @@ void Query::execute() {
         }
     } guard{inMeta};
     const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+    if (m_stmtType == isc_info_sql_stmt_ddl)
+        m_db->freeKeptStatements(); // a structure change must find no statement holding its tables
     if (select) {
         m_rs = guarded(*m_db, [&](auto* st) {
             return m_stmt->openCursor(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()), m_outMeta, 0);

@@ -87,6 +87,10 @@ public:
     }
     void prepare();
     bool isPrepared() const { return m_stmt != nullptr; }
+    // A query that keeps its prepared select: when it lets the statement go (another text, or its
+    // own end) the database keeps it, and the next keeping query of the same text takes it over
+    // instead of preparing it again. For the reads a run repeats item after item.
+    void setKeepPrepared(bool on) { m_keep = on; }
     bool isSelect() const; // prepares when needed
 
     // Parameters by name, case-insensitive; a name used several times in the text is bound once.
@@ -169,6 +173,7 @@ private:
     bool m_eof = true;
     bool m_singleton = false; // execute procedure / returning: one row already in the buffer
     bool m_singletonRead = false;
+    bool m_keep = false;
     quint64 m_rowsAffected = 0;
 };
 
