@@ -133,12 +133,26 @@ bool TOrderDocument::Print(int suite) {
     };
     QList<ItemText> texts;
     QStringList vacationWorkers;
+    // The workers of every item and their names, read once for the order.
+    TOrderItem::TOrderWorkers orderWorkers;
+    QHash<int, QString> workerNames;
+    bool workersRead = false;
     for (const TOrderItemRow& r : items) {
         ItemText t{r, {}, false};
         t.acquaint = m_settings.signBox && r.Parameters.toLower().contains(QStringLiteral("oznayomlen"));
-        TOrderItem item;
-        if ((t.acquaint || vacation) && item.Load(*db, m_order.Institution(), m_order.Registry(), m_order.Order(), r.Paragraph, r.Item)) {
-            const QStringList names = item.WorkersFio();
+        if (t.acquaint || vacation) {
+            if (!workersRead) {
+                orderWorkers = TOrderItem::OrderWorkers(*db, m_order.Key());
+                QList<int> all;
+                for (const QList<int>& ids : std::as_const(orderWorkers))
+                    all << ids;
+                workerNames = TOrderItem::WorkerNames(*db, m_order.Institution(), all);
+                workersRead = true;
+            }
+            QStringList names;
+            for (const int w : orderWorkers.value({r.Paragraph, r.Item}))
+                if (const auto it = workerNames.constFind(w); it != workerNames.constEnd())
+                    names << *it;
             if (t.acquaint)
                 t.names = names;
             for (const QString& n : names) {
