@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontUnderline.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/document/XDocumentInsertable.hpp>
 #include <com/sun/star/document/XTypeDetection.hpp>
@@ -53,35 +57,57 @@ css::style::ParagraphAdjust adjustOf(TParaAlign a) {
     return css::style::ParagraphAdjust_LEFT;
 }
 
-void applyChars(const Reference<css::uno::XInterface>& range, const TTextFormat& f) {
+// Sets the named values in one call of the office (the names in ascending order, as it asks).
+void setValues(const Reference<css::uno::XInterface>& range, std::vector<std::pair<rtl::OUString, Any>> values) {
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    css::uno::Sequence<rtl::OUString> names(sal_Int32(values.size()));
+    css::uno::Sequence<Any> anys(sal_Int32(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) {
+        names.getArray()[i] = values[i].first;
+        anys.getArray()[i] = values[i].second;
+    }
+    Reference<css::beans::XMultiPropertySet> mps(range, UNO_QUERY);
+    if (mps.is()) {
+        mps->setPropertyValues(names, anys);
+        return;
+    }
     Reference<css::beans::XPropertySet> ps(range, UNO_QUERY_THROW);
+    for (size_t i = 0; i < values.size(); ++i)
+        ps->setPropertyValue(values[i].first, values[i].second);
+}
+
+void applyChars(const Reference<css::uno::XInterface>& range, const TTextFormat& f) {
+    std::vector<std::pair<rtl::OUString, Any>> v;
     if (f.size)
-        ps->setPropertyValue("CharHeight", Any(float(*f.size)));
+        v.emplace_back("CharHeight", Any(float(*f.size)));
     if (f.bold)
-        ps->setPropertyValue("CharWeight", Any(*f.bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
+        v.emplace_back("CharWeight", Any(*f.bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
     if (f.italic)
-        ps->setPropertyValue("CharPosture", Any(*f.italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
+        v.emplace_back("CharPosture", Any(*f.italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
     if (f.underline)
-        ps->setPropertyValue("CharUnderline",
-                             Any(*f.underline ? css::awt::FontUnderline::SINGLE : css::awt::FontUnderline::NONE));
+        v.emplace_back("CharUnderline", Any(*f.underline ? css::awt::FontUnderline::SINGLE : css::awt::FontUnderline::NONE));
+    setValues(range, std::move(v));
 }
 
 void applyParagraphs(const Reference<css::uno::XInterface>& range, const TTextFormat& f) {
-    Reference<css::beans::XPropertySet> ps(range, UNO_QUERY_THROW);
+    std::vector<std::pair<rtl::OUString, Any>> v;
     if (f.alignment)
-        ps->setPropertyValue("ParaAdjust", Any(sal_Int16(adjustOf(*f.alignment))));
+        v.emplace_back("ParaAdjust", Any(sal_Int16(adjustOf(*f.alignment))));
     if (f.firstLineIndent)
-        ps->setPropertyValue("ParaFirstLineIndent", Any(sal_Int32(*f.firstLineIndent * 100)));
+        v.emplace_back("ParaFirstLineIndent", Any(sal_Int32(*f.firstLineIndent * 100)));
     if (f.spaceBefore)
-        ps->setPropertyValue("ParaTopMargin", Any(sal_Int32(*f.spaceBefore * 100)));
+        v.emplace_back("ParaTopMargin", Any(sal_Int32(*f.spaceBefore * 100)));
     if (f.spaceAfter)
-        ps->setPropertyValue("ParaBottomMargin", Any(sal_Int32(*f.spaceAfter * 100)));
+        v.emplace_back("ParaBottomMargin", Any(sal_Int32(*f.spaceAfter * 100)));
     if (f.lineSpacing) {
         css::style::LineSpacing ls;
         ls.Mode = css::style::LineSpacingMode::PROP;
         ls.Height = sal_Int16(*f.lineSpacing);
-        ps->setPropertyValue("ParaLineSpacing", Any(ls));
+        v.emplace_back("ParaLineSpacing", Any(ls));
     }
+    setValues(range, std::move(v));
 }
 
 // Inserts a text (no line breaks in it) at the collapsed helper cursor `c`; `c` ends up after
@@ -190,7 +216,10 @@ void TTextCursor::TypeText(const QString& text) {
     d->on([&](Env&) {
         XTextCursorRef cur = d->cursor();
         Reference<css::text::XText> t = cur->getText();
-        XTextCursorRef c = emptiedAt(cur);
+        // A collapsed cursor of the document types itself (no helper cursor, fewer calls of
+        // the office for each text).
+        const bool direct = !d->slot->isView && cur->isCollapsed();
+        XTextCursorRef c = direct ? cur : emptiedAt(cur);
         QString paragraph;
         for (int i = 0; i < text.size(); ++i) {
             const QChar ch = text[i];
@@ -205,7 +234,8 @@ void TTextCursor::TypeText(const QString& text) {
             }
         }
         insertPlain(t, c, paragraph, d->typing);
-        cur->gotoRange(Reference<css::text::XTextRange>(c.get()), false);
+        if (!direct)
+            cur->gotoRange(Reference<css::text::XTextRange>(c.get()), false);
     });
 }
 
