@@ -186,6 +186,46 @@ private slots:
         QVERIFY(!engine.Check(QStringLiteral("[NAKAZ][REG_KADR_PD.NOPE][NAKAZEnd]")).isEmpty());
     }
 
+    // One engine over the items of several orders, kind after kind, keeps its statements and
+    // what it read between the texts: each text is the one a new engine makes for that item alone.
+    void oneRunLikeNewEngines() {
+        struct Kind {
+            int group, type, kind;
+        };
+        const Kind kinds[] = {{1, 1, 1}, {1, 2, 1}, {1, 3, 3}, {1, 4, 1}, {1, 6, 1},
+                              {1, 8, 1}, {2, 1, 1}, {2, 2, 1}, {1, 1, 1}};
+        TOrderText run(*f.db);
+        QStringList all;
+        for (const Kind& k : kinds) {
+            for (TOrderItem* item : {&single, &pair, &vacations, &single}) {
+                const QString what = QStringLiteral("%1.%2.%3, item %4.%5")
+                                         .arg(k.group)
+                                         .arg(k.type)
+                                         .arg(k.kind)
+                                         .arg(item->Order())
+                                         .arg(item->Paragraph());
+                QVERIFY2(item->DicOrderItem().Load(k.group, k.type, k.kind), qPrintable(what));
+                const QString inRun = run.GetText(*item);
+                const QString runError = run.LastError();
+                TOrderText fresh(*f.db);
+                const QString alone = fresh.GetText(*item);
+                QVERIFY2(inRun == alone, qPrintable(what + QStringLiteral(":\n") + inRun + QStringLiteral("\n") + alone));
+                QVERIFY2(runError == fresh.LastError(), qPrintable(what + QStringLiteral(": ") + runError));
+                QVERIFY2(runError.isEmpty(), qPrintable(what + QStringLiteral(": ") + runError));
+                for (int worker : {1, 2}) {
+                    TOrderText freshOne(*f.db);
+                    QCOMPARE(run.GetText(*item, worker), freshOne.GetText(*item, worker));
+                }
+                all << inRun;
+            }
+        }
+        // the texts do name the workers, with the overrides in force
+        const QString joined = all.join(QLatin1Char('\n'));
+        QVERIFY2(joined.contains(QStringLiteral("КАМ'ЯНСЬКУ Мар'яну")), qPrintable(joined));
+        QVERIFY2(joined.contains(QStringLiteral("словник")), qPrintable(joined));
+        QVERIFY2(joined.contains(QStringLiteral("БАБІЯ")) || joined.contains(QStringLiteral("Бабія")), qPrintable(joined));
+    }
+
     void helpers() {
         const QString vacation = QStringLiteral("На період відпустки [[FIO<GL>], виконання обов’язків [NAZVA_POS_SHTAT<GU>] "
                                                 "[NAZVA_PODR<GU>]] [покласти на [NAZVA_POS_SHTAT<ZU>] [NAZVA_PODR<GU>] "
