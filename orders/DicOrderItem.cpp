@@ -379,7 +379,8 @@ bool TDicOrderParagraph::Save() {
                                            {"reg_nakaz_txt_p", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
                                            {"reg_kadr_rabota", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
                                            {"reg_kadr_rabota", "dic_gr_nakaz_id0", "dic_gr_pitan_id0"},
-                                           {"reg_kadr_trud", "dic_gr_nakaz_id", "dic_gr_pitan_id"}};
+                                           {"reg_kadr_trud", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
+                                           {"dic_txt_nakaz", "dic_gr_nakaz_id", "dic_gr_pitan_id"}};
                 for (const Ref& r : refs)
                     sql::Run(q,
                              QStringLiteral("update %1 set %3 = :new where %2 = :g and %3 = :old")

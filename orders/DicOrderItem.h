@@ -115,7 +115,8 @@ public:
     bool NameTaken() const;
     // Stores the type; a new one together with its placeholder kind 0 "-" (one transaction).
     // A stored type whose code was changed moves to the new code with everything that names it:
-    // its kinds, its sub-types, the order paragraphs and items, the posts and work-book entries.
+    // its kinds, its sub-types, its ending texts, the order paragraphs and items, the posts and
+    // work-book entries.
     // Refused (false) when NameTaken() or !CanSave().
     bool Save();
     void Clear();

@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(dictionaries::BasisText(*f.db, 1), QStringLiteral("заява працівника"));
         QVERIFY(dictionaries::EndingTexts(*f.db, 1, 3).first().contains(QStringLiteral("остаточний")));
     }
-    // A stored type given another code moves with what names it: its kinds, its sub-types, the
-    // paragraphs and items of orders, the posts' and work-book entries' order kinds; an item of it
+    // A stored type given another code moves with what names it: its kinds, its sub-types, its
+    // ending texts, the paragraphs and items of orders, the posts' and work-book entries' order kinds; an item of it
     // loads and renders as before. A code of another type is refused and nothing moves.
     void typeCodeChanged() {
         TOrderItem before;
@@ -302,6 +302,8 @@ private slots:
                "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 2");
         f.exec("insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_trud_id, "
                "dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id) values (3, 1, 2, 1, 2, 1, 2, 1, 1)");
+        f.exec("insert into dic_txt_nakaz (dic_txt_nakaz_id, nazva, dic_gr_nakaz_id, dic_gr_pitan_id) values "
+               "(9001, 'Відпустку надати за заявою Мар''яни', 2, 1)");
         // a type of another group with the same code stays
         const QString otherGroup = f.scalar("select nazva from dic_gr_pitan where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toString();
 
@@ -326,6 +328,7 @@ private slots:
         QCOMPARE(f.dump("select dic_gr_pitan_id0 from reg_kadr_rabota where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 2"),
                  QStringList{"90"});
         QCOMPARE(f.dump("select dic_gr_pitan_id from reg_kadr_trud where reg_kadr_pd_id = 2 and reg_kadr_trud_id = 1"), QStringList{"90"});
+        QCOMPARE(f.dump("select dic_gr_pitan_id from dic_txt_nakaz where dic_txt_nakaz_id = 9001"), QStringList{"90"});
         QCOMPARE(f.scalar("select nazva from dic_gr_pitan where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toString(), otherGroup);
         QCOMPARE(f.scalar("select count(*) from reg_nakaz_txt where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toInt() > 0, true);
 
