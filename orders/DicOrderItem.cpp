@@ -291,6 +291,7 @@ bool TDicOrderParagraph::Load(int registry, int paragraph) {
             m_parent = q.isNull(QStringLiteral("PARENT")) ? 0 : q.asInt(QStringLiteral("PARENT"));
             m_name = q.asString(QStringLiteral("NAZVA"));
             m_storedName = m_name;
+            m_storedParagraph = paragraph;
             m_fullname = q.asString(QStringLiteral("NAZVA_2"));
             m_new = false;
             m_loaded = true;
@@ -319,7 +320,7 @@ void TDicOrderParagraph::New(int registry) {
 }
 
 bool TDicOrderParagraph::CanSave() const {
-    if (!m_new)
+    if (!m_new && m_paragraph == m_storedParagraph)
         return true;
     return !readValue(*m_db,
                       QStringLiteral("select dic_gr_nakaz_id from dic_gr_pitan where dic_gr_nakaz_id = "
@@ -345,7 +346,7 @@ bool TDicOrderParagraph::NameTaken() const {
 }
 
 bool TDicOrderParagraph::Save() {
-    if (m_new && !CanSave())
+    if (!CanSave())
         return false;
     if (NameTaken())
         return false;
@@ -358,10 +359,34 @@ bool TDicOrderParagraph::Save() {
         p.insert(QStringLiteral("nazva_2"), m_fullname);
         p.insert(QStringLiteral("parent"), m_parent < 0 ? QVariant() : QVariant(m_parent));
         if (!m_new) {
+            // A new code: the type and what names it move together (the kinds follow the key).
+            const bool moved = m_storedParagraph >= 0 && m_paragraph != m_storedParagraph;
+            p.insert(QStringLiteral("old"), moved ? m_storedParagraph : m_paragraph);
             sql::Run(q,
-                     QStringLiteral("update dic_gr_pitan set nazva = :nazva, nazva_2 = :nazva_2, parent = :parent "
-                                    "where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :dic_gr_pitan_id"),
+                     QStringLiteral("update dic_gr_pitan set dic_gr_pitan_id = :dic_gr_pitan_id, nazva = :nazva, "
+                                    "nazva_2 = :nazva_2, parent = :parent "
+                                    "where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :old"),
                      p);
+            if (moved) {
+                const QVariantMap keys{{QStringLiteral("g"), m_registry},
+                                       {QStringLiteral("old"), m_storedParagraph},
+                                       {QStringLiteral("new"), m_paragraph}};
+                sql::Run(q, QStringLiteral("update dic_gr_pitan set parent = :new where dic_gr_nakaz_id = :g and parent = :old"), keys);
+                struct Ref {
+                    const char *table, *group, *type;
+                };
+                static const Ref refs[] = {{"reg_nakaz_txt", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
+                                           {"reg_nakaz_txt_p", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
+                                           {"reg_kadr_rabota", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
+                                           {"reg_kadr_rabota", "dic_gr_nakaz_id0", "dic_gr_pitan_id0"},
+                                           {"reg_kadr_trud", "dic_gr_nakaz_id", "dic_gr_pitan_id"},
+                                           {"dic_txt_nakaz", "dic_gr_nakaz_id", "dic_gr_pitan_id"}};
+                for (const Ref& r : refs)
+                    sql::Run(q,
+                             QStringLiteral("update %1 set %3 = :new where %2 = :g and %3 = :old")
+                                 .arg(QLatin1String(r.table), QLatin1String(r.group), QLatin1String(r.type)),
+                             keys);
+            }
         } else {
             sql::Run(q,
                      QStringLiteral("insert into dic_gr_pitan (dic_gr_nakaz_id, dic_gr_pitan_id, nazva, nazva_2, parent) "
@@ -374,6 +399,8 @@ bool TDicOrderParagraph::Save() {
         }
         tr.commit();
         m_new = false;
+        m_storedParagraph = m_paragraph;
+        m_storedName = m_name;
         return true;
     } catch (const db::DbError&) {
         return false;
@@ -381,7 +408,7 @@ bool TDicOrderParagraph::Save() {
 }
 
 void TDicOrderParagraph::Clear() {
-    m_registry = m_paragraph = m_parent = -1;
+    m_registry = m_paragraph = m_parent = m_storedParagraph = -1;
     m_name.clear();
     m_fullname.clear();
     m_new = false;

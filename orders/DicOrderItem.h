@@ -106,14 +106,18 @@ public:
     bool Loaded() const { return m_loaded; }
     // Empties the names, sets the group and draws a new type code within it; the type is new.
     void New(int registry);
-    // False only for a new type whose key is already taken.
+    // False for a new type whose key is already taken, and for a stored type given the code of
+    // another type of its group.
     bool CanSave() const;
     // Another type of the group already has this text in orders (`nazva`, compared trimmed and
     // without regard to case), as the dictionary's "Копія" checks it. A stored type whose text is
     // unchanged, and a sub-type (its text is its parent's), are not checked.
     bool NameTaken() const;
     // Stores the type; a new one together with its placeholder kind 0 "-" (one transaction).
-    // Refused (false) when NameTaken().
+    // A stored type whose code was changed moves to the new code with everything that names it:
+    // its kinds, its sub-types, its ending texts, the order paragraphs and items, the posts and
+    // work-book entries.
+    // Refused (false) when NameTaken() or !CanSave().
     bool Save();
     void Clear();
 
@@ -134,6 +138,7 @@ private:
     int m_registry, m_paragraph, m_parent = -1;
     QString m_name, m_fullname;
     QString m_storedName; // nazva as loaded
+    int m_storedParagraph = -1; // the code as loaded
     bool m_new = false, m_loaded = false;
 };
 

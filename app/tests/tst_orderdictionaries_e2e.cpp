@@ -2,9 +2,9 @@
 // program's own start-up on the demo database, from the main menu: "Група наказів" (a new group
 // stored under a code of this installation with its suffix; a group of the system's own keeps its
 // code and name, only the suffix editable), "Тип наказу" (the group picked first, nothing without
-// it; a copy refused with the text of another type of the same group, accepted with the text of
-// another group's type), "Текст наказу" (the group filter lists the texts of the whole group and
-// of each of its types, the type filter narrows them; a text whose group pick is cancelled keeps
+// it; a copy through the type's editor refused with the text of another type of the same group,
+// accepted with the text of another group's type; a type's code changed with "Змінити"),
+// "Текст наказу" (the group filter lists the texts of the whole group and of each of its types, the type filter narrows them; a text whose group pick is cancelled keeps
 // no group and no type), "Текст підстави в наказі", "Назва таблиць"/"Назва полів" with
 // "Поновлення довідників", and the acting-duties texts of the settings window.
 #include "core/tests/support/TestMain.h"
@@ -144,33 +144,53 @@ private slots:
                 auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
                 QVERIFY(list);
                 QCOMPARE(list->d_s().recordCount(), before);
-                // a copy with the text of another type of the same group: refused, the editor open
+                // a copy through the type's own editor: the copied text, and the text of another
+                // type of the same group, refused with the editor open
                 QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), 1));
-                QVERIFY(apptest::WithWindows([list] { list->CopyRecord(); }, {[&](QWidget* e) {
-                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                QAction* copy = apptest::ReachAction(list, QStringLiteral("CopyZ"));
+                QVERIFY(copy);
+                bool copied = false;
+                QVERIFY(apptest::WithWindows([copy] { copy->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
                     QVERIFY(ed);
-                    QCOMPARE(ed->windowTitle(), QStringLiteral("Параграф наказу"));
-                    typeInto(ed->Editor("NAZVA"), QStringLiteral("ВІДКЛИКАТИ З ВІДПУСТКИ:"));
-                    typeInto(ed->Editor("NAZVA_2"), QStringLiteral("Перенесення відпустки"));
+                    auto* ok = apptest::Find<QPushButton>(ed, "bOk");
+                    QVERIFY(!apptest::Find<QLineEdit>(ed, "TextEdit")->text().isEmpty());
+                    QVERIFY(apptest::Find<QLineEdit>(ed, "CodeEdit")->text().toInt() >= 10000);
                     m_program->ClearMessages();
-                    QVERIFY(!ed->SaveRecord());
+                    ok->click();
+                    QVERIFY(ed->isVisible());
+                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("ВІДКЛИКАТИ З ВІДПУСТКИ:"));
+                    typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), QStringLiteral("Перенесення відпустки"));
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY(ed->isVisible());
                     QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Запис із вказаною назвою вже присутній у довіднику")));
                     // the text of a type of another group
-                    typeInto(ed->Editor("NAZVA"), QStringLiteral("ПРИЙНЯТИ:"));
-                    QVERIFY(ed->SaveRecord());
+                    typeInto(apptest::Find<QLineEdit>(ed, "TextEdit"), QStringLiteral("ПРИЙНЯТИ:"));
+                    m_program->ClearMessages();
+                    ok->click();
+                    QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    copied = true;
                 }}));
+                QVERIFY(copied);
                 QCOMPARE(list->d_s().recordCount(), before + 1);
             }}));
         const auto made = apptest::Rows(database(), "select dic_gr_pitan_id, nazva_2 from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = 'ПРИЙНЯТИ:'");
         QCOMPARE(made.size(), 1);
         QVERIFY(made[0][0].toInt() >= 10000);
         QCOMPARE(made[0][1].toString(), QStringLiteral("Перенесення відпустки"));
+        // stored through the type object: with its placeholder kind
+        QCOMPARE(count("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = :t and dic_tip_dogov_id = 0",
+                       {{"t", made[0][0]}}),
+                 1);
         QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 1 and nazva = 'ПРИЙНЯТИ:'"), 2); // untouched
     }
 
     // "Новий" and "Змінити" of the types list run the same check as "Копія": a text in orders
     // that another type of the group has is refused (letter case and blanks aside) and the editor
     // stays open; a text of another group's type, and a stored type's unchanged text, are taken.
+    // A stored type's code changed in its editor is stored and shown, a taken one refused.
     void orderTypeNewAndEditRefuseATakenText() {
         QAction* types = menuAction(QStringLiteral("N86z"));
         QVERIFY(types);
@@ -179,6 +199,7 @@ private slots:
         QVERIFY(!taken.isEmpty());
         const QString fresh = QStringLiteral("ПЕРЕВЕСТИ НА ПІВСТАВКИ (м. Кам'янець-Подільський):");
         const int before = count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2");
+        int moved = 0;
         QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
             [](QWidget* g) {
                 auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
@@ -236,9 +257,45 @@ private slots:
                     edited = true;
                 }}));
                 QVERIFY(edited);
+                // "Змінити" once more with another code: a code of another type refused, a free
+                // one stored; the type, its kinds and its sub-types move, the list stands on it
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), made));
+                apptest::Exec(database(),
+                              "insert into dic_gr_pitan (dic_gr_nakaz_id, dic_gr_pitan_id, nazva, nazva_2, parent) "
+                              "values (2, :id, :n, 'Підтип на півставки', :p)",
+                              {{"id", made + 1}, {"n", fresh}, {"p", made}});
+                moved = made + 700;
+                QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = :t", {{"t", moved}}), 0);
+                edited = false;
+                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
+                    QVERIFY(ed);
+                    auto* code = apptest::Find<QLineEdit>(ed, "CodeEdit");
+                    QVERIFY(code->isEnabled());
+                    QCOMPARE(code->text(), QString::number(made));
+                    typeInto(code, QStringLiteral("1"));
+                    m_program->ClearMessages();
+                    apptest::Find<QPushButton>(ed, "bOk")->click();
+                    QVERIFY(ed->isVisible());
+                    QVERIFY(m_program->Errors().join('\n').contains(QStringLiteral("Вид наказу з таким кодом вже існує")));
+                    typeInto(code, QString::number(moved));
+                    m_program->ClearMessages();
+                    apptest::Find<QPushButton>(ed, "bOk")->click();
+                    QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    edited = true;
+                }}));
+                QVERIFY(edited);
+                QCOMPARE(list->d_s().value(QStringLiteral("DIC_GR_PITAN_ID")).toInt(), moved);
+                QCOMPARE(list->d_s().asString(QStringLiteral("NAZVA")), fresh);
             }}));
-        QCOMPARE(apptest::Rows(database(), "select nazva, nazva_2 from dic_gr_pitan where dic_gr_nakaz_id = 2 and nazva = :n", {{"n", fresh}}),
-                 (QList<QVariantList>{{fresh, QStringLiteral("Переведення на 0,5 ставки")}}));
+        QCOMPARE(apptest::Rows(database(), "select dic_gr_pitan_id, nazva, nazva_2 from dic_gr_pitan where dic_gr_nakaz_id = 2 and "
+                                           "nazva = :n and parent is null",
+                               {{"n", fresh}}),
+                 (QList<QVariantList>{{moved, fresh, QStringLiteral("Переведення на 0,5 ставки")}}));
+        QCOMPARE(count("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = :t", {{"t", moved}}), 1);
+        QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and parent = :t", {{"t", moved}}), 1);
+        QCOMPARE(apptest::Scalar(database(), "select nazva from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1").toString(),
+                 taken); // the type of the refused code
         QCOMPARE(count("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and upper(nazva) = upper(:n)", {{"n", taken}}), 1);
     }
 

@@ -38,6 +38,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QToolBar>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTimer>
@@ -719,6 +721,68 @@ private slots:
             QCOMPARE(rows.size(), 2);
             QCOMPARE(rows[1][1].toDate(), QDate(2033, 3, 3));
             QVERIFY(TOrderItemKey({{W.Institution, 2, id}, rows[1][2].toInt(), rows[1][3].toInt()}) != first);
+        });
+    }
+    // The register keeps between openings the ticks that steer new items and the filter, the bars
+    // it shows ("Вид"), the height of the groups and the width of the left panel.
+    void registerViewKeptBetweenOpenings() {
+        const QStringList checks{QStringLiteral("EditItemCheck"), QStringLiteral("RepeatItemCheck"),
+                                 QStringLiteral("MultiWorkersCheck"), QStringLiteral("NewItemsCheck"),
+                                 QStringLiteral("CheckBoxAuto")};
+        const auto splitter = [](orders::TOrderForm* reg, const char* name) {
+            auto* s = reg->findChild<QSplitter*>(QString::fromLatin1(name));
+            return s;
+        };
+        QList<int> groupsHeight, leftWidth;
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->isChecked());
+            for (const QString& name : checks)
+                reg->findChild<QCheckBox*>(name)->setChecked(name != QLatin1String("CheckBoxAuto"));
+            QAction* panel = apptest::ReachCommand(reg, {QStringLiteral("Вид"), QStringLiteral("Панель інструментів")});
+            QAction* filter = apptest::ReachCommand(reg, {QStringLiteral("Вид"), QStringLiteral("Фільтрація записів")});
+            QVERIFY(panel && filter);
+            QVERIFY(panel->isChecked() && filter->isChecked());
+            panel->trigger();
+            filter->trigger();
+            QVERIFY(!reg->findChild<QToolBar*>(QStringLiteral("ToolBar"))->isVisible());
+            QVERIFY(!reg->findChild<QWidget*>(QStringLiteral("BottomPanel"))->isVisible());
+            for (const auto& [name, kept] : {std::pair{"LeftPanel", &groupsHeight}, std::pair{"ClientSplitter", &leftWidth}}) {
+                QSplitter* s = splitter(reg, name);
+                QVERIFY(s);
+                QList<int> sizes = s->sizes();
+                QCOMPARE(sizes.size(), 2);
+                const int total = sizes[0] + sizes[1];
+                QVERIFY(total > 100);
+                // three fifths of the whole to the first part, unlike the designed share
+                const int first = total * 3 / 5;
+                QVERIFY(qAbs(sizes[0] - first) > 10);
+                s->setSizes({first, total - first});
+                *kept = s->sizes();
+                QVERIFY(qAbs(kept->at(0) - first) <= 2);
+            }
+        });
+        withRegister([&](orders::TOrderForm* reg) {
+            for (const QString& name : checks)
+                QVERIFY2(reg->findChild<QCheckBox*>(name)->isChecked() == (name != QLatin1String("CheckBoxAuto")), qPrintable(name));
+            QAction* panel = apptest::ReachCommand(reg, {QStringLiteral("Вид"), QStringLiteral("Панель інструментів")});
+            QAction* filter = apptest::ReachCommand(reg, {QStringLiteral("Вид"), QStringLiteral("Фільтрація записів")});
+            QVERIFY(panel && filter);
+            QVERIFY(!panel->isChecked() && !filter->isChecked());
+            QVERIFY(!reg->findChild<QToolBar*>(QStringLiteral("ToolBar"))->isVisible());
+            QVERIFY(!reg->findChild<QWidget*>(QStringLiteral("BottomPanel"))->isVisible());
+            QVERIFY(qAbs(splitter(reg, "LeftPanel")->sizes().value(0) - groupsHeight.value(0)) <= 2);
+            QVERIFY(qAbs(splitter(reg, "ClientSplitter")->sizes().value(0) - leftWidth.value(0)) <= 2);
+            // back to the designed view for the tests after this one
+            for (const QString& name : checks)
+                reg->findChild<QCheckBox*>(name)->setChecked(name == QLatin1String("CheckBoxAuto"));
+            panel->trigger();
+            filter->trigger();
+            QVERIFY(reg->findChild<QWidget*>(QStringLiteral("BottomPanel"))->isVisible());
+        });
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"))->isChecked());
+            QVERIFY(!reg->findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"))->isChecked());
+            QVERIFY(reg->findChild<QToolBar*>(QStringLiteral("ToolBar"))->isVisible());
         });
     }
 };

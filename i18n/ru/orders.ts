@@ -1016,6 +1016,14 @@
         <source>Створювати нові пункти</source>
         <translation>Создавать новые пункты</translation>
     </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderItem</name>

@@ -186,6 +186,46 @@ private slots:
         QVERIFY(!engine.Check(QStringLiteral("[NAKAZ][REG_KADR_PD.NOPE][NAKAZEnd]")).isEmpty());
     }
 
+    // One engine over the items of several orders, kind after kind, keeps its statements and
+    // what it read between the texts: each text is the one a new engine makes for that item alone.
+    void oneRunLikeNewEngines() {
+        struct Kind {
+            int group, type, kind;
+        };
+        const Kind kinds[] = {{1, 1, 1}, {1, 2, 1}, {1, 3, 3}, {1, 4, 1}, {1, 6, 1},
+                              {1, 8, 1}, {2, 1, 1}, {2, 2, 1}, {1, 1, 1}};
+        TOrderText run(*f.db);
+        QStringList all;
+        for (const Kind& k : kinds) {
+            for (TOrderItem* item : {&single, &pair, &vacations, &single}) {
+                const QString what = QStringLiteral("%1.%2.%3, item %4.%5")
+                                         .arg(k.group)
+                                         .arg(k.type)
+                                         .arg(k.kind)
+                                         .arg(item->Order())
+                                         .arg(item->Paragraph());
+                QVERIFY2(item->DicOrderItem().Load(k.group, k.type, k.kind), qPrintable(what));
+                const QString inRun = run.GetText(*item);
+                const QString runError = run.LastError();
+                TOrderText fresh(*f.db);
+                const QString alone = fresh.GetText(*item);
+                QVERIFY2(inRun == alone, qPrintable(what + QStringLiteral(":\n") + inRun + QStringLiteral("\n") + alone));
+                QVERIFY2(runError == fresh.LastError(), qPrintable(what + QStringLiteral(": ") + runError));
+                QVERIFY2(runError.isEmpty(), qPrintable(what + QStringLiteral(": ") + runError));
+                for (int worker : {1, 2}) {
+                    TOrderText freshOne(*f.db);
+                    QCOMPARE(run.GetText(*item, worker), freshOne.GetText(*item, worker));
+                }
+                all << inRun;
+            }
+        }
+        // the texts do name the workers, with the overrides in force
+        const QString joined = all.join(QLatin1Char('\n'));
+        QVERIFY2(joined.contains(QStringLiteral("КАМ'ЯНСЬКУ Мар'яну")), qPrintable(joined));
+        QVERIFY2(joined.contains(QStringLiteral("словник")), qPrintable(joined));
+        QVERIFY2(joined.contains(QStringLiteral("БАБІЯ")) || joined.contains(QStringLiteral("Бабія")), qPrintable(joined));
+    }
+
     void helpers() {
         const QString vacation = QStringLiteral("На період відпустки [[FIO<GL>], виконання обов’язків [NAZVA_POS_SHTAT<GU>] "
                                                 "[NAZVA_PODR<GU>]] [покласти на [NAZVA_POS_SHTAT<ZU>] [NAZVA_PODR<GU>] "
@@ -244,6 +284,63 @@ private slots:
         QCOMPARE(dictionaries::GroupAbbreviation(*f.db, 1), QStringLiteral("к"));
         QCOMPARE(dictionaries::BasisText(*f.db, 1), QStringLiteral("заява працівника"));
         QVERIFY(dictionaries::EndingTexts(*f.db, 1, 3).first().contains(QStringLiteral("остаточний")));
+    }
+    // A stored type given another code moves with what names it: its kinds, its sub-types, its
+    // ending texts, the paragraphs and items of orders, the posts' and work-book entries' order kinds; an item of it
+    // loads and renders as before. A code of another type is refused and nothing moves.
+    void typeCodeChanged() {
+        TOrderItem before;
+        QVERIFY(before.Load(*f.db, f.inst, 2, vacations.Order(), vacations.Paragraph(), vacations.Item()));
+        QCOMPARE(before.DicOrderItem().Paragraph(), 1);
+        const QString text = TOrderText(*f.db).GetText(before);
+        QVERIFY(!text.isEmpty());
+        const int kinds = f.scalar("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1").toInt();
+        QVERIFY(kinds > 1);
+        f.exec("insert into dic_gr_pitan (dic_gr_nakaz_id, dic_gr_pitan_id, nazva, nazva_2, parent) values "
+               "(2, 51, 'НАДАТИ:', 'Підтип відпустки', 1)");
+        f.exec("update reg_kadr_rabota set dic_gr_nakaz_id0 = 2, dic_gr_pitan_id0 = 1, dic_tip_dogov_id0 = 1 "
+               "where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 2");
+        f.exec("insert into reg_kadr_trud (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_trud_id, "
+               "dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id) values (3, 1, 2, 1, 2, 1, 2, 1, 1)");
+        f.exec("insert into dic_txt_nakaz (dic_txt_nakaz_id, nazva, dic_gr_nakaz_id, dic_gr_pitan_id) values "
+               "(9001, 'Відпустку надати за заявою Мар''яни', 2, 1)");
+        // a type of another group with the same code stays
+        const QString otherGroup = f.scalar("select nazva from dic_gr_pitan where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toString();
+
+        TDicOrderParagraph type(*f.db);
+        QVERIFY(type.Load(2, 1));
+        type.SetParagraph(2);
+        QVERIFY(!type.CanSave());
+        QVERIFY(!type.Save());
+        QCOMPARE(f.scalar("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1").toInt(), kinds);
+        type.SetParagraph(90);
+        QVERIFY(type.CanSave());
+        QVERIFY(type.Save());
+
+        QCOMPARE(f.scalar("select count(*) from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1").toInt(), 0);
+        QCOMPARE(f.scalar("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 90").toInt(), kinds);
+        QCOMPARE(f.scalar("select parent from dic_gr_pitan where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 51").toInt(), 90);
+        const QVariantMap o{{"o", vacations.Order()}, {"p", vacations.Paragraph()}};
+        QCOMPARE(f.scalar("select dic_gr_pitan_id from reg_nakaz_txt where dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and "
+                          "reg_nakaz_txt_id = :p", o).toInt(), 90);
+        QCOMPARE(f.scalar("select dic_gr_pitan_id from reg_nakaz_txt_p where dic_gr_nakaz_id = 2 and reg_nakaz_id = :o and "
+                          "reg_nakaz_txt_id = :p", o).toInt(), 90);
+        QCOMPARE(f.dump("select dic_gr_pitan_id0 from reg_kadr_rabota where reg_kadr_pd_id = 1 and reg_kadr_rabota_id = 2"),
+                 QStringList{"90"});
+        QCOMPARE(f.dump("select dic_gr_pitan_id from reg_kadr_trud where reg_kadr_pd_id = 2 and reg_kadr_trud_id = 1"), QStringList{"90"});
+        QCOMPARE(f.dump("select dic_gr_pitan_id from dic_txt_nakaz where dic_txt_nakaz_id = 9001"), QStringList{"90"});
+        QCOMPARE(f.scalar("select nazva from dic_gr_pitan where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toString(), otherGroup);
+        QCOMPARE(f.scalar("select count(*) from reg_nakaz_txt where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1").toInt() > 0, true);
+
+        TOrderItem after;
+        QVERIFY(after.Load(*f.db, f.inst, 2, vacations.Order(), vacations.Paragraph(), vacations.Item()));
+        QCOMPARE(after.DicOrderItem().Paragraph(), 90);
+        QCOMPARE(TOrderText(*f.db).GetText(after), text);
+        // and back: the stored code is the new one
+        QVERIFY(type.Load(2, 90));
+        type.SetParagraph(1);
+        QVERIFY(type.Save());
+        QCOMPARE(f.scalar("select count(*) from dic_tip_dogov where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = 1").toInt(), kinds);
     }
 };
 

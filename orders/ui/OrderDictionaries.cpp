@@ -402,6 +402,34 @@ bool TFormDic_Gr_Pitan::NewRecord() {
     return true;
 }
 
+// A new type of the same group with the texts and the parent of the current one, stored through
+// the type object like a new one.
+bool TFormDic_Gr_Pitan::CopyRecord() {
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty() || !CheckAddRight(Def().table, false))
+        return false;
+    db::Database& database = ds.database();
+    TDicOrderParagraph from(database);
+    if (!from.Load(ds.value(QStringLiteral("DIC_GR_NAKAZ_ID")).toInt(), ds.value(QStringLiteral("DIC_GR_PITAN_ID")).toInt()))
+        return false;
+    TDicOrderParagraph type(database);
+    type.New(from.Registry());
+    type.SetName(from.Name());
+    type.SetFullName(from.FullName());
+    type.SetParent(from.Parent() > 0 ? from.Parent() : -1);
+    TDicOrderParagraphForm editor(database, type, this);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    if (!type.Save()) {
+        ShowError(tr("Тип наказу не збережено"));
+        return false;
+    }
+    fillTypeBox();
+    fillNameBox();
+    reopenOn(type.Paragraph());
+    return true;
+}
+
 bool TFormDic_Gr_Pitan::EditRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())

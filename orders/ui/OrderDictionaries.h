@@ -86,6 +86,7 @@ public:
     QComboBox* TypeBox() const { return m_typeBox; }
     QComboBox* NameBox() const { return m_nameBox; }
     bool NewRecord() override;
+    bool CopyRecord() override;
     bool EditRecord() override;
     bool SelectRecord() override;
     // agroup -1: the group is picked first (a cancelled pick keeps SelectedOrderGroupId); then the

@@ -39,6 +39,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace vc::orders {
 
 namespace {
@@ -101,6 +104,34 @@ TOrderForm::TOrderForm(db::Database& db, QWidget* parent) : TFParent(parent), m_
     // is left to the screen.
     TFormStorage& storage = FormStorage1();
     storage.SetStorePlacement(false);
+    // The ticks that steer new items and the filter, the bars shown, the height of the groups
+    // and the width of the left panel.
+    for (const char* name : {"EditItemCheck", "RepeatItemCheck", "MultiWorkersCheck", "NewItemsCheck", "CheckBoxAuto"})
+        storage.AddCheckable(findChild<QCheckBox*>(QString::fromLatin1(name)));
+    for (const char* name : {"VidPanelZ", "VidFilterZ"})
+        storage.AddCheckable(Command(QString::fromLatin1(name)));
+    const auto splitterValue = [this, &storage](const QString& key, const char* splitter) {
+        auto* s = findChild<QSplitter*>(QString::fromLatin1(splitter));
+        storage.AddValue(
+            key, [s] { return s->sizes().value(0) > 0 ? QString::number(s->sizes().value(0)) : QString(); },
+            [s](const QString& v) {
+                bool ok = false;
+                const int first = v.trimmed().toInt(&ok);
+                const QList<int> sizes = s->sizes();
+                int total = 0;
+                for (int size : sizes)
+                    total += size;
+                if (!ok || first <= 0 || sizes.size() < 2)
+                    return;
+                // not past the whole: the other part keeps a little room
+                if (total <= 0)
+                    total = s->orientation() == Qt::Vertical ? s->height() : s->width();
+                const int kept = total > 40 ? std::min(first, total - 20) : first;
+                s->setSizes({kept, std::max(total - kept, 20)});
+            });
+    };
+    splitterValue(QStringLiteral("RegistryGrid.Height"), "LeftPanel");
+    splitterValue(QStringLiteral("LeftPanel.Width"), "ClientSplitter");
     storage.AddValue(
         QStringLiteral("RegistryValueEdit"), [this] { return m_orders.isEmpty() ? QString() : QString::number(CurrentGroup()); },
         [this](const QString& v) { m_lastGroup = v; });
@@ -201,13 +232,24 @@ void TOrderForm::build() {
     own.edit = {Command(QStringLiteral("SelectZ")), Command(QStringLiteral("NewOrderButtonZ")), Command(QStringLiteral("NewItemButtonZ")),
                 Command(QStringLiteral("EditOrderButtonZ")), Command(QStringLiteral("DeleteOrderButtonZ")), nullptr,
                 Command(QStringLiteral("acMergeItems")), Command(QStringLiteral("ViewItemButtonZ")), Command(QStringLiteral("SetTextButtonZ"))};
-    own.view = {Command(QStringLiteral("FilterSetButtonZ")), Command(QStringLiteral("FilterClearButtonZ"))};
+    // The tool bar and the filter panel shown (both at first).
+    for (const auto& [name, caption] : {std::pair{"VidPanelZ", tr("Панель інструментів")}, std::pair{"VidFilterZ", tr("Фільтрація записів")}}) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(true);
+        addAction(a);
+    }
+    own.view = {Command(QStringLiteral("FilterSetButtonZ")), Command(QStringLiteral("FilterClearButtonZ")), nullptr,
+                Command(QStringLiteral("VidPanelZ")), Command(QStringLiteral("VidFilterZ"))};
     own.documents = {Command(QStringLiteral("SpeedButton9z"))};
     own.institution = {action(tr("Змінити установу"), "InstitutionChangeAction", {}, &TOrderForm::ChangeInstitution, false)};
     ustan::BuildRegisterMenuCopy(menu, this, int(TRegisterCode::Orders), own);
 
     auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("ClientSplitter"));
     auto* left = new QSplitter(Qt::Vertical);
+    left->setObjectName(QStringLiteral("LeftPanel"));
     m_registryGrid = grid(QStringLiteral("RegistryGrid"), {tr("№"), tr("Назва реестру")});
     m_ordersGrid = grid(QStringLiteral("OrdersGrid"), {tr("№"), tr("Дата"), tr("Підписаний"), tr("Примітка")});
     m_itemsGrid = grid(QStringLiteral("ItemsGrid"), {tr("№ §"), tr("Параграф"), tr("№ пункта"), tr("Пункт")});
@@ -329,6 +371,8 @@ void TOrderForm::build() {
     fl->addWidget(m_lastName, 2, 5);
     fl->setColumnStretch(5, 1);
     top->addWidget(panel);
+    connect(Command(QStringLiteral("VidPanelZ")), &QAction::toggled, m_toolbar, &QWidget::setVisible);
+    connect(Command(QStringLiteral("VidFilterZ")), &QAction::toggled, panel, &QWidget::setVisible);
 
     connect(m_numberFrom, &QSpinBox::valueChanged, this, [this] { autoFilter(); });
     connect(m_numberTo, &QSpinBox::valueChanged, this, [this] { autoFilter(); });

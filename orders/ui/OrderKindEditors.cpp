@@ -434,7 +434,6 @@ TDicOrderParagraphForm::TDicOrderParagraphForm(db::Database& db, TDicOrderParagr
     m_code = new QLineEdit(paragraph.Paragraph() >= 0 ? QString::number(paragraph.Paragraph()) : QString());
     m_code->setObjectName(QStringLiteral("CodeEdit"));
     m_code->setMaxLength(9);
-    m_code->setEnabled(paragraph.IsNew());
     m_text = new QLineEdit(paragraph.Name());
     m_text->setObjectName(QStringLiteral("TextEdit"));
     m_text->setMaxLength(1000);
