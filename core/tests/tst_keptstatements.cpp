@@ -5,7 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace vc::db;
