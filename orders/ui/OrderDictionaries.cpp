@@ -374,6 +374,21 @@ void TFormDic_Gr_Pitan::AddFilterConditions(TFilterStatement& st) const {
     }
 }
 
+// The type editor over a new type; stored, the lists are filled again and stand on it.
+bool TFormDic_Gr_Pitan::editAndStore(db::Database& database, TDicOrderParagraph& type) {
+    TDicOrderParagraphForm editor(database, type, this);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    if (!type.Save()) {
+        ShowError(tr("Тип наказу не збережено"));
+        return false;
+    }
+    fillTypeBox();
+    fillNameBox();
+    reopenOn(type.Paragraph());
+    return true;
+}
+
 void TFormDic_Gr_Pitan::reopenOn(int type) {
     ApplyFilter();
     d_s().locate({QStringLiteral("DIC_GR_NAKAZ_ID"), QStringLiteral("DIC_GR_PITAN_ID")},
@@ -389,17 +404,7 @@ bool TFormDic_Gr_Pitan::NewRecord() {
                                       : d_s().value(QStringLiteral("DIC_GR_NAKAZ_ID")).toInt();
     TDicOrderParagraph type(database);
     type.New(group);
-    TDicOrderParagraphForm editor(database, type, this);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    if (!type.Save()) {
-        ShowError(tr("Тип наказу не збережено"));
-        return false;
-    }
-    fillTypeBox();
-    fillNameBox();
-    reopenOn(type.Paragraph());
-    return true;
+    return editAndStore(database, type);
 }
 
 // A new type of the same group with the texts and the parent of the current one, stored through
@@ -417,17 +422,7 @@ bool TFormDic_Gr_Pitan::CopyRecord() {
     type.SetName(from.Name());
     type.SetFullName(from.FullName());
     type.SetParent(from.Parent() > 0 ? from.Parent() : -1);
-    TDicOrderParagraphForm editor(database, type, this);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    if (!type.Save()) {
-        ShowError(tr("Тип наказу не збережено"));
-        return false;
-    }
-    fillTypeBox();
-    fillNameBox();
-    reopenOn(type.Paragraph());
-    return true;
+    return editAndStore(database, type);
 }
 
 bool TFormDic_Gr_Pitan::EditRecord() {

@@ -17,7 +17,13 @@
 class QComboBox;
 class QLineEdit;
 
+namespace vc::db {
+class Database;
+}
+
 namespace vc::orders {
+
+class TDicOrderParagraph;
 
 // What the order dictionaries chose last (the group's id is RegisterState's SelectedOrderGroupId).
 struct TOrderDictionaryChoice {
@@ -103,6 +109,7 @@ private:
     void fillTypeBox();
     void fillNameBox();
     void reopenOn(int type);
+    bool editAndStore(db::Database& database, TDicOrderParagraph& type);
     TFilterMode m_mode;
     QComboBox* m_typeBox;
     QComboBox* m_nameBox;
