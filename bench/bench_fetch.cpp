@@ -101,22 +101,9 @@ qint64 queryFetch() {
 }
 
 void BM_ProgramQueryFetch(benchmark::State& state) {
-    const ConnectParams p = params();
-    for (auto _ : state) {
-        Database db(p);
-        db.attach();
-        Transaction tr(db, TransactionParams::readOnly());
-        Query q(db, tr);
-        q.prepare(QStringLiteral("select * from big"));
-        q.execute();
-        qint64 rows = 0;
-        while (q.next())
-            ++rows;
-        if (rows != kRows)
+    for (auto _ : state)
+        if (queryFetch() != kRows)
             state.SkipWithError("wrong row count");
-        tr.commit();
-        db.detach();
-    }
 }
 
 // Bytes the heap has handed out and not taken back (large blocks mapped on their own included).

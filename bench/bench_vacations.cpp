@@ -73,19 +73,29 @@ void BM_ReadIntoWorkers(benchmark::State& state) {
     }
 }
 
+// What the days left are computed from: the kinds, the calendar and every worker's vacation data.
+struct RestInput {
+    TVacationKinds kinds;
+    TVacationCalendar calendar;
+    QMap<TWorkerKey, TWorkerVacationData> all;
+};
+
+RestInput readRestInput() {
+    db::Database db(params());
+    db.attach();
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    RestInput in{ReadVacationKinds(db, tr), TVacationCalendar::Read(db, tr), ReadAllWorkerVacations(db, tr)};
+    tr.commit();
+    return in;
+}
+
 // Reading the same and computing the days left of every post, kind and working year of every
 // worker.
 void BM_RestOfEveryWorker(benchmark::State& state) {
     for (auto _ : state) {
-        db::Database db(params());
-        db.attach();
-        db::Transaction tr(db, db::TransactionParams::readOnly());
-        tr.start();
-        const TVacationKinds kinds = ReadVacationKinds(db, tr);
-        const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-        const auto all = ReadAllWorkerVacations(db, tr);
-        tr.commit();
-        const auto rests = RestRowsOfAll(all, kinds, calendar);
+        const RestInput in = readRestInput();
+        const auto rests = RestRowsOfAll(in.all, in.kinds, in.calendar);
         qint64 rows = 0;
         qint64 days = 0; // the sum of the days left, to compare runs
         for (const auto& r : rests) {
@@ -94,7 +104,7 @@ void BM_RestOfEveryWorker(benchmark::State& state) {
                 days += row.rest;
         }
         benchmark::DoNotOptimize(rows);
-        state.counters["workers"] = double(all.size());
+        state.counters["workers"] = double(in.all.size());
         state.counters["rest_rows"] = double(rows);
         state.counters["rest_days"] = double(days);
     }
@@ -102,16 +112,9 @@ void BM_RestOfEveryWorker(benchmark::State& state) {
 
 // The days left of every worker computed from data read once before: the computing alone.
 void BM_RestComputedOnly(benchmark::State& state) {
-    db::Database db(params());
-    db.attach();
-    db::Transaction tr(db, db::TransactionParams::readOnly());
-    tr.start();
-    const TVacationKinds kinds = ReadVacationKinds(db, tr);
-    const TVacationCalendar calendar = TVacationCalendar::Read(db, tr);
-    const auto all = ReadAllWorkerVacations(db, tr);
-    tr.commit();
+    const RestInput in = readRestInput();
     for (auto _ : state) {
-        const auto rests = RestRowsOfAll(all, kinds, calendar);
+        const auto rests = RestRowsOfAll(in.all, in.kinds, in.calendar);
         benchmark::DoNotOptimize(rests.size());
     }
 }

@@ -219,12 +219,17 @@ struct DataSet::Private {
             return detail::unpackValue(layout, fields, r.packed, field);
         return r.cells.value(field);
     }
+    // The values of a packed row into `out` (its size set to the row's).
+    void unpackInto(const Row& r, QList<QVariant>& out) const {
+        out.resize(qsizetype(fields.size()));
+        for (qsizetype i = 0; i < out.size(); ++i)
+            out[i] = detail::unpackValue(layout, fields, r.packed, int(i));
+    }
     QList<QVariant> cellsOf(const Row& r) const {
         if (!r.packed)
             return r.cells;
-        QList<QVariant> out(qsizetype(fields.size()));
-        for (qsizetype i = 0; i < out.size(); ++i)
-            out[i] = detail::unpackValue(layout, fields, r.packed, int(i));
+        QList<QVariant> out;
+        unpackInto(r, out);
         return out;
     }
     // The row's values to change: a packed row is unpacked for good.
@@ -460,9 +465,7 @@ std::vector<int> DataSet::Private::filtered_(const std::vector<int>& ids) const 
         const Row& r = store[size_t(id)];
         const QList<QVariant>* cells = &r.cells;
         if (r.packed) {
-            scratch.resize(qsizetype(fields.size()));
-            for (qsizetype i = 0; i < scratch.size(); ++i)
-                scratch[i] = detail::unpackValue(layout, fields, r.packed, int(i));
+            unpackInto(r, scratch);
             cells = &scratch;
         }
         if (filter(RowRef(q, cells)))

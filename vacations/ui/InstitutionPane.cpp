@@ -12,6 +12,7 @@
 #include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "vacations/schedules/ui/ScheduleSession.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -48,18 +49,8 @@ bool underNode(const TInstitutionKey& node, const TInstitutionKey& k) {
     return true;
 }
 
-bool isScheduler() {
-    try {
-        return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser();
-    } catch (...) {
-        return false;
-    }
-}
-
 // The subdivisions a scheduler may see, as a condition on `alias` (empty for the other roles).
-QString accessCondition(const QString& alias) {
-    return TSubdivisionAccess::GetInstance().GetCondition(alias, QString(), isScheduler()).trimmed();
-}
+QString accessCondition(const QString& alias) { return schedules::SessionSubdivisionAccess(alias).trimmed(); }
 
 } // namespace
 
@@ -407,9 +398,9 @@ QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias
         sql += QStringLiteral(" and %1nazva like :sub").arg(subAlias);
         params.insert(QStringLiteral("sub"), subdivision);
     }
-    if (isScheduler()) {
+    if (schedules::SessionIsScheduler()) {
         sql += QStringLiteral(" and %1c_user = :login").arg(alias);
-        params.insert(QStringLiteral("login"), TDBProperties::GetInstance()->User());
+        params.insert(QStringLiteral("login"), schedules::SessionUser());
         QString access = accessCondition(subAlias);
         if (access.startsWith(QLatin1String("and ")))
             access = access.mid(4);

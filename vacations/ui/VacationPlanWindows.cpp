@@ -13,6 +13,7 @@
 #include "institutions/ustan/RegisterMenuCopy.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "vacations/schedules/ui/ScheduleSession.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "vacations/schedules/ScheduleStore.h"
@@ -59,8 +60,6 @@ namespace {
 
 db::Database& database() { return requireVellData().pFIBDatabase(); }
 
-bool planIsScheduler() { return TDBProperties::HasInstance() && TDBProperties::GetInstance()->IsSchedulerUser(); }
-
 // The worker statuses a new schedule lists: the names as the status dictionary spells them (data,
 // not a caption, so the same under every language of the program).
 QString DefaultPlanStatuses() {
@@ -78,7 +77,7 @@ QList<int> PlanStatusCodes(const QString& names) {
 // The subdivisions a scheduler may see, as a condition on the subdivision alias `dp.` (empty for
 // the other roles); the keys are numbers.
 QString accessCondition() {
-    return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("dp."), QString(), planIsScheduler()).trimmed();
+    return schedules::SessionSubdivisionAccess(QStringLiteral("dp.")).trimmed();
 }
 
 QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& captions) {
@@ -750,7 +749,7 @@ TFVacationSchedule::TFVacationSchedule(QWidget* parent) : TFParent(parent) {
     m_toolBarAction = ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
     m_filterPanelAction = ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), panel);
     // the copy of the main menu, or the reduced menu of the schedule-only role
-    if (planIsScheduler()) {
+    if (schedules::SessionIsScheduler()) {
         ustan::BuildSchedulerRegisterMenu(menu, this, 8);
     } else {
         ustan::TRegisterMenuCopyOwn own;

@@ -1,9 +1,10 @@
 #pragma once
 // What the schedule windows ask of the session: the program's database, whether the user logged
-// on as a scheduler, and the user's name (a session that cannot tell: not a scheduler, no name).
+// on as a scheduler and which subdivisions a scheduler sees, and the user's name (a session that cannot tell: not a scheduler, no name).
 
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
+#include "institutions/podrazd/SubdivisionAccess.h"
 
 #include <QString>
 
@@ -17,6 +18,12 @@ inline bool SessionIsScheduler() {
     } catch (...) {
         return false;
     }
+}
+
+// The subdivisions a scheduler may see, as a condition on the subdivision alias (" and (...)";
+// empty for the other roles).
+inline QString SessionSubdivisionAccess(const QString& alias) {
+    return TSubdivisionAccess::GetInstance().GetCondition(alias, QString(), SessionIsScheduler());
 }
 
 inline QString SessionUser() {

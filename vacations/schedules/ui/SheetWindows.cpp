@@ -50,7 +50,7 @@ namespace vc::schedules {
 
 namespace {
 
-QString sheetAccess() { return TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), SessionIsScheduler()); }
+QString sheetAccess() { return SessionSubdivisionAccess(QStringLiteral("sd.")); }
 
 QTableWidget* sheetGrid(QWidget* parent, const QString& name, const QStringList& captions) {
     auto* g = new QTableWidget(parent);
