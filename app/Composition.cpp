@@ -44,6 +44,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "verification/VerificationHooks.h"
 #include "verification/ui/Register.h"
 #include "webservices/CertificateRegister.h"
 
@@ -129,6 +130,7 @@ const std::vector<THookProbe>& hookProbes()
         {"rulesHooks.reportError", [] { return bool(rulesHooks().reportError); }},
         {"rulesHooks.isWindowOpen", [] { return bool(rulesHooks().isWindowOpen); }},
         {"rulesHooks.computeForm17", [] { return bool(rulesHooks().computeForm17); }},
+        {"verificationHooks.vacationRecheck", [] { return bool(verificationHooks().vacationRecheck); }},
         {"registerNavigationHooks.openRegister", [] { return bool(registerNavigationHooks().openRegister); }},
         {"registerNavigationHooks.freeHiddenStaffSchedule", [] { return bool(registerNavigationHooks().freeHiddenStaffSchedule); }},
         {"registerNavigationHooks.openWorkerCard", [] { return bool(registerNavigationHooks().openWorkerCard); }},

@@ -1,15 +1,18 @@
 // The register check of the whole 50,000-worker demo (personnel register and staff schedule, all
-// institutions, repairs worked out and rolled back) against reading the rows it checks bare
-// through the data layer in the same run; the process's peak memory is reported with each. The
-// database is made with vc-makedb --demo --workers 50000 FILE and named by VC_BENCH_DB or the
-// first argument:
-//   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=3
+// institutions, repairs worked out and rolled back), with the vacation check the vacations
+// subsystem lends it as in the program (and, to show its share, without it), against reading
+// the rows it checks bare through the data layer in the same run (the vacation rows apart); the
+// process's peak memory is reported with each. The database is made with vc-makedb --demo
+// --workers 50000 FILE and named by VC_BENCH_DB or the first argument:
+//   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 // With VC_BENCH_DUMP naming a file, the check's protocol lines and changed values are written
 // there, one a line, to compare the findings of two builds.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "vacations/VacationBatch.h"
 #include "verification/RegisterVerification.h"
+#include "verification/VerificationHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,16 +38,15 @@ double peakMegabytes() {
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// Every row of the tables the check reads, every column, read and dropped.
-void BM_BareRead(benchmark::State& state) {
+// Every row of the tables, every column, read and dropped.
+void bareRead(benchmark::State& state, std::initializer_list<const char*> tables) {
     for (auto _ : state) {
         db::Database db(params());
         db.attach();
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         qint64 rows = 0;
-        for (const char* table : {"reg_kadr_pd", "reg_kadr_rabota", "reg_shtat", "reg_kadr_attest", "reg_kadr_obraz",
-                                  "reg_kadr_kval"}) {
+        for (const char* table : tables) {
             db::Query q(db, tr);
             q.prepare(QStringLiteral("select * from ") + QString::fromLatin1(table));
             q.execute();
@@ -60,8 +62,19 @@ void BM_BareRead(benchmark::State& state) {
     }
 }
 
-// The whole check, nothing written.
-void BM_VerifyAll(benchmark::State& state) {
+// The tables the check reads.
+void BM_BareRead(benchmark::State& state) {
+    bareRead(state, {"reg_kadr_pd", "reg_kadr_rabota", "reg_shtat", "reg_kadr_attest", "reg_kadr_obraz", "reg_kadr_kval"});
+}
+
+// The tables the vacation check reads besides.
+void BM_BareReadVacations(benchmark::State& state) {
+    bareRead(state, {"reg_kadr_vidp", "posttransfer", "reg_kadr_neprac", "reg_vacation_rest"});
+}
+
+// The whole check, nothing written; with the vacation check (as the program runs it) or without.
+void verifyAll(benchmark::State& state, bool withVacations) {
+    verificationHooks().vacationRecheck = withVacations ? &vacations::MakeVacationRecheck : nullptr;
     for (auto _ : state) {
         db::Database db(params());
         db.attach();
@@ -91,8 +104,13 @@ void BM_VerifyAll(benchmark::State& state) {
     }
 }
 
+void BM_VerifyAll(benchmark::State& state) { verifyAll(state, true); }
+void BM_VerifyAllWithoutVacations(benchmark::State& state) { verifyAll(state, false); }
+
 BENCHMARK(BM_BareRead)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BareReadVacations)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_VerifyAll)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_VerifyAllWithoutVacations)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "verification/VerificationHooks.h"
 
 #include <algorithm>
 
@@ -39,9 +40,28 @@ private:
     TWorkerVacationData* m_last = nullptr;
 };
 
+// The condition of one institution's rows (nothing for all of them) and its parameters.
+QString batchScope(const std::optional<TInstitutionKey>& institution, const QString& alias, const QString& joint) {
+    if (!institution)
+        return {};
+    return joint + QStringLiteral(" %1dic_oblast_id = :scope_r and %1gruppa = :scope_g and %1territoriy = :scope_t"
+                                  " and %1nom_ustan = :scope_n").arg(alias);
+}
+
+void bindScope(db::Query& q, const std::optional<TInstitutionKey>& institution) {
+    if (!institution)
+        return;
+    q.setParam(QStringLiteral("scope_r"), institution->Region);
+    q.setParam(QStringLiteral("scope_g"), institution->Group);
+    q.setParam(QStringLiteral("scope_t"), institution->Territory);
+    q.setParam(QStringLiteral("scope_n"), institution->Institution);
+}
+
 } // namespace
 
-QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, db::Transaction& tr) {
+QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, db::Transaction& tr,
+                                                             const std::optional<TInstitutionKey>& institution) {
+    const QString where = QStringLiteral(" where");
     QMap<TWorkerKey, TWorkerVacationData> all;
     TBatchIndex index(all);
     tr.startIfNeeded();
@@ -51,7 +71,8 @@ QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, d
             "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, dic_vidpustka_vid_id,"
             " reg_kadr_rabota_id, reg_key_rabota_id, period_date_from, period_date_to, vidp_date_from, vidp_date_to,"
             " vidp_kilk_dniv, vikor_dni, ostal_dni, komp_dni, otziv_date_from, otziv_date_to, otziv_dni, subdays, adddays,"
-            " nazva_dolgn, nazva_podr from reg_kadr_vidp"));
+            " nazva_dolgn, nazva_podr from reg_kadr_vidp") + batchScope(institution, QString(), where));
+        bindScope(q, institution);
         q.execute();
         while (q.next()) {
             const QList<QVariant>& v = q.row();
@@ -85,7 +106,8 @@ QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, d
             " rs.reg_shtat_id, rs.vidp_osn_dni, rs.dic_vidpustka_vid_id1, rs.vidp_dod_dni1, rs.dic_vidpustka_vid_id2,"
             " rs.vidp_dod_dni2 from reg_kadr_rabota rr left join reg_shtat rs on (rs.dic_oblast_id = rr.org_dic_oblast_id"
             " and rs.gruppa = rr.org_gruppa and rs.territoriy = rr.org_territoriy and rs.nom_ustan = rr.org_nom_ustan"
-            " and rs.reg_shtat_id = rr.reg_shtat_id)"));
+            " and rs.reg_shtat_id = rr.reg_shtat_id)") + batchScope(institution, QStringLiteral("rr."), where));
+        bindScope(q, institution);
         q.execute();
         while (q.next()) {
             const QList<QVariant>& v = q.row();
@@ -109,7 +131,8 @@ QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, d
     {
         db::Query q(db, tr);
         q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id,"
-                                " transfer_rabota_id from posttransfer"));
+                                " transfer_rabota_id from posttransfer") + batchScope(institution, QString(), where));
+        bindScope(q, institution);
         q.execute();
         while (q.next()) {
             const QList<QVariant>& v = q.row();
@@ -119,8 +142,10 @@ QMap<TWorkerKey, TWorkerVacationData> ReadAllWorkerVacations(db::Database& db, d
     {
         db::Query q(db, tr);
         q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from,"
-                                " neprac_date_to from reg_kadr_neprac where dic_vidsutnist_id = :kind"));
+                                " neprac_date_to from reg_kadr_neprac where dic_vidsutnist_id = :kind") +
+                 batchScope(institution, QString(), QStringLiteral(" and")));
         q.setParam(QStringLiteral("kind"), SickLeaveAbsenceKind);
+        bindScope(q, institution);
         q.execute();
         while (q.next()) {
             const QList<QVariant>& v = q.row();
@@ -143,6 +168,93 @@ QMap<TWorkerKey, QList<TRestRow>> RestRowsOfAll(const QMap<TWorkerKey, TWorkerVa
     for (auto it = all.cbegin(); it != all.cend(); ++it)
         out.insert(it.key(), RestRows(it.value(), kinds, calendar));
     return out;
+}
+
+QMap<TWorkerKey, QList<TRestRow>> ReadAllVacationRests(db::Database& db, db::Transaction& tr,
+                                                       const std::optional<TInstitutionKey>& institution) {
+    QMap<TWorkerKey, QList<TRestRow>> all;
+    tr.startIfNeeded();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, postname, podrname, vtype,"
+                            " typename, bperiod, eperiod, rest, postid from REG_VACATION_REST") +
+             batchScope(institution, QString(), QStringLiteral(" where")));
+    bindScope(q, institution);
+    q.execute();
+    while (q.next()) {
+        const QList<QVariant>& v = q.row();
+        TRestRow r;
+        r.postName = v[5].toString();
+        r.podrName = v[6].toString();
+        r.kind = batchInt(v[7], 0);
+        r.kindName = v[8].toString();
+        r.year = {v[9].toDate(), v[10].toDate()};
+        r.rest = batchInt(v[11], 0);
+        r.postId = batchInt(v[12], -1);
+        all[batchKey(v)] << r;
+    }
+    return all;
+}
+
+namespace {
+
+// The vacation check of a register check: every worker's data read at the start, each worker
+// then verified from memory, with what the check made of his posts, transfers and links.
+class TVacationBatchCheck : public TVacationRecheck {
+public:
+    TVacationBatchCheck(db::Database& db, db::Transaction& tr, const std::optional<TInstitutionKey>& institution, bool write)
+        : m_db(db), m_tr(tr), m_write(write) {
+        m_kinds = ReadVacationKinds(db, tr);
+        m_calendar = TVacationCalendar::Read(db, tr);
+        m_all = ReadAllWorkerVacations(db, tr, institution);
+        m_rests = ReadAllVacationRests(db, tr, institution);
+    }
+
+    QList<TVerifyChange> Worker(const TVacationRecheckWorker& w) override {
+        QList<TVerifyChange> out;
+        auto found = m_all.find(w.worker);
+        if (found == m_all.end())
+            return out;
+        // each worker is checked once: his data is let go with it
+        TWorkerVacationData data = std::move(*found);
+        m_all.erase(found);
+        data.worker = w.worker;
+        data.posts.removeIf([&](const TPostInfo& p) { return !w.posts.contains(p.id); });
+        data.transfers.clear();
+        for (const auto& [taken, left] : w.transfers)
+            data.transfers << TPostTransfer{taken, left};
+        for (const auto& [id, post] : w.linkedRecords)
+            for (TVacationRecord& r : data.records)
+                if (r.id == id)
+                    r.postId = post;
+        const QList<TVacationChange> changes =
+            VerifyVacationData(m_db, m_tr, data, m_kinds, m_calendar, m_rests.take(w.worker), m_write);
+        const TInstitutionKey& k = w.worker.Institution;
+        for (const TVacationChange& c : changes)
+            out.append({c.table,
+                        c.id > 0 ? TVerifyResult::MessageKey(k.Region, k.Group, k.Territory, k.Institution, w.worker.Worker, c.id)
+                                 : TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, w.worker.Worker) +
+                                       QLatin1Char('/') + c.row,
+                        c.column, valueText(c.oldValue), c.removed ? RemovedValue() : valueText(c.newValue)});
+        return out;
+    }
+
+private:
+    static QString valueText(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+    db::Database& m_db;
+    db::Transaction& m_tr;
+    bool m_write;
+    TVacationKinds m_kinds;
+    TVacationCalendar m_calendar;
+    QMap<TWorkerKey, TWorkerVacationData> m_all;
+    QMap<TWorkerKey, QList<TRestRow>> m_rests;
+};
+
+} // namespace
+
+std::unique_ptr<TVacationRecheck> MakeVacationRecheck(db::Database& db, db::Transaction& tr,
+                                                      const std::optional<TInstitutionKey>& institution, bool write) {
+    return std::make_unique<TVacationBatchCheck>(db, tr, institution, write);
 }
 
 } // namespace vc::vacations

@@ -91,59 +91,133 @@ std::optional<TRestRow> restRow(const TWorkerVacationData& data, const TVacation
     return row;
 }
 
+// The records of a kind, post and working year as their recount leaves them (only those that
+// change); empty for an empty working year.
+QList<TRecountedDays> recountPlan(const TWorkerVacationData& data, int kind, int postId, const TVacationPeriod& year) {
+    if (year.IsEmpty())
+        return {};
+    const QList<int> chain = PostChain(data, postId);
+    const QList<TVacationRecord> recs = InRecountOrder(RecordsOf(data, kind, chain, year));
+    if (recs.isEmpty())
+        return {};
+    const int base = recs.first().due;
+    const int deduction = SubDaysDeduction(kind, base, year, UnpaidLeaves(data, chain));
+    QList<TRecountedDays> days = RecountYear(recs, deduction, data.sickLeaves);
+    days.removeIf([](const TRecountedDays& d) { return !d.changed; });
+    return days;
+}
+
+TVacationRecord* findRecord(TWorkerVacationData& data, int id) {
+    for (TVacationRecord& r : data.records)
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+
+// The recounted days stored, in `tr`, and taken into `data`.
+void storeRecount(db::Database& db, db::Transaction& tr, TWorkerVacationData& data, const QList<TRecountedDays>& days) {
+    if (days.isEmpty())
+        return;
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("update reg_kadr_vidp set VIDP_KILK_DNIV = :commondays, OSTAL_DNI = :restdays,"
+                            " ADDDAYS = :adddays, SUBDAYS = :subdays where ") +
+             workerCondition(QString()) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    for (const TRecountedDays& d : days) {
+        bindWorker(q, data.worker);
+        q.setParam(QStringLiteral("commondays"), d.due);
+        q.setParam(QStringLiteral("restdays"), d.rest);
+        q.setParam(QStringLiteral("adddays"), d.addDays);
+        q.setParam(QStringLiteral("subdays"), d.subDays);
+        q.setParam(QStringLiteral("id"), d.id);
+        q.execute();
+    }
+}
+
+void takeRecount(TWorkerVacationData& data, const QList<TRecountedDays>& days) {
+    for (const TRecountedDays& d : days)
+        if (TVacationRecord* r = findRecord(data, d.id)) {
+            r->due = d.due;
+            r->rest = d.rest;
+            r->addDays = d.addDays;
+            r->subDays = d.subDays;
+        }
+}
+
+// The cached rest of a working year as the records give it: none when nothing is left or the
+// year has no records.
+std::optional<TRestRow> cachedRestOf(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                     const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year) {
+    if (RecordsOf(data, kind, PostChain(data, postId), year).isEmpty())
+        return std::nullopt;
+    return restRow(data, kinds, calendar, kind, postId, year);
+}
+
+void deleteRest(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int kind, int postId,
+                const TVacationPeriod& year) {
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("delete from REG_VACATION_REST where ") + workerCondition(QString()) +
+             QStringLiteral(" and VTYPE = :vtype and POSTID = :postid and BPERIOD = :bperiod"
+                            " and EPERIOD = :eperiod"));
+    bindWorker(q, worker);
+    q.setParam(QStringLiteral("vtype"), kind);
+    q.setParam(QStringLiteral("postid"), postId);
+    q.setParam(QStringLiteral("bperiod"), year.begin);
+    q.setParam(QStringLiteral("eperiod"), year.end);
+    q.execute();
+}
+
 bool recountGroup(db::Database& db, db::Transaction& tr, TWorkerVacationData& data, const TVacationKinds& kinds,
                   const TVacationCalendar& calendar, int kind, int postId, const TVacationPeriod& year,
                   bool refreshCache) {
     if (year.IsEmpty())
         return false;
-    const QList<int> chain = PostChain(data, postId);
-    const QList<TVacationRecord> recs = InRecountOrder(RecordsOf(data, kind, chain, year));
-    if (!recs.isEmpty()) {
-        const int base = recs.first().due;
-        const int deduction = SubDaysDeduction(kind, base, year, UnpaidLeaves(data, chain));
-        const QList<TRecountedDays> days = RecountYear(recs, deduction, data.sickLeaves);
-        db::Query q(db, tr);
-        q.setSql(QStringLiteral("update reg_kadr_vidp set VIDP_KILK_DNIV = :commondays, OSTAL_DNI = :restdays,"
-                                " ADDDAYS = :adddays, SUBDAYS = :subdays where ") +
-                 workerCondition(QString()) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
-        for (const TRecountedDays& d : days) {
-            if (!d.changed)
-                continue;
-            bindWorker(q, data.worker);
-            q.setParam(QStringLiteral("commondays"), d.due);
-            q.setParam(QStringLiteral("restdays"), d.rest);
-            q.setParam(QStringLiteral("adddays"), d.addDays);
-            q.setParam(QStringLiteral("subdays"), d.subDays);
-            q.setParam(QStringLiteral("id"), d.id);
-            q.execute();
-            for (TVacationRecord& r : data.records)
-                if (r.id == d.id) {
-                    r.due = d.due;
-                    r.rest = d.rest;
-                    r.addDays = d.addDays;
-                    r.subDays = d.subDays;
-                }
-        }
-    }
+    const QList<TRecountedDays> days = recountPlan(data, kind, postId, year);
+    storeRecount(db, tr, data, days);
+    takeRecount(data, days);
     if (refreshCache) {
         // the cache lists the working years that have records (as the remaining-days list does)
-        const auto row = recs.isEmpty() ? std::nullopt : restRow(data, kinds, calendar, kind, postId, year);
-        if (row) {
+        if (const auto row = cachedRestOf(data, kinds, calendar, kind, postId, year))
             writeRest(db, tr, data.worker, *row);
-        } else {
-            db::Query q(db, tr);
-            q.setSql(QStringLiteral("delete from REG_VACATION_REST where ") + workerCondition(QString()) +
-                     QStringLiteral(" and VTYPE = :vtype and POSTID = :postid and BPERIOD = :bperiod"
-                                    " and EPERIOD = :eperiod"));
-            bindWorker(q, data.worker);
-            q.setParam(QStringLiteral("vtype"), kind);
-            q.setParam(QStringLiteral("postid"), postId);
-            q.setParam(QStringLiteral("bperiod"), year.begin);
-            q.setParam(QStringLiteral("eperiod"), year.end);
-            q.execute();
-        }
+        else
+            deleteRest(db, tr, data.worker, kind, postId, year);
     }
     return true;
+}
+
+// The records without a post that belong to one: the post of their names whose hiring day and
+// month are those of the working year's start (by state, the active first); record id and post.
+QList<QPair<int, int>> postLinks(const TWorkerVacationData& data) {
+    QList<QPair<int, int>> links;
+    QList<TPostInfo> byState = data.posts;
+    std::stable_sort(byState.begin(), byState.end(),
+                     [](const TPostInfo& a, const TPostInfo& b) { return a.state < b.state; });
+    for (const TVacationRecord& r : data.records) {
+        if (r.postId > 0 || !r.year.begin.isValid())
+            continue;
+        for (const TPostInfo& p : byState) {
+            if (p.postName != r.postName || p.podrName != r.podrName || !p.hired.isValid() ||
+                p.hired > r.year.begin || p.hired.day() != r.year.begin.day() ||
+                p.hired.month() != r.year.begin.month())
+                continue;
+            links.append({r.id, p.id});
+            break;
+        }
+    }
+    return links;
+}
+
+void storePostLinks(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, const QList<QPair<int, int>>& links) {
+    if (links.isEmpty())
+        return;
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :postid where ") +
+             workerCondition(QString()) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    for (const auto& [id, post] : links) {
+        bindWorker(q, worker);
+        q.setParam(QStringLiteral("postid"), post);
+        q.setParam(QStringLiteral("id"), id);
+        q.execute();
+    }
 }
 
 } // namespace
@@ -424,28 +498,125 @@ bool UpdateVacationDays(db::Database& db, db::Transaction& tr, TWorkerVacationDa
 }
 
 void SetPostVacations(db::Database& db, db::Transaction& tr, TWorkerVacationData& data) {
-    db::Query q(db, tr);
-    q.setSql(QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :postid where ") +
-             workerCondition(QString()) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
-    QList<TPostInfo> byState = data.posts;
-    std::stable_sort(byState.begin(), byState.end(),
-                     [](const TPostInfo& a, const TPostInfo& b) { return a.state < b.state; });
-    for (TVacationRecord& r : data.records) {
-        if (r.postId > 0 || !r.year.begin.isValid())
+    const QList<QPair<int, int>> links = postLinks(data);
+    storePostLinks(db, tr, data.worker, links);
+    for (const auto& [id, post] : links)
+        if (TVacationRecord* r = findRecord(data, id))
+            r->postId = post;
+}
+
+QList<TVacationChange> VerifyVacationData(db::Database& db, db::Transaction& tr, TWorkerVacationData& data,
+                                          const TVacationKinds& kinds, const TVacationCalendar& calendar,
+                                          const QList<TRestRow>& cache, bool write) {
+    QList<TVacationChange> changes;
+    const QString records = QStringLiteral("REG_KADR_VIDP");
+    QSet<int> changed; // the records whose days or post the check changed
+    auto recordChange = [&](int id, const char* column, const QVariant& was, const QVariant& now) {
+        changes.append({records, id, {}, QLatin1String(column), was, now});
+        changed.insert(id);
+    };
+    // records without a post linked to theirs
+    const QList<QPair<int, int>> links = postLinks(data);
+    if (write)
+        storePostLinks(db, tr, data.worker, links);
+    for (const auto& [id, post] : links)
+        if (TVacationRecord* r = findRecord(data, id)) {
+            recordChange(id, "REG_KADR_RABOTA_ID", r->postId > 0 ? QVariant(r->postId) : QVariant(), post);
+            r->postId = post;
+        }
+    // the days of every working year recounted
+    std::set<std::tuple<int, int, QDate, QDate>> done;
+    QList<std::tuple<int, int, TVacationPeriod>> recounted;
+    const QList<TVacationRecord> before = data.records;
+    for (const TVacationRecord& r : before) {
+        const int post = recordPost(r);
+        if (r.year.IsEmpty() || !done.insert({r.kind, post, r.year.begin, r.year.end}).second)
             continue;
-        for (const TPostInfo& p : byState) {
-            if (p.postName != r.postName || p.podrName != r.podrName || !p.hired.isValid() ||
-                p.hired > r.year.begin || p.hired.day() != r.year.begin.day() ||
-                p.hired.month() != r.year.begin.month())
+        recounted.append(std::make_tuple(r.kind, post, r.year));
+        const QList<TRecountedDays> days = recountPlan(data, r.kind, post, r.year);
+        for (const TRecountedDays& d : days) {
+            const TVacationRecord* was = findRecord(data, d.id);
+            if (!was)
                 continue;
+            if (was->due != d.due)
+                recordChange(d.id, "VIDP_KILK_DNIV", was->due, d.due);
+            if (was->rest != d.rest)
+                recordChange(d.id, "OSTAL_DNI", was->rest, d.rest);
+            if (was->addDays != d.addDays)
+                recordChange(d.id, "ADDDAYS", was->addDays, d.addDays);
+            if (was->subDays != d.subDays)
+                recordChange(d.id, "SUBDAYS", was->subDays, d.subDays);
+        }
+        if (write)
+            storeRecount(db, tr, data, days);
+        takeRecount(data, days);
+    }
+    // the names of the posts the records are linked to
+    {
+        db::Query q(db, tr);
+        bool prepared = false;
+        for (TVacationRecord& r : data.records) {
+            const TPostInfo* p = r.postId > 0 ? FindPost(data, r.postId) : nullptr;
+            if (!p || (p->postName.isEmpty() && p->podrName.isEmpty()) ||
+                (p->postName == r.postName && p->podrName == r.podrName))
+                continue;
+            if (p->postName != r.postName)
+                recordChange(r.id, "NAZVA_DOLGN", r.postName, p->postName);
+            if (p->podrName != r.podrName)
+                recordChange(r.id, "NAZVA_PODR", r.podrName, p->podrName);
+            r.postName = p->postName;
+            r.podrName = p->podrName;
+            if (!write)
+                continue;
+            if (!prepared) {
+                q.setSql(QStringLiteral("update reg_kadr_vidp set NAZVA_DOLGN = :postname, NAZVA_PODR = :podrname where ") +
+                         workerCondition(QString()) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+                prepared = true;
+            }
             bindWorker(q, data.worker);
-            q.setParam(QStringLiteral("postid"), p.id);
+            q.setParam(QStringLiteral("postname"), r.postName);
+            q.setParam(QStringLiteral("podrname"), r.podrName);
             q.setParam(QStringLiteral("id"), r.id);
             q.execute();
-            r.postId = p.id;
-            break;
         }
     }
+    // the cached rest of each working year recounted: a row held is brought in line with the
+    // records; one the cache lacks is added only for a year whose records the check changed (the
+    // rebuild of the whole cache is the recount of the worker's vacations window)
+    for (const auto& [kind, post, year] : recounted) {
+        if (post < 1)
+            continue;
+        bool touched = false;
+        for (const TVacationRecord& r : RecordsOf(data, kind, PostChain(data, post), year))
+            touched = touched || changed.contains(r.id);
+        const TRestRow* stored = nullptr;
+        for (const TRestRow& c : cache)
+            if (c.kind == kind && c.postId == post && c.year == year) {
+                stored = &c;
+                break;
+            }
+        const std::optional<TRestRow> now = cachedRestOf(data, kinds, calendar, kind, post, year);
+        const QString row = QStringLiteral("%1/%2/%3-%4")
+                                .arg(post)
+                                .arg(kind)
+                                .arg(year.begin.toString(QStringLiteral("dd.MM.yyyy")), year.end.toString(QStringLiteral("dd.MM.yyyy")));
+        const QString rests = QStringLiteral("REG_VACATION_REST");
+        if (now) {
+            if (!stored && !touched)
+                continue;
+            if (stored && stored->rest == now->rest && stored->postName == now->postName.left(512) &&
+                stored->podrName == now->podrName.left(512) && stored->kindName == now->kindName.left(512))
+                continue;
+            changes.append({rests, 0, row, QStringLiteral("REST"), stored ? QVariant(stored->rest) : QVariant(), now->rest});
+            if (write)
+                writeRest(db, tr, data.worker, *now);
+        } else if (stored) {
+            changes.append({rests, 0, row, QStringLiteral("REST"), stored->rest, QVariant(), true});
+            if (write)
+                deleteRest(db, tr, data.worker, kind, post, year);
+        }
+    }
+    return changes;
 }
 
 void VerifyVacations(db::Database& db, const TWorkerKey& worker) {

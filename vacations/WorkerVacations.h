@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace vc::db {
 class Database;
@@ -118,6 +119,27 @@ bool UpdateVacationDays(db::Database& db, db::Transaction& tr, TWorkerVacationDa
 // Links records without a post to the post of their names whose hiring day and month are those
 // of the working year's start, in `tr`.
 void SetPostVacations(db::Database& db, db::Transaction& tr, TWorkerVacationData& data);
+
+// A value that verifying a worker's vacations changed (or, when nothing is written, would change).
+struct TVacationChange {
+    QString table;  // REG_KADR_VIDP or REG_VACATION_REST
+    int id = 0;     // the record's REG_KADR_VIDP_ID (0 for a cached rest)
+    QString row;    // a cached rest: its post, kind and working year ("post/kind/dd.MM.yyyy-dd.MM.yyyy")
+    QString column;
+    QVariant oldValue, newValue;
+    bool removed = false; // the cached rest was deleted
+};
+
+// Verifies the worker's records in `data` as VerifyVacations does, without rebuilding the whole
+// cache of remaining days: records without a post linked to theirs, the days of every working
+// year recounted, the records' post names taken from their posts, and the cached rests of the
+// working years recounted kept in line: a row of `cache` (the worker's cached rows as read) that
+// the records contradict is rewritten or deleted, and a year whose records were changed gets its
+// row. `data` follows what was found. Written in `tr` only when `write`; the values changed are returned
+// either way. Errors are raised.
+QList<TVacationChange> VerifyVacationData(db::Database& db, db::Transaction& tr, TWorkerVacationData& data,
+                                          const TVacationKinds& kinds, const TVacationCalendar& calendar,
+                                          const QList<TRestRow>& cache, bool write);
 
 // Verifies every record of the worker: links records to their posts, recounts every working year
 // and rebuilds the worker's cached rests; in a transaction of its own, committed. Errors are

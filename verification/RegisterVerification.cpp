@@ -9,6 +9,7 @@
 #include "core/settings/Settings.h"
 #include "shell/declension/PersonalName.h"
 #include "verification/AttestationVerifier.h"
+#include "verification/VerificationHooks.h"
 #include "verification/WorkerVerifier.h"
 
 #include <QCoreApplication>
@@ -153,6 +154,13 @@ QList<int> attestationSpecialities(int speciality) {
 }
 
 } // namespace
+
+VerificationHooks& verificationHooks() {
+    static VerificationHooks hooks;
+    return hooks;
+}
+
+QString RemovedValue() { return QCoreApplication::translate("TRegisterVerification", "вилучено"); }
 
 TRegisterVerification::TRegisterVerification(db::Database& database) : m_db(database) {}
 
@@ -441,6 +449,15 @@ const TVerifyRow* flaggedMainPost(const QList<TVerifyRow>& posts) {
 
 void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     loadWorkerLinks(tr);
+    // the vacation check of every worker, its rows read at once
+    std::unique_ptr<TVacationRecheck> vacations;
+    if (const auto& make = verificationHooks().vacationRecheck)
+        vacations = make(m_db, tr, m_opt.institution, !m_opt.checkOnly);
+    m_vacations = vacations.get();
+    struct Release {
+        TVacationRecheck*& p;
+        ~Release() { p = nullptr; }
+    } release{m_vacations};
 
     const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
     const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
@@ -770,7 +787,7 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
         change(QStringLiteral("REG_KADR_RABOTA"),
                TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
                                          integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), QCoreApplication::translate("TRegisterVerification", "вилучено"));
+               QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), RemovedValue());
         QVariantMap k = institutionParams(key);
         k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
         k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
@@ -978,8 +995,9 @@ void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, W
         break;
     }
     checkWorkerPosts(card, open, rows.educations);
-    linkVacations(tr, card);
+    const QList<QPair<int, int>> linked = linkVacations(tr, card);
     recordTransfers(tr, card, rows.posts);
+    recheckVacations(card, rows.posts, linked);
     checkWorkerAttestation(tr, card, rows);
     WorkerFacts facts = workerFacts(card, open);
     checkWorkerEducation(card, rows.educations, facts);
@@ -1450,8 +1468,18 @@ void TRegisterVerification::correctCard(db::Transaction& tr, TVerifyRow& card, c
         if (!isNull(speciality) && speciality.toInt() > 0 && (isNull(own2) || own2.toInt() != speciality.toInt()))
             set("DIC_SPEC_ID2", speciality.toInt());
     }
-    // the reference to the main post when the card has none: the latest appointment
-    if (isNull(card.value(QStringLiteral("REG_KADR_RABOTA_ID")))) {
+    // the reference to the main post: the post flagged main (of the main place of work or an
+    // external combination, not closed) when the card names none of them, as making a post the
+    // main one does; of several, the latest appointment. A post flagged main that the card does
+    // not name is left over from a transfer or a change of the main post that did not reach the
+    // card: the card then still named a post left, or none.
+    const QVariant named = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
+    bool namesMain = false;
+    if (!isNull(named))
+        for (const TVerifyRow& post : posts)
+            if (mainKind(post) && integer(post, "REG_KADR_RABOTA_ID") == named.toInt())
+                namesMain = true;
+    if (!namesMain) {
         const TVerifyRow* latest = nullptr;
         for (const TVerifyRow& post : posts) {
             if (!mainKind(post))
@@ -1473,18 +1501,20 @@ void TRegisterVerification::correctCard(db::Transaction& tr, TVerifyRow& card, c
     }
 }
 
-void TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow& card) {
+QList<QPair<int, int>> TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow& card) {
+    QList<QPair<int, int>> linked;
     const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
     if (isNull(main))
-        return;
+        return linked;
     const auto found = m_unlinkedVacations.constFind(workerRecord(card));
     if (found == m_unlinkedVacations.constEnd())
-        return;
+        return linked;
     for (const TVerifyRow& v : *found) {
         change(QStringLiteral("REG_KADR_VIDP"),
                TVerifyResult::MessageKey(integer(v, "DIC_OBLAST_ID"), integer(v, "GRUPPA"), integer(v, "TERRITORIY"),
                                          integer(v, "NOM_USTAN"), integer(v, "REG_KADR_PD_ID"), integer(v, "REG_KADR_VIDP_ID")),
                QStringLiteral("REG_KADR_RABOTA_ID"), QVariant(), main.toInt());
+        linked.append({integer(v, "REG_KADR_VIDP_ID"), main.toInt()});
         if (m_opt.checkOnly)
             continue;
         QVariantMap k = workerParams(card);
@@ -1495,6 +1525,23 @@ void TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow&
                  QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id and reg_kadr_rabota_id is null"),
              k);
     }
+    return linked;
+}
+
+void TRegisterVerification::recheckVacations(const TVerifyRow& card, const QList<TVerifyRow>& posts,
+                                             const QList<QPair<int, int>>& linked) {
+    if (!m_vacations)
+        return;
+    TVacationRecheckWorker w;
+    w.worker = {institutionOf(card), integer(card, "REG_KADR_PD_ID")};
+    w.linkedRecords = linked;
+    for (const TVerifyRow& post : posts) {
+        w.posts.append(integer(post, "REG_KADR_RABOTA_ID"));
+        const auto transfer = m_transfers.constFind(postRecord(post));
+        if (transfer != m_transfers.constEnd() && !isNull(transfer->value(QStringLiteral("TRANSFER_RABOTA_ID"))))
+            w.transfers.append({integer(post, "REG_KADR_RABOTA_ID"), integer(*transfer, "TRANSFER_RABOTA_ID")});
+    }
+    m_changes.append(m_vacations->Worker(w));
 }
 
 void TRegisterVerification::recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {

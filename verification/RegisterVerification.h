@@ -7,7 +7,9 @@
 // schedule, terms of posts left at the zero date, links of junior and other staff's posts to
 // attestations that are gone, the flags tying temporary posts to absent workers, the type values staff rows take
 // from the post dictionary, the flags of the staff-change statements' rows, the grade ranges of
-// other staff's rows).
+// other staff's rows, the card's reference to the post flagged main, and, when the vacations
+// subsystem lends its check, the workers' vacation records: their posts, their stored days and
+// the cached rests of the working years concerned).
 //
 // The whole run is one transaction: it is committed at the end, or rolled back when anything
 // fails, so a broken run leaves the database as it was. A check-only run works out the same
@@ -41,6 +43,7 @@ class Transaction;
 namespace vc {
 
 class TRowStream;
+class TVacationRecheck;
 
 struct TRegisterVerifyOptions {
     bool personnel = true;
@@ -150,8 +153,11 @@ private:
     // The card's type of medical staff for the forms, its speciality and its main-post reference
     // taken from the main post.
     void correctCard(db::Transaction& tr, TVerifyRow& card, const QList<TVerifyRow>& posts);
-    // The worker's vacations without a post linked to his main post.
-    void linkVacations(db::Transaction& tr, const TVerifyRow& card);
+    // The worker's vacations without a post linked to his main post; the records linked and the post.
+    QList<QPair<int, int>> linkVacations(db::Transaction& tr, const TVerifyRow& card);
+    // The vacation check of the worker (when the vacations subsystem lends one), after the
+    // check's own repairs of his posts, transfers and vacation links.
+    void recheckVacations(const TVerifyRow& card, const QList<TVerifyRow>& posts, const QList<QPair<int, int>>& linked);
     // A post begun the day after another post of the same kind of employment ended is recorded as
     // a transfer from it.
     void recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts);
@@ -254,6 +260,7 @@ private:
     QHash<QString, int> m_statusNow;                        // by the worker's record key, as the run leaves it
     std::set<TInstitutionKey> m_institutionsDone;           // the institutions whose workers the run has checked
     db::Transaction* m_tr = nullptr;                        // the run's own
+    TVacationRecheck* m_vacations = nullptr;                // the vacation check of the run, when there is one
     TInstitutionKey m_institutionNow;                       // the one under check
     QSet<QString> m_statusNone;                             // workers looked up without a status (or a card)
     QHash<QString, qint64> m_tempFreeRates;                 // hundredths, by the worker's record key and staff row id
@@ -288,6 +295,9 @@ struct TInstitutionChecks {
 TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
                                         const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
                                         TVerifyResult& errors, TVerifyResult& warnings);
+
+// The new value listed for a row a repair deleted.
+QString RemovedValue();
 
 // The captions of the personnel and staff protocols' seven columns.
 QStringList PersonnelProtocolTitles();

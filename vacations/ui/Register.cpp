@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include "shell/forms/WorkingDate.h"
+#include "vacations/VacationBatch.h"
 #include "vacations/VacationEdit.h"
+#include "verification/VerificationHooks.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/WorkerVacations.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
@@ -128,6 +130,8 @@ void RegisterSubsystem() {
     // a sick leave saved in the card's absences tab gives back its days to the vacations it falls into
     personnel::PersonnelWindows().sickLeaveSaved = [](db::Transaction& tr, const TWorkerKey& worker, const QDate& from,
                                                       const QDate& to) { SetVacationAddDays(tr, worker, from, to); };
+    // the register check verifies the vacations of every worker it checks, in its own transaction
+    verificationHooks().vacationRecheck = &MakeVacationRecheck;
 }
 
 } // namespace vc::vacations
