@@ -1,8 +1,9 @@
 // The register check of the whole 50,000-worker demo (personnel register and staff schedule, all
 // institutions, repairs worked out and rolled back), with the vacation check the vacations
 // subsystem lends it as in the program (and, to show its share, without it), against reading
-// the rows it checks bare through the data layer in the same run (the vacation rows apart); the
-// process's peak memory is reported with each. The database is made with vc-makedb --demo
+// the rows it checks bare through the data layer in the same run: the personnel and staff tables
+// (BM_BareRead) and the vacation tables the vacation check reads besides (BM_BareReadVacations).
+// The process's peak memory is reported with each (the largest so far in the process). The database is made with vc-makedb --demo
 // --workers 50000 FILE and named by VC_BENCH_DB or the first argument:
 //   build/bench/bench_verify /path/demo50k.fdb --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 // With VC_BENCH_DUMP naming a file, the check's protocol lines and changed values are written
@@ -85,6 +86,7 @@ void verifyAll(benchmark::State& state, bool withVacations) {
         state.counters["workers"] = double(v.WorkersChecked());
         state.counters["staff_rows"] = double(v.StaffRowsChecked());
         state.counters["lines"] = double(v.Protocol().size());
+        state.counters["changes"] = double(v.Changes().size());
         state.counters["peak_MB"] = peakMegabytes();
         const QString dump = qEnvironmentVariable("VC_BENCH_DUMP");
         if (!dump.isEmpty()) {
