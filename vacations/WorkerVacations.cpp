@@ -586,15 +586,18 @@ QList<TVacationChange> VerifyVacationData(db::Database& db, db::Transaction& tr,
     for (const auto& [kind, post, year] : recounted) {
         if (post < 1)
             continue;
-        bool touched = false;
-        for (const TVacationRecord& r : RecordsOf(data, kind, PostChain(data, post), year))
-            touched = touched || changed.contains(r.id);
         const TRestRow* stored = nullptr;
         for (const TRestRow& c : cache)
             if (c.kind == kind && c.postId == post && c.year == year) {
                 stored = &c;
                 break;
             }
+        bool touched = false;
+        if (!stored)
+            for (const TVacationRecord& r : RecordsOf(data, kind, PostChain(data, post), year))
+                touched = touched || changed.contains(r.id);
+        if (!stored && !touched)
+            continue;
         const std::optional<TRestRow> now = cachedRestOf(data, kinds, calendar, kind, post, year);
         const QString row = QStringLiteral("%1/%2/%3-%4")
                                 .arg(post)
@@ -602,8 +605,6 @@ QList<TVacationChange> VerifyVacationData(db::Database& db, db::Transaction& tr,
                                 .arg(year.begin.toString(QStringLiteral("dd.MM.yyyy")), year.end.toString(QStringLiteral("dd.MM.yyyy")));
         const QString rests = QStringLiteral("REG_VACATION_REST");
         if (now) {
-            if (!stored && !touched)
-                continue;
             if (stored && stored->rest == now->rest && stored->postName == now->postName.left(512) &&
                 stored->podrName == now->podrName.left(512) && stored->kindName == now->kindName.left(512))
                 continue;

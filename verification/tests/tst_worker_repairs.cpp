@@ -253,6 +253,49 @@ private slots:
         QCOMPARE(countVacationChanges(run(true)), 0);
     }
 
+    // A cached rest that the records contradict is brought in line (or deleted when nothing is
+    // left), listed with its old and new value; a check-only run leaves it.
+    void cachedRestInLine() {
+        const Record r = mainRecord(institutions.front(), 2);
+        QVERIFY(r.id > 0);
+        const auto rec = selectRows(*d, QStringLiteral("select reg_kadr_rabota_id, period_date_from, period_date_to from reg_kadr_vidp") +
+                                            kOfWorker + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                                    workerParams(r.institution, r.worker, r.id));
+        QCOMPARE(rec.size(), 1);
+        const int post = rec[0][0].toInt();
+        const QDate from = rec[0][1].toDate(), to = rec[0][2].toDate();
+        QVariantMap p = workerParams(r.institution, r.worker);
+        p.insert(QStringLiteral("post"), post);
+        p.insert(QStringLiteral("b"), from);
+        p.insert(QStringLiteral("e"), to);
+        execute(*d, QStringLiteral("update or insert into reg_vacation_rest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                   "reg_kadr_pd_id, postname, podrname, vtype, bperiod, eperiod, rest, typename, postid) values "
+                                   "(:r, :g, :t, :n, :w, 'x', 'x', 1, :b, :e, 99, 'x', :post) matching (dic_oblast_id, gruppa, "
+                                   "territoriy, nom_ustan, reg_kadr_pd_id, vtype, bperiod, eperiod, postid)"),
+                p);
+        const QString cached = TVerifyResult::RecordKey(r.institution.Region, r.institution.Group, r.institution.Territory,
+                                                        r.institution.Institution, r.worker) +
+                               QStringLiteral("/%1/1/%2-%3").arg(post).arg(from.toString(QStringLiteral("dd.MM.yyyy")),
+                                                                           to.toString(QStringLiteral("dd.MM.yyyy")));
+        const QString rest = QStringLiteral("select rest from reg_vacation_rest") + kOfWorker +
+                             QStringLiteral(" and vtype = 1 and postid = :post and bperiod = :b and eperiod = :e");
+        const TRegisterVerification check = run(true);
+        auto found = listed(check, QStringLiteral("REG_VACATION_REST"), cached, QStringLiteral("REST"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].oldValue, QStringLiteral("99"));
+        QVERIFY(found[0].newValue != QStringLiteral("99"));
+        QCOMPARE(selectValue(*d, rest, p).toInt(), 99);
+        const TRegisterVerification repair = run(false);
+        found = listed(repair, QStringLiteral("REG_VACATION_REST"), cached, QStringLiteral("REST"));
+        QCOMPARE(found.size(), 1);
+        const QVariant now = selectValue(*d, rest, p);
+        if (found[0].newValue == RemovedValue())
+            QVERIFY(!now.isValid() || now.isNull());
+        else
+            QCOMPARE(now.toString(), found[0].newValue);
+        QVERIFY(listed(run(true), QStringLiteral("REG_VACATION_REST"), cached, QStringLiteral("REST")).isEmpty());
+    }
+
     // A failure in the vacation check of a later worker rolls the whole run back: what it wrote
     // for an earlier worker and the earlier repairs are gone with it.
     void failureRollsBack() {
