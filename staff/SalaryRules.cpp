@@ -313,14 +313,21 @@ db::Decimal TPaymentUtil::GetConstantSalary(int grade, const QDate& date, db::Tr
 {
     if (grade < 1 || grade > 14 || date < TariffListStart())
         return db::Decimal(0, 2);
-    // The column name is one of SALARY1..SALARY14, made from the checked grade.
-    const auto v = scalarValue(transactionOrDefault(tr),
-                               QStringLiteral("select first 1 salary%1 as salary from dic_minimal_salary "
-                                              "where begindate <= :d order by begindate desc")
-                                   .arg(grade),
-                               {{QStringLiteral("d"), date}});
-    if (v) {
-        const db::Decimal listed = moneyValue(*v);
+    // The list's row of the date with the salaries of every grade: one statement for all grades,
+    // prepared once in a run that keeps its statements.
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(transactionOrDefault(tr),
+                                 QStringLiteral("select first 1 salary1, salary2, salary3, salary4, salary5, salary6, "
+                                                "salary7, salary8, salary9, salary10, salary11, salary12, salary13, "
+                                                "salary14 from dic_minimal_salary where begindate <= :d order by "
+                                                "begindate desc"),
+                                 own);
+    q.setParam(QStringLiteral("d"), date);
+    q.execute();
+    const QVariant v = q.next() ? q.value(grade - 1) : QVariant();
+    q.close();
+    if (v.isValid()) {
+        const db::Decimal listed = moneyValue(v);
         if (listed.units != 0)
             return listed;
     }

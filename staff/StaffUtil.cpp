@@ -19,15 +19,19 @@ bool IsOthersTariffRow(int staffType, int postCode) { return staffType == 6 && !
 bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transaction* tr)
 {
     db::Transaction& t = transactionOrDefault(tr);
-    db::Query q(t.database(), t);
-    q.setSql(QStringLiteral("select dic_tarif_id, dic_med_prac_id, k4_prof, oklad_shtat, oklad_shtat_2, oklad_shtat_1, "
-                            "oklad_shtat_v from reg_shtat where ") +
-             staffWhere());
-    q.prepare();
+    // prepared once for a run that keeps its statements (the recalculation asks row by row)
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(t,
+                                 QStringLiteral("select dic_tarif_id, dic_med_prac_id, k4_prof, oklad_shtat, oklad_shtat_2, "
+                                                "oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
+                                     staffWhere(),
+                                 own);
     bindParams(q, staffParams(staff));
     q.execute();
-    if (!q.next())
+    if (!q.next()) {
+        q.close();
         return false;
+    }
     const int g = intValue(q.value(0));
     const int staffType = intValue(q.value(1));
     const int postCode = intValue(q.value(2));

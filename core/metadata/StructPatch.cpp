@@ -8,7 +8,11 @@
 #include "core/log/Log.h"
 #include "core/objects/DefaultTransaction.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+
+#include <algorithm>
 #include <vector>
 
 namespace vc {
@@ -285,29 +289,100 @@ void TStructPatch::runStep(const Step &step) {
 }
 
 // Indexes later program versions need on existing databases (a new database gets them from its
-// creation script): the pay rows of a post, which the staff and tariff lists and the salary
-// recalculation read post by post.
+// creation scripts, under the same names): the posts on a staff row and the pay rows of a post,
+// which the staff and tariff lists and the salary recalculation read row by row and post by post;
+// the records of an order's items in the eight tables an order links, which the order texts and
+// the order's deletion look up item by item; the vacations of a post, and those of no post, which
+// the register check looks for.
+const std::vector<TStructPatch::Index> &TStructPatch::Indexes() {
+    static const std::vector<Index> indexes = [] {
+        std::vector<Index> all = {
+            {"IX_REG_KADR_RABOTA_SHTAT", "REG_KADR_RABOTA",
+             {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "REG_SHTAT_ID"}},
+            {"IX_REG_KADR_OPL_POST", "REG_KADR_OPL",
+             {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "ORG_REG_KADR_PD_ID", "REG_KADR_RABOTA_ID"}},
+            {"IX_REG_KADR_VIDP_POST", "REG_KADR_VIDP",
+             {"REG_KADR_RABOTA_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"}},
+        };
+        // the order's link, and the ending order's link of posts and pay rows (suffix "0")
+        const struct {
+            const char *table;
+            bool second;
+        } linked[] = {{"REG_KADR_RABOTA", true}, {"REG_KADR_ATTEST", false}, {"REG_KADR_VIDP", false},
+                      {"REG_KADR_PRIZV", false}, {"REG_KADR_TRUD", false},   {"REG_KADR_OPL", true},
+                      {"REG_KADR_KVAL", false},  {"REG_KADR_NEPRAC", false}};
+        for (const auto &t : linked)
+            for (const QString suffix : {QStringLiteral("0"), QString()}) {
+                if (!suffix.isEmpty() && !t.second)
+                    continue;
+                // the order first: a read by the institution or the worker alone keeps to its own index
+                QStringList columns{QStringLiteral("DIC_GR_NAKAZ_ID") + suffix, QStringLiteral("REG_NAKAZ_ID") + suffix,
+                                    QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                    QStringLiteral("NOM_USTAN"), QStringLiteral("REG_NAKAZ_TXT_ID") + suffix,
+                                    QStringLiteral("REG_NAKAZ_TXT_P_ID") + suffix};
+                all.push_back({QStringLiteral("IX_%1_ORDER%2").arg(QLatin1String(t.table), suffix), QLatin1String(t.table),
+                               columns});
+            }
+        return all;
+    }();
+    return indexes;
+}
+
+// An index is there when one of its name exists, or one on the same columns in the same order
+// under any name (made by hand, or a key's). A table or a column that is missing leaves its index
+// out. A failure (the table in use by another connection, say) is logged and the run goes on: the
+// next log-on tries again.
 void TStructPatch::createMissingIndexes() {
-    struct Index {
-        const char *table, *name, *ddl;
-    };
-    static const Index indexes[] = {
-        {"REG_KADR_OPL", "IX_REG_KADR_OPL_POST", "CREATE INDEX IX_REG_KADR_OPL_POST ON REG_KADR_OPL (ORG_DIC_OBLAST_ID, ORG_GRUPPA, "
-                                 "ORG_TERRITORIY, ORG_NOM_USTAN, ORG_REG_KADR_PD_ID, REG_KADR_RABOTA_ID)"},
-    };
-    for (const Index &ix : indexes) {
-        if (!TableExists(QLatin1String(ix.table)))
-            continue;
-        bool exists = false;
-        {
-            db::Transaction tr(m_db, db::TransactionParams::readOnly());
-            db::Query q(m_db, tr);
-            q.setSql(QStringLiteral("select rdb$index_name from rdb$indices where rdb$index_name = :name"));
-            q.setParam(QStringLiteral("name"), QString::fromLatin1(ix.name));
-            exists = q.scalar().isValid();
+    QSet<QString> names;
+    QHash<QString, QList<QStringList>> onTable; // table -> the column lists of its indexes
+    QHash<QString, QSet<QString>> columns;      // table -> its columns
+    {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.setSql(QStringLiteral("select trim(i.rdb$relation_name), trim(i.rdb$index_name), trim(s.rdb$field_name) "
+                                "from rdb$indices i join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+                                "where i.rdb$expression_blr is null "
+                                "order by i.rdb$relation_name, i.rdb$index_name, s.rdb$field_position"));
+        q.execute();
+        QString table, index;
+        QStringList segments;
+        auto flush = [&] {
+            if (!index.isEmpty())
+                onTable[table].append(segments);
+        };
+        while (q.next()) {
+            const QString t = q.value(0).toString(), i = q.value(1).toString();
+            if (t != table || i != index) {
+                flush();
+                table = t;
+                index = i;
+                segments.clear();
+                names.insert(i);
+            }
+            segments << q.value(2).toString();
         }
-        if (!exists)
-            execute({QString::fromLatin1(ix.ddl)});
+        flush();
+        q.close();
+        q.setSql(QStringLiteral("select trim(rdb$relation_name), trim(rdb$field_name) from rdb$relation_fields "
+                                "where rdb$relation_name starting with 'REG_KADR_'"));
+        q.execute();
+        while (q.next())
+            columns[q.value(0).toString()].insert(q.value(1).toString());
+    }
+    for (const Index &ix : Indexes()) {
+        if (names.contains(ix.name) || onTable.value(ix.table).contains(ix.columns))
+            continue;
+        const QSet<QString> &have = columns[ix.table];
+        if (have.isEmpty() || std::any_of(ix.columns.begin(), ix.columns.end(), [&](const QString &c) { return !have.contains(c); }))
+            continue;
+        const QString sql = QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(ix.name, ix.table, ix.columns.join(QStringLiteral(", ")));
+        try {
+            execute({sql});
+        } catch (const std::exception &e) {
+            const auto *dbe = dynamic_cast<const db::DbError *>(&e);
+            WriteLog(QStringLiteral("Структура бази даних: %1 не виконано: %2")
+                         .arg(sql, dbe ? dbe->text() : QString::fromLocal8Bit(e.what())));
+        }
     }
 }
 

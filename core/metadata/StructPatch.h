@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vc::db {
 class Database;
 }
@@ -12,13 +14,14 @@ namespace vc {
 // Besides the versioned upgrade scripts, the program repairs a fixed list of structure
 // differences itself when the database administrator logs on: tables and columns that later
 // program versions need are created when missing, three text columns are widened, the role
-// POWERADMIN gets its rights on the newer tables, two staff-type names are corrected and the
-// staff-type names copied into posts are brought back in line with the staff schedule. Every
-// step tests the system tables first, so running it again changes nothing.
+// POWERADMIN gets its rights on the newer tables, the indexes the lists, the orders and the
+// register check read by are made, two staff-type names are corrected and the staff-type names
+// copied into posts are brought back in line with the staff schedule. Every step tests the system
+// tables first, so running it again changes nothing.
 //
 // Every change runs in a transaction of its own on the given connection. The first error of a
-// step (other than a failed widening, which leaves the column as it is) stops the run; it is
-// shown in the error box, and the steps already committed stay done.
+// step (other than a failed widening or index, which leaves the table as it is) stops the run; it
+// is shown in the error box, and the steps already committed stay done.
 class TStructPatch {
 public:
     explicit TStructPatch(db::Database &db);
@@ -53,6 +56,13 @@ public:
 
     // One step of the patch (defined with the table of steps).
     struct Step;
+
+    // An index the patch makes when the database lacks it: its name, table and columns.
+    struct Index {
+        QString name, table;
+        QStringList columns;
+    };
+    static const std::vector<Index> &Indexes();
 
 private:
     void runStep(const Step &step);

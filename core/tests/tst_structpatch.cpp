@@ -358,6 +358,56 @@ private slots:
         QVERIFY(again.Changes().filter(QStringLiteral("IX_REG_KADR_OPL_POST")).isEmpty());
     }
 
+    // A new database has every index of the patch from its creation scripts, under the patch's
+    // names and on the patch's columns. One made without them (the indexes dropped) gets them
+    // from the patch, once; an index on the same columns under another name counts as there.
+    void indexesMadeOnceWhereMissing() {
+        auto segments = [](db::Database &d, const QString &index) {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$index_segments where rdb$index_name = :n "
+                                    "order by rdb$field_position"));
+            q.setParam(QStringLiteral("n"), index);
+            q.execute();
+            QStringList out;
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        test::SchemaDatabase schema;
+        db::Database d(schema.params());
+        d.attach();
+        const std::vector<TStructPatch::Index> &indexes = TStructPatch::Indexes();
+        QCOMPARE(int(indexes.size()), 13);
+        QStringList drops;
+        for (const TStructPatch::Index &ix : indexes) {
+            QCOMPARE(segments(d, ix.name), ix.columns);
+            drops << QStringLiteral("DROP INDEX ") + ix.name;
+        }
+        run(d, drops);
+        // the pay rows of a post already indexed under a name of the office's own
+        const TStructPatch::Index &payRows = indexes[1];
+        QCOMPARE(payRows.name, QStringLiteral("IX_REG_KADR_OPL_POST"));
+        run(d, {QStringLiteral("CREATE INDEX OWN_OPL_POST ON REG_KADR_OPL (%1)").arg(payRows.columns.join(u','))});
+
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        QStringList made = patch.Changes().filter(QStringLiteral("CREATE INDEX"));
+        QCOMPARE(made.size(), int(indexes.size()) - 1);
+        for (const TStructPatch::Index &ix : indexes) {
+            if (ix.name == payRows.name) {
+                QCOMPARE(segments(d, ix.name), QStringList());
+                continue;
+            }
+            QCOMPARE(segments(d, ix.name), ix.columns);
+            QCOMPARE(made.filter(QStringLiteral("CREATE INDEX %1 ON %2 ").arg(ix.name, ix.table)).size(), 1);
+        }
+        TStructPatch again(d);
+        QVERIFY(again.Run(false));
+        QCOMPARE(again.Changes(), QStringList{});
+        QVERIFY(m_messages.isEmpty());
+    }
+
     // Running again changes nothing.
     void secondRunChangesNothing() {
         TStructPatch patch(*m_db);

@@ -63,9 +63,24 @@ QString joinFirstLivePost() {
 // Every post of the worker (one row per post; a worker without posts gives one row).
 QString joinEveryPost() { return QStringLiteral("left join reg_kadr_rabota rabota on (%1)").arg(keyOf("rabota")); }
 
+// The card columns the full and posts views read: the key and status (the commands, the row
+// colours), the columns of the grids, of their sorting and of the card checks, the contacts. The
+// rest of the card is read when a command needs it (WithEveryWorkerColumn): a sorted select of
+// every card column costs the server and the list many times what the list shows.
+QStringList listCardColumns()
+{
+    QStringList c;
+    for (const char* column : {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan", "reg_kadr_pd_id", "dic_stan_zapisi_id",
+                               "TAB_NOM", "fio", "PRIZVISCHE", "IMYA", "POBATKOVI", "NARODG_DATE", "sex",
+                               "ident_kod", "TEL", "tel_mob", "tel_rab1", "tel_rab2", "email", "pasport_ser", "pasport_nom",
+                               "prin_date", "zviln_data"})
+        c << QStringLiteral("k_pd.") + QLatin1String(column);
+    return c;
+}
+
 QStringList fullColumns()
 {
-    return {QStringLiteral("k_pd.*"),
+    return listCardColumns() + QStringList{
             QString::fromUtf8(kTabNom1),
             QString::fromUtf8(kSex1),
             QStringLiteral("ustan.POVNA_NAZVA"),
@@ -73,26 +88,17 @@ QStringList fullColumns()
             QStringLiteral("obraz.med_not obraz_med_not"),
             QStringLiteral("obraz.nazva_institut obraz_nazva_institut"),
             QStringLiteral("stz.nazva2 k_pd_dic_stan_zapisi_id"),
-            QStringLiteral("stz.nazva k_pd_dic_stan_zapisi_id_full"),
             QString::fromUtf8(kRivenBase),
             QStringLiteral("rabota.reg_kadr_rabota_id rabota_reg_kadr_rabota_id"),
             QStringLiteral("rabota.reg_shtat_id rabota_reg_shtat_id"),
-            QStringLiteral("rabota.reg_kadr_attest_id rabota_reg_kadr_attest_id"),
             QStringLiteral("rabota.NAZVA_POS_SHTAT rabota_NAZVA_POS_SHTAT"),
-            QStringLiteral("rabota.NAZVA_TIP_PRAC rabota_NAZVA_TIP_PRAC"),
             QStringLiteral("rabota.NAZVA_PODR rabota_NAZVA_PODR"),
-            QStringLiteral("rabota.postiyno rabota_postiyno"),
             QStringLiteral("rabota.stavka rabota_stavka"),
-            QStringLiteral("rabota.k_sklad rabota_k_sklad"),
             QString::fromUtf8(kKategNazva),
             QStringLiteral("kateg.PRIORITET KATEG_PRIORITET"),
             QStringLiteral("kateg.DIC_KATEG_ID KATEG_DIC_KATEG_ID"),
             QStringLiteral("attest.TERMIN_DATE_TO attest_TERMIN_DATE_TO"),
-            QStringLiteral("attest.KATEGORIYA_TIP attest_KATEGORIYA_TIP"),
-            QStringLiteral("attest.ATTEST_NAKAZ_NOM attest_ATTEST_NAKAZ_NOM"),
-            QStringLiteral("attest.ATTEST_NAKAZ_DATE attest_ATTEST_NAKAZ_DATE"),
             QStringLiteral("sp.nazva spec_nazva"),
-            QStringLiteral("med.nazva med_nazva"),
             QStringLiteral("med.nazva_short med_nazva_short"),
             QStringLiteral("0 color")};
 }
@@ -109,7 +115,7 @@ QStringList shortColumns(bool withTerm, bool payment)
                   QStringLiteral("ustan.POVNA_NAZVA"),  QStringLiteral("ustan.NAZVA_OBL")};
     if (withTerm)
         c << QStringLiteral("attest.TERMIN_DATE_TO attest_TERMIN_DATE_TO");
-    c << QString::fromUtf8(kSex1) << QStringLiteral("stz.nazva2 k_pd_dic_stan_zapisi_id_name")
+    c << QString::fromUtf8(kSex1) << QStringLiteral("stz.nazva2 k_pd_dic_stan_zapisi_id")
       << QStringLiteral("stz.nazva k_pd_dic_stan_zapisi_id_full") << QStringLiteral("med.nazva med_nazva")
       << QStringLiteral("med.nazva_short med_nazva_short");
     if (payment) {
@@ -132,7 +138,7 @@ QStringList shortColumns(bool withTerm, bool payment)
 QStringList postColumns()
 {
     QStringList c = fullColumns();
-    c.replace(1, QString::fromUtf8(kPostTabNom1));
+    c.replace(c.indexOf(QString::fromUtf8(kTabNom1)), QString::fromUtf8(kPostTabNom1));
     c.insert(c.size() - 1, QStringLiteral("rabota.tab_nom rabota_tab_nom"));
     c.insert(c.size() - 1, QStringLiteral(
                                "case rabota.stan_zapisi when 1 then 'зайнята' when 2 then 'вільна' when 3 then 'вільна "

@@ -6,8 +6,10 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "core/db/DataSet.h"
 #include "personnel/register/WorkerListQuery.h"
 #include "scripts/demo/DemoData.h"
+#include "verification/VerifyWorkers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +155,10 @@ private slots:
     void exportSelectsFollowTheList();
     void everyCardColumn_data() { apostropheFoundInEveryView_data(); }
     void everyCardColumn();
+    void listHoldsWhatItsReadersRead_data();
+    void listHoldsWhatItsReadersRead();
+    void cardChecksFindTheSameOnTheList_data() { apostropheFoundInEveryView_data(); }
+    void cardChecksFindTheSameOnTheList();
 };
 
 void TestRegisterQuery::initTestCase()
@@ -540,4 +546,82 @@ void TestRegisterQuery::everyCardColumn()
     for (const char* column : {"PASPORT_VID_KIM", "IDENT_KOD", "TEL_MOB", "SEX", "FIO"})
         QVERIFY2(all.fieldIndex(QLatin1String(column)) >= 0, column);
     tr.commit();
+}
+
+// The list selects the card columns its readers read, not the whole card: the key and status
+// (commands, row colours), the grid's columns of the view, the columns its sorting orders on, the
+// card checks' columns and the protocol's, and in the posts view the post the commands act on.
+void TestRegisterQuery::listHoldsWhatItsReadersRead_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("columns");
+    const QStringList common{"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID", "DIC_STAN_ZAPISI_ID",
+                             "TAB_NOM", "FIO", "PRIZVISCHE", "IMYA", "POBATKOVI", "NARODG_DATE", "SEX", "IDENT_KOD", "TEL",
+                             "TEL_MOB", "TEL_RAB1", "TEL_RAB2", "TAB_NOM1", "SEX1", "POVNA_NAZVA", "NAZVA_OBL",
+                             "K_PD_DIC_STAN_ZAPISI_ID", "MED_NAZVA_SHORT", "COLOR"};
+    const QStringList full{"RABOTA_NAZVA_PODR", "RABOTA_NAZVA_POS_SHTAT", "RABOTA_STAVKA", "SPEC_NAZVA", "KATEG_NAZVA",
+                           "KATEG_PRIORITET", "KATEG_DIC_KATEG_ID", "ATTEST_TERMIN_DATE_TO", "OBRAZ_MED_NOT",
+                           "OBRAZ_NAZVA_INSTITUT", "RIVEN_RIVEN_BASE", "RABOTA_REG_KADR_RABOTA_ID", "RABOTA_REG_SHTAT_ID"};
+    QTest::newRow("full") << int(TWorkerRegistryView::wvFull) << common + full;
+    QTest::newRow("posts") << int(TWorkerRegistryView::wvPosts)
+                           << common + full +
+                                  QStringList{"RABOTA_TAB_NOM", "STAN_ZAPISI_NAME", "RABOTA_PRIYIOM_DATE_ON",
+                                              "RABOTA_PRIYIOM_DATE_OFF", "RABOTA_STAN_ZAPISI"};
+    QTest::newRow("short") << int(TWorkerRegistryView::wvShort) << common;
+    QTest::newRow("payment") << int(TWorkerRegistryView::wvPayment)
+                             << common + QStringList{"RABOTA_NAZVA_POS_SHTAT", "RABOTA_NAZVA_PODR", "RABOTA_POSTIYNO",
+                                                     "SPEC_NAZVA", "RATE", "SALARY", "WAGEFUND", "TARIF", "CATEGORY"};
+}
+
+void TestRegisterQuery::listHoldsWhatItsReadersRead()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, columns);
+    const TSqlStatement st = TWorkerListQuery::Build(TWorkerRegistryView(view), {}, {}).Select();
+    db::Transaction tr(*db, db::TransactionParams::readOnly());
+    db::Query q(*db, tr);
+    q.prepare(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        q.setParam(it.key(), it.value());
+    tr.start();
+    q.execute();
+    QVERIFY(q.next());
+    for (const QString& c : columns)
+        QVERIFY2(q.fieldIndex(c) >= 0, qPrintable(c));
+    // the rest of the card stays on the server until a command reads it
+    for (const char* c : {"PASPORT_VID_KIM", "PROPISKA", "ADRES", "NARODG_MISCE", "P2_LAST_JOB"})
+        QVERIFY2(q.fieldIndex(QLatin1String(c)) < 0, c);
+    tr.commit();
+}
+
+// The card checks and their protocol come out the same on the list the view shows and on the
+// list with every card column.
+void TestRegisterQuery::cardChecksFindTheSameOnTheList()
+{
+    QFETCH(int, view);
+    const TWorkerListQuery list = TWorkerListQuery::Build(TWorkerRegistryView(view), {}, {});
+    auto check = [this](const TSqlStatement& st) {
+        db::Transaction tr(*db, db::TransactionParams::readOnly());
+        db::DataSet ds(*db, tr);
+        ds.setSelectSql(st.sql);
+        for (auto it = st.params.begin(); it != st.params.end(); ++it)
+            ds.setParam(it.key(), it.value());
+        tr.start();
+        ds.open();
+        TVerify v;
+        v.checkDate = QDate(2024, 6, 3);
+        v.SetDismissed(true);
+        v.Verify(ds, false);
+        QStringList lines;
+        for (const TWorkerProtocolLine& l : v.Protocol(ds))
+            lines << QStringList{QString::number(l.worker.Worker), l.institution, l.tabNumber, l.fio, l.status, l.medType,
+                                 l.message.text, QString::number(int(l.message.kind)), QString::number(v.ColorOf(l.worker))}
+                         .join(QLatin1Char('|'));
+        ds.close();
+        tr.commit();
+        return lines;
+    };
+    const QStringList shown = check(list.Select());
+    QVERIFY2(!shown.isEmpty(), "the demo gives the checks nothing to find: the case would prove nothing");
+    QCOMPARE(shown, check(list.WithEveryWorkerColumn().Select()));
 }

@@ -2086,7 +2086,7 @@ void TFormReg_Kadr_PD::VerifyOneCard()
     // the whole card of the current worker, dismissed or not
     TWorkerListQuery one = TWorkerListQuery::FullList();
     one.RestrictToWorker(w.Worker, w.Institution.Region, w.Institution.Group, w.Institution.Territory, w.Institution.Institution);
-    const TSqlStatement st = one.Select();
+    const TSqlStatement st = one.WithEveryWorkerColumn().Select();
     db::DataSet card(m_db, m_tr);
     card.setSelectSql(st.sql);
     for (auto it = st.params.begin(); it != st.params.end(); ++it)
