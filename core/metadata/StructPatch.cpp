@@ -312,7 +312,7 @@ const std::vector<TStructPatch::Index> &TStructPatch::Indexes() {
                       {"REG_KADR_PRIZV", false}, {"REG_KADR_TRUD", false},   {"REG_KADR_OPL", true},
                       {"REG_KADR_KVAL", false},  {"REG_KADR_NEPRAC", false}};
         for (const auto &t : linked)
-            for (const QString suffix : {QStringLiteral("0"), QString()}) {
+            for (const QString &suffix : {QStringLiteral("0"), QString()}) {
                 if (!suffix.isEmpty() && !t.second)
                     continue;
                 // the order first: a read by the institution or the worker alone keeps to its own index
