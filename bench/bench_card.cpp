@@ -1,10 +1,11 @@
 // The personnel card on a demo database made for the run (the ordinary demo, a few hundred
 // workers), for the worker with the most posts and work-book entries: opening the card until it
 // is shown, and saving it unchanged, each against the same reads run without the window (the
-// card's data functions over core/db and the card's dictionary selects). Medians of 20. The
+// card's data functions over core/db and the card's dictionary selects), the two sides taking
+// turns run by run. Medians of 20 (or of the number of runs given, at least 7). The
 // demo database is made in the temporary folder (TMPDIR) and removed at the end.
 //
-//   build/bench/bench_card [workers]
+//   build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -22,7 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <vector>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -32,13 +33,6 @@ namespace {
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double medianOf(int runs, const std::function<double()>& once) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(once());
-    return median(times);
 }
 
 // The reads of an opening card without its window: the card's row, the lists of the passport
@@ -122,46 +116,49 @@ int main(int argc, char** argv) {
         std::printf("worker %d: %d posts and work-book entries\n", key.Worker, q.value(5).toInt());
         tr.commit();
     }
-    constexpr int runs = 20;
-    const double open = medianOf(runs, [&] {
-        QElapsedTimer t;
-        t.start();
-        TFormReg_Kadr_PDEd card(d);
-        card.OpenCard(key);
-        card.show();
-        if (!QTest::qWaitForWindowExposed(&card))
-            std::fprintf(stderr, "the card was not shown\n");
-        const double ms = t.nsecsElapsed() / 1e6;
-        card.reject();
-        return ms;
-    });
-    const double openBare = medianOf(runs, [&] {
-        QElapsedTimer t;
-        t.start();
-        bareOpen(d, key);
-        return t.nsecsElapsed() / 1e6;
-    });
-    const double save = medianOf(runs, [&] {
-        TFormReg_Kadr_PDEd card(d);
-        card.OpenCard(key);
-        card.show();
-        if (!QTest::qWaitForWindowExposed(&card))
-            std::fprintf(stderr, "the card was not shown\n");
-        QElapsedTimer t;
-        t.start();
-        card.SaveCard();
-        const double ms = t.nsecsElapsed() / 1e6;
-        card.reject();
-        return ms;
-    });
+    const int runs = argc > 2 ? std::max(7, atoi(argv[2])) : 20;
+    // The two sides of each comparison alternate run by run.
+    std::vector<double> open, openBare, save, saveBare;
     const TCardRecord card = LoadCard(d, key);
-    const double saveBare = medianOf(runs, [&] {
-        QElapsedTimer t;
-        t.start();
-        bareSave(d, card);
-        return t.nsecsElapsed() / 1e6;
-    });
-    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", open, openBare, open / openBare);
-    std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", save, saveBare, save / saveBare);
+    for (int i = 0; i < runs; ++i) {
+        {
+            QElapsedTimer t;
+            t.start();
+            TFormReg_Kadr_PDEd window(d);
+            window.OpenCard(key);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                std::fprintf(stderr, "the card was not shown\n");
+            open.push_back(t.nsecsElapsed() / 1e6);
+            window.reject();
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            bareOpen(d, key);
+            openBare.push_back(t.nsecsElapsed() / 1e6);
+        }
+        {
+            TFormReg_Kadr_PDEd window(d);
+            window.OpenCard(key);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                std::fprintf(stderr, "the card was not shown\n");
+            QElapsedTimer t;
+            t.start();
+            window.SaveCard();
+            save.push_back(t.nsecsElapsed() / 1e6);
+            window.reject();
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            bareSave(d, card);
+            saveBare.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    const double openMs = median(open), openBareMs = median(openBare), saveMs = median(save), saveBareMs = median(saveBare);
+    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", openMs, openBareMs, openMs / openBareMs);
+    std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", saveMs, saveBareMs, saveMs / saveBareMs);
     return 0;
 }

@@ -1123,6 +1123,9 @@ private slots:
             << "ZVIT" << QStringList{"GROMAD_UKR=ні", "VID_NA_PROG_DOV_DATE=10.01.2020", "VID_NA_PROG_DOV_DO_DATE=01.01.2020"}
             << "Помилка при вводі дати:\nзначення поля \"Дата видачі довідки\" повинно бути не більше за \"Діє до:\""
             << "VID_NA_PROG_DOV_DATE";
+        // the work-book page is built when first shown: its checks run on saving all the same
+        QTest::newRow("work book issued before birth") << "REG_KADR_TRUD" << QStringList{"TRUD_DATE=01.01.1980"}
+                                                       << "Дата менша за\nдату народження (12.05.1990)" << "TRUD_DATE";
         QTest::newRow("dismissed before hired") << "REG_KADR_TRUD" << QStringList{"PRIN_DATE=01.09.2015", "ZVILN_DATA=01.09.2014"}
                                                 << "Помилка при вводі дати:\nзначення поля \"дата\" повинно бути не більше за \"дата\""
                                                 << "PRIN_DATE";

@@ -170,6 +170,7 @@ void TStructPatch::execute(const QStringList &statements) {
 bool TStructPatch::TableExists(const QString &table) {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, tr);
+    q.setKeepPrepared(true); // the same test runs for every step
     q.setSql(QStringLiteral("select rdb$relations.rdb$relation_id from rdb$relations "
                             "where rdb$relations.rdb$relation_name = :name"));
     q.setParam(QStringLiteral("name"), table.toUpper());
@@ -179,6 +180,7 @@ bool TStructPatch::TableExists(const QString &table) {
 bool TStructPatch::ColumnExists(const QString &table, const QString &column) {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, tr);
+    q.setKeepPrepared(true); // the same test runs for every step
     q.setSql(QStringLiteral("select rdb$field_name from RDB$RELATION_FIELDS "
                             "where rdb$relation_name = :tablename and rdb$field_name = :fieldname"));
     q.setParam(QStringLiteral("tablename"), table.toUpper());
@@ -189,6 +191,7 @@ bool TStructPatch::ColumnExists(const QString &table, const QString &column) {
 int TStructPatch::TextColumnLength(const QString &table, const QString &column) {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, tr);
+    q.setKeepPrepared(true); // the same test runs for every step
     q.setSql(QStringLiteral("select RDB$FIELDS.rdb$field_length from RDB$RELATION_FIELDS left join RDB$FIELDS on "
                             "(RDB$FIELDS.rdb$field_name = RDB$RELATION_FIELDS.rdb$field_source) "
                             "where RDB$RELATION_FIELDS.RDB$RELATION_NAME = :table and "
@@ -202,6 +205,7 @@ int TStructPatch::TextColumnLength(const QString &table, const QString &column) 
 bool TStructPatch::HasAnyRight(const QString &user, const QString &table) {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, tr);
+    q.setKeepPrepared(true); // the same test runs for every step
     q.setSql(QStringLiteral("select first 1 rdb$privilege from rdb$user_privileges "
                             "where rdb$user = :username and rdb$relation_name = :tablename"));
     q.setParam(QStringLiteral("username"), user.toUpper());
@@ -396,6 +400,19 @@ void TStructPatch::renameStaffTypes() {
         {5, "фармацевти", "фармацевти (середня освіта)", "фармацевти (сер.осв.)"},
         {4, "провізори", "фармацевти", "фармацевти"},
     };
+    // Once renamed, the names are not found again: a read tells so without a write transaction.
+    {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.setSql(QStringLiteral("select count(*) from dic_med_prac where (dic_med_prac_id = :id1 and nazva = :old1) or "
+                                "(dic_med_prac_id = :id2 and nazva = :old2)"));
+        q.setParam(QStringLiteral("id1"), renames[0].id);
+        q.setParam(QStringLiteral("old1"), QString::fromUtf8(renames[0].from));
+        q.setParam(QStringLiteral("id2"), renames[1].id);
+        q.setParam(QStringLiteral("old2"), QString::fromUtf8(renames[1].from));
+        if (q.scalar().toInt() == 0)
+            return;
+    }
     for (const Rename &r : renames) {
         db::Transaction tr(m_db);
         tr.start();

@@ -7,6 +7,7 @@
 #include "core/metadata/StructPatch.h"
 #include "core/tests/support/TestDatabase.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -336,6 +337,103 @@ private slots:
         QCOMPARE(names(), (QStringList{"провізори", "фармацевти (середня освіта)", "інші"}));
         QVERIFY(patch.ResyncPostStaffTypeNames());
         QCOMPARE(names(), (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
+    }
+
+    // The resync gives each post exactly what the plain comparison of every post with its staff
+    // row finds: the posts whose name differs from the name of their staff row's type, and no
+    // other. The posts of the table below are checked against that comparison, run before the
+    // resync, and against the names expected.
+    void postNamesAsTheFullComparisonFinds() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        run(d, {QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (6, 'лікарі', 'лікарі')"),
+                QStringLiteral("INSERT INTO DIC_MED_PRAC VALUES (7, NULL, NULL)"),
+                // a staff row of the same id in another institution, of another type
+                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 8, 100, 6)"),
+                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 102, NULL)"),
+                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 103, 7)"),
+                QStringLiteral("INSERT INTO REG_SHTAT VALUES (1, 2, 3, 7, 104, 6)")});
+        struct Case {
+            int post;
+            const char *org;   // the staff row's institution "1/2/3/7", or empty
+            int staffRow;      // 0: none
+            const char *name;  // nullptr: null
+            const char *after; // nullptr: null
+        };
+        const Case cases[] = {
+            {4, "1/2/3/8", 100, "провізори", "лікарі"},              // the other institution's row of that id
+            {5, "1/2/3/7", 104, nullptr, nullptr},                    // no name: not compared
+            {6, "1/2/3/7", 102, "лікарі", "лікарі"},                  // a staff row without a type
+            {7, "1/2/3/7", 103, "лікарі", "лікарі"},                  // a type without a name
+            {8, "", 0, "лікарі", "лікарі"},                           // no staff row at all
+            {9, "1/2/3/7", 104, "лікарі  ", "лікарі  "},              // the same name with trailing blanks
+            {10, "1/2/3/7", 104, "Лікарі", "лікарі"},                 // letter case differs
+            {11, "1/2/3/7", 101, "провізори", "фармацевти (середня освіта)"},
+        };
+        for (const Case &c : cases) {
+            db::Transaction tr(d);
+            tr.start();
+            db::Query q(d, tr);
+            q.prepare(QStringLiteral("INSERT INTO REG_KADR_RABOTA VALUES (1, 2, 3, 4, 10, :post, :r, :g, :t, :u, "
+                                     ":staff, :name, '1')"));
+            const QStringList org = QString::fromLatin1(c.org).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            const QStringList params{"r", "g", "t", "u"};
+            for (int i = 0; i < 4; ++i)
+                q.setParam(params[i], org.isEmpty() ? QVariant() : QVariant(org[i].toInt()));
+            q.setParam(QStringLiteral("post"), c.post);
+            q.setParam(QStringLiteral("staff"), c.staffRow ? QVariant(c.staffRow) : QVariant());
+            q.setParam(QStringLiteral("name"), c.name ? QVariant(QString::fromUtf8(c.name)) : QVariant());
+            q.execute();
+            tr.commit();
+        }
+        auto names = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select reg_kadr_rabota_id, nazva_med_prac from reg_kadr_rabota order by 1"));
+            q.execute();
+            QMap<int, QVariant> out;
+            while (q.next())
+                out.insert(q.value(0).toInt(), q.value(1));
+            return out;
+        };
+        // The steps before the resync rename two staff types; then the comparison of every post
+        // with its staff row tells what the resync has to write.
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        QMap<int, QVariant> expected = names();
+        {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral(
+                "select r.reg_kadr_rabota_id, m.nazva from reg_kadr_rabota r left join reg_shtat s on "
+                "(r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = "
+                "s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) left join "
+                "dic_med_prac m on (m.dic_med_prac_id = s.dic_med_prac_id) where r.nazva_med_prac <> m.nazva"));
+            q.execute();
+            while (q.next())
+                expected.insert(q.value(0).toInt(), q.value(1));
+        }
+        QVERIFY(patch.ResyncPostStaffTypeNames());
+        const QMap<int, QVariant> after = names();
+        QCOMPARE(after.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(after.value(it.key()).isNull() == it.value().isNull() &&
+                         after.value(it.key()).toString() == it.value().toString(),
+                     qPrintable(QStringLiteral("post %1: %2").arg(it.key()).arg(after.value(it.key()).toString())));
+        for (const Case &c : cases) {
+            const QVariant v = after.value(c.post);
+            QVERIFY2(c.after ? v.toString() == QString::fromUtf8(c.after) : v.isNull(), qPrintable(QString::number(c.post)));
+        }
+        // the first posts of the older database as before
+        QCOMPARE(after.value(1).toString(), QStringLiteral("фармацевти"));
+        QCOMPARE(after.value(3).toString(), QStringLiteral("інші"));
+        // nothing differs any more: a second resync changes nothing
+        TStructPatch again(d);
+        QVERIFY(again.ResyncPostStaffTypeNames());
+        QCOMPARE(again.Changes(), QStringList{});
+        QCOMPARE(names(), after);
     }
 
     // The index on a post's pay rows is made on a database that has the table without it.

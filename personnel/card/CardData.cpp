@@ -103,6 +103,7 @@ QDate TCardRecord::date(const QString& column) const {
 TCardRecord LoadCard(db::Database& database, const TWorkerKey& key) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
+    q.setKeepPrepared(true); // every opening and refresh of a card reads the same way
     q.prepare(CardSelectSql());
     BindWorker(q, key);
     tr.start();
@@ -271,10 +272,12 @@ QString CardCaption(db::Database& database, const TCardRecord& card) {
         db::Transaction tr(database, db::TransactionParams::readOnly());
         db::Query q(database, tr);
         tr.start();
+        q.setKeepPrepared(true);
         q.prepare(QStringLiteral("select nazva2 from dic_stan_zapisi where dic_stan_zapisi_id = :id"));
         q.setParam(QStringLiteral("id"), card.row.value("DIC_STAN_ZAPISI_ID"));
         status = q.scalar().toString().trimmed();
         db::Query u(database, tr);
+        u.setKeepPrepared(true);
         u.prepare(QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa "
                                  "and territoriy = :territoriy and nom_ustan = :nom_ustan"));
         BindInstitution(u, card.institution);
@@ -307,6 +310,7 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
     tr.start();
     auto one = [&](const QString& sql, const QVariantMap& params, auto&& read) {
         db::Query q(database, tr);
+        q.setKeepPrepared(true); // the same few statements for every card
         q.prepare(sql);
         BindWorker(q, key);
         for (auto it = params.cbegin(); it != params.cend(); ++it)
@@ -363,6 +367,7 @@ TCardSummary CardSummary(db::Database& database, const TCardRecord& card, bool s
     }
     if (!isNullValue(card.value("DIC_SPEC_ID2"))) {
         db::Query q(database, tr);
+        q.setKeepPrepared(true);
         q.prepare(QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"));
         q.setParam(QStringLiteral("id"), card.value("DIC_SPEC_ID2"));
         s.mainSpeciality = q.scalar().toString().trimmed();
@@ -546,6 +551,7 @@ TAddressNames AddressNames(db::Database& database, const QVariant& region, const
         return names;
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
+    q.setKeepPrepared(true); // read for every card shown
     q.prepare(QStringLiteral(
         "select nas.nazva, nas.nazva_old, nas.priznak, ray.nazva ray_nazva, obl.nazva obl_nazva from dic_nas_punkt nas "
         "join dic_rayon_ustan ray on ray.dic_oblast_id = nas.dic_oblast_id and ray.dic_rayon_ustan_id = nas.dic_rayon_ustan_id "

@@ -235,6 +235,7 @@ void TFormReg_Kadr_PDEd::fillDictionaries() {
         const QSignalBlocker block(c);
         c->addItem(QString(), QVariant()); // nothing chosen
         db::Query q(m_db, t);
+        q.setKeepPrepared(true); // the same lists for every card opened
         q.prepare(c->property("vcLookupSql").toString());
         q.execute();
         while (q.next())

@@ -205,12 +205,14 @@ void TFormReg_Kadr_PDEd::showForm17Names() {
     t.start();
     if (!isNullValue(m_card.value("K4_PROF"))) {
         db::Query q(m_db, t);
+        q.setKeepPrepared(true);
         q.prepare(QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"));
         q.setParam(QStringLiteral("k"), m_card.value("K4_PROF"));
         post->setText(q.scalar().toString().trimmed());
     }
     if (!isNullValue(m_card.value("DIC_MED_PRAC_ID"))) {
         db::Query q(m_db, t);
+        q.setKeepPrepared(true);
         q.prepare(QStringLiteral("select nazva from dic_med_prac where dic_med_prac_id = :id"));
         q.setParam(QStringLiteral("id"), m_card.value("DIC_MED_PRAC_ID"));
         staff->setText(q.scalar().toString().trimmed());
@@ -339,6 +341,7 @@ void TFormReg_Kadr_PDEd::fillMaritalStatuses() {
     c->addItem(QString(), QVariant());
     db::Transaction t(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, t);
+    q.setKeepPrepared(true);
     q.prepare(QStringLiteral("select dic_rod_stan_id, nazva from dic_rod_stan where sex = :sex or sex = '-' or "
                              "dic_rod_stan_id is not distinct from :current order by dic_rod_stan_id"));
     q.setParam(QStringLiteral("sex"), m_card.text("SEX"));
