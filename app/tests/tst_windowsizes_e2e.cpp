@@ -2,8 +2,10 @@
 // dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
 // it opens; the menu's service and report windows and drill-down chains; every described list
 // window no menu names, and its editor; the institution and subdivision editors opened from
-// their registers; the card's pay, attestation, course and absence editors and military change notice. Each must fit the screen as the shell's size
-// test requires (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
+// their registers; the card's pay, attestation, course and absence editors and military change
+// notice; every register's own commands from its tool bar and menus, and the window each opens.
+// Each must fit the screen with its frame as the shell's size test requires
+// (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -47,8 +49,6 @@
 #include <QTreeView>
 #include <QToolButton>
 #include <QMenu>
-#include <QMenuBar>
-#include <QToolBar>
 #include <QTest>
 
 #include <functional>
@@ -1013,8 +1013,9 @@ private slots:
                              faults << QStringLiteral("not in the table: \"%1\" (%2)").arg(a->text(), a->objectName());
                  }),
                  qPrintable(m_program->LastFailure()));
+        // each fault on a line of its own (the failure's message is cut short)
         for (const QString& f : faults)
-            qInfo().noquote() << "FAULT" << f;
+            qInfo().noquote() << "fault:" << f;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(opened > 0);
     }
