@@ -47,8 +47,10 @@
 #include <QTimer>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <functional>
@@ -438,9 +440,38 @@ QString rowActionName(QWidget* window, const QString& path)
 {
     if (QAction* a = reachRowCommand(window, path, nullptr))
         return a->objectName();
-    const QString caption = path.split(QStringLiteral(" / ")).last();
-    for (QAction* a : window->actions())
-        if (apptest::PlainCaption(a->text()) == caption)
+    const QStringList steps = path.split(QStringLiteral(" / "));
+    const QString caption = steps.last();
+    // the register's own actions and its tool bars' first, then its menus', then any other (a
+    // copy of the main menu holds entries of the same captions)
+    QList<QAction*> own = window->actions();
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        own += bar->actions();
+    for (QAction* a : own)
+        if (apptest::PlainCaption(a->text()) == caption && !a->objectName().isEmpty())
+            return a->objectName();
+    // a menu path: its entry, enabled or not
+    if (steps.size() > 1)
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            QList<QAction*> level = bar->actions();
+            QAction* found = nullptr;
+            for (const QString& step : steps) {
+                found = nullptr;
+                for (QAction* a : level)
+                    if (apptest::PlainCaption(a->text()) == step) {
+                        found = a;
+                        break;
+                    }
+                if (!found)
+                    break;
+                if (found->menu())
+                    level = found->menu()->actions();
+            }
+            if (found && !found->objectName().isEmpty())
+                return found->objectName();
+        }
+    for (QAction* a : window->findChildren<QAction*>())
+        if (apptest::PlainCaption(a->text()) == caption && !a->objectName().isEmpty())
             return a->objectName();
     return {};
 }
@@ -981,11 +1012,13 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
                      chooseFirstInstitution(w);
                      QSet<QAction*> listed;
+                     QSet<QString> listedNames;
+                     QSet<QString> listedCaptions;
                      for (const TRegisterCommandRow* row : rows) {
                          const QString path = QString::fromUtf8(row->path);
                          QString why = QStringLiteral("no command \"%1\" in the register").arg(path);
                          const QString name = m_rowNames.value(row);
-                         QAction* a = name.isEmpty() ? nullptr : apptest::ReachAction(w, name, &why);
+                         QAction* a = name.isEmpty() ? reachRowCommand(w, path, &why) : apptest::ReachAction(w, name, &why);
                          if (!a) {
                              // a command that waits for a choice may be disabled until then
                              if (row->outcome == TCommandOutcome::Opens)
@@ -993,6 +1026,8 @@ private slots:
                              continue;
                          }
                          listed.insert(a);
+                         listedNames.insert(a->objectName());
+                         listedCaptions.insert(apptest::PlainCaption(a->text()));
                          if (row->outcome != TCommandOutcome::Opens)
                              continue;
                          m_program->ClearMessages();
@@ -1009,7 +1044,10 @@ private slots:
                      }
                      // the register's own commands a user reaches, each in the table
                      for (QAction* a : w->actions())
-                         if (!listed.contains(a) && apptest::IsReachable(w, a))
+                         // (one command may be two actions, of one name or one caption: a menu's and a
+                         // tool bar's)
+                         if (!listed.contains(a) && !(listedNames.contains(a->objectName()) && !a->objectName().isEmpty()) &&
+                             !listedCaptions.contains(apptest::PlainCaption(a->text())) && apptest::IsReachable(w, a))
                              faults << QStringLiteral("not in the table: \"%1\" (%2)").arg(a->text(), a->objectName());
                  }),
                  qPrintable(m_program->LastFailure()));
