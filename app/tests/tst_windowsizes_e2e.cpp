@@ -2,8 +2,10 @@
 // dispatcher knows, opened from the main menu; every dictionary of the main menu and the editor
 // it opens; the menu's service and report windows and drill-down chains; every described list
 // window no menu names, and its editor; the institution and subdivision editors opened from
-// their registers; the card's pay, attestation, course and absence editors and military change notice. Each must fit the screen as the shell's size
-// test requires (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
+// their registers; the card's pay, attestation, course and absence editors and military change
+// notice; every register's own commands from its tool bar and menus, and the window each opens.
+// Each must fit the screen with its frame as the shell's size test requires
+// (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -38,12 +40,17 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
+#include <QTreeView>
+#include <QToolBar>
 #include <QToolButton>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <functional>
@@ -80,6 +87,36 @@ bool WithModal(const std::function<void()>& trigger, const std::function<void(QW
     trigger();
     poll.stop();
     return found;
+}
+
+// Runs `trigger`; `whileOpen` runs on the first window it opens, modal (while `trigger` runs) or
+// shown without a loop of its own (found once `trigger` returned), and the window is closed
+// afterwards when still open. False at once when the command opened none.
+bool WithOpenedWindow(const std::function<void()>& trigger, const std::function<void(QWidget*)>& whileOpen)
+{
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before.insert(w);
+    const auto handle = [&](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        whileOpen(w);
+        if (guard && guard->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+                dialog->reject();
+            else
+                guard->close();
+        }
+    };
+    if (WithModal(trigger, handle))
+        return true;
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && !qobject_cast<TWaitForm*>(w) && !qobject_cast<QMenu*>(w)) {
+            handle(w);
+            return true;
+        }
+    return false;
 }
 
 // The faults of `window` once it is shown and laid out, each line prefixed with `what`.
@@ -119,6 +156,335 @@ QStringList editorFaults(TTableListForm* list)
     return faults;
 }
 
+// What a register's own command does when the user runs it on the register as it opens.
+enum class TCommandOutcome {
+    Opens,       // a window of its own (an editor, a filter, options, a picker, a list): it must fit
+    NoWindow,    // a change of the view or of the list, or a document written: nothing to fit
+    NeedsChoice, // a question first (a deletion, a change of many records), or the register's choice
+};
+
+// One command of a register: the main-menu command that opens the register, then the command's
+// tool-bar text or its captions from the register's menu bar down ("Правка / Медичний заклад /
+// Новий").
+struct TRegisterCommandRow {
+    const char* registerCommand;
+    const char* path;
+    TCommandOutcome outcome;
+};
+
+const QList<TRegisterCommandRow>& registerCommandRows()
+{
+    using O = TCommandOutcome;
+    static const QList<TRegisterCommandRow> rows = {
+        // the institutions: the editor of a new, copied or changed institution, the check's
+        // protocol; the prints write the grid or the panel into a document
+        {"N6", "Новий", O::Opens},
+        {"N6", "Копія", O::Opens},
+        {"N6", "Змінити", O::Opens},
+        {"N6", "Вилучити", O::NeedsChoice},
+        {"N6", "Фiльтр", O::NoWindow},
+        {"N6", "Скасувати фільтр", O::NoWindow},
+        {"N6", "Друк", O::NoWindow},
+        {"N6", "Поточний заклад", O::NoWindow},
+        {"N6", "Всі заклади", O::NoWindow},
+        {"N6", "Таблиця", O::NoWindow},
+        {"N6", "Дерево", O::NoWindow},
+        {"N6", "Інформація про заклад", O::NoWindow},
+        // the demo's institutions pass the check: it says so and opens no protocol
+        {"N6", "Перевірка", O::NoWindow},
+        // without the eHealth dictionaries (no network) it warns and opens nothing
+        {"N6", "Експорт в eHealth", O::NoWindow},
+        {"N6", "Сервіс / Вилучити всі заклади зі списку", O::NeedsChoice},
+        {"N6", "Сервіс / Вилучити всі порожні заклади зі списку", O::NeedsChoice},
+        {"N6", "Сервіс / Додавати \"%\" до умов фільтра", O::NoWindow},
+        {"N6", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"N6", "Вид / Автопідбір ширини поточної колонки", O::NoWindow},
+        {"N6", "Вид / Панель інструментів", O::NoWindow},
+        {"N6", "Вид / Фільтрація записів", O::NoWindow},
+        // the subdivisions
+        {"N11", "Новий", O::Opens},
+        // a copy or a change needs a subdivision chosen in the list first
+        {"N11", "Копія", O::NeedsChoice},
+        {"N11", "Змінити", O::NeedsChoice},
+        {"N11", "Вилучити", O::NeedsChoice},
+        {"N11", "Фiльтр", O::NoWindow},
+        {"N11", "Скасувати фільтр", O::NoWindow},
+        {"N11", "Друк", O::NoWindow},
+        {"N11", "Сервіс / Редагувати № підрозділу", O::NeedsChoice},
+        {"N11", "Вид / Панель інструментів", O::NoWindow},
+        {"N11", "Вид / Фільтрація записів", O::NoWindow},
+        {"N11", "Вид / Показувати: повний список", O::NoWindow},
+        {"N11", "Вид / по мед. закладам", O::NoWindow},
+        {"N11", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"N11", "Вид / Автопідбір ширини поточної колонки", O::NoWindow},
+        // the staff schedule: the staff-row editor, its filter, the pay rows of the posts, the
+        // institution and subdivision editors
+        {"N14", "Новий", O::Opens},
+        {"N14", "Копія", O::Opens},
+        {"N14", "Змінити", O::Opens},
+        {"N14", "Вилучити", O::NeedsChoice},
+        {"N14", "Правка / Редагувати № рядка", O::Opens},
+        {"N14", "Правка / Показати заміни по посаді", O::Opens},
+        {"N14", "Фiльтр", O::NoWindow},
+        {"N14", "Скасувати фільтр", O::NoWindow},
+        {"N14", "Фільтр-умови", O::Opens},
+        {"N14", "Вид / Поновити", O::NoWindow},
+        {"N14", "Друк", O::NoWindow},
+        {"N14", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"N14", "Сервіс / Додати записи з оплати праці по посаді", O::Opens},
+        {"N14", "Сервіс / Закінчити дію оплати праці по посаді", O::Opens},
+        {"N14", "Сервіс / Вилучити записи з оплати праці по посаді", O::Opens},
+        // the check colours the rows it finds wrong and says so
+        {"N14", "Перевірка", O::NoWindow},
+        {"N14", "Правка / Медичний заклад / Новий", O::Opens},
+        {"N14", "Правка / Медичний заклад / Копія", O::Opens},
+        {"N14", "Правка / Медичний заклад / Змінити", O::Opens},
+        {"N14", "Правка / Медичний заклад / Вилучити", O::NeedsChoice},
+        {"N14", "Правка / Підрозділ / Новий", O::Opens},
+        {"N14", "Правка / Підрозділ / Копія", O::NeedsChoice},
+        {"N14", "Правка / Підрозділ / Змінити", O::NeedsChoice},
+        {"N14", "Правка / Підрозділ / Вилучити", O::NeedsChoice},
+        {"N14", "Вид / Відображати: по підрозділу", O::NoWindow},
+        {"N14", "Вид / по номеру підрозділу", O::NoWindow},
+        {"N14", "Вид / по мед. закладам", O::NoWindow},
+        {"N14", "Вид / по мед. закладам #2", O::NoWindow},
+        {"N14", "Вид / Працівники:  по посаді", O::NoWindow},
+        {"N14", "Вид / по штатному розпису", O::NoWindow},
+        {"N14", "Вид / по підрозділам", O::NoWindow},
+        {"N14", "Вид / Працівники", O::NoWindow},
+        {"N14", "Вид / Підрозділи", O::NoWindow},
+        {"N14", "Вид / Медичні заклади", O::NoWindow},
+        {"N14", "Вид / Панель інструментів", O::NoWindow},
+        {"N14", "Вид / Фільтрація записів", O::NoWindow},
+        // the statements of staff-schedule changes
+        {"N122", "Вибрати", O::NeedsChoice},
+        {"N122", "Новий", O::Opens},
+        // the demo has no statement: a copy, a change and the print wait for one
+        {"N122", "Копія", O::NeedsChoice},
+        {"N122", "Змінити", O::NeedsChoice},
+        {"N122", "Вилучити", O::NeedsChoice},
+        {"N122", "Фiльтр", O::NoWindow},
+        {"N122", "Скасувати фільтр", O::NoWindow},
+        {"N122", "Друк", O::NoWindow},
+        {"N122", "Відомість замін штатного розпису", O::NeedsChoice},
+        {"N122", "Вид / Панель інструментів", O::NoWindow},
+        {"N122", "Вид / Фільтрація записів", O::NoWindow},
+        {"N122", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"N122", "Вид / Автопідбір ширини поточної колонки", O::NoWindow},
+        // the personnel register: the card, the posts, the worker operations' dialogs, its
+        // filter, the pay rows, the checks, the print options of the forms, the photos
+        {"N18", "Новий", O::Opens},
+        {"N18", "Копія", O::Opens},
+        {"N18", "Змінити", O::Opens},
+        {"N18", "Посади", O::Opens},
+        {"N18", "Вилучити", O::NeedsChoice},
+        {"N18", "Правка / Накази", O::Opens},
+        {"N18", "Правка / Звільнити з роботи", O::Opens},
+        {"N18", "Правка / Звільнити тимчасово", O::Opens},
+        {"N18", "Правка / Операції з тимч.відс.", O::Opens},
+        {"N18", "Правка / Копіювання ОК в інший мед. заклад", O::Opens},
+        {"N18", "Сервіс / Зіпсувати прізвища", O::NeedsChoice},
+        {"N18", "Сервіс / Додати записи з оплати праці — поточному працівнику", O::Opens},
+        {"N18", "Сервіс / Закінчити дію оплати праці — поточному працівнику", O::Opens},
+        {"N18", "Сервіс / Додати записи з оплати праці — всім працівникам списку", O::Opens},
+        {"N18", "Сервіс / Закінчити дію оплати праці — всім працівникам списку", O::Opens},
+        {"N18", "Фiльтр", O::NoWindow},
+        {"N18", "Скасувати фільтр", O::NoWindow},
+        {"N18", "Фільтр-умови", O::Opens},
+        {"N18", "Вид / Показати всі області", O::NoWindow},
+        {"N18", "Вид / Поновлювати кадри автоматично", O::NoWindow},
+        {"N18", "Вид / Вид реестра кадрів: розширений", O::NoWindow},
+        {"N18", "Вид / скорочений", O::NoWindow},
+        {"N18", "Вид / з оплатою праці", O::NoWindow},
+        {"N18", "Вид / за посадою", O::NoWindow},
+        {"N18", "Вид / Додаткове вікно", O::NoWindow},
+        {"N18", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"N18", "Документи / Експорт списку", O::Opens},
+        {"N18", "Перевірка", O::Opens},
+        // the card's check says its result
+        {"N18", "Сервіс / Перевірка особової картки", O::NoWindow},
+        {"N18", "Друк", O::NoWindow},
+        {"N18", "Форма П-2", O::Opens},
+        // form P-3 needs a vacation of the worker
+        {"N18", "Документи / Форма П-3. Наказ про надання відпустки", O::NeedsChoice},
+        {"N18", "Документи / Атестаційний листок", O::Opens},
+        {"N18", "Документи / Операції з фотографіями", O::Opens},
+        {"N18", "Правка / Медичний заклад / Новий", O::Opens},
+        // on an institution chosen in the tree (not a region or a group)
+        {"N18", "Правка / Медичний заклад / Копія", O::NeedsChoice},
+        {"N18", "Правка / Медичний заклад / Змінити", O::NeedsChoice},
+        {"N18", "Правка / Медичний заклад / Вилучити", O::NeedsChoice},
+        {"N18", "Вид / Відображати підрозділи", O::NoWindow},
+        {"N18", "Вид / Медичні заклади", O::NoWindow},
+        {"N18", "Вид / Медичні заклади:  дерево", O::NoWindow},
+        {"N18", "Вид / список", O::NoWindow},
+        // the orders
+        {"N88", "Новий наказ", O::Opens},
+        // the item, the head and the print wait for an order chosen (orderWindowsFit opens them)
+        {"N88", "Новий пункт наказу", O::NeedsChoice},
+        {"N88", "Редагувати номер і дату наказу", O::NeedsChoice},
+        {"N88", "Вилучити наказ", O::NeedsChoice},
+        {"N88", "Друк наказу", O::NeedsChoice},
+        {"N88", "Вид / Фiльтр", O::NoWindow},
+        {"N88", "Вид / Скасувати фільтр", O::NoWindow},
+        {"N88", "Вид / Панель інструментів", O::NoWindow},
+        {"N88", "Вид / Фільтрація записів", O::NoWindow},
+        {"N88", "Правка / Медичний заклад / Змінити установу", O::Opens},
+        // the work schedules and the vacation schedules: the schedule's editor; the print writes
+        // the schedule into its document
+        {"actSchedule", "Новий", O::Opens},
+        // the demo has no work schedule: a copy and a change wait for one
+        {"actSchedule", "Копія", O::NeedsChoice},
+        {"actSchedule", "Змінити", O::NeedsChoice},
+        {"actSchedule", "Вилучити", O::NeedsChoice},
+        {"actSchedule", "Фiльтр", O::NoWindow},
+        {"actSchedule", "Скасувати фільтр", O::NoWindow},
+        {"actSchedule", "Друк", O::NoWindow},
+        {"actSchedule", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"actSchedule", "Вид / Автопідбір ширини поточної колонки", O::NoWindow},
+        {"actSchedule", "Вид / Медичні заклади", O::NoWindow},
+        {"actSchedule", "Вид / Медичні заклади:   дерево", O::NoWindow},
+        {"actSchedule", "Вид / список", O::NoWindow},
+        {"actVacationSchedule", "Новий", O::Opens},
+        {"actVacationSchedule", "Копія", O::Opens},
+        {"actVacationSchedule", "Змінити", O::Opens},
+        {"actVacationSchedule", "Вилучити", O::NeedsChoice},
+        {"actVacationSchedule", "Фiльтр", O::NoWindow},
+        {"actVacationSchedule", "Скасувати фільтр", O::NoWindow},
+        {"actVacationSchedule", "Друк", O::NoWindow},
+        {"actVacationSchedule", "Вид / Автопідбір ширини колонок", O::NoWindow},
+        {"actVacationSchedule", "Вид / Автопідбір ширини поточної колонки", O::NoWindow},
+        {"actVacationSchedule", "Вид / Медичні заклади", O::NoWindow},
+        {"actVacationSchedule", "Вид / Медичні заклади:   дерево", O::NoWindow},
+        {"actVacationSchedule", "Вид / список", O::NoWindow},
+        // the students
+        {"actIntern", "Новий", O::Opens},
+        {"actIntern", "Копія", O::Opens},
+        {"actIntern", "Змінити", O::Opens},
+        {"actIntern", "Вилучити", O::NeedsChoice},
+        {"actIntern", "Фiльтр", O::NoWindow},
+        {"actIntern", "Скасувати фільтр", O::NoWindow},
+        {"actIntern", "Друк", O::NoWindow},
+    };
+    return rows;
+}
+
+// The command of a row in `window`: as ReachCommand finds it; two entries of one caption in one
+// menu are told apart by the tool tip written after the caption ("Додати записи з оплати праці
+// — всім працівникам списку").
+QAction* reachRowCommand(QWidget* window, const QString& path, QString* why)
+{
+    QStringList steps = path.split(QStringLiteral(" / "));
+    // "caption #2": the second entry of that caption in its menu
+    if (const qsizetype hash = steps.last().indexOf(QStringLiteral(" #")); hash > 0) {
+        const int nth = steps.last().mid(hash + 2).toInt();
+        const QString caption = steps.last().left(hash);
+        steps.removeLast();
+        QAction* menu = apptest::ReachCommand(window, steps, why);
+        int seen = 0;
+        if (menu && menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (apptest::PlainCaption(a->text()) == caption && ++seen == nth)
+                    return apptest::IsReachable(window, a, why) ? a : nullptr;
+        if (why)
+            *why = QStringLiteral("no entry %1 \"%2\"").arg(nth).arg(caption);
+        return nullptr;
+    }
+    const QStringList last = steps.last().split(QStringLiteral(" — "));
+    if (last.size() != 2)
+        return apptest::ReachCommand(window, steps, why);
+    steps.removeLast();
+    QAction* menu = apptest::ReachCommand(window, steps, why);
+    if (!menu || !menu->menu())
+        return nullptr;
+    for (QAction* a : menu->menu()->actions())
+        if (apptest::PlainCaption(a->text()) == last[0] && a->toolTip() == last[1] && apptest::IsReachable(window, a, why))
+            return a;
+    if (why)
+        *why = QStringLiteral("no \"%1\" with the tip \"%2\"").arg(last[0], last[1]);
+    return nullptr;
+}
+
+// Clicks the first institution of the register's institution tree, as the user does before
+// the commands on its rows: the tree's first node opened down to its first institution.
+void chooseFirstInstitution(QWidget* window)
+{
+    QTreeView* tree = nullptr;
+    for (QTreeView* t : window->findChildren<QTreeView*>())
+        if (t->isVisible() && t->model() && t->model()->rowCount() > 0) {
+            tree = t;
+            break;
+        }
+    if (!tree)
+        return;
+    QAbstractItemModel* model = tree->model();
+    QModelIndex node = model->index(0, 0);
+    for (int depth = 0; depth < 3 && node.isValid(); ++depth) {
+        tree->expand(node);
+        if (model->canFetchMore(node))
+            model->fetchMore(node);
+        QCoreApplication::processEvents();
+        const QModelIndex child = model->index(0, 0, node);
+        if (!child.isValid())
+            break;
+        node = child;
+    }
+    tree->setCurrentIndex(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(node).center());
+    QCoreApplication::processEvents();
+}
+
+// The object name of a row's command: the action its captions reach, or, while the register
+// keeps it disabled (waiting for a choice), the register's own action of the last caption.
+QString rowActionName(QWidget* window, const QString& path)
+{
+    if (QAction* a = reachRowCommand(window, path, nullptr))
+        return a->objectName();
+    const QStringList steps = path.split(QStringLiteral(" / "));
+    const QString caption = steps.last();
+    // the register's own actions and its tool bars' first, then its menus', then any other (a
+    // copy of the main menu holds entries of the same captions)
+    QList<QAction*> own = window->actions();
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        own += bar->actions();
+    for (QAction* a : own)
+        if (apptest::PlainCaption(a->text()) == caption && !a->objectName().isEmpty())
+            return a->objectName();
+    // a menu path: its entry, enabled or not
+    if (steps.size() > 1)
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            QList<QAction*> level = bar->actions();
+            QAction* found = nullptr;
+            for (const QString& step : steps) {
+                found = nullptr;
+                for (QAction* a : level)
+                    if (apptest::PlainCaption(a->text()) == step) {
+                        found = a;
+                        break;
+                    }
+                if (!found)
+                    break;
+                if (found->menu())
+                    level = found->menu()->actions();
+            }
+            if (found && !found->objectName().isEmpty())
+                return found->objectName();
+        }
+    for (QAction* a : window->findChildren<QAction*>())
+        if (apptest::PlainCaption(a->text()) == caption && !a->objectName().isEmpty())
+            return a->objectName();
+    return {};
+}
+
+// The main menu's action that opens the register of `command` ("N18" -> "N18z").
+QString registerMenuAction(const char* command)
+{
+    for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
+        if (!e->action.isEmpty() && CommandNameOf(e->action) == QLatin1String(command))
+            return e->action;
+    return {};
+}
+
 } // namespace
 
 class TstWindowSizesE2E : public QObject {
@@ -130,6 +496,21 @@ private slots:
         m_home = std::make_unique<apptest::TDemoHome>();
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // The registers' commands by their Ukrainian captions (the table's), named for a run in
+        // another language.
+        for (const TRegisterCommandRow& row : registerCommandRows())
+            m_rowNames.insert(&row, QString());
+        QSet<QString> registers;
+        for (const TRegisterCommandRow& row : registerCommandRows())
+            registers.insert(QString::fromLatin1(row.registerCommand));
+        for (const QString& command : registers)
+            QVERIFY2(m_program->RunMenuCommand(registerMenuAction(qPrintable(command)), [&](QWidget* w) {
+                         chooseFirstInstitution(w);
+                         for (const TRegisterCommandRow& row : registerCommandRows())
+                             if (command == QLatin1String(row.registerCommand))
+                                 m_rowNames.insert(&row, rowActionName(w, QString::fromUtf8(row.path)));
+                     }),
+                     qPrintable(m_program->LastFailure()));
         // Run once more with the Russian interface (VC_TEST_LANGUAGE=ru): the windows made from
         // here on take its longer texts.
         if (const QString language = qEnvironmentVariable("VC_TEST_LANGUAGE"); !language.isEmpty())
@@ -604,7 +985,82 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Every command of each register's own tool bar and menus, reached as the user reaches it
+    // (its button or its menu path); a command that opens a window is run on the register as it
+    // opens, and the window it opens fits (on each of its pages). A command of the register that
+    // the table does not list is a fault, so that a new one is looked at.
+    void registerCommandsFit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QSet<QString> seen;
+        for (const TRegisterInfo& r : RegisterTable())
+            if (TCommandDispatcher::instance().HasRegister(r.code) && !seen.contains(QLatin1String(r.command))) {
+                seen.insert(QLatin1String(r.command));
+                QTest::newRow(r.windowClass) << QString::fromLatin1(r.command);
+            }
+    }
+    void registerCommandsFit()
+    {
+        QFETCH(QString, command);
+        QList<const TRegisterCommandRow*> rows;
+        for (const TRegisterCommandRow& row : registerCommandRows())
+            if (command == QLatin1String(row.registerCommand))
+                rows << &row;
+        QStringList faults;
+        int opened = 0;
+        const QString action = registerMenuAction(qPrintable(command));
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+                     chooseFirstInstitution(w);
+                     QSet<QAction*> listed;
+                     QSet<QString> listedNames;
+                     QSet<QString> listedCaptions;
+                     for (const TRegisterCommandRow* row : rows) {
+                         const QString path = QString::fromUtf8(row->path);
+                         QString why = QStringLiteral("no command \"%1\" in the register").arg(path);
+                         const QString name = m_rowNames.value(row);
+                         QAction* a = name.isEmpty() ? reachRowCommand(w, path, &why) : apptest::ReachAction(w, name, &why);
+                         if (!a) {
+                             // a command that waits for a choice may be disabled until then
+                             if (row->outcome == TCommandOutcome::Opens)
+                                 faults << path + QStringLiteral(": ") + why;
+                             continue;
+                         }
+                         listed.insert(a);
+                         listedNames.insert(a->objectName());
+                         listedCaptions.insert(apptest::PlainCaption(a->text()));
+                         if (row->outcome != TCommandOutcome::Opens)
+                             continue;
+                         m_program->ClearMessages();
+                         // each window as on its first showing (no size stored by an earlier row)
+                         QFile::remove(TFormStorage::LayoutFilePath());
+                         if (WithOpenedWindow([a] { a->trigger(); },
+                                                     [&](QWidget* d) {
+                                                         for (const QString& f : everyPageFaults(d))
+                                                             faults << path + QStringLiteral(": ") + f;
+                                                     }))
+                             ++opened;
+                         else
+                             faults << path + QStringLiteral(": opened no window ") + m_program->Errors().join(u' ');
+                     }
+                     // the register's own commands a user reaches, each in the table
+                     for (QAction* a : w->actions())
+                         // (one command may be two actions, of one name or one caption: a menu's and a
+                         // tool bar's)
+                         if (!listed.contains(a) && !(listedNames.contains(a->objectName()) && !a->objectName().isEmpty()) &&
+                             !listedCaptions.contains(apptest::PlainCaption(a->text())) && apptest::IsReachable(w, a))
+                             faults << QStringLiteral("not in the table: \"%1\" (%2)").arg(a->text(), a->objectName());
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        // each fault on a line of its own (the failure's message is cut short)
+        for (const QString& f : faults)
+            qInfo().noquote() << "fault:" << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(opened > 0);
+    }
+
 private:
+    // the object name of each register command's action, as the Ukrainian captions reach it
+    QHash<const TRegisterCommandRow*, QString> m_rowNames;
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
 };

@@ -49,6 +49,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -439,6 +441,9 @@ void TFormReg_Ustan::SetPickMode(bool on) {
     m_actions.value("SelectZ")->setVisible(on);
     SetUstanMenuPickMode(m_menu, on);
     updateEnabled();
+    // "Вибрати" widens the tool bar: a window kept from an earlier showing grows to hold it
+    if (isVisible())
+        QMetaObject::invokeMethod(this, [this] { holdContents(); }, Qt::QueuedConnection);
 }
 
 void TFormReg_Ustan::ShowInstitutionInfo() {
@@ -738,8 +743,38 @@ void TFormReg_Ustan::writePosition() {
     ini.writeString(QStringLiteral("LastUstan"), QStringLiteral("nom_u"), QString::number(k.Institution));
 }
 
+// The window as wide as its contents ask (the tool bar with "Вибрати" in pick mode), within the
+// screen's free area, a title bar and borders allowed for.
+void TFormReg_Ustan::holdContents() {
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect free = s->availableGeometry();
+    // before the platform reports a frame, a title bar and borders are allowed for
+    QSize frame = frameGeometry().size() - geometry().size();
+    QPoint inset(0, 0);
+    if (frame.isEmpty()) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        inset = QPoint(border, titleBar + border);
+    }
+    const int wanted = std::min(sizeHint().width(), free.width() - frame.width());
+    if (width() < wanted)
+        resize(wanted, height());
+    QRect outer(pos() - inset, size() + frame);
+    if (outer.right() > free.right())
+        outer.moveRight(free.right());
+    if (outer.left() < free.left())
+        outer.moveLeft(free.left());
+    if (outer.topLeft() + inset != pos())
+        move(outer.topLeft() + inset);
+}
+
 void TFormReg_Ustan::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
+    // after the showing's own fitting, which keeps a size stored or kept from an earlier showing
+    QMetaObject::invokeMethod(this, [this] { holdContents(); }, Qt::QueuedConnection);
     TRegisterState& s = TRegisterState::instance();
     setWindowTitle(tr("Реєстр медичних закладів") + QString(20, QLatin1Char(' ')) + GetAppVersion() +
                    QLatin1Char('-') + GetAppBuild());

@@ -209,6 +209,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void holdContents();
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

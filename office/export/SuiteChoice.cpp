@@ -117,33 +117,10 @@ bool ExportGridToSpreadsheet(TGridData& Grid, const QStringList* FieldList, int 
 }
 
 VariantArray2D GridToReportArray(TGridData& grid, bool replaceZero) {
-    const QList<TGridColumn> cols = grid.visibleColumns();
-    const int records = grid.recordCount();
-    VariantArray2D a(records, int(cols.size()));
     QList<int> fields;
-    for (const auto& c : cols)
+    for (const auto& c : grid.visibleColumns())
         fields << grid.fieldIndex(c.fieldName);
-    for (int r = 0; r < records; ++r)
-        for (int c = 0; c < cols.size(); ++c) {
-            const int f = fields[c];
-            if (f < 0)
-                continue;
-            const QVariant v = grid.value(r, f);
-            const TFieldType t = grid.fieldType(f);
-            QVariant out;
-            if (grid.fieldName(f).toUpper() == u"PRIORITET")
-                out = PriorityToDisplay(grid.text(r, f));
-            else if (!v.isValid())
-                out = grid.text(r, f);
-            else if (t == TFieldType::ftDateTime && !grid.text(r, f).isEmpty())
-                out = shortDateText(v.toDateTime().date());
-            else if (t == TFieldType::ftInteger || t == TFieldType::ftFloat)
-                out = numberOf(v) == 0 ? (replaceZero ? QVariant(QString()) : QVariant(0)) : QVariant(numberOf(v));
-            else
-                out = grid.text(r, f);
-            a.set(r, c, out);
-        }
-    return a;
+    return GridCellValues(grid, fields, replaceZero ? TZeroCells::Empty : TZeroCells::Kept);
 }
 
 bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Template, const QString& Footer,

@@ -46,8 +46,8 @@ bool ExportGridToCalcTemplate(int FirstRow, TGridData& Grid, const QString& Temp
                               const QString& DateText, const QString& RegionName, const QString& GroupName,
                               const QString& TerritoryName, const QString& InstitutionName);
 
-// The values a report table writes for a grid (its visible columns): subdivision priorities
-// for display, dates as their date, numeric zeros empty (replaceZero), other values as text.
+// The values a report table writes for a grid (its visible columns), each as every spreadsheet
+// writer gets it (GridCellValue); numeric zeros empty with `replaceZero`.
 VariantArray2D GridToReportArray(TGridData& grid, bool replaceZero = true);
 
 } // namespace vc

@@ -3,6 +3,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
+#include "office/office/CellValue.h"
 
 #include "core/data/SqlText.h"
 #include "core/hooks/MessageDialog.h"
@@ -21,32 +22,6 @@ const QString kSubdivisionHeading = QString::fromUtf8("    Пiдpоздiл: "); 
 const QString kInstitutionHeading = QString::fromUtf8("  ЛПЗ: ");
 
 bool isDate(TFieldType t) { return t == TFieldType::ftDate || t == TFieldType::ftDateTime; }
-
-// The value of one grid cell as the Excel grid export writes it.
-QVariant exportValue(const TGridData& g, int row, int field, int report) {
-    const QVariant v = g.value(row, field);
-    const TFieldType t = g.fieldType(field);
-    const QString plain = g.text(row, field);
-    if (isDate(t) && !plain.isEmpty())
-        return shortDateText(v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
-    if (isIntegerType(t)) {
-        if (!v.isValid())
-            return QString();
-        const QString shown = g.displayText(row, field);
-        return shown != plain ? QVariant(shown) : QVariant(v.toLongLong());
-    }
-    if (isFloatType(t))
-        return v.isValid() ? QVariant(numberOf(v)) : QVariant(QString());
-    const QString name = g.fieldName(field).toUpper();
-    if (report == 17 || report == 83 || report == -1) {
-        if (name == u"PRIORITET" || name == u"PRIORITET1")
-            return PriorityToDisplay(plain);
-        return plain.left(255);
-    }
-    const QString shown = g.displayText(row, field);
-    // A text stays a text in the cell, so "0012" keeps its leading zeros without a marker.
-    return plain.size() < shown.size() ? shown.left(255) : GetCodedColumnText(plain, g.fieldName(field));
-}
 
 } // namespace
 
@@ -89,7 +64,7 @@ bool GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
             if (cols[c].field < 0)
                 continue;
             try {
-                a.set(r + 1, c, exportValue(SenderGrid, r, cols[c].field, NomZvit));
+                a.set(r + 1, c, GridCellValue(SenderGrid, r, cols[c].field, TZeroCells::Empty));
             } catch (...) {
                 // a cell that cannot be read stays empty
             }
@@ -134,6 +109,9 @@ bool GridToExel(TGridData& SenderGrid, const QStringList& Fields_Sel, int NomZvi
                 x.SetNumberFormat(data, QStringLiteral("0.00"));
                 x.AddHiddenValueCondition(data, {QStringLiteral("0")}); // zeros shown white
                 x.SetHorAlignment(data, ohaRight);
+            } else if (isDate(t)) {
+                x.SetNumberFormat(data, QString::fromLatin1(output::kDateFormat));
+                x.SetHorAlignment(data, ohaLeft);
             } else {
                 x.SetNumberFormat(data, QStringLiteral("@"));
                 x.SetHorAlignment(data, upper == u"PRIORITET" || upper == u"PRIORITET1" ? ohaRight : ohaLeft);
@@ -228,25 +206,8 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
     QList<int> fields;
     for (const auto& c : cols)
         fields << DBGrid.fieldIndex(c.fieldName);
-    for (int row = 0; row < r; ++row) {
-        for (int j = 0; j < s; ++j) {
-            const int f = fields[j];
-            if (f < 0)
-                continue;
-            const TFieldType t = DBGrid.fieldType(f);
-            const QVariant v = DBGrid.value(row, f);
-            const QString text = DBGrid.text(row, f);
-            if (isDate(t) && !text.isEmpty())
-                a.set(row, j, shortDateText(v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate()));
-            else if (isIntegerType(t) && v.isValid())
-                a.set(row, j, v.toLongLong());
-            else if (isFloatType(t) && v.isValid())
-                a.set(row, j, numberOf(v));
-            else
-                a.set(row, j, text);
-        }
-        progress.step();
-    }
+    a = GridCellValues(DBGrid, fields, TZeroCells::Empty);
+    progress.step(r);
     TExcel x;
     if (!x.OpenTemplate(output::dotTemplate(Shablon)))
         throw output::OfficeError(
@@ -279,7 +240,7 @@ bool ExportDatabaseFormation2Exel(int nachalo, int, TGridData& DBGrid, const QSt
                 x.SetBorders(data, TOpenBS{obsLeft, obsTop, obsRight, obsBottom, obsInsideVertical, obsInsideHorizontal}, 0, 1);
                 x.AddHiddenValueCondition(data, {QStringLiteral("0")});
                 x.SetHorAlignment(data, ohaRight);
-            } else {
+            } else if (!isDate(t)) {
                 x.SetNumberFormat(data, QStringLiteral("0;-0;;@"));
                 if (isIntegerType(t)) {
                     x.SetBorders(data, TOpenBS{obsLeft, obsTop, obsRight, obsBottom, obsInsideVertical, obsInsideHorizontal}, 0, 1);

@@ -1,8 +1,10 @@
 #include "office/office/GridData.h"
 #include "office/office/HeaderTree.h"
 
+#include "core/data/SqlText.h"
 #include "core/db/DataSetModel.h"
 #include "core/db/Decimal.h"
+#include "core/rules/Lookups.h"
 
 namespace vc {
 
@@ -111,6 +113,56 @@ QString TMemoryGrid::text(int r, int f) const
     if (v.typeId() == QMetaType::QDateTime)
         return shortDateText(v.toDateTime().date());
     return v.toString();
+}
+
+QVariant GridCellValue(const TGridData& grid, int row, int field, TZeroCells zeros) {
+    const QVariant v = grid.value(row, field);
+    const QString plain = grid.text(row, field);
+    const QString name = grid.fieldName(field).toUpper();
+    if (name == u"PRIORITET" || name == u"PRIORITET1")
+        return plain.isEmpty() ? QVariant() : QVariant(PriorityToDisplay(plain));
+    if (!v.isValid() || v.isNull())
+        return plain.isEmpty() ? QVariant() : QVariant(plain);
+    const TFieldType t = grid.fieldType(field);
+    if (t == TFieldType::ftDate || t == TFieldType::ftDateTime) {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    const QString shown = grid.displayText(row, field);
+    if (isIntegerType(t) || isFloatType(t)) {
+        // a list value the grid shows by its word ("так" for 1): the word, as the user reads it
+        if (shown != plain && !shown.trimmed().isEmpty()) {
+            bool numeric = false;
+            QString(shown).remove(QLatin1Char(' ')).remove(QChar(0x00A0)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numeric);
+            if (!numeric)
+                return shown;
+        }
+        const double number = numberOf(v);
+        if (number == 0 && zeros == TZeroCells::Empty)
+            return {};
+        return isIntegerType(t) ? QVariant(v.toLongLong()) : QVariant(number);
+    }
+    if (t == TFieldType::ftBoolean && v.typeId() == QMetaType::Bool)
+        return v;
+    // a looked-up text longer than the stored code, else the meaning of a coded column
+    const QString text = shown.size() > plain.size() ? shown : plain.size() > 254 ? plain : GetCodedColumnText(plain, name);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+VariantArray2D GridCellValues(const TGridData& grid, const QList<int>& fields, TZeroCells zeros) {
+    const int records = grid.recordCount();
+    VariantArray2D a(records, int(fields.size()));
+    for (int r = 0; r < records; ++r)
+        for (int c = 0; c < fields.size(); ++c) {
+            if (fields[c] < 0)
+                continue;
+            try {
+                a.set(r, c, GridCellValue(grid, r, fields[c], zeros));
+            } catch (...) {
+                // a cell that cannot be read stays empty
+            }
+        }
+    return a;
 }
 
 } // namespace vc

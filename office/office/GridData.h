@@ -81,6 +81,22 @@ private:
 // The short date format of the program ("dd.MM.yyyy").
 QString shortDateText(const QDate& d);
 
+// Whether a numeric zero of a grid goes into a spreadsheet as 0 or as an empty cell.
+enum class TZeroCells { Kept, Empty };
+
+// One cell of a grid as every spreadsheet writer gets it, ODS and XLSX alike (the writers turn
+// it into a cell through output::cellValueOf):
+// - a null: an empty cell (a null with a text of its own, a calculated column, that text);
+// - a date or a date and time: the date (a date cell);
+// - an integer: the integer; a floating, currency or exact number: its value as a double; a
+//   number the grid shows as a word (a list value): that word; zero as `zeros` asks;
+// - a subdivision's dotted code (PRIORITET, PRIORITET1): the code as the user reads it;
+// - any other value: the text the grid shows (a looked-up text, a coded column's meaning), a
+//   Boolean as itself; an empty text is an empty cell.
+QVariant GridCellValue(const TGridData& grid, int row, int field, TZeroCells zeros = TZeroCells::Kept);
+// The cells of `fields` (data-set field positions, -1: an empty column) on every row of the grid.
+VariantArray2D GridCellValues(const TGridData& grid, const QList<int>& fields, TZeroCells zeros = TZeroCells::Kept);
+
 // A grid over rows kept in memory (protocols and summaries computed by the program).
 class TMemoryGrid : public TGridData {
 public:

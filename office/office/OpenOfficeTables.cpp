@@ -21,35 +21,6 @@ using namespace output::uno;
 
 namespace {
 
-bool isDateType(TFieldType t) { return t == TFieldType::ftDate || t == TFieldType::ftDateTime; }
-
-// The value GridToCalc writes for one cell of the grid.
-QVariant gridCellValue(const TGridData& g, int row, int field) {
-    const QVariant v = g.value(row, field);
-    const TFieldType t = g.fieldType(field);
-    if (!v.isValid())
-        return g.text(row, field);
-    if (isDateType(t)) {
-        const QString text = g.text(row, field);
-        if (!text.isEmpty())
-            return shortDateText(v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
-    }
-    if (isIntegerType(t) || isFloatType(t)) {
-        const double number = numberOf(v);
-        if (number == 0)
-            return QStringLiteral(" ");
-        if (isFloatType(t))
-            return number;
-        return v.toLongLong();
-    }
-    const QString name = g.fieldName(field).toUpper();
-    if (name == u"PRIORITET" || name == u"PRIORITET1")
-        return PriorityToDisplay(g.text(row, field));
-    const QString plain = g.text(row, field);
-    const QString shown = g.displayText(row, field);
-    return shown.size() > plain.size() ? shown : plain;
-}
-
 void bulkFontWeight(const Reference<css::table::XCellRange>& r, bool bold) {
     setProp(r, "CharWeight", Any(bold ? 150.0f : 100.0f));
 }
@@ -105,7 +76,7 @@ bool TOpenOffice::GridToCalc(TGridData& SenderGrid, const QStringList& Fields_Se
             if (fields[m] < 0)
                 continue;
             try {
-                data.set(j, m, gridCellValue(SenderGrid, j, fields[m]));
+                data.set(j, m, GridCellValue(SenderGrid, j, fields[m], TZeroCells::Empty));
             } catch (...) {
                 // a value that cannot be read stays empty
             }

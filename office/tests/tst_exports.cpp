@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(s.text(3, 0), QStringLiteral("Пріоритет"));
         QCOMPARE(s.text(4, 0), QString());
         QCOMPARE(s.text(0, 2), QStringLiteral("Кам'янець-Подільський"));
-        // The priority for display (the Excel export does so only for reports 17, 83 and -1).
-        QCOMPARE(s.text(3, 1), suffix == u"ods" ? QStringLiteral("1.20") : QStringLiteral("001.020"));
+        // The priority for display, in either file.
+        QCOMPARE(s.text(3, 1), QStringLiteral("1.20"));
         QCOMPARE(s.at(1, 1).number, 120.0);
     }
 
@@ -278,8 +278,10 @@ private slots:
         QVERIFY(s.at(2, 1).isNumber);
         QCOMPARE(s.at(2, 1).number, 24.0);
         QCOMPARE(s.at(1, 2).number, 0.75);
-        QCOMPARE(s.text(3, 1), QStringLiteral("01.07.2024"));
-        QCOMPARE(s.text(3, 2), QStringLiteral("29.02.2024"));
+        // the dates as dates, in either file
+        QVERIFY(s.at(3, 1).isNumber);
+        QCOMPARE(s.at(3, 1).number, double(QDate(1899, 12, 30).daysTo(QDate(2024, 7, 1))));
+        QCOMPARE(s.at(3, 2).number, double(QDate(1899, 12, 30).daysTo(QDate(2024, 2, 29))));
         QCOMPARE(s.text(3, 3), QString());
         QCOMPARE(s.text(0, 4), QString());
 

@@ -167,7 +167,7 @@ private slots:
     }
 
     // The grid export of the Microsoft choice: 5,000 rows, number formats by type, leading zeros
-    // kept, dates as texts, hidden columns left out, bold rows by the report's rules.
+    // kept, dates as dates, hidden columns left out, bold rows by the report's rules.
     void gridToExcel() {
         MemGrid g = staffGrid(5000);
         g.current = 17;
@@ -187,7 +187,9 @@ private slots:
         QCOMPARE(s.at(3, 2).numberFormat, QStringLiteral("@"));
         QCOMPARE(s.text(3, 1), QStringLiteral("00000"));     // leading zeros kept as text
         QVERIFY(!s.at(3, 1).isNumber);
-        QCOMPARE(s.text(4, 1), QStringLiteral("01.01.2020")); // the date as its text
+        QVERIFY(s.at(4, 1).isNumber); // the date as a date
+        QCOMPARE(s.at(4, 1).number, double(QDate(1899, 12, 30).daysTo(QDate(2020, 1, 1))));
+        QCOMPARE(s.at(4, 1).numberFormat.remove(QLatin1Char('\\')).toUpper(), QStringLiteral("DD.MM.YYYY"));
         // Report 17: rows whose NOM_PP is 0 (every 100th) are bold, the others not.
         QVERIFY(s.at(1, 100).bold);
         QVERIFY(s.at(3, 100).bold);
@@ -207,8 +209,11 @@ private slots:
         QVERIFY(s.at(1, 1).bold);     // grid row 0: a heading
         QVERIFY(s.at(0, 51).bold);    // grid row 50
         QVERIFY(!s.at(1, 2).bold);
-        QCOMPARE(s.text(2, 8), QStringLiteral(" ")); // a zero shown as a blank
+        QCOMPARE(s.text(2, 8), QString()); // a zero as an empty cell
+        QVERIFY(!s.at(2, 8).isNumber);
         QCOMPARE(s.at(2, 2).number, 0.5);
+        QVERIFY(s.at(4, 1).isDate); // the date as a date, shown as the program shows it
+        QCOMPARE(s.at(4, 1).number, double(QDate(1899, 12, 30).daysTo(QDate(2020, 1, 1))));
         QCOMPARE(s.text(4, 1), QStringLiteral("01.01.2020"));
         QCOMPARE(s.rowCount(), 5001);
         QVERIFY(s.landscape);

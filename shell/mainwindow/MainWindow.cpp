@@ -80,6 +80,8 @@ TFMain::TFMain(QWidget* parent)
     m_background->setObjectName(QStringLiteral("Image1"));
     m_background->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_background, 1);
+    // the room the background leaves when it is hidden (allow.ini): the status bar stays at the foot
+    layout->addStretch();
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     layout->addWidget(m_statusBar);

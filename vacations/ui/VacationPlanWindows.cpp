@@ -89,6 +89,8 @@ QTableWidget* grid(QWidget* parent, const QString& name, const QStringList& capt
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    // every column at least as wide as its title
+    g->resizeColumnsToContents();
     return g;
 }
 

@@ -86,6 +86,8 @@ TImagesForm::TImagesForm(db::Database& images, QWidget* parent) : TParentForm(pa
     m_grid = new QTableWidget(0, 3);
     m_grid->setObjectName(QStringLiteral("ImagesGrid"));
     m_grid->setHorizontalHeaderLabels({tr("Назва файлу"), tr("Опис"), tr("Прикріплено до даних")});
+    // each column at least as wide as its title, in either language
+    m_grid->resizeColumnsToContents();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

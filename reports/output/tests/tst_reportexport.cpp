@@ -1,6 +1,6 @@
 // The report export table in both formats: a header report built row by row and a grid report
 // on two sheets of one document, read back: numbers as numbers, zeros empty unless asked,
-// priority codes shown without their leading zeros, dates as dates' text, the same place in both
+// priority codes shown without their leading zeros, dates as dates, the same place in both
 // suites; an empty report or one without export opens nothing.
 
 #include "core/tests/support/TestMain.h"
@@ -58,7 +58,7 @@ private slots:
         x.StartRow = 3;
         x.SetSheetName(QStringLiteral("Перший"));
         QVERIFY(x.DoExport(1));
-        // a grid on the next sheet: an integer zero kept as a number, a date as its text
+        // a grid on the next sheet: an integer zero kept as a number, a date as a date
         TMemoryGrid g;
         g.addField(QStringLiteral("NOM"), TFieldType::ftInteger, QStringLiteral("№"));
         g.addField(QStringLiteral("FIO"), TFieldType::ftString);
@@ -94,7 +94,8 @@ private slots:
         QVERIFY(t.at(0, 1).isNumber);
         QCOMPARE(t.at(0, 1).number, 0.0); // kept when asked
         QCOMPARE(t.text(2, 1), QStringLiteral("Мар'яна"));
-        QCOMPARE(t.text(3, 1), QStringLiteral("05.03.2024"));
+        QVERIFY(t.at(3, 1).isNumber); // the date as a date
+        QCOMPARE(t.at(3, 1).number, double(QDate(1899, 12, 30).daysTo(QDate(2024, 3, 5))));
         QCOMPARE(t.at(0, 2).number, 7.0);
         QCOMPARE(t.text(3, 2), QString());
     }

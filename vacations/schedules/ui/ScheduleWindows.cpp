@@ -439,7 +439,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
             fillGrid();
             m_pages->setCurrentIndex(1);
         });
-    resize(1200, 640);
+    // as wide as its conditions' row asks (the longer texts of another language included)
+    resize(QSize(1200, 640).expandedTo(sizeHint()));
 }
 
 TScheduleScope TFScheduleDetails::scope() const {
@@ -848,9 +849,11 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(bar);
     QList<QAction*> own;
-    auto action = [&](const QString& text, const QKeySequence& key, const std::function<void()>& run, bool onBar = true) {
+    // each command named as in the other registers, whatever the language of its caption
+    auto action = [&](const char* name, const QString& text, const QKeySequence& key, const std::function<void()>& run,
+                      bool onBar = true) {
         auto* a = new QAction(text, this);
-        a->setObjectName(text);
+        a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
@@ -860,18 +863,17 @@ TFSchedule::TFSchedule(QWidget* parent) : QDialog(parent) {
         connect(a, &QAction::triggered, this, [this, run] { RunGuarded(this, run); });
         return a;
     };
-    action(tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
-    action(tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
-    action(tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
-    action(tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
+    action("NewZ", tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewSchedule(); });
+    action("CopyZ", tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopySchedule(); });
+    action("EditZ", tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditSchedule(); });
+    action("DeleteZ", tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteSchedule(); });
     bar->addSeparator();
     own << nullptr;
-    action(tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { Filter(); });
-    action(tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
+    action("FilterZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { Filter(); });
+    action("CancelFilterZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] { CancelFilter(); });
     bar->addSeparator();
     own << nullptr;
-    m_printAction = action(tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
-    m_printAction->setObjectName(QStringLiteral("PrintZ"));
+    m_printAction = action("PrintZ", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
     // the view: the tool bar, the filter panel, the fitting of the columns
     m_toolBarAction = vacations::ViewToggle(this, QStringLiteral("VidPanelZ"), tr("Панель інструментів"), bar);
     m_filterPanelAction = vacations::ViewToggle(this, QStringLiteral("VidFilterZ"), tr("Фільтрація записів"), nullptr);
