@@ -287,7 +287,7 @@ bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optiona
     if (!x.IsCanExport())
         return false;
     const int told = output::FailuresTold();
-    output::ExportProgress progress(QString());
+    output::ExportProgress progress; // the wait window for the whole print
     try {
         x.Template = fileNameOf(job.templatePath);
         x.StartRow = job.firstDataRow - 2;
@@ -331,7 +331,7 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
     if (!x.IsCanExport())
         return false;
     const int told = output::FailuresTold();
-    output::ExportProgress progress(QString());
+    output::ExportProgress progress; // the wait window for the whole print
     try {
         x.Template = fileNameOf(templatePath);
         x.StartRow = firstDataRow - 2;
