@@ -190,6 +190,7 @@ public:
     {
         m_payment.SetDate(r.ReportDate.isValid() ? r.ReportDate : PayWorkingDate());
         m_payment.SetCalculateSalary(r.Calculate);
+        m_payment.SetKeepReads(true); // a list writes nothing
         m_tempFreeByWorker = TSettings::GetInstance()->intValue(TIniSetting::vl4TempVacanciesCalculatingMethod) == 1;
         for (const Column& c : columnsFor(r, type))
             if (c.summed)
@@ -580,13 +581,18 @@ private:
     {
         if (IsOthersTariffRow(row.staffType, row.k4) || row.staffType == 0 || row.staffType == 3)
             return QString();
+        if (const auto it = m_categoryNames.constFind(category); it != m_categoryNames.constEnd())
+            return *it;
         auto v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id > 0 and "
                                                   "dic_kateg_id = :k"),
                              {{QStringLiteral("k"), category}});
         if (!v || isNullValue(*v) || v->toString().isEmpty())
             v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6"));
-        return v && !isNullValue(*v) ? v->toString() : QString();
+        const QString name = v && !isNullValue(*v) ? v->toString() : QString();
+        m_categoryNames.insert(category, name);
+        return name;
     }
+    QHash<int, QString> m_categoryNames; // the short names of the categories met
 
     QString tariffText(const StaffRowInfo& row, int category, bool vacant)
     {
