@@ -409,7 +409,9 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
         std::unique_ptr<db::Query> qOwn;
         db::Query& q = preparedQuery(t, QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where ") +
                  workerWhere() +
-                 (noSpeciality ? QStringLiteral(" and dic_spec_id is null") : QStringLiteral(" and dic_spec_id = :specId")) +
+                 // the worker's key finds his few attestations; the speciality's index would read
+                 // those of every worker with the speciality
+                 (noSpeciality ? QStringLiteral(" and dic_spec_id + 0 is null") : QStringLiteral(" and dic_spec_id + 0 = :specId")) +
                  QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"), qOwn);
         bindParams(q, workerParams(worker));
         if (!noSpeciality)
