@@ -698,7 +698,9 @@ private:
                                 "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d)") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
+                 // sorted after the post's few rows are found: ordering by the bare column lets the
+                 // engine walk the whole table in the kind's index order
+                 QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
         q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
         q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
         q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
@@ -744,7 +746,9 @@ private:
                  QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d) and o.salary_list = 1") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
+                 // sorted after the post's few rows are found: ordering by the bare column lets the
+                 // engine walk the whole table in the kind's index order
+                 QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
         bindParams(q, staffParams(row.key));
         q.setParam(QStringLiteral("d"), m_payment.Date());
         if (m_r.SelectedPayment > 0)
