@@ -593,6 +593,7 @@ private:
         return name;
     }
     QHash<int, QString> m_categoryNames; // the short names of the categories met
+    TPaymentUtil::TCategoryReads m_categoryReads;
 
     QString tariffText(const StaffRowInfo& row, int category, bool vacant)
     {
@@ -663,7 +664,7 @@ private:
     {
         int category = -1;
         TPaymentUtil::GetQualificationCategory(category, p.key.Worker, row.key.Staff, row.k4, row.staffType,
-                                               m_payment.Date(), &m_tr);
+                                               m_payment.Date(), &m_tr, &m_categoryReads);
         return category;
     }
 

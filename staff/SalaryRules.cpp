@@ -388,7 +388,8 @@ db::Decimal TPaymentUtil::GetStaffSalaryForYear(const TStaffKey& staff, const QD
 }
 
 QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& worker, int staffRowId, int postCode,
-                                               int staffType, const QDate& date, db::Transaction* tr)
+                                               int staffType, const QDate& date, db::Transaction* tr,
+                                               TCategoryReads* kept)
 {
     db::Transaction& t = transactionOrDefault(tr);
     QVariantMap rowParams = institutionParams(worker.Institution);
@@ -398,9 +399,24 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
             t, QStringLiteral("select k4_prof from reg_shtat where ") + staffWhere(), rowParams);
         postCode = v ? intValue(*v) : 0;
     }
-    const auto specId = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
-                                  rowParams);
-    const bool noSpeciality = !specId || isNullValue(*specId);
+    // the row's speciality (the row of that number in the worker's institution)
+    std::optional<int> speciality;
+    const auto specialityKey = std::make_pair(worker.Institution, staffRowId);
+    bool known = false;
+    if (kept)
+        if (const auto it = kept->specialities.find(specialityKey); it != kept->specialities.end()) {
+            speciality = it->second;
+            known = true;
+        }
+    if (!known) {
+        const auto specId = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
+                                        rowParams);
+        if (specId && !isNullValue(*specId))
+            speciality = intValue(*specId);
+        if (kept)
+            kept->specialities.emplace(specialityKey, speciality);
+    }
+    const bool noSpeciality = !speciality;
 
     // the newest attestation of the worker for the row's speciality
     int found = -1;
@@ -415,7 +431,7 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
                  QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"), qOwn);
         bindParams(q, workerParams(worker));
         if (!noSpeciality)
-            q.setParam(QStringLiteral("specId"), intValue(*specId));
+            q.setParam(QStringLiteral("specId"), *speciality);
         q.execute();
         if (q.next()) {
             found = isNullValue(q.value(0)) ? -1 : intValue(q.value(0));
@@ -430,8 +446,14 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
 
     category = -1;
     QString text;
-    if (const auto none = scalarValue(t, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6")))
-        text = isNullValue(*none) ? QString() : none->toString();
+    if (kept && kept->noneName) {
+        text = *kept->noneName;
+    } else {
+        if (const auto none = scalarValue(t, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6")))
+            text = isNullValue(*none) ? QString() : none->toString();
+        if (kept)
+            kept->noneName = text;
+    }
     std::unique_ptr<db::Query> qOwn;
     db::Query& q = preparedQuery(t, QStringLiteral("select kateg.dic_kateg_id, kateg.skor_nazva, attest.termin_date_to from reg_kadr_attest "
                             "attest join dic_kateg kateg on attest.dic_kateg_id = kateg.dic_kateg_id where ") +

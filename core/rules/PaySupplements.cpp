@@ -637,14 +637,16 @@ SqlCondition AppendPayKindCondition(const QString& calculationList, const SqlCon
     if (ranges.isEmpty())
         return sql;
     SqlCondition out = sql;
+    // "+ 0": the kinds are checked on the few rows the other conditions find, not looked up in
+    // the kind's index (which holds every row of the kind)
     QString condition = QStringLiteral(" and (");
     for (int i = 0; i < ranges.size(); ++i) {
         const QString low = QStringLiteral("pay_kind_low%1").arg(i);
         const QString high = QStringLiteral("pay_kind_high%1").arg(i);
         if (ranges[i].low == ranges[i].high) {
-            condition += QStringLiteral(" (k_opl.dic_opl_id = :%1) or").arg(low);
+            condition += QStringLiteral(" (k_opl.dic_opl_id + 0 = :%1) or").arg(low);
         } else {
-            condition += QStringLiteral(" (k_opl.dic_opl_id >= :%1 and k_opl.dic_opl_id <= :%2) or").arg(low, high);
+            condition += QStringLiteral(" (k_opl.dic_opl_id + 0 >= :%1 and k_opl.dic_opl_id + 0 <= :%2) or").arg(low, high);
             out.params.insert(high, ranges[i].high);
         }
         out.params.insert(low, ranges[i].low);
