@@ -72,6 +72,12 @@ struct TPayment::Kept {
 
 void TPayment::SetKeepReads(bool on) { FKept = on ? std::make_shared<Kept>() : nullptr; }
 
+void TPayment::KnowPostStaffRow(const TPostKey& post, const TStaffKey& staff)
+{
+    if (FKept)
+        FKept->postRows.insert_or_assign(post, staff);
+}
+
 TPayment::TPayment(db::Transaction* tr)
     : FTransaction(&transactionOrDefault(tr)),
       FMinimalWage{db::Decimal(0, 2), db::Decimal(0, 2)},

@@ -45,6 +45,9 @@ public:
     // list, post's staff row and row's doctor count is read once and kept for the calculator's
     // life; off (the default), every call reads afresh.
     void SetKeepReads(bool on);
+    // The staff row a post stands on, as the caller found it (a list that read the post by its
+    // row); kept only while the calculator keeps its reads.
+    void KnowPostStaffRow(const TPostKey& post, const TStaffKey& staff);
 
     // The row's salary on the date for a worker of `category` (a DIC_KATEG id); `vacant` for
     // vacant rates.

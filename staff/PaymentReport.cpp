@@ -890,6 +890,8 @@ private:
         }
         const bool nightOn = m_r.CalcAddPayment && row.night;
         for (const Post& p : posts) {
+            // the post was found on this row: the calculator need not look its row up
+            m_payment.KnowPostStaffRow(p.key, row.key);
             const int category = postCategory(row, p);
             LineValues v = postValues(row, p, category);
             if (v.rate().units <= 0)
