@@ -68,6 +68,7 @@ struct TPayment::Kept {
     std::map<int, QString> lists;
     std::map<TPostKey, TStaffKey> postRows;
     std::map<TStaffKey, bool> withDoctors;
+    std::optional<QDate> workingDate; // the one the components' sums are taken at
 };
 
 void TPayment::SetKeepReads(bool on) { FKept = on ? std::make_shared<Kept>() : nullptr; }
@@ -345,7 +346,11 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
     const TStaffKey staff = postStaffRow(post);
     const db::Decimal salary = StaffSalary(staff, category, false);
     bool named = false;
-    const SqlCondition from = GetWorkerPaymentSumSql(calculationList(payKind), post, paymentId, named);
+    const QString list = calculationList(payKind);
+    if (FKept && !FKept->workingDate)
+        FKept->workingDate = PayWorkingDate();
+    const SqlCondition from = FKept ? GetWorkerPaymentSumSql(list, post, paymentId, named, *FKept->workingDate)
+                                    : GetWorkerPaymentSumSql(list, post, paymentId, named);
     db::Decimal base(0, 2);
     if (named) {
         if (payKind == paykind::Category) {

@@ -658,13 +658,18 @@ SqlCondition AppendPayKindCondition(const QString& calculationList, const SqlCon
 
 SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
                                     bool& salaryNamed) {
+    return GetWorkerPaymentSumSql(calculationList, post, excludedComponentId, salaryNamed, PayWorkingDate());
+}
+
+SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
+                                    bool& salaryNamed, const QDate& workingDate) {
     SqlCondition from;
     from.text = QStringLiteral("from reg_kadr_opl k_opl where k_opl.reg_kadr_opl_id <> :k_excluded_id and ") +
                 postComponentsCondition(QStringLiteral("k_opl."), QStringLiteral("k_")) + QStringLiteral(" and ") +
                 validAt(QStringLiteral("k_opl."), QStringLiteral("k_date"));
     from.params = postParams(post, QStringLiteral("k_"));
     from.params.insert(QStringLiteral("k_excluded_id"), excludedComponentId);
-    from.params.insert(QStringLiteral("k_date"), dateParam(PayWorkingDate()));
+    from.params.insert(QStringLiteral("k_date"), dateParam(workingDate));
     return AppendPayKindCondition(calculationList, from, salaryNamed);
 }
 
