@@ -5,6 +5,9 @@
 //
 //   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_staff --benchmark_repetitions=3
 //
+// With VC_BENCH_DUMP=<file> it first writes every row of the staff and tariff lists (with their
+// options off and on, every text and amount) into the file, so that two builds can be compared.
+//
 // The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
 #include "bench/BenchDatabase.h"
 #include "core/db/Query.h"
@@ -13,9 +16,12 @@
 #include "staff/SalaryRecalc.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vc;
@@ -270,6 +276,63 @@ void BM_RecalculationBare(benchmark::State& state)
     state.counters["statements"] = statements;
 }
 
+// Every row of a list, its columns in name order.
+void dumpList(QTextStream& out, const QString& title, staff::TPaymentReport& r)
+{
+    r.Subdivision.Institution = env().inst;
+    r.ReportDate = env().date;
+    const QList<staff::TReportRow> rows = r.Execute();
+    out << "== " << title << ": " << rows.size() << " rows\n";
+    for (const staff::TReportRow& row : rows) {
+        out << row.style;
+        QStringList names = row.text.keys();
+        std::sort(names.begin(), names.end());
+        for (const QString& n : names)
+            out << ' ' << n << '=' << '"' << row.text.value(n) << '"';
+        names = row.value.keys();
+        std::sort(names.begin(), names.end());
+        for (const QString& n : names)
+            out << ' ' << n << '=' << row.value.value(n).toString();
+        out << '\n';
+    }
+}
+
+void dumpLists(const QString& path)
+{
+    QFile file(path);
+    if (!env().ok || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    for (const auto type : {staff::TPaymentReportType::prtStaff, staff::TPaymentReportType::prtTariff}) {
+        const QString name = type == staff::TPaymentReportType::prtStaff ? QStringLiteral("staff") : QStringLiteral("tariff");
+        {
+            staff::TPaymentReport r(type);
+            dumpList(out, name + QStringLiteral(" default"), r);
+        }
+        {
+            staff::TPaymentReport r(type);
+            r.Calculate = false;
+            dumpList(out, name + QStringLiteral(" stored"), r);
+        }
+        {
+            staff::TPaymentReport r(type);
+            r.SalaryAndIncreaseOnRate = true;
+            r.SalaryAndIncreaseSummaryOnRate = true;
+            r.DiffPayment = true;
+            r.DiffExtPayment = true;
+            r.CalcAddPayment = true;
+            r.ShowIncreasePercent = true;
+            r.ShowIncreasePercentWithValue = true;
+            r.SummaryByPayment = true;
+            r.SESReport = true;
+            r.PercentInPost = true;
+            r.EndDate = env().date.addMonths(3);
+            r.SetSummaryMode(staff::TSummaryMode::smByMedTypeWithProf);
+            dumpList(out, name + QStringLiteral(" options"), r);
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RecalculationBare)->Unit(benchmark::kMillisecond);
@@ -283,6 +346,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (const QString dump = qEnvironmentVariable("VC_BENCH_DUMP"); !dump.isEmpty())
+        dumpLists(dump);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

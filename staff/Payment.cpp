@@ -59,6 +59,26 @@ struct TPayment::Row {
     }
 };
 
+// What a calculator that keeps its reads has read: rows by key (nullopt: no such row), grade
+// salaries by date and grade, the calculation lists by kind, the posts' staff rows and the rows'
+// doctor counts.
+struct TPayment::Kept {
+    std::map<TStaffKey, std::optional<Row>> rows;
+    std::map<std::tuple<QDate, bool, int>, db::Decimal> gradeSalaries;
+    std::map<int, QString> lists;
+    std::map<TPostKey, TStaffKey> postRows;
+    std::map<TStaffKey, bool> withDoctors;
+    std::optional<QDate> workingDate; // the one the components' sums are taken at
+};
+
+void TPayment::SetKeepReads(bool on) { FKept = on ? std::make_shared<Kept>() : nullptr; }
+
+void TPayment::KnowPostStaffRow(const TPostKey& post, const TStaffKey& staff)
+{
+    if (FKept)
+        FKept->postRows.insert_or_assign(post, staff);
+}
+
 TPayment::TPayment(db::Transaction* tr)
     : FTransaction(&transactionOrDefault(tr)),
       FMinimalWage{db::Decimal(0, 2), db::Decimal(0, 2)},
@@ -96,6 +116,13 @@ db::Decimal TPayment::RoundSalary(const db::Decimal& value)
 
 bool TPayment::readRow(const TStaffKey& staff, Row& r)
 {
+    if (FKept) {
+        if (const auto it = FKept->rows.find(staff); it != FKept->rows.end()) {
+            if (it->second)
+                r = *it->second;
+            return it->second.has_value();
+        }
+    }
     std::unique_ptr<db::Query> own;
     db::Query& q = preparedQuery(*FTransaction,
                                  QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, "
@@ -105,8 +132,12 @@ bool TPayment::readRow(const TStaffKey& staff, Row& r)
                                  own);
     bindParams(q, staffParams(staff));
     q.execute();
-    if (!q.next())
+    if (!q.next()) {
+        q.close();
+        if (FKept)
+            FKept->rows.emplace(staff, std::nullopt);
         return false;
+    }
     r.key = staff;
     r.calcType = intValue(q.value(0));
     r.percent = doubleValue(q.value(1));
@@ -119,10 +150,25 @@ bool TPayment::readRow(const TStaffKey& staff, Row& r)
     r.salary1 = moneyValue(q.value(8));
     r.salaryV = moneyValue(q.value(9));
     r.addPayment = moneyValue(q.value(10));
+    q.close();
+    if (FKept)
+        FKept->rows.emplace(staff, r);
     return true;
 }
 
 db::Decimal TPayment::TariffSalary(int grade)
+{
+    if (!FKept)
+        return gradeSalary(grade);
+    const auto key = std::make_tuple(FDate, FCalculateSalary, grade);
+    if (const auto it = FKept->gradeSalaries.find(key); it != FKept->gradeSalaries.end())
+        return it->second;
+    const db::Decimal salary = gradeSalary(grade);
+    FKept->gradeSalaries.emplace(key, salary);
+    return salary;
+}
+
+db::Decimal TPayment::gradeSalary(int grade)
 {
     if (!FCalculateSalary) {
         const auto v = scalarValue(*FTransaction, QStringLiteral("select oklad from dic_tarif where dic_tarif_id = :g"),
@@ -254,21 +300,33 @@ db::Decimal TPayment::StaffMinimalSalary(const TStaffKey& staff)
 
 QString TPayment::calculationList(int payKind)
 {
+    if (FKept)
+        if (const auto it = FKept->lists.find(payKind); it != FKept->lists.end())
+            return it->second;
     const auto v = scalarValue(*FTransaction,
                                QStringLiteral("select calculation_method from dic_opl where dic_opl_id = :k"),
                                {{QStringLiteral("k"), payKind}});
-    return v && !isNullValue(*v) ? v->toString().trimmed() : QString();
+    const QString list = v && !isNullValue(*v) ? v->toString().trimmed() : QString();
+    if (FKept)
+        FKept->lists.emplace(payKind, list);
+    return list;
 }
 
 bool TPayment::countsWithDoctors(const TStaffKey& staff)
 {
+    if (FKept)
+        if (const auto it = FKept->withDoctors.find(staff); it != FKept->withDoctors.end())
+            return it->second;
     const auto v = scalarValue(*FTransaction,
                                QStringLiteral("select count(reg_shtat_id) cnt from reg_shtat where ((dic_med_prac_id = 1) "
                                               "or (dic_med_prac_id = 4) or (k_sklad = 'керівник' and (dic_med_prac_id = 2 "
                                               "or dic_med_prac_id = 5)) or (k4_prof = 2006)) and ") +
                                    staffWhere(),
                                staffParams(staff));
-    return v && intValue(*v) >= 1;
+    const bool counts = v && intValue(*v) >= 1;
+    if (FKept)
+        FKept->withDoctors.emplace(staff, counts);
+    return counts;
 }
 
 db::Decimal TPayment::CalculatePayment(const TPostKey& post, int paymentId, int category, int payKind, double percent)
@@ -285,24 +343,14 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
         return db::Decimal(0, 2);
     }
     visiting.insert(paymentId);
-    // the post's staff row
-    std::unique_ptr<db::Query> own;
-    db::Query& q = preparedQuery(*FTransaction,
-                                 QStringLiteral("select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, "
-                                                "reg_shtat_id from reg_kadr_rabota where ") +
-                                     workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"),
-                                 own);
-    bindParams(q, workerParams(post.Worker));
-    q.setParam(QStringLiteral("post"), post.Post);
-    q.execute();
-    TStaffKey staff;
-    if (q.next())
-        staff = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
-                 intValue(q.value(4))};
-    q.close();
+    const TStaffKey staff = postStaffRow(post);
     const db::Decimal salary = StaffSalary(staff, category, false);
     bool named = false;
-    const SqlCondition from = GetWorkerPaymentSumSql(calculationList(payKind), post, paymentId, named);
+    const QString list = calculationList(payKind);
+    if (FKept && !FKept->workingDate)
+        FKept->workingDate = PayWorkingDate();
+    const SqlCondition from = FKept ? GetWorkerPaymentSumSql(list, post, paymentId, named, *FKept->workingDate)
+                                    : GetWorkerPaymentSumSql(list, post, paymentId, named);
     db::Decimal base(0, 2);
     if (named) {
         if (payKind == paykind::Category) {
@@ -336,6 +384,31 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
     }
     visiting.remove(paymentId);
     return RoundDecimal(exactPercent(DecimalAdd(others, base), percent), 2);
+}
+
+// The staff row a post stands on; an empty key when the post is not found.
+TStaffKey TPayment::postStaffRow(const TPostKey& post)
+{
+    if (FKept)
+        if (const auto it = FKept->postRows.find(post); it != FKept->postRows.end())
+            return it->second;
+    std::unique_ptr<db::Query> own;
+    db::Query& q = preparedQuery(*FTransaction,
+                                 QStringLiteral("select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, "
+                                                "reg_shtat_id from reg_kadr_rabota where ") +
+                                     workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"),
+                                 own);
+    bindParams(q, workerParams(post.Worker));
+    q.setParam(QStringLiteral("post"), post.Post);
+    q.execute();
+    TStaffKey staff;
+    if (q.next())
+        staff = {{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
+                 intValue(q.value(4))};
+    q.close();
+    if (FKept)
+        FKept->postRows.emplace(post, staff);
+    return staff;
 }
 
 db::Decimal TPayment::CalculateVacantPayment(const TStaffKey& staff, int category, int payKind, double percent)

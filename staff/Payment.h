@@ -20,6 +20,9 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace vc::db {
 class Transaction;
@@ -38,6 +41,13 @@ public:
     bool CalculateSalary() const { return FCalculateSalary; }
     void SetCalculateSalary(bool on) { FCalculateSalary = on; }
     const TMinimalWage& MinimalWage();
+    // In a run that writes nothing (a list), each staff row, grade salary of a date, calculation
+    // list, post's staff row and row's doctor count is read once and kept for the calculator's
+    // life; off (the default), every call reads afresh.
+    void SetKeepReads(bool on);
+    // The staff row a post stands on, as the caller found it (a list that read the post by its
+    // row); kept only while the calculator keeps its reads.
+    void KnowPostStaffRow(const TPostKey& post, const TStaffKey& staff);
 
     // The row's salary on the date for a worker of `category` (a DIC_KATEG id); `vacant` for
     // vacant rates.
@@ -79,11 +89,14 @@ private:
     bool readRow(const TStaffKey& staff, Row& row);
     db::Decimal staffSalary(const TStaffKey& staff, int category, bool vacant, QList<TStaffKey>& path);
     db::Decimal averageGradeSalary(const Row& row);
+    db::Decimal gradeSalary(int grade);
     bool countsWithDoctors(const TStaffKey& staff);
     db::Decimal postPayment(const TPostKey& post, int paymentId, int category, int payKind, double percent,
                             QSet<int>& visiting);
     db::Decimal vacantPayment(const TStaffKey& staff, int category, int payKind, double percent, QSet<int>& visiting);
     QString calculationList(int payKind);
+    TStaffKey postStaffRow(const TPostKey& post);
+    struct Kept;
 
     db::Transaction* FTransaction;
     TMinimalWage FMinimalWage;
@@ -91,6 +104,7 @@ private:
     bool FAverageOthersSalary = true;
     bool FAverageMedicalSalary = true;
     QDate FDate;
+    std::shared_ptr<Kept> FKept; // the reads kept with SetKeepReads
 };
 
 } // namespace vc::staff

@@ -190,6 +190,7 @@ public:
     {
         m_payment.SetDate(r.ReportDate.isValid() ? r.ReportDate : PayWorkingDate());
         m_payment.SetCalculateSalary(r.Calculate);
+        m_payment.SetKeepReads(true); // a list writes nothing
         m_tempFreeByWorker = TSettings::GetInstance()->intValue(TIniSetting::vl4TempVacanciesCalculatingMethod) == 1;
         for (const Column& c : columnsFor(r, type))
             if (c.summed)
@@ -580,13 +581,19 @@ private:
     {
         if (IsOthersTariffRow(row.staffType, row.k4) || row.staffType == 0 || row.staffType == 3)
             return QString();
+        if (const auto it = m_categoryNames.constFind(category); it != m_categoryNames.constEnd())
+            return *it;
         auto v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id > 0 and "
                                                   "dic_kateg_id = :k"),
                              {{QStringLiteral("k"), category}});
         if (!v || isNullValue(*v) || v->toString().isEmpty())
             v = scalarValue(m_tr, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6"));
-        return v && !isNullValue(*v) ? v->toString() : QString();
+        const QString name = v && !isNullValue(*v) ? v->toString() : QString();
+        m_categoryNames.insert(category, name);
+        return name;
     }
+    QHash<int, QString> m_categoryNames; // the short names of the categories met
+    TPaymentUtil::TCategoryReads m_categoryReads;
 
     QString tariffText(const StaffRowInfo& row, int category, bool vacant)
     {
@@ -657,7 +664,7 @@ private:
     {
         int category = -1;
         TPaymentUtil::GetQualificationCategory(category, p.key.Worker, row.key.Staff, row.k4, row.staffType,
-                                               m_payment.Date(), &m_tr);
+                                               m_payment.Date(), &m_tr, &m_categoryReads);
         return category;
     }
 
@@ -692,7 +699,9 @@ private:
                                 "and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d)") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
+                 // sorted after the post's few rows are found: ordering by the bare column lets the
+                 // engine walk the whole table in the kind's index order
+                 QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
         q.setParam(QStringLiteral("r"), p.key.Worker.Institution.Region);
         q.setParam(QStringLiteral("g"), p.key.Worker.Institution.Group);
         q.setParam(QStringLiteral("t"), p.key.Worker.Institution.Territory);
@@ -738,7 +747,9 @@ private:
                  QStringLiteral(" and o.opl_from is not null and o.opl_from <= :d and (o.opl_to is null or "
                                 "o.opl_to > :d) and o.salary_list = 1") +
                  (m_r.SelectedPayment > 0 ? QStringLiteral(" and o.dic_opl_id = :selected") : QString()) +
-                 QStringLiteral(" order by o.dic_opl_id"), qOwn);
+                 // sorted after the post's few rows are found: ordering by the bare column lets the
+                 // engine walk the whole table in the kind's index order
+                 QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
         bindParams(q, staffParams(row.key));
         q.setParam(QStringLiteral("d"), m_payment.Date());
         if (m_r.SelectedPayment > 0)
@@ -879,6 +890,8 @@ private:
         }
         const bool nightOn = m_r.CalcAddPayment && row.night;
         for (const Post& p : posts) {
+            // the post was found on this row: the calculator need not look its row up
+            m_payment.KnowPostStaffRow(p.key, row.key);
             const int category = postCategory(row, p);
             LineValues v = postValues(row, p, category);
             if (v.rate().units <= 0)

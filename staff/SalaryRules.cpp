@@ -388,7 +388,8 @@ db::Decimal TPaymentUtil::GetStaffSalaryForYear(const TStaffKey& staff, const QD
 }
 
 QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& worker, int staffRowId, int postCode,
-                                               int staffType, const QDate& date, db::Transaction* tr)
+                                               int staffType, const QDate& date, db::Transaction* tr,
+                                               TCategoryReads* kept)
 {
     db::Transaction& t = transactionOrDefault(tr);
     QVariantMap rowParams = institutionParams(worker.Institution);
@@ -398,29 +399,59 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
             t, QStringLiteral("select k4_prof from reg_shtat where ") + staffWhere(), rowParams);
         postCode = v ? intValue(*v) : 0;
     }
-    const auto specId = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
-                                  rowParams);
-    const bool noSpeciality = !specId || isNullValue(*specId);
+    // the row's speciality (the row of that number in the worker's institution)
+    std::optional<int> speciality;
+    const auto specialityKey = std::make_pair(worker.Institution, staffRowId);
+    bool known = false;
+    if (kept)
+        if (const auto it = kept->specialities.find(specialityKey); it != kept->specialities.end()) {
+            speciality = it->second;
+            known = true;
+        }
+    if (!known) {
+        const auto specId = scalarValue(t, QStringLiteral("select dic_spec_id from reg_shtat where ") + staffWhere(),
+                                        rowParams);
+        if (specId && !isNullValue(*specId))
+            speciality = intValue(*specId);
+        if (kept)
+            kept->specialities.emplace(specialityKey, speciality);
+    }
+    const bool noSpeciality = !speciality;
 
-    // the newest attestation of the worker for the row's speciality
+    // the newest attestation of the worker for the row's speciality, with its category as the
+    // dictionary has it (none when the dictionary lacks it)
     int found = -1;
-    int attestationId = -1;
+    bool attested = false;
+    int held = -1;
+    QString heldName;
+    QDate until;
     {
         std::unique_ptr<db::Query> qOwn;
-        db::Query& q = preparedQuery(t, QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest where ") +
-                 workerWhere() +
-                 (noSpeciality ? QStringLiteral(" and dic_spec_id is null") : QStringLiteral(" and dic_spec_id = :specId")) +
-                 QStringLiteral(" order by ATTEST_NAKAZ_DATE desc nulls last, TERMIN_DATE_TO desc nulls last"), qOwn);
+        db::Query& q = preparedQuery(t, QStringLiteral("select first 1 a.dic_kateg_id, a.reg_kadr_attest_id, k.dic_kateg_id, "
+                                                       "k.skor_nazva, a.termin_date_to from reg_kadr_attest a left join "
+                                                       "dic_kateg k on k.dic_kateg_id = a.dic_kateg_id where ") +
+                 workerWhere(QStringLiteral("a.")) +
+                 // the worker's key finds his few attestations; the speciality's index would read
+                 // those of every worker with the speciality
+                 (noSpeciality ? QStringLiteral(" and a.dic_spec_id + 0 is null") : QStringLiteral(" and a.dic_spec_id + 0 = :specId")) +
+                 QStringLiteral(" order by a.ATTEST_NAKAZ_DATE desc nulls last, a.TERMIN_DATE_TO desc nulls last"), qOwn);
         bindParams(q, workerParams(worker));
         if (!noSpeciality)
-            q.setParam(QStringLiteral("specId"), intValue(*specId));
+            q.setParam(QStringLiteral("specId"), *speciality);
         q.execute();
         if (q.next()) {
             found = isNullValue(q.value(0)) ? -1 : intValue(q.value(0));
-            attestationId = intValue(q.value(1));
+            attested = !isNullValue(q.value(2));
+            if (attested) {
+                held = intValue(q.value(2));
+                heldName = q.value(3).toString();
+                const QVariant v = q.value(4);
+                until = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            }
         } else if (staffType != 3 && staffType != 6) {
             found = DefaultPostCategory;
         }
+        q.close();
     }
     category = found;
     if (staffType == 3 || (staffType == 6 && !IsDoctorLikePost(postCode)))
@@ -428,21 +459,18 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
 
     category = -1;
     QString text;
-    if (const auto none = scalarValue(t, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6")))
-        text = isNullValue(*none) ? QString() : none->toString();
-    std::unique_ptr<db::Query> qOwn;
-    db::Query& q = preparedQuery(t, QStringLiteral("select kateg.dic_kateg_id, kateg.skor_nazva, attest.termin_date_to from reg_kadr_attest "
-                            "attest join dic_kateg kateg on attest.dic_kateg_id = kateg.dic_kateg_id where ") +
-             workerWhere(QStringLiteral("attest.")) + QStringLiteral(" and attest.reg_kadr_attest_id = :attest"), qOwn);
-    bindParams(q, workerParams(worker));
-    q.setParam(QStringLiteral("attest"), attestationId);
-    q.execute();
-    if (q.next()) {
-        const QDate until = q.asDate(QStringLiteral("termin_date_to"));
-        if (!until.isValid() || until > date) {
-            category = intValue(q.value(0));
-            text = category == 1 && staffType == 4 ? QStringLiteral("провізор-спец.") : q.value(1).toString();
-        }
+    if (kept && kept->noneName) {
+        text = *kept->noneName;
+    } else {
+        if (const auto none = scalarValue(t, QStringLiteral("select skor_nazva from dic_kateg where dic_kateg_id = 6")))
+            text = isNullValue(*none) ? QString() : none->toString();
+        if (kept)
+            kept->noneName = text;
+    }
+    // the attestation's category while its term runs
+    if (attested && (!until.isValid() || until > date)) {
+        category = held;
+        text = category == 1 && staffType == 4 ? QStringLiteral("провізор-спец.") : heldName;
     }
     return text;
 }

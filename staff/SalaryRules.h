@@ -18,6 +18,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace vc::db {
 class Transaction;
@@ -77,10 +80,18 @@ public:
     static db::Decimal GetStaffSalaryForYear(const TStaffKey& staff, const QDate& date, int incTariff, bool mvalue,
                                              db::Transaction* tr = nullptr);
 
+    // What GetQualificationCategory reads that stays the same through a run writing nothing (a
+    // list): the staff rows' specialities and the short name of "no category".
+    struct TCategoryReads {
+        std::map<std::pair<TInstitutionKey, int>, std::optional<int>> specialities;
+        std::optional<QString> noneName;
+    };
     // The qualification category of the worker on a staff row on the date: its short name;
-    // `category` receives its DIC_KATEG id or -1. `postCode` -1 reads it from the row.
+    // `category` receives its DIC_KATEG id or -1. `postCode` -1 reads it from the row. With
+    // `kept`, those reads are made once and kept there.
     static QString GetQualificationCategory(int& category, const TWorkerKey& worker, int staffRowId, int postCode,
-                                            int staffType, const QDate& date, db::Transaction* tr = nullptr);
+                                            int staffType, const QDate& date, db::Transaction* tr = nullptr,
+                                            TCategoryReads* kept = nullptr);
     // Grades to add for the category of the post's worker on its staff row.
     static int GetIncTarif(const TPostKey& post, const QDate& date, db::Transaction* tr = nullptr);
     // DIC_DOLGNOST.DIC_TARIF_ID of a post code; 0 when absent.

@@ -116,6 +116,7 @@ db::Query& TStatementCache::query(db::Transaction& tr, const QString& sql)
     std::unique_ptr<db::Query>& q = m_queries[sql];
     if (!q) {
         q = std::make_unique<db::Query>(m_database, tr);
+        q->setKeepPrepared(true); // the next run of the same statement finds it prepared
         q->prepare(sql);
     } else {
         q->close();

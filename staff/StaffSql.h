@@ -40,7 +40,8 @@ QVariantMap workerParams(const TWorkerKey& key, const QString& prefix = QString(
 
 // The prepared statements of one run (a list, a recalculation): while an object of this class
 // lives, the statements run through scalarValue and preparedQuery on its database are prepared
-// once and kept, and freed with it. Runs nest; the innermost serves.
+// once and kept, and handed back to the database with it (Query::setKeepPrepared), so that the
+// next run finds them prepared. Runs nest; the innermost serves.
 class TStatementCache {
 public:
     explicit TStatementCache(db::Database& database);

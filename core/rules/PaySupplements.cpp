@@ -637,14 +637,16 @@ SqlCondition AppendPayKindCondition(const QString& calculationList, const SqlCon
     if (ranges.isEmpty())
         return sql;
     SqlCondition out = sql;
+    // "+ 0": the kinds are checked on the few rows the other conditions find, not looked up in
+    // the kind's index (which holds every row of the kind)
     QString condition = QStringLiteral(" and (");
     for (int i = 0; i < ranges.size(); ++i) {
         const QString low = QStringLiteral("pay_kind_low%1").arg(i);
         const QString high = QStringLiteral("pay_kind_high%1").arg(i);
         if (ranges[i].low == ranges[i].high) {
-            condition += QStringLiteral(" (k_opl.dic_opl_id = :%1) or").arg(low);
+            condition += QStringLiteral(" (k_opl.dic_opl_id + 0 = :%1) or").arg(low);
         } else {
-            condition += QStringLiteral(" (k_opl.dic_opl_id >= :%1 and k_opl.dic_opl_id <= :%2) or").arg(low, high);
+            condition += QStringLiteral(" (k_opl.dic_opl_id + 0 >= :%1 and k_opl.dic_opl_id + 0 <= :%2) or").arg(low, high);
             out.params.insert(high, ranges[i].high);
         }
         out.params.insert(low, ranges[i].low);
@@ -656,13 +658,18 @@ SqlCondition AppendPayKindCondition(const QString& calculationList, const SqlCon
 
 SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
                                     bool& salaryNamed) {
+    return GetWorkerPaymentSumSql(calculationList, post, excludedComponentId, salaryNamed, PayWorkingDate());
+}
+
+SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
+                                    bool& salaryNamed, const QDate& workingDate) {
     SqlCondition from;
     from.text = QStringLiteral("from reg_kadr_opl k_opl where k_opl.reg_kadr_opl_id <> :k_excluded_id and ") +
                 postComponentsCondition(QStringLiteral("k_opl."), QStringLiteral("k_")) + QStringLiteral(" and ") +
                 validAt(QStringLiteral("k_opl."), QStringLiteral("k_date"));
     from.params = postParams(post, QStringLiteral("k_"));
     from.params.insert(QStringLiteral("k_excluded_id"), excludedComponentId);
-    from.params.insert(QStringLiteral("k_date"), dateParam(PayWorkingDate()));
+    from.params.insert(QStringLiteral("k_date"), dateParam(workingDate));
     return AppendPayKindCondition(calculationList, from, salaryNamed);
 }
 

@@ -118,6 +118,9 @@ SqlCondition AppendPayKindCondition(const QString& calculationList, const SqlCon
 // valid at the working date, restricted to the kinds of the list.
 SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
                                     bool& salaryNamed);
+// The same at a working date the caller has read (PayWorkingDate) and keeps through its run.
+SqlCondition GetWorkerPaymentSumSql(const QString& calculationList, const TPostKey& post, int excludedComponentId,
+                                    bool& salaryNamed, const QDate& workingDate);
 
 // The amount of a percentage-based component: (sum of the listed components + base) × percent
 // / 100, rounded by vlRoundBonusesMethod. The base is the salary when the list names it (for

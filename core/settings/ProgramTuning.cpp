@@ -37,6 +37,7 @@ bool execCommitted(db::Database &database, const QString &where, const QString &
 QDate GetSystemDate(db::Database &database) {
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
+    q.setKeepPrepared(true); // read again and again by the pay rules
     q.setSql(QStringLiteral("select SYST_DATE from prg_tuning"));
     const QVariant v = q.scalar();
     tr.commit();

@@ -134,6 +134,13 @@ private slots:
         p.SetDate(kDatePayment);
         p.SetCalculateSalary(calculate);
         QCOMPARE(p.StaffSalary({kHospitalPayment, rowId}, category, vacant).toString(), expected);
+        // a calculator keeping its reads: the same the first time and from what it kept
+        TPayment kept;
+        kept.SetDate(kDatePayment);
+        kept.SetCalculateSalary(calculate);
+        kept.SetKeepReads(true);
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(kept.StaffSalary({kHospitalPayment, rowId}, category, vacant).toString(), expected);
     }
 
     void vacantPayment_data()
@@ -170,6 +177,12 @@ private slots:
         p.SetDate(kDatePayment);
         p.SetCalculateSalary(calculate);
         QCOMPARE(p.CalculateVacantPayment({kHospitalPayment, rowId}, 0, kind, percent).toString(), expected);
+        TPayment kept;
+        kept.SetDate(kDatePayment);
+        kept.SetCalculateSalary(calculate);
+        kept.SetKeepReads(true);
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(kept.CalculateVacantPayment({kHospitalPayment, rowId}, 0, kind, percent).toString(), expected);
     }
 
     void postPayment_data()
@@ -198,6 +211,14 @@ private slots:
         p.SetCalculateSalary(calculate);
         QCOMPARE(p.CalculatePayment({{kHospitalPayment, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent).toString(),
                  expected);
+        TPayment kept;
+        kept.SetDate(kDatePayment);
+        kept.SetCalculateSalary(calculate);
+        kept.SetKeepReads(true);
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(kept.CalculatePayment({{kHospitalPayment, 7}, 1}, componentId, calculate ? 4 : 0, kind, percent)
+                         .toString(),
+                     expected);
     }
 
     void minimalSalaryAndHeadDictionary()

@@ -252,6 +252,15 @@ private slots:
             TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, 5, postCode, staffType, date);
         QCOMPARE(got, category);
         QCOMPARE(text, name);
+        // a run keeping the row's speciality and the name of "no category": the same, read or kept
+        TPaymentUtil::TCategoryReads kept;
+        for (int pass = 0; pass < 2; ++pass) {
+            int again = 0;
+            QCOMPARE(TPaymentUtil::GetQualificationCategory(again, {kHospitalSalaryrules, 7}, 5, postCode, staffType,
+                                                            date, nullptr, &kept),
+                     name);
+            QCOMPARE(again, category);
+        }
     }
 
     void categoryWithoutAttestationForTheSpeciality()
@@ -260,6 +269,16 @@ private slots:
         int got = 0;
         QCOMPARE(TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, 6, -1, 1, kDateSalaryrules), QString::fromUtf8("б/к"));
         QCOMPARE(got, -1);
+        // kept reads: the row without a speciality stays without one; row 5's speciality apart
+        // (its highest category in force the day before its term ends)
+        TPaymentUtil::TCategoryReads kept;
+        for (const int row : {6, 5, 6}) {
+            got = 0;
+            const QString text = TPaymentUtil::GetQualificationCategory(got, {kHospitalSalaryrules, 7}, row, -1, 1,
+                                                                        QDate(2026, 5, 31), nullptr, &kept);
+            QCOMPARE(got, row == 6 ? -1 : 4);
+            QCOMPARE(text, row == 6 ? QString::fromUtf8("б/к") : QString::fromUtf8("Вища"));
+        }
     }
 
     void tariffGridCheckAndRewrite()
