@@ -28,8 +28,8 @@ def main():
         sys.exit(__doc__ or "alternate.py ROUNDS BINARY SIDE...")
     rounds, binary = int(sys.argv[1]), sys.argv[2]
     sides = []
-    for spec in sys.argv[3:]:
-        label, rest = spec.split("=", 1)
+    for side in sys.argv[3:]:
+        label, rest = side.split("=", 1)
         rest, _, database = rest.partition("%")
         name, _, libraries = rest.partition("@")
         sides.append((label, name, libraries, database))
