@@ -34,37 +34,8 @@ QString rate(const QVariant& v) {
     return QString::number(d, 'g', 12);
 }
 
-QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next())
-        out.append(q.row());
-    return out;
-}
 
-QVariant scalar(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    const auto r = rows(d, sql, params);
-    return r.isEmpty() ? QVariant() : r.front().value(0);
-}
 
-void exec(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-    q.execute();
-    tr.commit();
-}
 
 QVariantMap keyParams(const TInstitutionKey& k, int id) {
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
@@ -76,16 +47,16 @@ const QString kWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g
 // What the run wrote: statuses, counters and post rows, as one text to compare.
 QString snapshot(db::Database& d) {
     QString s;
-    for (const auto& r : rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+    for (const auto& r : test::SelectRows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                                 "dic_stan_zapisi_id from reg_kadr_pd order by 1, 2, 3, 4, 5")))
         s += r.value(4).toString() + QLatin1Char(':') + r.value(5).toString() + QLatin1Char(';');
-    for (const auto& r : rows(d, QStringLiteral("select reg_shtat_id, stavka_zan, stavka_svob, stavka_zan_dek, stavka_zan_sum, "
+    for (const auto& r : test::SelectRows(d, QStringLiteral("select reg_shtat_id, stavka_zan, stavka_svob, stavka_zan_dek, stavka_zan_sum, "
                                                 "stavka_fiz, stavka_fiz_20 from reg_shtat order by dic_oblast_id, gruppa, "
                                                 "territoriy, nom_ustan, reg_shtat_id")))
         for (const QVariant& v : r)
             s += rate(v) + QLatin1Char(',');
-    s += scalar(d, QStringLiteral("select count(*) from reg_kadr_rabota")).toString();
-    s += QLatin1Char('/') + scalar(d, QStringLiteral("select count(*) from reg_kadr_rabota where tab_nom is null")).toString();
+    s += test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota")).toString();
+    s += QLatin1Char('/') + test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where tab_nom is null")).toString();
     return s;
 }
 
@@ -131,8 +102,8 @@ private slots:
         options.historyYears = 2;
         options.referenceDate = kToday;
         demo::fillDemo(*d, options);
-        exec(*d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
-        for (const auto& r : rows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+        test::ExecuteCommitted(*d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+        for (const auto& r : test::SelectRows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
                                                      "order by 1, 2, 3, 4")))
             institutions.append({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
         QVERIFY(institutions.size() >= 2);
@@ -167,7 +138,7 @@ private slots:
         };
         // a worker without a required field, and a doctor whose attestation for the main post ran out
         QList<int> candidates;
-        for (const auto& r : rows(*d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd") + kWhere +
+        for (const auto& r : test::SelectRows(*d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd") + kWhere +
                                           QStringLiteral(" and dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"),
                                   keyParams(home, 0)))
             if (quiet(r[0].toInt()))
@@ -177,8 +148,8 @@ private slots:
         for (int w : candidates) {
             QVariantMap p = keyParams(home, w);
             p.insert(QStringLiteral("today"), kToday);
-            if (scalar(*d, QStringLiteral("select dic_med_prac_id2 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p).toInt() == 1 &&
-                scalar(*d, QStringLiteral("select count(*) from reg_kadr_attest") + kWhere +
+            if (test::SelectValue(*d, QStringLiteral("select dic_med_prac_id2 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p).toInt() == 1 &&
+                test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_attest") + kWhere +
                                       QStringLiteral(" and reg_kadr_pd_id = :id and termin_date_to >= :today"),
                        p).toInt() > 0) {
                 doctor = w;
@@ -187,40 +158,40 @@ private slots:
         }
         QVERIFY2(doctor > 0, "the demo has a doctor with a valid attestation");
         const int noSex = candidates.front() == doctor ? candidates.at(1) : candidates.front();
-        exec(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, noSex));
         // (his attestations and courses all six years older: each attestation with its order and
         // term, each course as long before it as it was)
-        exec(*d, QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set attest_nakaz_date = dateadd(-6 year to attest_nakaz_date), "
                                 "attest_date = dateadd(-6 year to attest_date), termin_date_to = dateadd(-6 year to "
                                 "termin_date_to)") +
                      kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, doctor));
-        exec(*d, QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_kval set prohod_date_from = dateadd(-6 year to prohod_date_from), "
                                 "prohod_date_to = dateadd(-6 year to prohod_date_to)") +
                      kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, doctor));
         // a staff row whose posts take more than its rates, and one whose counters disagree
-        const auto staff = rows(*d, QStringLiteral("select reg_shtat_id, stavka, stavka_zan from reg_shtat") + kWhere +
+        const auto staff = test::SelectRows(*d, QStringLiteral("select reg_shtat_id, stavka, stavka_zan from reg_shtat") + kWhere +
                                         QStringLiteral(" and stavka_zan >= 1 and stavka_zan = stavka order by reg_shtat_id"),
                                 keyParams(home, 0));
         QVERIFY(staff.size() >= 2);
         const int over = staff[0][0].toInt(), counted = staff[1][0].toInt();
         QVERIFY(linesOf(clean, TVerifyProtocolLine::Staff, home, over).isEmpty());
         QVERIFY(linesOf(clean, TVerifyProtocolLine::Staff, home, counted).isEmpty());
-        exec(*d, QStringLiteral("update reg_shtat set stavka = stavka - 0.25") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set stavka = stavka - 0.25") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
              keyParams(home, over));
         const QString rightZan = rate(staff[1][2]);
-        exec(*d, QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kWhere +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + kWhere +
                      QStringLiteral(" and reg_shtat_id = :id"),
              keyParams(home, counted));
 
         // check only: every fault once, nothing else new for the planted records, nothing written
         const QString before = snapshot(*d);
-        const int logBefore = scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt();
+        const int logBefore = test::SelectValue(*d, QStringLiteral("select count(*) from reg_log")).toInt();
         const TRegisterVerification check = run(true, home);
         QCOMPARE(snapshot(*d), before);
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
         struct Expected {
             TVerifyProtocolLine::Register reg;
             int id;
@@ -260,15 +231,15 @@ private slots:
         const QString auditOfRun = QStringLiteral("select count(*) from reg_log where table_name = 'VERIFICATION' and name "
                                                   "containing 'змінено значень: %1'")
                                        .arg(check.Changes().size());
-        const int auditBefore = scalar(*d, auditOfRun).toInt();
+        const int auditBefore = test::SelectValue(*d, auditOfRun).toInt();
         const TRegisterVerification done = run(false, home);
         QCOMPARE(done.Changes().size(), check.Changes().size());
-        QCOMPARE(rate(scalar(*d, QStringLiteral("select stavka_zan from reg_shtat") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
+        QCOMPARE(rate(test::SelectValue(*d, QStringLiteral("select stavka_zan from reg_shtat") + kWhere + QStringLiteral(" and reg_shtat_id = :id"),
                              keyParams(home, counted))),
                  rightZan);
-        QCOMPARE(scalar(*d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
-        QCOMPARE(scalar(*d, auditOfRun).toInt(), auditBefore + 1);
-        QVERIFY(scalar(*d, QStringLiteral("select count(*) from reg_log where table_name = 'REG_SHTAT'")).toInt() > 0);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
+        QCOMPARE(test::SelectValue(*d, auditOfRun).toInt(), auditBefore + 1);
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from reg_log where table_name = 'REG_SHTAT'")).toInt() > 0);
         // the faults the run cannot mend stay reported; the repaired row is quiet now
         const TRegisterVerification after = run(true, home);
         QVERIFY(after.Changes().isEmpty());
@@ -280,7 +251,7 @@ private slots:
     // worker's status was corrected) leaves everything as it was.
     void brokenRunChangesNothing() {
         const TInstitutionKey home = institutions.front();
-        const int worker = scalar(*d, QStringLiteral("select first 1 k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
+        const int worker = test::SelectValue(*d, QStringLiteral("select first 1 k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
                                           QStringLiteral(" and k.dic_stan_zapisi_id = 0 and exists (select 1 from reg_kadr_rabota r "
                                                          "where r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
                                                          "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
@@ -288,9 +259,9 @@ private slots:
                                   keyParams(home, 0))
                                .toInt();
         QVERIFY(worker > 0);
-        exec(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, worker));
-        exec(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3 where reg_shtat_id = (select min(reg_shtat_id) "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3 where reg_shtat_id = (select min(reg_shtat_id) "
                                 "from reg_shtat") + kWhere + QStringLiteral(")") +
                      QStringLiteral(" and dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n"),
              keyParams(home, 0));
@@ -322,7 +293,7 @@ private slots:
         QVERIFY(thrown);
         QVERIFY(v.Changes().isEmpty());
         QCOMPARE(snapshot(*d), before);
-        QCOMPARE(scalar(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kWhere +
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kWhere +
                                 QStringLiteral(" and reg_kadr_pd_id = :id"),
                         keyParams(home, worker))
                      .toInt(),
@@ -348,7 +319,7 @@ private slots:
     // and nothing but what the fault explains changes in his lines.
     void educationAndQualification() {
         const TInstitutionKey home = institutions.front();
-        exec(*d, QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (70, 'Сестринська справа') "
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (70, 'Сестринська справа') "
                                 "matching (dic_spec_dipl_id)"));
         auto codes = [&](const TRegisterVerification& v, int worker) {
             QMap<int, QString> out;
@@ -359,7 +330,7 @@ private slots:
         // workers of the type with a main education and courses, one for each case
         auto workersOfType = [&](int type) {
             QList<int> out;
-            for (const auto& r : rows(*d, QStringLiteral("select k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
+            for (const auto& r : test::SelectRows(*d, QStringLiteral("select k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
                                               QStringLiteral(" and k.dic_stan_zapisi_id = 0 and k.dic_med_prac_id2 = :id and "
                                                              "k.reg_kadr_obraz_id is not null and k.narodg_date is not null and "
                                                              "exists (select 1 from reg_kadr_kval c where c.dic_oblast_id = "
@@ -402,7 +373,7 @@ private slots:
         };
         const TRegisterVerification before = run(true, home);
         for (const Case& c : cases)
-            exec(*d, c.plant, keyParams(home, c.worker));
+            test::ExecuteCommitted(*d, c.plant, keyParams(home, c.worker));
         const TRegisterVerification after = run(true, home);
         for (const Case& c : cases) {
             const QMap<int, QString> was = codes(before, c.worker), now = codes(after, c.worker);
@@ -420,7 +391,7 @@ private slots:
     // run rewrites the term, lists it, and a check-only run writes nothing.
     void attestationTermRewritten() {
         const TInstitutionKey home = institutions.front();
-        const auto found = rows(*d, QStringLiteral("select first 1 a.reg_kadr_pd_id, a.reg_kadr_attest_id, a.termin_date_to from "
+        const auto found = test::SelectRows(*d, QStringLiteral("select first 1 a.reg_kadr_pd_id, a.reg_kadr_attest_id, a.termin_date_to from "
                                                    "reg_kadr_attest a join dic_spec s on s.dic_spec_id = a.dic_spec_id where "
                                                    "a.dic_oblast_id = :r and a.gruppa = :g and a.territoriy = :t and a.nom_ustan = :n "
                                                    "and s.dic_med_prac_id in (1, 2) and a.kategoriya_tip in ('присвоєна', "
@@ -432,7 +403,7 @@ private slots:
         key.insert(QStringLiteral("a"), found[0][1]);
         const QString ofAttestation = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a");
         const QDate right = found[0][2].toDate();
-        exec(*d, QStringLiteral("update reg_kadr_attest set termin_date_to = dateadd(1 day to termin_date_to)") + ofAttestation, key);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set termin_date_to = dateadd(1 day to termin_date_to)") + ofAttestation, key);
         auto listed = [&](const TRegisterVerification& v) {
             QStringList out;
             for (const TVerifyChange& c : v.Changes())
@@ -445,9 +416,9 @@ private slots:
                                  QStringLiteral(" TERMIN_DATE_TO ") + right.addDays(1).toString(QStringLiteral("dd.MM.yyyy")) +
                                  QStringLiteral("->") + right.toString(QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(listed(run(true, home)), QStringList{expected});
-        QCOMPARE(scalar(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right.addDays(1));
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right.addDays(1));
         QCOMPARE(listed(run(false, home)), QStringList{expected});
-        QCOMPARE(scalar(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select termin_date_to from reg_kadr_attest") + ofAttestation, key).toDate(), right);
         QVERIFY(listed(run(true, home)).isEmpty());
     }
 
@@ -477,7 +448,7 @@ private slots:
         const TInstitutionKey home = institutions.front();
         // a doctor's attestation that passes every check: a category, its term from its order,
         // the issuer from the dictionary, a speciality of doctors, no course in its speciality
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 a.reg_kadr_pd_id, a.reg_kadr_attest_id, a.dic_kateg_id, a.kategoriya_tip, "
                                "a.a_organ_txt, a.attest_date from reg_kadr_attest a join dic_spec s on s.dic_spec_id = "
                                "a.dic_spec_id join reg_kadr_pd k on (k.dic_oblast_id = a.dic_oblast_id and k.gruppa = a.gruppa "
@@ -504,7 +475,7 @@ private slots:
             return out;
         };
         const QStringList before = codes(run(true, home));
-        exec(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set ") + setup + ofAttestation, key);
         const TRegisterVerification after = run(true, home);
         QStringList added = codes(after);
         for (const QString& c : before)
@@ -515,7 +486,7 @@ private slots:
         back.insert(QStringLiteral("tip"), found[0][3]);
         back.insert(QStringLiteral("o"), found[0][4]);
         back.insert(QStringLiteral("at"), found[0][5]);
-        exec(*d, QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, a_organ_txt = :o, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_attest set dic_kateg_id = :k, kategoriya_tip = :tip, a_organ_txt = :o, "
                                 "attest_date = :at") + ofAttestation,
              back);
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
@@ -571,7 +542,7 @@ private slots:
         QFETCH(QString, expected);
         const TInstitutionKey home = institutions.front();
         // a working card's only post: permanent, on its own staff schedule, from the day of hire
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, "
                                "r.nakaz_nom0, r.nakaz_data0, r.priyiom_date_on, r.nazva_med_prac, k.tab_nom, k.fio from reg_kadr_rabota r join reg_kadr_pd k on "
                                "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
@@ -600,14 +571,14 @@ private slots:
             return out;
         };
         const QStringList before = codes(run(true, home));
-        exec(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set ") + setup + ofPost, key);
         const TRegisterVerification planted = run(true, home);
         QStringList added = codes(planted);
         QVariantMap back = key;
         const char* columns[] = {"za", "post", "v", "nom0", "data0", "on", "med"};
         for (int i = 0; i < 7; ++i)
             back.insert(QLatin1String(columns[i]), found[0][2 + i]);
-        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, reg_kadr_pd_id_v = :v, "
                                 "nakaz_nom0 = :nom0, nakaz_data0 = :data0, priyiom_date_on = :on, nazva_med_prac = :med, "
                                 "stan_zapisi = '1', dic_tip_sumis_id = 0") + ofPost,
              back);
@@ -637,7 +608,7 @@ private slots:
         QFETCH(QString, alone);
         const TInstitutionKey home = institutions.front(), later = institutions.back();
         QVERIFY(home < later);
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.za_osn, r.postiyno from reg_kadr_rabota r "
                                "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy "
                                "= r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where "
@@ -646,7 +617,7 @@ private slots:
                                "and r.reg_kadr_pd_id_v is null and r.v_nom_ustan is null order by 1, 2"),
             keyParams(home, 0));
         QCOMPARE(found.size(), 1);
-        const auto absent = rows(*d,
+        const auto absent = test::SelectRows(*d,
                                  QStringLiteral("select first 1 k.reg_kadr_pd_id from reg_kadr_pd k") + kWhere +
                                      QStringLiteral(" and k.dic_stan_zapisi_id = :s and not exists (select 1 from reg_kadr_rabota f "
                                                     "where f.dic_oblast_id = k.dic_oblast_id and f.gruppa = k.gruppa and "
@@ -680,7 +651,7 @@ private slots:
         planted.insert(QStringLiteral("vt"), later.Territory);
         planted.insert(QStringLiteral("vn"), later.Institution);
         planted.insert(QStringLiteral("v"), absent[0][0]);
-        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', v_dic_oblast_id = :vr, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = 'так', postiyno = 'тимчасово', v_dic_oblast_id = :vr, "
                                 "v_gruppa = :vg, v_territoriy = :vt, v_nom_ustan = :vn, reg_kadr_pd_id_v = :v") + ofPost,
              planted);
         const QString wholeAdded = added(codes(run(true)), wholeBefore);
@@ -688,7 +659,7 @@ private slots:
         QVariantMap back = key;
         back.insert(QStringLiteral("za"), found[0][2]);
         back.insert(QStringLiteral("post"), found[0][3]);
-        exec(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, v_dic_oblast_id = null, v_gruppa = null, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set za_osn = :za, postiyno = :post, v_dic_oblast_id = null, v_gruppa = null, "
                                 "v_territoriy = null, v_nom_ustan = null, reg_kadr_pd_id_v = null") + ofPost,
              back);
         QCOMPARE(wholeAdded, whole);
@@ -724,7 +695,7 @@ private slots:
     // when the settings switch the test off.
     void identNumberInRun() {
         const TInstitutionKey home = institutions.front();
-        const auto found = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, ident_kod, narodg_date, sex from reg_kadr_pd") +
+        const auto found = test::SelectRows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, ident_kod, narodg_date, sex from reg_kadr_pd") +
                                         kWhere + QStringLiteral(" and dic_stan_zapisi_id = 0 and narodg_date is not null order by 1"),
                                 keyParams(home, 0));
         QCOMPARE(found.size(), 1);
@@ -738,7 +709,7 @@ private slots:
         auto codes = [&](const QString& number, std::optional<bool> on) {
             QVariantMap p = keyParams(home, worker);
             p.insert(QStringLiteral("k"), number);
-            exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
             TRegisterVerification v(*d);
             TRegisterVerifyOptions o;
             o.checkOnly = true;
@@ -757,7 +728,7 @@ private slots:
         QCOMPARE(codes(wrongSex, false), QString());
         QVariantMap p = keyParams(home, worker);
         p.insert(QStringLiteral("k"), found[0][1]);
-        exec(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ident_kod = :k") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
     }
 
     // The education the post dictionary asks for a worker's post: a kind and a base level he has
@@ -771,7 +742,7 @@ private slots:
                                   "o.reg_kadr_pd_id = k.reg_kadr_pd_id and %1)")
                 .arg(condition);
         };
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, s.k4_prof, p.nazva, p.med_not, p.riven_base, o.med_not, "
                                "ro.riven_base from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
                                "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
@@ -799,14 +770,14 @@ private slots:
         };
         // the post asking for nothing, then for a medical higher education
         const QVariantMap post{{QStringLiteral("k"), found[0][1]}};
-        exec(*d, QStringLiteral("update dic_dolgnost set med_not = null, riven_base = '-' where k4_prof = :k"), post);
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set med_not = null, riven_base = '-' where k4_prof = :k"), post);
         const QStringList before = lines(run(true, home));
-        exec(*d, QStringLiteral("update dic_dolgnost set med_not = 'медична', riven_base = 'вища' where k4_prof = :k"), post);
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set med_not = 'медична', riven_base = 'вища' where k4_prof = :k"), post);
         QStringList added = lines(run(true, home));
         // a post asking for no particular level asks for none
-        exec(*d, QStringLiteral("update dic_dolgnost set riven_base = '-' where k4_prof = :k"), post);
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set riven_base = '-' where k4_prof = :k"), post);
         QStringList kindOnly = lines(run(true, home));
-        exec(*d, QStringLiteral("update dic_dolgnost set med_not = :m, riven_base = :b where k4_prof = :k"),
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set med_not = :m, riven_base = :b where k4_prof = :k"),
              {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("m"), found[0][3]}, {QStringLiteral("b"), found[0][4]}});
         for (const QString& l : before) {
             added.removeOne(l);
@@ -834,7 +805,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, expected);
         const TInstitutionKey home = institutions.front();
-        const auto found = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, sex, pobatkovi from reg_kadr_pd") + kWhere +
+        const auto found = test::SelectRows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, sex, pobatkovi from reg_kadr_pd") + kWhere +
                                         QStringLiteral(" and dic_stan_zapisi_id = 0 and sex = 'жіноча' and pobatkovi like '%івна' "
                                                        "and imya like '%а' order by 1"),
                                 keyParams(home, 0));
@@ -848,12 +819,12 @@ private slots:
         };
         const QStringList before = codes(run(true, home));
         const QString ofCard = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
-        exec(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + setup + ofCard, keyParams(home, worker));
         QStringList added = codes(run(true, home));
         QVariantMap back = keyParams(home, worker);
         back.insert(QStringLiteral("s"), found[0][1]);
         back.insert(QStringLiteral("p"), found[0][2]);
-        exec(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = :s, pobatkovi = :p") + ofCard, back);
         for (const QString& c : before)
             added.removeOne(c);
         QCOMPARE(added.join(QLatin1Char(' ')), expected);
@@ -883,7 +854,7 @@ private slots:
         QFETCH(QString, expected);
         const TInstitutionKey home = institutions.front();
         // a junior nurse's card (no attestations) with his main education and his main post's staff row
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 k.reg_kadr_pd_id, k.dic_med_prac_id2, o.reg_kadr_obraz_id, o.diplom_vid_date, "
                                "s.reg_shtat_id, s.dic_spec_id from reg_kadr_pd k join reg_kadr_obraz o on (o.dic_oblast_id = "
                                "k.dic_oblast_id and o.gruppa = k.gruppa and o.territoriy = k.territoriy and o.nom_ustan = "
@@ -909,23 +880,23 @@ private slots:
         p.insert(QStringLiteral("s"), found[0][4]);
         p.insert(QStringLiteral("speciality"), speciality > 0 ? QVariant(speciality) : found[0][5]);
         if (speciality > 0)
-            exec(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:speciality, "
+            test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva, dic_med_prac_id) values (:speciality, "
                                     "'психологія (медична)', 6) matching (dic_spec_id)"),
                  {{QStringLiteral("speciality"), speciality}});
-        exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                      QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
              p);
-        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
         const TRegisterVerification v = run(true, home);
         p.insert(QStringLiteral("type"), found[0][1]);
         p.insert(QStringLiteral("d"), found[0][3]);
         p.insert(QStringLiteral("speciality"), found[0][5]);
-        exec(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
-        exec(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = :type") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set diplom_vid_date = :d") + kWhere +
                      QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_obraz_id = :o"),
              p);
-        exec(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set dic_spec_id = :speciality") + kWhere + QStringLiteral(" and reg_shtat_id = :s"), p);
         QStringList found186;
         for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
             if (l.code == 186 || l.code == 191 || l.code == 192)
@@ -937,7 +908,7 @@ private slots:
     // worker gets 49 naming both, once.
     void postAgainstDictionary() {
         const TInstitutionKey home = institutions.front();
-        const auto found = rows(
+        const auto found = test::SelectRows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, s.k4_prof, p.dic_spec_id, r.nazva_spec, p.nazva, "
                                "(select min(c.dic_spec_id) from dic_spec c where c.dic_med_prac_id = s.dic_med_prac_id and "
                                "c.dic_spec_id <> s.dic_spec_id) from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
@@ -958,9 +929,9 @@ private slots:
         };
         const QStringList before = lines(run(true, home));
         const QVariantMap post{{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][5]}};
-        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"), post);
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"), post);
         QStringList added = lines(run(true, home));
-        exec(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"),
+        test::ExecuteCommitted(*d, QStringLiteral("update dic_dolgnost set dic_spec_id = :s where k4_prof = :k"),
              {{QStringLiteral("k"), found[0][1]}, {QStringLiteral("s"), found[0][2]}});
         for (const QString& l : before)
             added.removeOne(l);
@@ -972,14 +943,14 @@ private slots:
     // the post; nothing else is new for the worker.
     void postOfAnotherInstitution() {
         const TInstitutionKey home = institutions.front(), other = institutions.at(1);
-        const auto post = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id, nazva_pos, reg_shtat_id from "
+        const auto post = test::SelectRows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id, nazva_pos, reg_shtat_id from "
                                                   "reg_kadr_rabota") +
                                        kWhere + QStringLiteral(" and stan_zapisi = '1' and nazva_pos is not null and "
                                                                "dic_tip_sumis_id = 0 order by 1, 2"),
                                keyParams(home, 0));
         QCOMPARE(post.size(), 1);
         const int worker = post[0][0].toInt();
-        const int otherRow = scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)).toInt();
+        const int otherRow = test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)).toInt();
         auto codes = [&](const TRegisterVerification& v) {
             QStringList out;
             for (const TVerifyProtocolLine& l : linesOf(v, TVerifyProtocolLine::Personnel, home, worker))
@@ -995,13 +966,13 @@ private slots:
         p.insert(QStringLiteral("on"), other.Institution);
         p.insert(QStringLiteral("s"), otherRow);
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, "
                                 "org_nom_ustan = :on, reg_shtat_id = :s") + ofPost,
              p);
         QStringList added = codes(run(true, home));
         // the post as it was
         p.insert(QStringLiteral("s"), post[0][3]);
-        exec(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set org_dic_oblast_id = dic_oblast_id, org_gruppa = gruppa, "
                                 "org_territoriy = territoriy, org_nom_ustan = nom_ustan, reg_shtat_id = :s") + ofPost,
              p);
         for (const QString& c : before)
@@ -1029,7 +1000,7 @@ private slots:
                            "reg_kadr_attest a where a.dic_oblast_id = r.dic_oblast_id and a.gruppa = r.gruppa and "
                            "a.territoriy = r.territoriy and a.nom_ustan = r.nom_ustan and a.reg_kadr_pd_id = r.reg_kadr_pd_id "
                            "and a.reg_kadr_attest_id = r.reg_kadr_attest_id and a.dic_spec_id = s.dic_spec_id)");
-        const auto posts = rows(*d, QStringLiteral("select r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.dic_kateg_id, "
+        const auto posts = test::SelectRows(*d, QStringLiteral("select r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.dic_kateg_id, "
                                                    "r.reg_kadr_attest_id, s.dic_spec_id") +
                                         onPost + QStringLiteral(" order by r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
                                 of);
@@ -1043,13 +1014,13 @@ private slots:
         const QVariantList& linkPost = posts[second];
         const int wrongCategory = catPost[2].toInt() == 4 ? 3 : 4;
         // an attestation of another speciality the second post is wrongly bound to
-        const int foreign = scalar(*d, QStringLiteral("select max(reg_kadr_attest_id) + 1 from reg_kadr_attest") + kWhere +
+        const int foreign = test::SelectValue(*d, QStringLiteral("select max(reg_kadr_attest_id) + 1 from reg_kadr_attest") + kWhere +
                                            QStringLiteral(" and reg_kadr_pd_id = :id"),
                                    keyParams(home, linkPost[0].toInt()))
                                 .toInt();
         // (a speciality none of the worker's staff rows has)
         const int foreignSpec =
-            scalar(*d, QStringLiteral("select first 1 c.dic_spec_id from dic_spec c where c.dic_spec_id between 1 and 179 and not "
+            test::SelectValue(*d, QStringLiteral("select first 1 c.dic_spec_id from dic_spec c where c.dic_spec_id between 1 and 179 and not "
                                       "exists (select 1 from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
                                       "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
                                       "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) where r.dic_oblast_id = "
@@ -1059,11 +1030,11 @@ private slots:
                 .toInt();
         QVERIFY(foreignSpec > 0);
         // a row of the staff-change statements flagged, and a row of other staff without its grade range
-        const auto zam = rows(*d, QStringLiteral("select first 1 reg_shtat_zam_n_id, reg_shtat_zam_id from reg_shtat_zam") + kWhere +
+        const auto zam = test::SelectRows(*d, QStringLiteral("select first 1 reg_shtat_zam_n_id, reg_shtat_zam_id from reg_shtat_zam") + kWhere +
                                       QStringLiteral(" order by 1, 2"),
                               of);
         QCOMPARE(zam.size(), 1);
-        const auto others = rows(*d, QStringLiteral("select first 1 reg_shtat_id, dic_tarif_id from reg_shtat") + kWhere +
+        const auto others = test::SelectRows(*d, QStringLiteral("select first 1 reg_shtat_id, dic_tarif_id from reg_shtat") + kWhere +
                                          QStringLiteral(" and dic_med_prac_id = 6 and dic_tarif_id between 1 and 20 and k4_prof "
                                                         "not in ('6006', '6039', '6166', '6291', '6292', '6293', '6074') order by 1"),
                                  of);
@@ -1071,11 +1042,11 @@ private slots:
         const int grade = others[0][1].toInt();
         // a post whose term is the zero date, and a post of other staff linked to an attestation
         // that is gone (its worker has none)
-        const auto zeroTerm = rows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota") +
+        const auto zeroTerm = test::SelectRows(*d, QStringLiteral("select first 1 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota") +
                                            kWhere + QStringLiteral(" and temp_date is null and stan_zapisi = '1' order by 1, 2"),
                                    of);
         QCOMPARE(zeroTerm.size(), 1);
-        const auto lostLink = rows(
+        const auto lostLink = test::SelectRows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r join reg_kadr_pd k on "
                                "(k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and "
                                "k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id) where r.dic_oblast_id = :r "
@@ -1102,13 +1073,13 @@ private slots:
                            "from reg_kadr_rabota o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa and "
                            "o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id "
                            "and o.stan_zapisi <> '2') = 1");
-        const auto cards = rows(*d, QStringLiteral("select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, k.dic_med_prac_id2, "
+        const auto cards = test::SelectRows(*d, QStringLiteral("select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, k.dic_med_prac_id2, "
                                                    "s.dic_spec_id") +
                                         oneMainPost + QStringLiteral(" order by 1"),
                                 of);
         QVERIFY2(cards.size() >= 4, "the demo has workers with one main post");
         // a vacation with days left, and a post begun the day after another of its kind ended
-        const auto vacation = rows(
+        const auto vacation = test::SelectRows(
             *d, QStringLiteral("select first 1 v.reg_kadr_pd_id, v.reg_kadr_vidp_id, k.reg_kadr_rabota_id from reg_kadr_vidp v "
                                "join reg_kadr_pd k on (k.dic_oblast_id = v.dic_oblast_id and k.gruppa = v.gruppa and "
                                "k.territoriy = v.territoriy and k.nom_ustan = v.nom_ustan and k.reg_kadr_pd_id = "
@@ -1116,7 +1087,7 @@ private slots:
                                "v.nom_ustan = :n and v.ostal_dni > 0 and k.reg_kadr_rabota_id is not null order by 1, 2"),
             of);
         QCOMPARE(vacation.size(), 1);
-        const auto transfer = rows(
+        const auto transfer = test::SelectRows(
             *d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, rt.reg_kadr_rabota_id from reg_kadr_rabota r "
                                "join reg_kadr_rabota rt on (rt.dic_oblast_id = r.dic_oblast_id and rt.gruppa = r.gruppa and "
                                "rt.territoriy = r.territoriy and rt.nom_ustan = r.nom_ustan and rt.reg_kadr_pd_id = "
@@ -1129,13 +1100,13 @@ private slots:
             return TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution, post[0].toInt(), post[1].toInt());
         };
         auto cardValue = [&](const QVariantList& card, const char* column) {
-            return scalar(*d, QStringLiteral("select %1 from reg_kadr_pd").arg(QLatin1String(column)) + kWhere +
+            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_pd").arg(QLatin1String(column)) + kWhere +
                                   QStringLiteral(" and reg_kadr_pd_id = :id"),
                           keyParams(home, card[0].toInt()))
                 .toString();
         };
         auto setCard = [&](const QVariantList& card, const QString& set) {
-            exec(*d, QStringLiteral("update reg_kadr_pd set ") + set + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set ") + set + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
                  keyParams(home, card[0].toInt()));
         };
         auto workerKey = [&](const QVariantList& card) {
@@ -1144,7 +1115,7 @@ private slots:
         auto postValue = [&](const QVariantList& post, const char* column) {
             QVariantMap p = keyParams(home, post[0].toInt());
             p.insert(QStringLiteral("p"), post[1]);
-            return scalar(*d, QStringLiteral("select %1 from reg_kadr_rabota").arg(QLatin1String(column)) + kWhere +
+            return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_rabota").arg(QLatin1String(column)) + kWhere +
                                   QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                           p)
                 .toString();
@@ -1153,7 +1124,7 @@ private slots:
         zamKey.insert(QStringLiteral("z"), zam[0][0]);
         zamKey.insert(QStringLiteral("id"), zam[0][1]);
         auto staffValue = [&](const char* column) {
-            return rate(scalar(*d, QStringLiteral("select %1 from reg_shtat").arg(QLatin1String(column)) + kWhere +
+            return rate(test::SelectValue(*d, QStringLiteral("select %1 from reg_shtat").arg(QLatin1String(column)) + kWhere +
                                        QStringLiteral(" and reg_shtat_id = :id"),
                                keyParams(home, others[0][0].toInt())));
         };
@@ -1170,7 +1141,7 @@ private slots:
                  QVariantMap p = keyParams(home, catPost[0].toInt());
                  p.insert(QStringLiteral("p"), catPost[1]);
                  p.insert(QStringLiteral("k"), wrongCategory);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1183,12 +1154,12 @@ private slots:
                  p.insert(QStringLiteral("s"), foreignSpec);
                  p.insert(QStringLiteral("p"), linkPost[1]);
                  p.insert(QStringLiteral("k"), linkPost[2]);
-                 exec(*d, QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                 test::ExecuteCommitted(*d, QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                          "reg_kadr_pd_id, reg_kadr_attest_id, dic_kateg_id, kategoriya_tip, dic_spec_id, "
                                          "attest_nakaz_date, termin_date_to) values (:r, :g, :t, :n, :id, :a, :k, 'подовжена', "
                                          ":s, null, null)"),
                       p);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = :a") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = :a") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1198,12 +1169,12 @@ private slots:
                                        zam[0][1].toInt()),
              QStringLiteral("TRG"), QStringLiteral("1"), QStringLiteral("0"),
              [&] {
-                 exec(*d, QStringLiteral("update reg_shtat_zam set trg = '1'") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat_zam set trg = '1'") + kWhere +
                               QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
                       zamKey);
              },
              [&] {
-                 return scalar(*d, QStringLiteral("select trg from reg_shtat_zam") + kWhere +
+                 return test::SelectValue(*d, QStringLiteral("select trg from reg_shtat_zam") + kWhere +
                                        QStringLiteral(" and reg_shtat_zam_n_id = :z and reg_shtat_zam_id = :id"),
                                zamKey)
                      .toString();
@@ -1212,7 +1183,7 @@ private slots:
              TVerifyResult::RecordKey(home.Region, home.Group, home.Territory, home.Institution, others[0][0].toInt()),
              QStringLiteral("OKLAD_SHTAT_1"), QStringLiteral("0"), QString::number(grade + 2),
              [&] {
-                 exec(*d, QStringLiteral("update reg_shtat set oklad_shtat_2 = :k, oklad_shtat_1 = 0") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set oklad_shtat_2 = :k, oklad_shtat_1 = 0") + kWhere +
                               QStringLiteral(" and reg_shtat_id = :id"),
                       [&] {
                           QVariantMap p = keyParams(home, others[0][0].toInt());
@@ -1226,7 +1197,7 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
                  p.insert(QStringLiteral("p"), zeroTerm[0][1]);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set temp_date = '1899-12-30'") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set temp_date = '1899-12-30'") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1239,7 +1210,7 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, lostLink[0][0].toInt());
                  p.insert(QStringLiteral("p"), lostLink[0][1]);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999, dic_kateg_id = 3, "
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999, dic_kateg_id = 3, "
                                          "attest_dic_oblast_id = dic_oblast_id, attest_gruppa = gruppa, attest_territoriy = "
                                          "territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id") +
                               kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
@@ -1251,7 +1222,7 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, catPost[0].toInt());
                  p.insert(QStringLiteral("p"), catPost[1]);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1261,7 +1232,7 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, zeroTerm[0][0].toInt());
                  p.insert(QStringLiteral("p"), zeroTerm[0][1]);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set trg = '2'") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set trg = '2'") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1271,7 +1242,7 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, cards[0][0].toInt());
                  p.insert(QStringLiteral("p"), cards[0][1]);
-                 exec(*d, QStringLiteral("update reg_kadr_rabota set noviy = 'ні'") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set noviy = 'ні'") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
@@ -1296,14 +1267,14 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, vacation[0][0].toInt());
                  p.insert(QStringLiteral("v"), vacation[0][1]);
-                 exec(*d, QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = null") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = null") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
                       p);
              },
              [&] {
                  QVariantMap p = keyParams(home, vacation[0][0].toInt());
                  p.insert(QStringLiteral("v"), vacation[0][1]);
-                 return scalar(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_vidp") + kWhere +
+                 return test::SelectValue(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_vidp") + kWhere +
                                        QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_vidp_id = :v"),
                                p)
                      .toString();
@@ -1313,14 +1284,14 @@ private slots:
              [&] {
                  QVariantMap p = keyParams(home, transfer[0][0].toInt());
                  p.insert(QStringLiteral("p"), transfer[0][1]);
-                 exec(*d, QStringLiteral("delete from posttransfer") + kWhere +
+                 test::ExecuteCommitted(*d, QStringLiteral("delete from posttransfer") + kWhere +
                               QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                       p);
              },
              [&] {
                  QVariantMap p = keyParams(home, transfer[0][0].toInt());
                  p.insert(QStringLiteral("p"), transfer[0][1]);
-                 return scalar(*d, QStringLiteral("select transfer_rabota_id from posttransfer") + kWhere +
+                 return test::SelectValue(*d, QStringLiteral("select transfer_rabota_id from posttransfer") + kWhere +
                                        QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                                p)
                      .toString();
@@ -1351,10 +1322,10 @@ private slots:
             QVariantMap p = keyParams(home, transfer[0][0].toInt());
             p.insert(QStringLiteral("p"), transfer[0][1]);
             p.insert(QStringLiteral("rt"), transfer[0][2]);
-            const auto recorded = rows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kWhere +
+            const auto recorded = test::SelectRows(*d, QStringLiteral("select nazva_podr, nazva_pos from posttransfer") + kWhere +
                                                QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p"),
                                        p);
-            const auto left = rows(*d, QStringLiteral("select nazva_podr, nazva_pos_shtat from reg_kadr_rabota") + kWhere +
+            const auto left = test::SelectRows(*d, QStringLiteral("select nazva_podr, nazva_pos_shtat from reg_kadr_rabota") + kWhere +
                                            QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :rt"),
                                    p);
             QCOMPARE(recorded.size(), 1);
@@ -1366,7 +1337,7 @@ private slots:
         QCOMPARE(staffValue("oklad_shtat_2"), QString::number(grade));
         QVariantMap p = keyParams(home, linkPost[0].toInt());
         p.insert(QStringLiteral("a"), foreign);
-        exec(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a"), p);
+        test::ExecuteCommitted(*d, QStringLiteral("delete from reg_kadr_attest") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :a"), p);
         run(false, home);
     }
 
@@ -1406,7 +1377,7 @@ private slots:
         rates = QStringLiteral("stavka = ") + sum.arg(QString());
         for (int t = 1; t <= 6; ++t)
             rates += QStringLiteral(", stavka_med%1 = ").arg(t) + sum.arg(QStringLiteral(" and s.dic_med_prac_id = %1").arg(t));
-        exec(*d,
+        test::ExecuteCommitted(*d,
              QStringLiteral("update reg_ustan set dic_tip_ustan_id = 1, dic_tip_zakladu_id = 0, ses_kateg = null, "
                             "nach_dic_oblast_id = dic_oblast_id, nach_gruppa = gruppa, nach_territoriy = territoriy, "
                             "nach_nom_ustan = nom_ustan, nach_reg_shtat_id = 1, nach_fio = 'Кам''янська Мар''яна', "
@@ -1414,12 +1385,12 @@ private slots:
                  rates + kWhere,
              keyParams(home, 0));
         if (!setup.isEmpty())
-            exec(*d, QStringLiteral("update reg_ustan set ") + setup + kWhere, keyParams(home, 0));
-        exec(*d, QStringLiteral("delete from reg_ustan_sert") + kWhere, keyParams(home, 0));
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_ustan set ") + setup + kWhere, keyParams(home, 0));
+        test::ExecuteCommitted(*d, QStringLiteral("delete from reg_ustan_sert") + kWhere, keyParams(home, 0));
         if (!certificateTo.isEmpty()) {
             QVariantMap p = keyParams(home, 0);
             p.insert(QStringLiteral("to"), kToday.addYears(certificateTo.toInt()));
-            exec(*d, QStringLiteral("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, "
+            test::ExecuteCommitted(*d, QStringLiteral("insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, "
                                     "sert_date_from, sert_date_to) values (:r, :g, :t, :n, 1, '2019-01-01', :to)"),
                  p);
         }
@@ -1445,15 +1416,15 @@ private slots:
         // every institution
         o.institution.reset();
         v.Run(o);
-        QCOMPARE(v.InstitutionsChecked(), scalar(*d, QStringLiteral("select count(*) from reg_ustan")).toInt());
+        QCOMPARE(v.InstitutionsChecked(), test::SelectValue(*d, QStringLiteral("select count(*) from reg_ustan")).toInt());
         const QList<TVerifyProtocolLine> all = v.Protocol();
         QVERIFY(std::any_of(all.begin(), all.end(), [&](const TVerifyProtocolLine& l) { return l.institution == other; }) ||
                 !v.InstitutionsFailed());
     }
     void oneInstitutionOnly() {
         const TInstitutionKey home = institutions.front(), other = institutions.at(1);
-        exec(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3") + kWhere, keyParams(other, 0));
-        const QString otherBefore = rows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere,
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_shtat set stavka_fiz = stavka_fiz + 3") + kWhere, keyParams(other, 0));
+        const QString otherBefore = test::SelectRows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere,
                                          keyParams(other, 0)).value(0).value(0).toString();
         const TRegisterVerification v = run(false, home);
         for (const TVerifyProtocolLine& l : v.Protocol())
@@ -1462,7 +1433,7 @@ private slots:
         const QString prefix = QStringLiteral("[%1,%2,%3,%4,").arg(home.Region).arg(home.Group).arg(home.Territory).arg(home.Institution);
         for (const TVerifyChange& c : v.Changes())
             QVERIFY2(c.record.startsWith(prefix), qPrintable(c.record));
-        QCOMPARE(rows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere, keyParams(other, 0)).value(0).value(0).toString(),
+        QCOMPARE(test::SelectRows(*d, QStringLiteral("select list(stavka_fiz) from reg_shtat") + kWhere, keyParams(other, 0)).value(0).value(0).toString(),
                  otherBefore);
         const TRegisterVerification all = run(false);
         QVERIFY(!all.Changes().isEmpty());
@@ -1504,18 +1475,18 @@ private slots:
         o.institution = home;
         TPhoneVerification clean(*d);
         clean.Run(o);
-        const auto workers = rows(*d, QStringLiteral("select reg_kadr_pd_id, fio from reg_kadr_pd") + kWhere +
+        const auto workers = test::SelectRows(*d, QStringLiteral("select reg_kadr_pd_id, fio from reg_kadr_pd") + kWhere +
                                           QStringLiteral(" order by reg_kadr_pd_id"),
                                   keyParams(home, 0));
         QVERIFY(workers.size() >= 2);
         const int bad = workers[0][0].toInt(), eight = workers[1][0].toInt();
         const QString badName = workers[0][1].toString().trimmed();
-        exec(*d, QStringLiteral("update reg_kadr_pd set tel = '044/1234567', tel_mob = null, tel_rab1 = null, tel_rab2 = null") +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel = '044/1234567', tel_mob = null, tel_rab1 = null, tel_rab2 = null") +
                      kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, bad));
-        exec(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(044)1234567'") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(044)1234567'") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
              keyParams(home, eight));
-        exec(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(032)1234567'") + kWhere, keyParams(other, 0));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set tel_rab1 = '8(032)1234567'") + kWhere, keyParams(other, 0));
         const QVariantMap eightKey = keyParams(home, eight);
         const QString phoneOf = QStringLiteral("select tel_rab1 from reg_kadr_pd") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
 
@@ -1536,21 +1507,21 @@ private slots:
         QCOMPARE(check.Corrections().size(), 1);
         QCOMPARE(check.Corrections()[0].oldValue, QStringLiteral("8(044)1234567"));
         QCOMPARE(check.Corrections()[0].newValue, QStringLiteral("(044)1234567"));
-        QCOMPARE(scalar(*d, phoneOf, eightKey).toString(), QStringLiteral("8(044)1234567"));
+        QCOMPARE(test::SelectValue(*d, phoneOf, eightKey).toString(), QStringLiteral("8(044)1234567"));
 
         o.checkOnly = false;
         TPhoneVerification fix(*d);
         fix.Run(o);
-        QCOMPARE(scalar(*d, phoneOf, eightKey).toString(), QStringLiteral("(044)1234567"));
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere + QStringLiteral(" and tel_rab1 = '8(032)1234567'"),
+        QCOMPARE(test::SelectValue(*d, phoneOf, eightKey).toString(), QStringLiteral("(044)1234567"));
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere + QStringLiteral(" and tel_rab1 = '8(032)1234567'"),
                         keyParams(other, 0))
                      .toInt(),
-                 scalar(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere, keyParams(other, 0)).toInt());
+                 test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_pd") + kWhere, keyParams(other, 0)).toInt());
     }
     // A payment record before it is stored: a second open record of a kind on a post, the
     // percent and the sum, and the order questions (declined: the order's code; accepted: on).
     void payments() {
-        const auto found = rows(*d, QStringLiteral("select first 1 * from reg_kadr_opl where opl_to is null and dic_opl_id <> 102"));
+        const auto found = test::SelectRows(*d, QStringLiteral("select first 1 * from reg_kadr_opl where opl_to is null and dic_opl_id <> 102"));
         QVERIFY2(!found.isEmpty(), "the demo has a running payment");
         db::Transaction tr(*d);
         tr.start();
@@ -1603,7 +1574,7 @@ private slots:
     void postChecks() {
         const TInstitutionKey home = institutions.front();
         QVariantMap p = keyParams(home, 0);
-        const auto main = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+        const auto main = test::SelectRows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
                                                   "join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
                                                   "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id "
                                                   "= r.reg_kadr_pd_id) where r.dic_oblast_id = :r and r.gruppa = :g and "
@@ -1677,7 +1648,7 @@ private slots:
             " from reg_kadr_opl o where o.dic_oblast_id = :r and o.gruppa = :g and o.territoriy = :t and o.nom_ustan = :n and "
             "o.reg_kadr_pd_id = :id and o.org_dic_oblast_id = :r and o.org_gruppa = :g and o.org_territoriy = :t and "
             "o.org_nom_ustan = :n and o.org_reg_kadr_pd_id = :id and o.reg_kadr_rabota_id = :p");
-        const auto post = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+        const auto post = test::SelectRows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
                                                   "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
                                                   "r.nom_ustan = :n and exists (select 1") +
                                        QString(payOf).replace(QStringLiteral(":id"), QStringLiteral("r.reg_kadr_pd_id"))
@@ -1687,21 +1658,21 @@ private slots:
         QCOMPARE(post.size(), 1);
         QVariantMap p = keyParams(home, post[0][0].toInt());
         p.insert(QStringLiteral("p"), post[0][1]);
-        const int pay = scalar(*d, QStringLiteral("select count(*)") + payOf, p).toInt();
+        const int pay = test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt();
         QVERIFY(pay > 0);
         p.insert(QStringLiteral("or"), other.Region);
         p.insert(QStringLiteral("og"), other.Group);
         p.insert(QStringLiteral("ot"), other.Territory);
         p.insert(QStringLiteral("on"), other.Institution);
-        p.insert(QStringLiteral("s"), scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
+        p.insert(QStringLiteral("s"), test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        exec(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
                                 "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
                                 "reg_shtat_id = :s, trg = '2'") + ofPost,
              p);
         const TRegisterVerification done = run(false, home);
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*)") + payOf, p).toInt(), pay);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*)") + payOf, p).toInt(), pay);
         const QString record = TVerifyResult::MessageKey(home.Region, home.Group, home.Territory, home.Institution,
                                                          post[0][0].toInt(), post[0][1].toInt());
         QStringList listed;
@@ -1719,7 +1690,7 @@ private slots:
     // lists no repair of it after the deletion.
     void deletedPostNotRepairedAgain() {
         const TInstitutionKey home = institutions.front(), other = institutions.at(1);
-        const auto post = rows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
+        const auto post = test::SelectRows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
                                                   "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
                                                   "r.nom_ustan = :n and r.stan_zapisi = '1' order by 1 desc, 2 desc"),
                                keyParams(home, 0));
@@ -1730,9 +1701,9 @@ private slots:
         p.insert(QStringLiteral("og"), other.Group);
         p.insert(QStringLiteral("ot"), other.Territory);
         p.insert(QStringLiteral("on"), other.Institution);
-        p.insert(QStringLiteral("s"), scalar(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
+        p.insert(QStringLiteral("s"), test::SelectValue(*d, QStringLiteral("select min(reg_shtat_id) from reg_shtat") + kWhere, keyParams(other, 0)));
         const QString ofPost = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_rabota_id = :p");
-        exec(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
                                 "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
                                 "reg_shtat_id = :s, trg = '2', temp_date = '1899-12-30'") + ofPost,
              p);
@@ -1751,10 +1722,10 @@ private slots:
         QVERIFY2(previewed[1].startsWith(QStringLiteral("NAZVA_POS:")) && previewed[1].endsWith(QStringLiteral("->вилучено")),
                  qPrintable(previewed[1]));
         QCOMPARE(previewed[2], QStringLiteral("TEMP_DATE:30.12.1899->"));
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
         const QStringList written = listed(run(false, home));
         QCOMPARE(written, previewed.mid(0, 2));
-        QCOMPARE(scalar(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
     }
 
     // The rows the check reads answer by column name as maps of their columns would.

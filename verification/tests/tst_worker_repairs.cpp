@@ -24,37 +24,8 @@ namespace {
 
 const QDate kRepairsToday(2024, 6, 3);
 
-QList<QVariantList> selectRows(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-    q.execute();
-    QList<QVariantList> out;
-    while (q.next())
-        out.append(q.row());
-    return out;
-}
 
-QVariant selectValue(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    const auto r = selectRows(d, sql, params);
-    return r.isEmpty() ? QVariant() : r.front().value(0);
-}
 
-void execute(db::Database& d, const QString& sql, const QVariantMap& params = {}) {
-    db::Transaction tr(d);
-    tr.start();
-    db::Query q(d, tr);
-    q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-    q.execute();
-    tr.commit();
-}
 
 QVariantMap workerParams(const TInstitutionKey& k, int worker, int id = 0) {
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group},       {QStringLiteral("t"), k.Territory},
@@ -114,7 +85,7 @@ class TestWorkerRepairs : public QObject {
     // of its year gives each record's days from the year's due days and the days used, so a
     // wrong value in one record changes nothing else); `skip` records passed over.
     Record mainRecord(const TInstitutionKey& k, int skip = 0) {
-        const auto found = selectRows(
+        const auto found = test::SelectRows(
             *d,
             QStringLiteral("select v.reg_kadr_pd_id, v.reg_kadr_vidp_id from reg_kadr_vidp v where v.dic_oblast_id = :r and "
                            "v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :n and v.dic_vidpustka_vid_id = 1 and "
@@ -127,7 +98,7 @@ class TestWorkerRepairs : public QObject {
     }
 
     QVariant recordValue(const Record& r, const char* column) {
-        return selectValue(*d, QStringLiteral("select %1 from reg_kadr_vidp").arg(QLatin1String(column)) + kOfWorker +
+        return test::SelectValue(*d, QStringLiteral("select %1 from reg_kadr_vidp").arg(QLatin1String(column)) + kOfWorker +
                                    QStringLiteral(" and reg_kadr_vidp_id = :id"),
                            workerParams(r.institution, r.worker, r.id));
     }
@@ -135,7 +106,7 @@ class TestWorkerRepairs : public QObject {
     void setRecord(const Record& r, const char* column, const QVariant& value) {
         QVariantMap p = workerParams(r.institution, r.worker, r.id);
         p.insert(QStringLiteral("v"), value);
-        execute(*d, QStringLiteral("update reg_kadr_vidp set %1 = :v").arg(QLatin1String(column)) + kOfWorker +
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_vidp set %1 = :v").arg(QLatin1String(column)) + kOfWorker +
                         QStringLiteral(" and reg_kadr_vidp_id = :id"),
                 p);
     }
@@ -154,7 +125,7 @@ private slots:
         options.historyYears = 2;
         options.referenceDate = kRepairsToday;
         demo::fillDemo(*d, options);
-        for (const auto& r : selectRows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+        for (const auto& r : test::SelectRows(*d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
                                                            "order by 1, 2, 3, 4")))
             institutions.append({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
         QVERIFY(institutions.size() >= 2);
@@ -215,7 +186,7 @@ private slots:
     // names whose hiring day and month start its working year.
     void recordWithoutPost() {
         const TInstitutionKey k = institutions.front();
-        const auto found = selectRows(
+        const auto found = test::SelectRows(
             *d,
             QStringLiteral(
                 "select v.reg_kadr_pd_id, v.reg_kadr_vidp_id, v.reg_kadr_rabota_id from reg_kadr_vidp v join reg_kadr_rabota "
@@ -258,7 +229,7 @@ private slots:
     void cachedRestInLine() {
         const Record r = mainRecord(institutions.front(), 2);
         QVERIFY(r.id > 0);
-        const auto rec = selectRows(*d, QStringLiteral("select reg_kadr_rabota_id, period_date_from, period_date_to from reg_kadr_vidp") +
+        const auto rec = test::SelectRows(*d, QStringLiteral("select reg_kadr_rabota_id, period_date_from, period_date_to from reg_kadr_vidp") +
                                             kOfWorker + QStringLiteral(" and reg_kadr_vidp_id = :id"),
                                     workerParams(r.institution, r.worker, r.id));
         QCOMPARE(rec.size(), 1);
@@ -268,7 +239,7 @@ private slots:
         p.insert(QStringLiteral("post"), post);
         p.insert(QStringLiteral("b"), from);
         p.insert(QStringLiteral("e"), to);
-        execute(*d, QStringLiteral("update or insert into reg_vacation_rest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into reg_vacation_rest (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                    "reg_kadr_pd_id, postname, podrname, vtype, bperiod, eperiod, rest, typename, postid) values "
                                    "(:r, :g, :t, :n, :w, 'x', 'x', 1, :b, :e, 99, 'x', :post) matching (dic_oblast_id, gruppa, "
                                    "territoriy, nom_ustan, reg_kadr_pd_id, vtype, bperiod, eperiod, postid)"),
@@ -284,11 +255,11 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].oldValue, QStringLiteral("99"));
         QVERIFY(found[0].newValue != QStringLiteral("99"));
-        QCOMPARE(selectValue(*d, rest, p).toInt(), 99);
+        QCOMPARE(test::SelectValue(*d, rest, p).toInt(), 99);
         const TRegisterVerification repair = run(false);
         found = listed(repair, QStringLiteral("REG_VACATION_REST"), cached, QStringLiteral("REST"));
         QCOMPARE(found.size(), 1);
-        const QVariant now = selectValue(*d, rest, p);
+        const QVariant now = test::SelectValue(*d, rest, p);
         if (found[0].newValue == RemovedValue())
             QVERIFY(!now.isValid() || now.isNull());
         else
@@ -314,7 +285,7 @@ private slots:
         setRecord(later, "OSTAL_DNI", laterRight + 2);
         // an earlier worker's status to correct
         const int worker =
-            selectValue(*d,
+            test::SelectValue(*d,
                         QStringLiteral("select min(k.reg_kadr_pd_id) from reg_kadr_pd k where k.dic_oblast_id = :r and "
                                        "k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :n and k.dic_stan_zapisi_id = 0 "
                                        "and k.reg_kadr_pd_id < :w and exists (select 1 from reg_kadr_rabota p where "
@@ -324,7 +295,7 @@ private slots:
                         workerParams(k, later.worker))
                 .toInt();
         QVERIFY(worker > 0);
-        execute(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kOfWorker, workerParams(k, worker));
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8") + kOfWorker, workerParams(k, worker));
         // the later worker's record refused
         {
             db::Transaction tr(*d);
@@ -363,14 +334,14 @@ private slots:
         QVERIFY(v.Changes().isEmpty());
         QCOMPARE(recordValue(first, "OSTAL_DNI").toInt(), firstRight + 2);
         QCOMPARE(recordValue(later, "OSTAL_DNI").toInt(), laterRight + 2);
-        QCOMPARE(selectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker))
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker))
                      .toInt(),
                  8);
         // without the refusal the run repairs all three
         run(false);
         QCOMPARE(recordValue(first, "OSTAL_DNI").toInt(), firstRight);
         QCOMPARE(recordValue(later, "OSTAL_DNI").toInt(), laterRight);
-        QVERIFY(selectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker))
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker))
                     .toInt() != 8);
     }
 
@@ -420,7 +391,7 @@ private slots:
         const TInstitutionKey k = institutions.front();
         // a working worker with one current post flagged main, named by the card, and (for the
         // second case) a post he has left
-        const auto found = selectRows(
+        const auto found = test::SelectRows(
             *d,
             QStringLiteral(
                 "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.trg, (select max(o.reg_kadr_rabota_id) from "
@@ -442,10 +413,10 @@ private slots:
         QVERIFY2(!stale.isNull(), "the demo has a worker who has left a post");
         QVariantMap p = workerParams(k, worker);
         p.insert(QStringLiteral("v"), stale);
-        execute(*d, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :v") + kOfWorker, p);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = :v") + kOfWorker, p);
         const QString card = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, worker);
         auto reference = [&] {
-            return selectValue(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker));
+            return test::SelectValue(*d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_pd") + kOfWorker, workerParams(k, worker));
         };
 
         const TRegisterVerification check = run(true, k);
@@ -461,12 +432,12 @@ private slots:
         QCOMPARE(found2[0].newValue, QString::number(main));
         QCOMPARE(reference().toInt(), main);
         // one post flagged main, the one the card names, its change mark as it was
-        QCOMPARE(selectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + kOfWorker +
                                      QStringLiteral(" and noviy = 'так' and stan_zapisi <> '2'"),
                              workerParams(k, worker))
                      .toInt(),
                  1);
-        QCOMPARE(selectValue(*d, QStringLiteral("select trg from reg_kadr_rabota") + kOfWorker +
+        QCOMPARE(test::SelectValue(*d, QStringLiteral("select trg from reg_kadr_rabota") + kOfWorker +
                                      QStringLiteral(" and reg_kadr_rabota_id = :id"),
                              workerParams(k, worker, main)),
                  trg);

@@ -1,5 +1,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "core/db/Creation.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/tests/support/TestPaths.h"
 
 #include <QCryptographicHash>
@@ -17,6 +19,44 @@ db::ConnectParams embeddedParams(const QString& path) {
     p.databaseName = path;
     p.user = QStringLiteral("SYSDBA");
     return p;
+}
+
+namespace {
+
+void bindNamed(db::Query& q, const QVariantMap& params) {
+    for (auto it = params.begin(); it != params.end(); ++it)
+        if (q.hasParam(it.key()))
+            q.setParam(it.key(), it.value());
+}
+
+} // namespace
+
+QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Transaction tr(d);
+    tr.start();
+    db::Query q(d, tr);
+    q.prepare(sql);
+    bindNamed(q, params);
+    q.execute();
+    QList<QVariantList> out;
+    while (q.next())
+        out.append(q.row());
+    return out;
+}
+
+QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& params) {
+    const auto r = SelectRows(d, sql, params);
+    return r.isEmpty() ? QVariant() : r.front().value(0);
+}
+
+void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Transaction tr(d);
+    tr.start();
+    db::Query q(d, tr);
+    q.prepare(sql);
+    bindNamed(q, params);
+    q.execute();
+    tr.commit();
 }
 
 ScratchDatabase::ScratchDatabase() {

@@ -1,7 +1,10 @@
 #pragma once
 #include "core/db/Database.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -9,6 +12,13 @@ namespace vc::test {
 
 // Connection parameters of a local file on the embedded engine.
 db::ConnectParams embeddedParams(const QString& path);
+
+// Statements a test runs on a database directly, each in a transaction of its own; of `params`
+// those the statement names are bound. The rows of a select, its first value (invalid without a
+// row), and a statement run and committed.
+QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVariantMap& params = {});
+QVariant SelectValue(db::Database& d, const QString& sql, const QVariantMap& params = {});
+void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& params = {});
 
 // A brand-new empty database (character set WIN1251) in a temporary folder of its own,
 // removed with the object.
