@@ -49,6 +49,20 @@ auto guarded(Database& db, Fn fn) {
     }
 }
 
+// The status every row's fetch reports through: one a thread, reused (a status made and disposed
+// for each row costs about as much as the engine's own work on a short row). Never disposed: the
+// client library is never unloaded and may be shut down before a thread's objects go.
+detail::Status& fetchStatus(const FbClient& client) {
+    thread_local const FbClient* owner = nullptr;
+    thread_local detail::Status* status = nullptr;
+    if (owner != &client) {
+        status = new detail::Status(client);
+        owner = &client;
+    }
+    status->get()->init();
+    return *status;
+}
+
 ISC_DATE encodeDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateBase); }
 QDate decodeDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + kIscDateBase); }
 ISC_TIME encodeTime(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
@@ -921,7 +935,15 @@ bool Query::next() {
     }
     if (!m_rs || m_eof)
         return false;
-    const int r = guarded(*m_db, [&](auto* st) { return m_rs->fetchNext(st, m_outBuf.data()); });
+    detail::Status& st = fetchStatus(m_db->client());
+    const int r = m_rs->fetchNext(st.get(), m_outBuf.data());
+    if (st.failed()) {
+        try {
+            st.check();
+        } catch (const DbError& e) {
+            m_db->fail(e);
+        }
+    }
     if (r != IStatus::RESULT_OK) {
         m_eof = true;
         return false;

@@ -362,6 +362,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, q.execute());
     }
 
+    // A row that fails while it is fetched raises the engine's error; the rows fetched after it,
+    // by this query and by another, are not taken for failures too.
+    void errorWhileFetchingRaisedOnce() {
+        Transaction tr(*m_db);
+        Query bad(*m_db, tr);
+        bad.prepare(QStringLiteral("select 10 / (2 - n) from (select 1 as n from rdb$database "
+                                   "union all select 2 from rdb$database union all select 3 from rdb$database)"));
+        bad.execute();
+        QVERIFY(bad.next());
+        try {
+            bad.next();
+            QFAIL("division by zero was not raised");
+        } catch (const DbError& e) {
+            QVERIFY2(e.hasGds(335544321), qPrintable(e.text())); // arithmetic exception (division by zero)
+        }
+        bad.close();
+        Query good(*m_db, tr);
+        good.prepare(QStringLiteral("select n from (select 1 as n from rdb$database "
+                                    "union all select 2 from rdb$database) order by n"));
+        good.execute();
+        QVERIFY(good.next());
+        QCOMPARE(good.value(0).toInt(), 1);
+        QVERIFY(good.next());
+        QCOMPARE(good.value(0).toInt(), 2);
+        QVERIFY(!good.next());
+    }
+
     // Committing closes cursors that were left open without leaving the query unusable.
     void commitClosesOpenCursor() {
         Transaction tr(*m_db);
