@@ -1,5 +1,7 @@
 #include "core/data/ImageList.h"
 
+#include <QFileInfo>
+
 namespace vc {
 
 namespace {
@@ -96,7 +98,22 @@ QString themeIconName(const QString& pictureName) {
 QIcon imageListIcon(int index) {
     if (index < 0 || index >= kEntries.size())
         return QIcon();
-    return QIcon::fromTheme(QString::fromLatin1(kEntries[index].themeName));
+    return themedPicture(QString::fromLatin1(kEntries[index].themeName), QString::fromLatin1(kEntries[index].name));
 }
+
+QIcon programPicture(const QString& name) {
+    if (name.isEmpty())
+        return QIcon();
+    const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+QIcon themedPicture(const QString& themeName, const QString& name) {
+    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return programPicture(name);
+}
+
+QString backgroundPicturePath() { return QStringLiteral(":/pictures/fon.svg"); }
 
 } // namespace vc
