@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/TypingPause.h"
 
@@ -173,6 +174,7 @@ void TFormReg_Ustan::build() {
     m_treeView->setObjectName(QStringLiteral("TreeView1"));
     m_treeView->setHeaderHidden(true);
     m_treeView->setModel(m_tree);
+    ShowTreePictures(m_treeView);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_treeView, &QTreeView::expanded, m_tree, &TUstanTreeModel::Expand);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -39,6 +39,7 @@
 #include "personnel/register/ui/RegisterMenu.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/RoleGating.h"
@@ -413,6 +414,7 @@ void TFormReg_Kadr_PD::build()
     m_tree = new QTreeWidget(m_ustanStack);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
+    ShowTreePictures(m_tree);
     m_tree->setMinimumWidth(180);
     m_ustanStack->addWidget(m_tree);
     // The same institutions as a table: its current row chooses the institution.
