@@ -129,6 +129,7 @@ void TFormReg_Ustan::build() {
     top->setMenuBar(m_menu);
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    FitToolBarPictures(bar);
     m_toolbar = bar;
     top->addWidget(bar);
     bar->addAction(addAction("SelectZ", tr("Вибрати"), {}, &TFormReg_Ustan::Select));

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -212,6 +213,13 @@ QList<TGlyphPair> CommandGlyphPairs() {
                     {"refresh", "RefreshDS"},
                     {"bt_table", "TableZ"},
                     {"bt_tree", "TreeZ"}});
+}
+
+void FitToolBarPictures(QToolBar* bar) {
+    if (!bar)
+        return;
+    const int side = std::min(16, bar->fontMetrics().height());
+    bar->setIconSize(QSize(side, side));
 }
 
 void ShowTreePictures(QTreeView* view) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class QToolBar;
 class QTreeView;
 class QWidget;
 
@@ -51,6 +52,10 @@ void LoadFormGlyphs(QWidget* form);
 // register's entry starts with these; its tool bar then shows the picture (the caption is the
 // button's tool tip), its menus the picture beside the caption.
 QList<TGlyphPair> CommandGlyphPairs();
+// The tool bar's pictures at the program's small size (16 pixels), no taller than a line of its
+// captions: a bar with pictures is no taller than one of captions alone, so the window keeps
+// its height.
+void FitToolBarPictures(QToolBar* bar);
 // Gives the nodes of a tree their pictures and keeps them in step: a node with children shows a
 // closed folder (image 14) or, expanded, an open one (15); a node without children image 16.
 // Nodes added, removed or reloaded later are followed. Call once the view has its model; a

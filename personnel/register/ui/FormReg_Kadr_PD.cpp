@@ -401,6 +401,7 @@ void TFormReg_Kadr_PD::build()
     outer->setMenuBar(m_menuBar);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    FitToolBarPictures(m_toolBar);
     outer->addWidget(m_toolBar);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
