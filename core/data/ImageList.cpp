@@ -1,6 +1,7 @@
 #include "core/data/ImageList.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace vc {
 
@@ -102,7 +103,10 @@ QIcon imageListIcon(int index) {
 }
 
 QIcon programPicture(const QString& name) {
-    if (name.isEmpty())
+    // The pictures are SVG: without Qt's SVG reader (package libqt6svg6) there are none, and the
+    // buttons keep their captions.
+    static const bool readable = QImageReader::supportedImageFormats().contains("svg");
+    if (name.isEmpty() || !readable)
         return QIcon();
     const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
     return QFileInfo::exists(path) ? QIcon(path) : QIcon();

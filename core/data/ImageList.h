@@ -39,7 +39,8 @@ QString themeIconName(const QString& pictureName);
 QIcon imageListIcon(int index);
 
 // The program's own picture of a name (the image list's names, the button pictures' names and a
-// few more: "refresh"), drawn for the program and compiled in; a null icon when it has none.
+// few more: "refresh"), drawn for the program and compiled in; a null icon when it has none (or
+// Qt's SVG reader is missing).
 // The desktop's icon theme goes first wherever it has a picture (it keeps the look of the user's
 // other programs); these pictures stand in where it has none (no theme, a minimal machine).
 QIcon programPicture(const QString& name);
