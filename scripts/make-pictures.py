@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the program's own pictures: the tool-bar, button and tree glyphs (16 x 16 SVG, drawn
-for a 16-pixel grid and scaled cleanly to 24 and more) and the main window's background "fon",
-with the resource file that compiles them into the core library.
+for a 16-pixel grid and scaled cleanly to 24 and more), the main window's background "fon" and
+the emblem "about", with the resource file that compiles them into the core library.
 
     python3 scripts/make-pictures.py      # rewrites core/data/pictures/
 
@@ -370,6 +370,19 @@ def background():
 """
 
 
+def emblem():
+    """The program's emblem alone (the About window and the splash window): a sheet of vellum
+    with a cross of care in a ring."""
+    return """<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="-160 -160 320 320">
+<circle r="150" fill="#ffffff" stroke="#8fb0d6" stroke-width="10"/>
+<path d="M-70 -95H40L75 -60V95H-70Z" fill="#fbf8f0" stroke="#5d7fa8" stroke-width="8" stroke-linejoin="round"/>
+<path d="M40 -95V-60H75" fill="#e9e2cf" stroke="#5d7fa8" stroke-width="8" stroke-linejoin="round"/>
+<path d="M-22 -42h30v30h30v30h-30v30h-30v-30h-30v-30h30z" fill="#2f6db5"/>
+<path d="M-45 72H50" stroke="#9cb3cf" stroke-width="8" stroke-linecap="round"/>
+</svg>
+"""
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     names = sorted(GLYPHS)
@@ -378,10 +391,12 @@ def main():
             f.write(svg(GLYPHS[name]))
     with open(os.path.join(OUT, "fon.svg"), "w") as f:
         f.write(background())
+    with open(os.path.join(OUT, "about.svg"), "w") as f:
+        f.write(emblem())
     with open(os.path.join(OUT, "pictures.qrc"), "w") as f:
         f.write("<!DOCTYPE RCC>\n<!-- Written by scripts/make-pictures.py -->\n<RCC version=\"1.0\">\n"
                 "<qresource prefix=\"/pictures\">\n")
-        for name in names + ["fon"]:
+        for name in names + ["fon", "about"]:
             f.write("  <file>%s.svg</file>\n" % name)
         f.write("</qresource>\n</RCC>\n")
     return 0

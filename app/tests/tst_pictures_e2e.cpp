@@ -2,7 +2,8 @@
 // start-up as the demo's user, with no icon folder to be found (the theme search path empty, the
 // desktop's data folders empty). The four registers opened from the main menu still show the
 // pictures of their tool-bar commands, of their "..." pick buttons and of their trees' nodes (the
-// program's own pictures), and the main window paints its background picture.
+// program's own pictures), the main window paints its background picture and the About window
+// its emblem.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +196,19 @@ private slots:
             }
         QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size())));
         QVERIFY2(lightest - darkest > 40, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
+    }
+
+    // "Про програму" of the "Допомога" menu shows the program's emblem.
+    void aboutWindowEmblem()
+    {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("AboutZ"), [&](QWidget* w) {
+            ran = true;
+            auto* logo = w->findChild<QLabel*>(QStringLiteral("ImageLogo"));
+            QVERIFY(logo);
+            QVERIFY(opaquePixels(QIcon(logo->pixmap())) >= kPainted);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
     }
 
 private:
