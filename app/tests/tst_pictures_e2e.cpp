@@ -75,7 +75,8 @@ private slots:
         // the theme really is gone after the start-up chose one
         for (const char* name : {"document-new", "edit-delete", "folder", "view-filter", "document-print"})
             QVERIFY2(!QIcon::hasThemeIcon(QLatin1String(name)),
-                     qPrintable(QLatin1String(name) + QStringLiteral(" in ") + QIcon::themeSearchPaths().join(u':')));
+                     qPrintable(QLatin1String(name) + QStringLiteral(" in ") +
+                                QIcon::themeSearchPaths().join(u':')));
     }
     void cleanupTestCase()
     {
@@ -89,19 +90,20 @@ private slots:
         QTest::addColumn<QStringList>("toolBarCommands");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<bool>("hasTree");
-        const QStringList list{QStringLiteral("NewZ"),   QStringLiteral("CopyZ"),         QStringLiteral("EditZ"),
-                               QStringLiteral("DeleteZ"), QStringLiteral("FilterZ"),       QStringLiteral("CancelFilterZ"),
+        const QStringList list{QStringLiteral("NewZ"),    QStringLiteral("CopyZ"),   QStringLiteral("EditZ"),
+                               QStringLiteral("DeleteZ"), QStringLiteral("FilterZ"), QStringLiteral("CancelFilterZ"),
                                QStringLiteral("PrintZ")};
+        const QString filterDialog = QStringLiteral("FilterUmZ");
+        const QString filter = QStringLiteral("SpeedButton4"), cancelFilter = QStringLiteral("SpeedButton8");
         QTest::newRow("institutions") << QStringLiteral("N6z")
                                       << list + QStringList{QStringLiteral("TableZ"), QStringLiteral("TreeZ")}
                                       << QStringList{QStringLiteral("SpeedButton16")} << true;
         QTest::newRow("subdivisions") << QStringLiteral("N11z") << list << QStringList{} << false;
-        QTest::newRow("staff schedule") << QStringLiteral("N14z") << list + QStringList{QStringLiteral("FilterUmZ")}
-                                        << QStringList{QStringLiteral("SpeedButtonMedPrac"), QStringLiteral("SpeedButton4"),
-                                                       QStringLiteral("SpeedButton8")}
+        QTest::newRow("staff schedule") << QStringLiteral("N14z") << list + QStringList{filterDialog}
+                                        << QStringList{QStringLiteral("SpeedButtonMedPrac"), filter, cancelFilter}
                                         << true;
-        QTest::newRow("personnel") << QStringLiteral("N18z") << list + QStringList{QStringLiteral("FilterUmZ")}
-                                   << QStringList{QStringLiteral("SpeedButton4"), QStringLiteral("SpeedButton8")} << true;
+        QTest::newRow("personnel") << QStringLiteral("N18z") << list + QStringList{filterDialog}
+                                   << QStringList{filter, cancelFilter} << true;
     }
     void registerPictures()
     {
@@ -127,7 +129,8 @@ private slots:
                 }
             }
             for (const QString& name : toolBarCommands)
-                QVERIFY2(found.contains(name), qPrintable(name + QStringLiteral(" is on no visible tool bar")));
+                QVERIFY2(found.contains(name),
+                         qPrintable(name + QStringLiteral(" is on no visible tool bar")));
 
             // The named buttons, and every pick button ("...") of the window.
             for (const QString& name : buttons) {

@@ -99,7 +99,8 @@ QString themeIconName(const QString& pictureName) {
 QIcon imageListIcon(int index) {
     if (index < 0 || index >= kEntries.size())
         return QIcon();
-    return themedPicture(QString::fromLatin1(kEntries[index].themeName), QString::fromLatin1(kEntries[index].name));
+    return themedPicture(QString::fromLatin1(kEntries[index].themeName),
+                         QString::fromLatin1(kEntries[index].name));
 }
 
 QIcon programPicture(const QString& name) {

@@ -35,10 +35,12 @@ QList<Entry>& formEntries() {
     // the rest when they start.
     static QList<Entry> entries = {
         {QStringLiteral("TFormReg_Kadr_PD"),
-         CommandGlyphPairs() + pairsOf({{"bt_table", "TableUstanZ"}, {"bt_tree", "TreeUstanZ"}}) + defaultPairs() + pairsOf({{"bt_dots", "SpeedButtonViewMedPrac"}, {"bt_dots", "SpeedButtonViewStatus"},
-                                   {"bt_dots", "SpeedButton24"}, {"bt_dots", "SpeedButton17"},
-                                   {"bt_dots", "SpeedButton16"}, {"bt_dots", "sbDepartment"}})},
-        {QStringLiteral("TFormReg_Ustan"), CommandGlyphPairs() + defaultPairs() + pairsOf({{"bt_dots", "SpeedButton16"}})},
+         CommandGlyphPairs() + pairsOf({{"bt_table", "TableUstanZ"}, {"bt_tree", "TreeUstanZ"}}) + defaultPairs() +
+             pairsOf({{"bt_dots", "SpeedButtonViewMedPrac"}, {"bt_dots", "SpeedButtonViewStatus"},
+                      {"bt_dots", "SpeedButton24"}, {"bt_dots", "SpeedButton17"},
+                      {"bt_dots", "SpeedButton16"}, {"bt_dots", "sbDepartment"}})},
+        {QStringLiteral("TFormReg_Ustan"),
+         CommandGlyphPairs() + defaultPairs() + pairsOf({{"bt_dots", "SpeedButton16"}})},
         {QStringLiteral("TFormDic_Podrazd"), CommandGlyphPairs() + defaultPairs()},
         {QStringLiteral("TFormReg_Shtat"),
          CommandGlyphPairs() + defaultPairs() +
@@ -115,15 +117,16 @@ constexpr int kLeaf = 16;
 class TTreePictures : public QObject {
 public:
     explicit TTreePictures(QTreeView* view)
-        : QObject(view), m_view(view), m_closed(imageListIcon(kFolderClosed)), m_open(imageListIcon(kFolderOpen)),
-          m_leaf(imageListIcon(kLeaf)) {
+        : QObject(view), m_view(view), m_closed(imageListIcon(kFolderClosed)),
+          m_open(imageListIcon(kFolderOpen)), m_leaf(imageListIcon(kLeaf)) {
         QAbstractItemModel* model = view->model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
-            if (parent.isValid())
-                paint(parent);
-            for (int r = first; r <= last; ++r)
-                paintAll(m_view->model()->index(r, 0, parent));
-        });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (parent.isValid())
+                        paint(parent);
+                    for (int r = first; r <= last; ++r)
+                        paintAll(m_view->model()->index(r, 0, parent));
+                });
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
             if (parent.isValid())
                 paint(parent);
@@ -138,7 +141,8 @@ public:
 private:
     void paint(const QModelIndex& index) {
         QAbstractItemModel* model = m_view->model();
-        const QIcon& icon = !model->hasChildren(index) ? m_leaf : m_view->isExpanded(index) ? m_open : m_closed;
+        const QIcon& icon =
+            !model->hasChildren(index) ? m_leaf : m_view->isExpanded(index) ? m_open : m_closed;
         if (index.data(Qt::DecorationRole).value<QIcon>().cacheKey() != icon.cacheKey())
             model->setData(index, icon, Qt::DecorationRole);
     }

@@ -58,7 +58,8 @@ protected:
             const QSize cover = m_natural.scaled(want, Qt::KeepAspectRatioByExpanding);
             QImageReader reader(backgroundPicturePath());
             reader.setScaledSize(cover);
-            reader.setScaledClipRect(QRect(QPoint((cover.width() - want.width()) / 2, (cover.height() - want.height()) / 2), want));
+            const QPoint middle((cover.width() - want.width()) / 2, (cover.height() - want.height()) / 2);
+            reader.setScaledClipRect(QRect(middle, want));
             m_picture = QPixmap::fromImage(reader.read());
             m_picture.setDevicePixelRatio(ratio);
         }
