@@ -1,5 +1,8 @@
 #include "core/data/ImageList.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace vc {
 
 namespace {
@@ -96,7 +99,26 @@ QString themeIconName(const QString& pictureName) {
 QIcon imageListIcon(int index) {
     if (index < 0 || index >= kEntries.size())
         return QIcon();
-    return QIcon::fromTheme(QString::fromLatin1(kEntries[index].themeName));
+    return themedPicture(QString::fromLatin1(kEntries[index].themeName),
+                         QString::fromLatin1(kEntries[index].name));
 }
+
+QIcon programPicture(const QString& name) {
+    // The pictures are SVG: without Qt's SVG reader (package libqt6svg6) there are none, and the
+    // buttons keep their captions.
+    static const bool readable = QImageReader::supportedImageFormats().contains("svg");
+    if (name.isEmpty() || !readable)
+        return QIcon();
+    const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".svg");
+    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+}
+
+QIcon themedPicture(const QString& themeName, const QString& name) {
+    if (!themeName.isEmpty() && QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return programPicture(name);
+}
+
+QString backgroundPicturePath() { return QStringLiteral(":/pictures/fon.svg"); }
 
 } // namespace vc

@@ -1,7 +1,8 @@
 #pragma once
 // The shared pictures of toolbars and trees. Windows refer to them by index; each index has the
 // picture's name (as the button pictures of the windows name them) and the freedesktop icon
-// theme name that shows it on this system.
+// theme name that shows it on this system; the program's own picture of the name stands in when
+// the theme lacks it.
 
 #include <QIcon>
 #include <QList>
@@ -33,8 +34,19 @@ int imageIndexOf(const QString& name);
 // The icon theme name for a picture name of the list, empty when it is not in the list.
 QString themeIconName(const QString& pictureName);
 
-// The picture at `index` from the icon theme; a null icon when out of range or the theme lacks
-// it. Needs a GUI application.
+// The picture at `index`: the icon theme's when the theme has it, else the program's own; a null
+// icon when out of range. Needs a GUI application.
 QIcon imageListIcon(int index);
+
+// The program's own picture of a name (the image list's names, the button pictures' names and a
+// few more: "refresh"), drawn for the program and compiled in; a null icon when it has none (or
+// Qt's SVG reader is missing).
+// The desktop's icon theme goes first wherever it has a picture (it keeps the look of the user's
+// other programs); these pictures stand in where it has none (no theme, a minimal machine).
+QIcon programPicture(const QString& name);
+// The theme's icon `themeName`, else the program's own picture `name`.
+QIcon themedPicture(const QString& themeName, const QString& name);
+// The file of the main window's background picture (a resource path).
+QString backgroundPicturePath();
 
 } // namespace vc

@@ -26,6 +26,7 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ void TFormDic_Podrazd::build() {
     outer->setMenuBar(m_menuBar);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    FitToolBarPictures(m_toolBar);
     outer->addWidget(m_toolBar);
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("RxSplitter1"));

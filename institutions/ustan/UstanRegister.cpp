@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/TypingPause.h"
 
@@ -128,6 +129,7 @@ void TFormReg_Ustan::build() {
     top->setMenuBar(m_menu);
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
+    FitToolBarPictures(bar);
     m_toolbar = bar;
     top->addWidget(bar);
     bar->addAction(addAction("SelectZ", tr("Вибрати"), {}, &TFormReg_Ustan::Select));
@@ -173,6 +175,7 @@ void TFormReg_Ustan::build() {
     m_treeView->setObjectName(QStringLiteral("TreeView1"));
     m_treeView->setHeaderHidden(true);
     m_treeView->setModel(m_tree);
+    ShowTreePictures(m_treeView);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_treeView, &QTreeView::expanded, m_tree, &TUstanTreeModel::Expand);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,

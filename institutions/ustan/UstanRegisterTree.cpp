@@ -8,6 +8,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "institutions/ustan/UstanTree.h"
+#include "shell/forms/Glyphs.h"
 
 #include <QTreeView>
 
@@ -28,6 +29,7 @@ TUstanTreeModel* TFormReg_Ustan::UstanTreeOf(QTreeView* aTreeView1, db::DataSet*
     auto* model = new TUstanTreeModel(pFIBDataSet->database(), pFIBDataSet->transaction(), aTreeView1);
     aTreeView1->setModel(model);
     QObject::connect(aTreeView1, &QTreeView::expanded, model, &TUstanTreeModel::Expand);
+    ShowTreePictures(aTreeView1);
     return model;
 }
 

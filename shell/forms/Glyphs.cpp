@@ -1,7 +1,12 @@
 #include "shell/forms/Glyphs.h"
 
+#include "core/data/ImageList.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeView>
 #include <QWidget>
 
 namespace vc {
@@ -30,9 +35,16 @@ QList<Entry>& formEntries() {
     // the rest when they start.
     static QList<Entry> entries = {
         {QStringLiteral("TFormReg_Kadr_PD"),
-         defaultPairs() + pairsOf({{"bt_dots", "SpeedButtonViewMedPrac"}, {"bt_dots", "SpeedButtonViewStatus"},
-                                   {"bt_dots", "SpeedButton24"}, {"bt_dots", "SpeedButton17"},
-                                   {"bt_dots", "SpeedButton16"}, {"bt_dots", "sbDepartment"}})},
+         CommandGlyphPairs() + pairsOf({{"bt_table", "TableUstanZ"}, {"bt_tree", "TreeUstanZ"}}) + defaultPairs() +
+             pairsOf({{"bt_dots", "SpeedButtonViewMedPrac"}, {"bt_dots", "SpeedButtonViewStatus"},
+                      {"bt_dots", "SpeedButton24"}, {"bt_dots", "SpeedButton17"},
+                      {"bt_dots", "SpeedButton16"}, {"bt_dots", "sbDepartment"}})},
+        {QStringLiteral("TFormReg_Ustan"),
+         CommandGlyphPairs() + defaultPairs() + pairsOf({{"bt_dots", "SpeedButton16"}})},
+        {QStringLiteral("TFormDic_Podrazd"), CommandGlyphPairs() + defaultPairs()},
+        {QStringLiteral("TFormReg_Shtat"),
+         CommandGlyphPairs() + defaultPairs() +
+             pairsOf({{"bt_form_filter", "SpeedButtonFilterUm"}, {"bt_dots", "SpeedButtonMedPrac"}})},
         {QStringLiteral("TFormDic_Dolgnost"), defaultPairs() + pairsOf({{"bt_dots", "SpeedButton10"}})},
         {QStringLiteral("TFormDic_PodrazdEd"),
          pairsOf({{"bt_dots", "SpeedButton1"}, {"bt_dots", "SpeedButton2"}, {"bt_dots", "SpeedButton6"},
@@ -83,13 +95,72 @@ void apply(QWidget* w, const QList<TGlyphPair>& pairs) {
             continue;
         const QList<QObject*> found = w->findChildren<QObject*>(p.component);
         for (QObject* o : found) {
-            if (auto* b = qobject_cast<QAbstractButton*>(o))
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) {
                 b->setIcon(icon);
-            else if (auto* a = qobject_cast<QAction*>(o))
+                // the picture shows the three dots: the caption would only crowd it
+                if (qobject_cast<QPushButton*>(b) && b->text() == u"...") {
+                    b->setAccessibleName(b->text());
+                    b->setText(QString());
+                }
+            } else if (auto* a = qobject_cast<QAction*>(o)) {
                 a->setIcon(icon);
+            }
         }
     }
 }
+
+// The image list's tree pictures.
+constexpr int kFolderClosed = 14;
+constexpr int kFolderOpen = 15;
+constexpr int kLeaf = 16;
+
+class TTreePictures : public QObject {
+public:
+    explicit TTreePictures(QTreeView* view)
+        : QObject(view), m_view(view), m_closed(imageListIcon(kFolderClosed)),
+          m_open(imageListIcon(kFolderOpen)), m_leaf(imageListIcon(kLeaf)) {
+        QAbstractItemModel* model = view->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (parent.isValid())
+                        paint(parent);
+                    for (int r = first; r <= last; ++r)
+                        paintAll(m_view->model()->index(r, 0, parent));
+                });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
+            if (parent.isValid())
+                paint(parent);
+        });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { paintChildren(QModelIndex()); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { paintChildren(QModelIndex()); });
+        connect(view, &QTreeView::expanded, this, [this](const QModelIndex& i) { paint(i); });
+        connect(view, &QTreeView::collapsed, this, [this](const QModelIndex& i) { paint(i); });
+        paintChildren(QModelIndex());
+    }
+
+private:
+    void paint(const QModelIndex& index) {
+        QAbstractItemModel* model = m_view->model();
+        const QIcon& icon =
+            !model->hasChildren(index) ? m_leaf : m_view->isExpanded(index) ? m_open : m_closed;
+        if (index.data(Qt::DecorationRole).value<QIcon>().cacheKey() != icon.cacheKey())
+            model->setData(index, icon, Qt::DecorationRole);
+    }
+    void paintAll(const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        paint(index);
+        paintChildren(index);
+    }
+    void paintChildren(const QModelIndex& parent) {
+        QAbstractItemModel* model = m_view->model();
+        for (int r = 0, n = model->rowCount(parent); r < n; ++r)
+            paintAll(model->index(r, 0, parent));
+    }
+
+    QTreeView* m_view;
+    QIcon m_closed, m_open, m_leaf;
+};
 
 } // namespace
 
@@ -112,6 +183,10 @@ const QList<TThemeIconName>& ThemeIconNames() {
         {"export", "document-export", "document-save-as"},
         {"save", "document-save", "media-floppy"},
         {"vacation_schedule", "x-office-calendar", "view-calendar"},
+        {"bt_table", "view-grid", "view-form-table"},
+        {"bt_tree", "view-list-tree", "view-list-bullet"},
+        {"bt_form_filter", "edit-find-replace", "view-filter"},
+        {"refresh", "view-refresh", "reload"},
     };
     return names;
 }
@@ -120,10 +195,43 @@ QIcon GlyphIcon(const QString& picture) {
     for (const TThemeIconName& n : ThemeIconNames()) {
         if (picture != QLatin1String(n.picture))
             continue;
-        const QIcon fallback = QIcon::fromTheme(QString::fromLatin1(n.fallbackName));
+        const QIcon own = programPicture(picture);
+        const QIcon fallback = QIcon::fromTheme(QString::fromLatin1(n.fallbackName), own);
         return QIcon::fromTheme(QString::fromLatin1(n.themeName), fallback);
     }
     return QIcon();
+}
+
+QList<TGlyphPair> CommandGlyphPairs() {
+    return pairsOf({{"bt_select", "SelectZ"},
+                    {"bt_new", "NewZ"},
+                    {"bt_copy", "CopyZ"},
+                    {"bt_edit", "EditZ"},
+                    {"bt_delete", "DeleteZ"},
+                    {"bt_filter", "FilterZ"},
+                    {"bt_kill_filter", "CancelFilterZ"},
+                    {"bt_form_filter", "FilterUmZ"},
+                    {"bt_print", "PrintZ"},
+                    {"bt_auto_grid", "AutoGridZ"},
+                    {"refresh", "RefreshZ"},
+                    {"refresh", "RefreshDS"},
+                    {"bt_table", "TableZ"},
+                    {"bt_tree", "TreeZ"}});
+}
+
+void FitToolBarPictures(QToolBar* bar) {
+    if (!bar)
+        return;
+    const int side = std::min(16, bar->fontMetrics().height());
+    bar->setIconSize(QSize(side, side));
+}
+
+void ShowTreePictures(QTreeView* view) {
+    static const char* const kShown = "vcTreePictures";
+    if (!view || !view->model() || view->property(kShown).toBool())
+        return;
+    view->setProperty(kShown, true);
+    new TTreePictures(view);
 }
 
 void RegisterFormGlyphs(const QString& formClass, const QList<TGlyphPair>& pairs) {

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/MainWindow.h"
 
+#include "core/data/ImageList.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -18,9 +19,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,6 +35,43 @@ namespace vc {
 namespace {
 // The untranslated caption of a menu action, kept to translate it again.
 const char* const kCaptionProperty = "vcMenuCaption";
+
+// The background picture behind the window's empty area: the program's own picture, scaled to
+// cover the whole area (its middle kept, the overflow cut) and drawn again for each new size. It
+// asks for no room of its own, so the window's layout is the same with it shown or hidden.
+class TBackgroundPicture : public QWidget {
+public:
+    explicit TBackgroundPicture(QWidget* parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        QImageReader reader(backgroundPicturePath());
+        m_natural = reader.size();
+    }
+    QSize sizeHint() const override { return QSize(0, 0); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const qreal ratio = devicePixelRatioF();
+        const QSize want = (QSizeF(size()) * ratio).toSize();
+        if (m_picture.size() != want && !m_natural.isEmpty() && !want.isEmpty()) {
+            const QSize cover = m_natural.scaled(want, Qt::KeepAspectRatioByExpanding);
+            QImageReader reader(backgroundPicturePath());
+            reader.setScaledSize(cover);
+            const QPoint middle((cover.width() - want.width()) / 2, (cover.height() - want.height()) / 2);
+            reader.setScaledClipRect(QRect(middle, want));
+            m_picture = QPixmap::fromImage(reader.read());
+            m_picture.setDevicePixelRatio(ratio);
+        }
+        if (m_picture.isNull())
+            return;
+        p.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QSize m_natural;
+    QPixmap m_picture;
+};
 } // namespace
 
 
@@ -76,9 +116,8 @@ TFMain::TFMain(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(bars);
-    m_background = new QLabel(this);
+    m_background = new TBackgroundPicture(this);
     m_background->setObjectName(QStringLiteral("Image1"));
-    m_background->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_background, 1);
     // the room the background leaves when it is hidden (allow.ini): the status bar stays at the foot
     layout->addStretch();

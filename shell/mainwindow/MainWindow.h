@@ -97,7 +97,7 @@ private:
 
     QMenuBar* m_fullBar = nullptr;
     QMenuBar* m_schedulerBar = nullptr;
-    QLabel* m_background = nullptr;
+    QWidget* m_background = nullptr; // Image1: the background picture
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     QHash<QString, QList<QAction*>> m_actions;

@@ -1,5 +1,6 @@
 #include "shell/startup/AboutWindows.h"
 
+#include "core/data/ImageList.h"
 #include "core/log/AppVersion.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/state/RegisterState.h"
@@ -19,7 +20,15 @@ namespace vc {
 
 namespace {
 const QString ProductName = QStringLiteral("Облік Веллумкер України");
+
+// The program's emblem (its own picture "about"); the theme's office picture where it cannot be
+// drawn.
+QIcon programEmblem()
+{
+    const QIcon own = programPicture(QStringLiteral("about"));
+    return own.isNull() ? QIcon::fromTheme(QStringLiteral("applications-office")) : own;
 }
+} // namespace
 
 TTitle::TTitle(QWidget* parent)
     : TFParentEd(parent, RegisterState::instance().SelectedRecordId == picker::ProgramStart
@@ -34,7 +43,7 @@ TTitle::TTitle(QWidget* parent)
     Image1 = new QLabel(panel);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QIcon::fromTheme(QStringLiteral("applications-office")).pixmap(128, 128));
+    Image1->setPixmap(programEmblem().pixmap(128, 128));
     Image1->setVisible(!AllowConterminalFeatures());
     Label1 = new QLabel(tr("версія: "), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -75,7 +84,7 @@ TAboutProg::TAboutProg(QWidget* parent)
     setWindowTitle(tr("Про програму"));
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImageLogo"));
-    logo->setPixmap(QIcon::fromTheme(QStringLiteral("applications-office")).pixmap(64, 64));
+    logo->setPixmap(programEmblem().pixmap(64, 64));
     LblProductName = new QLabel(ProductName, this);
     LblProductName->setObjectName(QStringLiteral("LblProductName"));
     QFont f = LblProductName->font();

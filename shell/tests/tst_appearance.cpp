@@ -3,12 +3,14 @@
 // way "Вихід" does (the open modal windows first).
 #include "core/tests/support/TestMain.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/data/ImageList.h"
 #include "core/rules/Validation.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/startup/Appearance.h"
 
 #include <QDialog>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QTest>
@@ -31,6 +33,40 @@ private slots:
             QVERIFY2(!icon.isNull(), n.picture);
             QVERIFY2(!icon.pixmap(QSize(16, 16)).isNull(), n.picture);
         }
+    }
+
+    // Without any icon theme every picture name, of the buttons and of the image list, still
+    // gives a picture that paints: the program's own. With the theme back, the theme's icon wins.
+    void everyPictureHasTheProgramsOwn() {
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        const QString fallback = QIcon::fallbackThemeName();
+        QIcon::setThemeSearchPaths({});
+        QIcon::setThemeName(QString());
+        QIcon::setFallbackThemeName(QString());
+        QVERIFY(!QIcon::hasThemeIcon(QStringLiteral("document-new")));
+        const auto painted = [](const QIcon& icon) {
+            const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qAlpha(image.pixel(x, y)) > 160 ? 1 : 0;
+            return n;
+        };
+        for (const TThemeIconName& n : ThemeIconNames())
+            QVERIFY2(painted(GlyphIcon(QString::fromLatin1(n.picture))) >= 12, n.picture);
+        for (int i = 0; i < imageListCount(); ++i)
+            QVERIFY2(painted(imageListIcon(i)) >= 12, qPrintable(imageNameAt(i)));
+        QVERIFY(programPicture(QStringLiteral("no_such_picture")).isNull());
+        QVERIFY(GlyphIcon(QStringLiteral("no_such_picture")).isNull());
+        // the background picture is there to be drawn
+        QVERIFY(!QImage(backgroundPicturePath()).isNull());
+
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+        QIcon::setFallbackThemeName(fallback);
+        if (QIcon::hasThemeIcon(QStringLiteral("document-new")))
+            QCOMPARE(imageListIcon(0).name(), QStringLiteral("document-new"));
     }
 
     void desktopThemeIsKept() {

@@ -22,6 +22,7 @@
 #include "institutions/ustan/UstanRegister.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
 #include "staff/ui/ChangeStatementCalls.h"
@@ -195,6 +196,7 @@ void TFormReg_Shtat::build()
     outer->setMenuBar(m_menuBar);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    FitToolBarPictures(m_toolBar);
     outer->addWidget(m_toolBar);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -205,6 +207,7 @@ void TFormReg_Shtat::build()
     m_tree = new QTreeWidget(left);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
+    ShowTreePictures(m_tree);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (m_shown && !m_busy)
             guarded([this] { treeMoved(); });

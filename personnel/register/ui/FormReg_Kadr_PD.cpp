@@ -39,6 +39,7 @@
 #include "personnel/register/ui/RegisterMenu.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/mainwindow/RoleGating.h"
@@ -400,6 +401,7 @@ void TFormReg_Kadr_PD::build()
     outer->setMenuBar(m_menuBar);
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
+    FitToolBarPictures(m_toolBar);
     outer->addWidget(m_toolBar);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -413,6 +415,7 @@ void TFormReg_Kadr_PD::build()
     m_tree = new QTreeWidget(m_ustanStack);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
+    ShowTreePictures(m_tree);
     m_tree->setMinimumWidth(180);
     m_ustanStack->addWidget(m_tree);
     // The same institutions as a table: its current row chooses the institution.
