@@ -1,11 +1,16 @@
 // The personnel card on a demo database made for the run (the ordinary demo, a few hundred
-// workers), for the worker with the most posts and work-book entries: opening the card until it
-// is shown, and saving it unchanged, each against the same reads run without the window (the
-// card's data functions over core/db and the card's dictionary selects), the two sides taking
-// turns run by run. Medians of 20 (or of the number of runs given, at least 7). The
-// demo database is made in the temporary folder (TMPDIR) and removed at the end.
+// workers), or on a copy of the demo database VC_BENCH_DB names, for the worker with the most
+// posts and work-book entries: opening the card until it is shown, and saving it unchanged, each
+// against the same reads run without the window (the card's data functions over core/db and the
+// card's dictionary selects), the sides taking turns run by run. Medians of 20 (or of the number
+// of runs given, at least 7). The database is made (or copied) in the temporary folder (TMPDIR)
+// and removed at the end.
 //
-//   build/bench/bench_card [workers [runs]]
+// Two openings are measured: the card as a user sees it from the register's second card on (the
+// window the openers keep, TCardWindow, filled anew: what "Картка" of the register shows after
+// the first card), and the first card (a window built for it).
+//
+//   [VC_BENCH_DB=demo.fdb] build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -15,6 +20,7 @@
 #include "personnel/card/CardData.h"
 #include "personnel/card/CardValidation.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardWindows.h"
 #include "shell/forms/WorkingDate.h"
 
 #include <QApplication>
@@ -90,8 +96,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int workers = argc > 1 ? std::max(60, atoi(argv[1])) : 300;
-    apptest::TDemoHome home(workers);
-    apptest::TTestProgram program(home);
+    const QString demo = qEnvironmentVariable("VC_BENCH_DB");
+    const auto home = demo.isEmpty() ? std::make_unique<apptest::TDemoHome>(workers) : std::make_unique<apptest::TDemoHome>(demo);
+    apptest::TTestProgram program(*home);
     if (!program.Start()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
@@ -118,9 +125,35 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 2 ? std::max(7, atoi(argv[2])) : 20;
     // The two sides of each comparison alternate run by run.
-    std::vector<double> open, openBare, save, saveBare;
+    std::vector<double> reopen, first, openBare, save, saveBare;
     const TCardRecord card = LoadCard(d, key);
+    {
+        // the window the openers keep, built and shown once before the runs (the register's first card)
+        TCardWindow kept(nullptr);
+        kept->OpenCard(key);
+        kept->show();
+        if (!QTest::qWaitForWindowExposed(kept.get()))
+            std::fprintf(stderr, "the card was not shown\n");
+        kept->reject();
+    }
     for (int i = 0; i < runs; ++i) {
+        {
+            QElapsedTimer t;
+            t.start();
+            TCardWindow window(nullptr);
+            window->OpenCard(key);
+            window->show();
+            if (!QTest::qWaitForWindowExposed(window.get()))
+                std::fprintf(stderr, "the card was not shown\n");
+            reopen.push_back(t.nsecsElapsed() / 1e6);
+            window->reject();
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            bareOpen(d, key);
+            openBare.push_back(t.nsecsElapsed() / 1e6);
+        }
         {
             QElapsedTimer t;
             t.start();
@@ -129,7 +162,7 @@ int main(int argc, char** argv) {
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 std::fprintf(stderr, "the card was not shown\n");
-            open.push_back(t.nsecsElapsed() / 1e6);
+            first.push_back(t.nsecsElapsed() / 1e6);
             window.reject();
         }
         {
@@ -157,8 +190,10 @@ int main(int argc, char** argv) {
             saveBare.push_back(t.nsecsElapsed() / 1e6);
         }
     }
-    const double openMs = median(open), openBareMs = median(openBare), saveMs = median(save), saveBareMs = median(saveBare);
-    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", openMs, openBareMs, openMs / openBareMs);
+    const double reopenMs = median(reopen), firstMs = median(first), openBareMs = median(openBare), saveMs = median(save),
+                 saveBareMs = median(saveBare);
+    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", reopenMs, openBareMs, reopenMs / openBareMs);
+    std::printf("first card shown:  %.2f ms (%.2fx)\n", firstMs, firstMs / openBareMs);
     std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", saveMs, saveBareMs, saveMs / saveBareMs);
     return 0;
 }

@@ -673,8 +673,7 @@ void TFormReg_Kadr_PDEd::bindToPost() {
             auto* e = qobject_cast<QLineEdit*>(w);
             if (!e || !passport->isAncestorOf(e))
                 continue;
-            m_bound.remove(QString::fromLatin1(column), e);
-            e->setProperty(kReadOnly, true);
+            detach(QString::fromLatin1(column), e);
             if (auto* d = qobject_cast<TDateEdit*>(e))
                 d->setDate(dateOfValue(value));
             else
