@@ -7,8 +7,9 @@
 // and removed at the end.
 //
 // Two openings are measured: the card as a user sees it from the register's second card on (the
-// window the openers keep, TCardWindow, filled anew: what "Картка" of the register shows after
-// the first card), and the first card (a window built for it).
+// window the openers keep, TCardWindow, over the personnel register opened from the main menu and
+// filled anew: what "Змінити" of the register shows after its first card), and the first card (a
+// window built for it).
 //
 //   [VC_BENCH_DB=demo.fdb] build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
@@ -127,68 +128,75 @@ int main(int argc, char** argv) {
     // The two sides of each comparison alternate run by run.
     std::vector<double> reopen, first, openBare, save, saveBare;
     const TCardRecord card = LoadCard(d, key);
-    {
-        // the window the openers keep, built and shown once before the runs (the register's first card)
-        TCardWindow kept(nullptr);
-        kept->OpenCard(key);
-        kept->show();
-        if (!QTest::qWaitForWindowExposed(kept.get()))
-            std::fprintf(stderr, "the card was not shown\n");
-        kept->reject();
-    }
-    for (int i = 0; i < runs; ++i) {
+    // the cards are opened over the personnel register of the main menu, as its "Змінити" opens them
+    const bool ran = program.RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* reg) {
         {
-            QElapsedTimer t;
-            t.start();
-            TCardWindow window(nullptr);
-            window->OpenCard(key);
-            window->show();
-            if (!QTest::qWaitForWindowExposed(window.get()))
+            // the window the openers keep, built and shown once before the runs (the register's first card)
+            TCardWindow kept(reg);
+            kept->OpenCard(key);
+            kept->show();
+            if (!QTest::qWaitForWindowExposed(kept.get()))
                 std::fprintf(stderr, "the card was not shown\n");
-            reopen.push_back(t.nsecsElapsed() / 1e6);
-            window->reject();
+            kept->reject();
         }
-        {
-            QElapsedTimer t;
-            t.start();
-            bareOpen(d, key);
-            openBare.push_back(t.nsecsElapsed() / 1e6);
+        for (int i = 0; i < runs; ++i) {
+            {
+                QElapsedTimer t;
+                t.start();
+                TCardWindow window(reg);
+                window->OpenCard(key);
+                window->show();
+                if (!QTest::qWaitForWindowExposed(window.get()))
+                    std::fprintf(stderr, "the card was not shown\n");
+                reopen.push_back(t.nsecsElapsed() / 1e6);
+                window->reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareOpen(d, key);
+                openBare.push_back(t.nsecsElapsed() / 1e6);
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                TFormReg_Kadr_PDEd window(d);
+                window.OpenCard(key);
+                window.show();
+                if (!QTest::qWaitForWindowExposed(&window))
+                    std::fprintf(stderr, "the card was not shown\n");
+                first.push_back(t.nsecsElapsed() / 1e6);
+                window.reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareOpen(d, key);
+                openBare.push_back(t.nsecsElapsed() / 1e6);
+            }
+            {
+                TFormReg_Kadr_PDEd window(d);
+                window.OpenCard(key);
+                window.show();
+                if (!QTest::qWaitForWindowExposed(&window))
+                    std::fprintf(stderr, "the card was not shown\n");
+                QElapsedTimer t;
+                t.start();
+                window.SaveCard();
+                save.push_back(t.nsecsElapsed() / 1e6);
+                window.reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareSave(d, card);
+                saveBare.push_back(t.nsecsElapsed() / 1e6);
+            }
         }
-        {
-            QElapsedTimer t;
-            t.start();
-            TFormReg_Kadr_PDEd window(d);
-            window.OpenCard(key);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
-                std::fprintf(stderr, "the card was not shown\n");
-            first.push_back(t.nsecsElapsed() / 1e6);
-            window.reject();
-        }
-        {
-            QElapsedTimer t;
-            t.start();
-            bareOpen(d, key);
-            openBare.push_back(t.nsecsElapsed() / 1e6);
-        }
-        {
-            TFormReg_Kadr_PDEd window(d);
-            window.OpenCard(key);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
-                std::fprintf(stderr, "the card was not shown\n");
-            QElapsedTimer t;
-            t.start();
-            window.SaveCard();
-            save.push_back(t.nsecsElapsed() / 1e6);
-            window.reject();
-        }
-        {
-            QElapsedTimer t;
-            t.start();
-            bareSave(d, card);
-            saveBare.push_back(t.nsecsElapsed() / 1e6);
-        }
+    });
+    if (!ran || reopen.empty()) {
+        std::fprintf(stderr, "the register did not open: %s\n", qPrintable(program.LastFailure()));
+        return 1;
     }
     const double reopenMs = median(reopen), firstMs = median(first), openBareMs = median(openBare), saveMs = median(save),
                  saveBareMs = median(saveBare);

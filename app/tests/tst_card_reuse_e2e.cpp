@@ -14,6 +14,7 @@
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QAction>
@@ -279,6 +280,33 @@ private slots:
             if (!QLatin1String(v.column).endsWith(QLatin1String("_DATE")))
                 QCOMPARE(stored(m_second, v.column), v.second);
         QCOMPARE(stored(m_first, "TEL"), QString("111-11-11"));
+    }
+
+    // Another opener of cards (the personnel windows' table, as the posts and absence windows
+    // open a card) shows the window the register kept, over its own window, and the register
+    // gets it back.
+    void otherOpenersShareTheWindow() {
+        QVERIFY(withRegister([&](TFormReg_Kadr_PD* reg) {
+            const QPointer<TFormReg_Kadr_PDEd> fromRegister = openCard(reg, m_first, [&](TFormReg_Kadr_PDEd* card) {
+                QCOMPARE(card->parentWidget(), reg);
+                QCOMPARE(shownText(pageField(card, "REG_KADR_PD", "TEL")), QString("111-11-11"));
+            });
+            QPointer<TFormReg_Kadr_PDEd> elsewhere;
+            QVERIFY(apptest::WithNextWindow([&] { PersonnelWindows().openCard(m_second, nullptr, {}); }, [&](QWidget* w) {
+                elsewhere = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+                QVERIFY(elsewhere);
+                QVERIFY(elsewhere->parentWidget() != reg);
+                QCOMPARE(elsewhere->WorkerKey(), m_second);
+                QCOMPARE(shownText(pageField(elsewhere, "REG_KADR_PD", "TEL")), QString("222-22-22"));
+            }));
+            const QPointer<TFormReg_Kadr_PDEd> again = openCard(reg, m_first, [&](TFormReg_Kadr_PDEd* card) {
+                QCOMPARE(card->parentWidget(), reg);
+                QCOMPARE(shownText(pageField(card, "REG_KADR_PD", "TEL")), QString("111-11-11"));
+            });
+            QVERIFY(fromRegister);
+            QCOMPARE(elsewhere.data(), fromRegister.data());
+            QCOMPARE(again.data(), fromRegister.data());
+        }));
     }
 
     // A card opened again after another workstation changed its row shows the new values.

@@ -35,11 +35,14 @@ TCardWindow::TCardWindow(QWidget* parent) {
         m_own = std::make_unique<TFormReg_Kadr_PDEd>(database, parent);
         return;
     }
-    // a card kept over another window (or for another database) is not reused
-    if (kept.window && (kept.window->parentWidget() != owner || &kept.window->Database() != &database))
+    // a card kept for another database is not reused; one kept over another window moves over
+    // this one (it goes with the window it is kept over when that window closes)
+    if (kept.window && &kept.window->Database() != &database)
         delete kept.window.data();
     if (!kept.window)
         kept.window = new TFormReg_Kadr_PDEd(database, owner);
+    else if (kept.window->parentWidget() != owner)
+        kept.window->setParent(owner, kept.window->windowFlags());
     kept.busy = true;
 }
 

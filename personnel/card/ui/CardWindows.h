@@ -12,9 +12,9 @@ namespace vc::personnel {
 class TFormReg_Kadr_PDEd;
 
 // The card window an opener shows. Building the card's pages is most of what showing a card
-// costs, so a closed card is kept (hidden, a child of the window it was opened over, else of the
-// main window) and filled anew for the next worker opened over the same window. A card opened
-// while the kept one is in use (from within a card) gets a window of its own.
+// costs, so a closed card is kept (hidden, a child of the window it was last opened over, else of
+// the main window) and filled anew for the next worker, over whichever window opens it. A card
+// opened while the kept one is in use (from within a card) gets a window of its own.
 class TCardWindow {
 public:
     explicit TCardWindow(QWidget* parent);
