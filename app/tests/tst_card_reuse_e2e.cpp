@@ -282,6 +282,46 @@ private slots:
         QCOMPARE(stored(m_first, "TEL"), QString("111-11-11"));
     }
 
+    // "Новий" of the register after a worker's card: the same window starts an empty card, the
+    // worker's values, caption and docked tabs gone, and cancelling it stores nothing.
+    void newCardAfterAWorkersCard() {
+        const int before = apptest::Scalar(cardDatabase(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+        QVERIFY(withRegister([&](TFormReg_Kadr_PD* reg) {
+            const QPointer<TFormReg_Kadr_PDEd> worker = openCard(reg, m_first, [&](TFormReg_Kadr_PDEd* card) {
+                showPage(card, QStringLiteral("ZVIT"));
+                showPage(card, QStringLiteral("REG_KADR_MOVA"));
+                showPage(card, QStringLiteral("REG_KADR_PD"));
+            });
+            QString why;
+            QAction* add = apptest::ReachAction(reg, QStringLiteral("NewZ"), &why);
+            QVERIFY2(add, qPrintable(why));
+            QPointer<TFormReg_Kadr_PDEd> fresh;
+            QVERIFY(apptest::WithNextWindow([add] { add->trigger(); }, [&](QWidget* w) {
+                fresh = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+                QVERIFY(fresh);
+                QVERIFY(fresh->Card().inserting);
+                QCOMPARE(fresh->PageControl1()->currentIndex(), 0);
+                QVERIFY2(!fresh->windowTitle().contains(QStringLiteral("Першенко")), qPrintable(fresh->windowTitle()));
+                for (const TColumnValues& v : distinctValues()) {
+                    if (QLatin1String(v.page) != QLatin1String("REG_KADR_PD") || QLatin1String(v.column) == QLatin1String("GITLO"))
+                        continue;
+                    QWidget* e = pageField(fresh, QStringLiteral("REG_KADR_PD"), QString::fromLatin1(v.column));
+                    QVERIFY2(e, v.column);
+                    QVERIFY2(shownText(e) != v.first, v.column);
+                }
+                QCOMPARE(qobject_cast<QComboBox*>(pageField(fresh, "REG_KADR_PD", "GITLO"))->count(), 2);
+                // a new card stays on its passport page until it is stored: the page built for the
+                // worker is looked at in place, and no tab docked for the worker is left
+                QVERIFY(shownText(pageField(fresh, "ZVIT", "EMAIL")).isEmpty());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY(fresh->findChildren<cardtabs::TCardTabForm*>().isEmpty());
+            }));
+            QVERIFY(worker);
+            QCOMPARE(fresh.data(), worker.data());
+        }));
+        QCOMPARE(apptest::Scalar(cardDatabase(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt(), before);
+    }
+
     // Another opener of cards (the personnel windows' table, as the posts and absence windows
     // open a card) shows the window the register kept, over its own window, and the register
     // gets it back.
