@@ -1,11 +1,17 @@
 // The personnel card on a demo database made for the run (the ordinary demo, a few hundred
-// workers), for the worker with the most posts and work-book entries: opening the card until it
-// is shown, and saving it unchanged, each against the same reads run without the window (the
-// card's data functions over core/db and the card's dictionary selects), the two sides taking
-// turns run by run. Medians of 20 (or of the number of runs given, at least 7). The
-// demo database is made in the temporary folder (TMPDIR) and removed at the end.
+// workers), or on a copy of the demo database VC_BENCH_DB names, for the worker with the most
+// posts and work-book entries: opening the card until it is shown, and saving it unchanged, each
+// against the same reads run without the window (the card's data functions over core/db and the
+// card's dictionary selects), the sides taking turns run by run. Medians of 20 (or of the number
+// of runs given, at least 7). The database is made (or copied) in the temporary folder (TMPDIR)
+// and removed at the end.
 //
-//   build/bench/bench_card [workers [runs]]
+// Two openings are measured: the card as a user sees it from the register's second card on (the
+// window the openers keep, TCardWindow, over the personnel register opened from the main menu and
+// filled anew: what "Змінити" of the register shows after its first card), and the first card (a
+// window built for it).
+//
+//   [VC_BENCH_DB=demo.fdb] build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -15,6 +21,7 @@
 #include "personnel/card/CardData.h"
 #include "personnel/card/CardValidation.h"
 #include "personnel/card/ui/CardEditor.h"
+#include "personnel/card/ui/CardWindows.h"
 #include "shell/forms/WorkingDate.h"
 
 #include <QApplication>
@@ -90,8 +97,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int workers = argc > 1 ? std::max(60, atoi(argv[1])) : 300;
-    apptest::TDemoHome home(workers);
-    apptest::TTestProgram program(home);
+    const QString demo = qEnvironmentVariable("VC_BENCH_DB");
+    const auto home = demo.isEmpty() ? std::make_unique<apptest::TDemoHome>(workers) : std::make_unique<apptest::TDemoHome>(demo);
+    apptest::TTestProgram program(*home);
     if (!program.Start()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
@@ -118,47 +126,82 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 2 ? std::max(7, atoi(argv[2])) : 20;
     // The two sides of each comparison alternate run by run.
-    std::vector<double> open, openBare, save, saveBare;
+    std::vector<double> reopen, first, openBare, save, saveBare;
     const TCardRecord card = LoadCard(d, key);
-    for (int i = 0; i < runs; ++i) {
+    // the cards are opened over the personnel register of the main menu, as its "Змінити" opens them
+    const bool ran = program.RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* reg) {
         {
-            QElapsedTimer t;
-            t.start();
-            TFormReg_Kadr_PDEd window(d);
-            window.OpenCard(key);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
+            // the window the openers keep, built and shown once before the runs (the register's first card)
+            TCardWindow kept(reg);
+            kept->OpenCard(key);
+            kept->show();
+            if (!QTest::qWaitForWindowExposed(kept.get()))
                 std::fprintf(stderr, "the card was not shown\n");
-            open.push_back(t.nsecsElapsed() / 1e6);
-            window.reject();
+            kept->reject();
         }
-        {
-            QElapsedTimer t;
-            t.start();
-            bareOpen(d, key);
-            openBare.push_back(t.nsecsElapsed() / 1e6);
+        for (int i = 0; i < runs; ++i) {
+            {
+                QElapsedTimer t;
+                t.start();
+                TCardWindow window(reg);
+                window->OpenCard(key);
+                window->show();
+                if (!QTest::qWaitForWindowExposed(window.get()))
+                    std::fprintf(stderr, "the card was not shown\n");
+                reopen.push_back(t.nsecsElapsed() / 1e6);
+                window->reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareOpen(d, key);
+                openBare.push_back(t.nsecsElapsed() / 1e6);
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                TFormReg_Kadr_PDEd window(d);
+                window.OpenCard(key);
+                window.show();
+                if (!QTest::qWaitForWindowExposed(&window))
+                    std::fprintf(stderr, "the card was not shown\n");
+                first.push_back(t.nsecsElapsed() / 1e6);
+                window.reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareOpen(d, key);
+                openBare.push_back(t.nsecsElapsed() / 1e6);
+            }
+            {
+                TFormReg_Kadr_PDEd window(d);
+                window.OpenCard(key);
+                window.show();
+                if (!QTest::qWaitForWindowExposed(&window))
+                    std::fprintf(stderr, "the card was not shown\n");
+                QElapsedTimer t;
+                t.start();
+                window.SaveCard();
+                save.push_back(t.nsecsElapsed() / 1e6);
+                window.reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareSave(d, card);
+                saveBare.push_back(t.nsecsElapsed() / 1e6);
+            }
         }
-        {
-            TFormReg_Kadr_PDEd window(d);
-            window.OpenCard(key);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
-                std::fprintf(stderr, "the card was not shown\n");
-            QElapsedTimer t;
-            t.start();
-            window.SaveCard();
-            save.push_back(t.nsecsElapsed() / 1e6);
-            window.reject();
-        }
-        {
-            QElapsedTimer t;
-            t.start();
-            bareSave(d, card);
-            saveBare.push_back(t.nsecsElapsed() / 1e6);
-        }
+    });
+    if (!ran || reopen.empty()) {
+        std::fprintf(stderr, "the register did not open: %s\n", qPrintable(program.LastFailure()));
+        return 1;
     }
-    const double openMs = median(open), openBareMs = median(openBare), saveMs = median(save), saveBareMs = median(saveBare);
-    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", openMs, openBareMs, openMs / openBareMs);
+    const double reopenMs = median(reopen), firstMs = median(first), openBareMs = median(openBare), saveMs = median(save),
+                 saveBareMs = median(saveBare);
+    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", reopenMs, openBareMs, reopenMs / openBareMs);
+    std::printf("first card shown:  %.2f ms (%.2fx)\n", firstMs, firstMs / openBareMs);
     std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", saveMs, saveBareMs, saveMs / saveBareMs);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanRegister.h"

@@ -32,7 +32,7 @@ using namespace vc;
 
 namespace {
 
-const QString kOf = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+const QString kOfInstitutionSalaryRecalc = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
 
 void bindKey(db::Query& q, const TInstitutionKey& k)
 {
@@ -51,7 +51,7 @@ QMap<QString, QString> dump(db::Database& d, const TInstitutionKey& k)
     db::Transaction tr(d, db::TransactionParams::readOnly());
     for (const QString table : {QStringLiteral("reg_shtat"), QStringLiteral("reg_shtat_opl"), QStringLiteral("reg_kadr_opl")}) {
         db::Query q(d, tr);
-        q.prepare(QStringLiteral("select * from ") + table + QStringLiteral(" where") + kOf);
+        q.prepare(QStringLiteral("select * from ") + table + QStringLiteral(" where") + kOfInstitutionSalaryRecalc);
         bindKey(q, k);
         q.execute();
         int n = 0;
@@ -135,7 +135,7 @@ private slots:
         q.prepare(QStringLiteral("update reg_shtat set oklad_shtat = oklad_shtat + 1 where coalesce(dic_tarif_id, 0) > 0 "
                                  "and reg_shtat_id in (select first 2 reg_shtat_id from reg_shtat where "
                                  "coalesce(dic_tarif_id, 0) > 0 and") +
-                  kOf + QStringLiteral(" order by reg_shtat_id) and") + kOf);
+                  kOfInstitutionSalaryRecalc + QStringLiteral(" order by reg_shtat_id) and") + kOfInstitutionSalaryRecalc);
         bindKey(q, m_inst);
         q.execute();
         tr.commit();
@@ -258,7 +258,7 @@ private slots:
                 continue;
             const QString stored =
                 scalar(d, QStringLiteral("select cast(cast(oklad_shtat as numeric(18, 2)) as varchar(30)) from reg_shtat where reg_shtat_id = ") +
-                              QString::number(l.Staff.Staff) + QStringLiteral(" and") + kOf,
+                              QString::number(l.Staff.Staff) + QStringLiteral(" and") + kOfInstitutionSalaryRecalc,
                        m_inst)
                     .toString();
             QCOMPARE(stored, l.SalaryNew.toString());

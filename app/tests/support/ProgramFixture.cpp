@@ -66,6 +66,21 @@ TDemoHome::TDemoHome(int workers)
     d.detach();
 }
 
+TDemoHome::TDemoHome(const QString& demoDatabase)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder for the work folder");
+    qputenv("VELLUMCARE_HOME", QFile::encodeName(m_dir.path()));
+    const QString path = databasePath();
+    if (!QFile::copy(demoDatabase, path))
+        throw std::runtime_error("the demo database could not be copied");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    db::Database d(test::embeddedParams(path));
+    d.attach();
+    demo::MakeAdministrator(d, User(), Password());
+    d.detach();
+}
+
 TDemoHome::~TDemoHome() = default;
 
 QString TDemoHome::databasePath() const { return m_dir.filePath(QStringLiteral("VELLUMCARE.GDB")); }

@@ -33,6 +33,9 @@ namespace vc::apptest {
 class TDemoHome {
 public:
     explicit TDemoHome(int workers = 60);
+    // The work folder over a copy of a database the demo maker made (benchmarks on a large demo);
+    // its administrator User() is given the password Password().
+    explicit TDemoHome(const QString& demoDatabase);
     ~TDemoHome();
     QString path() const { return m_dir.path(); }
     QString databasePath() const;

@@ -10,6 +10,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "personnel/attachments/Attachments.h"
 #include "personnel/attachments/ui/ImagesForm.h"
+#include "personnel/card/ui/CardServices.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/cardtabs/ui/ScienceTabForms.h"
 #include "personnel/objects/PersonnelRights.h"
@@ -174,7 +175,9 @@ void TFormReg_Kadr_PDEd::pushAll() {
         m_printWork->setChecked(m_card.value("PRINTWORKPHONE").toInt() == 1);
     }
     showAddressNames();
-    showForm17Names();
+    // the names of form 17 are read for the additional page when it is the page shown
+    if (m_pages->currentWidget() == Page(QStringLiteral("ZVIT")))
+        showForm17Names();
     showTotalExperience();
     showSummary();
     applyDependentStates();
@@ -222,24 +225,34 @@ void TFormReg_Kadr_PDEd::pullFrom(QWidget* page) {
 
 void TFormReg_Kadr_PDEd::pullCurrent() { pullFrom(m_pages->currentWidget()); }
 
-void TFormReg_Kadr_PDEd::fillDictionaries() {
+void TFormReg_Kadr_PDEd::fillDictionaries(QWidget* scope, bool again) {
     db::Transaction t(m_db, db::TransactionParams::readOnly());
     t.start();
     for (auto it = m_bound.cbegin(); it != m_bound.cend(); ++it) {
         auto* c = qobject_cast<QComboBox*>(it.value());
-        if (!c || !c->property("vcLookupSql").isValid() || c->count() > 0)
+        if (!c || !c->property("vcLookupSql").isValid() || (c->count() > 0 && !again) || (scope && !scope->isAncestorOf(c)))
             continue;
         // the marital statuses are those of the worker's sex (fillMaritalStatuses)
         if (it.key() == QStringLiteral("DIC_ROD_STAN_ID"))
             continue;
-        const QSignalBlocker block(c);
-        c->addItem(QString(), QVariant()); // nothing chosen
         db::Query q(m_db, t);
         q.setKeepPrepared(true); // the same lists for every card opened
         q.prepare(c->property("vcLookupSql").toString());
         q.execute();
+        QList<std::pair<QString, QVariant>> items;
         while (q.next())
-            c->addItem(q.value(1).toString().trimmed(), q.value(0));
+            items.append({q.value(1).toString().trimmed(), q.value(0)});
+        // a list read again for the next worker is rebuilt only when it changed
+        bool same = c->count() == items.size() + 1;
+        for (int i = 0; same && i < items.size(); ++i)
+            same = c->itemText(i + 1) == items[i].first && c->itemData(i + 1) == items[i].second;
+        if (same)
+            continue;
+        const QSignalBlocker block(c);
+        c->clear();
+        c->addItem(QString(), QVariant()); // nothing chosen
+        for (const auto& [shown, stored] : std::as_const(items))
+            c->addItem(shown, stored);
     }
     t.commit();
 }
@@ -247,13 +260,102 @@ void TFormReg_Kadr_PDEd::fillDictionaries() {
 // ---------------------------------------------------------------- opening
 
 void TFormReg_Kadr_PDEd::OpenCard(const TWorkerKey& key) {
-    m_card = LoadCard(m_db, key);
+    TCardRecord card = LoadCard(m_db, key);
+    prepareRefill();
+    m_card = std::move(card);
     m_modified = false;
 }
 
 void TFormReg_Kadr_PDEd::StartNewCard(const TInstitutionKey& institution) {
-    m_card = NewCard(m_db, institution);
+    TCardRecord card = NewCard(m_db, institution);
+    prepareRefill();
+    m_card = std::move(card);
     m_modified = false;
+}
+
+void TFormReg_Kadr_PDEd::prepareRefill() {
+    if (!property("vcFilled").toBool() || isVisible())
+        return; // never shown (nothing to empty), or being shown (the row alone changes)
+    releaseDocked();
+    // the notes of pages that showed no docked window
+    for (QWidget* note : m_pages->findChildren<QWidget*>(QStringLiteral("NotBuiltNote")))
+        delete note;
+    // the edits a restricted view or a post took out of the binding, bound again as they were
+    for (const TDetached& d : std::as_const(m_detached)) {
+        if (!d.widget)
+            continue;
+        d.widget->setProperty(kReadOnly, false);
+        if (auto* e = qobject_cast<QLineEdit*>(d.widget.data())) {
+            e->setMaxLength(d.maxLength);
+            e->setReadOnly(d.readOnly);
+        }
+        SetLocked(d.widget, d.locked);
+        d.widget->setEnabled(!d.disabled);
+    }
+    if (!m_detached.isEmpty()) {
+        m_detached.clear();
+        m_bound.clear();
+        for (const auto& [column, w] : std::as_const(m_allBound))
+            m_bound.insert(column, w);
+    }
+    // what a restricted view disabled besides the edits
+    m_idCard->setEnabled(true);
+    for (QPushButton* b : std::as_const(m_saveButtons))
+        b->setEnabled(true);
+    QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
+    for (const char* name : {"ADRES_DIC_NAS_PUNKT_ID", "PermitButton", "HousingButton"})
+        if (auto* b = passport->findChild<QPushButton*>(QString::fromLatin1(name)))
+            b->setEnabled(true);
+    // a text list holds only its own items again (a value it lacked was added to show it)
+    for (QComboBox* c : findChildren<QComboBox*>())
+        if (const QVariant items = c->property("vcItems"); items.isValid() && c->count() != items.toStringList().size()) {
+            const QSignalBlocker block(c);
+            c->clear();
+            c->addItems(items.toStringList());
+        }
+    // the later pages built for the previous worker read their lists again when they show
+    for (const char* name : {"ZVIT", "REG_KADR_TRUD"})
+        if (QWidget* page = Page(QString::fromLatin1(name)); !page->property(kUnbuilt).toBool()) {
+            page->setProperty(kStaleLists, true);
+            for (const char* shown : {"K4_PROF_NAME", "DIC_MED_PRAC_NAME"})
+                if (auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(shown)))
+                    e->clear();
+        }
+    m_postKey = {};
+    m_restricted = false;
+    setProperty("vcFilled", false);
+    setProperty("vcShown", false);
+    setProperty("vcRefill", true);
+}
+
+void TFormReg_Kadr_PDEd::releaseDocked() {
+    for (QWidget* docked : std::as_const(m_docked)) {
+        if (!docked)
+            continue;
+        noteTabChanges(docked);
+        docked->close();
+        docked->deleteLater();
+    }
+    m_docked.clear();
+}
+
+void TFormReg_Kadr_PDEd::done(int result) {
+    TFParentEd::done(result);
+    // a closed card keeps nothing open in the database: its docked windows go, its worker's row
+    // is read again when the card shows next
+    releaseDocked();
+    if (m_workerRow) {
+        m_workerRow->close();
+        if (m_workerRowTr->isActive())
+            m_workerRowTr->commit();
+    }
+}
+
+void TFormReg_Kadr_PDEd::detach(const QString& column, QWidget* w) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    m_detached.append({w, w->testAttribute(Qt::WA_ForceDisabled), e && e->isReadOnly(), IsLocked(w), e ? e->maxLength() : 0});
+    m_bound.remove(column, w);
+    w->setProperty(kReadOnly, true);
 }
 
 void TFormReg_Kadr_PDEd::fitScreen() {
@@ -276,10 +378,18 @@ void TFormReg_Kadr_PDEd::fitScreen() {
 
 void TFormReg_Kadr_PDEd::hidePagesBySettings() {
     TSettings* settings = TSettings::GetInstance();
-    const TCardTabBar::TBatch batch(m_pages->tabBar());
+    QList<bool> shown;
+    bool changed = false;
     for (int i = 0; i < CardPages().size(); ++i) {
         const int setting = CardPages()[i].setting;
-        m_pages->setTabVisible(i, setting < 0 || settings->boolValue(TIniSetting(setting)));
+        shown << (setting < 0 || settings->boolValue(TIniSetting(setting)));
+        changed = changed || shown[i] != m_pages->isTabVisible(i);
+    }
+    // a refilled card whose pages show as they did keeps its tabs as they are measured
+    if (changed) {
+        const TCardTabBar::TBatch batch(m_pages->tabBar());
+        for (int i = 0; i < shown.size(); ++i)
+            m_pages->setTabVisible(i, shown[i]);
     }
     // the attachments page needs a taller window
     if (!m_pages->isTabVisible(CardPages().size() - 1) && height() == 700)
@@ -313,7 +423,13 @@ void TFormReg_Kadr_PDEd::showEvent(QShowEvent* e) {
 }
 
 void TFormReg_Kadr_PDEd::firstShow() {
-    fillDictionaries();
+    if (property("vcRefill").toBool()) {
+        // the lists are read again: another workstation may have changed them
+        setProperty("vcRefill", false);
+        fillDictionaries(Page(QStringLiteral("REG_KADR_PD")), true);
+    } else {
+        fillDictionaries();
+    }
     fillMaritalStatuses();
     {
         const QSignalBlocker block(m_pages);
@@ -353,8 +469,7 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
         for (QWidget* w : m_bound.values(column))
             if (passport->isAncestorOf(w)) {
                 if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                    e->setProperty(kReadOnly, true);
-                    m_bound.remove(column, w);
+                    detach(column, e);
                     e->setMaxLength(32767);
                     e->setText(tr("Доступ обмежено"));
                 }

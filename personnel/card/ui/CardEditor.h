@@ -7,6 +7,10 @@
 // The card stores its row when a changed data page is left and on "Зберегти" (F2), after the
 // card's checks; a new card gets its id and tab number at its first store. Opening and looking at
 // a card never writes anything. "Скасувати" (Esc) drops what was not stored yet.
+//
+// A closed card may be opened again for another worker (OpenCard, StartNewCard): its pages are
+// kept and filled anew, and nothing of the previous worker stays (values, docked windows, the
+// current page, the caption, the read-only marks of a restricted view or of a post).
 #include "core/keys/Keys.h"
 #include "personnel/card/CardData.h"
 #include "personnel/card/CardValidation.h"
@@ -47,6 +51,7 @@ public:
     ~TFormReg_Kadr_PDEd() override;
 
     // Loads a stored card, or starts a new card of the institution (stored at its first save).
+    // A card shown before is emptied of its previous worker first.
     void OpenCard(const TWorkerKey& key);
     void StartNewCard(const TInstitutionKey& institution);
     // The post the card was opened on (its post part 0: none).
@@ -82,6 +87,8 @@ public:
     void ApplyAccessRights() override;
     // Closes without storing what was not stored yet.
     void reject() override;
+    // Closing lets go of the docked windows and of the reads the card keeps open.
+    void done(int result) override;
     void setVisible(bool visible) override;
 
 protected:
@@ -100,6 +107,15 @@ private:
     // What the first showing does before the window shows (the dictionaries, the row into the
     // edits, the photo, the window's size).
     void firstShow();
+    // A card shown before, emptied for the next worker: the docked windows and notes gone, the
+    // edits a restricted view or a post made read-only bound again, the lists of the later pages
+    // read again when those pages show next.
+    void prepareRefill();
+    // The docked windows closed (what their tabs stored noted) and deleted.
+    void releaseDocked();
+    // Takes an edit out of the binding (a restricted view, a post's values); prepareRefill
+    // binds it again as it was.
+    void detach(const QString& column, QWidget* w);
     // layout
     void build();
     QWidget* buildPassportPage();
@@ -152,7 +168,9 @@ private:
     void photoButton();
     void showTotalExperience();
     void priorServiceLeft(QLineEdit* edit, int maximum);
-    void fillDictionaries();
+    // The lookup lists of `scope` that have none yet; with `again`, every list of `scope` read
+    // again (a list that did not change is left as it is).
+    void fillDictionaries(QWidget* scope = nullptr, bool again = false);
     void fillMaritalStatuses();
     void showForm17Names();
     // The post of form 17 picked among the worker's posts ("Посади").
@@ -201,6 +219,15 @@ private:
 
     QTabWidget* m_pages = nullptr;
     QMultiHash<QString, QWidget*> m_bound; // column -> its edits (one column may show on two pages)
+    QList<std::pair<QString, QWidget*>> m_allBound; // every bound edit in the order it was made
+    struct TDetached {
+        QPointer<QWidget> widget;
+        bool disabled;
+        bool readOnly;
+        bool locked;
+        int maxLength;
+    };
+    QList<TDetached> m_detached;
     QHash<QString, QList<std::pair<QString, QString>>> m_codes; // coded combos: column -> (stored, shown)
     QMultiHash<int, QPointer<QWidget>> m_docked; // page -> the windows docked in it
     QLabel* m_photo = nullptr;

@@ -53,6 +53,7 @@ QLineEdit* TFormReg_Kadr_PDEd::lineEdit(const QString& column, int maxLength) {
     if (maxLength > 0)
         e->setMaxLength(maxLength);
     m_bound.insert(column, e);
+    m_allBound.append({column, e});
     return e;
 }
 
@@ -62,6 +63,7 @@ TDateEdit* TFormReg_Kadr_PDEd::dateEdit(const QString& column) {
     e->setDateRange(QDate(1900, 1, 1), QDate(3029, 1, 1));
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 36);
     m_bound.insert(column, e);
+    m_allBound.append({column, e});
     return e;
 }
 
@@ -103,7 +105,9 @@ QComboBox* TFormReg_Kadr_PDEd::textCombo(const QString& column, const QStringLis
     auto* c = new QComboBox;
     c->setObjectName(column);
     c->addItems(items);
+    c->setProperty("vcItems", items); // the list a refilled card starts from again
     m_bound.insert(column, c);
+    m_allBound.append({column, c});
     return c;
 }
 
@@ -114,6 +118,7 @@ QComboBox* TFormReg_Kadr_PDEd::codeCombo(const QString& column, const QList<std:
         c->addItem(shown, stored);
     m_codes.insert(column, items);
     m_bound.insert(column, c);
+    m_allBound.append({column, c});
     return c;
 }
 
@@ -122,6 +127,7 @@ QComboBox* TFormReg_Kadr_PDEd::lookup(const QString& column, const QString& sql)
     c->setObjectName(column);
     c->setProperty("vcLookupSql", sql);
     m_bound.insert(column, c);
+    m_allBound.append({column, c});
     return c;
 }
 
@@ -207,6 +213,13 @@ void TFormReg_Kadr_PDEd::finishPage(QWidget* page) {
 }
 
 void TFormReg_Kadr_PDEd::ensureBuilt(QWidget* page) {
+    if (page && page->property(kStaleLists).toBool()) {
+        // built for an earlier worker: the page's lists are read again as a new page's are
+        page->setProperty(kStaleLists, false);
+        fillDictionaries(page, true);
+        pushAll();
+        return;
+    }
     if (!page || !page->property(kUnbuilt).toBool())
         return;
     page->setProperty(kUnbuilt, false);
@@ -217,7 +230,7 @@ void TFormReg_Kadr_PDEd::ensureBuilt(QWidget* page) {
     if (page->isVisible())
         body->show(); // at once, not at the next turn of the event loop
     // the new edits show the row (every other edit shows it already)
-    fillDictionaries();
+    fillDictionaries(body);
     pushAll();
 }
 

@@ -15,6 +15,8 @@ namespace vc::personnel::cardwindow {
 inline const char* const kReadOnly = "vcReadOnly";
 // A page built when it is first shown.
 inline const char* const kUnbuilt = "vcUnbuilt";
+// A page built for an earlier worker of a refilled card: its lists are read when it shows next.
+inline const char* const kStaleLists = "vcStaleLists";
 
 // The pages of the card in their order: name, caption, the setting that shows it (none: always).
 struct TCardPageDef {

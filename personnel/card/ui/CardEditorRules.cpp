@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -379,9 +380,16 @@ void TFormReg_Kadr_PDEd::showSummary() {
             e->setText(text);
             e->setCursorPosition(0);
         }
+    // the colour through the label's palette: a style sheet would polish the label anew each time
+    const QColor colour = s.temporaryUrgent ? QColor(Qt::red) : QColor(Qt::blue);
+    if (m_temporaryAcceptance->palette().color(QPalette::WindowText) != colour) {
+        QPalette palette = m_temporaryAcceptance->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        m_temporaryAcceptance->setPalette(palette);
+    }
+    if (m_temporaryAcceptance->text() != s.temporaryText)
+        m_temporaryAcceptance->setText(s.temporaryText);
     m_temporaryAcceptance->setVisible(!s.temporaryText.isEmpty());
-    m_temporaryAcceptance->setText(s.temporaryText);
-    m_temporaryAcceptance->setStyleSheet(s.temporaryUrgent ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
 }
 
 void TFormReg_Kadr_PDEd::applyDependentStates() {
@@ -673,8 +681,7 @@ void TFormReg_Kadr_PDEd::bindToPost() {
             auto* e = qobject_cast<QLineEdit*>(w);
             if (!e || !passport->isAncestorOf(e))
                 continue;
-            m_bound.remove(QString::fromLatin1(column), e);
-            e->setProperty(kReadOnly, true);
+            detach(QString::fromLatin1(column), e);
             if (auto* d = qobject_cast<TDateEdit*>(e))
                 d->setDate(dateOfValue(value));
             else

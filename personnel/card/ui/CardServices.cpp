@@ -31,8 +31,11 @@ TFormReg_Kadr_PDEd* CurrentCard() { return TFormReg_Kadr_PDEd::Current(); }
 void SetLocked(QWidget* control, bool locked) {
     if (!control)
         return;
-    control->setProperty(kLocked, locked);
     QString sheet = control->styleSheet();
+    // marked as asked already: a style sheet set again would polish the control anew
+    if (control->property(kLocked).toBool() == locked && sheet.contains(kLockedSheet) == locked)
+        return;
+    control->setProperty(kLocked, locked);
     sheet.remove(kLockedSheet);
     if (locked)
         sheet += kLockedSheet;
