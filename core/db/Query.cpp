@@ -872,7 +872,7 @@ void Query::execute() {
     } guard{inMeta};
     const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
     if (m_stmtType == isc_info_sql_stmt_ddl)
-        m_db->freeKeptStatements(); // a structure change must find no statement holding its tables
+        m_db->structureChanging(*m_tr); // a structure change must find no statement holding its tables
     if (select) {
         m_rs = guarded(*m_db, [&](auto* st) {
             return m_stmt->openCursor(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()), m_outMeta, 0);
