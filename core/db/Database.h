@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace Firebird {
@@ -101,9 +102,13 @@ private:
     std::function<void(const DbError&)> m_errorHook;
     std::set<Transaction*> m_transactions;
     std::set<Query*> m_queries;
+    // A kept select with the descriptions of its values and columns, so that the query taking
+    // it over describes nothing again.
+    struct KeptDescription;
     struct KeptStatement {
         Firebird::IStatement* statement = nullptr;
         unsigned type = 0;
+        std::shared_ptr<KeptDescription> description;
     };
     QHash<QString, KeptStatement> m_kept;
     QHash<QString, QSet<QString>> m_columns;

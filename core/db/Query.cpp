@@ -14,6 +14,26 @@ namespace vc::db {
 
 using namespace Firebird;
 
+struct Database::KeptDescription {
+    IMessageMetadata* outMeta = nullptr;
+    std::vector<FieldInfo> fields;
+    QHash<QString, int> fieldIndex;
+    unsigned outLength = 0;
+    IMessageMetadata* inMeta = nullptr;
+    std::vector<std::array<int, 5>> inSignature;
+    std::vector<std::pair<unsigned, unsigned>> inOffsets;
+    unsigned inLength = 0;
+    KeptDescription() = default;
+    KeptDescription(const KeptDescription&) = delete;
+    KeptDescription& operator=(const KeptDescription&) = delete;
+    ~KeptDescription() {
+        if (outMeta)
+            outMeta->release();
+        if (inMeta)
+            inMeta->release();
+    }
+};
+
 namespace {
 
 constexpr unsigned kCharsetNone = 0;
@@ -442,14 +462,23 @@ void Query::releaseDescriptions() noexcept {
 }
 
 void Query::unprepare() noexcept {
-    releaseDescriptions();
     const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
     if (m_stmt && m_keep && select && !m_rs && m_db->isAttached() && !m_db->m_kept.contains(m_sql)) {
         if (m_db->m_kept.size() >= 256)
             m_db->freeKeptStatements();
-        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType});
+        auto description = std::make_shared<Database::KeptDescription>();
+        description->outMeta = std::exchange(m_outMeta, nullptr);
+        description->fields = std::move(m_fields);
+        description->fieldIndex = std::move(m_fieldIndex);
+        description->outLength = unsigned(m_outBuf.size());
+        description->inMeta = std::exchange(m_inMeta, nullptr);
+        description->inSignature = std::move(m_inSignature);
+        description->inOffsets = std::move(m_inOffsets);
+        description->inLength = m_inLength;
+        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType, std::move(description)});
         m_stmt = nullptr;
     }
+    releaseDescriptions();
     if (m_stmt) {
         detail::Status st(m_db->client());
         m_stmt->free(&st);
@@ -491,8 +520,22 @@ void Query::prepare() {
         if (kept != m_db->m_kept.constEnd()) {
             m_stmt = kept->statement;
             m_stmtType = kept->type;
+            const std::shared_ptr<Database::KeptDescription> description = kept->description;
             m_db->m_kept.erase(kept);
-            describeOutput();
+            if (description && description->outMeta) {
+                // the descriptions made by the query that kept it
+                releaseDescriptions();
+                m_outMeta = std::exchange(description->outMeta, nullptr);
+                m_fields = std::move(description->fields);
+                m_fieldIndex = std::move(description->fieldIndex);
+                m_outBuf = QByteArray(int(description->outLength), Qt::Uninitialized);
+                m_inMeta = std::exchange(description->inMeta, nullptr);
+                m_inSignature = std::move(description->inSignature);
+                m_inOffsets = std::move(description->inOffsets);
+                m_inLength = description->inLength;
+            } else {
+                describeOutput();
+            }
             return;
         }
     }
