@@ -402,7 +402,8 @@ struct TOrderText::Impl {
     // The first column of every row of a lookup; the same statement with the same values is
     // read once in the run.
     QStringList lookupColumn(const QString& text, const QVariantMap& params) {
-        QString key = text;
+        // the statement by its kept query, then the values
+        QString key = QString::number(quintptr(&statement(text)), 16);
         for (auto it = params.begin(); it != params.end(); ++it) {
             if (it.value().isValid() && !it.value().canConvert<QString>()) {
                 // a value without a text form is not told apart: read it afresh

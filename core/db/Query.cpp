@@ -405,8 +405,16 @@ QString rewriteNamedParams(const QString& sql, QStringList* names) {
             out += c;
             ++i;
         } else {
-            out += c;
-            ++i;
+            // the plain text up to the next character that may start something else
+            qsizetype j = i + 1;
+            while (j < n) {
+                const QChar d = sql[j];
+                if (d == u'\'' || d == u'"' || d == u'-' || d == u'/' || d == u':' || d == u'?')
+                    break;
+                ++j;
+            }
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
         }
     }
     return out;
@@ -692,8 +700,9 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     };
     std::vector<Bound> bound(count);
     try {
+        detail::Status st(m_db->client()); // one status for the values' descriptions, cleared for each
         for (unsigned i = 0; i < count; ++i) {
-            detail::Status st(m_db->client());
+            st.get()->init();
             const unsigned descType = inMeta->getType(&st, i) & ~1u;
             const QVariant& v = m_params[int(i)];
             Bound& b = bound[i];
