@@ -404,7 +404,16 @@ struct TOrderText::Impl {
     QStringList lookupColumn(const QString& text, const QVariantMap& params) {
         // the statement by its kept query, then the values
         QString key = QString::number(quintptr(&statement(text)), 16);
+        key.reserve(64);
         for (auto it = params.begin(); it != params.end(); ++it) {
+            const int type = it.value().userType();
+            if (type == QMetaType::Int || type == QMetaType::QString) {
+                // the values these reads are given; the names stand in a fixed order
+                key += QLatin1Char('\x1f');
+                key += QChar(char16_t(type));
+                key += type == QMetaType::Int ? QString::number(it.value().toInt()) : it.value().toString();
+                continue;
+            }
             if (it.value().isValid() && !it.value().canConvert<QString>()) {
                 // a value without a text form is not told apart: read it afresh
                 db::Query& query = execute(text, params);
