@@ -53,9 +53,7 @@ void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     else
         q.close();
     q.clearParams();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
 }
 

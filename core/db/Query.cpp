@@ -656,6 +656,16 @@ void Query::setParam(int index, const QVariant& value) {
     m_params[index] = value;
 }
 
+void Query::setParams(const QVariantMap& params) {
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const auto named = m_byName.constFind(it.key().toUpper());
+        if (named == m_byName.cend())
+            continue;
+        for (int pos : *named)
+            m_params[pos] = it.value();
+    }
+}
+
 QVariant Query::param(const QString& name) const {
     const auto it = m_byName.constFind(name.toUpper());
     return it == m_byName.cend() ? QVariant() : m_params.value(it->first());
