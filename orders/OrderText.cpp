@@ -792,8 +792,13 @@ struct TOrderText::Impl {
     QString keptOverride(const QString& table, const QString& column, TCase acase, const QString& value, const Selected& sel,
                          const QList<QVariant>& row) {
         QString key = table + QLatin1Char('.') + column + QLatin1Char('\x1f') + QChar(char16_t(u'0' + int(acase))) + value;
-        for (const int at : {sel.key[0], sel.key[1], sel.key[2], sel.key[3], sel.key[4], sel.shtat})
-            key += QLatin1Char('\x1f') + (at >= 0 ? row.value(at).toString() : QString());
+        // The record's keys only where override looks the record up: the post and subdivision
+        // names of a vacation are looked up by the name alone.
+        const bool vacationName = table == QStringLiteral("REG_KADR_VIDP") &&
+                                  (column == QStringLiteral("NAZVA_DOLGN") || column == QStringLiteral("NAZVA_PODR"));
+        if (!vacationName)
+            for (const int at : {sel.key[0], sel.key[1], sel.key[2], sel.key[3], sel.key[4], sel.shtat})
+                key += QLatin1Char('\x1f') + (at >= 0 ? row.value(at).toString() : QString());
         const auto found = run.overrides.constFind(key);
         if (found != run.overrides.constEnd())
             return *found;
