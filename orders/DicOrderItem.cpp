@@ -55,24 +55,28 @@ bool TDicOrderItem::Load(int registry, int paragraph, int item) {
                             "and dic_gr_pitan_id = :dic_gr_pitan_id and dic_tip_dogov_id = :dic_tip_dogov_id"),
              kindKey(registry, paragraph, item));
     m_loaded = q.next();
-    if (m_loaded) {
-        m_registry = registry;
-        m_paragraph = paragraph;
-        m_item = item;
-        m_name = q.asString(QStringLiteral("NAZVA"));
-        m_text = q.asString(QStringLiteral("PRIKAZ"));
-        m_action = q.asString(QStringLiteral("RED_NOV"));
-        m_forms = q.asString(QStringLiteral("FORMS"));
-        m_kzot = q.asString(QStringLiteral("KZOT"));
-        m_trudtext = q.asString(QStringLiteral("VIDOM_ROB"));
-        m_parameters = q.asString(QStringLiteral("PARAMETERS"));
-        m_reason = q.isNull(QStringLiteral("DIC_PIDSTAVA_ID")) ? 0 : q.asInt(QStringLiteral("DIC_PIDSTAVA_ID"));
-        m_endtext = q.isNull(QStringLiteral("DIC_TXT_NAKAZ_ID1")) ? 0 : q.asInt(QStringLiteral("DIC_TXT_NAKAZ_ID1"));
-        m_sample = q.asString(QStringLiteral("TXT_HELP"));
-    }
+    if (m_loaded)
+        takeRow(q, registry, paragraph, item);
     q.close();
     tr.commit();
     return m_loaded;
+}
+
+void TDicOrderItem::takeRow(const db::Query& q, int registry, int paragraph, int item) {
+    m_loaded = true;
+    m_registry = registry;
+    m_paragraph = paragraph;
+    m_item = item;
+    m_name = q.asString(QStringLiteral("NAZVA"));
+    m_text = q.asString(QStringLiteral("PRIKAZ"));
+    m_action = q.asString(QStringLiteral("RED_NOV"));
+    m_forms = q.asString(QStringLiteral("FORMS"));
+    m_kzot = q.asString(QStringLiteral("KZOT"));
+    m_trudtext = q.asString(QStringLiteral("VIDOM_ROB"));
+    m_parameters = q.asString(QStringLiteral("PARAMETERS"));
+    m_reason = q.isNull(QStringLiteral("DIC_PIDSTAVA_ID")) ? 0 : q.asInt(QStringLiteral("DIC_PIDSTAVA_ID"));
+    m_endtext = q.isNull(QStringLiteral("DIC_TXT_NAKAZ_ID1")) ? 0 : q.asInt(QStringLiteral("DIC_TXT_NAKAZ_ID1"));
+    m_sample = q.asString(QStringLiteral("TXT_HELP"));
 }
 
 bool TDicOrderItem::LoadByName(const QString& name) {

@@ -14,6 +14,7 @@
 
 namespace vc::db {
 class Database;
+class Query;
 }
 
 namespace vc::orders {
@@ -90,6 +91,11 @@ public:
     void SetTexts(const QString& name, const QString& text, const QString& trudText = {});
 
 private:
+    friend class TOrderItem; // an item reads its kind with itself
+    // Takes the kind as read into `q` (its columns NAZVA, PRIKAZ, RED_NOV, FORMS, KZOT,
+    // VIDOM_ROB, PARAMETERS, DIC_PIDSTAVA_ID, DIC_TXT_NAKAZ_ID1 and TXT_HELP).
+    void takeRow(const db::Query& q, int registry, int paragraph, int item);
+
     db::Database* m_db = nullptr;
     int m_registry = -1, m_paragraph = -1, m_item = -1;
     QString m_name, m_text, m_kzot, m_trudtext, m_action, m_forms, m_parameters, m_sample;

@@ -132,13 +132,24 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
     m_kind.SetDatabase(db);
     if (group <= 0 || order <= 0)
         return false;
+    // The item, its order with the group's abbreviation and its kind in one read.
     db::Transaction rt(db, db::TransactionParams::readOnly());
     db::Query q(db, rt);
     sql::Run(q,
-             QStringLiteral("select txt_end, txt_pidstava, txt_punkt, zayava_date, dic_pidstava_id, dic_gr_pitan_id, "
-                            "dic_tip_dogov_id from reg_nakaz_txt_p where ") +
-                 sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
-                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
+             QStringLiteral("select t.txt_end, t.txt_pidstava, t.txt_punkt, t.zayava_date, t.dic_pidstava_id t_pidstava, "
+                            "t.dic_gr_pitan_id, t.dic_tip_dogov_id, n.reg_nakaz_id n_found, n.pidpis, n.nakaz_date, n.primitka, "
+                            "n.number, g.dic_gr_nakaz_id g_found, g.skor, k.dic_tip_dogov_id k_found, k.nazva, k.prikaz, "
+                            "k.red_nov, k.forms, k.kzot, k.vidom_rob, k.parameters, k.dic_pidstava_id, k.dic_txt_nakaz_id1, "
+                            "k.txt_help from reg_nakaz_txt_p t "
+                            "left join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
+                            "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
+                            "and n.reg_nakaz_id = t.reg_nakaz_id) "
+                            "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = n.dic_gr_nakaz_id) "
+                            "left join dic_tip_dogov k on (k.dic_gr_nakaz_id = t.dic_gr_nakaz_id and k.dic_gr_pitan_id = "
+                            "t.dic_gr_pitan_id and k.dic_tip_dogov_id = t.dic_tip_dogov_id) where ") +
+                 sql::InstitutionCondition(QStringLiteral("t.")) +
+                 QStringLiteral(" and t.dic_gr_nakaz_id = :g and t.reg_nakaz_id = :o and t.reg_nakaz_txt_id = :p and "
+                                "t.reg_nakaz_txt_p_id = :i"),
              itemParams({{institution, group, order}, paragraph, item}));
     if (!q.next()) {
         q.close();
@@ -149,18 +160,28 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
     m_reasonText = q.asString(QStringLiteral("TXT_PIDSTAVA"));
     m_text = q.asString(QStringLiteral("TXT_PUNKT"));
     m_noticeDate = q.asDate(QStringLiteral("ZAYAVA_DATE"));
-    m_reasonStd = idOf(q.value(QStringLiteral("DIC_PIDSTAVA_ID"))) == 1;
+    m_reasonStd = idOf(q.value(QStringLiteral("T_PIDSTAVA"))) == 1;
     const int type = idOf(q.value(QStringLiteral("DIC_GR_PITAN_ID")));
     const int kind = idOf(q.value(QStringLiteral("DIC_TIP_DOGOV_ID")));
+    if (q.isNull(QStringLiteral("N_FOUND"))) {
+        q.close();
+        rt.commit();
+        return false;
+    }
+    const std::optional<QString> abbreviation =
+        q.isNull(QStringLiteral("G_FOUND")) ? std::nullopt : std::optional<QString>(q.asString(QStringLiteral("SKOR")));
+    m_order.takeRow(q, institution, group, order, &abbreviation);
+    if (type >= 0 && kind >= 0) {
+        if (!q.isNull(QStringLiteral("K_FOUND"))) {
+            m_kind.takeRow(q, group, type, kind);
+        } else {
+            m_kind.SetRegistry(group);
+            m_kind.SetParagraph(type);
+            m_kind.SetItem(kind);
+        }
+    }
     q.close();
     rt.commit();
-    if (!m_order.Load(institution, group, order))
-        return false;
-    if (type >= 0 && kind >= 0 && !m_kind.Load(group, type, kind)) {
-        m_kind.SetRegistry(group);
-        m_kind.SetParagraph(type);
-        m_kind.SetItem(kind);
-    }
     m_paragraph = paragraph;
     m_item = item;
     m_loaded = true;

@@ -119,22 +119,32 @@ bool TOrder::Load(const TInstitutionKey& institution, int registry, int order) {
     db::Transaction tr(*m_db, db::TransactionParams::readOnly());
     db::Query q(*m_db, tr);
     sql::Run(q, QStringLiteral("select * from reg_nakaz where ") + orderCondition(), orderParams(institution, registry, order));
-    if (q.next()) {
-        reset();
-        m_order = order;
-        m_registry = registry;
-        m_signed = q.asString(QStringLiteral("PIDPIS")).trimmed() == QStringLiteral("1");
-        m_storedSigned = m_signed;
-        m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
-        m_note = q.asString(QStringLiteral("PRIMITKA"));
-        m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
-        m_institution = institution;
-        m_loaded = true;
-        Number();
-    }
+    if (q.next())
+        takeRow(q, institution, registry, order);
     q.close();
     tr.commit();
     return m_loaded;
+}
+
+void TOrder::takeRow(const db::Query& q, const TInstitutionKey& institution, int registry, int order,
+                     const std::optional<QString>* abbreviation) {
+    reset();
+    m_order = order;
+    m_registry = registry;
+    m_signed = q.asString(QStringLiteral("PIDPIS")).trimmed() == QStringLiteral("1");
+    m_storedSigned = m_signed;
+    m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
+    m_note = q.asString(QStringLiteral("PRIMITKA"));
+    m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
+    m_institution = institution;
+    m_loaded = true;
+    if (abbreviation && m_registry != 0) {
+        // as composeNumber makes it from the group read apart
+        const bool found = abbreviation->has_value();
+        m_number = m_numberId <= 0 && !found ? QString() : OrderNumberText(m_numberId, found ? **abbreviation : QString(), found);
+    } else {
+        Number();
+    }
 }
 
 bool TOrder::NewOrder(const TInstitutionKey& institution, int registry) {

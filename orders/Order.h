@@ -12,9 +12,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vc::db {
 class Database;
+class Query;
 }
 
 namespace vc::orders {
@@ -96,8 +98,14 @@ public:
     static bool IsAdministrator();
 
 private:
+    friend class TOrderItem; // an item reads its order with itself
     void reset();
     QString composeNumber() const;
+    // Takes the order as read into `q` (its columns PIDPIS, NAKAZ_DATE, PRIMITKA and NUMBER);
+    // with `abbreviation` the group's abbreviation read with it (nullopt: no such group),
+    // otherwise the number is made with the group read apart.
+    void takeRow(const db::Query& q, const TInstitutionKey& institution, int registry, int order,
+                 const std::optional<QString>* abbreviation = nullptr);
 
     db::Database* m_db = nullptr;
     TInstitutionKey m_institution;

@@ -53,10 +53,7 @@ void Run(db::Query& q, const QString& text, const QVariantMap& params) {
     else
         q.close();
     q.clearParams();
-    const QStringList names = q.paramNames();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (names.contains(it.key().toUpper()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
 }
 

@@ -20,13 +20,8 @@
 
 namespace vc::orders {
 
-namespace {
-
-
-// A template the engine refuses: the message names the placeholder and its position.
-struct TemplateError {
-    QString message;
-};
+// The pieces of a template the engine keeps between its texts (named: the engine's kept run holds them).
+namespace ordertext {
 
 struct Placeholder {
     qsizetype start = 0, length = 0; // in the text it was found in, brackets included
@@ -37,6 +32,35 @@ struct Placeholder {
     bool hasModifiers = false;
     QString lastTable() const { return links.isEmpty() ? table : links.last(); }
 };
+
+// The columns a section's statement reads.
+struct Selected {
+    QHash<QString, int> index; // "TABLE.COLUMN" (TABLE the column's own table) -> result column
+    int sex = -1;
+    int key[5] = {-1, -1, -1, -1, -1}; // RK_PD institution key and worker id
+    int shtat = -1;
+};
+
+// What a section reads, made once per section text and kind of call: its placeholders, the
+// columns of the result and the statement (empty for a section without placeholders).
+struct Shape {
+    QList<Placeholder> holders;
+    Selected sel;
+    QString statement;
+    bool firstOnly = false;
+};
+
+} // namespace ordertext
+
+namespace {
+
+
+// A template the engine refuses: the message names the placeholder and its position.
+struct TemplateError {
+    QString message;
+};
+
+using ordertext::Placeholder;
 
 const QRegularExpression& identifier() {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
@@ -312,21 +336,33 @@ QString alterWord(const QString& column, const QString& text, TGender g, TCase a
     return TPersonalName::Alter(text, g, acase, part);
 }
 
+using ordertext::Selected;
+using ordertext::Shape;
+
 } // namespace
 
-// What an engine keeps between its texts: one read-only transaction object (started for each
-// text and committed after it) with a query per statement text, prepared once; the rows of the
-// one-column lookups by statement and values; the workers of the orders' items.
+// What an engine keeps between its texts: one read-only read-committed transaction (started by
+// the first text and committed when the engine goes; such a transaction holds back no garbage
+// collection and sees what others commit) with a query per statement text, prepared once; the
+// statements of the sections; the rows of the one-column lookups by statement and values, the
+// overrides and declined forms found; the workers of the orders' items.
 struct TOrderText::Run {
     db::Transaction trans;
     QHash<QString, std::shared_ptr<db::Query>> statements;
     QHash<QString, QStringList> lookups;
     QMap<TOrderKey, TOrderItem::TOrderWorkers> workers;
+    QHash<QString, Shape> shapes;      // section text and kind of call -> its read
+    QHash<QString, QString> overrides; // the DICTIONARYALTER form of a value ("" when none)
+    QHash<QString, QString> declined;  // the declension service's form of a value
 
     explicit Run(db::Database& db) : trans(db, db::TransactionParams::readOnly()) {}
     ~Run() {
         // the queries go before the transaction they point to
         statements.clear();
+        try {
+            trans.commit();
+        } catch (...) {
+        }
     }
 };
 
@@ -345,8 +381,6 @@ struct TOrderText::Impl {
         try {
             for (const auto& query : std::as_const(run.statements))
                 query->close();
-            if (trans.isActive())
-                trans.commit();
         } catch (...) {
         }
     }
@@ -368,8 +402,18 @@ struct TOrderText::Impl {
     // The first column of every row of a lookup; the same statement with the same values is
     // read once in the run.
     QStringList lookupColumn(const QString& text, const QVariantMap& params) {
-        QString key = text;
+        // the statement by its kept query, then the values
+        QString key = QString::number(quintptr(&statement(text)), 16);
+        key.reserve(64);
         for (auto it = params.begin(); it != params.end(); ++it) {
+            const int type = it.value().userType();
+            if (type == QMetaType::Int || type == QMetaType::QString) {
+                // the values these reads are given; the names stand in a fixed order
+                key += QLatin1Char('\x1f');
+                key += QChar(char16_t(type));
+                key += type == QMetaType::Int ? QString::number(it.value().toInt()) : it.value().toString();
+                continue;
+            }
             if (it.value().isValid() && !it.value().canConvert<QString>()) {
                 // a value without a text form is not told apart: read it afresh
                 db::Query& query = execute(text, params);
@@ -406,16 +450,8 @@ struct TOrderText::Impl {
     }
 
     void loadCatalogue() {
-        if (!self.m_catalogue.isEmpty())
-            return;
-        sql::Run(q,
-                 QStringLiteral("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name) from rdb$relation_fields rf "
-                                "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
-                                "where coalesce(r.rdb$system_flag, 0) = 0"),
-                 {});
-        while (q.next())
-            self.m_catalogue[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper());
-        q.close();
+        if (self.m_catalogue.isEmpty())
+            self.m_catalogue = db.tableColumns();
     }
     bool hasColumn(const QString& table, const QString& column) const {
         const auto it = self.m_catalogue.constFind(table);
@@ -474,12 +510,8 @@ struct TOrderText::Impl {
                on.join(QStringLiteral(" and ")) + QLatin1Char(')');
     }
 
-    // The order-link condition on `table` with the suffix.
-    QString linkCondition(const QString& table, const QString& s, const TOrderItem& item, QVariantMap& params) {
-        params.insert(QStringLiteral("lg"), item.DicOrderItem().Registry() >= 0 ? item.DicOrderItem().Registry() : item.Group());
-        params.insert(QStringLiteral("lo"), item.Order());
-        params.insert(QStringLiteral("lp"), item.Paragraph());
-        params.insert(QStringLiteral("li"), item.Item());
+    // The order-link condition on `table` with the suffix (values :lg, :lo, :lp and :li).
+    QString linkCondition(const QString& table, const QString& s) {
         QString c = QStringLiteral(" and ") + col(table, QStringLiteral("DIC_GR_NAKAZ_ID") + s) + QStringLiteral(" = :lg and ") +
                     col(table, QStringLiteral("REG_NAKAZ_ID") + s) + QStringLiteral(" = :lo and ") +
                     col(table, QStringLiteral("REG_NAKAZ_TXT_ID") + s) + QStringLiteral(" = :lp");
@@ -488,31 +520,36 @@ struct TOrderText::Impl {
         return c;
     }
 
-    QString institutionCondition(const QString& table, const TInstitutionKey& inst, QVariantMap& params) {
-        sql::BindInstitution(params, inst);
+    // The institution condition on `table` (the values under the names BindInstitution gives).
+    static QString institutionCondition(const QString& table) {
         return col(table, QStringLiteral("DIC_OBLAST_ID")) + QStringLiteral(" = :dic_oblast_id and ") + col(table, QStringLiteral("GRUPPA")) +
                QStringLiteral(" = :gruppa and ") + col(table, QStringLiteral("TERRITORIY")) + QStringLiteral(" = :territoriy and ") +
                col(table, QStringLiteral("NOM_USTAN")) + QStringLiteral(" = :nom_ustan");
     }
 
-    struct Selected {
-        QHash<QString, int> index; // "TABLE.COLUMN" (TABLE the column's own table) -> result column
-        int sex = -1;
-        int key[5] = {-1, -1, -1, -1, -1}; // RK_PD institution key and worker id
-        int shtat = -1;
-    };
+    // The shape of `section`, from the run's kept ones or made now.
+    const Shape& shapeOf(const Section& section, bool registerKind, bool byWorker, bool byPost) {
+        const QString key = section.name + QLatin1Char('\x1f') + QString::number(int(registerKind) | int(byWorker) << 1 | int(byPost) << 2 | int(self.m_mergeItems) << 3) +
+                            QLatin1Char('\x1f') + section.content;
+        const auto found = run.shapes.constFind(key);
+        if (found != run.shapes.constEnd())
+            return *found;
+        Shape shape = makeShape(section, registerKind, byWorker, byPost);
+        return *run.shapes.insert(key, std::move(shape));
+    }
 
-    // Renders one section for `worker` (or the post).
-    QString renderSection(const Section& section, TOrderItem* item, int worker, const TPostKey* post) {
+    Shape makeShape(const Section& section, bool registerKind, bool byWorker, bool byPost) {
+        Shape shape;
         const QList<Placeholder> holders = placeholders(section.content, section.offset);
+        shape.holders = holders;
         QStringList tables;
         for (const Placeholder& p : holders)
             if (!tables.contains(p.table))
                 tables << p.table;
         if (tables.isEmpty())
-            return clean(evaluateBlocks(section.content));
+            return shape;
 
-        Selected sel;
+        Selected& sel = shape.sel;
         QStringList select;
         auto addColumn = [&](const QString& table, const QString& column) {
             const QString key = table + QLatin1Char('.') + column;
@@ -568,23 +605,19 @@ struct TOrderText::Impl {
         const QString main = tables.contains(rabota) ? rabota
                              : tables.contains(QStringLiteral("REG_KADR_PD")) ? QStringLiteral("REG_KADR_PD")
                                                                                : tables.first();
-        const bool registerKind = item && item->DicOrderItem().Action() == QStringLiteral("2");
         const bool common = section.name == QStringLiteral("COMMON");
         const bool linked = section.name == QStringLiteral("NAKAZ") || section.name == QStringLiteral("NAKAZ0");
         const QString suffix = section.name == QStringLiteral("NAKAZ0") ? QStringLiteral("0") : QString();
-        QVariantMap params;
+        // the values are bound by bindValues
         QString where;
         QString order;
-        const TInstitutionKey inst = post ? post->Worker.Institution : item->Institution();
-        if (post) {
+        if (byPost) {
             if (!joined.contains(rabota))
                 throw TemplateError{QCoreApplication::translate("vc::orders::TOrderText", "Запис трудової книжки за посадою потребує полів таблиці REG_KADR_RABOTA")};
-            where = institutionCondition(rabota, inst, params) + QStringLiteral(" and ") + col(rabota, QStringLiteral("REG_KADR_PD_ID")) +
+            where = institutionCondition(rabota) + QStringLiteral(" and ") + col(rabota, QStringLiteral("REG_KADR_PD_ID")) +
                     QStringLiteral(" = :pw and ") + col(rabota, QStringLiteral("REG_KADR_RABOTA_ID")) + QStringLiteral(" = :post");
-            params.insert(QStringLiteral("pw"), post->Worker.Worker);
-            params.insert(QStringLiteral("post"), post->Post);
         } else if (!registerKind) {
-            where = institutionCondition(main, inst, params);
+            where = institutionCondition(main);
             if (linked) {
                 // The link columns of the table that carries them: the main table, else the
                 // first of the section's tables that has them.
@@ -594,19 +627,17 @@ struct TOrderText::Impl {
                         carrier = t;
                 // A section of the card alone reads the item's worker.
                 if (!carrier.isEmpty())
-                    where += linkCondition(carrier, suffix, *item, params);
+                    where += linkCondition(carrier, suffix);
             }
         } else {
-            where = institutionCondition(main, inst, params);
+            where = institutionCondition(main);
         }
-        if (worker != -1 && !post) {
+        if (byWorker && !byPost)
             where += QStringLiteral(" and ") + col(main, QStringLiteral("REG_KADR_PD_ID")) + QStringLiteral(" = :w");
-            params.insert(QStringLiteral("w"), worker);
-        }
-        if (registerKind && !post && joined.contains(rabota)) {
+        if (registerKind && !byPost && joined.contains(rabota)) {
             where += QStringLiteral(" and ") + col(rabota, QStringLiteral("STAN_ZAPISI")) + QStringLiteral(" <> '2'");
             order = QStringLiteral(" order by ") + col(rabota, QStringLiteral("NOVIY")) + QStringLiteral(" desc");
-        } else if (common && !post && joined.contains(rabota) && joined.contains(QStringLiteral("REG_KADR_PD"))) {
+        } else if (common && !byPost && joined.contains(rabota) && joined.contains(QStringLiteral("REG_KADR_PD"))) {
             const QString st = col(rabota, QStringLiteral("STAN_ZAPISI"));
             const QString pds = col(QStringLiteral("REG_KADR_PD"), QStringLiteral("DIC_STAN_ZAPISI_ID"));
             where += QStringLiteral(" and ((") + st + QStringLiteral(" = '2' and ") + pds + QStringLiteral(" = 9) or (") + st +
@@ -615,15 +646,48 @@ struct TOrderText::Impl {
             order = QStringLiteral(" order by ") + col(rabota, QStringLiteral("NOVIY")) + QStringLiteral(" desc, ") +
                     col(rabota, QStringLiteral("PRIYIOM_DATE_ON")) + QStringLiteral(", ") + col(rabota, QStringLiteral("STAVKA")) +
                     QStringLiteral(" desc");
-        } else if (common && !post && joined.contains(QStringLiteral("REG_KADR_VIDP"))) {
-            where += linkCondition(QStringLiteral("REG_KADR_VIDP"), QString(), *item, params);
+        } else if (common && !byPost && joined.contains(QStringLiteral("REG_KADR_VIDP"))) {
+            where += linkCondition(QStringLiteral("REG_KADR_VIDP"), QString());
         }
 
-        const QString statement = QStringLiteral("select ") + select.join(QStringLiteral(", ")) + QStringLiteral(" from ") + from +
-                                  QStringLiteral(" where ") + where + order;
-        db::Query& read = execute(statement, params);
+        shape.firstOnly = common || registerKind;
+        shape.statement = QStringLiteral("select ") + select.join(QStringLiteral(", ")) + QStringLiteral(" from ") + from +
+                          QStringLiteral(" where ") + where + order;
+        return shape;
+    }
+
+    // The values of a section's statement: the institution, the item's link, the worker, the post.
+    static QVariantMap bindValues(const TOrderItem* item, int worker, const TPostKey* post, bool merge) {
+        QVariantMap params;
+        sql::BindInstitution(params, post ? post->Worker.Institution : item->Institution());
+        if (item) {
+            params.insert(QStringLiteral("lg"), item->DicOrderItem().Registry() >= 0 ? item->DicOrderItem().Registry() : item->Group());
+            params.insert(QStringLiteral("lo"), item->Order());
+            params.insert(QStringLiteral("lp"), item->Paragraph());
+            if (!merge)
+                params.insert(QStringLiteral("li"), item->Item());
+        }
+        if (post) {
+            params.insert(QStringLiteral("pw"), post->Worker.Worker);
+            params.insert(QStringLiteral("post"), post->Post);
+        } else if (worker != -1) {
+            params.insert(QStringLiteral("w"), worker);
+        }
+        return params;
+    }
+
+    // Renders one section for `worker` (or the post).
+    QString renderSection(const Section& section, TOrderItem* item, int worker, const TPostKey* post) {
+        const bool registerKind = item && item->DicOrderItem().Action() == QStringLiteral("2");
+        const Shape& shape = shapeOf(section, registerKind, worker != -1, post != nullptr);
+        const QList<Placeholder>& holders = shape.holders;
+        const Selected& sel = shape.sel;
+        if (shape.statement.isEmpty())
+            return clean(evaluateBlocks(section.content));
+        const QVariantMap params = bindValues(item, worker, post, self.m_mergeItems);
+        db::Query& read = execute(shape.statement, params);
         QList<QList<QVariant>> rows;
-        const bool firstOnly = common || registerKind;
+        const bool firstOnly = shape.firstOnly;
         while (read.next()) {
             rows.append(read.row());
             if (firstOnly)
@@ -691,19 +755,56 @@ struct TOrderText::Impl {
                     part = awUnknown;
             }
             if (result.isEmpty() && !text.isEmpty()) {
-                result = override(p.table, p.column, acase, text, sel, row);
+                result = keptOverride(p.table, p.column, acase, text, sel, row);
                 if (result.isEmpty())
-                    result = alterWord(p.column, text, g, acase, part);
+                    result = declined(p.column, text, g, acase, part);
             }
         } else {
             const QString text = valueText(value);
             if (!text.isEmpty()) {
-                result = override(p.lastTable(), p.column, acase, text, sel, row);
+                result = keptOverride(p.lastTable(), p.column, acase, text, sel, row);
                 if (result.isEmpty())
-                    result = alterWord(p.column, text, g, acase, part);
+                    result = declined(p.column, text, g, acase, part);
             }
         }
         return upper ? result.toUpper() : result;
+    }
+
+    // The declension service's form, found once in the run for the same word and form.
+    QString declined(const QString& column, const QString& text, TGender g, TCase acase, TAlterWord part) {
+        const bool fio = column.compare(QStringLiteral("FIO"), Qt::CaseInsensitive) == 0;
+        QString key = text;
+        key += QChar(u'\x1f');
+        key += QChar(char16_t(u'0' + int(fio)));
+        key += QChar(char16_t(u'0' + int(g)));
+        key += QChar(char16_t(u'0' + int(acase)));
+        key += QChar(char16_t(u'0' + int(part)));
+        const auto found = run.declined.constFind(key);
+        if (found != run.declined.constEnd())
+            return *found;
+        const QString form = alterWord(column, text, g, acase, part);
+        run.declined.insert(key, form);
+        return form;
+    }
+
+    // The override of `value` (override below), found once in the run for the same value, case
+    // and the record's keys it is looked up by.
+    QString keptOverride(const QString& table, const QString& column, TCase acase, const QString& value, const Selected& sel,
+                         const QList<QVariant>& row) {
+        QString key = table + QLatin1Char('.') + column + QLatin1Char('\x1f') + QChar(char16_t(u'0' + int(acase))) + value;
+        // The record's keys only where override looks the record up: the post and subdivision
+        // names of a vacation are looked up by the name alone.
+        const bool vacationName = table == QStringLiteral("REG_KADR_VIDP") &&
+                                  (column == QStringLiteral("NAZVA_DOLGN") || column == QStringLiteral("NAZVA_PODR"));
+        if (!vacationName)
+            for (const int at : {sel.key[0], sel.key[1], sel.key[2], sel.key[3], sel.key[4], sel.shtat})
+                key += QLatin1Char('\x1f') + (at >= 0 ? row.value(at).toString() : QString());
+        const auto found = run.overrides.constFind(key);
+        if (found != run.overrides.constEnd())
+            return *found;
+        const QString form = override(table, column, acase, value, sel, row);
+        run.overrides.insert(key, form);
+        return form;
     }
 
     // The form of `value` in `acase` from DICTIONARYALTER; empty when there is none.

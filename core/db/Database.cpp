@@ -114,10 +114,49 @@ void Database::freeKeptStatements() noexcept {
     }
 }
 
+void Database::structureChanging(Transaction& tr) noexcept {
+    freeKeptStatements();
+    m_columns.clear();
+    m_columnsRead = false;
+    m_structureChange = &tr;
+}
+
+void Database::structureSettled(Transaction& tr) noexcept {
+    if (m_structureChange != &tr)
+        return;
+    m_structureChange = nullptr;
+    m_columns.clear();
+    m_columnsRead = false;
+}
+
+QHash<QString, QSet<QString>> Database::tableColumns() {
+    if (m_columnsRead)
+        return m_columns;
+    Transaction tr(*this, TransactionParams::readOnly());
+    Query q(*this, tr);
+    q.prepare(QStringLiteral("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name) from rdb$relation_fields rf "
+                             "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+                             "where coalesce(r.rdb$system_flag, 0) = 0"));
+    q.execute();
+    QHash<QString, QSet<QString>> columns;
+    while (q.next())
+        columns[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper());
+    q.close();
+    tr.commit();
+    if (!m_structureChange) {
+        m_columns = columns;
+        m_columnsRead = true;
+    }
+    return columns;
+}
+
 void Database::detach() noexcept {
     if (!m_att)
         return;
     freeKeptStatements();
+    m_columns.clear();
+    m_columnsRead = false;
+    m_structureChange = nullptr;
     for (Query* q : std::set<Query*>(m_queries))
         q->release();
     for (Transaction* t : std::set<Transaction*>(m_transactions))
@@ -135,7 +174,7 @@ void Database::executeImmediate(Transaction& tr, const QString& sql) {
     if (!m_att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     tr.startIfNeeded();
-    freeKeptStatements();
+    structureChanging(tr);
     const QByteArray text = toCp1251(sql);
     detail::Status st(client());
     m_att->execute(&st, tr.handle(), text.size(), text.constData(), unsigned(m_params.sqlDialect), nullptr,

@@ -1,8 +1,10 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace Firebird {
@@ -77,11 +79,22 @@ public:
     int keptStatementCount() const { return int(m_kept.size()); }
     void freeKeptStatements() noexcept;
 
+    // The columns of the database's own tables by table, names in upper case. Read at the first
+    // call (in a read-only transaction of its own) and kept for the attachment; a structure
+    // change made through this attachment makes the next call read them afresh once it is
+    // committed or rolled back. Changes made by other attachments are seen after a new attach.
+    QHash<QString, QSet<QString>> tableColumns();
+
 private:
     friend class Transaction;
     friend class Query;
     void connect(bool create);
     QByteArray buildDpb(bool create) const;
+    // Before a statement that changes the structure in `tr`: frees the kept statements and
+    // forgets the table columns (not kept again until `tr` ends).
+    void structureChanging(Transaction& tr) noexcept;
+    void structureSettled(Transaction& tr) noexcept; // `tr` ended
+
 
     ConnectParams m_params;
     FbClient* m_client = nullptr;
@@ -89,11 +102,18 @@ private:
     std::function<void(const DbError&)> m_errorHook;
     std::set<Transaction*> m_transactions;
     std::set<Query*> m_queries;
+    // A kept select with the descriptions of its values and columns, so that the query taking
+    // it over describes nothing again.
+    struct KeptDescription;
     struct KeptStatement {
         Firebird::IStatement* statement = nullptr;
         unsigned type = 0;
+        std::shared_ptr<KeptDescription> description;
     };
     QHash<QString, KeptStatement> m_kept;
+    QHash<QString, QSet<QString>> m_columns;
+    bool m_columnsRead = false;
+    Transaction* m_structureChange = nullptr; // the transaction of a structure change not yet ended
 };
 
 } // namespace vc::db

@@ -14,6 +14,26 @@ namespace vc::db {
 
 using namespace Firebird;
 
+struct Database::KeptDescription {
+    IMessageMetadata* outMeta = nullptr;
+    std::vector<FieldInfo> fields;
+    QHash<QString, int> fieldIndex;
+    unsigned outLength = 0;
+    IMessageMetadata* inMeta = nullptr;
+    std::vector<std::array<int, 5>> inSignature;
+    std::vector<std::pair<unsigned, unsigned>> inOffsets;
+    unsigned inLength = 0;
+    KeptDescription() = default;
+    KeptDescription(const KeptDescription&) = delete;
+    KeptDescription& operator=(const KeptDescription&) = delete;
+    ~KeptDescription() {
+        if (outMeta)
+            outMeta->release();
+        if (inMeta)
+            inMeta->release();
+    }
+};
+
 namespace {
 
 constexpr unsigned kCharsetNone = 0;
@@ -399,8 +419,16 @@ QString rewriteNamedParams(const QString& sql, QStringList* names) {
             out += c;
             ++i;
         } else {
-            out += c;
-            ++i;
+            // the plain text up to the next character that may start something else
+            qsizetype j = i + 1;
+            while (j < n) {
+                const QChar d = sql[j];
+                if (d == u'\'' || d == u'"' || d == u'-' || d == u'/' || d == u':' || d == u'?')
+                    break;
+                ++j;
+            }
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
         }
     }
     return out;
@@ -456,14 +484,23 @@ void Query::releaseDescriptions() noexcept {
 }
 
 void Query::unprepare() noexcept {
-    releaseDescriptions();
     const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
     if (m_stmt && m_keep && select && !m_rs && m_db->isAttached() && !m_db->m_kept.contains(m_sql)) {
         if (m_db->m_kept.size() >= 256)
             m_db->freeKeptStatements();
-        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType});
+        auto description = std::make_shared<Database::KeptDescription>();
+        description->outMeta = std::exchange(m_outMeta, nullptr);
+        description->fields = std::move(m_fields);
+        description->fieldIndex = std::move(m_fieldIndex);
+        description->outLength = unsigned(m_outBuf.size());
+        description->inMeta = std::exchange(m_inMeta, nullptr);
+        description->inSignature = std::move(m_inSignature);
+        description->inOffsets = std::move(m_inOffsets);
+        description->inLength = m_inLength;
+        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType, std::move(description)});
         m_stmt = nullptr;
     }
+    releaseDescriptions();
     if (m_stmt) {
         detail::Status st(m_db->client());
         m_stmt->free(&st);
@@ -505,8 +542,22 @@ void Query::prepare() {
         if (kept != m_db->m_kept.constEnd()) {
             m_stmt = kept->statement;
             m_stmtType = kept->type;
+            const std::shared_ptr<Database::KeptDescription> description = kept->description;
             m_db->m_kept.erase(kept);
-            describeOutput();
+            if (description && description->outMeta) {
+                // the descriptions made by the query that kept it
+                releaseDescriptions();
+                m_outMeta = std::exchange(description->outMeta, nullptr);
+                m_fields = std::move(description->fields);
+                m_fieldIndex = std::move(description->fieldIndex);
+                m_outBuf = QByteArray(int(description->outLength), Qt::Uninitialized);
+                m_inMeta = std::exchange(description->inMeta, nullptr);
+                m_inSignature = std::move(description->inSignature);
+                m_inOffsets = std::move(description->inOffsets);
+                m_inLength = description->inLength;
+            } else {
+                describeOutput();
+            }
             return;
         }
     }
@@ -619,6 +670,16 @@ void Query::setParam(int index, const QVariant& value) {
     m_params[index] = value;
 }
 
+void Query::setParams(const QVariantMap& params) {
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const auto named = m_byName.constFind(it.key().toUpper());
+        if (named == m_byName.cend())
+            continue;
+        for (int pos : *named)
+            m_params[pos] = it.value();
+    }
+}
+
 QVariant Query::param(const QString& name) const {
     const auto it = m_byName.constFind(name.toUpper());
     return it == m_byName.cend() ? QVariant() : m_params.value(it->first());
@@ -663,8 +724,9 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     };
     std::vector<Bound> bound(count);
     try {
+        detail::Status st(m_db->client()); // one status for the values' descriptions, cleared for each
         for (unsigned i = 0; i < count; ++i) {
-            detail::Status st(m_db->client());
+            st.get()->init();
             const unsigned descType = inMeta->getType(&st, i) & ~1u;
             const QVariant& v = m_params[int(i)];
             Bound& b = bound[i];
@@ -886,7 +948,7 @@ void Query::execute() {
     } guard{inMeta};
     const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
     if (m_stmtType == isc_info_sql_stmt_ddl)
-        m_db->freeKeptStatements(); // a structure change must find no statement holding its tables
+        m_db->structureChanging(*m_tr); // a structure change must find no statement holding its tables
     if (select) {
         m_rs = guarded(*m_db, [&](auto* st) {
             return m_stmt->openCursor(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()), m_outMeta, 0);

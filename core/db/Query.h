@@ -96,6 +96,8 @@ public:
     // Parameters by name, case-insensitive; a name used several times in the text is bound once.
     void setParam(const QString& name, const QVariant& value);
     void setParam(int index, const QVariant& value); // by position of "?"/":name", from 0
+    // Sets every value of `params` whose name the statement has; the others are left out.
+    void setParams(const QVariantMap& params);
     QVariant param(const QString& name) const;
     bool hasParam(const QString& name) const;
     QStringList paramNames() const; // distinct, upper case, in order of first use

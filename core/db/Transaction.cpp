@@ -20,6 +20,7 @@ Transaction::~Transaction() {
             release();
         }
     }
+    m_db->structureSettled(*this);
     m_db->m_transactions.erase(this);
 }
 
@@ -101,12 +102,14 @@ void Transaction::commit() {
         return;
     closeCursors();
     finish(*m_db, m_tra, false, [&](auto* st) { m_tra->commit(st); });
+    m_db->structureSettled(*this);
 }
 
 void Transaction::commitRetaining() {
     if (!m_tra)
         return;
     finish(*m_db, m_tra, true, [&](auto* st) { m_tra->commitRetaining(st); });
+    m_db->structureSettled(*this);
 }
 
 void Transaction::rollback() {
@@ -114,15 +117,18 @@ void Transaction::rollback() {
         return;
     closeCursors();
     finish(*m_db, m_tra, false, [&](auto* st) { m_tra->rollback(st); });
+    m_db->structureSettled(*this);
 }
 
 void Transaction::rollbackRetaining() {
     if (!m_tra)
         return;
     finish(*m_db, m_tra, true, [&](auto* st) { m_tra->rollbackRetaining(st); });
+    m_db->structureSettled(*this);
 }
 
 void Transaction::release() noexcept {
+    m_db->structureSettled(*this);
     for (Query* q : std::set<Query*>(m_cursors))
         q->dropCursor();
     m_cursors.clear();

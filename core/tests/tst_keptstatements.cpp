@@ -188,6 +188,93 @@ private slots:
         QCOMPARE(readKept(QStringLiteral("Мар'яна Кам'янська"), 3), (QList<int>{1, 3}));
         QCOMPARE(m_db->keptStatementCount(), 1);
     }
+
+    // A kept statement taken over keeps its column descriptions and takes values of other
+    // types than the query that kept it gave.
+    void takenOverWithOtherValues_data() {
+        QTest::addColumn<QVariant>("fio");
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("same types") << QVariant(QStringLiteral("О'Коннор Ігор")) << QVariant(1) << QList<int>{1, 3};
+        QTest::newRow("id as a big integer") << QVariant() << QVariant(qlonglong(2)) << QList<int>{2};
+        QTest::newRow("id as text") << QVariant(QStringLiteral("нема")) << QVariant(QStringLiteral("3")) << QList<int>{3};
+        QTest::newRow("longer name") << QVariant(QStringLiteral("Мар'яна Кам'янська")) << QVariant() << QList<int>{1};
+    }
+    void takenOverWithOtherValues() {
+        QFETCH(QVariant, fio);
+        QFETCH(QVariant, id);
+        QFETCH(QList<int>, ids);
+        QCOMPARE(readKept(QStringLiteral("Ґалаґан Євгенія"), 0), QList<int>{2});
+        QCOMPARE(m_db->keptStatementCount(), 1);
+        Transaction tr(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, tr);
+        q.setKeepPrepared(true);
+        q.setSql(selectByName());
+        q.setParam(QStringLiteral("fio"), fio);
+        q.setParam(QStringLiteral("id"), id);
+        q.execute();
+        QCOMPARE(m_db->keptStatementCount(), 0); // taken over
+        QCOMPARE(q.fieldCount(), 2);
+        QCOMPARE(q.field(1).name, QStringLiteral("FIO"));
+        QCOMPARE(q.field(1).type, FieldType::VarChar);
+        QCOMPARE(q.fieldIndex(QStringLiteral("fio")), 1);
+        QList<int> read;
+        while (q.next())
+            read << q.value(QStringLiteral("ID")).toInt();
+        QCOMPARE(read, ids);
+        q.close();
+        tr.commit();
+    }
+
+    // The columns of the database's tables: read once for the attachment; a change of the
+    // structure made through it is seen once committed, a rolled back one never, another
+    // attachment's after a new attach.
+    void tableColumns_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("seenAtOnce");
+        QTest::newRow("statement, committed") << QStringLiteral("query-commit") << true;
+        QTest::newRow("immediate, committed") << QStringLiteral("immediate-commit") << true;
+        QTest::newRow("statement, rolled back") << QStringLiteral("query-rollback") << false;
+        QTest::newRow("read before the commit") << QStringLiteral("read-inside") << true;
+        QTest::newRow("another attachment") << QStringLiteral("other") << false;
+    }
+    void tableColumns() {
+        QFETCH(QString, how);
+        QFETCH(bool, seenAtOnce);
+        const auto before = m_db->tableColumns();
+        QCOMPARE(before.value(QStringLiteral("KEPT_PEOPLE")), (QSet<QString>{QStringLiteral("ID"), QStringLiteral("FIO")}));
+        QVERIFY(!before.contains(QStringLiteral("RDB$RELATIONS")));
+        const QString ddl = QStringLiteral("alter table kept_people add note varchar(20)");
+        if (how == QStringLiteral("other")) {
+            Database other(m_scratch->params());
+            other.attach();
+            Transaction tr(other);
+            other.executeImmediate(tr, ddl);
+            tr.commit();
+            other.detach();
+        } else {
+            Transaction tr(*m_db);
+            if (how.startsWith(QStringLiteral("query")) || how == QStringLiteral("read-inside")) {
+                Query q(*m_db, tr);
+                q.prepare(ddl);
+                q.execute();
+            } else {
+                m_db->executeImmediate(tr, ddl);
+            }
+            if (how == QStringLiteral("read-inside"))
+                m_db->tableColumns(); // read while uncommitted: not kept
+            if (how.endsWith(QStringLiteral("rollback")))
+                tr.rollback();
+            else
+                tr.commit();
+        }
+        QCOMPARE(m_db->tableColumns().value(QStringLiteral("KEPT_PEOPLE")).contains(QStringLiteral("NOTE")), seenAtOnce);
+        if (how == QStringLiteral("other")) {
+            m_db->detach();
+            m_db->attach();
+            QVERIFY(m_db->tableColumns().value(QStringLiteral("KEPT_PEOPLE")).contains(QStringLiteral("NOTE")));
+        }
+    }
 };
 
 VC_TEST_GUILESS_MAIN(TstKeptStatements)

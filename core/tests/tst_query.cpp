@@ -48,6 +48,10 @@ private slots:
                                      << QStringList{""};
         QTest::newRow("time literal") << "select cast('10:30' as time) from t" << "select cast('10:30' as time) from t"
                                       << QStringList{};
+        QTest::newRow("signs in the text") << "select a-b, c/d, e - :e from t where x:y = :f and g = ?"
+                                           << "select a-b, c/d, e - ? from t where x:y = ? and g = ?"
+                                           << QStringList{"E", "F", ""};
+        QTest::newRow("name at the end") << "where ref=:Ref" << "where ref=?" << QStringList{"REF"};
     }
     void namedParamsRewrite() {
         QFETCH(QString, sql);
@@ -95,6 +99,26 @@ private slots:
         QCOMPARE(q.paramNames(), QStringList{QStringLiteral("ID")});
         q.setParam(QStringLiteral("id"), 1);
         QCOMPARE(q.scalar().toInt(), 2);
+    }
+
+    // setParams binds the values the statement names, whatever case the names are written in,
+    // each in every place the name stands, and leaves out the others.
+    void setParamsBindsTheNamedOnes_data() {
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<int>("count");
+        QTest::newRow("exact") << QVariantMap{{QStringLiteral("id"), 1}} << 2;
+        QTest::newRow("upper case") << QVariantMap{{QStringLiteral("ID"), 2}} << 1;
+        QTest::newRow("others left out") << QVariantMap{{QStringLiteral("Id"), 1}, {QStringLiteral("other"), 5}} << 2;
+        QTest::newRow("none named") << QVariantMap{{QStringLiteral("other"), 1}} << 0;
+    }
+    void setParamsBindsTheNamedOnes() {
+        QFETCH(QVariantMap, params);
+        QFETCH(int, count);
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select count(*) from people where id = :id or id = :id + 1"));
+        q.setParams(params);
+        QCOMPARE(q.scalar().toInt(), count);
     }
 
     void valuesRoundTrip_data() {
