@@ -83,9 +83,7 @@ QVariantMap workerParams(const TWorkerKey& k, const QString& prefix)
 
 void bindParams(db::Query& query, const QVariantMap& params)
 {
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (query.hasParam(it.key()))
-            query.setParam(it.key(), it.value());
+    query.setParams(params);
 }
 
 namespace {

@@ -21,22 +21,12 @@ db::ConnectParams embeddedParams(const QString& path) {
     return p;
 }
 
-namespace {
-
-void bindNamed(db::Query& q, const QVariantMap& params) {
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-}
-
-} // namespace
-
 QList<QVariantList> SelectRows(db::Database& d, const QString& sql, const QVariantMap& params) {
     db::Transaction tr(d);
     tr.start();
     db::Query q(d, tr);
     q.prepare(sql);
-    bindNamed(q, params);
+    q.setParams(params);
     q.execute();
     QList<QVariantList> out;
     while (q.next())
@@ -54,7 +44,7 @@ void ExecuteCommitted(db::Database& d, const QString& sql, const QVariantMap& pa
     tr.start();
     db::Query q(d, tr);
     q.prepare(sql);
-    bindNamed(q, params);
+    q.setParams(params);
     q.execute();
     tr.commit();
 }
