@@ -9,7 +9,9 @@
 // Two openings are measured: the card as a user sees it from the register's second card on (the
 // window the openers keep, TCardWindow, over the personnel register opened from the main menu and
 // filled anew: what "Змінити" of the register shows after its first card), and the first card (a
-// window built for it).
+// window built for it). The kept card is also opened with its painting held back (its updates
+// disabled while it is shown): the time the card takes besides painting its widgets, which tells
+// how much of the card is the painting of its first page.
 //
 //   [VC_BENCH_DB=demo.fdb] build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 2 ? std::max(7, atoi(argv[2])) : 20;
     // The two sides of each comparison alternate run by run.
-    std::vector<double> reopen, first, openBare, save, saveBare;
+    std::vector<double> reopen, unpainted, first, openBare, save, saveBare;
     const TCardRecord card = LoadCard(d, key);
     // the cards are opened over the personnel register of the main menu, as its "Змінити" opens them
     const bool ran = program.RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* reg) {
@@ -150,6 +152,25 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "the card was not shown\n");
                 reopen.push_back(t.nsecsElapsed() / 1e6);
                 window->reject();
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                bareOpen(d, key);
+                openBare.push_back(t.nsecsElapsed() / 1e6);
+            }
+            {
+                QElapsedTimer t;
+                t.start();
+                TCardWindow window(reg);
+                window->OpenCard(key);
+                window->setUpdatesEnabled(false);
+                window->show();
+                if (!QTest::qWaitForWindowExposed(window.get()))
+                    std::fprintf(stderr, "the card was not shown\n");
+                unpainted.push_back(t.nsecsElapsed() / 1e6);
+                window->reject();
+                window->setUpdatesEnabled(true);
             }
             {
                 QElapsedTimer t;
@@ -201,6 +222,9 @@ int main(int argc, char** argv) {
     const double reopenMs = median(reopen), firstMs = median(first), openBareMs = median(openBare), saveMs = median(save),
                  saveBareMs = median(saveBare);
     std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", reopenMs, openBareMs, reopenMs / openBareMs);
+    const double unpaintedMs = median(unpainted);
+    std::printf("  without painting: %.2f ms (%.2fx); painting the card %.2f ms (%.2fx the reads)\n", unpaintedMs,
+                unpaintedMs / openBareMs, reopenMs - unpaintedMs, (reopenMs - unpaintedMs) / openBareMs);
     std::printf("first card shown:  %.2f ms (%.2fx)\n", firstMs, firstMs / openBareMs);
     std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", saveMs, saveBareMs, saveMs / saveBareMs);
     return 0;
