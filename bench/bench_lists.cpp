@@ -39,18 +39,11 @@ Env& env()
     return e;
 }
 
-void bind(db::Query& q, const QVariantMap& params)
-{
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-}
-
 int fetchAll(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     int n = 0;
     while (q.next()) {

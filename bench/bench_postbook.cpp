@@ -31,13 +31,6 @@ Env& env()
     return e;
 }
 
-void bind(db::Query& q, const QVariantMap& params)
-{
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-}
-
 void BM_StaffPostBook(benchmark::State& state)
 {
     if (!env().ok)
@@ -91,7 +84,7 @@ void BM_BareStatements(benchmark::State& state)
                                      "gruppa = :wg and territoriy = :wt and nom_ustan = :wi and reg_kadr_pd_id = :w and "
                                      "dic_spec_id = :speciality and termin_date_to >= :d"));
         for (db::Query* q : {&subs, &rows}) {
-            bind(*q, p);
+            q->setParams(p);
             q->execute();
             while (q->next()) {
             }
@@ -99,7 +92,7 @@ void BM_BareStatements(benchmark::State& state)
             ++statements;
         }
         QList<QVariantMap> linked;
-        bind(posts, p);
+        posts.setParams(p);
         posts.execute();
         while (posts.next())
             if (!posts.value(5).isNull())
@@ -110,7 +103,7 @@ void BM_BareStatements(benchmark::State& state)
         posts.close();
         ++statements;
         for (QVariantMap& w : linked) {
-            bind(attest, w);
+            attest.setParams(w);
             attest.execute();
             QVariant speciality;
             if (attest.next())
@@ -120,7 +113,7 @@ void BM_BareStatements(benchmark::State& state)
             if (speciality.isNull())
                 continue;
             w.insert(QStringLiteral("speciality"), speciality);
-            bind(valid, w);
+            valid.setParams(w);
             valid.execute();
             valid.next();
             valid.close();

@@ -74,9 +74,7 @@ Env& env() {
 db::Database& database() { return env().data->pFIBDatabase(); }
 
 int runAll(db::Query& q, const QVariantMap& params) {
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
     int n = 0;
     while (q.next())

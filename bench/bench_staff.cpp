@@ -47,9 +47,7 @@ QVariantMap instParams()
 
 int runAll(db::Query& q, const QVariantMap& params)
 {
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
     int n = 0;
     while (q.next())
@@ -158,9 +156,7 @@ void BM_BareStatements(benchmark::State& state)
         QVariantMap p = instParams();
         p.insert(QStringLiteral("d"), env().date);
         QList<int> subIds;
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            if (subs.hasParam(it.key()))
-                subs.setParam(it.key(), it.value());
+        subs.setParams(p);
         subs.execute();
         while (subs.next())
             subIds << subs.value(0).toInt();
@@ -169,9 +165,7 @@ void BM_BareStatements(benchmark::State& state)
         for (int sub : subIds) {
             p.insert(QStringLiteral("sub"), sub);
             QList<int> rowIds;
-            for (auto it = p.cbegin(); it != p.cend(); ++it)
-                if (rows.hasParam(it.key()))
-                    rows.setParam(it.key(), it.value());
+            rows.setParams(p);
             rows.execute();
             while (rows.next())
                 rowIds << rows.value(0).toInt();
@@ -180,9 +174,7 @@ void BM_BareStatements(benchmark::State& state)
             for (int s : rowIds) {
                 p.insert(QStringLiteral("s"), s);
                 QList<std::pair<int, int>> postIds;
-                for (auto it = p.cbegin(); it != p.cend(); ++it)
-                    if (posts.hasParam(it.key()))
-                        posts.setParam(it.key(), it.value());
+                posts.setParams(p);
                 posts.execute();
                 while (posts.next())
                     postIds << std::pair(posts.value(4).toInt(), posts.value(5).toInt());
@@ -237,9 +229,7 @@ void BM_RecalculationBare(benchmark::State& state)
         QVariantMap p = instParams();
         p.insert(QStringLiteral("d"), env().date);
         QList<int> subIds;
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            if (subs.hasParam(it.key()))
-                subs.setParam(it.key(), it.value());
+        subs.setParams(p);
         subs.execute();
         while (subs.next())
             subIds << subs.value(0).toInt();
@@ -248,9 +238,7 @@ void BM_RecalculationBare(benchmark::State& state)
         for (int sub : subIds) {
             p.insert(QStringLiteral("sub"), sub);
             QList<std::pair<int, int>> rowIds;
-            for (auto it = p.cbegin(); it != p.cend(); ++it)
-                if (rows.hasParam(it.key()))
-                    rows.setParam(it.key(), it.value());
+            rows.setParams(p);
             rows.execute();
             while (rows.next())
                 rowIds << std::pair(rows.value(0).toInt(), rows.value(1).toInt());

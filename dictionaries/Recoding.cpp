@@ -37,17 +37,13 @@ public:
     void exec(const QString& sql, const QVariantMap& params = {}) {
         db::Query q(m_db, m_tr);
         q.prepare(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(params);
         q.execute();
     }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {}) {
         db::Query q(m_db, m_tr);
         q.prepare(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(params);
         q.execute();
         QList<QVariantList> out;
         while (q.next())

@@ -213,9 +213,7 @@ QList<QVariantList> RunReportRowSql(db::Database& db, const QString& sql, const 
     tr.start();
     db::Query q(db, tr);
     q.prepare(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
     QList<QVariantList> rows;
     if (q.isSelect())

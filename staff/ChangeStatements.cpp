@@ -44,7 +44,7 @@ void exec(db::Transaction& tr, const QString& sql, const QVariantMap& params, qu
 {
     db::Query q(tr.database(), tr);
     q.prepare(sql);
-    bindParams(q, params);
+    q.setParams(params);
     q.execute();
     if (affected)
         *affected = q.rowsAffected();
@@ -251,7 +251,7 @@ QList<TChangeLine> ReadChangeLines(db::Database& database, const TInstitutionKey
     tr.start();
     db::Query q(database, tr);
     q.prepare(st.sql);
-    bindParams(q, st.params);
+    q.setParams(st.params);
     q.execute();
     while (q.next()) {
         TChangeLine l;
@@ -345,7 +345,7 @@ void ReadInstitutionHead(db::Database& database, const TInstitutionKey& institut
     q.prepare(QStringLiteral("select ustan.nam_gl_vrach, nach.nazva nach_nazva from reg_ustan ustan "
                              "left outer join dic_nach nach on nach.dic_nach_id = ustan.dic_nach_id where ") +
               institutionWhere(QStringLiteral("ustan.")));
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.execute();
     if (q.next()) {
         headName = q.value(QStringLiteral("NAM_GL_VRACH")).toString().trimmed();

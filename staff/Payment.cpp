@@ -130,7 +130,7 @@ bool TPayment::readRow(const TStaffKey& staff, Row& r)
                                                 "oklad_shtat_1, oklad_shtat_v, addpayment from reg_shtat where ") +
                                      staffWhere(),
                                  own);
-    bindParams(q, staffParams(staff));
+    q.setParams(staffParams(staff));
     q.execute();
     if (!q.next()) {
         q.close();
@@ -231,7 +231,7 @@ db::Decimal TPayment::staffSalary(const TStaffKey& staff, int category, bool vac
         db::Query& q = preparedQuery(*FTransaction, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, "
                                 "nach_reg_shtat_id from reg_ustan where ") +
                  institutionWhere(), qOwn);
-        bindParams(q, institutionParams(staff.Institution));
+        q.setParams(institutionParams(staff.Institution));
         q.execute();
         if (!q.next())
             return std::nullopt;
@@ -372,7 +372,7 @@ db::Decimal TPayment::postPayment(const TPostKey& post, int paymentId, int categ
         QList<Item> items;
         std::unique_ptr<db::Query> cOwn;
         db::Query& c = preparedQuery(*FTransaction, QStringLiteral("select k_opl.reg_kadr_opl_id, k_opl.dic_opl_id, k_opl.procent ") + from.text, cOwn);
-        bindParams(c, from.params);
+        c.setParams(from.params);
         c.execute();
         while (c.next())
             items.append({intValue(c.value(0)), intValue(c.value(1)), RoundToDecimals(doubleValue(c.value(2)), 2)});
@@ -398,7 +398,7 @@ TStaffKey TPayment::postStaffRow(const TPostKey& post)
                                                 "reg_shtat_id from reg_kadr_rabota where ") +
                                      workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"),
                                  own);
-    bindParams(q, workerParams(post.Worker));
+    q.setParams(workerParams(post.Worker));
     q.setParam(QStringLiteral("post"), post.Post);
     q.execute();
     TStaffKey staff;
@@ -442,7 +442,7 @@ db::Decimal TPayment::vacantPayment(const TStaffKey& staff, int category, int pa
         QList<std::pair<int, double>> items;
         std::unique_ptr<db::Query> cOwn;
         db::Query& c = preparedQuery(*FTransaction, QStringLiteral("select k_opl.dic_opl_id, k_opl.procent ") + from.text, cOwn);
-        bindParams(c, from.params);
+        c.setParams(from.params);
         c.execute();
         while (c.next())
             items.append({intValue(c.value(0)), RoundToDecimals(doubleValue(c.value(1)), 2)});
@@ -489,7 +489,7 @@ void TPayment::SetHeadSalaryIntoDictionary(const QDate& date, const TInstitution
     q.prepare(QStringLiteral("insert into dic_head_salary (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                              "dic_head_salary_id, begindate, salary) values (:dic_oblast_id, :gruppa, :territoriy, "
                              ":nom_ustan, :dic_head_salary_id, :begindate, :salary)"));
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.setParam(QStringLiteral("dic_head_salary_id"), id);
     q.setParam(QStringLiteral("begindate"), date);
     q.setParam(QStringLiteral("salary"), QVariant::fromValue(value.rescaled(2)));
@@ -528,7 +528,7 @@ QList<Holder> holdersOf(db::Transaction& tr, const TStaffKey& staff)
                              "reg_kadr_rabota_id, stavka from reg_kadr_rabota where stan_zapisi <> '2' and ") +
               institutionWhere(QStringLiteral("org_"), QStringLiteral("o_")) +
               QStringLiteral(" and reg_shtat_id = :reg_shtat_id order by reg_kadr_pd_id, reg_kadr_rabota_id"));
-    bindParams(q, institutionParams(staff.Institution, QStringLiteral("o_")));
+    q.setParams(institutionParams(staff.Institution, QStringLiteral("o_")));
     q.setParam(QStringLiteral("reg_shtat_id"), staff.Staff);
     q.execute();
     while (q.next()) {
@@ -576,7 +576,7 @@ db::Decimal TPayment::GetCalculatedHeadSalary(const QDate& date, const TStaffKey
                       QStringLiteral(" and o.reg_kadr_rabota_id = :post and o.opl_from is not null and "
                                      "o.opl_from <= :d and (o.opl_to is null or o.opl_to > :d) and o.dic_opl_id in (") +
                       kinds + QStringLiteral(") order by o.reg_kadr_opl_id"));
-            bindParams(q, workerParams(h.post.Worker));
+            q.setParams(workerParams(h.post.Worker));
             q.setParam(QStringLiteral("post"), h.post.Post);
             q.setParam(QStringLiteral("d"), date);
             q.execute();
@@ -612,7 +612,7 @@ db::Decimal TPayment::GetCalculatedHeadSalary(const QDate& date, const TStaffKey
             db::Query q(t.database(), t);
             q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where k4_prof = 301 and ") +
                       institutionWhere() + QStringLiteral(" order by reg_shtat_id"));
-            bindParams(q, institutionParams(staff.Institution));
+            q.setParams(institutionParams(staff.Institution));
             q.execute();
             while (q.next())
                 rows.append({staff.Institution, intValue(q.value(0))});
@@ -641,7 +641,7 @@ db::Decimal TPayment::GetCalculatedHeadSalary(const QDate& date, const TStaffKey
                              "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
                              "r.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
               workerWhere(QStringLiteral("p.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"));
-    bindParams(q, workerParams(winner->post.Worker));
+    q.setParams(workerParams(winner->post.Worker));
     q.setParam(QStringLiteral("post"), winner->post.Post);
     q.execute();
     if (q.next())

@@ -333,7 +333,7 @@ private:
         std::unique_ptr<db::Query> qOwn;
         db::Query& q = preparedQuery(m_tr, QStringLiteral("select dic_podrazd_id, nazva, prioritet from dic_podrazd where payment = 1 and ") +
                  institutionWhere() + QStringLiteral(" order by prioritet, dic_podrazd_id"), qOwn);
-        bindParams(q, institutionParams(m_r.Subdivision.Institution));
+        q.setParams(institutionParams(m_r.Subdivision.Institution));
         q.execute();
         while (q.next())
             m_subs.append({intValue(q.value(0)), q.value(1).toString(), q.value(2).toString().trimmed()});
@@ -546,7 +546,7 @@ private:
                  (m_r.SortType == 1 ? QStringLiteral(" order by s.prioritet, s.dic_med_prac_id, s.dic_tip_prac_id desc, s.nazva")
                                     : QStringLiteral(" order by s.dic_med_prac_id, s.dic_tip_prac_id desc, s.prioritet, s.nazva")),
                  qOwn);
-        bindParams(q, institutionParams(m_r.Subdivision.Institution));
+        q.setParams(institutionParams(m_r.Subdivision.Institution));
         q.setParam(QStringLiteral("sub"), subdivisionId);
         if (m_r.BudgetType != TBudgetType::btNone)
             q.setParam(QStringLiteral("budget"), m_r.BudgetType == TBudgetType::btBudget ? QStringLiteral("бюджет")
@@ -750,7 +750,7 @@ private:
                  // sorted after the post's few rows are found: ordering by the bare column lets the
                  // engine walk the whole table in the kind's index order
                  QStringLiteral(" order by o.dic_opl_id + 0"), qOwn);
-        bindParams(q, staffParams(row.key));
+        q.setParams(staffParams(row.key));
         q.setParam(QStringLiteral("d"), m_payment.Date());
         if (m_r.SelectedPayment > 0)
             q.setParam(QStringLiteral("selected"), m_r.SelectedPayment);
@@ -869,7 +869,7 @@ private:
                                                         "r.temp_date >= :d)")
                                        : QString()) +
                      QStringLiteral(" order by p.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"), qOwn);
-            bindParams(q, institutionParams(row.key.Institution));
+            q.setParams(institutionParams(row.key.Institution));
             q.setParam(QStringLiteral("s"), row.key.Staff);
             if (m_r.UseFinalTerm) {
                 q.setParam(QStringLiteral("permanent"), QStringLiteral("постійно"));

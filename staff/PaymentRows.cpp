@@ -58,7 +58,7 @@ int execute(db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
     db::Query q(tr.database(), tr);
     q.prepare(sql);
-    bindParams(q, params);
+    q.setParams(params);
     q.execute();
     return int(q.rowsAffected());
 }
@@ -74,7 +74,7 @@ PostInfo readPost(db::Transaction& tr, const TPostKey& post)
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select priyiom_date_on, reg_shtat_id from reg_kadr_rabota where ") + workerWhere() +
               QStringLiteral(" and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
-    bindParams(q, postRowsParams(post));
+    q.setParams(postRowsParams(post));
     q.execute();
     PostInfo info;
     if (q.next()) {
@@ -181,7 +181,7 @@ TWriteOutcome TPaymentRows::SetPayment(db::Transaction* tr, const TPostKey& post
                                  ":territoriy, :nom_ustan, :reg_kadr_opl_id, :reg_kadr_pd_id, :dic_oblast_id, :gruppa, "
                                  ":territoriy, :nom_ustan, :dic_opl_id, :procent, :summa, :opl_from, :opl_to, "
                                  ":reg_kadr_pd_id, :reg_kadr_rabota_id, :nakaz_nom, :nakaz_data)"));
-        bindParams(q, postRowsParams(post));
+        q.setParams(postRowsParams(post));
         q.setParam(QStringLiteral("reg_kadr_opl_id"), id);
         q.setParam(QStringLiteral("dic_opl_id"), kind);
         q.setParam(QStringLiteral("procent"), RoundToDecimals(percent, 2));
@@ -219,7 +219,7 @@ TWriteOutcome TPaymentRows::SetStaffPayment(db::Transaction* tr, const TStaffKey
                                  "salary_list) values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, "
                                  ":reg_shtat_id, :reg_shtat_opl_id, :dic_opl_id, :procent, :summa, :opl_from, "
                                  ":opl_to, 1)"));
-        bindParams(q, staffParams(staff));
+        q.setParams(staffParams(staff));
         q.setParam(QStringLiteral("reg_shtat_opl_id"), (maxId ? intValue(*maxId) : 0) + 1);
         q.setParam(QStringLiteral("dic_opl_id"), kind);
         q.setParam(QStringLiteral("procent"), RoundToDecimals(percent, 2));
@@ -397,7 +397,7 @@ TSupplement TPaymentRows::SetHeadSubdivisionPayment(db::Transaction* tr, const T
                              "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id where ") +
               workerWhere(QStringLiteral("r."), QStringLiteral("w_")) +
               QStringLiteral(" and r.reg_kadr_rabota_id = :post and s.k4_prof = 301"));
-    bindParams(q, p);
+    q.setParams(p);
     q.execute();
     if (!q.next())
         return {};

@@ -86,7 +86,7 @@ QList<PostRow> postRows(db::Transaction& tr, const TPostKey& post, const QDate& 
     sql += QStringLiteral(" order by o1.dic_tip_opl_id, o.dic_opl_id");
     std::unique_ptr<db::Query> qOwn;
     db::Query& q = preparedQuery(tr, sql, qOwn);
-    bindParams(q, workerParams(post.Worker));
+    q.setParams(workerParams(post.Worker));
     q.setParam(QStringLiteral("reg_kadr_rabota_id"), post.Post);
     q.setParam(QStringLiteral("sDate"), date);
     if (paymentType > 0)
@@ -132,7 +132,7 @@ db::Decimal CalcPostPaymentAmount(const QString& calculationList, const TPostKey
                             "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = "
                             "r.org_nom_ustan and s.reg_shtat_id = :staff where ") +
              workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"), qOwn);
-    bindParams(q, workerParams(post.Worker));
+    q.setParams(workerParams(post.Worker));
     q.setParam(QStringLiteral("staff"), staffRowId);
     q.setParam(QStringLiteral("post"), post.Post);
     q.execute();
@@ -269,7 +269,7 @@ db::Decimal GetStaffPaymentValue(const TStaffKey& staff, int payKind, double per
     const QDate date = PayWorkingDate();
     std::unique_ptr<db::Query> qOwn;
     db::Query& q = preparedQuery(t, QStringLiteral("select dic_med_prac_id, k4_prof, dic_kateg_id from reg_shtat where ") + staffWhere(), qOwn);
-    bindParams(q, staffParams(staff));
+    q.setParams(staffParams(staff));
     q.execute();
     int staffType = 0, postCode = 0, category = 0;
     if (q.next()) {
@@ -337,7 +337,7 @@ TPaymentTotals GetStaffPaymentValues(const TStaffKey& staff, const QDate& date, 
                  staffWhere(QStringLiteral("o.")) +
                  QStringLiteral(" and o.salary_list = 1 and (o.OPL_FROM <= :d or o.OPL_FROM is null) and "
                                 "(o.OPL_TO > :d or o.OPL_TO is null) order by o.dic_opl_id"), qOwn);
-        bindParams(q, staffParams(staff));
+        q.setParams(staffParams(staff));
         q.setParam(QStringLiteral("d"), date);
         q.execute();
         while (q.next())

@@ -49,7 +49,7 @@ QString replacedChain(db::Transaction& tr, const Place& at, int worker, int post
         db::Query q(tr.database(), tr);
         q.setSql(sql);
         q.prepare();
-        bindParams(q, at.params());
+        q.setParams(at.params());
         q.setParam(QStringLiteral("reg_kadr_pd_id"), worker);
         if (post > 0)
             q.setParam(QStringLiteral("reg_kadr_rabota_id"), post);
@@ -99,7 +99,7 @@ QString substituteChain(db::Transaction& tr, const Place& at, int worker, int po
         db::Query q(tr.database(), tr);
         q.setSql(sql);
         q.prepare();
-        bindParams(q, at.params());
+        q.setParams(at.params());
         q.setParam(QStringLiteral("reg_kadr_pd_id_v"), worker);
         q.setParam(QStringLiteral("reg_kadr_pd_id"), worker);
         if (post != 0)
@@ -167,7 +167,7 @@ QString GetReplacedWorkerNames(int worker, int region, int group, int territory,
                  QStringLiteral(" and (") + chain +
                  QStringLiteral(") and ((reg_kadr_pd_id = :id and reg_kadr_rabota_id <> :post) or reg_kadr_pd_id <> :pid)"));
         q.prepare();
-        bindParams(q, at.params());
+        q.setParams(at.params());
         q.setParam(QStringLiteral("id"), worker);
         q.setParam(QStringLiteral("pid"), worker);
         q.setParam(QStringLiteral("post"), post);
@@ -182,7 +182,7 @@ QString GetReplacedWorkerNames(int worker, int region, int group, int territory,
     q.setSql(QStringLiteral("select fio from reg_kadr_pd where ") + kPlace + QStringLiteral(" and (") +
              ids.join(QStringLiteral(" or ")) + QStringLiteral(")"));
     q.prepare();
-    bindParams(q, at.params());
+    q.setParams(at.params());
     q.execute();
     while (q.next())
         names.append(q.value(0).toString());

@@ -173,7 +173,7 @@ private:
                                     "coalesce(s.is_percent_chief_salar1, 0) <> 4 ") +
                      extra + QStringLiteral(" order by s.prioritet, s.nazva"));
             q.prepare();
-            bindParams(q, institutionParams(m_o.Institution));
+            q.setParams(institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
             q.execute();
             while (q.next()) {
@@ -324,7 +324,7 @@ private:
         }
         db::Query q(m_tr.database(), m_tr);
         q.prepare(sql);
-        bindParams(q, staffParams(r.key, QStringLiteral("_")));
+        q.setParams(staffParams(r.key, QStringLiteral("_")));
         if (q.hasParam(QStringLiteral("SalaryNew")))
             q.setParam(QStringLiteral("SalaryNew"), QVariant::fromValue(value.rescaled(2)));
         q.execute();
@@ -351,7 +351,7 @@ private:
                                     "and (o.OPL_TO > :sDate or o.OPL_TO is null) ") +
                      extra + QStringLiteral(" order by s.prioritet, s.nazva, 1"));
             q.prepare();
-            bindParams(q, institutionParams(m_o.Institution));
+            q.setParams(institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
             q.setParam(QStringLiteral("sDate"), m_o.Date);
             q.execute();
@@ -513,7 +513,7 @@ private:
                                     "(101, 320, 301, 103, 105) ") +
                      extra + QStringLiteral(" order by k.fio, o.dic_opl_id, o.reg_kadr_opl_id"));
             q.prepare();
-            bindParams(q, institutionParams(m_o.Institution));
+            q.setParams(institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
             q.setParam(QStringLiteral("sDate"), m_o.Date);
             q.execute();
@@ -592,7 +592,7 @@ private:
                      QStringLiteral(" and s.dic_podrazd_id = :sub and r.stan_zapisi <> '2' ") + extra +
                      QStringLiteral(" order by k.fio, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"));
             q.prepare();
-            bindParams(q, institutionParams(m_o.Institution));
+            q.setParams(institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
             q.execute();
             while (q.next()) {
@@ -663,7 +663,7 @@ private:
                           workerWhere(QStringLiteral("o.org_"), QStringLiteral("w_")) +
                           QStringLiteral(" and o.reg_kadr_rabota_id = :post and (o.opl_from <= :sDate or "
                                          "o.opl_from is null) and (o.opl_to > :sDate or o.opl_to is null) order by 1"));
-                bindParams(q, workerParams(p.post.Worker, QStringLiteral("w_")));
+                q.setParams(workerParams(p.post.Worker, QStringLiteral("w_")));
                 q.setParam(QStringLiteral("post"), p.post.Post);
                 q.setParam(QStringLiteral("sDate"), m_o.Date);
                 q.execute();
@@ -714,7 +714,7 @@ private:
                      QStringLiteral(" and s.dic_podrazd_id = :sub and s.stavka > 0 and "
                                     "s.is_percent_chief_salar1 = 4 order by s.prioritet, s.nazva"));
             q.prepare();
-            bindParams(q, institutionParams(m_o.Institution));
+            q.setParams(institutionParams(m_o.Institution));
             q.setParam(QStringLiteral("sub"), sub.id);
             q.execute();
             while (q.next()) {
@@ -800,7 +800,7 @@ private:
                   staffWhere(QStringLiteral("s."), QStringLiteral("_")) +
                   QStringLiteral(" and (s.oklad_shtat is distinct from :SalaryNew or s.oklad_shtat_2 <> 0 or "
                                  "s.oklad_shtat_1 <> 0 or s.oklad_shtat_v <> 0)"));
-        bindParams(q, staffParams(key, QStringLiteral("_")));
+        q.setParams(staffParams(key, QStringLiteral("_")));
         q.setParam(QStringLiteral("SalaryNew"), QVariant::fromValue(value.rescaled(2)));
         q.execute();
     }
@@ -844,7 +844,7 @@ TRecalcResult RunSalaryRecalc(const TRecalcOptions& options)
                           : QString()) +
                      QStringLiteral(" order by prioritet, nazva"));
             q.prepare();
-            bindParams(q, institutionParams(options.Institution));
+            q.setParams(institutionParams(options.Institution));
             if (options.Subdivision > 0)
                 q.setParam(QStringLiteral("sub"), options.Subdivision);
             q.execute();

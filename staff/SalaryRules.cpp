@@ -39,7 +39,7 @@ StaffRow readStaffRow(db::Transaction& tr, const TStaffKey& key)
     db::Query& q = preparedQuery(tr, QStringLiteral("select is_percent_chief_salar1, percent_chief_salary, dic_tarif_id, dic_med_prac_id, "
                             "k4_prof, oklad_shtat, oklad_shtat_2, oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
              staffWhere(), qOwn);
-    bindParams(q, staffParams(key));
+    q.setParams(staffParams(key));
     q.execute();
     StaffRow r;
     if (!q.next())
@@ -64,7 +64,7 @@ std::optional<TStaffKey> headStaffRow(db::Transaction& tr, const TInstitutionKey
     db::Query& q = preparedQuery(tr, QStringLiteral("select nach_dic_oblast_id, nach_gruppa, nach_territoriy, nach_nom_ustan, nach_reg_shtat_id "
                             "from reg_ustan where ") +
              institutionWhere(), qOwn);
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.execute();
     if (!q.next())
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<TStaffKey> chiefAccountantRow(db::Transaction& tr, const TInstitut
     std::unique_ptr<db::Query> qOwn;
     db::Query& q = preparedQuery(tr, QStringLiteral("select first 1 reg_shtat_id from reg_shtat where k4_prof = 201 and ") + institutionWhere() +
              QStringLiteral(" order by reg_shtat_id"), qOwn);
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.execute();
     if (!q.next())
         return std::nullopt;
@@ -435,7 +435,7 @@ QString TPaymentUtil::GetQualificationCategory(int& category, const TWorkerKey& 
                  // those of every worker with the speciality
                  (noSpeciality ? QStringLiteral(" and a.dic_spec_id + 0 is null") : QStringLiteral(" and a.dic_spec_id + 0 = :specId")) +
                  QStringLiteral(" order by a.ATTEST_NAKAZ_DATE desc nulls last, a.TERMIN_DATE_TO desc nulls last"), qOwn);
-        bindParams(q, workerParams(worker));
+        q.setParams(workerParams(worker));
         if (!noSpeciality)
             q.setParam(QStringLiteral("specId"), *speciality);
         q.execute();
@@ -484,7 +484,7 @@ int TPaymentUtil::GetIncTarif(const TPostKey& post, const QDate& date, db::Trans
                             "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
                             "s.reg_shtat_id = r.reg_shtat_id where ") +
              workerWhere(QStringLiteral("r.")) + QStringLiteral(" and r.reg_kadr_rabota_id = :post"), qOwn);
-    bindParams(q, workerParams(post.Worker));
+    q.setParams(workerParams(post.Worker));
     q.setParam(QStringLiteral("post"), post.Post);
     q.execute();
     if (!q.next())

@@ -82,7 +82,7 @@ bool TStaff::Load(KeyRef akey, bool aextended, db::Transaction* atrans)
                                  "dic_spec_id, dic_shkidl_id, k4_prof, stavka, stavka_svob, stavka_zan_dek, "
                                  "dic_med_prac_id, k_sklad from reg_shtat where ") +
                   staffWhere());
-    bindParams(q, staffParams(*key));
+    q.setParams(staffParams(*key));
     q.execute();
     if (!q.next()) {
         FStaff = {key->Institution, 0};

@@ -44,7 +44,7 @@ QList<TStaffPaymentRow> ListStaffPaymentRows(const TStaffKey& staff, TPaymentVie
     tr.start();
     db::Query q(tr.database(), tr);
     q.prepare(sql);
-    bindParams(q, p);
+    q.setParams(p);
     q.execute();
     while (q.next()) {
         TStaffPaymentRow r;
@@ -86,7 +86,7 @@ void StoreStaffPaymentRow(TStaffPaymentRow& row)
                                      "opl_from = :opl_from, opl_to = :opl_to, salary_list = :salary_list where ") +
                       staffWhere() + QStringLiteral(" and reg_shtat_opl_id = :id"));
         }
-        bindParams(q, staffParams(row.Staff));
+        q.setParams(staffParams(row.Staff));
         q.setParam(QStringLiteral("id"), id);
         q.setParam(QStringLiteral("kind"), row.Kind);
         q.setParam(QStringLiteral("procent"), isNullValue(row.Percent) ? QVariant() : QVariant(doubleValue(row.Percent)));
@@ -111,7 +111,7 @@ void DeleteStaffPaymentRow(const TStaffKey& staff, int id)
         db::Query q(tr.database(), tr);
         q.prepare(QStringLiteral("delete from reg_shtat_opl where ") + staffWhere() +
                   QStringLiteral(" and reg_shtat_opl_id = :id"));
-        bindParams(q, staffParams(staff));
+        q.setParams(staffParams(staff));
         q.setParam(QStringLiteral("id"), id);
         q.execute();
     });
@@ -126,7 +126,7 @@ double StaffCategoryPercent(const TStaffKey& staff, int kind)
     tr.start();
     db::Query q(tr.database(), tr);
     q.prepare(QStringLiteral("select dic_med_prac_id, dic_kateg_id, k4_prof from reg_shtat where ") + staffWhere());
-    bindParams(q, staffParams(staff));
+    q.setParams(staffParams(staff));
     q.execute();
     if (q.next()) {
         type = intValue(q.value(0));
@@ -154,7 +154,7 @@ void SetStaffAddPayment(const TStaffKey& staff, const db::Decimal& amount)
     db::RunInTransaction(requireMainConnection(), [&](db::Transaction& tr) {
         db::Query q(tr.database(), tr);
         q.prepare(QStringLiteral("update reg_shtat set addpayment = :amount where ") + staffWhere());
-        bindParams(q, staffParams(staff));
+        q.setParams(staffParams(staff));
         q.setParam(QStringLiteral("amount"), QVariant::fromValue(amount.rescaled(2)));
         q.execute();
         if (q.rowsAffected() != 1)

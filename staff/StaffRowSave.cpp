@@ -158,7 +158,7 @@ bool LoadStaffRow(const TStaffKey& key, TStaffRowRecord& row, db::Transaction* t
     db::Query q(t.database(), t);
     q.prepare(QStringLiteral("select ") + StaffRowColumns().join(QStringLiteral(", ")) +
               QStringLiteral(" from reg_shtat where ") + staffWhere());
-    bindParams(q, staffParams(key));
+    q.setParams(staffParams(key));
     q.execute();
     if (!q.next())
         return false;
@@ -485,7 +485,7 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
             r.prepare(QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
                                      "r.reg_kadr_rabota_id from reg_kadr_rabota r where") +
                       postsOfRow(QStringLiteral("r.")) + QStringLiteral(" and r.stan_zapisi <> '2'"));
-            bindParams(r, staffParams(done.Key()));
+            r.setParams(staffParams(done.Key()));
             r.execute();
             while (r.next())
                 posts.append({{{intValue(r.value(0)), intValue(r.value(1)), intValue(r.value(2)), intValue(r.value(3))},
@@ -503,7 +503,7 @@ void StoreStaffRow(TStaffRowRecord& row, const TStaffRowVerdict& verdict, const 
                 u.prepare(QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :kateg, reg_kadr_attest_id = "
                                          ":attest where ") +
                           workerWhere() + QStringLiteral(" and reg_kadr_rabota_id = :post"));
-                bindParams(u, workerParams(p.worker));
+                u.setParams(workerParams(p.worker));
                 u.setParam(QStringLiteral("post"), p.post);
                 u.setParam(QStringLiteral("kateg"), last.categoryId);
                 u.setParam(QStringLiteral("attest"), last.attestationId);
@@ -543,7 +543,7 @@ bool RenumberStaffRows(const TStaffKey& current, TRenumberShift shift)
             q.prepare(QStringLiteral("select reg_shtat_id from reg_shtat where ") + institutionWhere() +
                       QStringLiteral(" and dic_podrazd_id is not distinct from cast(:podrazd as integer) order by "
                                      "prioritet nulls last, reg_shtat_id"));
-            bindParams(q, lp);
+            q.setParams(lp);
             q.execute();
             bool from = false;
             while (q.next()) {
@@ -560,7 +560,7 @@ bool RenumberStaffRows(const TStaffKey& current, TRenumberShift shift)
             if (c >= MaxRowNumber)
                 break;
             ++c;
-            bindParams(u, staffParams({current.Institution, id}));
+            u.setParams(staffParams({current.Institution, id}));
             u.setParam(QStringLiteral("n"), c);
             u.execute();
             changed = true;
@@ -604,7 +604,7 @@ void RemoveStaffRow(const TStaffKey& key, db::Transaction& tr)
     const auto run = [&](const QString& sql) {
         db::Query q(tr.database(), tr);
         q.prepare(sql);
-        bindParams(q, p);
+        q.setParams(p);
         q.execute();
         return q.rowsAffected();
     };

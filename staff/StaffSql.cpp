@@ -81,11 +81,6 @@ QVariantMap workerParams(const TWorkerKey& k, const QString& prefix)
     return p;
 }
 
-void bindParams(db::Query& query, const QVariantMap& params)
-{
-    query.setParams(params);
-}
-
 namespace {
 thread_local TStatementCache* g_cache = nullptr;
 }
@@ -137,7 +132,7 @@ std::optional<QVariant> scalarValue(db::Transaction& tr, const QString& sql, con
 {
     std::unique_ptr<db::Query> local;
     db::Query& q = preparedQuery(tr, sql, local);
-    bindParams(q, params);
+    q.setParams(params);
     q.execute();
     if (!q.next()) {
         q.close();

@@ -66,7 +66,5 @@ db::Query& preparedQuery(db::Transaction& tr, const QString& sql, std::unique_pt
 // Runs a select with its parameters in the transaction and hands the first row's first column
 // back; nullopt when there is no row. Database errors are raised.
 std::optional<QVariant> scalarValue(db::Transaction& tr, const QString& sql, const QVariantMap& params = {});
-// Binds every parameter of the map the statement names.
-void bindParams(db::Query& query, const QVariantMap& params);
 
 } // namespace vc::staff

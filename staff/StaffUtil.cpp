@@ -26,7 +26,7 @@ bool CompareSalaryByTariff(const TStaffKey& staff, const QDate& date, db::Transa
                                                 "oklad_shtat_1, oklad_shtat_v from reg_shtat where ") +
                                      staffWhere(),
                                  own);
-    bindParams(q, staffParams(staff));
+    q.setParams(staffParams(staff));
     q.execute();
     if (!q.next()) {
         q.close();
@@ -60,7 +60,7 @@ int UpdateStaffTariff(const TInstitutionKey& institution, db::Transaction& tr)
                              "(IS_PERCENT_CHIEF_SALAR1 <> 3))") +
               GradeRangeRepairCondition() + QStringLiteral(" and ") +
               institutionWhere());
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.execute();
     return int(q.rowsAffected());
 }
@@ -113,7 +113,7 @@ TStaffRates CountStaffRates(const TStaffKey& staff, db::Transaction& tr)
                             "(rabota.dic_tip_sumis_id = tip_s.dic_tip_sumis_id) where ") +
              kOwnPosts + QStringLiteral(" and (rabota.stan_zapisi <> '2')"));
     q.prepare();
-    bindParams(q, keyParams(staff));
+    q.setParams(keyParams(staff));
     q.execute();
     while (q.next()) {
         const int state = q.value(0).toString().trimmed().toInt();
@@ -155,7 +155,7 @@ void RecountStaffRates(const TStaffKey& staff, db::Transaction& tr)
                              "stavka_zan_dek = :dek, stavka_zan_sum = :sm, stavka_fiz = :fiz, stavka_fiz_20 = :fiz20 "
                              "where ") +
               staffWhere());
-    bindParams(q, staffParams(staff));
+    q.setParams(staffParams(staff));
     q.setParam(QStringLiteral("zan"), QVariant::fromValue(r.Occupied.rescaled(2)));
     q.setParam(QStringLiteral("dek"), QVariant::fromValue(r.TemporarilyFree.rescaled(2)));
     q.setParam(QStringLiteral("sm"), QVariant::fromValue(r.Combined.rescaled(2)));
@@ -223,7 +223,7 @@ QString workerOn(const TStaffKey& staff, const QString& workerCondition, const Q
                                  "r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan and "
                                  "r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.reg_shtat_id = :reg_shtat_id") +
                   postCondition + QStringLiteral(")"));
-        bindParams(q, staffParams(staff));
+        q.setParams(staffParams(staff));
         q.execute();
         if (!q.next())
             return QString();
@@ -343,7 +343,7 @@ int TStaffUtil::UpdateStaffRecordTariff(const TStaffKey& akey, db::Transaction& 
     q.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2 "
                              "where dic_med_prac_id = 6 and ") +
               staffWhere() + GradeRangeRepairCondition());
-    bindParams(q, staffParams(akey));
+    q.setParams(staffParams(akey));
     q.execute();
     return int(q.rowsAffected());
 }

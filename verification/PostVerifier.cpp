@@ -113,16 +113,11 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
                        {QStringLiteral("id"), postNull(val("REG_KADR_RABOTA_ID")) ? QVariant(-1) : val("REG_KADR_RABOTA_ID")}};
     const QString workerWhere = QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n and "
                                                "reg_kadr_pd_id = :w");
-    auto bind = [&](db::Query& q) {
-        for (auto it = worker.begin(); it != worker.end(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
-    };
     int status = 0;
     {
         db::Query q(database, tr);
         q.prepare(QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") + workerWhere);
-        bind(q);
+        q.setParams(worker);
         q.execute();
         if (q.next())
             status = q.value(0).toInt();
@@ -135,7 +130,7 @@ TPostVerifyResult VerifyPost(db::Database& database, db::Transaction& tr, const 
         db::Query q(database, tr);
         q.prepare(QStringLiteral("select reg_kadr_rabota_id, dic_tip_sumis_id, stan_zapisi, stavka from reg_kadr_rabota where ") +
                   workerWhere + QStringLiteral(" and stan_zapisi <> '2'"));
-        bind(q);
+        q.setParams(worker);
         q.execute();
         while (q.next()) {
             if (q.value(0).toInt() == worker.value(QStringLiteral("id")).toInt()) {

@@ -42,9 +42,7 @@ QList<TVerifyRow> readRows(db::Query& q) {
 QList<TVerifyRow> select(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
     return readRows(q);
 }
@@ -60,9 +58,7 @@ QList<QVariantMap> selectMaps(db::Database& database, db::Transaction& tr, const
 void exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     q.execute();
 }
 
@@ -279,9 +275,7 @@ public:
     TRowStream(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
         : m_q(database, tr) {
         m_q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (m_q.hasParam(it.key()))
-                m_q.setParam(it.key(), it.value());
+        m_q.setParams(params);
         m_q.execute();
         fetch();
     }
@@ -556,10 +550,7 @@ void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
     // the cards institution by institution: the numbers two cards share are found among them
     db::Query q(m_db, tr);
     q.prepare(cards);
-    const QVariantMap params = scopeParams();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(scopeParams());
     q.execute();
     QList<TVerifyRow> batch;
     QSharedPointer<const TVerifyColumns> columns;
@@ -2551,10 +2542,7 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
                       "where r.reg_shtat_id is not null") +
                   scopeCondition(QStringLiteral("r.org_")) +
                   QStringLiteral(" group by r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id"));
-        const QVariantMap params = scopeParams();
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(scopeParams());
         q.execute();
         while (q.next()) {
             bool keyed = true;
@@ -2613,10 +2601,7 @@ void TRegisterVerification::checkStaff(db::Transaction& tr) {
     }
     db::Query q(m_db, tr);
     q.prepare(sql);
-    const QVariantMap params = scopeParams();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(scopeParams());
     q.execute();
     QList<TVerifyRow> batch;
     QSharedPointer<const TVerifyColumns> rowColumns;

@@ -55,10 +55,7 @@ int scalar(db::Database& d, const QString& sql, const TWorkerKey& w) {
     db::Transaction tr(d, db::TransactionParams::readOnly());
     db::Query q(d, tr);
     q.prepare(sql);
-    const QVariantMap p = WorkerParams(w);
-    for (auto it = p.begin(); it != p.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(WorkerParams(w));
     q.execute();
     const int v = q.next() ? q.value(0).toInt() : -1;
     q.close();

@@ -121,6 +121,20 @@ private slots:
         QCOMPARE(q.scalar().toInt(), count);
     }
 
+    // A second map binds only what it names: a value the first bound stays where the second names
+    // nothing, and a name both give takes the later value (a list's shared conditions bound, then
+    // its own).
+    void setParamsKeepsWhatAnEarlierMapBound() {
+        Transaction tr(*m_db);
+        Query q(*m_db, tr);
+        q.prepare(QStringLiteral("select count(*) from people where id in (:a, :b)"));
+        q.setParams({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 1}});
+        q.setParams({{QStringLiteral("B"), 2}, {QStringLiteral("other"), 3}});
+        QCOMPARE(q.param(QStringLiteral("a")).toInt(), 1);
+        QCOMPARE(q.param(QStringLiteral("b")).toInt(), 2);
+        QCOMPARE(q.scalar().toInt(), 2);
+    }
+
     void valuesRoundTrip_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("value");

@@ -26,9 +26,7 @@ void forRows(db::Database& database, const QString& sql, const QVariantMap& para
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     tr.start();
     q.execute();
     while (q.next())

@@ -49,11 +49,7 @@ public:
     {
         db::Query q(m_db, m_tr);
         q.prepare(sql);
-        const QStringList names = q.paramNames();
-        const QVariantMap key = WorkerParams(m_w);
-        for (auto it = key.begin(); it != key.end(); ++it)
-            if (names.contains(it.key().toUpper()))
-                q.setParam(it.key(), it.value());
+        q.setParams(WorkerParams(m_w));
         for (auto it = extra.begin(); it != extra.end(); ++it)
             q.setParam(it.key(), it.value());
         q.execute();

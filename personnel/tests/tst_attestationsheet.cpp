@@ -38,9 +38,7 @@ class TestAttestationSheet : public QObject {
                       {QStringLiteral("t"), worker.Institution.Territory}, {QStringLiteral("u"), worker.Institution.Institution},
                       {QStringLiteral("w"), worker.Worker}};
         p.insert(extra);
-        for (auto it = p.begin(); it != p.end(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(p);
     }
     QList<QVariantList> rows(const QString& sql, const QVariantMap& extra = {})
     {

@@ -10,16 +10,10 @@ namespace vc::personnel {
 
 namespace {
 
-void bind(db::Query& q, const QVariantMap& params) {
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-}
-
 QVariant scalarOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
     const QVariant v = q.next() ? q.value(0) : QVariant();
@@ -30,7 +24,7 @@ QVariant scalarOf(TExperienceSource src, const QString& sql, const QVariantMap& 
 void execOf(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
 }
@@ -73,7 +67,7 @@ TExperienceOutcome TExperienceUtil::Calc(TExperienceSource src, const QDate& ada
         db::Query q(src.db, src.tr);
         q.prepare(QStringLiteral("select years, months, days, accededate from reg_kadr_experience where ") +
                   WorkerParamCondition() + QStringLiteral(" and dic_experience_type_id = :dic_experience_type_id"));
-        bind(q, params);
+        q.setParams(params);
         src.tr.startIfNeeded();
         q.execute();
         if (q.next()) {
@@ -95,7 +89,7 @@ TExperienceOutcome TExperienceUtil::Calc(TExperienceSource src, const QDate& ada
                   WorkerParamCondition(QStringLiteral("t.")) +
                   QStringLiteral(" and t.experiencies like '%' || et.shortname || '%' "
                                  "and t.trud_date_from <= :trud_date_from order by t.trud_date_from"));
-        bind(q, params);
+        q.setParams(params);
         q.setParam(QStringLiteral("trud_date_from"), adate);
         q.execute();
         while (q.next()) {
@@ -204,7 +198,7 @@ bool TExperienceUtil::RemoveExperience(TExperienceSource src, const TWorkerKey& 
         src, QStringLiteral("select dic_experience_type_id from reg_kadr_experience where ") + recordCondition, params);
     db::Query exists(src.db, src.tr);
     exists.prepare(QStringLiteral("select 1 from reg_kadr_experience where ") + recordCondition);
-    bind(exists, params);
+    exists.setParams(params);
     src.tr.startIfNeeded();
     exists.execute();
     const bool found = exists.next();
@@ -219,7 +213,7 @@ bool TExperienceUtil::RemoveExperience(TExperienceSource src, const TWorkerKey& 
         db::Query q(src.db, src.tr);
         q.prepare(QStringLiteral("select reg_kadr_trud_id, experiencies from reg_kadr_trud where ") +
                   WorkerParamCondition() + QStringLiteral(" and experiencies like ('%' || :experiencies || '%')"));
-        bind(q, p);
+        q.setParams(p);
         q.execute();
         std::vector<std::pair<int, QString>> changes;
         while (q.next()) {
@@ -249,7 +243,7 @@ bool TExperience::Load(TExperienceSource src, const TWorkerKey& akey, int aid) {
     q.prepare(QStringLiteral("select dic_experience_type_id, specialityname, accededate, years, months, days, mark "
                              "from reg_kadr_experience where ") +
               WorkerParamCondition() + QStringLiteral(" and reg_kadr_experience_id = :reg_kadr_experience_id"));
-    bind(q, params);
+    q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
     if (!q.next())

@@ -13,9 +13,7 @@ namespace {
 void run(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
 }

@@ -20,9 +20,7 @@ struct Stmt {
     db::Query q;
     Stmt(TExperienceSource src, const QString& sql, const QVariantMap& params) : q(src.db, src.tr) {
         q.prepare(sql);
-        for (auto it = params.begin(); it != params.end(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(params);
         src.tr.startIfNeeded();
         q.execute();
     }

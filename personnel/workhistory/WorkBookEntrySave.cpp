@@ -17,9 +17,7 @@ QString trExp(const char* text) { return QCoreApplication::translate("TFormReg_K
 QVariant scalar(TExperienceSource src, const QString& sql, const QVariantMap& params) {
     db::Query q(src.db, src.tr);
     q.prepare(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
+    q.setParams(params);
     src.tr.startIfNeeded();
     q.execute();
     const QVariant v = q.next() ? q.value(0) : QVariant();

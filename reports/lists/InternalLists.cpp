@@ -32,13 +32,6 @@ double toNumber(const QVariant& v)
 }
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
-void bind(db::Query& q, const QVariantMap& params)
-{
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        if (q.hasParam(it.key()))
-            q.setParam(it.key(), it.value());
-}
-
 // " and <alias>dic_oblast_id = :dic_oblast_id ..." for the chosen parts of the institution key
 QString keyFilter(const TListConditions& c, const QString& alias, QVariantMap& params)
 {
@@ -77,7 +70,7 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
         q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet "
                                  "from dic_podrazd where 1 = 1") +
                   keyFilter(c, QString(), params));
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next())
             codes.insert(QStringLiteral("%1.%2.%3.%4.%5")
@@ -91,8 +84,8 @@ QList<StaffRow> readStaffRows(db::Database& database, db::Transaction& tr, const
     QList<StaffRow> rows;
     db::Query q(database, tr);
     q.prepare(s.sql + own);
-    bind(q, s.params);
-    bind(q, ownParams);
+    q.setParams(s.params);
+    q.setParams(ownParams);
     q.execute();
     while (q.next()) {
         StaffRow r;
@@ -134,7 +127,7 @@ std::map<StaffId, double> perStaffRow(db::Database& database, db::Transaction& t
     std::map<StaffId, double> r;
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     while (q.next())
         r[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}] =
@@ -313,7 +306,7 @@ TAgeResult BuildAgeDistributionReport(db::Database& database, const TListConditi
                       "r.territoriy and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
                       "and r.stan_zapisi <> '2'") +
                   filter);
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             const StaffId id{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
@@ -571,7 +564,7 @@ TReportTable BuildHiringJournal(db::Database& database, const TJournalOptions& o
                               : QStringLiteral(" order by pd.prin_date, pd.fio");
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     db::Query onDate(database, tr), current(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_on = :d order by r.nazva_podr, r.priyiom_date_off desc"));
@@ -668,7 +661,7 @@ TReportTable BuildDismissalJournal(db::Database& database, const TJournalOptions
     sql += QStringLiteral(" order by pd.zviln_data, pd.fio");
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     db::Query onDate(database, tr), last(database, tr);
     onDate.setSql(kPostSelect + QStringLiteral("and r.priyiom_date_off = :d ") + kind +
@@ -752,7 +745,7 @@ std::map<StaffId, QList<Person>> readPersons(db::Database& database, db::Transac
                   "and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy and r.org_nom_ustan = r.nom_ustan "
                   "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'") +
               keyFilter(c, QStringLiteral("r.org_"), params));
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     std::map<StaffId, QList<Person>> r;
     while (q.next()) {
@@ -817,7 +810,7 @@ std::map<WorkerId, QList<std::pair<QVariant, int>>> readAttestations(db::Databas
                           "a.reg_kadr_attest_id desc");
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     std::map<WorkerId, QList<std::pair<QVariant, int>>> r;
     while (q.next())
@@ -1062,7 +1055,7 @@ TReportTable BuildQualificationList(db::Database& database, const TListCondition
         sql += QStringLiteral(" order by k.prohod_date_from desc nulls last, k.reg_kadr_kval_id desc");
         db::Query q(database, tr);
         q.prepare(sql);
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next())
             courses[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()}]
@@ -1248,7 +1241,7 @@ TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TLi
                                  "kat.reg_kadr_pd_id from reg_kadr_kateg kat join dic_invalidnist i on "
                                  "i.dic_invalidnist_id = kat.dic_invalidnist_id where i.pensiya = 'так'") +
                   keyFilter(c, QStringLiteral("kat."), params));
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next())
             pensionGranted.insert(QStringLiteral("%1.%2.%3.%4.%5")
@@ -1366,7 +1359,7 @@ QList<TPartialRatePerson> readPartialRatePersons(db::Database& database, db::Tra
     sql += QStringLiteral(" order by 1, 2, 3, 4, 5");
     db::Query q(database, tr);
     q.prepare(sql);
-    bind(q, params);
+    q.setParams(params);
     q.execute();
     const QString financing = c.financing.trimmed();
     QList<TPartialRatePerson> persons;
@@ -1455,7 +1448,7 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
         }
         db::Query q(database, tr);
         q.prepare(sql);
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             TWorkRow w;
@@ -1488,7 +1481,7 @@ TReportTable BuildEmployeesAtPartialRatesReport(db::Database& database, const TL
         sql += QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan");
         db::Query q(database, tr);
         q.prepare(sql);
-        bind(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             auto it = at.constFind(instKey(q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()));

@@ -122,7 +122,7 @@ void Builder::load()
     db::Query q(m_db, m_tr);
     q.prepare(QStringLiteral("select dic_podrazd_id, prioritet, nazva, separate from dic_podrazd where ") +
               staff::institutionWhere());
-    staff::bindParams(q, staff::institutionParams(m_o.institution));
+    q.setParams(staff::institutionParams(m_o.institution));
     q.execute();
     while (q.next())
         m_all.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
@@ -139,7 +139,7 @@ void Builder::load()
                   "s.dic_tip_sumis_id = r.dic_tip_sumis_id where r.org_dic_oblast_id = :dic_oblast_id and "
                   "r.org_gruppa = :gruppa and r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan and "
                   "r.stan_zapisi <> '2'"));
-    staff::bindParams(q, staff::institutionParams(m_o.institution));
+    q.setParams(staff::institutionParams(m_o.institution));
     q.execute();
     while (q.next()) {
         BookPost p;
@@ -192,7 +192,7 @@ void Builder::category(TPostBookRow& row, const BookStaffRow& staff, const BookP
         db::Query& q = staff::preparedQuery(m_tr, QStringLiteral("select dic_spec_id, kategoriya_tip from reg_kadr_attest where ") +
                                                       staff::workerWhere() + QStringLiteral(" and reg_kadr_attest_id = :id"),
                                             own);
-        staff::bindParams(q, at);
+        q.setParams(at);
         q.execute();
         if (q.next() && q.value(1).toString().trimmed() == QStringLiteral("подовжена")) {
             QVariantMap sameSpeciality = w;
@@ -216,7 +216,7 @@ void Builder::category(TPostBookRow& row, const BookStaffRow& staff, const BookP
               staff::workerWhere(QStringLiteral("attest.")) +
               QStringLiteral(" and attest.reg_kadr_attest_id = :id order by attest.attest_nakaz_date desc, attest.termin_date_to desc"),
               own);
-    staff::bindParams(q, at);
+    q.setParams(at);
     q.execute();
     if (!q.next())
         return;
@@ -249,7 +249,7 @@ QString Builder::decree(const TWorkerKey& w, QString& from, QString& to)
             QStringLiteral(" and dic_vidpustka_vid_id in (50, 51, 74) and (vidp_date_to is null or vidp_date_to >= :wdate) "
                            "order by vidp_date_from"),
         own);
-    staff::bindParams(q, params);
+    q.setParams(params);
     q.execute();
     if (!q.next())
         return QString();
@@ -347,7 +347,7 @@ QList<TPostBookRow> Builder::run(const std::function<bool(int, int)>& progress)
         sql += QStringLiteral(" order by shtat.prioritet, shtat.nazva");
         db::Query q(m_db, m_tr);
         q.prepare(sql);
-        staff::bindParams(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             BookStaffRow r;

@@ -132,7 +132,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
                   filter +
                   QStringLiteral(" order by podr.dic_oblast_id, podr.gruppa, podr.territoriy, podr.nom_ustan, "
                                  "podr.prioritet, podr.dic_podrazd_id, podr.nazva"));
-        staff::bindParams(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next())
             subdivisions.append({{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},
@@ -158,7 +158,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
         }
         db::Query q(database, tr);
         q.prepare(sql);
-        staff::bindParams(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             SummaryStaffRow r;
@@ -192,7 +192,7 @@ QList<TSummaryRow> BuildSubdivisionSummary(db::Database& database, const TSummar
                                  "and attest.reg_kadr_attest_id = r.reg_kadr_attest_id "
                                  "where r.stan_zapisi = '1'") +
                   conditionsFilter(c, QStringLiteral("r.org_"), false, params));
-        staff::bindParams(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next()) {
             const TStaffKey key{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},

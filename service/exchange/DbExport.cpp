@@ -106,9 +106,7 @@ bool TDbExport::DoExport()
                 continue;
             db::Query q(m_db, tr);
             q.prepare(t.sql);
-            for (auto it = t.params.begin(); it != t.params.end(); ++it)
-                if (q.hasParam(it.key()))
-                    q.setParam(it.key(), it.value());
+            q.setParams(t.params);
             q.execute();
             xml.writeStartElement(QStringLiteral("table"));
             xml.writeAttribute(QStringLiteral("name"), t.table);

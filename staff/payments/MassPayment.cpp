@@ -27,7 +27,7 @@ QList<Post> postsOf(db::Transaction& tr, const QString& where, const QVariantMap
     q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
                              "reg_shtat_id from reg_kadr_rabota where ") +
               where + QStringLiteral(" and stan_zapisi <> '2' order by reg_kadr_pd_id, reg_kadr_rabota_id"));
-    bindParams(q, params);
+    q.setParams(params);
     q.execute();
     while (q.next())
         posts.append({{{{intValue(q.value(0)), intValue(q.value(1)), intValue(q.value(2)), intValue(q.value(3))},

@@ -20,7 +20,7 @@ int writeDefault(db::Transaction& tr, const TInstitutionKey& institution, int st
               institutionWhere(QStringLiteral("s.")) +
               QStringLiteral(" and s.dic_med_prac_id = :staff_type and (s.addpayment is null") +
               (force ? QStringLiteral(" or s.addpayment <> :amount)") : QStringLiteral(")")));
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.setParam(QStringLiteral("amount"), QVariant::fromValue(amount.rescaled(2)));
     q.setParam(QStringLiteral("staff_type"), staffType);
     q.execute();
@@ -61,7 +61,7 @@ QList<TPostMinSalary> LoadPostSalaries(db::Transaction& tr, const TInstitutionKe
               institutionWhere(QStringLiteral("s.")) +
               QStringLiteral(" and ((s.addpayment is not null) or (s.dic_med_prac_id in (1, 2))) "
                              "order by d.nazva, s.k4_prof, s.addpayment"));
-    bindParams(q, institutionParams(institution));
+    q.setParams(institutionParams(institution));
     q.execute();
     while (q.next()) {
         TPostMinSalary r;
@@ -84,7 +84,7 @@ int SavePostSalaries(db::Transaction& tr, const TInstitutionKey& institution, co
     for (const TPostMinSalary& r : rows) {
         if (SameKopecks(r.Loaded, r.Amount))
             continue;
-        bindParams(q, institutionParams(institution));
+        q.setParams(institutionParams(institution));
         q.setParam(QStringLiteral("addpayment"), QVariant::fromValue(r.Amount.rescaled(2)));
         q.setParam(QStringLiteral("k4_prof"), r.PostCode);
         q.setParam(QStringLiteral("prevaddpayment"), QVariant::fromValue(r.Loaded.rescaled(2)));

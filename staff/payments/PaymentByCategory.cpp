@@ -59,7 +59,7 @@ TGradeFundResult PaymentByCategory(const TInstitutionKey& institution, int subdi
             q.prepare(QStringLiteral("select s.reg_shtat_id, s.dic_tarif_id, s.k4_prof, s.dic_med_prac_id, "
                                      "s.is_percent_chief_salar1, s.stavka_svob") +
                       from + QStringLiteral(" order by d.prioritet, s.dic_med_prac_id, s.reg_shtat_id"));
-            bindParams(q, p);
+            q.setParams(p);
             q.execute();
             while (q.next())
                 rows.append({{institution, intValue(q.value(0))}, intValue(q.value(1)), intValue(q.value(2)),
@@ -98,7 +98,7 @@ TGradeFundResult PaymentByCategory(const TInstitutionKey& institution, int subdi
                 db::Decimal rates;
             };
             QList<Post> held;
-            bindParams(posts, staffParams(r.key));
+            posts.setParams(staffParams(r.key));
             posts.execute();
             while (posts.next())
                 held.append({{{{intValue(posts.value(0)), intValue(posts.value(1)), intValue(posts.value(2)),

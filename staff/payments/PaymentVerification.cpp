@@ -52,7 +52,7 @@ public:
             q.prepare(QStringLiteral("select s.reg_shtat_id from reg_shtat s where ") +
                       institutionWhere(QStringLiteral("s.")) +
                       QStringLiteral(" and s.dic_podrazd_id = :sub order by s.prioritet, s.reg_shtat_id"));
-            bindParams(q, institutionParams(m_inst));
+            q.setParams(institutionParams(m_inst));
             q.setParam(QStringLiteral("sub"), id);
             q.execute();
             while (q.next())
@@ -89,7 +89,7 @@ public:
                           institutionWhere(QStringLiteral("r.org_")) +
                           QStringLiteral(" and r.reg_shtat_id = :reg_shtat_id order by p.fio, r.reg_kadr_pd_id, "
                                          "r.reg_kadr_rabota_id"));
-                bindParams(q, staffParams({m_inst, row}));
+                q.setParams(staffParams({m_inst, row}));
                 q.execute();
                 while (q.next()) {
                     Holder h;
@@ -187,7 +187,7 @@ private:
         QList<PayRow> out;
         db::Query q(m_tr.database(), m_tr);
         q.prepare(sql);
-        bindParams(q, params);
+        q.setParams(params);
         q.execute();
         while (q.next())
             out.append({intValue(q.value(0)), q.value(1).toString().trimmed(), moneyValue(q.value(2)),
@@ -234,7 +234,7 @@ QList<TVerifyLine> VerifyPayments(const TInstitutionKey& institution, int subdiv
                          (code && !isNullValue(*code) ? code->toString().trimmed() : QString()) + QStringLiteral(".%"));
             }
             q.prepare(sql + QStringLiteral(" order by prioritet, dic_podrazd_id"));
-            bindParams(q, p);
+            q.setParams(p);
             q.execute();
             while (q.next())
                 subs.append({intValue(q.value(0)), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});

@@ -11,7 +11,6 @@
 #include "core/settings/Settings.h"
 #include "core/tests/support/RulesFixture.h"
 #include "staff/ChangeStatements.h"
-#include "staff/StaffSql.h"
 
 #include <QTest>
 #include <memory>
@@ -38,7 +37,7 @@ class TstChangeStatements : public QObject {
         tr.start();
         db::Query q(m_f->database(), tr);
         q.prepare(st.sql);
-        bindParams(q, st.params);
+        q.setParams(st.params);
         q.execute();
         while (q.next()) {
             const QVariant v = q.value(name);

@@ -72,9 +72,7 @@ class TstSalaryRecalc : public QObject {
         db::Transaction tr(m_f->database());
         db::Query q(m_f->database(), tr);
         q.prepare(sql);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            if (q.hasParam(it.key()))
-                q.setParam(it.key(), it.value());
+        q.setParams(params);
         q.execute();
         tr.commit();
     }

@@ -17,7 +17,7 @@ void FillDictionaryCombo(QComboBox* box, const QString& sql, const QVariantMap& 
     tr.start();
     db::Query q(tr.database(), tr);
     q.prepare(sql);
-    bindParams(q, params);
+    q.setParams(params);
     q.execute();
     while (q.next())
         box->addItem(q.value(1).toString().trimmed(), intValue(q.value(0)));

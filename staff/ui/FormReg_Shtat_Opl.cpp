@@ -365,7 +365,7 @@ TFormReg_Shtat_OplEd::TFormReg_Shtat_OplEd(const TStaffPaymentRow& row, bool ins
         tr.start();
         db::Query q(tr.database(), tr);
         q.prepare(QStringLiteral("select nazva, stavka, dic_tarif_id from reg_shtat where ") + staffWhere());
-        bindParams(q, staffParams(row.Staff));
+        q.setParams(staffParams(row.Staff));
         q.execute();
         if (q.next()) {
             post = q.value(0).toString();

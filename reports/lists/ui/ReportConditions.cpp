@@ -148,7 +148,7 @@ void TReportConditionsForm::fillSubdivisions()
             db::Query q(*database, tr);
             q.prepare(QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where ") + staff::institutionWhere() +
                       QStringLiteral(" order by prioritet"));
-            staff::bindParams(q, staff::institutionParams(m_institution));
+            q.setParams(staff::institutionParams(m_institution));
             q.execute();
             while (q.next())
                 m_subdivision->addItem(q.value(1).toString().trimmed(), q.value(0));

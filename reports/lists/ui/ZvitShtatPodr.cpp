@@ -611,7 +611,7 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
                 }
             db::Query q(*database, tr);
             q.prepare(sql);
-            staff::bindParams(q, params);
+            q.setParams(params);
             q.execute();
             if (q.next()) {
                 m_cond.regionName = q.value(1).toString().trimmed();
@@ -645,7 +645,7 @@ void TZvitShtatPodr::SetSubdivision(int id)
             db::Query q(*database, tr);
             q.prepare(QStringLiteral("select prioritet, nazva from dic_podrazd where ") + staff::institutionWhere() +
                       QStringLiteral(" and dic_podrazd_id = :id"));
-            staff::bindParams(q, staff::institutionParams(m_cond.Key()));
+            q.setParams(staff::institutionParams(m_cond.Key()));
             q.setParam(QStringLiteral("id"), id);
             q.execute();
             if (q.next()) {
