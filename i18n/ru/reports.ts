@@ -626,10 +626,6 @@
         <translation>Необходимо указать дату отчёта!</translation>
     </message>
     <message>
-        <source>Дата &quot;по&quot; не може бути раніше дати &quot;з&quot;</source>
-        <translation>Дата &quot;по&quot; не может быть раньше даты &quot;с&quot;</translation>
-    </message>
-    <message>
         <source>Без дати народження (не враховані у звіті): %1</source>
         <translation>Без даты рождения (не учтены в отчёте): %1</translation>
     </message>
@@ -751,6 +747,14 @@
     <message>
         <source>Скинути</source>
         <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Некоректна дата &quot;%1&quot;: %2</source>
+        <translation>Некорректная дата &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

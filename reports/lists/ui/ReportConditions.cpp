@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
@@ -181,9 +182,32 @@ bool TReportConditionsForm::conditionsGiven()
         chooseInstitution();
         return false;
     }
+    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+        return false;
     if (!m_reportDate->date().isValid()) {
         m_reportDate->setFocus();
         ShowWarning(tr("Необхідно вказати дату звіту!"));
+        return false;
+    }
+    return true;
+}
+
+bool TReportConditionsForm::dateWellFormed(TDateEdit* edit, const QString& caption)
+{
+    if (!edit || !edit->isWrong())
+        return true;
+    edit->setFocus();
+    ShowError(tr("Некоректна дата \"%1\": %2").arg(caption, edit->text().trimmed()));
+    return false;
+}
+
+bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCaption, TDateEdit* to,
+                                        const QString& toCaption)
+{
+    if (!dateWellFormed(from, fromCaption) || !dateWellFormed(to, toCaption))
+        return false;
+    if (from && to && !CheckDatesOrder(fromCaption, toCaption, from->date(), to->date())) {
+        from->setFocus();
         return false;
     }
     return true;

@@ -716,6 +716,8 @@ void TZvitShtatPodr::showResultTab(QWidget* tab)
 
 bool TZvitShtatPodr::dateGiven()
 {
+    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+        return false;
     if (m_reportDate->date().isValid())
         return true;
     m_reportDate->setFocus();
@@ -844,6 +846,9 @@ bool TZvitShtatPodr::BuildStaffSchedule()
 {
     showResultTab(m_scheduleTab);
     if (!conditionsForStaffSchedule())
+        return false;
+    // the pay fund of the period runs from the report date to the end date
+    if (!periodGiven(m_reportDate, tr("Дата звіту"), m_endDate, tr("Дата закінчення періоду")))
         return false;
     m_pages->setCurrentWidget(m_scheduleTab);
     const TStaffScheduleConditions c = Conditions();
