@@ -756,6 +756,10 @@
         <source>Некоректна дата &quot;%1&quot;: %2</source>
         <translation>Некорректная дата &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TZvitOplat</name>
@@ -1122,10 +1126,6 @@
     <message>
         <source>стандартний</source>
         <translation>стандартная</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
     </message>
     <message>
         <source>Звіт</source>

@@ -10,6 +10,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "office/engine/WaitWindow.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
@@ -211,6 +212,20 @@ bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCapt
         return false;
     }
     return true;
+}
+
+bool TReportConditionsForm::printTold(const std::function<bool()>& print)
+{
+    const int told = output::FailuresTold();
+    bool done = false;
+    try {
+        done = print();
+    } catch (const output::OfficeCancelled&) {
+        return false;
+    }
+    if (!done && output::FailuresTold() == told)
+        ShowError(tr("Помилка під час експорту звіту"));
+    return done;
 }
 
 } // namespace vc::lists

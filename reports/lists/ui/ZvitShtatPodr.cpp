@@ -474,7 +474,7 @@ void TZvitShtatPodr::PrintPostBook()
         return;
     const int suite = ChooseExportApplication();
     if (suite != 0)
-        PrintStaffPostBook(m_book, m_bookBuilt, suite);
+        printTold([&] { return PrintStaffPostBook(m_book, m_bookBuilt, suite); });
 }
 
 QGroupBox* TZvitShtatPodr::staffScheduleGroup()
@@ -900,7 +900,7 @@ void TZvitShtatPodr::PrintStaffSchedule()
         return;
     const int suite = ChooseExportApplication();
     if (suite != 0)
-        lists::PrintStaffSchedule(m_rows, m_built, suite);
+        printTold([&] { return lists::PrintStaffSchedule(m_rows, m_built, suite); });
 }
 
 bool TZvitShtatPodr::PrintShownGrid()
