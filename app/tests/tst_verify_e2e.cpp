@@ -4,6 +4,7 @@
 // with repairs that mends a staff row's counters, faults planted in the demo each reported
 // once, a bad phone number listed by the phone check, and the institution register's own check.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -124,6 +125,20 @@ private slots:
         output::OfficeService::instance().shutdown();
         m_program.reset();
         m_home.reset();
+    }
+
+    // The checks and the message window as the demo's own user reaches them: an entry of the
+    // main window's menu (or a tool-bar button), visible and enabled.
+    void reachedThroughTheMenu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Перевірка") << "AVerify";
+        QTest::newRow("Перевірка телефонних номерів") << "actVerifyPhone";
+        QTest::newRow("Повідомлення") << "acShowMessages";
+    }
+    void reachedThroughTheMenu() {
+        QFETCH(QString, action);
+        QString why;
+        QVERIFY2(apptest::ReachAction(&m_program->MainForm(), action, &why), qPrintable(why));
     }
 
     void checkOnlyThenRepair() {
