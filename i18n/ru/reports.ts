@@ -634,10 +634,6 @@
         <translation>Отсутствуют данные для печати</translation>
     </message>
     <message>
-        <source>Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)</source>
-        <translation>Отчёт не напечатан: ошибка офисного пакета (подробности в журнале программы)</translation>
-    </message>
-    <message>
         <source>або більше</source>
         <translation>или больше</translation>
     </message>

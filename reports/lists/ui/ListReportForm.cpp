@@ -703,11 +703,14 @@ bool TListReportForm::Print()
         job.baseAge = std::round(PensionAgeMonths(m_built.dateFrom) / 12.0 * 100.0) / 100.0;
     TWaitForm* wait = TWaitForm::Instance();
     wait->Show();
-    const bool ok = reports::PrintListReport(job, suite);
-    wait->Close();
-    if (!ok)
-        ShowError(tr("Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)"));
-    return ok;
+    return printTold([&] {
+        // the wait window goes before a failure is told
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        return reports::PrintListReport(job, suite);
+    });
 }
 
 } // namespace vc::lists
