@@ -147,8 +147,10 @@ private slots:
         }
         QCOMPARE(faults.size(), 1);
         QVERIFY2(faults[0].startsWith(message), qPrintable(faults[0]));
-        if (message.startsWith(QStringLiteral("Некоректна")))
+        if (message.startsWith(QStringLiteral("Некоректна"))) {
             QVERIFY2(faults[0].contains(shown.remove(u'_').trimmed()), qPrintable(faults[0]));
+            QVERIFY2(!faults[0].contains(QStringLiteral(":\"")), qPrintable(faults[0])); // the field named without its colon
+        }
         // the typing stays, the window stays on its conditions
         QCOMPARE(shown.remove(u'.').remove(u'_'), digits);
         if (!field2.isEmpty())

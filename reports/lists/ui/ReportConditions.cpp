@@ -197,8 +197,11 @@ bool TReportConditionsForm::dateWellFormed(TDateEdit* edit, const QString& capti
 {
     if (!edit || !edit->isWrong())
         return true;
+    QString name = caption.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1); // a label's colon is not the field's name
     edit->setFocus();
-    ShowError(tr("Некоректна дата \"%1\": %2").arg(caption, edit->text().trimmed()));
+    ShowError(tr("Некоректна дата \"%1\": %2").arg(name, edit->text().trimmed()));
     return false;
 }
 
