@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QLabel>
@@ -502,6 +503,52 @@ private slots:
         QVERIFY(s.text(1, 7).startsWith(QStringLiteral("  ЛПЗ: ")));
         QVERIFY(s.at(1, 7).bold);
         QCOMPARE(s.at(2, 7).number, rows[0].all.toDouble());
+    }
+
+    // A print the office cannot make (no templates: an empty "Dot" in the work folder, which is
+    // searched first) is told once, in Ukrainian, and the window stays with its result.
+    void failedPrintTold_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("staff-post book") << "N83z" << "Button3" << "SpeedButton4";
+        QTest::newRow("staff schedule") << "N83z" << "Button4" << "SpeedButton8";
+        QTest::newRow("tariff list") << "DOC_OPL1z" << "Button2" << "SpeedButton4";
+        QTest::newRow("staffing list") << "N101z" << "bOk" << "bPrint";
+    }
+    void failedPrintTold()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, build);
+        QFETCH(QString, print);
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        const QString dot = workFilePath(QStringLiteral("Dot"));
+        QVERIFY(QDir().mkpath(dot));
+        struct Away {
+            QString path;
+            ~Away() { QDir(path).removeRecursively(); }
+        } away{dot};
+        int rows = -1;
+        QString page;
+        QStringList errors;
+        QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            click(w, build.toLatin1().constData());
+            auto* pages = apptest::Find<QTabWidget>(w, QStringLiteral("PageControl1"));
+            page = pages->currentWidget()->objectName();
+            QVERIFY2(page != QStringLiteral("TabSheet1"), qPrintable(m_program->Errors().join(u'\n')));
+            m_program->ClearMessages();
+            const QString last = output::lastStoredDocument();
+            click(w, print.toLatin1().constData());
+            QCOMPARE(output::lastStoredDocument(), last);
+            errors = m_program->Errors();
+            QCOMPARE(pages->currentWidget()->objectName(), page);
+            rows = pages->currentWidget()->findChild<QTableWidget*>()->rowCount();
+        }));
+        QVERIFY(rows > 0);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("Помилка під час експорту звіту")), qPrintable(errors[0]));
     }
 
     // Every institution of the database: a block each, its row first and numbered 0, equal to

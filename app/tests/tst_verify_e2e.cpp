@@ -4,9 +4,12 @@
 // with repairs that mends a staff row's counters, faults planted in the demo each reported
 // once, a bad phone number listed by the phone check, and the institution register's own check.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -126,6 +129,20 @@ private slots:
         m_home.reset();
     }
 
+    // The checks and the message window as the demo's own user reaches them: an entry of the
+    // main window's menu (or a tool-bar button), visible and enabled.
+    void reachedThroughTheMenu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Перевірка") << "AVerify";
+        QTest::newRow("Перевірка телефонних номерів") << "actVerifyPhone";
+        QTest::newRow("Повідомлення") << "acShowMessages";
+    }
+    void reachedThroughTheMenu() {
+        QFETCH(QString, action);
+        QString why;
+        QVERIFY2(apptest::ReachAction(&m_program->MainForm(), action, &why), qPrintable(why));
+    }
+
     void checkOnlyThenRepair() {
         QVERIFY(verifyAction());
         // the demo's derived values brought in line first
@@ -210,6 +227,60 @@ private slots:
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
                      .toString(),
                  right);
+    }
+
+    // A second workstation holds a staff row the repairs would mend (its own change not yet
+    // committed): the run with repairs stops with its message, says nothing of a success, and
+    // writes nothing; the other workstation's change is committed unhurt and the next run mends.
+    void repairOfARowHeldElsewhere() {
+        runWithRepairs();
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id from reg_shtat "
+                                       "where stavka_zan >= 1 and stavka_zan <= stavka order by 5 desc"));
+        QCOMPARE(found.size(), 1);
+        const QVariantList& k = found.front();
+        const QVariantMap key{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
+                              {QStringLiteral("n"), k[3]}, {QStringLiteral("s"), k[4]}};
+        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                             "and reg_shtat_id = :s");
+        auto occupied = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
+                .toString();
+        };
+        const QString right = occupied();
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_zan = stavka_zan - 0.5") + where, key);
+        const QString wrong = occupied();
+
+        db::Database other(database().params());
+        other.attach();
+        {
+            db::Transaction tr(other);
+            tr.start();
+            db::Query q(other, tr);
+            q.prepare(QStringLiteral("update reg_shtat set k_sklad = :note") + where);
+            q.setParams(key);
+            q.setParam(QStringLiteral("note"), QStringLiteral("Ґудзь Мар'яна"));
+            q.execute();
+            m_program->ClearMessages();
+            runWithRepairs();
+            QStringList texts;
+            for (const apptest::TShownMessage& m : m_program->Messages())
+                texts << m.text;
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Перевірку перервано, жодних змін до бази даних не внесено.")});
+            QVERIFY2(!texts.contains(QStringLiteral("Під час перевірки помилки не були знайдені")) &&
+                         !texts.contains(QStringLiteral("Під час перевірки були знайдені помилки")),
+                     qPrintable(texts.join(u'\n')));
+            QCOMPARE(occupied(), wrong);
+            tr.commit();
+        }
+        other.detach();
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + where, key).toString(),
+                 QStringLiteral("Ґудзь Мар'яна"));
+        m_program->ClearMessages();
+        runWithRepairs();
+        QCOMPARE(occupied(), right);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select k_sklad from reg_shtat") + where, key).toString(),
+                 QStringLiteral("Ґудзь Мар'яна"));
     }
 
     // Faults planted in the demo: a worker without a required field, a staff row whose posts hold

@@ -626,20 +626,12 @@
         <translation>Необходимо указать дату отчёта!</translation>
     </message>
     <message>
-        <source>Дата &quot;по&quot; не може бути раніше дати &quot;з&quot;</source>
-        <translation>Дата &quot;по&quot; не может быть раньше даты &quot;с&quot;</translation>
-    </message>
-    <message>
         <source>Без дати народження (не враховані у звіті): %1</source>
         <translation>Без даты рождения (не учтены в отчёте): %1</translation>
     </message>
     <message>
         <source>Відсутні дані для друку</source>
         <translation>Отсутствуют данные для печати</translation>
-    </message>
-    <message>
-        <source>Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)</source>
-        <translation>Отчёт не напечатан: ошибка офисного пакета (подробности в журнале программы)</translation>
     </message>
     <message>
         <source>або більше</source>
@@ -751,6 +743,18 @@
     <message>
         <source>Скинути</source>
         <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Некоректна дата &quot;%1&quot;: %2</source>
+        <translation>Некорректная дата &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
     </message>
 </context>
 <context>
@@ -1118,10 +1122,6 @@
     <message>
         <source>стандартний</source>
         <translation>стандартная</translation>
-    </message>
-    <message>
-        <source>Помилка під час експорту звіту</source>
-        <translation>Ошибка при экспорте отчёта</translation>
     </message>
     <message>
         <source>Звіт</source>

@@ -237,17 +237,21 @@ QWidget* TListReportForm::conditionsPage()
         dates->addWidget(new QLabel(tr("по")));
         dates->addWidget(m_dateTo);
         dates->addStretch();
-        form->addRow(tr("Дата з"), dates);
+        m_dateCaption = tr("Дата з");
+        m_dateToCaption = tr("по");
+        form->addRow(m_dateCaption, dates);
     } else if (m_kind == TListKind::AgeDistribution || m_kind == TListKind::WorkingPensioners) {
         m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
-        form->addRow(tr("Дата звіту"), m_reportDate);
+        m_dateCaption = tr("Дата звіту");
+        form->addRow(m_dateCaption, m_reportDate);
     } else if (m_kind == TListKind::Attestation || m_kind == TListKind::NotAttested) {
         m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
         auto* term = new QHBoxLayout;
         term->addWidget(m_reportDate);
         term->addWidget(new QLabel(m_kind == TListKind::Attestation ? tr("або більше") : tr("або менше")));
         term->addStretch();
-        form->addRow(tr("Термін атестації по:"), term);
+        m_dateCaption = tr("Термін атестації по:");
+        form->addRow(m_dateCaption, term);
     } else if (m_kind == TListKind::Qualification) {
         // a year back from the working date to it
         m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
@@ -260,7 +264,9 @@ QWidget* TListReportForm::conditionsPage()
         period->addWidget(new QLabel(tr("по")));
         period->addWidget(m_dateTo);
         period->addStretch();
-        form->addRow(tr("Звітний період: з"), period);
+        m_dateCaption = tr("Звітний період: з");
+        m_dateToCaption = tr("по");
+        form->addRow(m_dateCaption, period);
     } else {
         m_reportDate->hide();
     }
@@ -501,18 +507,17 @@ bool TListReportForm::Build()
         conditionsGiven();
         return false;
     }
+    // a typed date that is no date is never taken for an empty one
+    if (!m_dateCaption.isEmpty() && !dateWellFormed(m_reportDate, m_dateCaption))
+        return false;
     if ((m_kind == TListKind::AgeDistribution || m_kind == TListKind::WorkingPensioners) &&
         !m_reportDate->date().isValid()) {
         m_reportDate->setFocus();
         ShowWarning(tr("Необхідно вказати дату звіту!"));
         return false;
     }
-    if (m_dateTo && m_reportDate->date().isValid() && m_dateTo->date().isValid() &&
-        m_dateTo->date() < m_reportDate->date()) {
-        m_reportDate->setFocus();
-        ShowWarning(tr("Дата \"по\" не може бути раніше дати \"з\""));
+    if (m_dateTo && !periodGiven(m_reportDate, m_dateCaption, m_dateTo, m_dateToCaption))
         return false;
-    }
     db::Database* database = mainConnection();
     if (!database)
         return false;
@@ -698,11 +703,14 @@ bool TListReportForm::Print()
         job.baseAge = std::round(PensionAgeMonths(m_built.dateFrom) / 12.0 * 100.0) / 100.0;
     TWaitForm* wait = TWaitForm::Instance();
     wait->Show();
-    const bool ok = reports::PrintListReport(job, suite);
-    wait->Close();
-    if (!ok)
-        ShowError(tr("Звіт не надруковано: помилка офісного пакета (подробиці в журналі програми)"));
-    return ok;
+    return printTold([&] {
+        // the wait window goes before a failure is told
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        return reports::PrintListReport(job, suite);
+    });
 }
 
 } // namespace vc::lists

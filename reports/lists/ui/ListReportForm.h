@@ -81,6 +81,9 @@ private:
     QCheckBox* m_otherPensioners = nullptr; // CheckBox21
     QCheckBox* m_categories[3] = {nullptr, nullptr, nullptr};
     TDateEdit* m_dateTo = nullptr;
+    // the captions of the date fields, named in their messages
+    QString m_dateCaption;
+    QString m_dateToCaption;
     QTableWidget* m_grid;
     QLabel* m_empty;
     QCheckBox* m_explain = nullptr;

@@ -5,10 +5,12 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "office/engine/WaitWindow.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/widgets/DateEdit.h"
@@ -181,12 +183,52 @@ bool TReportConditionsForm::conditionsGiven()
         chooseInstitution();
         return false;
     }
+    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+        return false;
     if (!m_reportDate->date().isValid()) {
         m_reportDate->setFocus();
         ShowWarning(tr("Необхідно вказати дату звіту!"));
         return false;
     }
     return true;
+}
+
+bool TReportConditionsForm::dateWellFormed(TDateEdit* edit, const QString& caption)
+{
+    if (!edit || !edit->isWrong())
+        return true;
+    QString name = caption.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1); // a label's colon is not the field's name
+    edit->setFocus();
+    ShowError(tr("Некоректна дата \"%1\": %2").arg(name, edit->text().trimmed()));
+    return false;
+}
+
+bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCaption, TDateEdit* to,
+                                        const QString& toCaption)
+{
+    if (!dateWellFormed(from, fromCaption) || !dateWellFormed(to, toCaption))
+        return false;
+    if (from && to && !CheckDatesOrder(fromCaption, toCaption, from->date(), to->date())) {
+        from->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TReportConditionsForm::printTold(const std::function<bool()>& print)
+{
+    const int told = output::FailuresTold();
+    bool done = false;
+    try {
+        done = print();
+    } catch (const output::OfficeCancelled&) {
+        return false;
+    }
+    if (!done && output::FailuresTold() == told)
+        ShowError(tr("Помилка під час експорту звіту"));
+    return done;
 }
 
 } // namespace vc::lists

@@ -520,18 +520,16 @@ void TZvitOplat::PrintTariffList()
     const int row = m_tariffGrid->currentRow();
     TWaitForm* wait = TWaitForm::Instance();
     wait->Show();
-    bool done = false;
-    try {
-        done = staff::PrintTariffList(m_tariffRows, m_printColumns, m_printCaptions, TariffPrintOptions(), suite);
-    } catch (...) {
-        wait->Close();
-        throw;
-    }
-    wait->Close();
+    printTold([&] {
+        // the wait window goes before a failure is told
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        return staff::PrintTariffList(m_tariffRows, m_printColumns, m_printCaptions, TariffPrintOptions(), suite);
+    });
     if (row >= 0)
         m_tariffGrid->setCurrentCell(row, std::max(0, m_tariffGrid->currentColumn()));
-    if (!done)
-        ShowWarning(tr("Помилка під час експорту звіту"));
 }
 
 void TZvitOplat::openRowCard(int row)
@@ -590,7 +588,7 @@ void TZvitOplat::PrintGradeSummary()
         return;
     const int suite = ChooseExportApplication();
     if (suite != 0)
-        staff::PrintPaymentByCategory(m_result, m_institutionName, suite);
+        printTold([&] { return staff::PrintPaymentByCategory(m_result, m_institutionName, suite); });
 }
 
 bool TZvitOplat::printShownGrid()

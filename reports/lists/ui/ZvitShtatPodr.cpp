@@ -474,7 +474,7 @@ void TZvitShtatPodr::PrintPostBook()
         return;
     const int suite = ChooseExportApplication();
     if (suite != 0)
-        PrintStaffPostBook(m_book, m_bookBuilt, suite);
+        printTold([&] { return PrintStaffPostBook(m_book, m_bookBuilt, suite); });
 }
 
 QGroupBox* TZvitShtatPodr::staffScheduleGroup()
@@ -716,6 +716,8 @@ void TZvitShtatPodr::showResultTab(QWidget* tab)
 
 bool TZvitShtatPodr::dateGiven()
 {
+    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+        return false;
     if (m_reportDate->date().isValid())
         return true;
     m_reportDate->setFocus();
@@ -845,6 +847,9 @@ bool TZvitShtatPodr::BuildStaffSchedule()
     showResultTab(m_scheduleTab);
     if (!conditionsForStaffSchedule())
         return false;
+    // the pay fund of the period runs from the report date to the end date
+    if (!periodGiven(m_reportDate, tr("Дата звіту"), m_endDate, tr("Дата закінчення періоду")))
+        return false;
     m_pages->setCurrentWidget(m_scheduleTab);
     const TStaffScheduleConditions c = Conditions();
     staff::TPaymentReport report(staff::TPaymentReportType::prtStaff);
@@ -895,7 +900,7 @@ void TZvitShtatPodr::PrintStaffSchedule()
         return;
     const int suite = ChooseExportApplication();
     if (suite != 0)
-        lists::PrintStaffSchedule(m_rows, m_built, suite);
+        printTold([&] { return lists::PrintStaffSchedule(m_rows, m_built, suite); });
 }
 
 bool TZvitShtatPodr::PrintShownGrid()
