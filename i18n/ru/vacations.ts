@@ -1902,6 +1902,14 @@ Shift - выделение прямоугольной области<byte value=
         <source>  Графік  перенесення робочих днів</source>
         <translation>  График  переноса рабочих дней</translation>
     </message>
+    <message>
+        <source>Діє з</source>
+        <translation>Действует с</translation>
+    </message>
+    <message>
+        <source>Діє по</source>
+        <translation>Действует по</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TInstitutionPane</name>
