@@ -6,6 +6,8 @@
 // sick leave entered in the card's absences tab inside the vacation gives its day back too. A
 // record another workstation changed or deleted while the editor was open is not overwritten:
 // "Зберегти" says so, the editor keeps what was typed; a change of another column stays beside it.
+// "Змінити період відпустки" refuses a new working period that ends before it starts, and one whose
+// records another workstation moved meanwhile, with nothing changed and the window open.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/VacationsPage.h"
@@ -19,6 +21,7 @@
 #include "shell/framework/TableEditForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
+#include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
@@ -315,6 +318,78 @@ private slots:
             apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
                                           QStringLiteral(" and reg_kadr_vidp_id = :id"),
                           p);
+        }
+    }
+
+    // The working-period window of the worker's vacations: the new period refused while it ends
+    // before it starts, and when another workstation moved the period's records meanwhile; nothing
+    // moved, the window open with the dates typed.
+    void workingPeriodRefused() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const QVariantMap p = apptest::WorkerKeyParams(m_key);
+        const QString periods = QStringLiteral("select count(distinct period_date_from) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                QStringLiteral(" and period_date_from = :pf");
+        struct TCase {
+            const char* name;
+            int endAfterStart; // days from the new start to the new end
+            bool movedElsewhere;
+            const char* message;
+        };
+        const TCase cases[] = {
+            {"end before start", -10, false, "Некоректно вказано новий робочий період"},
+            {"moved meanwhile", 364, true, "змінено або видалено іншим користувачем"},
+        };
+        for (const TCase& c : cases) {
+            const int shown = int(m_program->Messages().size());
+            QDate oldFrom, newFrom, newTo;
+            bool refused = false, stillOpen = false;
+            const bool opened = withVacations([&](TVacationsForm* form) {
+                QVERIFY(apptest::WithNextWindow([form] { form->ChangePeriodAction()->trigger(); }, [&](QWidget* w) {
+                    auto* win = qobject_cast<TChangeVacationPeriodForm*>(w);
+                    QVERIFY(win);
+                    // a post and kind with a working period
+                    for (int i = 0; i < win->PostBox()->count() && win->PeriodBox()->count() == 0; ++i) {
+                        win->PostBox()->setCurrentIndex(i);
+                        for (int k = 0; k < win->KindBox()->count() && win->PeriodBox()->count() == 0; ++k)
+                            win->KindBox()->setCurrentIndex(k);
+                    }
+                    QVERIFY(win->PeriodBox()->count() > 0);
+                    oldFrom = QDate::fromString(win->PeriodBox()->currentText().left(10), QStringLiteral("dd.MM.yyyy"));
+                    QVERIFY(oldFrom.isValid());
+                    newFrom = oldFrom.addMonths(1);
+                    win->NewBeginEdit()->setDate(newFrom);
+                    newTo = newFrom.addDays(c.endAfterStart);
+                    win->NewEndEdit()->setDate(newTo);
+                    if (c.movedElsewhere) {
+                        QVariantMap moved = p;
+                        moved.insert(QStringLiteral("pf"), oldFrom);
+                        execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
+                                                   apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
+                                               moved);
+                    }
+                    refused = !win->Save();
+                    stillOpen = win->isVisible();
+                    QCOMPARE(win->NewEndEdit()->date(), newTo);
+                }));
+            });
+            QVERIFY2(opened, c.name);
+            QVERIFY2(refused, c.name);
+            QVERIFY2(stillOpen, c.name);
+            QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)),
+                     qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+            QVariantMap at = p;
+            at.insert(QStringLiteral("pf"), newFrom);
+            QCOMPARE(apptest::Scalar(database(), periods, at).toInt(), 0); // nothing moved to the new start
+            if (c.movedElsewhere) {
+                QVariantMap back = p;
+                back.insert(QStringLiteral("pf"), oldFrom.addDays(-1));
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(1 day to period_date_from)") +
+                                              apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
+                              back);
+            }
         }
     }
 };
