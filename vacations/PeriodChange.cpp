@@ -1,8 +1,11 @@
 #include "vacations/PeriodChange.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+
+#include <QCoreApplication>
 
 namespace vc::vacations {
 
@@ -80,8 +83,13 @@ QString PeriodName(const TVacationPeriod& p) {
 
 QDate ProposedPeriodEnd(const QDate& begin) { return begin.isValid() ? YearFrom(begin).end : QDate(); }
 
+bool IsValidNewPeriod(const TVacationPeriod& p) { return !p.IsEmpty() && p.begin <= p.end; }
+
 int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, int kind, const TVacationPeriod& from,
                         const TVacationPeriod& to) {
+    if (!IsValidNewPeriod(to))
+        throw db::DbError::forUser(
+            QCoreApplication::translate("vc::vacations::TChangeVacationPeriodForm", "Некоректно вказано новий робочий період"));
     db::Transaction tr(db);
     tr.start();
     int moved = 0;
@@ -98,6 +106,10 @@ int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, 
                  {QStringLiteral("oldfrom"), from.begin}, {QStringLiteral("oldto"), from.end}});
             moved = n ? n->toInt() : 0;
         }
+        if (moved == 0)
+            throw db::DbError::forUser(QCoreApplication::translate(
+                "vc::vacations::TChangeVacationPeriodForm",
+                "Записи цього робочого періоду змінено або видалено іншим користувачем. Відкрийте вікно знову, щоб побачити чинні періоди."));
         db::Query q(db, tr);
         q.setSql(QStringLiteral("update reg_kadr_vidp set period_date_from = :pfrom, period_date_to = :pto where") +
                  QLatin1String(kPeriodWorker) +

@@ -31,9 +31,14 @@ QString PeriodName(const TVacationPeriod& p);
 // The end proposed for a new working period that begins on `begin` (a year less a day).
 QDate ProposedPeriodEnd(const QDate& begin);
 
+// Whether a new working period can be taken: both dates set and the end not before the start.
+bool IsValidNewPeriod(const TVacationPeriod& p);
+
 // Moves the period `from` of the post and kind to `to` in every record that carries it and
 // recounts the worker's days left, in one transaction. The records moved; on any error nothing is
-// changed and the error is raised (the change is not made).
+// changed and the error is raised (the change is not made). A new period that is not valid, or a
+// period no record carries any more (another workstation moved or deleted its records meanwhile),
+// is refused with a DbError for the user.
 int ChangeWorkingPeriod(db::Database& db, const TWorkerKey& worker, int postId, int kind, const TVacationPeriod& from,
                         const TVacationPeriod& to);
 

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
 #include "core/settings/Settings.h"
@@ -521,6 +522,18 @@ void recountAfterSave(db::Database& db, db::Transaction& tr, const TWorkerKey& w
         UpdateVacationDays(db, tr, data, kinds, calendar, kind, post, {b, e});
 }
 
+// The columns the editor writes, with the names of their values in SaveVacationRow.
+const std::pair<const char*, const char*> kEditedColumns[] = {
+    {"REG_KADR_RABOTA_ID", "post"}, {"DIC_VIDPUSTKA_VID_ID", "kind"}, {"NAZVA_DOLGN", "pn"},
+    {"NAZVA_PODR", "sn"},           {"PERIOD_DATE_FROM", "p1"},      {"PERIOD_DATE_TO", "p2"},
+    {"VIDP_DATE_FROM", "d1"},       {"VIDP_DATE_TO", "d2"},          {"VIDP_KILK_DNIV", "due"},
+    {"VIKOR_DNI", "used"},          {"OSTAL_DNI", "rest"},           {"KOMP_DNI", "comp"},
+    {"OTZIV_DATE_FROM", "r1"},      {"OTZIV_DATE_TO", "r2"},         {"OTZIV_DNI", "rd"},
+    {"SUBDAYS", "sub"},             {"NAKAZ_NOM", "nn"},             {"NAKAZ_DATA", "nd"},
+    {"MATERIALHELP", "mh"},         {"VIKORISTAV", "vik"}};
+const std::pair<const char*, const char*> kOrderLinkColumns[] = {
+    {"DIC_GR_NAKAZ_ID", "lg"}, {"REG_NAKAZ_ID", "lo"}, {"REG_NAKAZ_TXT_ID", "lp"}, {"REG_NAKAZ_TXT_P_ID", "li"}};
+
 std::optional<TVacationRecord> storedRecord(db::Database& db, db::Transaction& tr, const TWorkerKey& worker, int id) {
     const TWorkerVacationData data = ReadWorkerVacations(db, tr, worker);
     for (const TVacationRecord& r : data.records)
@@ -531,7 +544,7 @@ std::optional<TVacationRecord> storedRecord(db::Database& db, db::Transaction& t
 
 } // namespace
 
-int SaveVacationRow(db::Database& db, const TVacationRow& row) {
+int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap& asStored) {
     db::Transaction tr(db);
     tr.start();
     std::set<std::tuple<int, int, QDate, QDate>> groups;
@@ -574,27 +587,46 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
     p.insert(QStringLiteral("now"), QDateTime::currentDateTime());
     p.insert(QStringLiteral("vik"), row.used > 0 && row.rest > 0 ? QStringLiteral("використано частково")
                                                                   : QStringLiteral("надано"));
-    db::Query q(db, tr);
-    // the order item's link: written with the row when the row carries one
-    QString linkSet, linkColumns, linkValues;
     if (row.orderItem) {
         p.insert(QStringLiteral("lg"), row.orderItem->Order.Group);
         p.insert(QStringLiteral("lo"), row.orderItem->Order.Order);
         p.insert(QStringLiteral("lp"), row.orderItem->Paragraph);
         p.insert(QStringLiteral("li"), row.orderItem->Item);
-        linkSet = QStringLiteral(" dic_gr_nakaz_id = :lg, reg_nakaz_id = :lo, reg_nakaz_txt_id = :lp, reg_nakaz_txt_p_id = :li,");
-        linkColumns = QStringLiteral(", dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
-        linkValues = QStringLiteral(", :lg, :lo, :lp, :li");
     }
+    db::Query q(db, tr);
     if (row.id > 0) {
-        q.setSql(QStringLiteral("update reg_kadr_vidp set") + linkSet + QStringLiteral(" reg_kadr_rabota_id = :post, dic_vidpustka_vid_id = :kind,"
-                                " nazva_dolgn = :pn, nazva_podr = :sn, period_date_from = :p1, period_date_to = :p2,"
-                                " vidp_date_from = :d1, vidp_date_to = :d2, vidp_kilk_dniv = :due, vikor_dni = :used,"
-                                " ostal_dni = :rest, komp_dni = :comp, otziv_date_from = :r1, otziv_date_to = :r2,"
-                                " otziv_dni = :rd, subdays = :sub, nakaz_nom = :nn, nakaz_data = :nd,"
-                                " materialhelp = :mh, vikoristav = :vik, p_user = current_user, p_date = :now where") +
-                 QLatin1String(kEditWorker) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+        // only the columns that differ from the record as read when the edit began, each on the
+        // condition that it still holds that value: another workstation's change meanwhile is
+        // refused with a message, not overwritten; a record deleted meanwhile is not reported saved
+        db::StoredRowKey key{QStringLiteral("REG_KADR_VIDP"),
+                             {{QStringLiteral("DIC_OBLAST_ID"), row.worker.Institution.Region},
+                              {QStringLiteral("GRUPPA"), row.worker.Institution.Group},
+                              {QStringLiteral("TERRITORIY"), row.worker.Institution.Territory},
+                              {QStringLiteral("NOM_USTAN"), row.worker.Institution.Institution},
+                              {QStringLiteral("REG_KADR_PD_ID"), row.worker.Worker},
+                              {QStringLiteral("REG_KADR_VIDP_ID"), id}}};
+        QVariantMap edited;
+        for (const auto& [column, param] : kEditedColumns)
+            edited.insert(QString::fromLatin1(column), p.value(QString::fromLatin1(param)));
+        // the order item's link: written with the row when the row carries one
+        if (row.orderItem)
+            for (const auto& [column, param] : kOrderLinkColumns)
+                edited.insert(QString::fromLatin1(column), p.value(QString::fromLatin1(param)));
+        QVariantMap original;
+        for (auto it = asStored.cbegin(); it != asStored.cend(); ++it)
+            if (edited.contains(it.key().toUpper()))
+                original.insert(it.key().toUpper(), it.value());
+        // the audit columns follow a change, without a condition of their own
+        edited.insert(QStringLiteral("P_USER"),
+                      q.firstValue(QStringLiteral("select current_user from rdb$database")).value_or(QVariant()));
+        edited.insert(QStringLiteral("P_DATE"), p.value(QStringLiteral("now")));
+        db::UpdateStoredRow(db, tr, key, original, edited);
     } else {
+        QString linkColumns, linkValues;
+        if (row.orderItem) {
+            linkColumns = QStringLiteral(", dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id");
+            linkValues = QStringLiteral(", :lg, :lo, :lp, :li");
+        }
         q.setSql(QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
                                 " reg_kadr_vidp_id, reg_kadr_rabota_id, dic_vidpustka_vid_id, nazva_dolgn, nazva_podr,"
                                 " period_date_from, period_date_to, vidp_date_from, vidp_date_to, vidp_kilk_dniv,"
@@ -604,15 +636,42 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row) {
                                 " :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, :id, :post, :kind, :pn, :sn, :p1, :p2,"
                                 " :d1, :d2, :due, :used, :rest, :comp, :r1, :r2, :rd, :sub, :nn, :nd, :mh, :vik, current_user, :now") +
                  linkValues + QStringLiteral(")"));
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.execute();
     }
-    for (auto it = p.cbegin(); it != p.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.execute();
     if (!row.year.IsEmpty())
         groups.insert({row.kind, row.postId, row.year.begin, row.year.end});
     recountAfterSave(db, tr, row.worker, groups);
     tr.commit();
     return id;
+}
+
+QVariantMap ReadStoredVacation(db::Database& db, const TWorkerKey& worker, int id) {
+    QStringList columns;
+    for (const auto& [column, param] : kEditedColumns)
+        columns << QString::fromLatin1(column);
+    for (const auto& [column, param] : kOrderLinkColumns)
+        columns << QString::fromLatin1(column);
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from reg_kadr_vidp where") +
+             QLatin1String(kEditWorker) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
+    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
+    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
+    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
+    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
+    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    QVariantMap out;
+    if (q.next())
+        for (int i = 0; i < columns.size(); ++i)
+            out.insert(columns[i], q.value(i));
+    q.close();
+    tr.commit();
+    return out;
 }
 
 void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {

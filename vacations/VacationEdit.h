@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -104,8 +105,14 @@ std::optional<TSaveStop> CheckVacationSave(db::Database& db, db::Transaction& tr
 
 // Stores the row (a new one numbered after the worker's highest) and recounts its working year
 // (and the one it left) with the cached rest, in one transaction committed at the end; the new or
-// kept id. Errors are raised and nothing is stored.
-int SaveVacationRow(db::Database& db, const TVacationRow& row);
+// kept id. Errors are raised and nothing is stored. A stored record is updated in the columns
+// that differ from `asStored` (the record as ReadStoredVacation read it when the edit began), on
+// the condition that they still hold those values: a record changed or deleted meanwhile by
+// another workstation, or locked by it, is refused with a DbError for the user.
+int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap& asStored = {});
+// The stored columns of a record that the editor writes (upper-case names); empty when there is
+// no such record.
+QVariantMap ReadStoredVacation(db::Database& db, const TWorkerKey& worker, int id);
 // Deletes a record and recounts its working year, in one transaction.
 void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id);
 

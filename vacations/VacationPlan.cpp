@@ -2,6 +2,7 @@
 
 #include "core/data/SqlText.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 
@@ -280,7 +281,7 @@ TVacationPlanHeader ReadPlanHeader(db::Database& db, db::Transaction& tr, const 
         "v.rs_dic_oblast_id, v.rs_gruppa, v.rs_territoriy, v.rs_nom_ustan, v.rs_reg_kadr_pd_id, v.rs_fio, v.rs_post_name, "
         "v.sh_dic_oblast_id, v.sh_gruppa, v.sh_territoriy, v.sh_nom_ustan, v.sh_reg_kadr_pd_id, v.sh_fio, v.sh_post_name, "
         "v.hr_dic_oblast_id, v.hr_gruppa, v.hr_territoriy, v.hr_nom_ustan, v.hr_reg_kadr_pd_id, v.hr_fio, v.hr_post_name, "
-        "u.povna_nazva "
+        "u.povna_nazva, v.p_date "
         "from reg_vacation v left join dic_podrazd dp on dp.dic_oblast_id = v.sub_dic_oblast_id and dp.gruppa = v.sub_gruppa "
         "and dp.territoriy = v.sub_territoriy and dp.nom_ustan = v.sub_nom_ustan and dp.dic_podrazd_id = v.dic_podrazd_id "
         "left join reg_ustan u on u.dic_oblast_id = v.dic_oblast_id and u.gruppa = v.gruppa and u.territoriy = v.territoriy "
@@ -304,6 +305,7 @@ TVacationPlanHeader ReadPlanHeader(db::Database& db, db::Transaction& tr, const 
         h.head = signerFrom(q, 14);
         h.hr = signerFrom(q, 21);
         h.institutionName = q.value(28).toString();
+        h.changedAt = q.value(29).toDateTime();
     }
     q.close();
     return h;
@@ -449,6 +451,33 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
         };
         QVariantMap p = instParams(h.institution);
         const bool isNew = h.id <= 0;
+        // the stored schedule must still be the one this workstation read: every store of the
+        // header moves its P_DATE
+        const auto stamp = [&]() -> std::optional<QDateTime> {
+            db::Query s(db, tr);
+            QVariantMap key = instParams(h.institution);
+            key.insert(QStringLiteral("id"), h.id);
+            s.setSql(QStringLiteral("select p_date from reg_vacation where dic_oblast_id = :r and gruppa = :g and territoriy = :t"
+                                    " and nom_ustan = :u and reg_vacation_id = :id"));
+            for (auto it = key.cbegin(); it != key.cend(); ++it)
+                s.setParam(it.key(), it.value());
+            s.execute();
+            std::optional<QDateTime> out;
+            if (s.next())
+                out = s.value(0).toDateTime();
+            s.close();
+            return out;
+        };
+        if (!isNew) {
+            const std::optional<QDateTime> now = stamp();
+            if (!now)
+                throw db::DbError::forUser(QCoreApplication::translate(
+                    "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
+            if (*now != h.changedAt)
+                throw db::DbError::forUser(QCoreApplication::translate(
+                    "VacationPlan", "Графік відпусток не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
+                                    "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
+        }
         if (isNew) {
             const auto id = q.firstValue(QStringLiteral("select gen_id(gen_reg_vacation_id, 1) from rdb$database"));
             h.id = id ? id->toInt() : 0;
@@ -546,6 +575,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
             }
             r.changed = false;
         }
+        h.changedAt = stamp().value_or(QDateTime());
         tr.commit();
     } catch (...) {
         if (tr.isActive())

@@ -7,6 +7,7 @@
 #include "vacations/VacationCalendar.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -44,6 +45,9 @@ struct TVacationPlanHeader {
     int subdivisionId = -1; // -1: the whole institution
     QString subdivisionName;
     TPlanSigner responsible, head, hr;
+    // P_DATE as read or last stored (every store of the header sets it): the schedule as this
+    // workstation knows it. Invalid for a header never changed since it was made.
+    QDateTime changedAt;
 };
 
 // One row of a schedule: a subdivision heading or one planned vacation (part) of a post.
@@ -133,7 +137,9 @@ QList<TVacationPlanRow> ReadPlanRows(db::Database& db, db::Transaction& tr, cons
 
 // Stores the header and every changed row in one transaction, committed at the end: a new
 // schedule and new rows get their numbers from the generators. On any error nothing is stored,
-// the header and the rows keep what they had and the error is raised.
+// the header and the rows keep what they had and the error is raised. A stored schedule that
+// another workstation deleted, or stored again, since its header was read is refused with a
+// DbError for the user before anything is written.
 void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlanRow>& rows);
 // Deletes a schedule with its rows, in one transaction.
 void DeletePlan(db::Database& db, const TInstitutionKey& institution, int id);

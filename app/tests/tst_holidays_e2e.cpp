@@ -2,7 +2,8 @@
 // lists the holidays (a yearly one without bounds by its day and month only) with the transfers of
 // the current holiday docked under them; F7 while the transfer grid has the focus adds a transfer
 // to that holiday (not a holiday); switching the transfers off hides them and scrolling no longer
-// reads them; a validity bound cleared in the holiday editor is stored as no date.
+// reads them; a validity bound cleared in the holiday editor is stored as no date; a validity that
+// ends before it begins is refused with a message, the typed dates kept in the editor.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -150,6 +151,48 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QVERIFY(stored[0][0].isNull() || !stored[0][0].isValid());
         QVERIFY(!stored[0][1].isValid());
+    }
+
+    // New Year given a validity ending before it begins: refused with the message, nothing stored,
+    // the dates still in the editor; with the end after the start it is stored.
+    void validityEndBeforeStart() {
+        const int shown = int(m_program->Messages().size());
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Svyata*>(w);
+            QVERIFY(list);
+            QVERIFY(goTo(list, 1));
+            QApplication::setActiveWindow(list);
+            list->RxDBGrid1()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
+            const bool edited = apptest::WithNextWindow([list] { apptest::PressKey(list, Qt::Key_F4); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
+                QVERIFY(ed);
+                auto* from = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_FROM")));
+                auto* to = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("DIE_TO")));
+                QVERIFY(from && to);
+                from->setDate(QDate(2025, 1, 1));
+                to->setDate(QDate(2020, 1, 1));
+                QVERIFY(!ed->SaveRecord());
+                const QStringList errors = m_program->Errors();
+                QVERIFY2(!errors.isEmpty() && errors.last().contains(QStringLiteral("\"Діє з\" повинно бути не більше за \"Діє по\"")),
+                         qPrintable(errors.join(QLatin1Char('\n'))));
+                QVERIFY(ed->isVisible());
+                QCOMPARE(from->date(), QDate(2025, 1, 1));
+                QCOMPARE(to->date(), QDate(2020, 1, 1));
+                QVERIFY(!apptest::Scalar(database(), QStringLiteral("select die_to from dic_svyata where dic_svyata_id = 1")).isValid());
+                to->setDate(QDate(2030, 1, 1));
+                QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            });
+            QVERIFY(edited);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY(int(m_program->Messages().size()) > shown);
+        const QList<QVariantList> stored =
+            apptest::Rows(database(), QStringLiteral("select die_from, die_to from dic_svyata where dic_svyata_id = 1"));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].toDate(), QDate(2025, 1, 1));
+        QCOMPARE(stored[0][1].toDate(), QDate(2030, 1, 1));
+        apptest::Exec(database(), QStringLiteral("update dic_svyata set die_from = null, die_to = null where dic_svyata_id = 1"));
     }
 };
 

@@ -10,6 +10,9 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -54,6 +57,22 @@ using namespace vc::schedules;
 namespace {
 
 db::Database& database() { return requireVellData().pFIBDatabase(); }
+
+// Runs the statements committed in an attachment of its own: another workstation.
+void storeOnOtherWorkstation(const QStringList& statements, const QVariantMap& params) {
+    db::Database other(database().params());
+    other.attach();
+    db::Transaction tr(other);
+    tr.start();
+    for (const QString& sql : statements) {
+        db::Query q(other, tr);
+        q.prepare(sql);
+        for (const QString& name : q.paramNames())
+            q.setParam(name, params.value(name.toLower()));
+        q.execute();
+    }
+    tr.commit();
+}
 
 QAction* actionOf(QWidget* w, const QString& text) {
     for (QAction* a : w->findChildren<QAction*>())
@@ -388,6 +407,87 @@ private slots:
                                  {{"id", stored}})
                      .toInt(),
                  0);
+    }
+
+    // A stored month open in its window while another workstation stores the same schedule again
+    // or deletes it: "Зберегти" writes nothing over it (a deleted schedule is not made again),
+    // says why, and the window keeps the change for storing later.
+    void storedMeanwhileOnAnotherWorkstation() {
+        const QString subName = m_sub[5].toString();
+        const QString instName = m_sub[6].toString();
+        struct TCase {
+            const char* name;
+            QStringList elsewhere;
+            const char* message;
+        };
+        const TCase cases[] = {
+            {"stored again",
+             {QStringLiteral("update reg_schedule set rs_fio = 'Ґудзь Мар''яна' where reg_schedule_id = :id")},
+             "його змінив і зберіг інший користувач"},
+            {"deleted",
+             {QStringLiteral("delete from reg_schedule_details where reg_schedule_id = :id"),
+              QStringLiteral("delete from reg_schedule where reg_schedule_id = :id")},
+             "його вилучив інший користувач"},
+        };
+        for (const TCase& c : cases) {
+            int stored = 0;
+            const bool opened = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+                auto* reg = qobject_cast<TFSchedule*>(w);
+                QVERIFY(reg);
+                chooseInstitution(reg, instName);
+                apptest::Find<QDateEdit>(reg, QStringLiteral("FromDate"))->setDate(QDate(2024, 1, 1));
+                apptest::Find<QDateEdit>(reg, QStringLiteral("TillDate"))->setDate(QDate(2024, 12, 31));
+                QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                    auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                    QVERIFY(details);
+                    apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(4);
+                    apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(2024);
+                    auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+                    sub->setCurrentIndex(sub->findText(subName));
+                    apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                    QVERIFY(details->Month());
+                    actionOf(details, QStringLiteral("Зберегти"))->trigger();
+                    QVERIFY(!details->Month()->NeedSave());
+                    stored = details->Header().Id;
+                }));
+                QVERIFY(stored > 0);
+                // "Змінити": the other workstation acts while the month is open, then a day off is set and stored
+                m_program->ClearMessages();
+                m_program->SetAnswerer([](const MessageRequest& r) {
+                    return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk); // closing: not stored
+                });
+                QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Змінити"))->trigger(); }, [&](QWidget* dw) {
+                    auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                    QVERIFY(details);
+                    QCOMPARE(details->Header().Id, stored);
+                    storeOnOtherWorkstation(c.elsewhere, {{QStringLiteral("id"), stored}});
+                    const QList<int> rows = ScheduleGridRows(*details->Month());
+                    int row = 0;
+                    while (row < rows.size() && rows[row] < 0)
+                        ++row;
+                    QVERIFY(row < rows.size());
+                    details->Grid()->setCurrentCell(row, 8);
+                    actionOf(details, QStringLiteral("Вихідний"))->trigger();
+                    QVERIFY(details->Month()->NeedSave());
+                    actionOf(details, QStringLiteral("Зберегти"))->trigger();
+                    QVERIFY2(m_program->Errors().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)),
+                             qPrintable(QString::fromUtf8(c.name) + QStringLiteral(": ") + m_program->Errors().join(QLatin1Char('\n'))));
+                    QVERIFY(details->Month()->NeedSave()); // the change kept in the window
+                }));
+                m_program->SetAnswerer({});
+            });
+            QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+            const QList<QVariantList> header = apptest::Rows(
+                database(), QStringLiteral("select rs_fio from reg_schedule where reg_schedule_id = :id"), {{"id", stored}});
+            if (QByteArray(c.name) == "deleted") {
+                QCOMPARE(header.size(), 0); // not made again
+            } else {
+                QCOMPARE(header.size(), 1);
+                QCOMPARE(header[0][0].toString().trimmed(), QStringLiteral("Ґудзь Мар'яна")); // the other store stays
+            }
+            apptest::Exec(database(), QStringLiteral("delete from reg_schedule_details where reg_schedule_id = :id"), {{"id", stored}});
+            apptest::Exec(database(), QStringLiteral("delete from reg_schedule where reg_schedule_id = :id"), {{"id", stored}});
+        }
     }
 
     // "Графік роботи" of the dictionaries: a new type opens with the working week's defaults

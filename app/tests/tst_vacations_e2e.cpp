@@ -3,17 +3,25 @@
 // vacations; a vacation granted with F7 is refused with the checks' messages while its days are
 // missing or its order date has no number (and nothing is stored), then stored with its days left
 // recounted; the recall of its last day gives the day back; deleting the recall takes it again; a
-// sick leave entered in the card's absences tab inside the vacation gives its day back too.
+// sick leave entered in the card's absences tab inside the vacation gives its day back too. A
+// record another workstation changed or deleted while the editor was open is not overwritten:
+// "Зберегти" says so, the editor keeps what was typed; a change of another column stays beside it.
+// "Змінити період відпустки" refuses a new working period that ends before it starts, and one whose
+// records another workstation moved meanwhile, with nothing changed and the window open.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
+#include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
 
@@ -21,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -31,6 +40,20 @@ using namespace vc::vacations;
 namespace {
 
 db::Database& database() { return apptest::VacationsDatabase(); }
+
+// Runs `sql` committed in an attachment of its own: another workstation.
+void execOnOtherWorkstation(const QString& sql, const QVariantMap& params) {
+    db::Database other(database().params());
+    other.attach();
+    db::Transaction tr(other);
+    tr.start();
+    db::Query q(other, tr);
+    q.prepare(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.execute();
+    tr.commit();
+}
 
 } // namespace
 
@@ -216,6 +239,158 @@ private slots:
         QCOMPARE(after.size(), 1);
         QCOMPARE(after[0][0].toInt(), 1);
         QCOMPARE(after[0][1].toInt(), restAfterGrant + 1);
+    }
+
+    // The editor of a stored vacation open while another workstation changes or deletes the same
+    // record: the save writes over no change made meanwhile and reports no deleted record as saved.
+    void editedByAnotherWorkstation() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        struct TCase {
+            const char* name;
+            const char* elsewhere; // run by the other workstation while the editor is open
+            bool saved;            // this save goes through
+        };
+        const TCase cases[] = {
+            {"the same column", "update reg_kadr_vidp set nakaz_nom = '77-о'", false},
+            {"another column", "update reg_kadr_vidp set materialhelp = 1", true},
+            {"the record deleted", "delete from reg_kadr_vidp", false},
+        };
+        for (const TCase& c : cases) {
+            // a vacation of the worker's own, far ahead, without an order
+            QVariantMap p = apptest::WorkerKeyParams(m_key);
+            const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                           apptest::WorkerWhere(), p)
+                               .toInt();
+            p.insert(QStringLiteral("id"), id);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
+                                         "vikor_dni, ostal_dni, materialhelp, nazva_dolgn, nazva_podr) values (:r, :g, :t, :u, :w, :id, 13, "
+                                         "'2034-06-05', '2034-06-07', 3, 3, 0, 0, 'Лікар', 'Кам''янська амбулаторія')"),
+                          p);
+            const int before = count();
+            const int shown = int(m_program->Messages().size());
+            const QString typed = QStringLiteral("Мар'яна-%1").arg(id);
+            bool stillOpen = false, saveResult = !c.saved;
+            QString keptText;
+            const bool opened = withVacations([&](TVacationsForm* form) {
+                QVERIFY(form->Locate(id));
+                QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    QCOMPARE(ed->Row().id, id);
+                    execOnOtherWorkstation(QString::fromUtf8(c.elsewhere) + apptest::WorkerWhere() +
+                                               QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                                           p);
+                    ed->OrderNumberEdit()->setText(typed);
+                    ed->OrderDateEdit()->setDate(QDate(2034, 5, 20));
+                    saveResult = ed->Save();
+                    stillOpen = ed->isVisible();
+                    keptText = ed->OrderNumberEdit()->text();
+                }));
+            });
+            QVERIFY2(opened, c.name);
+            QVERIFY2(saveResult == c.saved, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(": ") +
+                                                       messagesSince(shown).join(QLatin1Char('\n'))));
+            const QList<QVariantList> stored = apptest::Rows(
+                database(), QStringLiteral("select nakaz_nom, materialhelp from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                p);
+            if (c.saved) {
+                QCOMPARE(stored.size(), 1);
+                QCOMPARE(stored[0][0].toString(), typed);
+                QCOMPARE(stored[0][1].toInt(), 1); // the other workstation's change stays
+            } else {
+                // said in Ukrainian; the editor open with the typing; the other change as made
+                QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(QStringLiteral("змінено або видалено іншим користувачем")),
+                         qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                QVERIFY2(stillOpen, c.name);
+                QCOMPARE(keptText, typed);
+                if (stored.isEmpty()) {
+                    QCOMPARE(count(), before - 1); // not written back
+                } else {
+                    QCOMPARE(stored[0][0].toString(), QStringLiteral("77-о"));
+                }
+            }
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                          QStringLiteral(" and reg_kadr_vidp_id = :id"),
+                          p);
+        }
+    }
+
+    // The working-period window of the worker's vacations: the new period refused while it ends
+    // before it starts, and when another workstation moved the period's records meanwhile; nothing
+    // moved, the window open with the dates typed.
+    void workingPeriodRefused() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const QVariantMap p = apptest::WorkerKeyParams(m_key);
+        const QString periods = QStringLiteral("select count(distinct period_date_from) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                QStringLiteral(" and period_date_from = :pf");
+        struct TCase {
+            const char* name;
+            int endAfterStart; // days from the new start to the new end
+            bool movedElsewhere;
+            const char* message;
+        };
+        const TCase cases[] = {
+            {"end before start", -10, false, "Некоректно вказано новий робочий період"},
+            {"moved meanwhile", 364, true, "змінено або видалено іншим користувачем"},
+        };
+        for (const TCase& c : cases) {
+            const int shown = int(m_program->Messages().size());
+            QDate oldFrom, newFrom, newTo;
+            bool refused = false, stillOpen = false;
+            const bool opened = withVacations([&](TVacationsForm* form) {
+                QVERIFY(apptest::WithNextWindow([form] { form->ChangePeriodAction()->trigger(); }, [&](QWidget* w) {
+                    auto* win = qobject_cast<TChangeVacationPeriodForm*>(w);
+                    QVERIFY(win);
+                    // a post and kind with a working period
+                    for (int i = 0; i < win->PostBox()->count() && win->PeriodBox()->count() == 0; ++i) {
+                        win->PostBox()->setCurrentIndex(i);
+                        for (int k = 0; k < win->KindBox()->count() && win->PeriodBox()->count() == 0; ++k)
+                            win->KindBox()->setCurrentIndex(k);
+                    }
+                    QVERIFY(win->PeriodBox()->count() > 0);
+                    oldFrom = QDate::fromString(win->PeriodBox()->currentText().left(10), QStringLiteral("dd.MM.yyyy"));
+                    QVERIFY(oldFrom.isValid());
+                    newFrom = oldFrom.addMonths(1);
+                    win->NewBeginEdit()->setDate(newFrom);
+                    newTo = newFrom.addDays(c.endAfterStart);
+                    win->NewEndEdit()->setDate(newTo);
+                    if (c.movedElsewhere) {
+                        QVariantMap moved = p;
+                        moved.insert(QStringLiteral("pf"), oldFrom);
+                        execOnOtherWorkstation(QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(-1 day to period_date_from)") +
+                                                   apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
+                                               moved);
+                    }
+                    refused = !win->Save();
+                    stillOpen = win->isVisible();
+                    QCOMPARE(win->NewEndEdit()->date(), newTo);
+                }));
+            });
+            QVERIFY2(opened, c.name);
+            QVERIFY2(refused, c.name);
+            QVERIFY2(stillOpen, c.name);
+            QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)),
+                     qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+            QVariantMap at = p;
+            at.insert(QStringLiteral("pf"), newFrom);
+            QCOMPARE(apptest::Scalar(database(), periods, at).toInt(), 0); // nothing moved to the new start
+            if (c.movedElsewhere) {
+                QVariantMap back = p;
+                back.insert(QStringLiteral("pf"), oldFrom.addDays(-1));
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_vidp set period_date_from = dateadd(1 day to period_date_from)") +
+                                              apptest::WorkerWhere() + QStringLiteral(" and period_date_from = :pf"),
+                              back);
+            }
+        }
     }
 };
 

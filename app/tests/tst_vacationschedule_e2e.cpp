@@ -10,7 +10,9 @@
 // templates (the list by workers in Calc and in Excel) and read back; the list of a status no
 // planned worker has is empty. The register's institution tree:
 // a region's node lists the schedules of the region, an institution's its own; the list of
-// institutions and back; the register opened again on the institution it was left on.
+// institutions and back; the register opened again on the institution it was left on. A stored
+// schedule that another workstation stores again or deletes while it is open is not overwritten
+// (nor made again): "Зберегти" says why and the window keeps its changes.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -22,6 +24,8 @@
 #include <QToolButton>
 #include "vacations/ui/PlannedListWindow.h"
 #include "vacations/ui/VacationPlanWindows.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanTree.h"
@@ -38,6 +42,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vc;
@@ -46,6 +51,22 @@ using namespace vc::vacations;
 namespace {
 
 db::Database& databaseVacationscheduleE2e() { return requireVellData().pFIBDatabase(); }
+
+// Runs the statements committed in an attachment of its own: another workstation.
+void storePlanOnOtherWorkstation(const QStringList& statements, const QVariantMap& params) {
+    db::Database other(databaseVacationscheduleE2e().params());
+    other.attach();
+    db::Transaction tr(other);
+    tr.start();
+    for (const QString& sql : statements) {
+        db::Query q(other, tr);
+        q.prepare(sql);
+        for (const QString& name : q.paramNames())
+            q.setParam(name, params.value(name.toLower()));
+        q.execute();
+    }
+    tr.commit();
+}
 
 QVariantMap keyParams(const TInstitutionKey& k) {
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
@@ -753,6 +774,101 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before);
+    }
+
+    // A stored schedule open in its window while another workstation stores the same schedule
+    // again or deletes it: "Зберегти" writes nothing over it (a deleted one is not made again),
+    // says why, and the window keeps its changes.
+    void storedMeanwhileOnAnotherWorkstation() {
+        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"
+                                             " and reg_vacation_id = :id");
+        struct TCase {
+            const char* name;
+            QStringList elsewhere;
+            const char* message;
+        };
+        const TCase cases[] = {
+            {"stored again", {QStringLiteral("update reg_vacation set rs_fio = 'Ґудзь Мар''яна'") + where},
+             "його змінив і зберіг інший користувач"},
+            {"deleted", {QStringLiteral("delete from reg_vacation_details") + where, QStringLiteral("delete from reg_vacation") + where},
+             "його вилучив інший користувач"},
+        };
+        const auto restoreAnswers = qScopeGuard([this] {
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+            });
+        });
+        for (const TCase& c : cases) {
+            m_program->SetAnswerer([](const MessageRequest& r) {
+                if (r.text.startsWith(QStringLiteral("Ви не зберегли зміни")))
+                    return int(mrNo); // closing after the refusal: not stored
+                return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+            });
+            TInstitutionKey inst;
+            int savedId = 0;
+            const bool ran = m_program->RunMenuCommand(QStringLiteral("actVacationSchedule"), [&](QWidget* w) {
+                auto* reg = qobject_cast<TFVacationSchedule*>(w);
+                QVERIFY(reg);
+                inst = reg->Institution();
+                QVERIFY(apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("NewZ"))); }, [&](QWidget* d) {
+                    auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                    QVERIFY(details);
+                    details->KindBox()->setCurrentIndex(int(TPlanKind::Dates));
+                    details->YearEdit()->setValue(2032);
+                    details->FormAction()->trigger();
+                    QVERIFY(details->SaveSchedule());
+                    savedId = details->Header().id;
+                }));
+                QVERIFY(savedId > 0);
+                const int row = int(reg->ScheduleIds().indexOf(savedId));
+                QVERIFY(row >= 0);
+                reg->ScheduleGrid()->selectRow(row);
+                m_program->ClearMessages();
+                QVERIFY(apptest::WithNextWindow([reg] { QVERIFY(apptest::TriggerAction(reg, QStringLiteral("EditZ"))); }, [&](QWidget* d) {
+                    auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
+                    QVERIFY(details);
+                    QVERIFY(!details->IsNewSchedule());
+                    QVariantMap key = keyParams(inst);
+                    key.insert(QStringLiteral("id"), savedId);
+                    storePlanOnOtherWorkstation(c.elsewhere, key);
+                    int planned = 0;
+                    while (details->Rows()[planned].heading)
+                        ++planned;
+                    details->Grid()->selectRow(planned);
+                    QVERIFY(apptest::WithNextWindow([details] { details->EditAction()->trigger(); }, [&](QWidget* e) {
+                        auto* ed = qobject_cast<TFVacationScheduleDetailsEd*>(e);
+                        QVERIFY(ed);
+                        ed->DaysEdit()->setValue(10);
+                        ed->PeriodFromEdit()->setDate(QDate(2032, 7, 5));
+                        QVERIFY(ed->ClickOkButton());
+                    }));
+                    QVERIFY(details->NeedsSave());
+                    QVERIFY(!details->SaveSchedule());
+                    QVERIFY2(m_program->Errors().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)),
+                             qPrintable(QString::fromUtf8(c.name) + QStringLiteral(": ") + m_program->Errors().join(QLatin1Char('\n'))));
+                    QVERIFY(details->NeedsSave()); // the change kept in the window
+                    QCOMPARE(details->Rows()[planned].periodFrom, QDate(2032, 7, 5));
+                }));
+            });
+            QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+            QVariantMap key = keyParams(inst);
+            key.insert(QStringLiteral("id"), savedId);
+            const QList<QVariantList> header =
+                apptest::Rows(databaseVacationscheduleE2e(), QStringLiteral("select rs_fio from reg_vacation") + where, key);
+            const int planned = apptest::Scalar(databaseVacationscheduleE2e(),
+                                                QStringLiteral("select count(*) from reg_vacation_details") + where +
+                                                    QStringLiteral(" and date_from = '2032-07-05'"),
+                                                key)
+                                    .toInt();
+            QCOMPARE(planned, 0); // nothing of this window's stored
+            if (QByteArray(c.name) == "deleted") {
+                QCOMPARE(header.size(), 0); // not made again
+            } else {
+                QCOMPARE(header.size(), 1);
+                QCOMPARE(header[0][0].toString().trimmed(), QStringLiteral("Ґудзь Мар'яна")); // the other store stays
+            }
+            DeletePlan(databaseVacationscheduleE2e(), inst, savedId);
+        }
     }
 };
 

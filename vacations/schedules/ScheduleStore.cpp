@@ -1,10 +1,12 @@
 #include "vacations/schedules/ScheduleStore.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "vacations/VacationCalendar.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <algorithm>
@@ -116,6 +118,7 @@ std::optional<TScheduleHeader> TScheduleHeader::Read(db::Database& db, db::Trans
     h.SubdivisionHead = readSignatory(q, QStringLiteral("sh"));
     h.HR = readSignatory(q, QStringLiteral("hr"));
     h.CreatedBy = q.asString(QStringLiteral("c_user"));
+    h.ChangedAt = q.value(QStringLiteral("p_date")).toDateTime();
     return h;
 }
 
@@ -517,10 +520,35 @@ std::optional<TScheduleSignatory> TScheduleStore::Signatory(db::Database& db, co
     return s;
 }
 
-void TScheduleStore::Save(db::Database& db, const TScheduleHeader& header, TScheduleMonth& month) {
+void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMonth& month) {
     db::Transaction tr(db);
     tr.start();
     try {
+        // the stored schedule must still be the one this workstation read: every store of the
+        // header moves its P_DATE
+        const auto stamp = [&]() -> std::optional<QDateTime> {
+            db::Query s(db, tr);
+            s.setSql(QStringLiteral("select p_date from reg_schedule where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
+                                    " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan and reg_schedule_id = :p_id"));
+            bindInstitution(s, header.Institution);
+            s.setParam(QStringLiteral("p_id"), header.Id);
+            s.execute();
+            std::optional<QDateTime> out;
+            if (s.next())
+                out = s.value(0).toDateTime();
+            s.close();
+            return out;
+        };
+        if (!month.IsNew()) {
+            const std::optional<QDateTime> now = stamp();
+            if (!now)
+                throw db::DbError::forUser(QCoreApplication::translate(
+                    "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
+            if (*now != header.ChangedAt)
+                throw db::DbError::forUser(QCoreApplication::translate(
+                    "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
+                                     "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
+        }
         db::Query q(db, tr);
         q.setSql(QStringLiteral(
             "update or insert into reg_schedule (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_schedule_id,"
@@ -595,7 +623,9 @@ void TScheduleStore::Save(db::Database& db, const TScheduleHeader& header, TSche
                 ins.execute();
             }
         }
+        const QDateTime changedAt = stamp().value_or(QDateTime());
         tr.commit();
+        header.ChangedAt = changedAt;
     } catch (...) {
         if (tr.isActive())
             tr.rollback();

@@ -6,6 +6,7 @@
 #include "vacations/schedules/ScheduleDays.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,9 @@ struct TScheduleHeader {
     TScheduleSignatory SubdivisionHead;
     TScheduleSignatory HR;
     QString CreatedBy;
+    // P_DATE as read or last stored (every store of the header sets it): the schedule as this
+    // workstation knows it. Invalid for a header never changed since it was made.
+    QDateTime ChangedAt;
 
     // A new header as the register makes it: today's date, the month after today.
     static TScheduleHeader New(const TInstitutionKey& institution, int id, const QDate& today);
@@ -101,8 +105,11 @@ public:
                              const QString& dayOffCaption);
 
     // Stores the header and every changed post of the month in one transaction; on an error
-    // nothing is stored and the error is raised. The month counts as stored afterwards.
-    static void Save(db::Database& db, const TScheduleHeader& header, TScheduleMonth& month);
+    // nothing is stored and the error is raised. The month counts as stored afterwards and the
+    // header's ChangedAt follows the store. A stored month (not new) whose schedule another
+    // workstation deleted, or stored again, since the header was read is refused with a DbError
+    // for the user and nothing is written.
+    static void Save(db::Database& db, TScheduleHeader& header, TScheduleMonth& month);
     // Deletes a schedule with its days.
     static void Delete(db::Database& db, const TInstitutionKey& institution, int id);
 

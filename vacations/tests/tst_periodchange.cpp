@@ -1,9 +1,11 @@
 // Moving a working period: the posts, kinds and periods offered; every record of the post, kind
 // and period moved with the days left recounted; the other periods untouched; a change the
 // database refuses (a record locked by another user) raising with nothing changed; the end proposed
-// for a new start.
+// for a new start; a new period ending before it starts, or an old one no record carries any more
+// (moved by another workstation), refused with a message for the user and nothing changed.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -119,6 +121,36 @@ private slots:
         QVERIFY(cached);
         QCOMPARE(cached->toInt(), 7);
         tr.commit();
+    }
+
+    // Runs after the move above: y1 is carried by no record any more.
+    void refusedPeriods_data() {
+        QTest::addColumn<QDate>("oldFrom");
+        QTest::addColumn<QDate>("newFrom");
+        QTest::addColumn<QDate>("newTo");
+        QTest::addColumn<QString>("message");
+        const QString invalid = QStringLiteral("Некоректно вказано новий робочий період");
+        QTest::newRow("end before start") << y2.begin << QDate(2024, 7, 1) << QDate(2024, 6, 1) << invalid;
+        QTest::newRow("no end") << y2.begin << QDate(2024, 7, 1) << QDate() << invalid;
+        QTest::newRow("moved meanwhile") << y1.begin << QDate(2023, 8, 1) << QDate(2024, 7, 31)
+                                         << QStringLiteral("змінено або видалено іншим користувачем");
+    }
+    void refusedPeriods() {
+        QFETCH(QDate, oldFrom);
+        QFETCH(QDate, newFrom);
+        QFETCH(QDate, newTo);
+        QFETCH(QString, message);
+        const TVacationPeriod from = oldFrom == y1.begin ? y1 : y2;
+        const QList<QDate> before = periodsOf();
+        QString said;
+        try {
+            ChangeWorkingPeriod(*db, worker, 1, 1, from, TVacationPeriod{newFrom, newTo});
+        } catch (const db::DbError& e) {
+            QVERIFY(e.isForUser());
+            said = e.text();
+        }
+        QVERIFY2(said.contains(message), qPrintable(said));
+        QCOMPARE(periodsOf(), before);
     }
 };
 

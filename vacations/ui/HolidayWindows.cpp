@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
 #include "core/rules/RecordRights.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
@@ -365,6 +366,12 @@ bool TFormDic_SvyataEd::CheckRecord() {
         const QVariant v = ds.value(f);
         if (v.isValid() && (!v.toDate().isValid() || v.toDate() == QDate(1899, 12, 30)))
             ds.setValue(f, QVariant());
+    }
+    // the validity ends no earlier than it begins
+    if (!CheckDatesOrder(tr("Діє з"), tr("Діє по"), ds.asDate(QStringLiteral("DIE_FROM")), ds.asDate(QStringLiteral("DIE_TO")))) {
+        if (QWidget* w = Editor(QStringLiteral("DIE_TO")))
+            w->setFocus();
+        return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "vacations/ui/PeriodChangeForm.h"
 
+#include "core/db/DbError.h"
+
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -130,8 +132,10 @@ bool TChangeVacationPeriodForm::Save() {
         return false;
     const TVacationPeriod old = m_periods[i];
     const TVacationPeriod now{m_begin->date(), m_end->date()};
-    if (now.IsEmpty()) {
+    // both dates, the end not before the start
+    if (!IsValidNewPeriod(now)) {
         ShowError(tr("Некоректно вказано новий робочий період"));
+        (now.begin.isValid() ? m_end : m_begin)->setFocus();
         return false;
     }
     if (now == old) {
@@ -148,8 +152,12 @@ bool TChangeVacationPeriodForm::Save() {
         return false;
     try {
         ChangeWorkingPeriod(periodDatabase(), m_worker, m_post->currentData().toInt(), m_kind->currentData().toInt(), old, now);
-    } catch (const std::exception& e) {
+    } catch (const db::DbError& e) {
         // reported, and not counted as made
+        WriteLog(QStringLiteral("ChangeVacationPeriod: ") + e.text());
+        ShowError(tr("Робочий період не змінено: %1").arg(e.text()));
+        return false;
+    } catch (const std::exception& e) {
         WriteLog(QStringLiteral("ChangeVacationPeriod: ") + QString::fromUtf8(e.what()));
         ShowError(tr("Робочий період не змінено: %1").arg(QString::fromUtf8(e.what())));
         return false;

@@ -1,5 +1,7 @@
 #include "vacations/ui/VacationForm.h"
 
+#include "core/db/DbError.h"
+
 #include "orders/ui/OrderUtil.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "core/data/VellData.h"
@@ -40,6 +42,9 @@ TVacationForm::TVacationForm(const TWorkerVacationData& data, const TVacationKin
     setWindowTitle(row.recall ? tr("Відкликання з відпустки") : tr("Відпустка"));
     build();
     m_ent = EntitlementForRow(m_data, m_kinds, m_calendar, m_row);
+    // the stored record as the edit begins: "Зберегти" writes only over these values
+    if (m_row.id > 0)
+        m_asStored = ReadStoredVacation(requireVellData().pFIBDatabase(), m_row.worker, m_row.id);
     push();
     // the order item the record is linked to
     if (m_row.orderItem) {
@@ -469,11 +474,19 @@ bool TVacationForm::Save() {
         return false;
     }
     try {
-        m_savedId = SaveVacationRow(db, m_row);
+        m_savedId = SaveVacationRow(db, m_row, m_asStored);
         m_row.id = m_savedId;
         // the order item's text follows the vacation now stored
         if (m_orderItem.Loaded())
             m_orderItem.SaveText();
+    } catch (const db::DbError& e) {
+        // changed or deleted by another workstation meanwhile, or locked by it: said as it stands,
+        // the window stays open with what was typed
+        if (e.isForUser())
+            ShowError(e.text());
+        else
+            ShowErrorWithDetails(tr("Не вдалося зберегти відпустку."), e.text());
+        return false;
     } catch (const std::exception& e) {
         ShowErrorWithDetails(tr("Не вдалося зберегти відпустку."), QString::fromUtf8(e.what()));
         return false;

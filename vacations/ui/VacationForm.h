@@ -87,6 +87,7 @@ private:
     TVacationKinds m_kinds;
     TVacationCalendar m_calendar;
     TVacationRow m_row;
+    QVariantMap m_asStored; // the stored record when the edit began (none for a new one)
     TRowEntitlement m_ent;
     int m_savedId = 0;
     bool m_updating = false;

@@ -1,4 +1,5 @@
 #include "vacations/ui/VacationPlanWindows.h"
+#include "core/db/DbError.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
@@ -660,6 +661,11 @@ bool TFVacationScheduleDetails::SaveSchedule() {
     takeConditions();
     try {
         SavePlan(database(), m_header, m_rows);
+    } catch (const db::DbError& e) {
+        // a schedule another workstation deleted or stored meanwhile: said why; the rows keep their changes
+        WriteLog(QStringLiteral("Vacation schedule: ") + e.text());
+        ShowError(e.isForUser() ? e.text() : tr("Помилка під час збереження"));
+        return false;
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("Vacation schedule: ") + QString::fromUtf8(e.what()));
         ShowError(tr("Помилка під час збереження"));

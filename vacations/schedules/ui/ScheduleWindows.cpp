@@ -8,6 +8,7 @@
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
@@ -530,7 +531,13 @@ bool TFScheduleDetails::SaveSchedule() {
         return false;
     try {
         TScheduleStore::Save(SessionDatabase(), m_header, *m_month);
-    } catch (const std::exception&) {
+    } catch (const db::DbError& e) {
+        // a schedule another workstation deleted or stored meanwhile: said why; the grid keeps its cells
+        WriteLog(e.text());
+        ShowError(e.isForUser() ? e.text() : tr("Помилка під час збереження"));
+        return false;
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
         ShowError(tr("Помилка під час збереження"));
         return false;
     }
