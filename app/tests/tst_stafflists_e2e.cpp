@@ -21,6 +21,7 @@
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "shell/startup/Appearance.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -578,6 +580,47 @@ private slots:
             QVERIFY(fund == rows[i].fund);
         }
         QCOMPARE(blocks, institutions);
+    }
+
+    // The financing chosen in the conditions filters the staff rows by the word they hold, in
+    // either interface language: the institution's rates of "бюджет" and of "госпрозрахунок" add
+    // up to its rates with no financing chosen.
+    void financingInEitherLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Ukrainian") << QStringLiteral("uk");
+        QTest::newRow("Russian") << QStringLiteral("ru");
+    }
+    void financingInEitherLanguage()
+    {
+        QFETCH(QString, language);
+        const QString odd = QStringLiteral("update reg_shtat set shtat_bud_hoz = :f where dic_oblast_id = :r and gruppa = :g "
+                                           "and territoriy = :t and nom_ustan = :u and mod(reg_shtat_id, 3) = 0");
+        apptest::Exec(database(), odd, key({{QStringLiteral("f"), QStringLiteral("госпрозрахунок")}}));
+        const auto restore = qScopeGuard([&] {
+            InstallInterfaceLanguage(QStringLiteral("uk"));
+            apptest::Exec(database(), odd, key({{QStringLiteral("f"), QStringLiteral("бюджет")}}));
+        });
+        QVERIFY(InstallInterfaceLanguage(language));
+        QList<db::Decimal> rates;
+        QStringList shown;
+        for (int chosen : {0, 1, 2})
+            QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
+                auto* window = qobject_cast<lists::TZvitShtatPodr*>(w);
+                QVERIFY(window);
+                auto* financing = apptest::Find<QComboBox>(window, QStringLiteral("RxDBComboBox4"));
+                financing->setCurrentIndex(chosen);
+                shown << financing->currentText();
+                click(window, "Button2");
+                const QList<lists::TSummaryRow> rows = window->SummaryRows();
+                QVERIFY(!rows.isEmpty() && rows[0].IsInstitution());
+                rates << rows[0].rates.rescaled(2);
+            }));
+        QCOMPARE(rates.size(), 3);
+        QVERIFY2(rates[1].units > 0 && rates[2].units > 0, qPrintable(shown.join(u',')));
+        QCOMPARE(rates[1].units + rates[2].units, rates[0].units);
+        if (language == QLatin1String("ru"))
+            QVERIFY2(shown[2] != QStringLiteral("госпрозрахунок"), qPrintable(shown[2])); // the interface is Russian
     }
 };
 

@@ -282,12 +282,15 @@ QWidget* TZvitShtatPodr::conditionsPage()
     subButtons->addWidget(resetSub);
     grid->addLayout(subButtons, 2, 4);
     m_financing = list("RxDBComboBox4", {QString(), tr("бюджет"), tr("госпрозрахунок")}, 0);
+    // the staff rows hold the Ukrainian word whatever the interface's language shows
+    m_financing->setItemData(1, QStringLiteral("бюджет"));
+    m_financing->setItemData(2, QStringLiteral("госпрозрахунок"));
     grid->addWidget(new QLabel(tr("Бюджет/госпрозрах.")), 3, 0);
     grid->addWidget(m_financing, 3, 1);
     grid->addWidget(new QLabel(tr("Дата звіту")), 3, 2);
     m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
     grid->addWidget(m_reportDate, 3, 3);
-    connect(m_financing, &QComboBox::currentIndexChanged, this, [this] { m_cond.financing = m_financing->currentText(); });
+    connect(m_financing, &QComboBox::currentIndexChanged, this, [this] { m_cond.financing = m_financing->currentData().toString(); });
     // Ctrl+F1 in the fields opens their pickers
     for (QLineEdit* e : {m_regionEdit, m_groupEdit, m_territoryEdit, m_institutionEdit, m_subdivisionEdit})
         e->installEventFilter(this);
@@ -368,7 +371,7 @@ TPostBookOptions TZvitShtatPodr::PostBookOptions() const
     o.institutionName = m_cond.institutionName;
     o.subdivision = m_cond.subdivision;
     o.prioritet = m_cond.prioritet;
-    o.financing = m_financing->currentText();
+    o.financing = m_financing->currentData().toString();
     o.date = m_reportDate->date();
     if (db::Database* database = mainConnection())
         o.workingDate = GetSystemDate(*database);
@@ -591,7 +594,7 @@ void TZvitShtatPodr::SetInstitution(const TInstitutionKey& key)
         }
     }
     m_cond = TListConditions();
-    m_cond.financing = m_financing->currentText();
+    m_cond.financing = m_financing->currentData().toString();
     m_cond.region = parts[0];
     m_cond.group = parts[1];
     m_cond.territory = parts[2];
@@ -740,7 +743,7 @@ bool TZvitShtatPodr::BuildSummary()
     c.institution = m_cond.institution;
     c.subdivision = m_cond.subdivision;
     c.prioritet = m_cond.prioritet;
-    c.financing = m_financing->currentText();
+    c.financing = m_financing->currentData().toString();
     c.date = m_reportDate->date();
     TWaitForm* wait = TWaitForm::Instance();
     wait->SetProgressCount(1);
@@ -813,7 +816,7 @@ TStaffScheduleConditions TZvitShtatPodr::Conditions() const
     c.allowanceOnRate = m_surchargeMethod->currentIndex() == 1;
     c.salarySummaryOnRate = m_salaryMethod->currentIndex() == 2;
     c.sortType = std::max(0, m_sortType->currentIndex());
-    c.financing = m_financing->currentText();
+    c.financing = m_financing->currentData().toString();
     // the grouping names the kinds of staff; the empty fifth item is no grouping
     const int group = m_groupBy->currentIndex();
     c.groupBy = group >= 0 && group <= 3 ? group : 0;
