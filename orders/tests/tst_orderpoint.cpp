@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
 
 using namespace vc;
 using namespace vc::orders;
@@ -139,6 +141,31 @@ private slots:
         QCOMPARE(picker.Posada, QStringLiteral("сестра медична"));
         QCOMPARE(picker.Pidrozdil, QStringLiteral("Хірургічне відділення"));
         QCOMPARE(picker.Fio, QStringLiteral("Петренко Іван Петрович"));
+    }
+
+    // The sex chosen in the picker filters by the word the cards hold, whatever the interface's
+    // language shows for it.
+    void pickerSexInAnotherLanguage() {
+        struct Shown : QTranslator {
+            QString translate(const char*, const char* source, const char*, int) const override {
+                const QString s = QString::fromUtf8(source);
+                return s == QStringLiteral("жіноча") ? QStringLiteral("женский")
+                       : s == QStringLiteral("чоловіча") ? QStringLiteral("мужской")
+                                                         : QString();
+            }
+        } shown;
+        QCoreApplication::installTranslator(&shown);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&shown); });
+        TFormPersonnelSelect picker(*f.db, f.inst, 2);
+        auto* sex = picker.findChild<QComboBox*>(QStringLiteral("SexBox"));
+        QCOMPARE(sex->itemText(2), QStringLiteral("женский"));
+        sex->setCurrentIndex(2);
+        QList<int> ids;
+        for (const TPersonnelSelectRow& r : picker.Rows())
+            ids << r.Worker;
+        QCOMPARE(ids, (QList<int>{4, 1, 3}));
+        sex->setCurrentIndex(0);
+        QCOMPARE(picker.Rows().size(), 4);
     }
 
     void endingSign_data() {

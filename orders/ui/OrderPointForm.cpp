@@ -113,6 +113,9 @@ TFormPersonnelSelect::TFormPersonnelSelect(db::Database& db, const TInstitutionK
     m_sex = new QComboBox;
     m_sex->setObjectName(QStringLiteral("SexBox"));
     m_sex->addItems({QStringLiteral(" "), tr("чоловіча"), tr("жіноча")});
+    // the cards hold the Ukrainian word whatever the interface's language shows
+    m_sex->setItemData(1, QStringLiteral("чоловіча"));
+    m_sex->setItemData(2, QStringLiteral("жіноча"));
     m_subdivision = new QComboBox;
     m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
     m_subdivision->setEditable(true);
@@ -192,7 +195,7 @@ void TFormPersonnelSelect::Reload() {
     f.BirthTo = m_birthTo->date();
     f.LastName = m_lastName->text();
     f.TabNom = m_tabNom->text();
-    f.Sex = m_sex->currentText().trimmed();
+    f.Sex = m_sex->currentData().toString();
     f.Subdivision = m_subdivision->currentText();
     f.Post = m_post->text();
     m_rows = LoadPersonnelForSelect(m_db, m_institution, f, TPersonnelSort(m_sortColumn), m_descending);
