@@ -23,6 +23,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QHash>
 #include <QSignalBlocker>
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
 #include <QSpinBox>
@@ -83,7 +85,8 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
     setWindowTitle(tr("Реєстр наказів"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_number = new QLineEdit(order.Number());
+    m_shownNumber = order.Number();
+    m_number = new QLineEdit(m_shownNumber);
     m_number->setObjectName(QStringLiteral("NumberEdit"));
     m_number->setMaxLength(20);
     m_date = new TDateEdit;
@@ -119,7 +122,24 @@ bool TFormReg_NakazEd::Save() {
         m_sign->setFocus();
         return false;
     }
-    m_order.SetNumber(m_number->text().trimmed());
+    // The number as shown ("15/к" of a group whose abbreviation brings its own separator) is
+    // kept as it is; a number typed is a whole number, alone or with the group's abbreviation.
+    const QString typed = m_number->text().trimmed();
+    if (typed != m_shownNumber.trimmed()) {
+        static const QRegularExpression leading(QStringLiteral("^(\\d{1,9})(.*)$"));
+        const QRegularExpressionMatch m = leading.match(typed);
+        TOrder probe(m_order);
+        probe.SetNumberId(m.hasMatch() ? m.captured(1).toInt() : 1);
+        const QString composed = probe.Number();
+        if (!m.hasMatch() || (!m.captured(2).trimmed().isEmpty() && typed != composed)) {
+            probe.SetNumberId(std::max(m_order.NumberId(), 1));
+            ShowError(tr("Номер наказу має бути цілим числом, самим або зі скороченням групи наказів, наприклад «%1».")
+                          .arg(probe.Number()));
+            m_number->setFocus();
+            return false;
+        }
+        m_order.SetNumberId(m.captured(1).toInt());
+    }
     m_order.SetOrderDate(m_date->date());
     m_order.SetSigned(m_sign->currentIndex() == 1);
     m_order.SetNote(m_note->text().trimmed());

@@ -27,7 +27,8 @@ class TDateEdit;
 namespace vc::orders {
 
 // "Реєстр наказів": the head of an order. "Зберегти" writes the fields into the order (the
-// caller stores it); an order without items cannot be signed.
+// caller stores it); an order without items cannot be signed; the number is a whole number,
+// alone or followed by the group's abbreviation as the order shows it.
 class TFormReg_NakazEd : public TFParentEd {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
 
 private:
     TOrder& m_order;
+    QString m_shownNumber;
     QLineEdit* m_number;
     TDateEdit* m_date;
     QComboBox* m_sign;

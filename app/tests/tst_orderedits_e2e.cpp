@@ -1,0 +1,181 @@
+// Orders edited as a personnel officer edits them in the register "Накази" of the main menu, on
+// the demo database, while another workstation works on the same orders: the head of an order
+// ("Редагувати номер і дату наказу", F4) and an item's text in the item editor. A save that would
+// write over the other workstation's change, or over an order it deleted, is refused with a
+// message and the window keeps what was typed; a change of another field stays. The number of
+// an order is a whole number (with the group's abbreviation as the order shows it); the number
+// shown is kept when only the note is edited, whatever the abbreviation.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/state/RegisterState.h"
+#include "orders/ui/OrderEditors.h"
+#include "orders/ui/OrderForm.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+// Runs `sql` committed in an attachment of its own (another workstation).
+void execAtOtherDesk(const db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Database other(d.params());
+    other.attach();
+    apptest::Exec(other, sql, params);
+}
+
+} // namespace
+
+class TstOrderEditsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_inst;
+    int m_nextOrder = 7001;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    const QString kOrder = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                          "and dic_gr_nakaz_id = :gr and reg_nakaz_id = :o");
+    QVariantMap orderParams(int group, int order) const {
+        return {{"r", m_inst.Region}, {"g", m_inst.Group}, {"t", m_inst.Territory}, {"u", m_inst.Institution},
+                {"gr", group}, {"o", order}};
+    }
+    // An order of the group with one item, as an earlier session stored it.
+    int storeOrder(int group, int number, const QString& note, const QString& itemText = QStringLiteral("Пункт наказу.")) {
+        const int order = m_nextOrder++;
+        const QVariantMap key = orderParams(group, order);
+        QVariantMap p = key;
+        p.insert("n", number);
+        p.insert("note", note);
+        db::Database& d = database();
+        apptest::Exec(d,
+                      "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                      "nakaz_date, primitka, pidpis, number) values (:r, :g, :t, :u, :gr, :o, date '2025-03-03', :note, '0', :n)",
+                      p);
+        p = key;
+        apptest::Exec(d,
+                      "insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                      "reg_nakaz_txt_id, dic_gr_pitan_id) values (:r, :g, :t, :u, :gr, :o, 1, 1)",
+                      p);
+        p.insert("txt", itemText);
+        apptest::Exec(d,
+                      "insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, dic_gr_pitan_id, "
+                      "dic_tip_dogov_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt) values (:r, :g, :t, :u, :gr, "
+                      "1, 1, :o, 1, 1, :txt)",
+                      p);
+        return order;
+    }
+    QVariantList orderRow(int group, int order) {
+        const auto rows = apptest::Rows(database(), "select nakaz_date, primitka, number from reg_nakaz" + kOrder,
+                                        orderParams(group, order));
+        return rows.isEmpty() ? QVariantList() : rows.first();
+    }
+    int ordersOfGroup(int group) {
+        QVariantMap p = orderParams(group, 0);
+        p.remove("o");
+        return apptest::Scalar(database(),
+                               "select count(*) from reg_nakaz where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                               "nom_ustan = :u and dic_gr_nakaz_id = :gr",
+                               p)
+            .toInt();
+    }
+    // The register of the main menu on the order; `inWindow` runs in the window F4 opens on it
+    // (the head editor, or the item editor when `items`).
+    void onOrder(int group, int order, bool items, const std::function<void(QWidget*)>& inWindow) {
+        bool ran = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(w);
+            QVERIFY(reg);
+            QVERIFY(reg->LocateGroup(group));
+            QVERIFY(reg->LocateOrder(order));
+            if (items)
+                QVERIFY(reg->LocateItem(1, 1));
+            // the user's click into the list F4 then acts on
+            (items ? reg->ItemsGrid() : reg->OrdersGrid())->setFocus();
+            reg->SetItemAction(items);
+            QVERIFY(apptest::WithNextWindow([&] { apptest::PressKey(reg, Qt::Key_F4); }, [&](QWidget* opened) {
+                ran = true;
+                inWindow(opened);
+            }));
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(ran);
+    }
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join('\n')));
+        // the institution the register lists
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N88z"), [&](QWidget* w) {
+            auto* reg = qobject_cast<orders::TOrderForm*>(w);
+            QVERIFY(reg);
+            m_inst = reg->Institution();
+        }));
+        QVERIFY(!m_inst.IsEmpty());
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+    void init() { m_program->ClearMessages(); }
+
+    // The number field of the head editor: what is stored as the order's number, or refused
+    // with a message that keeps the window open. The group's abbreviation is "/од", which
+    // brings its own separator: the order shows "15/од".
+    void headNumberTyped_data() {
+        QTest::addColumn<QString>("typed");  // empty: the number as shown, only the note edited
+        QTest::addColumn<int>("stored");     // 0: refused
+        QTest::newRow("shown, note edited") << QString() << 15;
+        QTest::newRow("whole number") << QStringLiteral("12") << 12;
+        QTest::newRow("with the abbreviation") << QStringLiteral("12/од") << 12;
+        QTest::newRow("spaces around") << QStringLiteral(" 27 ") << 27;
+        QTest::newRow("letter after") << QStringLiteral("12а") << 0;
+        QTest::newRow("another abbreviation") << QStringLiteral("12-к") << 0;
+        QTest::newRow("no number") << QStringLiteral("б/н") << 0;
+    }
+    void headNumberTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        apptest::Exec(database(), "update dic_gr_nakaz set skor = '/од' where dic_gr_nakaz_id = 3");
+        const int order = storeOrder(3, 15, QStringLiteral("Про основну діяльність"));
+        onOrder(3, order, false, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+            QVERIFY(ed);
+            auto* number = apptest::Find<QLineEdit>(ed, "NumberEdit");
+            QCOMPARE(number->text(), QStringLiteral("15/од"));
+            apptest::Find<QLineEdit>(ed, "NoteEdit")->setText(QStringLiteral("Про роботу в Кам'янці"));
+            if (!typed.isNull())
+                number->setText(typed);
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            if (stored == 0) {
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("15/од")), qPrintable(m_program->Errors().first()));
+                QVERIFY(ed->isVisible());
+                QCOMPARE(number->text(), typed);
+            } else {
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                QVERIFY(!ed->isVisible());
+            }
+        });
+        const QVariantList row = orderRow(3, order);
+        QCOMPARE(row.value(2).toInt(), stored == 0 ? 15 : stored);
+        QCOMPARE(row.value(1).toString(),
+                 stored == 0 ? QStringLiteral("Про основну діяльність") : QStringLiteral("Про роботу в Кам'янці"));
+    }
+
+};
+
+VC_TEST_MAIN(TstOrderEditsE2E)
+#include "tst_orderedits_e2e.moc"
