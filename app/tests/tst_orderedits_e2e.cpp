@@ -131,6 +131,61 @@ private slots:
     }
     void init() { m_program->ClearMessages(); }
 
+    // The note edited in the head editor while another workstation changed the same order.
+    void headEditedWhileAnotherWorkstationSaves_data() {
+        QTest::addColumn<QString>("elsewhere");   // what the other workstation ran on the order
+        QTest::addColumn<bool>("refused");        // this save is refused, the other's change stays
+        QTest::newRow("note changed") << QStringLiteral("update reg_nakaz set primitka = 'Змінено в кадровому відділі'") << true;
+        QTest::newRow("order deleted") << QStringLiteral("delete from reg_nakaz") << true;
+        QTest::newRow("date changed") << QStringLiteral("update reg_nakaz set nakaz_date = date '2025-03-05'") << false;
+    }
+    void headEditedWhileAnotherWorkstationSaves() {
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, refused);
+        const QString typed = QStringLiteral("Про відпустку Мар'яни Ґудзь (Кам'янець-Подільський)");
+        const int order = storeOrder(1, 41, QStringLiteral("Про особовий склад"));
+        const QVariantList before = orderRow(1, order);
+        const int orders = ordersOfGroup(1);
+        onOrder(1, order, false, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+            QVERIFY(ed);
+            auto* note = apptest::Find<QLineEdit>(ed, "NoteEdit");
+            note->setText(typed);
+            execAtOtherDesk(database(), elsewhere + kOrder, orderParams(1, order));
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            if (refused) {
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) ||
+                             m_program->Errors().first().contains(QStringLiteral("інший користувач")),
+                         qPrintable(m_program->Errors().first()));
+                // the window stays with what was typed
+                QVERIFY(ed->isVisible());
+                QCOMPARE(note->text(), typed);
+                // a second try is refused the same way, it makes no other order
+                QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY(ed->isVisible());
+                QCOMPARE(m_program->Errors().size(), 2);
+            } else {
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                QVERIFY(!ed->isVisible());
+            }
+        });
+        const QVariantList after = orderRow(1, order);
+        if (elsewhere.startsWith(QStringLiteral("delete"))) {
+            QVERIFY(after.isEmpty());
+            QCOMPARE(ordersOfGroup(1), orders - 1);
+        } else if (refused) {
+            QCOMPARE(after.value(1).toString(), QStringLiteral("Змінено в кадровому відділі"));
+            QCOMPARE(ordersOfGroup(1), orders);
+        } else {
+            // the other workstation's date stays, this one's note is stored as typed
+            QCOMPARE(after.value(0).toDate(), QDate(2025, 3, 5));
+            QCOMPARE(after.value(1).toString(), typed);
+            QCOMPARE(after.value(2).toInt(), before.value(2).toInt());
+            QCOMPARE(ordersOfGroup(1), orders);
+        }
+    }
+
     // The number field of the head editor: what is stored as the order's number, or refused
     // with a message that keeps the window open. The group's abbreviation is "/од", which
     // brings its own separator: the order shows "15/од".

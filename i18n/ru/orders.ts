@@ -712,6 +712,10 @@
         <source>Підписаний наказ не можна вилучити</source>
         <translation>Подписанный приказ нельзя удалить</translation>
     </message>
+    <message>
+        <source>Наказ №%1 не збережено: його вилучив інший користувач.</source>
+        <translation>Приказ №%1 не сохранён: его удалил другой пользователь.</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderChargeSettingForm</name>

@@ -107,7 +107,7 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
     const TDialogButtons buttons = AddDialogButtons(top);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            if (Save())
+            if (Save() && (!m_store || m_store()))
                 accept();
         });
     });
