@@ -230,6 +230,46 @@ private slots:
                  stored == 0 ? QStringLiteral("Про основну діяльність") : QStringLiteral("Про роботу в Кам'янці"));
     }
 
+    // The item editor (F4 on an item): another workstation changed the item's text meanwhile.
+    void itemTextEditedWhileAnotherWorkstationSaves() {
+        const int order = storeOrder(1, 42, QStringLiteral("Про особовий склад"), QStringLiteral("Прийняти Ґудзь Мар'яну."));
+        const QString typed = QStringLiteral("Прийняти Ґудзь Мар'яну Іванівну на посаду медичної сестри.");
+        const QString theirs = QStringLiteral("Прийняти Ґудзь Мар'яну Ігорівну.");
+        QVariantMap p = orderParams(1, order);
+        p.insert("txt", theirs);
+        onOrder(1, order, true, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TOrderItemForm*>(w);
+            QVERIFY(ed);
+            auto* memo = apptest::Find<QPlainTextEdit>(ed, "TextMemo");
+            QCOMPARE(memo->toPlainText(), QStringLiteral("Прийняти Ґудзь Мар'яну."));
+            memo->setPlainText(typed);
+            execAtOtherDesk(database(), "update reg_nakaz_txt_p set txt_punkt = :txt" + kOrder, p);
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інший користувач")), qPrintable(m_program->Errors().first()));
+            QVERIFY(ed->isVisible());
+            QCOMPARE(memo->toPlainText(), typed);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        });
+        m_program->SetAnswerer({});
+        QCOMPARE(apptest::Scalar(database(), "select txt_punkt from reg_nakaz_txt_p" + kOrder, orderParams(1, order)).toString(),
+                 theirs);
+
+        // Unchanged by anyone else, the typed text is stored as typed.
+        m_program->ClearMessages();
+        onOrder(1, order, true, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TOrderItemForm*>(w);
+            QVERIFY(ed);
+            auto* memo = apptest::Find<QPlainTextEdit>(ed, "TextMemo");
+            QCOMPARE(memo->toPlainText(), theirs);
+            memo->setPlainText(typed);
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+            QVERIFY(!ed->isVisible());
+        });
+        QCOMPARE(apptest::Scalar(database(), "select txt_punkt from reg_nakaz_txt_p" + kOrder, orderParams(1, order)).toString(),
+                 typed);
+    }
 };
 
 VC_TEST_MAIN(TstOrderEditsE2E)

@@ -1236,18 +1236,34 @@ bool TOrderItemForm::Save() {
         sql::BindInstitution(p, m_order.Institution());
         p.insert(QStringLiteral("g"), m_order.Registry());
         p.insert(QStringLiteral("o"), m_order.Order());
+        const QString itemCondition = sql::InstitutionCondition() +
+                                      QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
+                                                     "reg_nakaz_txt_p_id = :it");
         for (const Row& r : m_rows) {
             if (r.text == r.storedText && r.basis == r.storedBasis)
                 continue;
             p.insert(QStringLiteral("pa"), r.paragraph);
             p.insert(QStringLiteral("it"), r.item);
+            // The item must still read as it did when this window read it: another
+            // workstation's change is not written over.
+            p.remove(QStringLiteral("txt"));
+            p.remove(QStringLiteral("bas"));
+            sql::Run(q, QStringLiteral("select txt_punkt, txt_pidstava from reg_nakaz_txt_p where ") + itemCondition +
+                            QStringLiteral(" with lock"),
+                     p);
+            const QString point = QString::number(r.paragraph) + QLatin1Char('.') + QString::number(r.item);
+            if (!q.next())
+                throw db::DbError::forUser(TOrderItemForm::tr("Пункт %1 наказу не збережено: його вилучив інший користувач.").arg(point));
+            if (q.asString(QStringLiteral("TXT_PUNKT")) != r.storedText ||
+                q.asString(QStringLiteral("TXT_PIDSTAVA")).trimmed() != r.storedBasis.trimmed())
+                throw db::DbError::forUser(TOrderItemForm::tr("Пункт %1 наказу не збережено: його тим часом змінив інший користувач. "
+                                              "Ваші зміни залишено у вікні; відкрийте наказ знову, щоб побачити чинний текст.")
+                                               .arg(point));
+            q.close();
             p.insert(QStringLiteral("txt"), r.text);
             p.insert(QStringLiteral("bas"), r.basis.isEmpty() ? QVariant() : QVariant(r.basis));
             sql::Run(q,
-                     QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :bas where ") +
-                         sql::InstitutionCondition() +
-                         QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
-                                        "reg_nakaz_txt_p_id = :it"),
+                     QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :bas where ") + itemCondition,
                      p);
         }
         q.close();
@@ -1255,7 +1271,12 @@ bool TOrderItemForm::Save() {
     } catch (const db::DbError& e) {
         if (tr.isActive())
             tr.rollback();
-        sql::ReportNoPermission(e);
+        if (e.hasGds(sql::kNoPermission))
+            sql::ReportNoPermission(e);
+        else if (e.isLockConflict())
+            ShowError(TOrderItemForm::tr("Пункт наказу зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше."));
+        else
+            ShowError(e.text());
         return false;
     }
     for (Row& r : m_rows) {
