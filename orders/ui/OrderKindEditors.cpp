@@ -407,7 +407,7 @@ bool TDicOrderItemForm::Save() {
     row.endText = m_ending->currentData().toInt();
     row.reason = m_reason->currentData().toInt();
     try {
-        if (!kinds::Store(m_db, row, m_new))
+        if (!kinds::Store(m_db, row, m_new, m_new ? nullptr : &m_row))
             return false;
     } catch (const db::DbError& e) {
         ShowError(e.text());
