@@ -1341,6 +1341,13 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TStaffOrder</name>
+    <message>
+        <source>Наказ № %1 не збережено: його вилучив інший користувач.</source>
+        <translation>Приказ № %1 не сохранён: его удалил другой пользователь.</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TStaffOrderForm</name>
     <message>
         <source>Наказ</source>
