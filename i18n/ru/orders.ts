@@ -286,10 +286,6 @@
         <translation>У вас нет прав на изменение этой записи!</translation>
     </message>
     <message>
-        <source>Запис не збережено.</source>
-        <translation>Запись не сохранена.</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -331,6 +327,13 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TDicOrderParagraph</name>
+    <message>
+        <source>Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; відкрийте довідник знову, щоб побачити чинні дані.</source>
+        <translation>Тип приказа не сохранён: его изменил или удалил другой пользователь. Ваши изменения оставлены; откройте справочник снова, чтобы увидеть действующие данные.</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TDicOrderParagraphForm</name>
     <message>
         <source>Запис із вказаною назвою вже присутній у довіднику</source>
@@ -362,6 +365,10 @@
         <translation>Невозможно сохранить!!!
 Вид приказа с таким кодом уже существует. Введите другой код</translation>
     </message>
+    <message>
+        <source>Тип наказу не збережено</source>
+        <translation>Тип приказа не сохранен</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TFormDic_Fields</name>
@@ -390,10 +397,6 @@
     <message>
         <source>Назва</source>
         <translation>Название</translation>
-    </message>
-    <message>
-        <source>Тип наказу не збережено</source>
-        <translation>Тип приказа не сохранен</translation>
     </message>
     <message>
         <source>Записи відсутні!</source>

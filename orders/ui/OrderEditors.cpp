@@ -692,13 +692,9 @@ bool TDicOrderItemsForm::EditKind() {
         TDicOrderParagraph type(m_db);
         if (!type.Load(key[0], key[1]))
             return false;
-        TDicOrderParagraphForm editor(m_db, type, this);
+        TDicOrderParagraphForm editor(m_db, type, this); // stores the type on "Зберегти"
         if (editor.exec() != QDialog::Accepted)
             return false;
-        if (!type.Save()) {
-            ShowError(tr("Запис не збережено."));
-            return false;
-        }
         reload();
         Locate(key[0], key[1], 0);
         return true;

@@ -507,6 +507,11 @@ bool TDicOrderParagraphForm::Save() {
         m_text->setFocus();
         return false;
     }
+    // Stored here, so that a refusal keeps the window open with what was typed.
+    if (!m_paragraph.Save()) {
+        ShowError(m_paragraph.LastError().isEmpty() ? tr("Тип наказу не збережено") : m_paragraph.LastError());
+        return false;
+    }
     return true;
 }
 
