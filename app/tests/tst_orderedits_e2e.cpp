@@ -230,6 +230,39 @@ private slots:
                  stored == 0 ? QStringLiteral("Про основну діяльність") : QStringLiteral("Про роботу в Кам'янці"));
     }
 
+    // The date typed in the head editor: a date is stored, text that is no date is refused with
+    // a message and kept in the field, the order keeping its date.
+    void headDateTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored"); // invalid: refused
+        QTest::newRow("day outside the month") << QStringLiteral("31.02.2025") << QDate();
+        QTest::newRow("month 13") << QStringLiteral("12.13.2025") << QDate();
+        QTest::newRow("leap day of a common year") << QStringLiteral("29.02.2025") << QDate();
+        QTest::newRow("leap day") << QStringLiteral("29.02.2024") << QDate(2024, 2, 29);
+        QTest::newRow("last day") << QStringLiteral("31.03.2025") << QDate(2025, 3, 31);
+    }
+    void headDateTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        const int order = storeOrder(1, 43, QStringLiteral("Про особовий склад"));
+        onOrder(1, order, false, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+            QVERIFY(ed);
+            auto* date = apptest::Find<TDateEdit>(ed, "DateEdit");
+            date->setText(typed);
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            if (!stored.isValid()) {
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                QVERIFY(ed->isVisible());
+                QCOMPARE(date->text(), typed);
+            } else {
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                QVERIFY(!ed->isVisible());
+            }
+        });
+        QCOMPARE(orderRow(1, order).value(0).toDate(), stored.isValid() ? stored : QDate(2025, 3, 3));
+    }
+
     // The item editor (F4 on an item): another workstation changed the item's text meanwhile.
     void itemTextEditedWhileAnotherWorkstationSaves() {
         const int order = storeOrder(1, 42, QStringLiteral("Про особовий склад"), QStringLiteral("Прийняти Ґудзь Мар'яну."));

@@ -222,6 +222,43 @@ private slots:
                  1);
     }
 
+    // The order window refuses a date that is no date ("31.02.2031") with a message, keeping
+    // the window and what was typed; the stored order keeps its date.
+    void orderDateNotADateRefused() {
+        const QString id = QStringLiteral("e2e-wrong-date");
+        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
+                                  "(:id, 'Відпустка', :id, '14-в', '2031-02-01')",
+                      {{"id", id}});
+        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
+                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
+                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+        m_program->ClearMessages();
+        bool edited = false;
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            int at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (reg->Orders()[i].Id == id)
+                    at = i;
+            QVERIFY(at >= 0);
+            reg->Grid()->selectRow(at);
+            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
+                QVERIFY(ed);
+                auto* date = ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"));
+                date->setText(QStringLiteral("31.02.2031"));
+                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                QVERIFY(ed->isVisible());
+                QCOMPARE(date->text(), QStringLiteral("31.02.2031"));
+                edited = true;
+            }}));
+        });
+        QVERIFY(edited);
+        QCOMPARE(apptest::Scalar(database(), "select orderdate from stafforders where id = :id", {{"id", id}}).toDate(),
+                 QDate(2031, 2, 1));
+    }
+
     // A double click edits an order that another workstation changes or deletes while the
     // window is open: "Зберегти" is refused with a message, the window keeps what was typed, and
     // the other workstation's change stays (a deleted order is not written back).

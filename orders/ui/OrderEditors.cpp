@@ -116,6 +116,8 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
 }
 
 bool TFormReg_NakazEd::Save() {
+    if (!AcceptTypedDate(m_date))
+        return false;
     if (m_sign->currentIndex() == 1 && m_order.Empty()) {
         ShowError(tr("Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо"));
         m_sign->setCurrentIndex(0);

@@ -91,6 +91,8 @@ TStaffOrderForm::TStaffOrderForm(TStaffOrder& order, bool isNew, QWidget* parent
 }
 
 bool TStaffOrderForm::Save() {
+    if (!AcceptTypedDate(m_date))
+        return false;
     m_order.Number = m_number->text().trimmed();
     m_order.OrderDate = m_date->date();
     m_order.Name = m_name->text().trimmed();
