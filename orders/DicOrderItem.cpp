@@ -7,7 +7,10 @@
 #include "core/rules/DictionaryCodes.h"
 #include "orders/OrderLinks.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vc::orders {
 
@@ -297,6 +300,8 @@ bool TDicOrderParagraph::Load(int registry, int paragraph) {
             m_storedName = m_name;
             m_storedParagraph = paragraph;
             m_fullname = q.asString(QStringLiteral("NAZVA_2"));
+            m_storedFullName = m_fullname;
+            m_storedParent = m_parent;
             m_new = false;
             m_loaded = true;
         }
@@ -350,6 +355,7 @@ bool TDicOrderParagraph::NameTaken() const {
 }
 
 bool TDicOrderParagraph::Save() {
+    m_lastError.clear();
     if (!CanSave())
         return false;
     if (NameTaken())
@@ -366,11 +372,35 @@ bool TDicOrderParagraph::Save() {
             // A new code: the type and what names it move together (the kinds follow the key).
             const bool moved = m_storedParagraph >= 0 && m_paragraph != m_storedParagraph;
             p.insert(QStringLiteral("old"), moved ? m_storedParagraph : m_paragraph);
+            // Only what this user changed is written, and only while it still holds what was
+            // read: another workstation's change is not written over, nor a type it deleted
+            // brought back; its change of another field stays.
+            QString sets = QStringLiteral("dic_gr_pitan_id = :dic_gr_pitan_id");
+            QString unchanged;
+            if (m_name != m_storedName) {
+                sets += QStringLiteral(", nazva = :nazva");
+                unchanged += QStringLiteral(" and coalesce(nazva, '') = :old_nazva");
+                p.insert(QStringLiteral("old_nazva"), m_storedName);
+            }
+            if (m_fullname != m_storedFullName) {
+                sets += QStringLiteral(", nazva_2 = :nazva_2");
+                unchanged += QStringLiteral(" and coalesce(nazva_2, '') = :old_nazva_2");
+                p.insert(QStringLiteral("old_nazva_2"), m_storedFullName);
+            }
+            if (std::max(m_parent, 0) != m_storedParent) {
+                sets += QStringLiteral(", parent = :parent");
+                unchanged += QStringLiteral(" and coalesce(parent, 0) = :old_parent");
+                p.insert(QStringLiteral("old_parent"), m_storedParent);
+            }
             sql::Run(q,
-                     QStringLiteral("update dic_gr_pitan set dic_gr_pitan_id = :dic_gr_pitan_id, nazva = :nazva, "
-                                    "nazva_2 = :nazva_2, parent = :parent "
-                                    "where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :old"),
+                     QStringLiteral("update dic_gr_pitan set ") + sets +
+                         QStringLiteral(" where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :old") + unchanged,
                      p);
+            if (q.rowsAffected() == 0)
+                throw db::DbError::forUser(QCoreApplication::translate(
+                    "vc::orders::TDicOrderParagraph",
+                    "Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; "
+                    "відкрийте довідник знову, щоб побачити чинні дані."));
             if (moved) {
                 const QVariantMap keys{{QStringLiteral("g"), m_registry},
                                        {QStringLiteral("old"), m_storedParagraph},
@@ -405,8 +435,11 @@ bool TDicOrderParagraph::Save() {
         m_new = false;
         m_storedParagraph = m_paragraph;
         m_storedName = m_name;
+        m_storedFullName = m_fullname;
+        m_storedParent = std::max(m_parent, 0);
         return true;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        m_lastError = e.text();
         return false;
     }
 }

@@ -123,8 +123,12 @@ public:
     // A stored type whose code was changed moves to the new code with everything that names it:
     // its kinds, its sub-types, its ending texts, the order paragraphs and items, the posts and
     // work-book entries.
-    // Refused (false) when NameTaken() or !CanSave().
+    // Refused (false) when NameTaken() or !CanSave(). A stored type is written only while the
+    // texts and the parent this object changed still hold what it read: a type another
+    // workstation changed in the same field, or deleted, is refused (the reason in LastError).
     bool Save();
+    // Why the last Save failed (empty after a success or a refusal by NameTaken or CanSave).
+    QString LastError() const { return m_lastError; }
     void Clear();
 
     int Registry() const { return m_registry; }
@@ -144,7 +148,10 @@ private:
     int m_registry, m_paragraph, m_parent = -1;
     QString m_name, m_fullname;
     QString m_storedName; // nazva as loaded
+    QString m_storedFullName; // nazva_2 as loaded
+    int m_storedParent = 0; // parent as loaded (0: none)
     int m_storedParagraph = -1; // the code as loaded
+    QString m_lastError;
     bool m_new = false, m_loaded = false;
 };
 

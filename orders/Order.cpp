@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "orders/DicOrderItem.h"
@@ -22,6 +23,17 @@ QVariantMap orderParams(const TInstitutionKey& inst, int registry, int order) {
     p.insert(QStringLiteral("g"), registry);
     p.insert(QStringLiteral("o"), order);
     return p;
+}
+
+// The order's row as the stored-row writes name it.
+db::StoredRowKey orderRow(const TInstitutionKey& inst, int registry, int order) {
+    return {QStringLiteral("REG_NAKAZ"),
+            {{QStringLiteral("DIC_OBLAST_ID"), inst.Region},
+             {QStringLiteral("GRUPPA"), inst.Group},
+             {QStringLiteral("TERRITORIY"), inst.Territory},
+             {QStringLiteral("NOM_USTAN"), inst.Institution},
+             {QStringLiteral("DIC_GR_NAKAZ_ID"), registry},
+             {QStringLiteral("REG_NAKAZ_ID"), order}}};
 }
 
 QString orderCondition(const QString& prefix = {}) {
@@ -56,6 +68,7 @@ void TOrder::reset() {
     m_date = {};
     m_signed = false;
     m_note.clear();
+    m_read.clear();
 }
 
 void TOrder::Clear() {
@@ -64,6 +77,7 @@ void TOrder::Clear() {
     m_number.clear();
     m_note.clear();
     m_signed = false;
+    m_read.clear();
 }
 
 void TOrder::SetValues(const TOrder& other) {
@@ -79,6 +93,8 @@ void TOrder::SetValues(const TOrder& other) {
     m_note = other.m_note;
     m_numberId = other.m_numberId;
     m_institution = other.m_institution;
+    m_read = other.m_read;
+    m_storedSigned = other.m_storedSigned;
 }
 
 void TOrder::SetOrder(int order) {
@@ -136,6 +152,8 @@ void TOrder::takeRow(const db::Query& q, const TInstitutionKey& institution, int
     m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
     m_note = q.asString(QStringLiteral("PRIMITKA"));
     m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
+    for (const char* column : {"NAKAZ_DATE", "PRIMITKA", "PIDPIS", "NUMBER"})
+        m_read.insert(QLatin1String(column), q.value(QLatin1String(column)));
     m_institution = institution;
     m_loaded = true;
     if (abbreviation && m_registry != 0) {
@@ -215,14 +233,33 @@ bool TOrder::Save() {
             p.insert(QStringLiteral("note"), m_note);
             p.insert(QStringLiteral("signed"), m_signed ? QStringLiteral("1") : QStringLiteral("0"));
             p.insert(QStringLiteral("num"), m_numberId);
+            const QVariantMap edited{{QStringLiteral("NAKAZ_DATE"), p.value(QStringLiteral("dt"))},
+                                     {QStringLiteral("PRIMITKA"), m_note},
+                                     {QStringLiteral("PIDPIS"), p.value(QStringLiteral("signed"))},
+                                     {QStringLiteral("NUMBER"), m_numberId}};
             if (!m_loaded) {
                 sql::Run(q,
                          QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                         "dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, primitka, pidpis, number) values "
                                         "(:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :g, :o, :dt, :note, :signed, :num)"),
                          p);
+            } else if (m_previousOrder == 0 || m_previousOrder == m_order) {
+                // Only what this user changed since reading the order is written, and only while
+                // the row still holds what was read; another workstation's change of another
+                // field stays, and the links take the date and number as stored.
+                db::UpdateStoredRow(*m_db, tr, orderRow(m_institution, m_registry, m_order), m_read, edited);
+                sql::Run(q, QStringLiteral("select nakaz_date, number from reg_nakaz where ") + orderCondition(), p);
+                if (!q.next())
+                    throw db::DbError::forUser(
+                        QCoreApplication::translate("vc::orders::TOrder", "Наказ №%1 не збережено: його вилучив інший користувач.")
+                            .arg(Number()));
+                m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
+                m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
+                q.close();
+                m_number.clear();
+                statements::RewriteOrderLinks(q, Key(), m_order, m_order, Number(), m_date);
             } else {
-                const int previous = m_previousOrder != 0 ? m_previousOrder : m_order;
+                const int previous = m_previousOrder;
                 m_number.clear();
                 statements::RewriteOrderLinks(q, Key(), previous, m_order, Number(), m_date);
                 p.insert(QStringLiteral("prev"), previous);
@@ -231,11 +268,27 @@ bool TOrder::Save() {
                                         "primitka = :note, number = :num where ") +
                              sql::InstitutionCondition() + QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :prev"),
                          p);
+                if (q.rowsAffected() == 0)
+                    throw db::DbError::forUser(
+                        QCoreApplication::translate("vc::orders::TOrder", "Наказ №%1 не збережено: його вилучив інший користувач.")
+                            .arg(Number()));
             }
+            sql::Run(q, QStringLiteral("select nakaz_date, primitka, pidpis, number from reg_nakaz where ") + orderCondition(), p);
+            QVariantMap stored;
+            if (q.next())
+                for (const char* column : {"NAKAZ_DATE", "PRIMITKA", "PIDPIS", "NUMBER"})
+                    stored.insert(QLatin1String(column), q.value(QLatin1String(column)));
+            q.close();
             tr.commit();
             m_loaded = true;
-            m_storedSigned = m_signed;
             m_previousOrder = 0;
+            m_read = stored;
+            if (!stored.isEmpty()) {
+                // the order as stored, another workstation's changes of the fields not edited here included
+                m_signed = stored.value(QStringLiteral("PIDPIS")).toString().trimmed() == QStringLiteral("1");
+                m_note = stored.value(QStringLiteral("PRIMITKA")).toString();
+            }
+            m_storedSigned = m_signed;
             return true;
         } catch (const db::DbError& e) {
             // A new order whose id another workstation took meanwhile takes the next one.
@@ -254,7 +307,7 @@ bool TOrder::Save() {
             }
             m_lastError = e.text();
             sql::ReportNoPermission(e);
-            m_loaded = false;
+            // A stored order stays the stored order: saving it again updates it, never makes another.
             return false;
         }
     }

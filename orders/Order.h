@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -49,7 +50,10 @@ public:
     bool NewOrder(const TInstitutionKey& institution, int registry);
     // Inserts or updates the order; an update rewrites the number and date copies of every
     // personnel record linked to the order (and moves them with the order when Order was
-    // changed). One transaction; false, with nothing changed, when a statement fails.
+    // changed). One transaction; false, with nothing changed, when a statement fails. An update
+    // writes the fields changed since the order was read only while the row still holds what
+    // was read: an order another workstation changed or deleted meanwhile is refused (the
+    // reason in LastError) and the order keeps the values given, still the stored order.
     bool Save();
     // Deletes the order with all its items: with `full` the records that its items brought about
     // are deleted, otherwise unlinked (with `savelink` keeping the item's number and date as
@@ -115,6 +119,7 @@ private:
     QDate m_date;
     bool m_signed = false;
     bool m_storedSigned = false; // as last loaded or saved
+    QVariantMap m_read;          // NAKAZ_DATE, PRIMITKA, PIDPIS, NUMBER as last read or saved
     QString m_note;
     bool m_loaded = false;
     QString m_lastError;

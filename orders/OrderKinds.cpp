@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
 
@@ -98,7 +99,7 @@ bool Read(db::Database& db, int registry, int paragraph, int item, TDicOrderKind
     return found;
 }
 
-bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew) {
+bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew, const TDicOrderKindRow* asRead) {
     db::Transaction tr(db);
     db::Query q(db, tr);
     tr.start();
@@ -132,7 +133,26 @@ bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew) {
                         {QStringLiteral("pidstava"), nullIfZero(row.reason)},
                         {QStringLiteral("ending"), nullIfZero(row.endText)},
                         {QStringLiteral("ratio"), row.ratio}};
-    if (isNew)
+    if (!isNew && asRead) {
+        const auto values = [&](const TDicOrderKindRow& r) {
+            return QVariantMap{{QStringLiteral("NAZVA"), r.name},
+                               {QStringLiteral("PRIKAZ"), textOrNull(r.text)},
+                               {QStringLiteral("KZOT"), textOrNull(r.kzot)},
+                               {QStringLiteral("VIDOM_ROB"), textOrNull(r.trudText)},
+                               {QStringLiteral("RED_NOV"), textOrNull(r.action)},
+                               {QStringLiteral("FORMS"), textOrNull(r.forms)},
+                               {QStringLiteral("PARAMETERS"), textOrNull(r.parameters)},
+                               {QStringLiteral("TXT_HELP"), textOrNull(r.sample)},
+                               {QStringLiteral("DIC_PIDSTAVA_ID"), nullIfZero(r.reason)},
+                               {QStringLiteral("DIC_TXT_NAKAZ_ID1"), nullIfZero(r.endText)},
+                               {QStringLiteral("RATIO"), r.ratio}};
+        };
+        const db::StoredRowKey key{QStringLiteral("DIC_TIP_DOGOV"),
+                                   {{QStringLiteral("DIC_GR_NAKAZ_ID"), row.registry},
+                                    {QStringLiteral("DIC_GR_PITAN_ID"), row.paragraph},
+                                    {QStringLiteral("DIC_TIP_DOGOV_ID"), item}}};
+        db::UpdateStoredRow(db, tr, key, values(*asRead), values(row));
+    } else if (isNew)
         sql::Run(q,
                  QStringLiteral("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, prikaz, "
                                 "kzot, vidom_rob, red_nov, forms, parameters, txt_help, dic_pidstava_id, dic_txt_nakaz_id1, ratio) "

@@ -40,8 +40,11 @@ QList<TDicOrderKindLine> List(db::Database& db, int group, bool withTypes);
 bool Read(db::Database& db, int registry, int paragraph, int item, TDicOrderKindRow& row);
 // Stores the kind in one transaction. A new kind (asNew, or item <= 0) gets a new dictionary
 // code within its group and type; its key is then written into `row`. False (nothing stored)
-// when no code can be drawn; a database error is raised.
-bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew);
+// when no code can be drawn; a database error is raised. A stored kind given with `asRead` (the
+// kind as read before the edit) is written only in the fields changed since, and only while
+// the row still holds what was read: DbError::forUser when another workstation changed or
+// deleted it meanwhile.
+bool Store(db::Database& db, TDicOrderKindRow& row, bool asNew, const TDicOrderKindRow* asRead = nullptr);
 // The order groups, the types of one group (list name nazva_2), the basis and ending texts.
 TCodeNames Groups(db::Database& db);
 TCodeNames Types(db::Database& db, int group);

@@ -1,8 +1,12 @@
 #include "orders/StaffOrder.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+
+#include <QCoreApplication>
 
 namespace vc::orders {
 
@@ -67,6 +71,27 @@ void TStaffOrder::Save(db::Database& db, const TStaffOrderLink* link) const {
                   {QStringLiteral("u"), link->worker.Institution.Institution},
                   {QStringLiteral("w"), link->worker.Worker},
                   {QStringLiteral("d"), link->dataId}});
+    tr.commit();
+}
+
+void TStaffOrder::Update(db::Database& db, const TStaffOrder& asRead) const {
+    auto values = [](const TStaffOrder& o) {
+        return QVariantMap{{QStringLiteral("NAME"), o.Name},
+                           {QStringLiteral("NUMBER"), o.Number},
+                           {QStringLiteral("ORDERDATE"), o.OrderDate.isValid() ? QVariant(o.OrderDate) : QVariant()}};
+    };
+    db::Transaction tr(db);
+    tr.start();
+    const db::StoredRowKey row{QStringLiteral("STAFFORDERS"), {{QStringLiteral("ID"), Id}}};
+    db::UpdateStoredRow(db, tr, row, values(asRead), values(*this));
+    // nothing changed writes nothing: an order deleted meanwhile is still told
+    db::Query q(db, tr);
+    sql::Run(q, QStringLiteral("select id from stafforders where id = :id"), {{QStringLiteral("id"), Id}});
+    if (!q.next())
+        throw db::DbError::forUser(QCoreApplication::translate("vc::orders::TStaffOrder",
+                                                               "Наказ № %1 не збережено: його вилучив інший користувач.")
+                                       .arg(asRead.Number));
+    q.close();
     tr.commit();
 }
 

@@ -39,6 +39,10 @@ public:
     // Writes the header (inserted or updated by its identifier) and, when given, the link, in one
     // transaction; a database error rolls both back and is raised.
     void Save(db::Database& db, const TStaffOrderLink* link = nullptr) const;
+    // Writes the fields of a stored order that differ from `asRead` (the order as read before the
+    // edit), only while the row still holds what was read: DbError::forUser when another
+    // workstation changed or deleted the order meanwhile.
+    void Update(db::Database& db, const TStaffOrder& asRead) const;
     // Deletes the order with its links in one transaction; a database error is raised.
     static void Delete(db::Database& db, const QString& id);
     // The orders that made a record in the institution, by date and number.

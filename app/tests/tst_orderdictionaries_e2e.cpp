@@ -48,6 +48,13 @@ void typeInto(QWidget* field, const QString& text) {
     }
 }
 
+// Runs `sql` committed in an attachment of its own (another workstation).
+void execTypeElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Database other(d.params());
+    other.attach();
+    apptest::Exec(other, sql, params);
+}
+
 } // namespace
 
 class TstOrderDictionariesE2E : public QObject {
@@ -191,6 +198,76 @@ private slots:
     // that another type of the group has is refused (letter case and blanks aside) and the editor
     // stays open; a text of another group's type, and a stored type's unchanged text, are taken.
     // A stored type's code changed in its editor is stored and shown, a taken one refused.
+    // "Змінити" in "Тип наказу" while another workstation changes or deletes the same type: a
+    // save over its change of the same field, or of a type it deleted, is refused with a message
+    // and the editor keeps what was typed; its change of another field stays beside this one.
+    void orderTypeEditedWhileAnotherWorkstationSaves_data() {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("list name changed") << QStringLiteral("update dic_gr_pitan set nazva_2 = 'Змінено іншим'") << true;
+        QTest::newRow("type deleted") << QStringLiteral("delete from dic_gr_pitan") << true;
+        QTest::newRow("order text changed") << QStringLiteral("update dic_gr_pitan set nazva = 'НАДАТИ ВІДПУСТКУ МАР''ЯНІ:'") << false;
+    }
+    void orderTypeEditedWhileAnotherWorkstationSaves() {
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, refused);
+        const int type = apptest::Scalar(database(), "select max(dic_gr_pitan_id) from dic_gr_pitan where dic_gr_nakaz_id = 2").toInt() + 1;
+        const QVariantMap key{{"t", type}};
+        const QString ofType = QStringLiteral(" where dic_gr_nakaz_id = 2 and dic_gr_pitan_id = :t");
+        apptest::Exec(database(), "insert into dic_gr_pitan (dic_gr_nakaz_id, dic_gr_pitan_id, nazva, nazva_2) values "
+                                  "(2, :t, 'НАДАТИ ВІДПУСТКУ:', 'Відпустки Кам''янець-Подільського')", key);
+        const QString typed = QStringLiteral("Відпустки Ґудзь Мар'яни");
+        QAction* types = menuAction(QStringLiteral("N86z"));
+        QVERIFY(types);
+        bool edited = false;
+        QVERIFY(apptest::WithWindows([types] { types->trigger(); }, {
+            [](QWidget* g) {
+                auto* groups = qobject_cast<orders::TFormDic_Gr_Nakaz*>(g);
+                QVERIFY(groups);
+                QVERIFY(groups->d_s().locate(QStringLiteral("DIC_GR_NAKAZ_ID"), 2));
+                QVERIFY(groups->SelectRecord());
+            },
+            [&](QWidget* t) {
+                auto* list = qobject_cast<orders::TFormDic_Gr_Pitan*>(t);
+                QVERIFY(list);
+                QVERIFY(list->d_s().locate(QStringLiteral("DIC_GR_PITAN_ID"), type));
+                QAction* change = apptest::ReachAction(list, QStringLiteral("EditZ"));
+                QVERIFY(change);
+                QVERIFY(apptest::WithWindows([change] { change->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<orders::TDicOrderParagraphForm*>(e);
+                    QVERIFY(ed);
+                    typeInto(apptest::Find<QLineEdit>(ed, "NameEdit"), typed);
+                    execTypeElsewhere(database(), elsewhere + ofType, key);
+                    m_program->ClearMessages();
+                    apptest::Find<QPushButton>(ed, "bOk")->click();
+                    if (refused) {
+                        QCOMPARE(m_program->Errors().size(), 1);
+                        QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")),
+                                 qPrintable(m_program->Errors().first()));
+                        QVERIFY(ed->isVisible());
+                        QCOMPARE(apptest::Find<QLineEdit>(ed, "NameEdit")->text(), typed);
+                    } else {
+                        QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+                    }
+                    edited = true;
+                }}));
+            }}));
+        QVERIFY(edited);
+        const auto row = apptest::Rows(database(), "select nazva, nazva_2 from dic_gr_pitan" + ofType, key);
+        if (elsewhere.startsWith(QStringLiteral("delete"))) {
+            QVERIFY(row.isEmpty());
+            return;
+        }
+        QCOMPARE(row.size(), 1);
+        if (refused) {
+            QCOMPARE(row[0][1].toString(), QStringLiteral("Змінено іншим"));
+        } else {
+            QCOMPARE(row[0][0].toString(), QStringLiteral("НАДАТИ ВІДПУСТКУ МАР'ЯНІ:"));
+            QCOMPARE(row[0][1].toString(), typed);
+        }
+        apptest::Exec(database(), "delete from dic_gr_pitan" + ofType, key);
+    }
+
     void orderTypeNewAndEditRefuseATakenText() {
         QAction* types = menuAction(QStringLiteral("N86z"));
         QVERIFY(types);

@@ -66,6 +66,13 @@ template <class T> T* find(QWidget* w, const char* name) {
     return c;
 }
 
+// Runs `sql` committed in an attachment of its own (another workstation).
+void execKindElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Database other(d.params());
+    other.attach();
+    apptest::Exec(other, sql, params);
+}
+
 int rowOf(QTableWidget* grid, int group, int type, int kind) {
     for (int i = 0; i < grid->rowCount(); ++i)
         if (grid->item(i, 0)->data(Qt::UserRole).toInt() == group && grid->item(i, 1)->data(Qt::UserRole).toInt() == type &&
@@ -418,6 +425,66 @@ private slots:
         });
         QVERIFY(kindRow(1, 1, copy).isEmpty());
         QCOMPARE(kindRow(1, 1, made).size(), 1);
+    }
+
+    // A kind edited while another workstation changes it: a save over the other's change of the
+    // same field, or over a kind it deleted, is refused with a message and the editor keeps what
+    // was typed; the other's change of another field stays beside this one.
+    void kindEditedWhileAnotherWorkstationSaves_data() {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("article changed") << QStringLiteral("update dic_tip_dogov set kzot = 'ст. 36'") << true;
+        QTest::newRow("kind deleted") << QStringLiteral("delete from dic_tip_dogov") << true;
+        QTest::newRow("sample changed") << QStringLiteral("update dic_tip_dogov set txt_help = 'Зразок для Мар''яни'") << false;
+    }
+    void kindEditedWhileAnotherWorkstationSaves() {
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, refused);
+        const int kind = maxKind(1, 1) + 1;
+        const QVariantMap key{{"k", kind}};
+        const QString ofKind = QStringLiteral(" where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = :k");
+        apptest::Exec(database(),
+                      "insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, kzot, red_nov, forms) "
+                      "values (1, 1, :k, 'Прийняти до Кам''янець-Подільської лікарні', 'ст. 24', '1', 'Посада')",
+                      key);
+        const QString typed = QStringLiteral("п. 5 ст. 36");
+        m_program->ClearMessages();
+        bool edited = false;
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int at = rowOf(grid, 1, 1, kind);
+            QVERIFY(at >= 0);
+            grid->selectRow(at);
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                find<QLineEdit>(ed, "KzotEdit")->setText(typed);
+                execKindElsewhere(database(), elsewhere + ofKind, key);
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                if (refused) {
+                    QCOMPARE(m_program->Errors().size(), 1);
+                    QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")),
+                             qPrintable(m_program->Errors().first()));
+                    QVERIFY(ed->isVisible());
+                    QCOMPARE(find<QLineEdit>(ed, "KzotEdit")->text(), typed);
+                } else {
+                    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                    QVERIFY(!ed->isVisible());
+                }
+                edited = true;
+            }));
+        });
+        QVERIFY(edited);
+        const auto row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + ofKind, key);
+        if (elsewhere.startsWith(QStringLiteral("delete"))) {
+            QVERIFY(row.isEmpty());
+            return;
+        }
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row[0][0].toString(), refused ? QStringLiteral("ст. 36") : typed);
+        if (!refused)
+            QCOMPARE(row[0][1].toString(), QStringLiteral("Зразок для Мар'яни"));
+        apptest::Exec(database(), "delete from dic_tip_dogov" + ofKind, key);
     }
 
     // A type without kinds shows as a row of its own, edited in the type editor; deleting it

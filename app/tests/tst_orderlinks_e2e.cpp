@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QCheckBox>
 #include <QTest>
 
 using namespace vc;
@@ -366,6 +367,54 @@ private slots:
         QVERIFY2(ending.startsWith(QStringLiteral(". Ознайомити ") + surname), qPrintable(ending));
         QVERIFY2(stored.first()[1].toString().endsWith(ending), qPrintable(stored.first()[1].toString()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // The paragraph window of the same surname change: an application date that is no date
+    // ("31.04.2025") is refused on "Зберегти" with a message, the window and the text kept, the
+    // item's application date unchanged.
+    void pointNoticeDateNotADateRefused() {
+        QVariantMap p = params();
+        p.insert("o", order);
+        const int id = apptest::Scalar(database(), "select max(reg_kadr_prizv_id) from reg_kadr_prizv where dic_oblast_id = :r and "
+                                                   "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                                   "reg_nakaz_id = :o", p)
+                           .toInt();
+        QVERIFY2(id > 0, "the surname change of surnameOrderPointEdited");
+        const auto noticeDates = [&] {
+            QVariantMap q = institution();
+            q.insert("o", order);
+            return apptest::Rows(database(),
+                                 "select zayava_date from reg_nakaz_txt_p where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                 "and nom_ustan = :u and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o order by reg_nakaz_txt_id, "
+                                 "reg_nakaz_txt_p_id",
+                                 q);
+        };
+        const auto before = noticeDates();
+        m_program->ClearMessages();
+        bool refused = false;
+        withHistory([&](TFormWorkHistory* history) {
+            history->Pages()->setCurrentIndex(1);
+            TFormReg_Kadr_Prizv* list = history->SurnameTab();
+            QTRY_VERIFY(list->d_s().isOpen());
+            QVERIFY(list->d_s().locate({QStringLiteral("REG_KADR_PRIZV_ID")}, {id}));
+            QAction* view = apptest::ReachAction(list, QStringLiteral("Button5Z"));
+            QVERIFY(view);
+            QVERIFY(WithModalChain([view] { view->trigger(); }, {[&](QWidget* w) {
+                auto* point = qobject_cast<orders::TFormNakaz_Kadr_Punkt*>(w);
+                QVERIFY(point);
+                QTest::mouseClick(point->findChild<QPushButton*>(QStringLiteral("EditModeButton")), Qt::LeftButton);
+                point->findChild<QCheckBox*>(QStringLiteral("ReasonStdCheck"))->setChecked(true);
+                auto* date = point->findChild<TDateEdit*>(QStringLiteral("NoticeDateEdit"));
+                date->setText(QStringLiteral("31.04.2025"));
+                QTest::mouseClick(point->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                QVERIFY(point->isVisible());
+                QCOMPARE(date->text(), QStringLiteral("31.04.2025"));
+                refused = true;
+            }}));
+        });
+        QVERIFY(refused);
+        QCOMPARE(noticeDates(), before);
     }
 };
 

@@ -30,6 +30,12 @@ using namespace vc;
 
 namespace {
 
+// Runs `sql` committed in an attachment of its own (another workstation).
+void execStaffOrderElsewhere(const db::Database& d, const QString& sql, const QVariantMap& params) {
+    db::Database other(d.params());
+    other.attach();
+    apptest::Exec(other, sql, params);
+}
 
 } // namespace
 
@@ -214,6 +220,101 @@ private slots:
                                  p)
                      .toInt(),
                  1);
+    }
+
+    // The order window refuses a date that is no date ("31.02.2031") with a message, keeping
+    // the window and what was typed; the stored order keeps its date.
+    void orderDateNotADateRefused() {
+        const QString id = QStringLiteral("e2e-wrong-date");
+        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
+                                  "(:id, 'Відпустка', :id, '14-в', '2031-02-01')",
+                      {{"id", id}});
+        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
+                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
+                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+        m_program->ClearMessages();
+        bool edited = false;
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            int at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (reg->Orders()[i].Id == id)
+                    at = i;
+            QVERIFY(at >= 0);
+            reg->Grid()->selectRow(at);
+            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
+                QVERIFY(ed);
+                auto* date = ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"));
+                date->setText(QStringLiteral("31.02.2031"));
+                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                QVERIFY(ed->isVisible());
+                QCOMPARE(date->text(), QStringLiteral("31.02.2031"));
+                edited = true;
+            }}));
+        });
+        QVERIFY(edited);
+        QCOMPARE(apptest::Scalar(database(), "select orderdate from stafforders where id = :id", {{"id", id}}).toDate(),
+                 QDate(2031, 2, 1));
+    }
+
+    // A double click edits an order that another workstation changes or deletes while the
+    // window is open: "Зберегти" is refused with a message, the window keeps what was typed, and
+    // the other workstation's change stays (a deleted order is not written back).
+    void orderEditedWhileAnotherWorkstationSaves_data() {
+        QTest::addColumn<QStringList>("elsewhere");
+        QTest::addColumn<QString>("storedName"); // empty: no order left
+        QTest::newRow("description changed") << QStringList{QStringLiteral("update stafforders set name = 'Змінено іншим' where id = :id")}
+                                             << QStringLiteral("Змінено іншим");
+        QTest::newRow("order deleted") << QStringList{QStringLiteral("delete from stafforderdepends where orderid = :id"),
+                                                      QStringLiteral("delete from stafforders where id = :id")}
+                                       << QString();
+    }
+    void orderEditedWhileAnotherWorkstationSaves() {
+        QFETCH(QStringList, elsewhere);
+        QFETCH(QString, storedName);
+        const QString id = QStringLiteral("e2e-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString typed = QStringLiteral("Відпустка Мар'яни Ґудзь");
+        apptest::Exec(database(), "insert into stafforders (id, name, templateid, number, orderdate) values "
+                                  "(:id, 'Відпустка', :id, '12-в', '2031-02-01')",
+                      {{"id", id}});
+        apptest::Exec(database(), "insert into stafforderdepends (orderid, tablecode, regionid, groupid, territoryid, "
+                                  "institutionid, workerid, dataid) values (:id, 2, :r, :g, :t, :u, :w, 1)",
+                      {{"id", id}, {"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                       {"u", W.Institution.Institution}, {"w", W.Worker}});
+        m_program->ClearMessages();
+        bool edited = false;
+        withRegister([&](orders::TStaffOrdersForm* reg) {
+            int at = -1;
+            for (int i = 0; i < reg->Orders().size(); ++i)
+                if (reg->Orders()[i].Id == id)
+                    at = i;
+            QVERIFY(at >= 0);
+            reg->Grid()->selectRow(at);
+            QVERIFY(apptest::WithWindows([reg, at] { emit reg->Grid()->cellDoubleClicked(at, 0); }, {[&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TStaffOrderForm*>(w);
+                QVERIFY(ed);
+                auto* name = ed->findChild<QLineEdit*>(QStringLiteral("NameEdit"));
+                name->setText(typed);
+                for (const QString& sql : elsewhere)
+                    execStaffOrderElsewhere(database(), sql, {{"id", id}});
+                QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().contains(QStringLiteral("інш")), qPrintable(m_program->Errors().first()));
+                QVERIFY(ed->isVisible());
+                QCOMPARE(name->text(), typed);
+                edited = true;
+            }}));
+        });
+        QVERIFY(edited);
+        const auto rows = apptest::Rows(database(), "select name from stafforders where id = :id", {{"id", id}});
+        if (storedName.isEmpty()) {
+            QVERIFY(rows.isEmpty());
+        } else {
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0][0].toString(), storedName);
+        }
     }
 };
 

@@ -286,10 +286,6 @@
         <translation>У вас нет прав на изменение этой записи!</translation>
     </message>
     <message>
-        <source>Запис не збережено.</source>
-        <translation>Запись не сохранена.</translation>
-    </message>
-    <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
     </message>
@@ -331,6 +327,13 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TDicOrderParagraph</name>
+    <message>
+        <source>Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; відкрийте довідник знову, щоб побачити чинні дані.</source>
+        <translation>Тип приказа не сохранён: его изменил или удалил другой пользователь. Ваши изменения оставлены; откройте справочник снова, чтобы увидеть действующие данные.</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TDicOrderParagraphForm</name>
     <message>
         <source>Запис із вказаною назвою вже присутній у довіднику</source>
@@ -362,6 +365,10 @@
         <translation>Невозможно сохранить!!!
 Вид приказа с таким кодом уже существует. Введите другой код</translation>
     </message>
+    <message>
+        <source>Тип наказу не збережено</source>
+        <translation>Тип приказа не сохранен</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TFormDic_Fields</name>
@@ -390,10 +397,6 @@
     <message>
         <source>Назва</source>
         <translation>Название</translation>
-    </message>
-    <message>
-        <source>Тип наказу не збережено</source>
-        <translation>Тип приказа не сохранен</translation>
     </message>
     <message>
         <source>Записи відсутні!</source>
@@ -689,6 +692,10 @@
         <source>Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо</source>
         <translation>Приказ, который вы редактируете, ничего не содержит, поэтому подписать его невозможно</translation>
     </message>
+    <message>
+        <source>Номер наказу має бути цілим числом, самим або зі скороченням групи наказів, наприклад «%1».</source>
+        <translation>Номер приказа должен быть целым числом, самим по себе или с сокращением группы приказов, например «%1».</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrder</name>
@@ -707,6 +714,10 @@
     <message>
         <source>Підписаний наказ не можна вилучити</source>
         <translation>Подписанный приказ нельзя удалить</translation>
+    </message>
+    <message>
+        <source>Наказ №%1 не збережено: його вилучив інший користувач.</source>
+        <translation>Приказ №%1 не сохранён: его удалил другой пользователь.</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1225,18 @@
         <source>, без змін посадового окладу.</source>
         <translation>, без изменений должностного оклада.</translation>
     </message>
+    <message>
+        <source>Пункт %1 наказу не збережено: його вилучив інший користувач.</source>
+        <translation>Пункт %1 приказа не сохранён: его удалил другой пользователь.</translation>
+    </message>
+    <message>
+        <source>Пункт %1 наказу не збережено: його тим часом змінив інший користувач. Ваші зміни залишено у вікні; відкрийте наказ знову, щоб побачити чинний текст.</source>
+        <translation>Пункт %1 приказа не сохранён: его тем временем изменил другой пользователь. Ваши изменения оставлены в окне; откройте приказ снова, чтобы увидеть действующий текст.</translation>
+    </message>
+    <message>
+        <source>Пункт наказу зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.</source>
+        <translation>Пункт приказа сейчас изменяет другой пользователь. Ваши изменения не сохранены: попробуйте сохранить ещё раз позже.</translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderText</name>
@@ -1318,6 +1341,13 @@
     <message>
         <source>Записи відсутні!</source>
         <translation>Записи отсутствуют!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::orders::TStaffOrder</name>
+    <message>
+        <source>Наказ № %1 не збережено: його вилучив інший користувач.</source>
+        <translation>Приказ № %1 не сохранён: его удалил другой пользователь.</translation>
     </message>
 </context>
 <context>

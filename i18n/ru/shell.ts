@@ -1453,6 +1453,10 @@
         <source>Вибір дати</source>
         <translation>Выбор даты</translation>
     </message>
+    <message>
+        <source>Некоректна дата</source>
+        <translation>Некорректная дата</translation>
+    </message>
 </context>
 <context>
     <name>vc::TDialogButtons</name>

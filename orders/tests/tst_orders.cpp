@@ -283,6 +283,45 @@ private slots:
         QVERIFY(!TOrderItemUtil::ExistsOrder(*f.db, f.inst, 1, order.Order(), item.Paragraph(), item.Item() + 1));
     }
 
+    // Two workstations edit the head of one order. A change of a field the other did not change
+    // is stored beside the other's; a change over the other's change of the same field, or of an
+    // order the other deleted, is refused with a message, and the order stays the stored one:
+    // saving it again is refused again and never makes a second order.
+    void twoWorkstationsSaveOneOrderHead() {
+        const TOrder made = newOrder(1, QDate(2024, 9, 2));
+        db::Database otherDb(f.schema->params());
+        otherDb.attach();
+        TOrder mine(*f.db, f.inst), theirs(otherDb, f.inst);
+        QVERIFY(mine.Load(1, made.Order()) && theirs.Load(1, made.Order()));
+        theirs.SetNote(QStringLiteral("Про прийом Мар'яни Ґудзь"));
+        QVERIFY(theirs.Save());
+        mine.SetOrderDate(QDate(2024, 9, 3));
+        QVERIFY2(mine.Save(), qPrintable(mine.LastError()));
+        const QVariantMap key{{"o", made.Order()}};
+        QCOMPARE(f.scalar("select primitka from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", key).toString(),
+                 QStringLiteral("Про прийом Мар'яни Ґудзь"));
+        QCOMPARE(f.scalar("select nakaz_date from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", key).toDate(),
+                 QDate(2024, 9, 3));
+        QCOMPARE(mine.Note(), QStringLiteral("Про прийом Мар'яни Ґудзь"));
+
+        theirs.SetNote(QStringLiteral("Друга редакція"));
+        QVERIFY(theirs.Save());
+        const int orders = f.scalar("select count(*) from reg_nakaz").toInt();
+        mine.SetNote(QStringLiteral("Моя редакція"));
+        QVERIFY(!mine.Save());
+        QVERIFY2(mine.LastError().contains(QStringLiteral("іншим користувачем")), qPrintable(mine.LastError()));
+        QVERIFY(mine.Loaded());
+        QVERIFY(!mine.Save());
+        QCOMPARE(f.scalar("select primitka from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", key).toString(),
+                 QStringLiteral("Друга редакція"));
+        QCOMPARE(f.scalar("select count(*) from reg_nakaz").toInt(), orders);
+
+        QVERIFY(theirs.Delete(false, false));
+        QVERIFY(!mine.Save());
+        QVERIFY2(mine.LastError().contains(QStringLiteral("інш")), qPrintable(mine.LastError()));
+        QCOMPARE(f.scalar("select count(*) from reg_nakaz").toInt(), orders - 1);
+    }
+
     // Another workstation's save of the same item number waits to be finished; the second save
     // then takes the next number. Both succeed.
     void twoWorkstationsAddAnItemToOneOrder() {

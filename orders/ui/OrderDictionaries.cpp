@@ -376,13 +376,9 @@ void TFormDic_Gr_Pitan::AddFilterConditions(TFilterStatement& st) const {
 
 // The type editor over a new type; stored, the lists are filled again and stand on it.
 bool TFormDic_Gr_Pitan::editAndStore(db::Database& database, TDicOrderParagraph& type) {
-    TDicOrderParagraphForm editor(database, type, this);
+    TDicOrderParagraphForm editor(database, type, this); // stores the type on "Зберегти"
     if (editor.exec() != QDialog::Accepted)
         return false;
-    if (!type.Save()) {
-        ShowError(tr("Тип наказу не збережено"));
-        return false;
-    }
     fillTypeBox();
     fillNameBox();
     reopenOn(type.Paragraph());
@@ -435,13 +431,9 @@ bool TFormDic_Gr_Pitan::EditRecord() {
     if (!type.Load(group, code) || !EditRecordWithRights(ds, Def().codeField))
         return false;
     ds.cancel(); // the type is stored through its own object
-    TDicOrderParagraphForm editor(ds.database(), type, this);
+    TDicOrderParagraphForm editor(ds.database(), type, this); // stores the type on "Зберегти"
     if (editor.exec() != QDialog::Accepted)
         return false;
-    if (!type.Save()) {
-        ShowError(tr("Тип наказу не збережено"));
-        return false;
-    }
     reopenOn(type.Paragraph());
     return true;
 }

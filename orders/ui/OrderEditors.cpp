@@ -23,6 +23,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QHash>
 #include <QSignalBlocker>
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
 #include <QSpinBox>
@@ -83,7 +85,8 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
     setWindowTitle(tr("Реєстр наказів"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_number = new QLineEdit(order.Number());
+    m_shownNumber = order.Number();
+    m_number = new QLineEdit(m_shownNumber);
     m_number->setObjectName(QStringLiteral("NumberEdit"));
     m_number->setMaxLength(20);
     m_date = new TDateEdit;
@@ -104,7 +107,7 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
     const TDialogButtons buttons = AddDialogButtons(top);
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            if (Save())
+            if (Save() && (!m_store || m_store()))
                 accept();
         });
     });
@@ -113,13 +116,32 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
 }
 
 bool TFormReg_NakazEd::Save() {
+    if (!AcceptTypedDate(m_date))
+        return false;
     if (m_sign->currentIndex() == 1 && m_order.Empty()) {
         ShowError(tr("Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо"));
         m_sign->setCurrentIndex(0);
         m_sign->setFocus();
         return false;
     }
-    m_order.SetNumber(m_number->text().trimmed());
+    // The number as shown ("15/к" of a group whose abbreviation brings its own separator) is
+    // kept as it is; a number typed is a whole number, alone or with the group's abbreviation.
+    const QString typed = m_number->text().trimmed();
+    if (typed != m_shownNumber.trimmed()) {
+        static const QRegularExpression leading(QStringLiteral("^(\\d{1,9})(.*)$"));
+        const QRegularExpressionMatch m = leading.match(typed);
+        TOrder probe(m_order);
+        probe.SetNumberId(m.hasMatch() ? m.captured(1).toInt() : 1);
+        const QString composed = probe.Number();
+        if (!m.hasMatch() || (!m.captured(2).trimmed().isEmpty() && typed != composed)) {
+            probe.SetNumberId(std::max(m_order.NumberId(), 1));
+            ShowError(tr("Номер наказу має бути цілим числом, самим або зі скороченням групи наказів, наприклад «%1».")
+                          .arg(probe.Number()));
+            m_number->setFocus();
+            return false;
+        }
+        m_order.SetNumberId(m.captured(1).toInt());
+    }
     m_order.SetOrderDate(m_date->date());
     m_order.SetSigned(m_sign->currentIndex() == 1);
     m_order.SetNote(m_note->text().trimmed());
@@ -672,13 +694,9 @@ bool TDicOrderItemsForm::EditKind() {
         TDicOrderParagraph type(m_db);
         if (!type.Load(key[0], key[1]))
             return false;
-        TDicOrderParagraphForm editor(m_db, type, this);
+        TDicOrderParagraphForm editor(m_db, type, this); // stores the type on "Зберегти"
         if (editor.exec() != QDialog::Accepted)
             return false;
-        if (!type.Save()) {
-            ShowError(tr("Запис не збережено."));
-            return false;
-        }
         reload();
         Locate(key[0], key[1], 0);
         return true;
@@ -1216,18 +1234,34 @@ bool TOrderItemForm::Save() {
         sql::BindInstitution(p, m_order.Institution());
         p.insert(QStringLiteral("g"), m_order.Registry());
         p.insert(QStringLiteral("o"), m_order.Order());
+        const QString itemCondition = sql::InstitutionCondition() +
+                                      QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
+                                                     "reg_nakaz_txt_p_id = :it");
         for (const Row& r : m_rows) {
             if (r.text == r.storedText && r.basis == r.storedBasis)
                 continue;
             p.insert(QStringLiteral("pa"), r.paragraph);
             p.insert(QStringLiteral("it"), r.item);
+            // The item must still read as it did when this window read it: another
+            // workstation's change is not written over.
+            p.remove(QStringLiteral("txt"));
+            p.remove(QStringLiteral("bas"));
+            sql::Run(q, QStringLiteral("select txt_punkt, txt_pidstava from reg_nakaz_txt_p where ") + itemCondition +
+                            QStringLiteral(" with lock"),
+                     p);
+            const QString point = QString::number(r.paragraph) + QLatin1Char('.') + QString::number(r.item);
+            if (!q.next())
+                throw db::DbError::forUser(TOrderItemForm::tr("Пункт %1 наказу не збережено: його вилучив інший користувач.").arg(point));
+            if (q.asString(QStringLiteral("TXT_PUNKT")) != r.storedText ||
+                q.asString(QStringLiteral("TXT_PIDSTAVA")).trimmed() != r.storedBasis.trimmed())
+                throw db::DbError::forUser(TOrderItemForm::tr("Пункт %1 наказу не збережено: його тим часом змінив інший користувач. "
+                                              "Ваші зміни залишено у вікні; відкрийте наказ знову, щоб побачити чинний текст.")
+                                               .arg(point));
+            q.close();
             p.insert(QStringLiteral("txt"), r.text);
             p.insert(QStringLiteral("bas"), r.basis.isEmpty() ? QVariant() : QVariant(r.basis));
             sql::Run(q,
-                     QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :bas where ") +
-                         sql::InstitutionCondition() +
-                         QStringLiteral(" and dic_gr_nakaz_id = :g and reg_nakaz_id = :o and reg_nakaz_txt_id = :pa and "
-                                        "reg_nakaz_txt_p_id = :it"),
+                     QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :bas where ") + itemCondition,
                      p);
         }
         q.close();
@@ -1235,7 +1269,12 @@ bool TOrderItemForm::Save() {
     } catch (const db::DbError& e) {
         if (tr.isActive())
             tr.rollback();
-        sql::ReportNoPermission(e);
+        if (e.hasGds(sql::kNoPermission))
+            sql::ReportNoPermission(e);
+        else if (e.isLockConflict())
+            ShowError(TOrderItemForm::tr("Пункт наказу зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше."));
+        else
+            ShowError(e.text());
         return false;
     }
     for (Row& r : m_rows) {

@@ -9,6 +9,8 @@
 #include "orders/OrderLists.h"
 #include "shell/forms/FormBases.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,16 +28,21 @@ class TDateEdit;
 
 namespace vc::orders {
 
-// "Реєстр наказів": the head of an order. "Зберегти" writes the fields into the order (the
-// caller stores it); an order without items cannot be signed.
+// "Реєстр наказів": the head of an order. "Зберегти" writes the fields into the order and
+// then runs the caller's store, if one is set: a store that fails (it tells the user why) keeps
+// the window open with what was typed. An order without items cannot be signed; the number is
+// a whole number, alone or followed by the group's abbreviation as the order shows it.
 class TFormReg_NakazEd : public TFParentEd {
     Q_OBJECT
 public:
     explicit TFormReg_NakazEd(TOrder& order, QWidget* parent = nullptr);
     bool Save() override;
+    void SetStore(std::function<bool()> store) { m_store = std::move(store); }
 
 private:
     TOrder& m_order;
+    std::function<bool()> m_store;
+    QString m_shownNumber;
     QLineEdit* m_number;
     TDateEdit* m_date;
     QComboBox* m_sign;

@@ -590,6 +590,15 @@ bool TOrderForm::loadCurrentOrder() {
     return m_orderPtr->Load(m_institution, group, order);
 }
 
+// Stores the order the head editor wrote; a failure is told and the editor stays open.
+bool TOrderForm::storeOrder() {
+    if (m_orderPtr->Save())
+        return true;
+    if (!m_orderPtr->LastError().isEmpty())
+        ShowError(m_orderPtr->LastError());
+    return false;
+}
+
 void TOrderForm::NewOrder() {
     const int group = CurrentGroup();
     if (group <= 0)
@@ -601,16 +610,12 @@ void TOrderForm::NewOrder() {
         return;
     m_orderPtr->SetOrderDate(GetSystemDate(m_db));
     TFormReg_NakazEd editor(*m_orderPtr, this);
+    editor.SetStore([this] { return storeOrder(); });
     if (editor.exec() != QDialog::Accepted) {
         if (had)
             m_orderPtr->Load(m_institution, group, previous);
         else
             m_orderPtr->Clear();
-        return;
-    }
-    if (!m_orderPtr->Save()) {
-        if (!m_orderPtr->LastError().isEmpty())
-            ShowError(m_orderPtr->LastError());
         return;
     }
     const int made = m_orderPtr->Order();
@@ -674,11 +679,8 @@ void TOrderForm::EditCommand() {
         return;
     }
     TFormReg_NakazEd editor(*m_orderPtr, this);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    if (!m_orderPtr->Save()) {
-        if (!m_orderPtr->LastError().isEmpty())
-            ShowError(m_orderPtr->LastError());
+    editor.SetStore([this] { return storeOrder(); });
+    if (editor.exec() != QDialog::Accepted) {
         m_orderPtr->Load(m_institution, CurrentGroup(), CurrentOrder());
         return;
     }

@@ -99,6 +99,7 @@ private:
     void groupChanged();
     void orderChanged();
     bool loadCurrentOrder();
+    bool storeOrder();
     void autoFilter();
     TOrderListFilter orderFilter() const;
     bool itemMatches(const QString& paragraphName, const QString& text) const;

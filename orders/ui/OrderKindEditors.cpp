@@ -407,7 +407,7 @@ bool TDicOrderItemForm::Save() {
     row.endText = m_ending->currentData().toInt();
     row.reason = m_reason->currentData().toInt();
     try {
-        if (!kinds::Store(m_db, row, m_new))
+        if (!kinds::Store(m_db, row, m_new, m_new ? nullptr : &m_row))
             return false;
     } catch (const db::DbError& e) {
         ShowError(e.text());
@@ -505,6 +505,11 @@ bool TDicOrderParagraphForm::Save() {
         m_paragraph.SetParagraph(previous);
         ShowError(tr("Запис із вказаною назвою вже присутній у довіднику"));
         m_text->setFocus();
+        return false;
+    }
+    // Stored here, so that a refusal keeps the window open with what was typed.
+    if (!m_paragraph.Save()) {
+        ShowError(m_paragraph.LastError().isEmpty() ? tr("Тип наказу не збережено") : m_paragraph.LastError());
         return false;
     }
     return true;

@@ -79,8 +79,9 @@ private:
     QPushButton* m_ok;
 };
 
-// "Тип наказу": a type's code, its text in orders and its list name, and its parent type. OK
-// means the values were written into the type (the caller stores it).
+// "Тип наказу": a type's code, its text in orders and its list name, and its parent type.
+// "Зберегти" writes the values into the type and stores it; a refusal is told and keeps the
+// window open with what was typed.
 class TDicOrderParagraphForm : public TFParentEd {
     Q_OBJECT
 public:

@@ -647,6 +647,8 @@ void TFormNakaz_Kadr_Punkt::AddWorkerPhrase() {
 bool TFormNakaz_Kadr_Punkt::Save() {
     if (m_item.OrderObject().Signed())
         return false;
+    if (!AcceptTypedDate(m_noticeDate))
+        return false;
     m_item.SetEndingText(JoinEnding(sign(), m_ending->toPlainText()));
     m_item.SetReasonTextValue(m_basis->toPlainText());
     m_item.SetNoticeDate(m_noticeDate->date());

@@ -79,8 +79,11 @@ TStaffOrderForm::TStaffOrderForm(TStaffOrder& order, bool isNew, QWidget* parent
     buttons.ok->setObjectName(QStringLiteral("bOk"));
     connect(buttons.ok, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
-            if (Save())
-                accept();
+            if (!Save())
+                return;
+            if (m_store)
+                m_store();
+            accept();
         });
     });
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,14 +91,17 @@ TStaffOrderForm::TStaffOrderForm(TStaffOrder& order, bool isNew, QWidget* parent
 }
 
 bool TStaffOrderForm::Save() {
+    if (!AcceptTypedDate(m_date))
+        return false;
     m_order.Number = m_number->text().trimmed();
     m_order.OrderDate = m_date->date();
     m_order.Name = m_name->text().trimmed();
     return true;
 }
 
-bool TStaffOrderForm::OrderEdit(TStaffOrder& order, bool isNew, QWidget* parent) {
+bool TStaffOrderForm::OrderEdit(TStaffOrder& order, bool isNew, QWidget* parent, const std::function<void()>& store) {
     TStaffOrderForm window(order, isNew, parent);
+    window.m_store = store;
     return window.exec() == QDialog::Accepted;
 }
 
@@ -197,11 +203,9 @@ bool TStaffOrdersForm::EditOrder() {
     if (!TStaffOrder::Load(m_db, row->Id, order))
         return false;
     const TStaffOrder before = order;
-    if (!TStaffOrderForm::OrderEdit(order, false, this))
+    // Only what was changed is written, and not over another workstation's change.
+    if (!TStaffOrderForm::OrderEdit(order, false, this, [&] { order.Update(m_db, before); }))
         return false;
-    // Only a changed order is written.
-    if (order.Number != before.Number || order.OrderDate != before.OrderDate || order.Name != before.Name)
-        order.Save(m_db);
     Reload();
     locate(order.Id);
     return true;

@@ -30,7 +30,9 @@ class TStaffOrderForm : public TFParentEd {
 public:
     TStaffOrderForm(TStaffOrder& order, bool isNew, QWidget* parent = nullptr);
     // Shows the window; true when "Зберегти" wrote the fields into the order.
-    static bool OrderEdit(TStaffOrder& order, bool isNew, QWidget* parent);
+    // `store`, when given, stores the order once "Зберегти" has written the fields into it; a
+    // store that fails (raising) is told and keeps the window open with what was typed.
+    static bool OrderEdit(TStaffOrder& order, bool isNew, QWidget* parent, const std::function<void()>& store = {});
     bool Save() override;
 
 private:
@@ -39,6 +41,7 @@ private:
     TDateEdit* m_date;
     QLineEdit* m_name;
     QComboBox* m_template;
+    std::function<void()> m_store;
 };
 
 class TStaffOrdersForm : public TFParent {

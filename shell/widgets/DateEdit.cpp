@@ -1,10 +1,12 @@
 #include "shell/widgets/DateEdit.h"
+#include "core/hooks/MessageDialog.h"
 
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/WorkingDate.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -147,6 +149,15 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent* e) {
         return;
     }
     QLineEdit::inputMethodEvent(e);
+}
+
+bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
+    if (!edit || !edit->isWrong())
+        return true;
+    const QString text = QCoreApplication::translate("vc::TDateEdit", "Некоректна дата");
+    ShowError(caption.isEmpty() ? text : text + QStringLiteral(" \"") + caption + QStringLiteral("\""));
+    edit->setFocus();
+    return false;
 }
 
 } // namespace vc
