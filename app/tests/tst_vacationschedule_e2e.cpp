@@ -68,7 +68,7 @@ void storePlanOnOtherWorkstation(const QStringList& statements, const QVariantMa
     tr.commit();
 }
 
-QVariantMap keyParams(const TInstitutionKey& k) {
+QVariantMap scheduleKeyParams(const TInstitutionKey& k) {
     return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
             {QStringLiteral("u"), k.Institution}};
 }
@@ -145,7 +145,7 @@ private slots:
                                         "and exists (select 1 from reg_kadr_pd p where p.dic_oblast_id = r.dic_oblast_id "
                                         "and p.gruppa = r.gruppa and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan "
                                         "and p.reg_kadr_pd_id = r.reg_kadr_pd_id and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8))"),
-                                    keyParams(inst))
+                                    scheduleKeyParams(inst))
                         .toInt();
                 QVERIFY(workerRows > 0);
                 QCOMPARE(workerRows, posts);
@@ -193,7 +193,7 @@ private slots:
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QCOMPARE(schedules(), before + 1);
-        QVariantMap p = keyParams(inst);
+        QVariantMap p = scheduleKeyParams(inst);
         p.insert(QStringLiteral("id"), savedId);
         QCOMPARE(apptest::Scalar(databaseVacationscheduleE2e(),
                                  QStringLiteral("select count(*) from reg_vacation_details where dic_oblast_id = :r and gruppa = :g "
@@ -350,7 +350,7 @@ private slots:
             reg->InstitutionTree()->setCurrentIndex(model->FindInstitution(last));
             QCOMPARE(reg->Institution(), last);
             QCOMPARE(reg->ScheduleIds(), idsWhere(QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                                  keyParams(last)));
+                                                  scheduleKeyParams(last)));
             QVERIFY(reg->SubdivisionFilter()->isEnabled());
             // the list, the first institution chosen there; back to the tree on it
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionList")));
@@ -359,7 +359,7 @@ private slots:
             reg->InstitutionList()->selectRow(0);
             QCOMPARE(reg->Institution(), first);
             QCOMPARE(reg->ScheduleIds(), idsWhere(QStringLiteral("dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                                  keyParams(first)));
+                                                  scheduleKeyParams(first)));
             QVERIFY(apptest::TriggerAction(reg, QStringLiteral("acInstitutionTree")));
             QVERIFY(reg->InstitutionTree()->isVisible());
             QCOMPARE(ustan::TUstanTreeModel::KeyOf(reg->InstitutionTree()->currentIndex()), first);
@@ -381,7 +381,7 @@ private slots:
             QCOMPARE(reg->InstitutionList()->item(reg->InstitutionList()->currentRow(), 6)->text(),
                      apptest::Scalar(databaseVacationscheduleE2e(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
                                                                 "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                     keyParams(last))
+                                     scheduleKeyParams(last))
                          .toString());
             reg->ChooseInstitution(first);
         });
@@ -416,7 +416,7 @@ private slots:
             }
             SavePlan(db, h, rows);
         }
-        QVariantMap p = keyParams(inst);
+        QVariantMap p = scheduleKeyParams(inst);
         p.insert(QStringLiteral("id"), h.id);
         const QList<QVariantList> perMonth = apptest::Rows(
             db, QStringLiteral("select extract(month from date_from), count(distinct reg_kadr_pd_id), count(*) from reg_vacation_details "
@@ -451,7 +451,7 @@ private slots:
             apptest::Exec(databaseVacationscheduleE2e(), QStringLiteral("update reg_ustan set nam_nach_kadr = :n where dic_oblast_id = :r and gruppa = :g "
                                                      "and territoriy = :t and nom_ustan = :u"),
                           [&] {
-                              QVariantMap q = keyParams(inst);
+                              QVariantMap q = scheduleKeyParams(inst);
                               q.insert(QStringLiteral("n"), QStringLiteral("Кам'янська Мар'яна Петрівна"));
                               return q;
                           }());
@@ -565,7 +565,7 @@ private slots:
         const QList<QVariantList> subs = apptest::Rows(
             databaseVacationscheduleE2e(), QStringLiteral("select dic_podrazd_id, nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
                                        "and territoriy = :t and nom_ustan = :u order by prioritet"),
-            keyParams(first));
+            scheduleKeyParams(first));
         QVERIFY(!subs.isEmpty());
         QList<int> made;
         {
@@ -828,7 +828,7 @@ private slots:
                     auto* details = qobject_cast<TFVacationScheduleDetails*>(d);
                     QVERIFY(details);
                     QVERIFY(!details->IsNewSchedule());
-                    QVariantMap key = keyParams(inst);
+                    QVariantMap key = scheduleKeyParams(inst);
                     key.insert(QStringLiteral("id"), savedId);
                     storePlanOnOtherWorkstation(c.elsewhere, key);
                     int planned = 0;
@@ -851,7 +851,7 @@ private slots:
                 }));
             });
             QVERIFY2(ran, qPrintable(m_program->LastFailure()));
-            QVariantMap key = keyParams(inst);
+            QVariantMap key = scheduleKeyParams(inst);
             key.insert(QStringLiteral("id"), savedId);
             const QList<QVariantList> header =
                 apptest::Rows(databaseVacationscheduleE2e(), QStringLiteral("select rs_fio from reg_vacation") + where, key);

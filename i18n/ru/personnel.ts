@@ -4810,10 +4810,6 @@
         <source>Esc</source>
         <translation>Esc</translation>
     </message>
-    <message>
-        <source>Некоректна дата</source>
-        <translation>Некорректная дата</translation>
-    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PD</name>
@@ -5277,10 +5273,6 @@
     <message>
         <source>Доступ обмежено</source>
         <translation>Доступ ограничен</translation>
-    </message>
-    <message>
-        <source>Некоректна дата</source>
-        <translation>Некорректная дата</translation>
     </message>
     <message>
         <source>Базовий рівень освіти - &quot;</source>
@@ -5869,10 +5861,6 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Некоректна дата</source>
-        <translation>Некорректная дата</translation>
-    </message>
-    <message>
         <source>Не заповнений номер наказу.<byte value="xd"/>
 Продовжити? </source>
         <translation>Не заполнен номер приказа.<byte value="xd"/>
@@ -6065,10 +6053,6 @@
 при додаванні тексту шаблону?</source>
         <translation>Удалять существующие значения в полях &quot;Сведения о работе&quot; и &quot;Статья КЗоТ&quot;<byte value="xd"/>
 при добавлении текста шаблона?</translation>
-    </message>
-    <message>
-        <source>Некоректна дата</source>
-        <translation>Некорректная дата</translation>
     </message>
     <message>
         <source>Дата менша за<byte value="xd"/>

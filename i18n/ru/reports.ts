@@ -749,10 +749,6 @@
         <translation>Дата отчёта</translation>
     </message>
     <message>
-        <source>Некоректна дата &quot;%1&quot;: %2</source>
-        <translation>Некорректная дата &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
     </message>

@@ -2146,10 +2146,6 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Продолжительность: %1   Праздники: %2   Всего дней: %3</translation>
     </message>
     <message>
-        <source>Некоректна дата</source>
-        <translation>Некорректная дата</translation>
-    </message>
-    <message>
         <source>Не вдалося перевірити відпустку. Запис не збережено.</source>
         <translation>Не удалось проверить отпуск. Запись не сохранена.</translation>
     </message>

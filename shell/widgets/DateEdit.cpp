@@ -155,7 +155,11 @@ bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
     if (!edit || !edit->isWrong())
         return true;
     const QString text = QCoreApplication::translate("vc::TDateEdit", "Некоректна дата");
-    ShowError(caption.isEmpty() ? text : text + QStringLiteral(" \"") + caption + QStringLiteral("\""));
+    QString name = caption.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1); // a label's colon is not the field's name
+    ShowError(name.isEmpty() ? text
+                             : text + QStringLiteral(" \"") + name + QStringLiteral("\": ") + edit->text().trimmed());
     edit->setFocus();
     return false;
 }

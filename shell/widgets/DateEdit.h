@@ -59,8 +59,8 @@ private:
 
 // The check a window runs on "Зберегти" before it takes a typed date: a field holding text that
 // is no date ("31.02.2025", "12.13.2024") is refused with the error "Некоректна дата" (followed
-// by the field's caption when one is given) and gets the focus, its text kept; false then. An
-// empty field or a date passes.
+// by the field's caption and the text typed when a caption is given, a label's colon left out)
+// and gets the focus, its text kept; false then. An empty field or a date passes.
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption = QString());
 
 } // namespace vc

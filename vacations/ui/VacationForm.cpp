@@ -442,11 +442,8 @@ QWidget* TVacationForm::focusTarget(const QString& name) const {
 
 bool TVacationForm::Save() {
     for (TDateEdit* e : {m_periodFrom, m_periodTo, m_from, m_to, m_recallFrom, m_recallTo, m_orderDate}) {
-        if (!e->isEmpty() && !e->date().isValid()) {
-            ShowError(tr("Некоректна дата"));
-            e->setFocus();
+        if (!AcceptTypedDate(e))
             return false;
-        }
     }
     pull();
     // what was typed is kept; only the rest and the end follow the days granted

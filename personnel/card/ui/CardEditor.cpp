@@ -553,9 +553,8 @@ bool TFormReg_Kadr_PDEd::ValidateCard() {
                 firstWrong = d;
             continue;
         }
-        ShowError(tr("Некоректна дата"));
-        d->setFocus();
-        return false;
+        if (!AcceptTypedDate(d))
+            return false;
     }
     const TCardCheck check = personnel::ValidateCard(m_db, state);
     // the steps that correct the row (the post's id put back, the series of an ID card, the staff type)

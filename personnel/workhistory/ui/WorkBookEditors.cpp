@@ -810,11 +810,8 @@ void TFormReg_Kadr_TrudEd::toRecord() {
 
 bool TFormReg_Kadr_TrudEd::Save() {
     for (TDateEdit* d : {m_dateFrom, m_dateTo, m_orderDate})
-        if (d->isWrong()) {
-            ShowError(tr("Некоректна дата"));
-            d->setFocus();
+        if (!AcceptTypedDate(d))
             return false;
-        }
     toRecord();
     if (BirthDate.isValid())
         for (TDateEdit* d : {m_dateFrom, m_orderDate, m_dateTo})

@@ -463,11 +463,8 @@ TFormReg_Kadr_ExperienceEd::TFormReg_Kadr_ExperienceEd(TExperienceSource src, TE
 }
 
 bool TFormReg_Kadr_ExperienceEd::Save() {
-    if (m_date->isWrong()) {
-        ShowError(tr("Некоректна дата"));
-        m_date->setFocus();
+    if (!AcceptTypedDate(m_date))
         return false;
-    }
     TExperience r = m_rec;
     r.date = m_date->date();
     r.specialityName = m_speciality->text().trimmed();
@@ -1062,11 +1059,8 @@ void TFormReg_Kadr_PrizvEd::SetEditorHook(std::function<void(TFormReg_Kadr_Prizv
 }
 
 bool TFormReg_Kadr_PrizvEd::Save() {
-    if (m_date->isWrong()) {
-        ShowError(tr("Некоректна дата"));
-        m_date->setFocus();
+    if (!AcceptTypedDate(m_date))
         return false;
-    }
     const QString number = m_number->text().trimmed();
     const QDate date = m_date->date();
     if (date.isValid() && number.isEmpty()) {

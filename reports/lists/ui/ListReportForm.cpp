@@ -508,7 +508,7 @@ bool TListReportForm::Build()
         return false;
     }
     // a typed date that is no date is never taken for an empty one
-    if (!m_dateCaption.isEmpty() && !dateWellFormed(m_reportDate, m_dateCaption))
+    if (!m_dateCaption.isEmpty() && !AcceptTypedDate(m_reportDate, m_dateCaption))
         return false;
     if ((m_kind == TListKind::AgeDistribution || m_kind == TListKind::WorkingPensioners) &&
         !m_reportDate->date().isValid()) {

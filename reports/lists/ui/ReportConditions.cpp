@@ -183,7 +183,7 @@ bool TReportConditionsForm::conditionsGiven()
         chooseInstitution();
         return false;
     }
-    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+    if (!AcceptTypedDate(m_reportDate, tr("Дата звіту")))
         return false;
     if (!m_reportDate->date().isValid()) {
         m_reportDate->setFocus();
@@ -193,22 +193,10 @@ bool TReportConditionsForm::conditionsGiven()
     return true;
 }
 
-bool TReportConditionsForm::dateWellFormed(TDateEdit* edit, const QString& caption)
-{
-    if (!edit || !edit->isWrong())
-        return true;
-    QString name = caption.trimmed();
-    if (name.endsWith(u':'))
-        name.chop(1); // a label's colon is not the field's name
-    edit->setFocus();
-    ShowError(tr("Некоректна дата \"%1\": %2").arg(name, edit->text().trimmed()));
-    return false;
-}
-
 bool TReportConditionsForm::periodGiven(TDateEdit* from, const QString& fromCaption, TDateEdit* to,
                                         const QString& toCaption)
 {
-    if (!dateWellFormed(from, fromCaption) || !dateWellFormed(to, toCaption))
+    if (!AcceptTypedDate(from, fromCaption) || !AcceptTypedDate(to, toCaption))
         return false;
     if (from && to && !CheckDatesOrder(fromCaption, toCaption, from->date(), to->date())) {
         from->setFocus();

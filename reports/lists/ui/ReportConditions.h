@@ -46,10 +46,6 @@ protected:
     // The warnings "Необхідно вибрати установу!" (the institution picker then opens) and
     // "Необхідно вказати дату звіту!"; false after one.
     bool conditionsGiven();
-    // A date field holding text that is no date (a day outside its month, a thirteenth month):
-    // the error "Некоректна дата "<caption>": <text>" with the focus on the field, and false.
-    // An empty field passes.
-    bool dateWellFormed(TDateEdit* edit, const QString& caption);
     // A period of two date fields: both well-formed and the end, when given, not before the
     // start (the error of CheckDatesOrder, the focus on the start); false after a message.
     bool periodGiven(TDateEdit* from, const QString& fromCaption, TDateEdit* to, const QString& toCaption);

@@ -719,7 +719,7 @@ void TZvitShtatPodr::showResultTab(QWidget* tab)
 
 bool TZvitShtatPodr::dateGiven()
 {
-    if (!dateWellFormed(m_reportDate, tr("Дата звіту")))
+    if (!AcceptTypedDate(m_reportDate, tr("Дата звіту")))
         return false;
     if (m_reportDate->date().isValid())
         return true;
