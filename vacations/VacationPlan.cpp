@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 
 #include <QCoreApplication>
@@ -452,28 +453,22 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
         QVariantMap p = instParams(h.institution);
         const bool isNew = h.id <= 0;
         // the stored schedule must still be the one this workstation read: every store of the
-        // header moves its P_DATE
-        const auto stamp = [&]() -> std::optional<QDateTime> {
-            db::Query s(db, tr);
-            QVariantMap key = instParams(h.institution);
-            key.insert(QStringLiteral("id"), h.id);
-            s.setSql(QStringLiteral("select p_date from reg_vacation where dic_oblast_id = :r and gruppa = :g and territoriy = :t"
-                                    " and nom_ustan = :u and reg_vacation_id = :id"));
-            for (auto it = key.cbegin(); it != key.cend(); ++it)
-                s.setParam(it.key(), it.value());
-            s.execute();
-            std::optional<QDateTime> out;
-            if (s.next())
-                out = s.value(0).toDateTime();
-            s.close();
-            return out;
+        // header moves its P_DATE; the header stays locked until the store ends
+        const auto stamp = [&] {
+            const db::StoredRowKey stored{QStringLiteral("REG_VACATION"),
+                                          {{QStringLiteral("DIC_OBLAST_ID"), h.institution.Region},
+                                           {QStringLiteral("GRUPPA"), h.institution.Group},
+                                           {QStringLiteral("TERRITORIY"), h.institution.Territory},
+                                           {QStringLiteral("NOM_USTAN"), h.institution.Institution},
+                                           {QStringLiteral("REG_VACATION_ID"), h.id}}};
+            return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
         };
         if (!isNew) {
-            const std::optional<QDateTime> now = stamp();
+            const std::optional<QVariant> now = stamp();
             if (!now)
                 throw db::DbError::forUser(QCoreApplication::translate(
                     "VacationPlan", "Графік відпусток не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-            if (*now != h.changedAt)
+            if (!db::SameStoredValue(*now, h.changedAt.isValid() ? QVariant(h.changedAt) : QVariant()))
                 throw db::DbError::forUser(QCoreApplication::translate(
                     "VacationPlan", "Графік відпусток не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
                                     "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
@@ -575,7 +570,7 @@ void SavePlan(db::Database& db, TVacationPlanHeader& header, QList<TVacationPlan
             }
             r.changed = false;
         }
-        h.changedAt = stamp().value_or(QDateTime());
+        h.changedAt = stamp().value_or(QVariant()).toDateTime();
         tr.commit();
     } catch (...) {
         if (tr.isActive())

@@ -180,17 +180,18 @@ void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
                                    .arg(StoredRowName(row)));
 }
 
-bool LockStoredRow(Database& database, Transaction& tr, const StoredRowKey& row) {
+std::optional<QVariant> LockStoredValue(Database& database, Transaction& tr, const StoredRowKey& row, const QString& column) {
     QVariantMap params;
     const QString where = storedKeyCondition(row, &params);
     tr.startIfNeeded();
     Query q(database, tr);
-    q.prepare(QStringLiteral("select 1 from %1 where %2 with lock").arg(row.table, where));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
+    q.prepare(QStringLiteral("select %1 from %2 where %3 with lock").arg(column.isEmpty() ? QStringLiteral("1") : quotedColumn(column), row.table, where));
+    q.setParams(params);
     try {
         q.execute();
-        const bool found = q.next();
+        std::optional<QVariant> found;
+        if (q.next())
+            found = q.value(0);
         q.close();
         return found;
     } catch (const DbError& e) {
@@ -198,6 +199,10 @@ bool LockStoredRow(Database& database, Transaction& tr, const StoredRowKey& row)
             throw lockedMessage(row, e);
         throw;
     }
+}
+
+bool LockStoredRow(Database& database, Transaction& tr, const StoredRowKey& row) {
+    return LockStoredValue(database, tr, row, QString()).has_value();
 }
 
 } // namespace vc::db

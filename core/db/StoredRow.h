@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 namespace vc::db {
 
@@ -34,6 +35,11 @@ void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
 // workstation deciding on the same row waits for this transaction's end or is refused. False when
 // there is no such row; DbError::forUser when another transaction holds it.
 bool LockStoredRow(Database& database, Transaction& tr, const StoredRowKey& row);
+
+// Locks the row in `tr` as LockStoredRow does and reads its `column`: a stamp a whole document
+// moves on every store (its P_DATE), compared by the caller with the value read when the edit
+// began. Nothing when there is no such row; DbError::forUser when another transaction holds it.
+std::optional<QVariant> LockStoredValue(Database& database, Transaction& tr, const StoredRowKey& row, const QString& column);
 
 // Whether two values read from or written to a column are the same value (a NUMERIC read against
 // the number typed, a date against a date-time at midnight, an empty text against null).

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "vacations/VacationCalendar.h"
 
@@ -525,26 +526,22 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
     tr.start();
     try {
         // the stored schedule must still be the one this workstation read: every store of the
-        // header moves its P_DATE
-        const auto stamp = [&]() -> std::optional<QDateTime> {
-            db::Query s(db, tr);
-            s.setSql(QStringLiteral("select p_date from reg_schedule where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
-                                    " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan and reg_schedule_id = :p_id"));
-            bindInstitution(s, header.Institution);
-            s.setParam(QStringLiteral("p_id"), header.Id);
-            s.execute();
-            std::optional<QDateTime> out;
-            if (s.next())
-                out = s.value(0).toDateTime();
-            s.close();
-            return out;
+        // header moves its P_DATE; the header stays locked until the store ends
+        const auto stamp = [&] {
+            const db::StoredRowKey stored{QStringLiteral("REG_SCHEDULE"),
+                                          {{QStringLiteral("DIC_OBLAST_ID"), header.Institution.Region},
+                                           {QStringLiteral("GRUPPA"), header.Institution.Group},
+                                           {QStringLiteral("TERRITORIY"), header.Institution.Territory},
+                                           {QStringLiteral("NOM_USTAN"), header.Institution.Institution},
+                                           {QStringLiteral("REG_SCHEDULE_ID"), header.Id}}};
+            return db::LockStoredValue(db, tr, stored, QStringLiteral("P_DATE"));
         };
         if (!month.IsNew()) {
-            const std::optional<QDateTime> now = stamp();
+            const std::optional<QVariant> now = stamp();
             if (!now)
                 throw db::DbError::forUser(QCoreApplication::translate(
                     "ScheduleStore", "Графік роботи не збережено: його вилучив інший користувач. Ваші зміни залишено у вікні."));
-            if (*now != header.ChangedAt)
+            if (!db::SameStoredValue(*now, header.ChangedAt.isValid() ? QVariant(header.ChangedAt) : QVariant()))
                 throw db::DbError::forUser(QCoreApplication::translate(
                     "ScheduleStore", "Графік роботи не збережено: після того, як ви його відкрили, його змінив і зберіг інший "
                                      "користувач. Ваші зміни залишено у вікні; відкрийте графік знову, щоб побачити чинні дані."));
@@ -623,7 +620,7 @@ void TScheduleStore::Save(db::Database& db, TScheduleHeader& header, TScheduleMo
                 ins.execute();
             }
         }
-        const QDateTime changedAt = stamp().value_or(QDateTime());
+        const QDateTime changedAt = stamp().value_or(QVariant()).toDateTime();
         tr.commit();
         header.ChangedAt = changedAt;
     } catch (...) {
