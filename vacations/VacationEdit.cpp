@@ -23,6 +23,13 @@ QVariant editDateParam(const QDate& d) { return d.isValid() ? QVariant(d) : QVar
 const char* kEditWorker = " dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and territoriy = :territoriy"
                       " and nom_ustan = :nom_ustan and reg_kadr_pd_id = :reg_kadr_pd_id ";
 
+// The values of kEditWorker and of one record's ":id".
+QVariantMap editRecordParams(const TWorkerKey& worker, int id) {
+    return {{QStringLiteral("dic_oblast_id"), worker.Institution.Region}, {QStringLiteral("gruppa"), worker.Institution.Group},
+            {QStringLiteral("territoriy"), worker.Institution.Territory}, {QStringLiteral("nom_ustan"), worker.Institution.Institution},
+            {QStringLiteral("reg_kadr_pd_id"), worker.Worker},           {QStringLiteral("id"), id}};
+}
+
 // One read of a check: the first row's first column, the statement's values bound. Errors raise.
 std::optional<QVariant> firstOf(db::Database& db, db::Transaction& tr, const QString& sql, const TVacationRow& row,
                               QVariantMap params) {
@@ -658,12 +665,7 @@ QVariantMap ReadStoredVacation(db::Database& db, const TWorkerKey& worker, int i
     db::Query q(db, tr);
     q.setSql(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from reg_kadr_vidp where") +
              QLatin1String(kEditWorker) + QStringLiteral(" and reg_kadr_vidp_id = :id"));
-    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
-    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
-    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
-    q.setParam(QStringLiteral("id"), id);
+    q.setParams(editRecordParams(worker, id));
     q.execute();
     QVariantMap out;
     if (q.next())
@@ -683,12 +685,7 @@ void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {
     db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
              QStringLiteral(" and reg_kadr_vidp_id = :id"));
-    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
-    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
-    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
-    q.setParam(QStringLiteral("id"), id);
+    q.setParams(editRecordParams(worker, id));
     q.execute();
     recountAfterSave(db, tr, worker, groups);
     tr.commit();
@@ -746,12 +743,7 @@ bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int 
     q.setSql(QStringLiteral("update reg_kadr_vidp set reg_key_rabota_id = :post where") + QLatin1String(kEditWorker) +
              QStringLiteral(" and reg_kadr_vidp_id = :id"));
     q.setParam(QStringLiteral("post"), postId > 0 ? QVariant(postId) : QVariant());
-    q.setParam(QStringLiteral("dic_oblast_id"), worker.Institution.Region);
-    q.setParam(QStringLiteral("gruppa"), worker.Institution.Group);
-    q.setParam(QStringLiteral("territoriy"), worker.Institution.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), worker.Institution.Institution);
-    q.setParam(QStringLiteral("reg_kadr_pd_id"), worker.Worker);
-    q.setParam(QStringLiteral("id"), id);
+    q.setParams(editRecordParams(worker, id));
     q.execute();
     const bool found = q.rowsAffected() > 0;
     tr.commit();
