@@ -135,7 +135,7 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
     tr.startIfNeeded();
     // The columns' types: a BLOB or a time of day is written without a condition (the engine
     // compares neither cheaply nor exactly).
-    QList<bool> comparable;
+    QList<bool> comparable, text;
     {
         QStringList cols;
         for (const QString& c : changed)
@@ -146,6 +146,7 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
             const FieldType t = types.field(i).type;
             comparable << (t != FieldType::Blob && t != FieldType::TextBlob && t != FieldType::Time &&
                            t != FieldType::Timestamp);
+            text << (t == FieldType::Char || t == FieldType::VarChar);
         }
     }
     QVariantMap params;
@@ -156,8 +157,13 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
         sets << quotedColumn(c) + QStringLiteral(" = :N_") + c;
         params.insert(QStringLiteral("N_") + c, edited.value(c));
         if (original.contains(c) && comparable.value(i)) {
-            where += QStringLiteral(" and %1 is not distinct from :O_%2").arg(quotedColumn(c), c);
-            params.insert(QStringLiteral("O_") + c, original.value(c));
+            if (text.value(i) && storedIsEmpty(original.value(c))) {
+                // an empty text read is the same as null, as SameStoredValue holds
+                where += QStringLiteral(" and coalesce(%1, '') = ''").arg(quotedColumn(c));
+            } else {
+                where += QStringLiteral(" and %1 is not distinct from :O_%2").arg(quotedColumn(c), c);
+                params.insert(QStringLiteral("O_") + c, original.value(c));
+            }
         }
     }
     const quint64 n = runStored(database, tr, row,

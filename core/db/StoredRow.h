@@ -22,7 +22,8 @@ struct StoredRowKey {
 
 // Updates the columns of `edited` (upper-case names) whose values differ from `original` (the row
 // as read when the edit began), on the condition that each of them still holds its value of
-// `original`. Columns missing from `original` are written without a condition. Key columns are
+// `original` (an empty text read holds for a null or blank one stored, as SameStoredValue takes
+// them). Columns missing from `original` are written without a condition. Key columns are
 // never set. Nothing to change: nothing is written. Raises DbError::forUser when the row was
 // changed or deleted meanwhile or is locked by another transaction.
 void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original,
