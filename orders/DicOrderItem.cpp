@@ -4,13 +4,12 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/db/StoredRow.h"
 #include "core/rules/DictionaryCodes.h"
 #include "orders/OrderLinks.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace vc::orders {
 
@@ -301,7 +300,7 @@ bool TDicOrderParagraph::Load(int registry, int paragraph) {
             m_storedParagraph = paragraph;
             m_fullname = q.asString(QStringLiteral("NAZVA_2"));
             m_storedFullName = m_fullname;
-            m_storedParent = m_parent;
+            m_storedParent = q.value(QStringLiteral("PARENT"));
             m_new = false;
             m_loaded = true;
         }
@@ -375,32 +374,26 @@ bool TDicOrderParagraph::Save() {
             // Only what this user changed is written, and only while it still holds what was
             // read: another workstation's change is not written over, nor a type it deleted
             // brought back; its change of another field stays.
-            QString sets = QStringLiteral("dic_gr_pitan_id = :dic_gr_pitan_id");
-            QString unchanged;
-            if (m_name != m_storedName) {
-                sets += QStringLiteral(", nazva = :nazva");
-                unchanged += QStringLiteral(" and coalesce(nazva, '') = :old_nazva");
-                p.insert(QStringLiteral("old_nazva"), m_storedName);
-            }
-            if (m_fullname != m_storedFullName) {
-                sets += QStringLiteral(", nazva_2 = :nazva_2");
-                unchanged += QStringLiteral(" and coalesce(nazva_2, '') = :old_nazva_2");
-                p.insert(QStringLiteral("old_nazva_2"), m_storedFullName);
-            }
-            if (std::max(m_parent, 0) != m_storedParent) {
-                sets += QStringLiteral(", parent = :parent");
-                unchanged += QStringLiteral(" and coalesce(parent, 0) = :old_parent");
-                p.insert(QStringLiteral("old_parent"), m_storedParent);
-            }
-            sql::Run(q,
-                     QStringLiteral("update dic_gr_pitan set ") + sets +
-                         QStringLiteral(" where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :old") + unchanged,
-                     p);
-            if (q.rowsAffected() == 0)
+            const db::StoredRowKey stored{QStringLiteral("DIC_GR_PITAN"),
+                                          {{QStringLiteral("DIC_GR_NAKAZ_ID"), m_registry},
+                                           {QStringLiteral("DIC_GR_PITAN_ID"), moved ? m_storedParagraph : m_paragraph}}};
+            if (!db::LockStoredRow(*m_db, tr, stored))
                 throw db::DbError::forUser(QCoreApplication::translate(
                     "vc::orders::TDicOrderParagraph",
                     "Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; "
                     "відкрийте довідник знову, щоб побачити чинні дані."));
+            db::UpdateStoredRow(*m_db, tr, stored,
+                                {{QStringLiteral("NAZVA"), m_storedName},
+                                 {QStringLiteral("NAZVA_2"), m_storedFullName},
+                                 {QStringLiteral("PARENT"), m_storedParent}},
+                                {{QStringLiteral("NAZVA"), m_name},
+                                 {QStringLiteral("NAZVA_2"), m_fullname},
+                                 {QStringLiteral("PARENT"), p.value(QStringLiteral("parent"))}});
+            if (moved)
+                sql::Run(q,
+                         QStringLiteral("update dic_gr_pitan set dic_gr_pitan_id = :dic_gr_pitan_id "
+                                        "where dic_gr_nakaz_id = :dic_gr_nakaz_id and dic_gr_pitan_id = :old"),
+                         p);
             if (moved) {
                 const QVariantMap keys{{QStringLiteral("g"), m_registry},
                                        {QStringLiteral("old"), m_storedParagraph},
@@ -436,7 +429,7 @@ bool TDicOrderParagraph::Save() {
         m_storedParagraph = m_paragraph;
         m_storedName = m_name;
         m_storedFullName = m_fullname;
-        m_storedParent = std::max(m_parent, 0);
+        m_storedParent = p.value(QStringLiteral("parent"));
         return true;
     } catch (const db::DbError& e) {
         m_lastError = e.text();

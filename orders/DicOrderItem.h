@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace vc::db {
 class Database;
@@ -149,7 +150,7 @@ private:
     QString m_name, m_fullname;
     QString m_storedName; // nazva as loaded
     QString m_storedFullName; // nazva_2 as loaded
-    int m_storedParent = 0; // parent as loaded (0: none)
+    QVariant m_storedParent; // parent as loaded (null: none)
     int m_storedParagraph = -1; // the code as loaded
     QString m_lastError;
     bool m_new = false, m_loaded = false;
