@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace vc::orders {
 
 namespace {
@@ -237,6 +239,17 @@ bool TOrder::Save() {
                                      {QStringLiteral("PRIMITKA"), m_note},
                                      {QStringLiteral("PIDPIS"), p.value(QStringLiteral("signed"))},
                                      {QStringLiteral("NUMBER"), m_numberId}};
+            // the order's fields as stored; empty when there is no such order
+            const auto readStored = [&] {
+                sql::Run(q, QStringLiteral("select nakaz_date, primitka, pidpis, number from reg_nakaz where ") + orderCondition(), p);
+                QVariantMap row;
+                if (q.next())
+                    for (const char* column : {"NAKAZ_DATE", "PRIMITKA", "PIDPIS", "NUMBER"})
+                        row.insert(QLatin1String(column), q.value(QLatin1String(column)));
+                q.close();
+                return row;
+            };
+            std::optional<QVariantMap> stored;
             if (!m_loaded) {
                 sql::Run(q,
                          QStringLiteral("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, "
@@ -248,14 +261,14 @@ bool TOrder::Save() {
                 // the row still holds what was read; another workstation's change of another
                 // field stays, and the links take the date and number as stored.
                 db::UpdateStoredRow(*m_db, tr, orderRow(m_institution, m_registry, m_order), m_read, edited);
-                sql::Run(q, QStringLiteral("select nakaz_date, number from reg_nakaz where ") + orderCondition(), p);
-                if (!q.next())
+                stored = readStored();
+                if (stored->isEmpty())
                     throw db::DbError::forUser(
                         QCoreApplication::translate("vc::orders::TOrder", "Наказ №%1 не збережено: його вилучив інший користувач.")
                             .arg(Number()));
-                m_date = q.asDate(QStringLiteral("NAKAZ_DATE"));
-                m_numberId = q.isNull(QStringLiteral("NUMBER")) ? 0 : q.asInt(QStringLiteral("NUMBER"));
-                q.close();
+                m_date = stored->value(QStringLiteral("NAKAZ_DATE")).toDate();
+                const QVariant number = stored->value(QStringLiteral("NUMBER"));
+                m_numberId = number.isNull() ? 0 : number.toInt();
                 m_number.clear();
                 statements::RewriteOrderLinks(q, Key(), m_order, m_order, Number(), m_date);
             } else {
@@ -273,20 +286,16 @@ bool TOrder::Save() {
                         QCoreApplication::translate("vc::orders::TOrder", "Наказ №%1 не збережено: його вилучив інший користувач.")
                             .arg(Number()));
             }
-            sql::Run(q, QStringLiteral("select nakaz_date, primitka, pidpis, number from reg_nakaz where ") + orderCondition(), p);
-            QVariantMap stored;
-            if (q.next())
-                for (const char* column : {"NAKAZ_DATE", "PRIMITKA", "PIDPIS", "NUMBER"})
-                    stored.insert(QLatin1String(column), q.value(QLatin1String(column)));
-            q.close();
+            if (!stored)
+                stored = readStored();
             tr.commit();
             m_loaded = true;
             m_previousOrder = 0;
-            m_read = stored;
-            if (!stored.isEmpty()) {
+            m_read = *stored;
+            if (!m_read.isEmpty()) {
                 // the order as stored, another workstation's changes of the fields not edited here included
-                m_signed = stored.value(QStringLiteral("PIDPIS")).toString().trimmed() == QStringLiteral("1");
-                m_note = stored.value(QStringLiteral("PRIMITKA")).toString();
+                m_signed = m_read.value(QStringLiteral("PIDPIS")).toString().trimmed() == QStringLiteral("1");
+                m_note = m_read.value(QStringLiteral("PRIMITKA")).toString();
             }
             m_storedSigned = m_signed;
             return true;
