@@ -343,8 +343,12 @@ private slots:
             savedAfter = ed.Save();
         });
         QVERIFY(!savedWhileHeld);
-        QVERIFY2(said.contains(QStringLiteral("інший користувач")) && said.contains(QStringLiteral("REG_USTAN")),
+        // the institution as the user knows it, by its name, never by its table and key columns
+        QVERIFY2(said.contains(QStringLiteral("інший користувач")) &&
+                     said.contains(QStringLiteral("«") + before.value(QStringLiteral("NAZVA")).toString().trimmed() + QStringLiteral("»")),
                  qPrintable(said));
+        for (const char* name : {"REG_USTAN", "NOM_USTAN", "DIC_OBLAST_ID"})
+            QVERIFY2(!said.contains(QLatin1String(name)), qPrintable(said));
         for (const char* english : {"lock conflict", "deadlock", "update conflicts"})
             QVERIFY2(!said.contains(QLatin1String(english)), qPrintable(said));
         QVERIFY2(savedAfter, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/PackedRow.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 
 #include <QCollator>
@@ -834,29 +835,29 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
         if (sk == StatementKind::Insert || !e.isLockConflict())
             throw;
         throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис %1 зараз змінює інший користувач. "
+                                                           "Запис%1 зараз змінює інший користувач. "
                                                            "Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.")
                                    .arg(recordName(old)),
                                &e);
     }
     if (sk != StatementKind::Insert && qr.rowsAffected() == 0)
         throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис %1 не збережено: запис змінено або видалено іншим "
+                                                           "Запис%1 не збережено: запис змінено або видалено іншим "
                                                            "користувачем. Ваші зміни залишено; відкрийте запис "
                                                            "знову, щоб побачити чинні дані.")
                                    .arg(recordName(old)));
 }
 
-// "таблиці REG_USTAN (DIC_OBLAST_ID = 1, NOM_USTAN = 5)": the table and the key of a row.
+// The row as the user knows it (" «Лікарня №1»"), never the table's or key's names.
 QString DataSet::Private::recordName(const QList<QVariant>& cells) {
-    QStringList key;
+    StoredRowKey row{updateTable, {}};
     try {
         for (int k : keyFieldIndexes())
-            key << fields[size_t(k)].name + QStringLiteral(" = ") + cells.value(k).toString();
+            row.key.insert(fields[size_t(k)].name.toUpper(), cells.value(k));
     } catch (const DbError&) {
+        return {};
     }
-    const QString t = QCoreApplication::translate("vc::db::DataSet", "таблиці %1").arg(updateTable.toUpper());
-    return key.isEmpty() ? t : t + QStringLiteral(" (") + key.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return StoredRowName(*db, row);
 }
 
 bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -50,12 +51,59 @@ QString storedKeyCondition(const StoredRowKey& row, QVariantMap* params) {
     return where.join(QStringLiteral(" and "));
 }
 
-DbError lockedMessage(const StoredRowKey& row, const DbError& cause) {
+DbError lockedMessage(Database& database, const StoredRowKey& row, const DbError& cause) {
     return DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                        "Запис %1 зараз змінює інший користувач. "
+                                                        "Запис%1 зараз змінює інший користувач. "
                                                         "Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.")
-                                .arg(StoredRowName(row)),
+                                .arg(StoredRowName(database, row)),
                             &cause);
+}
+
+DbError changedMessage(Database& database, const StoredRowKey& row) {
+    return DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
+                                                        "Запис%1 не збережено: запис змінено або видалено іншим "
+                                                        "користувачем. Ваші зміни залишено; відкрийте запис "
+                                                        "знову, щоб побачити чинні дані.")
+                                .arg(StoredRowName(database, row)));
+}
+
+// A column the engine cannot compare with a value read exactly (a BLOB by content, a time read
+// to the millisecond of one stored to a tenth of it): compared in the program after a locked read.
+bool comparedAfterRead(FieldType t) {
+    return t == FieldType::Blob || t == FieldType::TextBlob || t == FieldType::Time || t == FieldType::Timestamp;
+}
+
+enum class StoredState { Same, Changed, Missing };
+
+// Locks the row and reads `columns`: whether each still holds its value of `original`.
+StoredState lockAndCompare(Database& database, Transaction& tr, const StoredRowKey& row, const QStringList& columns,
+                           const QVariantMap& original) {
+    QVariantMap params;
+    const QString where = storedKeyCondition(row, &params);
+    QStringList cols;
+    for (const QString& c : columns)
+        cols << quotedColumn(c);
+    tr.startIfNeeded();
+    Query q(database, tr);
+    q.prepare(QStringLiteral("select %1 from %2 where %3 with lock")
+                  .arg(cols.isEmpty() ? QStringLiteral("1") : cols.join(QStringLiteral(", ")), row.table, where));
+    q.setParams(params);
+    try {
+        q.execute();
+        if (!q.next())
+            return StoredState::Missing;
+        for (int i = 0; i < columns.size(); ++i)
+            if (!SameStoredValue(original.value(columns[i]), q.value(i))) {
+                q.close();
+                return StoredState::Changed;
+            }
+        q.close();
+        return StoredState::Same;
+    } catch (const DbError& e) {
+        if (e.isLockConflict())
+            throw lockedMessage(database, row, e);
+        throw;
+    }
 }
 
 quint64 runStored(Database& database, Transaction& tr, const StoredRowKey& row, const QString& sql, const QVariantMap& params) {
@@ -68,7 +116,7 @@ quint64 runStored(Database& database, Transaction& tr, const StoredRowKey& row, 
         q.execute();
     } catch (const DbError& e) {
         if (e.isLockConflict())
-            throw lockedMessage(row, e);
+            throw lockedMessage(database, row, e);
         throw;
     }
     return q.rowsAffected();
@@ -89,12 +137,104 @@ void RefuseTextOutsideCp1251(const QVariantMap& values) {
         throw DbError::forUser(outsideCp1251Message(missing));
 }
 
-QString StoredRowName(const StoredRowKey& row) {
-    QStringList key;
+namespace {
+
+QString dateText(const QVariant& v) {
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+// The first row of `sql` in a read-only transaction of its own; empty when there is none.
+QVariantList firstRow(Database& database, const QString& sql, const QVariantMap& params) {
+    Transaction tr(database, TransactionParams::readOnly());
+    tr.start();
+    Query q(database, tr);
+    q.prepare(sql);
+    q.setParams(params);
+    q.execute();
+    QVariantList out;
+    if (q.next())
+        for (int i = 0; i < q.fieldCount(); ++i)
+            out << q.value(i);
+    q.close();
+    tr.commit();
+    return out;
+}
+
+} // namespace
+
+QString StoredRowName(Database& database, const StoredRowKey& row) {
+    QVariantMap key;
     for (auto it = row.key.begin(); it != row.key.end(); ++it)
-        key << it.key().toUpper() + QStringLiteral(" = ") + it.value().toString();
-    const QString t = QCoreApplication::translate("vc::db::DataSet", "таблиці %1").arg(row.table.toUpper());
-    return key.isEmpty() ? t : t + QStringLiteral(" (") + key.join(QStringLiteral(", ")) + QStringLiteral(")");
+        key.insert(it.key().toUpper(), it.value());
+    const QString table = row.table.toUpper();
+    static const QStringList kInstitution{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"),
+                                          QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")};
+    bool inInstitution = true;
+    QVariantMap p;
+    for (const QString& c : kInstitution) {
+        inInstitution = inInstitution && key.contains(c);
+        p.insert(c, key.value(c));
+    }
+    const QString institution = QStringLiteral("dic_oblast_id = :DIC_OBLAST_ID and gruppa = :GRUPPA and territoriy = "
+                                               ":TERRITORIY and nom_ustan = :NOM_USTAN");
+    try {
+        if (!database.isAttached())
+            return {};
+        if (inInstitution && table.startsWith(QStringLiteral("REG_NAKAZ")) && key.contains(QStringLiteral("DIC_GR_NAKAZ_ID")) &&
+            key.contains(QStringLiteral("REG_NAKAZ_ID"))) {
+            p.insert(QStringLiteral("GR"), key.value(QStringLiteral("DIC_GR_NAKAZ_ID")));
+            p.insert(QStringLiteral("O"), key.value(QStringLiteral("REG_NAKAZ_ID")));
+            const QVariantList r = firstRow(database,
+                                            QStringLiteral("select n.number, n.nakaz_date, g.skor from reg_nakaz n left join "
+                                                           "dic_gr_nakaz g on g.dic_gr_nakaz_id = n.dic_gr_nakaz_id where n.") +
+                                                QString(institution).replace(QStringLiteral(" and "), QStringLiteral(" and n.")) +
+                                                QStringLiteral(" and n.dic_gr_nakaz_id = :GR and n.reg_nakaz_id = :O"),
+                                            p);
+            if (r.isEmpty())
+                return {};
+            QString number = r.value(0).isNull() ? QString() : QString::number(r.value(0).toLongLong());
+            const QString abbreviation = r.value(2).toString().trimmed();
+            if (!number.isEmpty() && !abbreviation.isEmpty()) {
+                bool separated = false;
+                for (const QChar c : QStringLiteral("- /=*"))
+                    separated = separated || abbreviation.contains(c);
+                number += separated ? abbreviation : QLatin1Char('-') + abbreviation;
+            }
+            QString order = QCoreApplication::translate("vc::db::StoredRow", " наказу №%1").arg(number);
+            if (const QString date = dateText(r.value(1)); !date.isEmpty())
+                order += QCoreApplication::translate("vc::db::StoredRow", " від %1").arg(date);
+            if (key.contains(QStringLiteral("REG_NAKAZ_TXT_P_ID")) && key.contains(QStringLiteral("REG_NAKAZ_TXT_ID")))
+                return QCoreApplication::translate("vc::db::StoredRow", " пункту %1.%2").arg(key.value(QStringLiteral("REG_NAKAZ_TXT_ID")).toString(),
+                                               key.value(QStringLiteral("REG_NAKAZ_TXT_P_ID")).toString()) +
+                       order;
+            return order;
+        }
+        if (inInstitution && key.contains(QStringLiteral("REG_KADR_PD_ID"))) {
+            p.insert(QStringLiteral("W"), key.value(QStringLiteral("REG_KADR_PD_ID")));
+            const QVariantList r = firstRow(
+                database, QStringLiteral("select fio from reg_kadr_pd where ") + institution + QStringLiteral(" and reg_kadr_pd_id = :W"), p);
+            const QString fio = r.value(0).toString().trimmed();
+            return fio.isEmpty() ? QString() : QCoreApplication::translate("vc::db::StoredRow", " працівника %1").arg(fio);
+        }
+        // a row of a dictionary or register known by its name
+        QVariantMap params;
+        const QString where = storedKeyCondition(row, &params);
+        static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+        if (!plainName.match(table).hasMatch())
+            return {};
+        if (firstRow(database,
+                     QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = :T and "
+                                    "rdb$field_name = 'NAZVA'"),
+                     {{QStringLiteral("T"), table}})
+                .isEmpty())
+            return {};
+        const QVariantList r = firstRow(database, QStringLiteral("select nazva from %1 where %2").arg(table, where), params);
+        const QString name = r.value(0).toString().trimmed();
+        return name.isEmpty() ? QString() : QStringLiteral(" «") + name + QStringLiteral("»");
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool SameStoredValue(const QVariant& a, const QVariant& b) {
@@ -133,9 +273,8 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
     if (changed.isEmpty())
         return;
     tr.startIfNeeded();
-    // The columns' types: a BLOB or a time of day is written without a condition (the engine
-    // compares neither cheaply nor exactly).
-    QList<bool> comparable, text;
+    // The columns' types: which ones the engine compares in the update's condition.
+    QList<bool> readBack, text;
     {
         QStringList cols;
         for (const QString& c : changed)
@@ -144,11 +283,17 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
         types.prepare(QStringLiteral("select %1 from %2 where 1 = 0").arg(cols.join(QStringLiteral(", ")), row.table));
         for (int i = 0; i < types.fieldCount(); ++i) {
             const FieldType t = types.field(i).type;
-            comparable << (t != FieldType::Blob && t != FieldType::TextBlob && t != FieldType::Time &&
-                           t != FieldType::Timestamp);
+            readBack << comparedAfterRead(t);
             text << (t == FieldType::Char || t == FieldType::VarChar);
         }
     }
+    // A BLOB, a time or a time stamp read: the row locked and those columns compared as read.
+    QStringList afterRead;
+    for (int i = 0; i < changed.size(); ++i)
+        if (readBack.value(i) && original.contains(changed[i]))
+            afterRead << changed[i];
+    if (!afterRead.isEmpty() && lockAndCompare(database, tr, row, afterRead, original) != StoredState::Same)
+        throw changedMessage(database, row);
     QVariantMap params;
     QStringList sets;
     QString where = storedKeyCondition(row, &params);
@@ -156,7 +301,7 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
         const QString& c = changed[i];
         sets << quotedColumn(c) + QStringLiteral(" = :N_") + c;
         params.insert(QStringLiteral("N_") + c, edited.value(c));
-        if (original.contains(c) && comparable.value(i)) {
+        if (original.contains(c) && !readBack.value(i)) {
             if (text.value(i) && storedIsEmpty(original.value(c))) {
                 // an empty text read is the same as null, as SameStoredValue holds
                 where += QStringLiteral(" and coalesce(%1, '') = ''").arg(quotedColumn(c));
@@ -170,20 +315,39 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
                           QStringLiteral("update %1 set %2 where %3").arg(row.table, sets.join(QStringLiteral(", ")), where),
                           params);
     if (n == 0)
-        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис %1 не збережено: запис змінено або видалено іншим "
-                                                           "користувачем. Ваші зміни залишено; відкрийте запис "
-                                                           "знову, щоб побачити чинні дані.")
-                                   .arg(StoredRowName(row)));
+        throw changedMessage(database, row);
 }
 
-void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row) {
+void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original) {
+    const auto gone = [&] {
+        return DbError::forUser(QCoreApplication::translate("vc::db::StoredRow",
+                                                            "Запис%1 не вилучено: його вже вилучив інший користувач.")
+                                    .arg(StoredRowName(database, row)));
+    };
+    if (!original.isEmpty()) {
+        QStringList columns;
+        for (auto it = original.begin(); it != original.end(); ++it)
+            if (!row.key.contains(it.key().toUpper()))
+                columns << it.key().toUpper();
+        QVariantMap read;
+        for (auto it = original.begin(); it != original.end(); ++it)
+            read.insert(it.key().toUpper(), it.value());
+        switch (lockAndCompare(database, tr, row, columns, read)) {
+        case StoredState::Missing:
+            throw gone();
+        case StoredState::Changed:
+            throw DbError::forUser(QCoreApplication::translate("vc::db::StoredRow",
+                                                               "Запис%1 не вилучено: його тим часом змінив інший "
+                                                               "користувач. Відкрийте запис знову, щоб побачити чинні дані.")
+                                       .arg(StoredRowName(database, row)));
+        case StoredState::Same:
+            break;
+        }
+    }
     QVariantMap params;
     const QString where = storedKeyCondition(row, &params);
     if (runStored(database, tr, row, QStringLiteral("delete from %1 where %2").arg(row.table, where), params) == 0)
-        throw DbError::forUser(QCoreApplication::translate("vc::db::StoredRow",
-                                                           "Запис %1 не вилучено: його вже вилучив інший користувач.")
-                                   .arg(StoredRowName(row)));
+        throw gone();
 }
 
 std::optional<QVariant> LockStoredValue(Database& database, Transaction& tr, const StoredRowKey& row, const QString& column) {
@@ -202,7 +366,7 @@ std::optional<QVariant> LockStoredValue(Database& database, Transaction& tr, con
         return found;
     } catch (const DbError& e) {
         if (e.isLockConflict())
-            throw lockedMessage(row, e);
+            throw lockedMessage(database, row, e);
         throw;
     }
 }

@@ -23,14 +23,17 @@ struct StoredRowKey {
 // Updates the columns of `edited` (upper-case names) whose values differ from `original` (the row
 // as read when the edit began), on the condition that each of them still holds its value of
 // `original` (an empty text read holds for a null or blank one stored, as SameStoredValue takes
-// them). Columns missing from `original` are written without a condition. Key columns are
+// them; a BLOB, a time of day and a time stamp are read back under a lock and compared as read). Columns missing from `original` are written without a condition. Key columns are
 // never set. Nothing to change: nothing is written. Raises DbError::forUser when the row was
 // changed or deleted meanwhile or is locked by another transaction.
 void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original,
                      const QVariantMap& edited);
 
-// Deletes the row; raises DbError::forUser when it was deleted meanwhile or is locked.
-void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row);
+// Deletes the row; raises DbError::forUser when it was deleted meanwhile or is locked. With
+// `original` (columns of the row as read when the user chose it), the row is deleted only while
+// each of them still holds its value read, as UpdateStoredRow checks them: a row another
+// workstation changed meanwhile is refused and stays.
+void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original = {});
 
 // Locks the row in `tr` (SELECT ... WITH LOCK) before a decision that reads it, so that another
 // workstation deciding on the same row waits for this transaction's end or is refused. False when
@@ -51,7 +54,9 @@ bool SameStoredValue(const QVariant& a, const QVariant& b);
 // the questions).
 void RefuseTextOutsideCp1251(const QVariantMap& values);
 
-// "таблиці REG_SHTAT (REG_SHTAT_ID = 5)"
-QString StoredRowName(const StoredRowKey& row);
+// The row as the user knows it, for a message: " наказу №12-к від 03.03.2025", " працівника
+// Ґудзь Мар'яна Іванівна", " «Лікарня №1»" (with a leading space), read in a transaction of its
+// own; empty when the row has no name a user knows (never a table or column name).
+QString StoredRowName(Database& database, const StoredRowKey& row);
 
 } // namespace vc::db

@@ -40,6 +40,9 @@ private slots:
         Transaction tr(*m_db);
         m_db->executeImmediate(tr, QStringLiteral("create table stored_types (id integer not null primary key, "
                                                   "name varchar(40), code char(4), parent integer)"));
+        m_db->executeImmediate(tr, QStringLiteral("create table stored_large (id integer not null primary key, nazva varchar(40), "
+                                                  "template blob sub_type text, picture blob sub_type binary, "
+                                                  "at_time time, stamp timestamp, note varchar(40))"));
         tr.commit();
     }
     void cleanup() {
@@ -84,6 +87,124 @@ private slots:
         QCOMPARE(stored("name"), written ? QVariant(QStringLiteral("Кам'янець")) : before);
         if (written)
             QCOMPARE(stored("code").toString(), QStringLiteral("A1  "));
+    }
+
+    // A BLOB, a time of day and a time stamp are compared too: another workstation's save of
+    // the same column (through the same update, on an attachment of its own) is not replaced; an
+    // unchanged one is written over; a change of another column stays beside this one.
+    void largeColumnsCompared_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("theirs");
+        QTest::addColumn<QVariant>("mine");
+        QTest::newRow("text blob") << "TEMPLATE" << QVariant(QStringLiteral("Прийняти <ПІБ> з <Дата>"))
+                                   << QVariant(QStringLiteral("Звільнити <ПІБ> з <Дата>"));
+        QTest::newRow("binary blob") << "PICTURE" << QVariant(QByteArray("\x89PNG\x01", 5)) << QVariant(QByteArray("\x89PNG\x02", 5));
+        QTest::newRow("time") << "AT_TIME" << QVariant(QTime(9, 30, 15, 250)) << QVariant(QTime(18, 0));
+        QTest::newRow("time stamp") << "STAMP" << QVariant(QDateTime(QDate(2025, 3, 3), QTime(10, 0, 0, 5)))
+                                    << QVariant(QDateTime(QDate(2025, 3, 4), QTime(11, 0)));
+    }
+    void largeColumnsCompared() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, theirs);
+        QFETCH(QVariant, mine);
+        const StoredRowKey key{QStringLiteral("STORED_LARGE"), {{QStringLiteral("ID"), 1}}};
+        const auto readRow = [&](Database& d) {
+            Transaction tr(d, TransactionParams::readOnly());
+            Query q(d, tr);
+            q.setSql(QStringLiteral("select nazva, template, picture, at_time, stamp, note from stored_large where id = 1"));
+            q.execute();
+            QVariantMap row;
+            if (q.next())
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    row.insert(q.field(i).name, q.value(i));
+            q.close();
+            tr.commit();
+            return row;
+        };
+        const auto save = [&](Database& d, const QVariantMap& read, const QString& c, const QVariant& v) {
+            Transaction tr(d);
+            QVariantMap edited = read;
+            edited.insert(c, v);
+            UpdateStoredRow(d, tr, key, read, edited);
+            tr.commit();
+        };
+        Database other(m_scratch->params());
+        other.attach();
+        for (const char* meanwhile : {"same column", "other column", "nothing"}) {
+            {
+                Transaction tr(*m_db);
+                m_db->executeImmediate(tr, QStringLiteral("delete from stored_large"));
+                m_db->executeImmediate(tr, QStringLiteral("insert into stored_large (id, nazva, template, picture, at_time, stamp) "
+                                                          "values (1, 'Вид', 'Шаблон', x'00', '08:00:00.1234', "
+                                                          "'2025-01-01 08:00:00.1234')"));
+                tr.commit();
+            }
+            const QVariantMap mineRead = readRow(*m_db);
+            const QVariantMap theirsRead = readRow(other);
+            if (QLatin1String(meanwhile) == QLatin1String("same column"))
+                save(other, theirsRead, column, theirs);
+            else if (QLatin1String(meanwhile) == QLatin1String("other column"))
+                save(other, theirsRead, QStringLiteral("NOTE"), QStringLiteral("Кам'янець"));
+            bool refused = false;
+            try {
+                save(*m_db, mineRead, column, mine);
+            } catch (const DbError& e) {
+                QVERIFY2(e.isForUser(), qPrintable(e.text()));
+                QVERIFY2(!e.text().contains(QStringLiteral("STORED_LARGE")) && !e.text().contains(QStringLiteral("ID =")),
+                         qPrintable(e.text()));
+                QVERIFY2(e.text().contains(QStringLiteral("«Вид»")), qPrintable(e.text()));
+                refused = true;
+            }
+            const QVariantMap after = readRow(*m_db);
+            QCOMPARE(refused, QLatin1String(meanwhile) == QLatin1String("same column"));
+            QVERIFY2(SameStoredValue(after.value(column), refused ? theirs : mine), meanwhile);
+            if (QLatin1String(meanwhile) == QLatin1String("other column"))
+                QCOMPARE(after.value(QStringLiteral("NOTE")).toString(), QStringLiteral("Кам'янець"));
+        }
+    }
+
+    // A delete checks the values read like an update: a row another workstation changed is
+    // refused and stays, a row deleted meanwhile is told, an unchanged one goes.
+    void deleteChecksTheValuesRead_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("told"); // empty: deleted
+        QTest::newRow("unchanged") << "" << "";
+        QTest::newRow("changed") << "update stored_types set name = 'Кам''янець' where id = 1" << "змінив інший користувач";
+        QTest::newRow("deleted") << "delete from stored_types where id = 1" << "вже вилучив інший користувач";
+        QTest::newRow("changed, a column not read") << "update stored_types set parent = 7 where id = 1" << "";
+    }
+    void deleteChecksTheValuesRead() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, told);
+        {
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("insert into stored_types values (1, 'Мар''яна', null, null)"));
+            tr.commit();
+        }
+        const QVariantMap read{{QStringLiteral("NAME"), QStringLiteral("Мар'яна")}, {QStringLiteral("CODE"), QString()}};
+        if (!meanwhile.isEmpty()) {
+            Database other(m_scratch->params());
+            other.attach();
+            Transaction tr(other);
+            Query q(other, tr);
+            q.setSql(meanwhile);
+            q.execute();
+            tr.commit();
+        }
+        Transaction tr(*m_db);
+        QString said;
+        try {
+            DeleteStoredRow(*m_db, tr, row(), read);
+            tr.commit();
+        } catch (const DbError& e) {
+            QVERIFY(e.isForUser());
+            said = e.text();
+            tr.rollback();
+        }
+        QVERIFY2(told.isEmpty() ? said.isEmpty() : said.contains(told), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("STORED_TYPES")), qPrintable(said));
+        const bool changedStays = meanwhile.startsWith(QStringLiteral("update")) && !told.isEmpty();
+        QCOMPARE(stored("name").isValid(), changedStays);
     }
 };
 
