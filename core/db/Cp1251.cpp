@@ -105,6 +105,22 @@ QByteArray toCp1251(QStringView text) {
     return out;
 }
 
+QByteArray toCp1251Searched(QStringView text, qsizetype room) {
+    // 0x98 is no character of Windows-1251: toCp1251 never writes it, so no stored text holds it
+    constexpr char kNoStoredText = char(0x98);
+    QString typed = text.toString();
+    typed.replace(QChar(0x2019), QLatin1Char('\''));
+    QByteArray out = encodeCp1251(typed);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (out[i] == '\0' && typed[i] != QChar(0))
+            out[i] = kNoStoredText;
+    if (room > 0 && out.size() > room) {
+        out.truncate(room - 1);
+        out.append(kNoStoredText);
+    }
+    return out;
+}
+
 QString withPlainApostrophes(QString text) {
     text.replace(QChar(0x02BC), QLatin1Char('\''));
     return text;

@@ -18,6 +18,11 @@ QString outsideCp1251Message(const QStringList& missing);
 // The characters of `text` that Windows-1251 lacks, each once, in order of appearance (an emoji
 // counts as one character); empty when every character fits.
 QStringList charactersOutsideCp1251(QStringView text);
+// A text searched for (a value bound to a select): what a filter compares with. Never refused: a
+// character Windows-1251 lacks, and whatever goes beyond `room` bytes (when it is above 0),
+// becomes a byte that no stored text holds, so that the search quietly finds nothing. The typographic
+// apostrophe (U+2019) is searched as the plain one, like U+02BC.
+QByteArray toCp1251Searched(QStringView text, qsizetype room);
 // `text` with the modifier-letter apostrophe replaced by the plain one: what the database keeps.
 QString withPlainApostrophes(QString text);
 

@@ -723,6 +723,8 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
         ISC_QUAD blob{};
     };
     std::vector<Bound> bound(count);
+    // The values of a select are searched for, those of a write stored.
+    const bool searched = m_stmtType == isc_info_sql_stmt_select;
     try {
         detail::Status st(m_db->client()); // one status for the values' descriptions, cleared for each
         for (unsigned i = 0; i < count; ++i) {
@@ -818,7 +820,15 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                     } else {
                         b.type = SQL_VARYING;
                         b.charSet = kCharsetWin1251;
-                        b.bytes = toCp1251(v.toString());
+                        if (searched) {
+                            // a value searched for stores nothing: what no row can hold finds nothing
+                            const bool textual = descType == SQL_VARYING || descType == SQL_TEXT;
+                            const qsizetype room = textual ? qsizetype(inMeta->getLength(&st, i)) : 0;
+                            st.check();
+                            b.bytes = toCp1251Searched(v.toString(), room);
+                        } else {
+                            b.bytes = toCp1251(v.toString());
+                        }
                         b.length = unsigned(b.bytes.size());
                     }
                     break;

@@ -1,4 +1,5 @@
 #include "core/tests/support/TestMain.h"
+#include "core/db/Cp1251.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -263,6 +264,52 @@ private slots:
         Query count(*m_db, tr);
         count.prepare(QStringLiteral("select count(*) from people where id = 120"));
         QCOMPARE(count.scalar().toInt(), 0);
+        tr.rollback();
+    }
+
+    // A value searched for stores nothing: a text Windows-1251 cannot hold, or one longer than the
+    // value the statement compares with, finds nothing and refuses nothing (a filter quietly shows
+    // no rows); the typographic apostrophe finds the plain one. The same texts are still refused
+    // when stored.
+    void searchedTextsFindQuietly_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("found");
+        const QString like = QStringLiteral("select count(*) from people where id between 130 and 139 and "
+                                            "upper(fio collate win1251_ua) like upper(cast(:p as varchar(20)) collate win1251_ua)");
+        const QString equal = QStringLiteral("select count(*) from people where id between 130 and 139 and fio = :p");
+        const QString differs = QStringLiteral("select count(*) from people where id between 130 and 139 and fio <> :p");
+        QTest::newRow("emoji, like") << like << QStringLiteral("Мар'яна \U0001F600%") << 0;
+        QTest::newRow("Łódź, like") << like << QStringLiteral("Łódź%") << 0;
+        QTest::newRow("Łódź, equal") << equal << QStringLiteral("Łódź") << 0;
+        QTest::newRow("Łódź, other than") << differs << QStringLiteral("Łódź") << 2;
+        QTest::newRow("longer than the value compared") << like << QStringLiteral("Мар'яна Кам'янська-Подільська%") << 0;
+        QTest::newRow("typographic apostrophe") << like << QStringLiteral("мар\u2019яна%") << 1;
+        QTest::newRow("modifier apostrophe") << equal << QStringLiteral("Мар\u02BCяна Кам\u02BCянська") << 1;
+        QTest::newRow("plain apostrophe") << like << QStringLiteral("МАР'ЯНА%") << 1;
+    }
+    void searchedTextsFindQuietly() {
+        QFETCH(QString, sql);
+        QFETCH(QString, typed);
+        QFETCH(int, found);
+        Transaction tr(*m_db);
+        tr.start();
+        m_db->executeImmediate(tr, QStringLiteral("update or insert into people (id, fio) values (130, 'Мар''яна Кам''янська') matching (id)"));
+        m_db->executeImmediate(tr, QStringLiteral("update or insert into people (id, fio) values (131, 'Lodz') matching (id)"));
+        Query q(*m_db, tr);
+        q.prepare(sql);
+        q.setParam(QStringLiteral("p"), typed);
+        QCOMPARE(q.scalar().toInt(), found);
+        Query ins(*m_db, tr);
+        ins.prepare(QStringLiteral("update people set fio = :p where id = 131"));
+        ins.setParam(QStringLiteral("p"), typed);
+        bool refused = false;
+        try {
+            ins.execute();
+        } catch (const DbError& e) {
+            refused = e.isForUser();
+        }
+        QCOMPARE(refused, !charactersOutsideCp1251(typed).isEmpty());
         tr.rollback();
     }
 
