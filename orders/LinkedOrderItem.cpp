@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderStatements.h"
@@ -11,6 +12,8 @@
 #include "shell/declension/PersonalName.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QThread>
 
 namespace vc::orders {
@@ -48,6 +51,33 @@ QVariantMap itemParams(const TOrderItemKey& key) {
 
 const QString kOrderCondition = QStringLiteral("dic_gr_nakaz_id = :g and reg_nakaz_id = :o");
 
+// What this workstation (its attachment) last stored of each item, its texts and dates, whichever
+// item object stored it: a save does not take its own program's earlier store (a record editor
+// opened from a window, storing the item through an object of its own) for another user's change.
+using TOwnKey = QPair<const db::Database*, TOrderItemKey>;
+QHash<TOwnKey, QVariantMap>& ownStored() {
+    static QHash<TOwnKey, QVariantMap> stored;
+    return stored;
+}
+QMutex g_ownStoredMutex;
+
+void rememberStored(const db::Database* db, const TOrderItemKey& key, const QVariantMap& values) {
+    QMutexLocker lock(&g_ownStoredMutex);
+    ownStored().insert({db, key}, values);
+}
+
+QVariantMap ownStoredOf(const db::Database* db, const TOrderItemKey& key) {
+    QMutexLocker lock(&g_ownStoredMutex);
+    return ownStored().value({db, key});
+}
+
+// The items of an order renumbered: what was stored under their numbers is no longer known.
+void forgetStored(const TOrderKey& order) {
+    QMutexLocker lock(&g_ownStoredMutex);
+    for (auto it = ownStored().begin(); it != ownStored().end();)
+        it = it.key().second.Order == order ? ownStored().erase(it) : std::next(it);
+}
+
 } // namespace
 
 QStringList OrderLinkColumns(const QString& suffix) {
@@ -83,6 +113,7 @@ void TOrderItem::clear() {
     m_reasonText.clear();
     m_noticeDate = {};
     m_reasonStd = false;
+    m_read.clear();
     m_order.Clear();
     m_kind.Clear();
 }
@@ -95,6 +126,7 @@ void TOrderItem::Clear() {
 
 void TOrderItem::Reset() {
     m_loaded = false;
+    m_read.clear();
     m_item = 0;
     m_reasonText.clear();
     m_text.clear();
@@ -121,6 +153,7 @@ void TOrderItem::SetValues(const TOrderItem& other) {
     m_stateLoaded = !other.Created && !other.IsManual();
     ManualCreated = other.ManualCreated;
     m_loaded = other.m_loaded;
+    m_read = other.m_read;
     m_text.clear();
 }
 
@@ -156,6 +189,11 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
         rt.commit();
         return false;
     }
+    m_read = {{QStringLiteral("TXT_END"), q.value(QStringLiteral("TXT_END"))},
+              {QStringLiteral("TXT_PIDSTAVA"), q.value(QStringLiteral("TXT_PIDSTAVA"))},
+              {QStringLiteral("TXT_PUNKT"), q.value(QStringLiteral("TXT_PUNKT"))},
+              {QStringLiteral("ZAYAVA_DATE"), q.value(QStringLiteral("ZAYAVA_DATE"))},
+              {QStringLiteral("DIC_PIDSTAVA_ID"), q.value(QStringLiteral("T_PIDSTAVA"))}};
     m_endingText = q.asString(QStringLiteral("TXT_END"));
     m_reasonText = q.asString(QStringLiteral("TXT_PIDSTAVA"));
     m_text = q.asString(QStringLiteral("TXT_PUNKT"));
@@ -376,7 +414,6 @@ bool TOrderItem::Save() {
     if (m_reasonText.size() > kBasisLength) {
         m_lastError = QCoreApplication::translate("vc::orders::TOrderItem", "Текст підстави довший за %1 символів: скоротіть його")
                           .arg(kBasisLength);
-        m_loaded = false;
         return false;
     }
 
@@ -392,14 +429,66 @@ bool TOrderItem::Save() {
             p.insert(QStringLiteral("ending"), m_endingText);
             p.insert(QStringLiteral("notice"), m_noticeDate.isValid() ? QVariant(m_noticeDate) : QVariant());
             if (m_loaded) {
-                sql::Run(q,
-                         QStringLiteral("update reg_nakaz_txt_p set txt_punkt = :txt, txt_pidstava = :basis, txt_end = "
-                                        ":ending, zayava_date = :notice") +
-                             (m_reasonStd ? QStringLiteral(", dic_pidstava_id = 1") : QString()) + QStringLiteral(" where ") +
-                             sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
-                             QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i"),
-                         p);
-                tr.commit();
+                const TOrderItemKey key = Key();
+                const db::StoredRowKey row{
+                    QStringLiteral("REG_NAKAZ_TXT_P"),
+                    {{QStringLiteral("DIC_OBLAST_ID"), key.Order.Institution.Region},
+                     {QStringLiteral("GRUPPA"), key.Order.Institution.Group},
+                     {QStringLiteral("TERRITORIY"), key.Order.Institution.Territory},
+                     {QStringLiteral("NOM_USTAN"), key.Order.Institution.Institution},
+                     {QStringLiteral("DIC_GR_NAKAZ_ID"), key.Order.Group},
+                     {QStringLiteral("REG_NAKAZ_ID"), key.Order.Order},
+                     {QStringLiteral("REG_NAKAZ_TXT_ID"), key.Paragraph},
+                     {QStringLiteral("REG_NAKAZ_TXT_P_ID"), key.Item}}};
+                QVariantMap edited{{QStringLiteral("TXT_PUNKT"), m_text},
+                                   {QStringLiteral("TXT_PIDSTAVA"), m_reasonText},
+                                   {QStringLiteral("TXT_END"), m_endingText},
+                                   {QStringLiteral("ZAYAVA_DATE"), p.value(QStringLiteral("notice"))}};
+                if (m_reasonStd)
+                    edited.insert(QStringLiteral("DIC_PIDSTAVA_ID"), 1);
+                QVariantMap original = m_read;
+                if (!m_read.isEmpty()) {
+                    // The item as stored now, locked until this save ends.
+                    sql::Run(q,
+                             QStringLiteral("select txt_punkt, txt_pidstava, txt_end, zayava_date, dic_pidstava_id from "
+                                            "reg_nakaz_txt_p where ") +
+                                 sql::InstitutionCondition() + QStringLiteral(" and ") + kOrderCondition +
+                                 QStringLiteral(" and reg_nakaz_txt_id = :p and reg_nakaz_txt_p_id = :i with lock"),
+                             p);
+                    QVariantMap stored;
+                    if (q.next())
+                        for (int i = 0; i < q.fieldCount(); ++i)
+                            stored.insert(q.field(i).name, q.value(i));
+                    q.close();
+                    // A value this program stored through another item object since this one read
+                    // the item (a record editor opened from it) is no other user's change.
+                    const QVariantMap own = ownStoredOf(db, key);
+                    for (auto it = original.begin(); it != original.end(); ++it)
+                        if (stored.contains(it.key()) && !db::SameStoredValue(stored.value(it.key()), it.value()) &&
+                            own.contains(it.key()) && db::SameStoredValue(stored.value(it.key()), own.value(it.key())))
+                            it.value() = own.value(it.key());
+                    // The item is still the one read: another workstation's delete of an earlier
+                    // item moves a later one to this number, with a text of its own.
+                    if (stored.isEmpty() ||
+                        !db::SameStoredValue(stored.value(QStringLiteral("TXT_PUNKT")), original.value(QStringLiteral("TXT_PUNKT"))))
+                        throw db::DbError::forUser(
+                            QCoreApplication::translate("vc::orders::TOrderItem",
+                                                        "Пункт %1 наказу №%2 не збережено: його тим часом змінив, "
+                                                        "перемістив або вилучив інший користувач. Ваші зміни залишено; "
+                                                        "відкрийте наказ знову, щоб побачити чинний текст.")
+                                .arg(QString::number(m_paragraph) + QLatin1Char('.') + QString::number(m_item),
+                                     m_order.Number()));
+                    for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+                        stored.insert(it.key(), it.value());
+                    db::UpdateStoredRow(*db, tr, row, original, edited);
+                    tr.commit();
+                    m_read = stored;
+                } else {
+                    db::UpdateStoredRow(*db, tr, row, original, edited);
+                    tr.commit();
+                    m_read = edited;
+                }
+                rememberStored(db, key, m_read);
                 return true;
             }
             // A signed order takes no new item.
@@ -466,6 +555,12 @@ bool TOrderItem::Save() {
             m_paragraph = paragraph;
             m_item = item;
             m_loaded = true;
+            m_read = {{QStringLiteral("TXT_END"), m_endingText},
+                      {QStringLiteral("TXT_PIDSTAVA"), m_reasonText},
+                      {QStringLiteral("TXT_PUNKT"), m_text},
+                      {QStringLiteral("ZAYAVA_DATE"), p.value(QStringLiteral("notice"))},
+                      {QStringLiteral("DIC_PIDSTAVA_ID"), m_reasonStd ? QVariant(1) : QVariant()}};
+            rememberStored(db, Key(), m_read);
             return true;
         } catch (const db::DbError& e) {
             // Another workstation stored the same paragraph or item number first: take the next.
@@ -474,10 +569,15 @@ bool TOrderItem::Save() {
                 QThread::msleep(10 * (attempt + 1));
                 continue;
             }
-            m_lastError = e.text();
+            m_lastError = e.isForUser() ? e.text()
+                          : e.isLockConflict()
+                              ? QCoreApplication::translate("vc::orders::TOrderItem",
+                                                            "Пункт наказу №%1 від %2 зараз змінює інший користувач. "
+                                                            "Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.")
+                                    .arg(m_order.Number(), m_order.OrderDate().toString(QStringLiteral("dd.MM.yyyy")))
+                              : e.text();
             sql::ReportNoPermission(e);
             m_paragraph = paragraphBefore;
-            m_loaded = false;
             return false;
         }
     }
@@ -506,12 +606,20 @@ bool TOrderItem::Delete(bool full, bool savelink) {
         statements::UnlinkItem(q, Key(), full, savelink, number, m_order.OrderDate());
         statements::DeleteItemRow(q, Key(), number);
         tr.commit();
+        forgetStored(m_order.Key());
         m_loaded = false;
         m_stateLoaded = false;
         ManualCreated = false;
         return true;
     } catch (const db::DbError& e) {
-        m_lastError = e.text();
+        // a record linked to the item held by another workstation's unfinished save
+        m_lastError = e.isLockConflict()
+                          ? QCoreApplication::translate("vc::orders::TOrderItem",
+                                                        "Пункт %1 наказу №%2 від %3 не вилучено: його або пов'язаний з ним "
+                                                        "запис зараз змінює інший користувач. Спробуйте ще раз пізніше.")
+                                .arg(QString::number(m_paragraph) + QLatin1Char('.') + QString::number(m_item), m_order.Number(),
+                                     m_order.OrderDate().toString(QStringLiteral("dd.MM.yyyy")))
+                          : e.text();
         sql::ReportNoPermission(e);
         return false;
     }

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <QHash>
 #include <QPair>
@@ -102,7 +103,9 @@ public:
     void SetMergeItems(bool v) { m_merged = v; }
 
     // Inserts the item (appended to the paragraph of its kind's type, the paragraph made when
-    // the order has none) or updates it. A new item's number is the paragraph's next one; when
+    // the order has none) or updates it: the texts and dates that differ from the item as last
+    // read, only while the stored item still holds what was read (another workstation's change of
+    // another text stays; an item changed, moved or deleted meanwhile is refused with LastError). A new item's number is the paragraph's next one; when
     // another workstation takes that number meanwhile the save takes the next. One transaction:
     // false, with nothing stored, when a statement fails. A signed order takes no new item.
     bool Save();
@@ -195,6 +198,9 @@ private:
     bool m_merged = false;
     QList<int> m_addedWorkers;
     QString m_lastError;
+    // TXT_PUNKT, TXT_PIDSTAVA, TXT_END, ZAYAVA_DATE, DIC_PIDSTAVA_ID as last read or stored: a save
+    // writes what differs from them, only while the item still holds them.
+    QVariantMap m_read;
 };
 
 } // namespace vc::orders

@@ -7,6 +7,9 @@
 #include "core/tests/support/TestMain.h"
 #include "OrdersFixture.h"
 
+#include "core/db/Database.h"
+#include "core/db/StoredRow.h"
+#include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "orders/LinkedOrderItem.h"
 #include "orders/Order.h"
@@ -90,6 +93,11 @@ private slots:
         QTest::newRow("subdivision") << "subdivision" << "хірург" << QList<int>{2};
         QTest::newRow("post") << "post" << "лікар" << QList<int>{1};
         QTest::newRow("quote in a post") << "post" << "лікар' or 1=1 --" << QList<int>{};
+        // a filter stores nothing: what the database cannot hold finds nothing, refused by no message
+        QTest::newRow("typographic apostrophe") << "surname" << QStringLiteral("Кам\u2019ян") << QList<int>{1};
+        QTest::newRow("emoji") << "surname" << QStringLiteral("Кам'ян\U0001F600") << QList<int>{};
+        QTest::newRow("Łódź") << "subdivision" << QStringLiteral("Łódź") << QList<int>{};
+        QTest::newRow("longer than a filter holds") << "post" << QString(1200, QChar(0x0436)) << QList<int>{};
     }
     void pickerFilters() {
         QFETCH(QString, field);
@@ -106,7 +114,9 @@ private slots:
             filter.Subdivision = typed;
         else
             filter.Post = typed;
+        f.messages.clear();
         QCOMPARE(found(filter), workers);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
     }
 
     void pickerDatesAndOrder() {
@@ -256,6 +266,103 @@ private slots:
         QCOMPARE(again.EndingMemo()->toPlainText(), QStringLiteral("Контроль покласти на Петренко Іван Петрович"));
         QCOMPARE(again.ViewText().count(QStringLiteral("Контроль покласти")), 1);
         QVERIFY(again.findChild<QPushButton*>(QStringLiteral("EditItemButton"))->isHidden());
+    }
+
+    // The paragraph window's "Зберегти" while another workstation (its own item object on an
+    // attachment of its own, as its window stores it) works on the same order: only what this
+    // user changed is written, and only while the item holds what the window read. An ending
+    // stored there is not emptied by this window's change of the basis (refused, told); item 1.1
+    // deleted there moves 1.2 up, and this window's save of 1.1 is refused instead of landing in
+    // the moved item; with nothing done there the basis is stored and nothing else is rewritten
+    // (the date shown for an item without one stays unstored).
+    void paragraphSavedWhileAnotherWorkstationWorks_data() {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("ending stored") << "ending";
+        QTest::newRow("earlier item deleted") << "delete";
+    }
+    void paragraphSavedWhileAnotherWorkstationWorks() {
+        QFETCH(QString, elsewhere);
+        TOrder o(*f.db, f.inst);
+        QVERIFY(o.NewOrder(1));
+        o.SetOrderDate(QDate(2024, 9, 2));
+        QVERIFY(o.Save());
+        int paragraph = 0;
+        for (const QString& text : {QStringLiteral("Пункт перший про Мар'яну."), QStringLiteral("Пункт другий про Ольгу.")}) {
+            TOrderItem item(o);
+            QVERIFY(item.DicOrderItem().Load(1, 1, 0));
+            QVERIFY(item.Save());
+            QVERIFY(item.SaveText(text));
+            paragraph = item.Paragraph();
+        }
+        const QString itemRow = QStringLiteral("from reg_nakaz_txt_p where reg_nakaz_id = :o and reg_nakaz_txt_id = :p and "
+                                               "reg_nakaz_txt_p_id = 1");
+        const QVariantMap at{{"o", o.Order()}, {"p", paragraph}};
+        TOrderItem mine;
+        QVERIFY(mine.Load(*f.db, f.inst, 1, o.Order(), paragraph, 1));
+        db::Database other(f.db->params());
+        other.attach();
+        TOrderItem theirs;
+        QVERIFY(theirs.Load(other, f.inst, 1, o.Order(), paragraph, 1));
+        f.messages.clear();
+        bool saved = false;
+        {
+            TFormNakaz_Kadr_Punkt window(mine, true);
+            if (elsewhere == QLatin1String("ending")) {
+                theirs.SetEndingText(QStringLiteral("з випробуванням"));
+                QVERIFY(theirs.SaveText());
+            } else if (elsewhere == QLatin1String("delete")) {
+                QVERIFY(theirs.Delete(false, false));
+            }
+            window.BasisMemo()->setPlainText(QStringLiteral("Заява Мар'яни від 30.08.2024"));
+            saved = window.Save();
+            // refused, the window keeps what was typed
+            QCOMPARE(window.BasisMemo()->toPlainText(), QStringLiteral("Заява Мар'яни від 30.08.2024"));
+        }
+        QCOMPARE(saved, elsewhere.isEmpty());
+        if (!saved) {
+            QCOMPARE(f.messages.size(), 1);
+            QVERIFY2(f.messages.first().contains(QStringLiteral("інший користувач")), qPrintable(f.messages.first()));
+        }
+        const QString basis = f.scalar("select txt_pidstava " + itemRow, at).toString();
+        QCOMPARE(basis, saved ? QStringLiteral("Заява Мар'яни від 30.08.2024") : QString());
+        QVERIFY(f.scalar("select zayava_date " + itemRow, at).isNull());
+        if (elsewhere == QLatin1String("ending"))
+            QCOMPARE(f.scalar("select txt_end " + itemRow, at).toString(), QStringLiteral("з випробуванням"));
+        if (elsewhere == QLatin1String("delete")) {
+            QCOMPARE(f.scalar("select txt_punkt " + itemRow, at).toString(), QStringLiteral("Пункт другий про Ольгу."));
+            QCOMPARE(f.scalar("select count(*) from reg_nakaz_txt_p where reg_nakaz_id = :o", at).toInt(), 1);
+        }
+    }
+
+    // An item deleted while another workstation's save holds a record linked to it (the post of
+    // worker 1, in the middle of the stored-row update of its editor): refused, told by the
+    // order's number and date in Ukrainian, without the engine's words or table names.
+    void itemDeletedWhileALinkedRecordIsHeld() {
+        const TOrderItemKey key = hiringItem(false);
+        TOrderItem item;
+        QVERIFY(item.Load(*f.db, f.inst, key.Order.Group, key.Order.Order, key.Paragraph, key.Item));
+        db::Database other(f.db->params());
+        other.attach();
+        db::Transaction holding(other);
+        db::UpdateStoredRow(other, holding,
+                            {QStringLiteral("REG_KADR_RABOTA"),
+                             {{QStringLiteral("DIC_OBLAST_ID"), f.inst.Region},
+                              {QStringLiteral("GRUPPA"), f.inst.Group},
+                              {QStringLiteral("TERRITORIY"), f.inst.Territory},
+                              {QStringLiteral("NOM_USTAN"), f.inst.Institution},
+                              {QStringLiteral("REG_KADR_PD_ID"), 1},
+                              {QStringLiteral("REG_KADR_RABOTA_ID"), 1}}},
+                            {}, {{QStringLiteral("TAB_NOM"), QStringLiteral("12")}});
+        QVERIFY(!item.Delete(false, false));
+        const QString said = item.LastError();
+        QVERIFY2(said.contains(QStringLiteral("наказу №") + item.Number()) && said.contains(QStringLiteral("02.09.2024")) &&
+                     said.contains(QStringLiteral("інший користувач")),
+                 qPrintable(said));
+        for (const char* engine : {"deadlock", "update conflicts", "lock conflict", "REG_", "DIC_"})
+            QVERIFY2(!said.contains(QLatin1String(engine)), qPrintable(said));
+        holding.rollback();
+        QCOMPARE(f.scalar("select count(*) from reg_nakaz_txt_p where reg_nakaz_id = :o", {{"o", key.Order.Order}}).toInt(), 1);
     }
 
     // A post's two order items written into its row and read back: the hiring item of the

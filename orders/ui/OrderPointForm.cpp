@@ -421,17 +421,7 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     top->addWidget(m_editPanel, 3);
 
     // The item as stored.
-    QString storedSign, ending;
-    SplitEnding(item.EndingText(), &storedSign, &ending);
-    m_sign->setCurrentIndex(int(Signs().indexOf(storedSign)) + 1);
-    m_endingText = ending;
-    m_basisText = item.ReasonText();
-    m_ending->setPlainText(m_endingText);
-    m_basis->setPlainText(m_basisText);
-    m_noticeDate->setDate(item.NoticeDate().isValid() ? item.NoticeDate() : order.OrderDate());
-    m_reasonStd->setChecked(item.ReasonStd());
-    m_noticeDate->setEnabled(item.ReasonStd());
-    m_workersFio = item.WorkersFio();
+    fillFromItem(false);
     // The memos take the room the window has rather than asking for their own.
     for (auto [memo, lines] : {std::pair{m_view, 4}, std::pair{m_ending, 3}, std::pair{m_basis, 3}}) {
         memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -478,7 +468,10 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
         RunGuarded(this, [this] {
             for (const int w : m_item.Workers())
                 TOrderItemUtil::ShowEditForms(m_item, {m_item.Institution(), w}, this);
-            m_workersFio = m_item.WorkersFio();
+            // The record editors store the item through objects of their own: "Зберегти" checks
+            // the item against what they left, not against what this window read first.
+            m_item.Load();
+            fillFromItem(true);
             ComposeView();
         });
     });
@@ -500,6 +493,35 @@ TFormNakaz_Kadr_Punkt::TFormNakaz_Kadr_Punkt(TOrderItem& item, bool editable, QW
     ComposeView();
     resize(760, 240);
     SetEditMode(editable);
+}
+
+void TFormNakaz_Kadr_Punkt::fillFromItem(bool keepChanged) {
+    QString storedSign, ending;
+    SplitEnding(m_item.EndingText(), &storedSign, &ending);
+    const int signIndex = int(Signs().indexOf(storedSign)) + 1;
+    const QDate notice = m_item.NoticeDate().isValid() ? m_item.NoticeDate() : m_item.OrderObject().OrderDate();
+    if (!keepChanged || m_sign->currentIndex() == m_filledSign)
+        m_sign->setCurrentIndex(signIndex);
+    if (!keepChanged || m_ending->toPlainText() == m_filledEnding) {
+        m_ending->setPlainText(ending);
+        m_endingText = ending;
+    }
+    if (!keepChanged || m_basis->toPlainText() == m_filledBasis) {
+        m_basis->setPlainText(m_item.ReasonText());
+        m_basisText = m_item.ReasonText();
+    }
+    if (!keepChanged || m_noticeDate->date() == m_filledNotice)
+        m_noticeDate->setDate(notice);
+    if (!keepChanged || m_reasonStd->isChecked() == m_filledStd) {
+        m_reasonStd->setChecked(m_item.ReasonStd());
+        m_noticeDate->setEnabled(m_item.ReasonStd());
+    }
+    m_filledSign = signIndex;
+    m_filledEnding = ending;
+    m_filledBasis = m_item.ReasonText();
+    m_filledNotice = notice;
+    m_filledStd = m_item.ReasonStd();
+    m_workersFio = m_item.WorkersFio();
 }
 
 bool TFormNakaz_Kadr_Punkt::eventFilter(QObject* watched, QEvent* e) {
@@ -649,14 +671,18 @@ bool TFormNakaz_Kadr_Punkt::Save() {
         return false;
     if (!AcceptTypedDate(m_noticeDate))
         return false;
+    // refused, the item stays as read: a second try is checked against the same values
+    const TOrderItem asRead = m_item;
     m_item.SetEndingText(JoinEnding(sign(), m_ending->toPlainText()));
     m_item.SetReasonTextValue(m_basis->toPlainText());
-    m_item.SetNoticeDate(m_noticeDate->date());
+    // the date shown for an item without one is the order's: stored only when the user changed it
+    if (m_noticeDate->date() != m_filledNotice)
+        m_item.SetNoticeDate(m_noticeDate->date());
     m_item.SetReasonStd(m_reasonStd->isChecked());
     if (!m_item.SaveText()) {
         if (!m_item.LastError().isEmpty())
             ShowError(m_item.LastError());
-        m_item.Load();
+        m_item = asRead;
         return false;
     }
     return true;

@@ -9,6 +9,8 @@
 #include "orders/PersonnelSelect.h"
 #include "shell/forms/FormBases.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -113,6 +115,8 @@ protected:
 private:
     QString head() const;
     QString sign() const;
+    // Fills the edit part with the item as stored, keeping what the user changed since the last fill.
+    void fillFromItem(bool keepChanged);
     void pickText(bool ending);
     void pickWorker();
 
@@ -122,6 +126,11 @@ private:
     QStringList m_workersFio;
     QString m_workerFio, m_workerPost, m_workerSubdivision, m_workerFullName;
     QString m_endingText, m_basisText;
+    // what the edit part showed of the item when it was filled
+    int m_filledSign = 0;
+    QString m_filledEnding, m_filledBasis;
+    bool m_filledStd = false;
+    QDate m_filledNotice;
     QPlainTextEdit* m_view;
     QPushButton* m_editItem;
     QWidget* m_editPanel;
