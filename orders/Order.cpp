@@ -225,6 +225,10 @@ bool TOrder::Save() {
         m_lastError = QCoreApplication::translate("vc::orders::TOrder", "Зняти підпис з наказу може лише адміністратор");
         return false;
     }
+    if (!m_date.isValid()) {
+        m_lastError = QCoreApplication::translate("vc::orders::TOrder", "Не заповнена дата наказу. Наказ не збережено.");
+        return false;
+    }
     for (int attempt = 0;; ++attempt) {
         try {
             db::Transaction tr(*m_db);
@@ -364,7 +368,13 @@ bool TOrder::Delete(bool full, bool savelink) {
         m_loaded = false;
         return true;
     } catch (const db::DbError& e) {
-        m_lastError = e.text();
+        // a record linked to the order held by another workstation's unfinished save
+        m_lastError = e.isLockConflict()
+                          ? QCoreApplication::translate("vc::orders::TOrder",
+                                                        "Наказ №%1 від %2 не вилучено: його або пов'язаний з ним запис "
+                                                        "зараз змінює інший користувач. Спробуйте ще раз пізніше.")
+                                .arg(Number(), m_date.toString(QStringLiteral("dd.MM.yyyy")))
+                          : e.text();
         sql::ReportNoPermission(e);
         return false;
     }

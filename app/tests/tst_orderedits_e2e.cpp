@@ -158,6 +158,11 @@ private slots:
                 QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) ||
                              m_program->Errors().first().contains(QStringLiteral("інший користувач")),
                          qPrintable(m_program->Errors().first()));
+                // the order as the user knows it, never its table and key columns
+                for (const char* name : {"REG_NAKAZ", "DIC_GR_NAKAZ_ID", "NOM_USTAN"})
+                    QVERIFY2(!m_program->Errors().first().contains(QLatin1String(name)), qPrintable(m_program->Errors().first()));
+                if (elsewhere.startsWith(QStringLiteral("update")))
+                    QVERIFY2(m_program->Errors().first().contains(QStringLiteral("наказу №41")), qPrintable(m_program->Errors().first()));
                 // the window stays with what was typed
                 QVERIFY(ed->isVisible());
                 QCOMPARE(note->text(), typed);
@@ -261,6 +266,21 @@ private slots:
             }
         });
         QCOMPARE(orderRow(1, order).value(0).toDate(), stored.isValid() ? stored : QDate(2025, 3, 3));
+    }
+
+    // The date emptied in the head editor: refused with a message, the window open, the order
+    // keeping its date (an order without a date was stored).
+    void headDateEmptied() {
+        const int order = storeOrder(1, 44, QStringLiteral("Про особовий склад"));
+        onOrder(1, order, false, [&](QWidget* w) {
+            auto* ed = qobject_cast<orders::TFormReg_NakazEd*>(w);
+            QVERIFY(ed);
+            apptest::Find<TDateEdit>(ed, "DateEdit")->setText(QString());
+            QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Не заповнена дата наказу. Наказ не збережено.")});
+            QVERIFY(ed->isVisible());
+        });
+        QCOMPARE(orderRow(1, order).value(0).toDate(), QDate(2025, 3, 3));
     }
 
     // The item editor (F4 on an item): another workstation changed the item's text meanwhile.

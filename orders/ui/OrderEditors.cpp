@@ -118,6 +118,12 @@ TFormReg_NakazEd::TFormReg_NakazEd(TOrder& order, QWidget* parent) : TFParentEd(
 bool TFormReg_NakazEd::Save() {
     if (!AcceptTypedDate(m_date))
         return false;
+    // an order without a date is no order: its items and records take their date from it
+    if (!m_date->date().isValid()) {
+        ShowError(tr("Не заповнена дата наказу. Наказ не збережено."));
+        m_date->setFocus();
+        return false;
+    }
     if (m_sign->currentIndex() == 1 && m_order.Empty()) {
         ShowError(tr("Наказ, що ви редагуєте нічого не містить, тому підписати його неможливо"));
         m_sign->setCurrentIndex(0);
