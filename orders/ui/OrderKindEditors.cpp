@@ -398,8 +398,14 @@ bool TDicOrderItemForm::Save() {
     row.name = name;
     row.kzot = m_kzot->text().trimmed();
     row.trudText = m_trud->text();
-    row.action = QString::number(m_action->currentIndex());
-    row.ratio = kinds::RatioOfUsage(m_usage->currentIndex());
+    // A list left as it showed the kind keeps the value read: an action or usage stored empty
+    // stays empty, not rewritten as the list's first line (nor refused to the next one saving it).
+    bool actionRead = false;
+    const int readAction = m_row.action.toInt(&actionRead);
+    const int shownAction = actionRead && readAction >= 0 && readAction <= 2 ? readAction : 0;
+    row.action = m_new || m_action->currentIndex() != shownAction ? QString::number(m_action->currentIndex()) : m_row.action;
+    row.ratio = m_new || m_usage->currentIndex() != kinds::UsageIndex(m_row.ratio) ? kinds::RatioOfUsage(m_usage->currentIndex())
+                                                                                   : m_row.ratio;
     row.text = m_text->toPlainText();
     row.forms = m_forms->toPlainText();
     row.parameters = m_parameters->toPlainText();
