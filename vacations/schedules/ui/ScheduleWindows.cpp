@@ -24,6 +24,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/SchedulePrint.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -214,6 +215,12 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     pl->addWidget(m_monthBox);
     pl->addWidget(m_year);
     pl->addStretch();
+    // "Дата формування": the date the schedule is drawn up on, printed under it
+    m_repDate = new QDateEdit(header.RepDate.isValid() ? header.RepDate : WorkingDate(), settings);
+    m_repDate->setObjectName(QStringLiteral("RepDateEdit"));
+    m_repDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_repDate->setCalendarPopup(true);
+    form->addRow(tr("Дата формування"), m_repDate);
     form->addRow(tr("Період"), period);
     m_subdivision = new QComboBox(settings);
     m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
@@ -250,6 +257,32 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
         for (QLineEdit* e : {m_signerPost[size_t(i)], m_signerName[size_t(i)]})
             e->installEventFilter(this);
         showSigner(i);
+    }
+    // "Статус працівника": the statuses of the workers a schedule is formed for (not stored)
+    {
+        auto* line = new QWidget(settings);
+        auto* sl = new QHBoxLayout(line);
+        sl->setContentsMargins(0, 0, 0, 0);
+        // the names as the status dictionary spells them (data, not a caption)
+        m_status = new QLineEdit(
+            QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), line);
+        m_status->setObjectName(QStringLiteral("StatusEdit"));
+        m_status->setReadOnly(true);
+        auto* pick = new QToolButton(line);
+        pick->setObjectName(QStringLiteral("StatusPick"));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QToolButton::clicked, this, [this] {
+            const QString chosen = TFormSelectViewStatus::Select(m_status->text(), false, this);
+            if (!chosen.isEmpty())
+                m_status->setText(chosen);
+        });
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_status);
+        key->setContext(Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, pick, &QToolButton::click);
+        sl->addWidget(m_status, 1);
+        sl->addWidget(pick);
+        form->addRow(tr("Статус працівника"), line);
     }
     const QStringList rateCaptions{tr("Графік роб. для 1 ставки"), tr("Графік роб. для 0.75 ст."),
                                    tr("Графік роб. для 0.5 ст."), tr("Графік роб. для 0.25 ст.")};
@@ -446,6 +479,12 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
 
 TScheduleScope TFScheduleDetails::scope() const {
     TScheduleScope s;
+    if (m_status) {
+        s.Statuses.clear();
+        for (const QString& id :
+             TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            s.Statuses << id.trimmed().toInt();
+    }
     s.SchedulerUser = SessionIsScheduler();
     s.User = SessionUser();
     s.AccessCondition = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), s.SchedulerUser);
@@ -500,6 +539,7 @@ void TFScheduleDetails::readSettings() {
 int TFScheduleDetails::workTypeOf(QComboBox* box) const { return box->currentData().toInt(); }
 
 bool TFScheduleDetails::FormSchedule() {
+    m_header.RepDate = m_repDate->date();
     m_header.Month = m_monthBox->currentIndex() + 1;
     m_header.Year = m_year->value();
     const int sub = m_subdivisionIds.value(m_subdivision->currentIndex(), -1);
@@ -529,6 +569,7 @@ bool TFScheduleDetails::FormSchedule() {
 bool TFScheduleDetails::SaveSchedule() {
     if (!m_month)
         return false;
+    m_header.RepDate = m_repDate->date();
     try {
         TScheduleStore::Save(SessionDatabase(), m_header, *m_month);
     } catch (const db::DbError& e) {
@@ -827,7 +868,7 @@ bool TFScheduleDetails::PrintSchedule() {
         return false;
     }
     TSchedulePrintHead head;
-    head.RepDate = m_header.RepDate.isValid() ? m_header.RepDate : WorkingDate();
+    head.RepDate = m_repDate->date().isValid() ? m_repDate->date() : WorkingDate();
     head.SubdivisionText = m_subdivision->currentText();
     head.DayOffCaption = m_dayOffCaption->text();
     head.DayOffColor = m_dayOffColor->currentData().toInt();
