@@ -24,7 +24,6 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/pickers/WorkerSelect.h"
-#include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/SchedulePrint.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -259,31 +258,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
         showSigner(i);
     }
     // "Статус працівника": the statuses of the workers a schedule is formed for (not stored)
-    {
-        auto* line = new QWidget(settings);
-        auto* sl = new QHBoxLayout(line);
-        sl->setContentsMargins(0, 0, 0, 0);
-        // the names as the status dictionary spells them (data, not a caption)
-        m_status = new QLineEdit(
-            QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), line);
-        m_status->setObjectName(QStringLiteral("StatusEdit"));
-        m_status->setReadOnly(true);
-        auto* pick = new QToolButton(line);
-        pick->setObjectName(QStringLiteral("StatusPick"));
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-        connect(pick, &QToolButton::clicked, this, [this] {
-            const QString chosen = TFormSelectViewStatus::Select(m_status->text(), false, this);
-            if (!chosen.isEmpty())
-                m_status->setText(chosen);
-        });
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_status);
-        key->setContext(Qt::WidgetShortcut);
-        connect(key, &QShortcut::activated, pick, &QToolButton::click);
-        sl->addWidget(m_status, 1);
-        sl->addWidget(pick);
-        form->addRow(tr("Статус працівника"), line);
-    }
+    form->addRow(tr("Статус працівника"),
+                 vacations::WorkerStatusLine(settings, QStringLiteral("StatusEdit"), QStringLiteral("StatusPick"), &m_status));
     const QStringList rateCaptions{tr("Графік роб. для 1 ставки"), tr("Графік роб. для 0.75 ст."),
                                    tr("Графік роб. для 0.5 ст."), tr("Графік роб. для 0.25 ст.")};
     for (int i = 0; i < 4; ++i) {
@@ -479,12 +455,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
 
 TScheduleScope TFScheduleDetails::scope() const {
     TScheduleScope s;
-    if (m_status) {
-        s.Statuses.clear();
-        for (const QString& id :
-             TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            s.Statuses << id.trimmed().toInt();
-    }
+    if (m_status)
+        s.Statuses = vacations::WorkerStatusCodes(m_status->text());
     s.SchedulerUser = SessionIsScheduler();
     s.User = SessionUser();
     s.AccessCondition = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), s.SchedulerUser);

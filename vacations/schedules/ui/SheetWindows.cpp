@@ -21,7 +21,7 @@
 #include "vacations/schedules/TimeSheetPrint.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/pickers/WorkerSelect.h"
-#include "shell/widgets/SelectViewDialogs.h"
+#include "vacations/ui/InstitutionPane.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -168,30 +168,8 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
         }
     });
     // the statuses of the workers listed, chosen in the status dialog ("..." or Ctrl+F1)
-    auto* statusLine = new QWidget(cond);
-    auto* sl = new QHBoxLayout(statusLine);
-    sl->setContentsMargins(0, 0, 0, 0);
-    // the names as the status dictionary spells them (data, not a caption)
-    m_status = new QLineEdit(
-        QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), statusLine);
-    m_status->setObjectName(QStringLiteral("StatusEdit"));
-    m_status->setReadOnly(true);
-    auto* statusPick = new QToolButton(statusLine);
-    statusPick->setObjectName(QStringLiteral("StatusPick"));
-    statusPick->setText(QStringLiteral("..."));
-    statusPick->setToolTip(tr("Вибрати (Ctrl+F1)"));
-    connect(statusPick, &QToolButton::clicked, this, [this] {
-        const QString chosen = TFormSelectViewStatus::Select(m_status->text(), false, this);
-        if (chosen != m_status->text()) {
-            m_status->setText(chosen);
-            clearSheet();
-        }
-    });
-    auto* statusKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_status);
-    statusKey->setContext(Qt::WidgetShortcut);
-    connect(statusKey, &QShortcut::activated, statusPick, &QToolButton::click);
-    sl->addWidget(m_status, 1);
-    sl->addWidget(statusPick);
+    QWidget* statusLine =
+        vacations::WorkerStatusLine(cond, QStringLiteral("StatusEdit"), QStringLiteral("StatusPick"), &m_status, [this] { clearSheet(); });
     form->addRow(tr("Статус працівника"), statusLine);
     m_reportDate = new QDateEdit(today, cond);
     m_reportDate->setObjectName(QStringLiteral("ReportDate"));
@@ -556,9 +534,7 @@ bool TfP5Tuning::BuildSheet() {
     o.Subdivisions = Subdivisions();
     if (m_schedule && m_useSchedule->currentIndex() == 0)
         o.ScheduleId = m_schedule;
-    o.Statuses.clear();
-    for (const QString& id : TFormSelectViewStatus::DelimetedCondition(m_status->text()).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        o.Statuses << id.trimmed().toInt();
+    o.Statuses = vacations::WorkerStatusCodes(m_status->text());
     const QString error = CheckSheetOptions(o);
     if (!error.isEmpty()) {
         ShowError(error);
