@@ -152,11 +152,12 @@ TVacationRow newRow(const TWorkerVacationData& data, const TVacationKinds& kinds
         row.year = *year;
     } else if (info.countByPeriod) {
         row.year = WorkingYear(data, row.postId, today);
-        // a year with nothing left moves on to the next one
+        // a year with nothing left moves on to the next one: from the day after it ends, a year
+        // less a day (29.02 in a leap year), as the save's checks of the period ask
         if (!row.year.IsEmpty()) {
             const TRowEntitlement e = EntitlementForRow(data, kinds, calendar, row);
             if (e.restBefore - e.subDays < 1 && !RecordsOf(data, kind, PostChain(data, row.postId), row.year).isEmpty())
-                row.year = IncPeriod(row.year);
+                row.year = YearFrom(row.year.end.addDays(1));
         }
     }
     const TRowEntitlement e = EntitlementForRow(data, kinds, calendar, row);
@@ -168,6 +169,9 @@ TVacationRow newRow(const TWorkerVacationData& data, const TVacationKinds& kinds
         if (r.to.isValid() && (!last.isValid() || r.to > last))
             last = r.to;
     row.from = (last.isValid() && last.addDays(1) >= today.addDays(1)) ? last.addDays(1) : GetNextMonday(today.addDays(1));
+    // a vacation of a working year not begun yet starts with that year
+    if (!row.year.IsEmpty() && row.from < row.year.begin)
+        row.from = row.year.begin;
     RecalcRow(row, e, calendar, info.countsHolidays, false, today);
     return row;
 }
@@ -190,7 +194,8 @@ bool IsNotDueKind(int kind) {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
-QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds) {
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                 const TVacationCalendar& calendar, const QDate& today) {
     QList<TDueVacation> out;
     // by the staff schedule: the posts not dismissed, the main one first
     QList<TPostInfo> posts;
@@ -214,6 +219,12 @@ QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacatio
             d.kind = kind;
             d.kindName = IsNotDueKind(kind) ? QString() : kinds.value(kind).name;
             d.days = days;
+            // no record yet: all the days of the post's working year are left
+            if (kinds.value(kind).countByPeriod) {
+                const TVacationPeriod year = WorkingYear(data, p.id, today);
+                if (!year.IsEmpty())
+                    d.rest = ComputeEntitlement(data, kinds, calendar, kind, p.id, year).rest;
+            }
             out << d;
         }
     }
@@ -256,7 +267,11 @@ QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacatio
             out << d;
             it = out.end() - 1;
         }
-        it->rest = byPeriod ? latest.rest : 0;
+        // the year's days left, whatever order its records were entered in
+        it->rest = !byPeriod ? 0
+                   : latest.year.IsEmpty()
+                       ? latest.rest
+                       : ComputeEntitlement(data, kinds, calendar, latest.kind, latest.postId, latest.year).rest;
         if (first) {
             it->days = first->due;
             it->useBy = byPeriod ? first->year.end : QDate();
@@ -280,7 +295,8 @@ void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCal
             row.from = row.recallTo.addDays(1);
         if (row.used > 0 && row.from.isValid())
             row.to = calendar.VacationEnd(countsHolidays, row.used, row.from);
-        row.rest = std::clamp(ent.restBefore - ent.subDays + back - row.used - row.comp, 0, std::max(0, row.due));
+        // more days than are left stay below 0: the save refuses them
+        row.rest = std::min(ent.restBefore - ent.subDays + back - row.used - row.comp, std::max(0, row.due));
         return;
     }
     if (fromDates && row.from.isValid() && row.to.isValid()) {
@@ -291,7 +307,8 @@ void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCal
     if (row.used > row.due)
         row.used = row.due;
     const int base = row.year.IsEmpty() ? row.due : ent.restBefore;
-    row.rest = std::clamp(base - row.used - row.comp - row.subDays, 0, std::max(0, row.due));
+    // more days granted than are left stay below 0 ("Недопустимо малий залишок!" at the save)
+    row.rest = std::min(base - row.used - row.comp - row.subDays, std::max(0, row.due));
     if (!row.from.isValid() && row.used > 0)
         row.from = today;
     if (row.used == 0) {

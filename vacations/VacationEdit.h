@@ -49,7 +49,7 @@ TRowEntitlement EntitlementForRow(const TWorkerVacationData& data, const TVacati
 
 // A new record of a kind for a post: the post's working year as of `today`, the days due, all of
 // the days left granted from the next Monday after `today` (or the day after the worker's last
-// vacation when that ends later).
+// vacation when that ends later; or the working year's first day when that year begins later).
 TVacationRow NewVacationRow(const TWorkerVacationData& data, const TVacationKinds& kinds,
                             const TVacationCalendar& calendar, int kind, int postId, const QDate& today);
 // The same for a given working year of a kind counted by working years (the days left of that
@@ -61,7 +61,9 @@ TVacationRow NewVacationRowForYear(const TWorkerVacationData& data, const TVacat
 // One vacation due to the worker: a kind on a post as the staff schedule gives it (the main kind
 // and the two additional kinds of the post's staff row) or as the latest records of the kind on a
 // post not dismissed show it, with the days due of its working year, the days left and the end of
-// that year.
+// that year. The days left of a kind counted by working years are those of the working year as
+// its records give them (the same count the editor grants from): of the latest year recorded, or
+// of the post's working year as of `today` for a kind with no record yet.
 struct TDueVacation {
     int postId = 0;
     QString postName, podrName;
@@ -75,7 +77,8 @@ struct TDueVacation {
 // The kinds of leave (maternity, child care, unpaid) that the due list leaves out.
 bool IsNotDueKind(int kind);
 // The main post first; a kind already listed from an earlier post's staff row is not repeated.
-QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds);
+QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacationKinds& kinds,
+                                 const TVacationCalendar& calendar, const QDate& today);
 // A record as stored.
 TVacationRow RowFromRecord(const TWorkerVacationData& data, const TVacationRecord& r);
 // The recall of a stored vacation: the same kind, post and year; the recall dates those of the
@@ -85,8 +88,8 @@ TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& r
 // The day recount: with `fromDates` the days granted come from the vacation dates (holidays before
 // the cut-off left out for a kind counting them) and the days due grow to them; otherwise the end
 // follows the days granted. The days granted never exceed the days due; the rest is the days left
-// before the record less the days granted, the compensation and the deduction, between 0 and the
-// days due. A recall gives back its days up to the end of the recalled vacation.
+// before the record less the days granted, the compensation and the deduction, at most the days
+// due and below 0 when more is granted than is left (the save refuses that). A recall gives back its days up to the end of the recalled vacation.
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
                bool fromDates, const QDate& today);
 

@@ -5,7 +5,9 @@
 // reads them; a validity bound cleared in the holiday editor is stored as no date; a validity that
 // ends before it begins is refused with a message, the typed dates kept in the editor.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/rules/RecordRights.h"
@@ -13,6 +15,8 @@
 #include "vacations/ui/HolidayWindows.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -120,6 +124,52 @@ private slots:
         QCOMPARE(added.size(), 1);
         QCOMPARE(added[0][0].toInt(), 1);
         QCOMPARE(added[0][2].toDate(), QDate(2027, 1, 9));
+    }
+
+    // Without the switches for system codes (the demo's administrator as the program starts), F7
+    // adds a holiday and F5 a copy of a system one: each stored, not refused for want of rights.
+    void administratorAddsHolidays() {
+        AllowSystemCodes = false;
+        const auto restore = qScopeGuard([] { AllowSystemCodes = true; });
+        const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from dic_svyata")).toInt();
+        const int shown = int(m_program->Messages().size());
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N105z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Svyata*>(w);
+            QVERIFY(list);
+            QApplication::setActiveWindow(list);
+            list->RxDBGrid1()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->RxDBGrid1()));
+            const auto fill = [&](int key, const QString& name, const QDate& date) {
+                const bool edited = apptest::WithNextWindow([list, key] { apptest::PressKey(list, key); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TFormDic_SvyataEd*>(e);
+                    QVERIFY(ed);
+                    auto* nameEdit = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")));
+                    auto* dateEdit = qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("SVYATA_DATE")));
+                    QVERIFY(nameEdit && dateEdit);
+                    nameEdit->setText(name);
+                    dateEdit->setDate(date);
+                    QVERIFY2(ed->SaveRecord(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+                });
+                QVERIFY2(edited, qPrintable(apptest::MessagesSince(*m_program, shown).join(QLatin1Char('\n'))));
+            };
+            fill(Qt::Key_F7, QStringLiteral("День медичного працівника"), QDate(2027, 7, 25));
+            QVERIFY(goTo(list, 1));
+            list->RxDBGrid1()->setFocus();
+            fill(Qt::Key_F5, QStringLiteral("Новий рік (копія)"), QDate(2027, 1, 1));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY2(!apptest::MessagesSince(*m_program, shown).contains(QStringLiteral("Відсутні права на додавання записів")),
+                 qPrintable(apptest::MessagesSince(*m_program, shown).join(QLatin1Char('\n'))));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_svyata")).toInt(), before + 2);
+        const QList<QVariantList> added = apptest::Rows(
+            database(), QStringLiteral("select nazva, svyata_date from dic_svyata where nazva in ('Новий рік (копія)',"
+                                      " 'День медичного працівника') order by svyata_date"));
+        QCOMPARE(added.size(), 2);
+        QCOMPARE(added[0][0].toString(), QStringLiteral("Новий рік (копія)"));
+        QCOMPARE(added[1][0].toString(), QStringLiteral("День медичного працівника"));
+        QCOMPARE(added[1][1].toDate(), QDate(2027, 7, 25));
+        apptest::Exec(database(), QStringLiteral("delete from dic_svyata where nazva in ('Новий рік (копія)',"
+                                                 " 'День медичного працівника')"));
     }
 
     // Christmas's bound 01.01.2024 cleared in the editor: stored as null, not as the zero date.

@@ -17,6 +17,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/TimeSheetPrint.h"
 #include "vacations/schedules/ui/ScheduleWindows.h"
@@ -47,6 +48,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <QScopeGuard>
 #include <QSet>
 #include <QToolButton>
 #include <QTest>
@@ -249,6 +251,8 @@ private slots:
             // name and first day's code in the order of the sheet, the totals row's sums and the
             // signatures
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            // "Дата звіту" is the date the signatures carry
+            apptest::Find<QDateEdit>(p5, QStringLiteral("ReportDate"))->setDate(QDate(2024, 1, 15));
             const QString last = output::lastStoredDocument();
             apptest::Find<QPushButton>(p5, QStringLiteral("PrintButton"))->click();
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
@@ -256,6 +260,18 @@ private slots:
             QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), QStringLiteral("xlsx"));
             const test::StoredSheet s = test::readXlsx(output::lastStoredDocument());
             QCOMPARE(s.text(0, 1), demo[0][2].toString());
+            // as the blank is printed: landscape, one page across
+            const QByteArray page = test::zipEntry(output::lastStoredDocument(), QStringLiteral("xl/worksheets/sheet1.xml"));
+            QVERIFY(page.contains("orientation=\"landscape\""));
+            QVERIFY(page.contains("fitToWidth=\"1\""));
+            // the legend (rows 9 to 27, codes in A and O) explains every code a day can be printed
+            // with: the vacation and absence codes, the worked day, the day off, the day not employed
+            QStringList legend;
+            for (int row = 8; row <= 26; ++row)
+                legend << s.text(0, row) << s.text(14, row);
+            for (const char* code : {"Р", "ВХ", "X", "В", "Д", "Ч", "ІВ", "Н", "ТВ", "ВП", "ДО", "ДД", "НА", "І", "ТН", "ІН",
+                                     "ВД", "БЗ", "НД", "НП", "П", "ПР", "С", "НН", "НЗ"})
+                QVERIFY2(legend.contains(QString::fromUtf8(code)), code);
             int row = -1, days = 0, absences = 0;
             for (const auto& r : p5->Sheet().Rows) {
                 if (row < 0) {
@@ -280,6 +296,7 @@ private slots:
             QCOMPARE(s.at(23, t).number, double(absences));
             QCOMPARE(s.text(4, t + 2), QStringLiteral("Старша медична сестра"));
             QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
+            QCOMPARE(s.text(0, t + 4), QStringLiteral("15 січня 2024 р."));
             QCOMPARE(s.text(33, t + 4), hrName);
             QCOMPARE(s.text(31, t + 2), p5->SignerPost(2)->text());
             QCOMPARE(s.text(11, t + 4), QStringLiteral("\"___\" _______20__ р."));
@@ -1076,6 +1093,177 @@ private slots:
             QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("SubdivisionNames"))->text(), QString());
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+    }
+
+    // A vacation with days left (marked "використано частково" by the vacation editor) covers its
+    // days in the month's schedule formed by "Сформувати" and in the P-5 sheet like any other:
+    // every day of it in the month (a month without holidays: working days and days off alike).
+    void vacationWithDaysLeftShown() {
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 1 v.vidp_date_from, v.vidp_date_to, sd.nazva, ru.povna_nazva, v.dic_oblast_id, v.gruppa,"
+            " v.territoriy, v.nom_ustan, v.reg_kadr_pd_id, r.reg_kadr_rabota_id, sd.dic_podrazd_id from reg_kadr_vidp v"
+            " join reg_kadr_rabota r on r.dic_oblast_id = v.dic_oblast_id and r.gruppa = v.gruppa and r.territoriy = v.territoriy"
+            " and r.nom_ustan = v.nom_ustan and r.reg_kadr_pd_id = v.reg_kadr_pd_id and r.reg_kadr_rabota_id = v.reg_kadr_rabota_id"
+            " join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa"
+            " and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id"
+            " join dic_podrazd sd on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa"
+            " and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id"
+            " join reg_ustan ru on ru.dic_oblast_id = sd.dic_oblast_id and ru.gruppa = sd.gruppa"
+            " and ru.territoriy = sd.territoriy and ru.nom_ustan = sd.nom_ustan"
+            " join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa"
+            " and p.territoriy = r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id"
+            " where v.vikoristav = 'використано частково' and v.dic_vidpustka_vid_id not in (51, 74)"
+            " and r.stan_zapisi <> '2' and r.dic_tip_sumis_id < 3 and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8)"
+            " and sd.prioritet not like '%.%' and extract(month from v.vidp_date_from) in (2, 9, 11)"
+            " and not exists (select 1 from dic_svyata h where extract(month from h.svyata_date) = extract(month from v.vidp_date_from))"
+            " and not exists (select 1 from reg_schedule rs where rs.dic_oblast_id = sd.dic_oblast_id and rs.gruppa = sd.gruppa"
+            " and rs.territoriy = sd.territoriy and rs.nom_ustan = sd.nom_ustan"
+            " and rs.report_year = extract(year from v.vidp_date_from) and rs.report_month = extract(month from v.vidp_date_from))"
+            " order by v.vidp_date_from, v.reg_kadr_pd_id"));
+        QCOMPARE(found.size(), 1);
+        const QDate from = found[0][0].toDate(), till = found[0][1].toDate();
+        const QDate first(from.year(), from.month(), 1), last = first.addMonths(1).addDays(-1);
+        const TPostKey post{{{found[0][4].toInt(), found[0][5].toInt(), found[0][6].toInt(), found[0][7].toInt()}, found[0][8].toInt()},
+                            found[0][9].toInt()};
+        // the days of the month it covers, counted here
+        QList<int> covered;
+        for (QDate d = from; d <= std::min(till, last); d = d.addDays(1))
+            covered << d.day();
+        QVERIFY(!covered.isEmpty());
+
+        // the month's schedule of the post's subdivision, formed (not stored)
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.text.startsWith(QStringLiteral("Ви не зберегли зміни")) ? int(mrNo) : int(mrYes);
+        });
+        const auto answers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        bool formed = m_program->RunMenuCommand(QStringLiteral("actSchedule"), [&](QWidget* w) {
+            auto* reg = qobject_cast<TFSchedule*>(w);
+            QVERIFY(reg);
+            chooseInstitution(reg, found[0][3].toString());
+            QVERIFY(apptest::WithNextWindow([&] { actionOf(reg, QStringLiteral("Новий"))->trigger(); }, [&](QWidget* dw) {
+                auto* details = qobject_cast<TFScheduleDetails*>(dw);
+                QVERIFY(details);
+                apptest::Find<QComboBox>(details, QStringLiteral("MonthBox"))->setCurrentIndex(from.month() - 1);
+                apptest::Find<QSpinBox>(details, QStringLiteral("YearBox"))->setValue(from.year());
+                auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+                sub->setCurrentIndex(sub->findText(found[0][2].toString()));
+                QVERIFY(sub->currentIndex() > 0);
+                apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+                QVERIFY(details->Month());
+                const TSchedulePost* p = nullptr;
+                for (const auto& each : details->Month()->Posts)
+                    if (each.Post == post)
+                        p = &each;
+                QVERIFY(p);
+                QList<int> marked;
+                for (int d = 1; d <= last.day(); ++d)
+                    if (p->Days[size_t(d)].IsMark(MarkVacation))
+                        marked << d;
+                for (int d : covered)
+                    QVERIFY2(marked.contains(d), qPrintable(QStringLiteral("day %1 of %2").arg(d).arg(from.toString(Qt::ISODate))));
+            }));
+        });
+        QVERIFY2(formed, qPrintable(m_program->LastFailure()));
+
+        // the P-5 sheet of that month and subdivision
+        const bool built = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            pickP5Institution(p5, post.Worker.Institution);
+            tickP5Subdivisions(p5, {}, found[0][10].toInt());
+            apptest::Find<QDateEdit>(p5, QStringLiteral("FromDate"))->setDate(first);
+            apptest::Find<QDateEdit>(p5, QStringLiteral("TillDate"))->setDate(last);
+            QVERIFY(p5->BuildSheet());
+            const TSheetRow* row = nullptr;
+            for (const auto& r : p5->Sheet().Rows)
+                if (!r.IsHeader && r.Post == post)
+                    row = &r;
+            QVERIFY(row);
+            for (int d : covered)
+                QVERIFY2(row->Day[size_t(d)].Kind == TSheetDayKind::Absence,
+                         qPrintable(QStringLiteral("day %1: %2").arg(d).arg(row->DayText(d, QStringLiteral("ВХ")))));
+        });
+        QVERIFY2(built, qPrintable(m_program->LastFailure()));
+    }
+
+    // The conditions of P-5 and of the month's schedule: the period's end follows a start moved to
+    // another month (the last day of that month) and its start an end moved (the 1st); "Статус
+    // працівника" chosen in the status dialog lists the workers of those statuses alone; "Ширина
+    // колонок" sets the day columns' width; the schedule's "Дата формування" is stored with it
+    // and its "Статус працівника" forms it for the workers of those statuses alone.
+    void sheetAndScheduleConditions() {
+        const auto mainIds = apptest::Rows(database(), QStringLiteral(
+            "select dic_stan_zapisi_id from dic_stan_zapisi where nazva3 = 'основні працівники'"));
+        QVERIFY(!mainIds.isEmpty());
+        QSet<int> main;
+        for (const auto& r : mainIds)
+            main.insert(r[0].toInt());
+        const auto chooseMain = [](QWidget* window) {
+            QVERIFY(apptest::WithNextWindow(
+                [window] { QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("StatusPick")), Qt::LeftButton); },
+                [](QWidget* w) {
+                    auto* dialog = qobject_cast<TFormSelectViewStatus*>(w);
+                    QVERIFY(dialog);
+                    dialog->SetStatus(QStringLiteral("основні працівники"));
+                    dialog->accept();
+                }));
+            QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("StatusEdit"))->text(), QStringLiteral("основні працівники"));
+        };
+        const TInstitutionKey key{m_sub[0].toInt(), m_sub[1].toInt(), m_sub[2].toInt(), m_sub[3].toInt()};
+        bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            auto* from = apptest::Find<QDateEdit>(p5, QStringLiteral("FromDate"));
+            auto* till = apptest::Find<QDateEdit>(p5, QStringLiteral("TillDate"));
+            from->setDate(QDate(2024, 2, 1));
+            QCOMPARE(till->date(), QDate(2024, 2, 29)); // a leap year's February
+            till->setDate(QDate(2024, 4, 30));
+            QCOMPARE(from->date(), QDate(2024, 4, 1));
+            QVERIFY(apptest::Find<QDateEdit>(p5, QStringLiteral("ReportDate"))->date().isValid());
+            QVERIFY(apptest::Find<QLineEdit>(p5, QStringLiteral("StatusEdit"))->text().startsWith(QStringLiteral("основні працівники, ")));
+            pickP5Institution(p5, key);
+            tickP5Subdivisions(p5, {}, m_sub[4].toInt());
+            chooseMain(p5);
+            QVERIFY(p5->BuildSheet());
+            int workers = 0;
+            for (const auto& r : p5->Sheet().Rows) {
+                if (r.IsHeader)
+                    continue;
+                ++workers;
+                QVERIFY2(main.contains(r.WorkerStatus), qPrintable(r.Name));
+            }
+            QVERIFY(workers > 0);
+            apptest::Find<QSpinBox>(p5, QStringLiteral("ColumnWidth"))->setValue(40);
+            QCOMPARE(p5->Grid()->columnWidth(6), 40);
+            QCOMPARE(p5->Grid()->columnWidth(35), 40); // the 30th of April
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+
+        // the month's schedule: drawn up on 28.03.2024, for the main workers alone, stored and removed
+        int stored = 0;
+        opened = newAprilSchedule(m_sub[6].toString(), [&](TFScheduleDetails* details) {
+            apptest::Find<QDateEdit>(details, QStringLiteral("RepDateEdit"))->setDate(QDate(2024, 3, 28));
+            chooseMain(details);
+            auto* sub = apptest::Find<QComboBox>(details, QStringLiteral("SubdivisionBox"));
+            sub->setCurrentIndex(sub->findText(m_sub[5].toString()));
+            apptest::Find<QPushButton>(details, QStringLiteral("FormButton"))->click();
+            QVERIFY(details->Month());
+            QVERIFY(!details->Month()->Posts.isEmpty());
+            for (const auto& p : details->Month()->Posts)
+                QVERIFY2(main.contains(p.WorkerStatus), qPrintable(p.Name));
+            actionOf(details, QStringLiteral("Зберегти"))->trigger();
+            QVERIFY(!details->Month()->NeedSave());
+            stored = details->Header().Id;
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QVERIFY(stored > 0);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select repdate from reg_schedule where reg_schedule_id = :id"),
+                                 {{QStringLiteral("id"), stored}})
+                     .toDate(),
+                 QDate(2024, 3, 28));
+        apptest::Exec(database(), QStringLiteral("delete from reg_schedule_details where reg_schedule_id = :id"),
+                      {{QStringLiteral("id"), stored}});
+        apptest::Exec(database(), QStringLiteral("delete from reg_schedule where reg_schedule_id = :id"), {{QStringLiteral("id"), stored}});
     }
 
     // The P-5 conditions: the institution picked in the institution register shows the names of

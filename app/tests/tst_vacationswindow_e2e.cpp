@@ -604,15 +604,20 @@ private slots:
     }
 
     // "Відпустки призначені": the main vacation of the worker's post with the days due of its
-    // latest working year (its first record's) and the days left (its latest record's); Enter on
-    // it opens the editor on that kind and post; a double click on a row of "Залишки днів" opens it
-    // on that row's working year. A worker with no post left refuses F7.
+    // latest working year (its first record's) and the days left of that year, whatever order its
+    // records were entered in; Enter on it opens the editor on that kind and post; a double click
+    // on a row of "Залишки днів" opens it on that row's working year. A worker with no post left
+    // refuses F7.
     void dueVacations() {
         const int post = mainPost();
-        // a working year far ahead with 14 of its 24 days left
+        // a working year far ahead: 10 days in June entered first, then 7 days in April (the record
+        // with the highest id, its rest 17 as stored when it was the year's only one): 24 - 10 - 7
+        // = 7 days left
         const int ahead = insertRecord({1, post, QDate(2040, 3, 1), QDate(2041, 2, 28), QDate(2040, 6, 1), QDate(2040, 6, 10), {}, {},
                                         24, 10, 14});
-        const auto removeAhead = qScopeGuard([&] { removeRecords({ahead}); });
+        const int april = insertRecord({1, post, QDate(2040, 3, 1), QDate(2041, 2, 28), QDate(2040, 4, 2), QDate(2040, 4, 8), {}, {},
+                                        24, 7, 17});
+        const auto removeAhead = qScopeGuard([&] { removeRecords({ahead, april}); });
         const QList<QVariantList> year = apptest::Rows(
             databaseVacationswindowE2e(),
             QStringLiteral("select first 1 period_date_from, period_date_to from reg_kadr_vidp") + apptest::WorkerWhere() +
@@ -632,15 +637,7 @@ private slots:
                                                         apptest::WorkerWhere() + ofYear + QStringLiteral(" order by reg_kadr_vidp_id"),
                                         p)
                             .toInt();
-        const int left = apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select first 1 ostal_dni from reg_kadr_vidp") +
-                                                         apptest::WorkerWhere() + ofYear +
-                                                         QStringLiteral(" and reg_kadr_rabota_id = :post order by reg_kadr_vidp_id desc"),
-                                         [&] {
-                                             QVariantMap q = p;
-                                             q.insert(QStringLiteral("post"), post);
-                                             return q;
-                                         }())
-                             .toInt();
+        const int left = 24 - 10 - 7;
         const bool opened = withVacations([&](TVacationsForm* form) {
             QCOMPARE(form->Pages()->tabText(0), QStringLiteral("Відпустки призначені"));
             QVERIFY(!form->Due().isEmpty());
@@ -649,6 +646,7 @@ private slots:
             QCOMPARE(main.postId, post);
             QCOMPARE(main.days, due);
             QCOMPARE(main.rest, left);
+            QCOMPARE(form->DueGrid()->item(0, 5)->text(), QString::number(left));
             QCOMPARE(main.periodTill, year[0][1].toDate());
             QCOMPARE(form->DueGrid()->item(0, 2)->text(), QStringLiteral("Щорічна основна відпустка"));
             QCOMPARE(form->DueGrid()->item(0, 6)->text(), year[0][1].toDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -670,7 +668,7 @@ private slots:
                     if (r->item(i, 4)->text() == QStringLiteral("01.03.2040 - 28.02.2041"))
                         restRow = i;
                 QVERIFY(restRow >= 0);
-                QCOMPARE(r->item(restRow, 3)->text(), QStringLiteral("14"));
+                QCOMPARE(r->item(restRow, 3)->text(), QStringLiteral("7"));
                 form->Pages()->setCurrentWidget(r);
                 const QString period = r->item(restRow, 4)->text();
                 QVERIFY(apptest::WithNextWindow(
@@ -702,6 +700,100 @@ private slots:
             form->GrantAction()->trigger();
         }, &dismissed));
         QCOMPARE(messagesSince(mark), QStringList({QStringLiteral("Працівник не має жодного місця роботи!!!")}));
+    }
+
+    // F7 after a working year all used up whose next year begins after the day the editor would
+    // start from: the proposal is the next year from its first day, and it is stored as proposed.
+    // In that editor a start typed that is no date stays as typed when the field is left and is
+    // refused by "Зберегти" with nothing stored; an end typed two days later, with F2 pressed in
+    // "по", grants two days more than are left: refused with "Недопустимо малий залишок!" (-2 left
+    // shown). In the next editor an end two days earlier, F2 pressed in "по", is stored with that
+    // end and two days left.
+    void proposalTypedDatesAndOverGranting() {
+        const int post = mainPost();
+        QVERIFY(post > 0);
+        // 2046-03-01 … 2047-02-28, its 24 days granted 01.06–24.06.2046
+        const int used = insertRecord({1, post, QDate(2046, 3, 1), QDate(2047, 2, 28), QDate(2046, 6, 1), QDate(2046, 6, 24), {}, {},
+                                       24, 24, 0});
+        QList<int> made{used};
+        const auto remove = qScopeGuard([&] { removeRecords(made); });
+        const int before = count();
+        const auto answers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const QDate yearStart(2047, 3, 1);
+        int due = 0;
+        // types `text` into a date field from its start, as the keyboard does
+        const auto type = [](TVacationForm* ed, TDateEdit* field, const QString& digits) {
+            ed->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(ed));
+            field->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            field->setCursorPosition(0);
+            QTest::keyClicks(field, digits);
+        };
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->Row().year.begin, yearStart);
+                QCOMPARE(ed->Row().year.end, QDate(2048, 2, 29));
+                QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
+                due = ed->Row().due;
+                QVERIFY(due > 2);
+                QCOMPARE(ed->Row().used, due);
+                // calendar days after 2022: the end is due - 1 days on
+                QCOMPARE(ed->VacationToEdit()->date(), yearStart.addDays(due - 1));
+                // 31.02.2047 typed in "Відпустка з" and left: kept as typed, refused on saving
+                type(ed, ed->VacationFromEdit(), QStringLiteral("31022047"));
+                QTest::keyClick(ed->VacationFromEdit(), Qt::Key_Tab);
+                QCOMPARE(ed->VacationFromEdit()->text(), QStringLiteral("31.02.2047"));
+                int shown = int(m_program->Messages().size());
+                apptest::PressKey(ed, Qt::Key_F2);
+                QVERIFY(ed->isVisible());
+                QCOMPARE(messagesSince(shown), QStringList{QStringLiteral("Некоректна дата \"Відпустка з\": 31.02.2047")});
+                QCOMPARE(count(), before);
+                // the start again, then an end two days past the proposal's, F2 pressed in "по"
+                type(ed, ed->VacationFromEdit(), yearStart.toString(QStringLiteral("ddMMyyyy")));
+                QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
+                type(ed, ed->VacationToEdit(), yearStart.addDays(due + 1).toString(QStringLiteral("ddMMyyyy")));
+                shown = int(m_program->Messages().size());
+                apptest::PressKey(ed, Qt::Key_F2);
+                QVERIFY(ed->isVisible());
+                QVERIFY2(messagesSince(shown).contains(QStringLiteral("Недопустимо малий залишок!")),
+                         qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                QCOMPARE(ed->Row().used, due + 2);
+                QCOMPARE(ed->RestLabel()->text(), QStringLiteral("-2"));
+                QCOMPARE(count(), before);
+            }));
+            QCOMPARE(count(), before);
+            // the proposal stored as it is
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
+                // an end two days earlier than proposed, F2 pressed while still in "по"
+                type(ed, ed->VacationToEdit(), yearStart.addDays(due - 3).toString(QStringLiteral("ddMMyyyy")));
+                const int shown = int(m_program->Messages().size());
+                apptest::PressKey(ed, Qt::Key_F2);
+                QVERIFY2(!ed->isVisible(), qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                QVERIFY(ed->SavedId() > 0);
+                made << ed->SavedId();
+            }));
+        }));
+        QCOMPARE(count(), before + 1);
+        const QList<QVariantList> stored = apptest::Rows(
+            databaseVacationswindowE2e(),
+            QStringLiteral("select period_date_from, vidp_date_from, vidp_date_to, vikor_dni, ostal_dni from reg_kadr_vidp") +
+                apptest::WorkerWhere() + QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            params(made.last()));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].toDate(), yearStart);
+        QCOMPARE(stored[0][1].toDate(), yearStart);
+        QCOMPARE(stored[0][2].toDate(), yearStart.addDays(due - 3));
+        QCOMPARE(stored[0][3].toInt(), due - 2);
+        QCOMPARE(stored[0][4].toInt(), 2);
     }
 
     // Only the last record of a kind's working period is deleted or recalled (for a recall, the

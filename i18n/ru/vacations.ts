@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>InstitutionPane</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>В</source>
@@ -546,6 +553,10 @@
         <source>Разом</source>
         <translation>Итого</translation>
     </message>
+    <message>
+        <source>Не вдалося надрукувати табель: офісна програма не створила документ за шаблоном %1.</source>
+        <translation>Не удалось напечатать табель: офисная программа не создала документ по шаблону %1.</translation>
+    </message>
 </context>
 <context>
     <name>VacationPlan</name>
@@ -1026,6 +1037,14 @@ Shift - выделение прямоугольной области<byte value=
         <source>Ширина колонок</source>
         <translation>Ширина колонок</translation>
     </message>
+    <message>
+        <source>Дата формування</source>
+        <translation>Дата формирования</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
 </context>
 <context>
     <name>vc::schedules::TFScheduleDetailsEd</name>
@@ -1493,6 +1512,26 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Територія</source>
         <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Сірий</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Без заливки</source>
+        <translation>Без заливки</translation>
+    </message>
+    <message>
+        <source>Ширина колонок</source>
+        <translation>Ширина колонок</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2203,34 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Створити</source>
         <translation>Создать</translation>
+    </message>
+    <message>
+        <source>За період з</source>
+        <translation>За период с</translation>
+    </message>
+    <message>
+        <source>За період по</source>
+        <translation>За период по</translation>
+    </message>
+    <message>
+        <source>Відпустка з</source>
+        <translation>Отпуск с</translation>
+    </message>
+    <message>
+        <source>Відпустка по</source>
+        <translation>Отпуск по</translation>
+    </message>
+    <message>
+        <source>Відкликання з</source>
+        <translation>Отзыв с</translation>
+    </message>
+    <message>
+        <source>Відкликання по</source>
+        <translation>Отзыв по</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@ namespace vc::output {
 namespace {
 
 struct TemplateRow {
-    const char* name; // as the reports name it
+    const char* name; // as the reports name it (UTF-8)
     const char* file; // ours, in Dot/
 };
 
@@ -18,6 +18,8 @@ struct TemplateRow {
 const TemplateRow kTemplates[] = {
     {"suprovid.xlt", "suprovid.fods"},
     {"military_persons.xlt", "military_persons.fods"},
+    // the P-5 time sheet: an ASCII file name, which the office recognises under any locale
+    {"р5.xlt", "p5.fods"},
 };
 
 } // namespace
@@ -25,7 +27,7 @@ const TemplateRow kTemplates[] = {
 QString mappedTemplateName(const QString& name) {
     const QString base = QFileInfo(name).fileName();
     for (const auto& row : kTemplates)
-        if (base.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+        if (base.compare(QString::fromUtf8(row.name), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(row.file);
     const QFileInfo fi(base);
     const QString suffix = fi.suffix().toLower();

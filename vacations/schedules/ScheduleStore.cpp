@@ -368,15 +368,15 @@ TScheduleMonth TScheduleStore::Form(db::Database& db, const TScheduleHeader& hea
             month.SetCell(post, 33, prevDays.value(previousDays), false);
     }
 
-    // granted vacations of the workers
+    // the workers' vacations, whatever their mark (a vacation with days left is marked "використано
+    // частково" and covers its days all the same)
     QMap<TWorkerKey, QList<TScheduleVacation>> vacations;
     q.setSql(QStringLiteral(
         "select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, vidp_date_from, vidp_date_to,"
         " dic_vidpustka_vid_id from reg_kadr_vidp where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
-        " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan and vikoristav = :p_granted"
+        " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan"
         " and vidp_date_from <= :d2 and vidp_date_to >= :d1 order by vidp_date_from, reg_kadr_vidp_id"));
     bindInstitution(q, header.Institution);
-    q.setParam(QStringLiteral("p_granted"), QStringLiteral("надано"));
     q.setParam(QStringLiteral("d1"), month.From());
     q.setParam(QStringLiteral("d2"), month.Till().addDays(1));
     q.execute();

@@ -311,7 +311,8 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
     }
     q.close();
 
-    // vacations and absences of the institution's workers in the period
+    // vacations (whatever their mark: one with days left is "використано частково" and covers its
+    // days all the same) and absences of the institution's workers in the period
     QMap<TWorkerKey, QList<TSheetAbsence>> absences;
     for (bool vacation : {true, false}) {
         q.setSql(vacation
@@ -319,7 +320,7 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
                                       " vidp_date_from, vidp_date_to, dic_vidpustka_vid_id from reg_kadr_vidp"
                                       " where dic_oblast_id = :p_dic_oblast_id and gruppa = :p_gruppa"
                                       " and territoriy = :p_territoriy and nom_ustan = :p_nom_ustan"
-                                      " and vikoristav = :granted and vidp_date_from <= :d2 and vidp_date_to >= :d1"
+                                      " and vidp_date_from <= :d2 and vidp_date_to >= :d1"
                                       " order by vidp_date_from, reg_kadr_vidp_id")
                      : QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id,"
                                       " neprac_date_from, neprac_date_to, dic_vidsutnist_id from reg_kadr_neprac"
@@ -328,8 +329,6 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
                                       " and neprac_date_from <= :d2 and neprac_date_to >= :d1"
                                       " order by neprac_date_from, reg_kadr_neprac_id"));
         sheetBindInstitution(q, o.Institution);
-        if (vacation)
-            q.setParam(QStringLiteral("granted"), QStringLiteral("надано"));
         q.setParam(QStringLiteral("d1"), o.From);
         q.setParam(QStringLiteral("d2"), o.Till);
         q.execute();

@@ -8,7 +8,10 @@
 #include "office/office/OfficeExport.h"
 #include "office/office/OpenOffice.h"
 
+#include "core/hooks/MessageDialog.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 
 namespace vc::schedules {
@@ -165,10 +168,18 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
 }
 
 bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head) {
-    return PrintToChosenSpreadsheet([&](auto& doc) {
+    bool chosen = false;
+    const bool printed = PrintToChosenSpreadsheet([&](auto& doc) {
+        chosen = true;
         WaitWindowScope wait(0);
         return PrintTimeSheet(doc, sheet, head);
     });
+    // a suite chosen and no sheet shown: said, not left for the user to guess
+    if (!printed && chosen)
+        ShowError(QCoreApplication::translate("TimeSheet", "Не вдалося надрукувати табель: офісна програма не створила"
+                                                           " документ за шаблоном %1.")
+                      .arg(QDir::toNativeSeparators(output::dotTemplate(QStringLiteral("р5.xlt")))));
+    return printed;
 }
 
 } // namespace vc::schedules

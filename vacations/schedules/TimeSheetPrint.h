@@ -38,12 +38,13 @@ struct TSheetPrintLayout {
 // the period, the sheet's code otherwise.
 QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QString& dayOffCaption);
 
-// Writes the sheet into a new document of `doc` made from the template "р5.xlt" (not shown yet);
+// Writes the sheet into a new document of `doc` made from the template "р5.xlt" (our
+// Dot/p5.fods; not shown yet);
 // false when there is nothing to print or the office refused a step.
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
                     TSheetPrintLayout* layout = nullptr);
 // Into the spreadsheet program the user chooses (Calc or Excel), shown; false when nothing was
-// printed (none chosen, or the office refused).
+// printed (none chosen, or the office refused: said in an error box).
 bool PrintTimeSheet(const TTimeSheet& sheet, const TSheetPrintHead& head);
 
 } // namespace vc::schedules

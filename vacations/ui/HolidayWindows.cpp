@@ -48,6 +48,8 @@ const TTableDef& FormDic_Svyata() {
         d.menuCommand = u(QT_TRANSLATE_NOOP("TableDef", "Святкові та неробочі дні"));
         d.table = QStringLiteral("DIC_SVYATA");
         d.codeField = QStringLiteral("DIC_SVYATA_ID");
+        // every user may add a holiday or a copy of one (with the installation's own code)
+        d.addRight = TAddRight::Always;
         d.baseSql = QStringLiteral("select * from dic_svyata ");
         d.rangeFormat = QStringLiteral("where (dic_svyata_id>=%D and dic_svyata_id<=%D) ");
         d.nameFormat = QStringLiteral("  and (upper(nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ");
@@ -302,8 +304,15 @@ bool TFormDic_Svyata::NewRecord() {
     return transfersFocused() ? m_transfers->NewRecord() : TTableListForm::NewRecord();
 }
 bool TFormDic_Svyata::CopyRecord() {
-    return transfersFocused() ? m_transfers->CopyRecord() : TTableListForm::CopyRecord();
+    if (transfersFocused())
+        return m_transfers->CopyRecord();
+    // a copy of any holiday is a new record of this installation's own
+    if (!d_s().isOpen() ||
+        !CopyRecordWithRights(d_s(), Def().codeField, Def().table, Def().keyColumns(), {}, 1, true))
+        return false;
+    return ShowEditor();
 }
+bool TFormDic_Svyata::HasAddRight(bool) const { return true; }
 bool TFormDic_Svyata::EditRecord() {
     return transfersFocused() ? m_transfers->EditRecord() : TTableListForm::EditRecord();
 }

@@ -77,6 +77,8 @@ public:
     bool EditRecord() override;
     bool DeleteRecord() override;
     void PrintGrid() override;
+    // New and copied holidays are allowed to every user.
+    bool HasAddRight(bool forCopy) const override;
 
 protected:
     TTableEditForm* CreateEditor() override;

@@ -12,12 +12,15 @@
 #include "institutions/ustan/UstanTree.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/widgets/SelectViewDialogs.h"
 #include "vacations/schedules/ui/ScheduleSession.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -408,6 +411,45 @@ QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias
             sql += QStringLiteral(" and (%1dic_podrazd_id is null or ").arg(alias) + access + QStringLiteral(")");
     }
     return sql;
+}
+
+QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QString& pickName, QLineEdit** edit,
+                          const std::function<void()>& changed) {
+    auto* line = new QWidget(parent);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // the names as the status dictionary spells them (data, not a caption)
+    auto* names = new QLineEdit(
+        QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати"), line);
+    names->setObjectName(editName);
+    names->setReadOnly(true);
+    auto* pick = new QToolButton(line);
+    pick->setObjectName(pickName);
+    pick->setText(QStringLiteral("..."));
+    pick->setToolTip(QCoreApplication::translate("InstitutionPane", "Вибрати (Ctrl+F1)"));
+    QObject::connect(pick, &QToolButton::clicked, line, [names, line, changed] {
+        const QString chosen = TFormSelectViewStatus::Select(names->text(), false, line->window());
+        if (!chosen.isEmpty() && chosen != names->text()) {
+            names->setText(chosen);
+            if (changed)
+                changed();
+        }
+    });
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), names);
+    key->setContext(Qt::WidgetShortcut);
+    QObject::connect(key, &QShortcut::activated, pick, &QToolButton::click);
+    layout->addWidget(names, 1);
+    layout->addWidget(pick);
+    if (edit)
+        *edit = names;
+    return line;
+}
+
+QList<int> WorkerStatusCodes(const QString& names) {
+    QList<int> out;
+    for (const QString& id : TFormSelectViewStatus::DelimetedCondition(names).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << id.trimmed().toInt();
+    return out;
 }
 
 } // namespace vc::vacations

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStackedWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -19,6 +20,8 @@ class QToolButton;
 class QSplitter;
 class QTableWidget;
 class QTreeView;
+
+class QLineEdit;
 
 namespace vc {
 class TFormStorage;
@@ -142,5 +145,14 @@ QAction* ViewToggle(QWidget* owner, const QString& name, const QString& text, QW
 // shows. Every value goes into `params`.
 QString ScheduleRecordCondition(const TInstitutionKey& key, const QString& alias, const QString& subAlias,
                                 const QString& subdivision, QVariantMap& params);
+
+// "Статус працівника" of the schedule windows: the names of the worker statuses (as the status
+// dictionary spells them, the five of the active workers at first) in a read-only field named
+// `editName`, with "..." (`pickName`, also Ctrl+F1 in the field) opening the status dialog;
+// `changed` runs after another choice. The line, its field in `edit`.
+QWidget* WorkerStatusLine(QWidget* parent, const QString& editName, const QString& pickName, QLineEdit** edit,
+                          const std::function<void()>& changed = {});
+// The status codes of the names a status line holds.
+QList<int> WorkerStatusCodes(const QString& names);
 
 } // namespace vc::vacations

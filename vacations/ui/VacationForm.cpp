@@ -15,6 +15,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QTextCharFormat>
@@ -243,53 +244,82 @@ void TVacationForm::build() {
         if (!m_updating)
             entitlementChanged(true);
     });
-    connect(m_periodFrom, &QLineEdit::editingFinished, this, [this] {
-        if (m_updating)
-            return;
+    connect(m_periodFrom, &QLineEdit::editingFinished, this, [this] { fieldLeft(m_periodFrom); });
+    connect(m_periodTo, &QLineEdit::editingFinished, this, [this] { fieldLeft(m_periodTo); });
+    connect(m_to, &QLineEdit::editingFinished, this, [this] { fieldLeft(m_to); });
+    connect(m_from, &QLineEdit::editingFinished, this, [this] { fieldLeft(m_from); });
+    connect(m_used, &QSpinBox::editingFinished, this, [this] { fieldLeft(m_used); });
+    connect(m_comp, &QSpinBox::editingFinished, this, [this] { fieldLeft(m_comp); });
+}
+
+void TVacationForm::fieldLeft(QWidget* field) {
+    if (m_updating)
+        return;
+    // a date typed that is no date stays as typed; "Зберегти" refuses it
+    if (auto* date = qobject_cast<TDateEdit*>(field); date && date->isWrong())
+        return;
+    if (field == m_periodFrom) {
         // a working year typed from its start ends a year later less a day
-        if (m_periodFrom->date().isValid() && !m_periodTo->date().isValid())
+        if (m_periodFrom->date().isValid() && !m_periodTo->date().isValid() && !m_periodTo->isWrong())
             m_periodTo->setDate(YearFrom(m_periodFrom->date()).end);
         entitlementChanged(false);
-    });
-    connect(m_periodTo, &QLineEdit::editingFinished, this, [this] {
-        if (!m_updating)
-            entitlementChanged(false);
-    });
-    connect(m_to, &QLineEdit::editingFinished, this, [this] {
-        if (!m_updating && m_to->date().isValid() && m_to->date() != m_row.to)
+    } else if (field == m_periodTo) {
+        entitlementChanged(false);
+    } else if (field == m_to) {
+        if (m_to->date().isValid() && m_to->date() != m_row.to)
             recount(true);
-    });
-    connect(m_from, &QLineEdit::editingFinished, this, [this] {
-        if (!m_updating && m_from->date() != m_row.from)
+    } else if (field == m_from) {
+        if (m_from->date() != m_row.from)
             recount(false);
-    });
-    connect(m_used, &QSpinBox::editingFinished, this, [this] {
-        if (!m_updating && m_used->value() != m_row.used)
+    } else if (field == m_used) {
+        if (m_used->value() != m_row.used)
             recount(false);
-    });
-    connect(m_comp, &QSpinBox::editingFinished, this, [this] {
-        if (!m_updating && m_comp->value() != m_row.comp)
+    } else if (field == m_comp) {
+        if (m_comp->value() != m_row.comp)
             recount(false);
-    });
+    }
+}
+
+void TVacationForm::commitTypedField() {
+    // the key that saves leaves the field being typed in place: what was typed there is taken as
+    // leaving the field would take it
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    for (QWidget* field : {static_cast<QWidget*>(m_periodFrom), static_cast<QWidget*>(m_periodTo),
+                           static_cast<QWidget*>(m_from), static_cast<QWidget*>(m_to), static_cast<QWidget*>(m_used),
+                           static_cast<QWidget*>(m_comp)}) {
+        if (focused == field || field->isAncestorOf(focused)) {
+            if (auto* spin = qobject_cast<QSpinBox*>(field))
+                spin->interpretText();
+            fieldLeft(field);
+            return;
+        }
+    }
 }
 
 bool TVacationForm::countsHolidays() const { return m_kinds.value(m_row.kind).countsHolidays; }
 
 void TVacationForm::push() {
     m_updating = true;
+    // a date field holding text that is no date keeps it (the save refuses it)
+    const auto setDate = [](TDateEdit* e, const QDate& d) {
+        if (!e->isWrong())
+            e->setDate(d);
+    };
     m_post->setCurrentIndex(std::max(0, m_post->findData(m_row.postId)));
     m_kind->setCurrentIndex(std::max(0, m_kind->findData(m_row.kind)));
-    m_periodFrom->setDate(m_row.year.begin);
-    m_periodTo->setDate(m_row.year.end);
+    setDate(m_periodFrom, m_row.year.begin);
+    setDate(m_periodTo, m_row.year.end);
     m_due->setValue(m_row.due);
     m_used->setValue(m_row.used);
     m_comp->setValue(m_row.comp);
-    m_from->setDate(m_row.from);
-    m_to->setDate(m_row.to);
-    m_recallFrom->setDate(m_row.recallFrom);
-    m_recallTo->setDate(m_row.recallTo);
+    setDate(m_from, m_row.from);
+    setDate(m_to, m_row.to);
+    setDate(m_recallFrom, m_row.recallFrom);
+    setDate(m_recallTo, m_row.recallTo);
     m_orderNumber->setText(m_row.orderNumber);
-    m_orderDate->setDate(m_row.orderDate);
+    setDate(m_orderDate, m_row.orderDate);
     m_material->setChecked(m_row.materialHelp);
     m_restLabel->setText(QString::number(m_row.rest));
     const int subtracted = m_row.subDays > 0 ? m_row.subDays : 0;
@@ -368,22 +398,24 @@ void TVacationForm::ShowSubdaysDetail() {
 }
 
 void TVacationForm::pull() {
+    // a date field holding text that is no date leaves the row's date as it was
+    const auto dateOf = [](const TDateEdit* e, const QDate& kept) { return e->isWrong() ? kept : e->date(); };
     m_row.postId = m_post->currentData().isValid() ? m_post->currentData().toInt() : -1;
     if (const TPostInfo* p = FindPost(m_data, m_row.postId)) {
         m_row.postName = p->postName;
         m_row.podrName = p->podrName;
     }
     m_row.kind = m_kind->currentData().toInt();
-    m_row.year = {m_periodFrom->date(), m_periodTo->date()};
+    m_row.year = {dateOf(m_periodFrom, m_row.year.begin), dateOf(m_periodTo, m_row.year.end)};
     m_row.due = m_due->value();
     m_row.used = m_used->value();
     m_row.comp = m_comp->value();
-    m_row.from = m_from->date();
-    m_row.to = m_to->date();
-    m_row.recallFrom = m_recallFrom->date();
-    m_row.recallTo = m_recallTo->date();
+    m_row.from = dateOf(m_from, m_row.from);
+    m_row.to = dateOf(m_to, m_row.to);
+    m_row.recallFrom = dateOf(m_recallFrom, m_row.recallFrom);
+    m_row.recallTo = dateOf(m_recallTo, m_row.recallTo);
     m_row.orderNumber = m_orderNumber->text();
-    m_row.orderDate = m_orderDate->date();
+    m_row.orderDate = dateOf(m_orderDate, m_row.orderDate);
     m_row.materialHelp = m_material->isChecked();
 }
 
@@ -441,10 +473,15 @@ QWidget* TVacationForm::focusTarget(const QString& name) const {
 }
 
 bool TVacationForm::Save() {
-    for (TDateEdit* e : {m_periodFrom, m_periodTo, m_from, m_to, m_recallFrom, m_recallTo, m_orderDate}) {
-        if (!AcceptTypedDate(e))
+    const std::pair<TDateEdit*, QString> dates[] = {
+        {m_periodFrom, tr("За період з")}, {m_periodTo, tr("За період по")},   {m_from, tr("Відпустка з")},
+        {m_to, tr("Відпустка по")},        {m_recallFrom, tr("Відкликання з")}, {m_recallTo, tr("Відкликання по")},
+        {m_orderDate, tr("Дата наказу")}};
+    for (const auto& [edit, caption] : dates) {
+        if (!AcceptTypedDate(edit, caption))
             return false;
     }
+    commitTypedField();
     pull();
     // what was typed is kept; only the rest and the end follow the days granted
     RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate());

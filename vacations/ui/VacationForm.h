@@ -79,6 +79,10 @@ private:
     void pull();          // the widgets into the row
     void entitlementChanged(bool newDays); // post, kind or working year changed
     void recount(bool fromDates);
+    // A day field or date left: the recount its change asks for.
+    void fieldLeft(QWidget* field);
+    // The field the focus is in taken as if it were left (the save keys keep the focus there).
+    void commitTypedField();
     void showCalendars(QDate start, QDate end);
     bool countsHolidays() const;
     QWidget* focusTarget(const QString& name) const;

@@ -691,7 +691,7 @@ void TVacationsForm::Refresh() {
         }
     }
     tr.commit();
-    m_due = DueVacations(m_data, m_kinds);
+    m_due = DueVacations(m_data, m_kinds, m_calendar, WorkingDate());
     m_dueGrid->setRowCount(int(m_due.size()));
     for (int i = 0; i < m_due.size(); ++i) {
         const TDueVacation& d = m_due[i];

@@ -1,10 +1,16 @@
 // What the schedule's printout writes for a day and for a post, and the rows of the grid it
 // follows: a subdivision line only when the posts belong to more than one subdivision; the
-// grid's sort by a column's title inside each subdivision.
+// grid's sort by a column's title inside each subdivision. The templates the office reads are
+// files of ASCII names.
 #include "core/tests/support/TestMain.h"
 #include "vacations/schedules/SchedulePrint.h"
 #include "vacations/schedules/ScheduleStore.h"
 
+#include "core/files/WorkFolder.h"
+#include "office/engine/Templates.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace vc::schedules;
@@ -115,6 +121,25 @@ private slots:
             got << p.PostName;
         }
         QCOMPARE(got.join(QLatin1Char(' ')), order);
+    }
+
+    // The office recognises a template by its file name, which it cannot read under a C or
+    // missing locale when the name is not ASCII: the P-5 template (named "р5.xlt", with a
+    // Cyrillic "р", by the reports) is a file of an ASCII name, and so is every other template.
+    void templatesOfAsciiNames() {
+        const QString p5 = vc::output::dotTemplate(QStringLiteral("р5.xlt"));
+        QVERIFY2(QFileInfo(p5).isFile(), qPrintable(p5));
+        QCOMPARE(QFileInfo(p5).fileName(), QStringLiteral("p5.fods"));
+        const QDir dot(vc::dataFolder(QStringLiteral("Dot")));
+        QVERIFY(dot.exists());
+        const QStringList names = dot.entryList(QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names) {
+            bool ascii = true;
+            for (const QChar c : name)
+                ascii = ascii && c.unicode() < 128;
+            QVERIFY2(ascii, qPrintable(name));
+        }
     }
 };
 

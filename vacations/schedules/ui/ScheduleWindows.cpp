@@ -214,6 +214,12 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
     pl->addWidget(m_monthBox);
     pl->addWidget(m_year);
     pl->addStretch();
+    // "Дата формування": the date the schedule is drawn up on, printed under it
+    m_repDate = new QDateEdit(header.RepDate.isValid() ? header.RepDate : WorkingDate(), settings);
+    m_repDate->setObjectName(QStringLiteral("RepDateEdit"));
+    m_repDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_repDate->setCalendarPopup(true);
+    form->addRow(tr("Дата формування"), m_repDate);
     form->addRow(tr("Період"), period);
     m_subdivision = new QComboBox(settings);
     m_subdivision->setObjectName(QStringLiteral("SubdivisionBox"));
@@ -251,6 +257,9 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
             e->installEventFilter(this);
         showSigner(i);
     }
+    // "Статус працівника": the statuses of the workers a schedule is formed for (not stored)
+    form->addRow(tr("Статус працівника"),
+                 vacations::WorkerStatusLine(settings, QStringLiteral("StatusEdit"), QStringLiteral("StatusPick"), &m_status));
     const QStringList rateCaptions{tr("Графік роб. для 1 ставки"), tr("Графік роб. для 0.75 ст."),
                                    tr("Графік роб. для 0.5 ст."), tr("Графік роб. для 0.25 ст.")};
     for (int i = 0; i < 4; ++i) {
@@ -446,6 +455,8 @@ TFScheduleDetails::TFScheduleDetails(const TScheduleHeader& header, bool isNew, 
 
 TScheduleScope TFScheduleDetails::scope() const {
     TScheduleScope s;
+    if (m_status)
+        s.Statuses = vacations::WorkerStatusCodes(m_status->text());
     s.SchedulerUser = SessionIsScheduler();
     s.User = SessionUser();
     s.AccessCondition = TSubdivisionAccess::GetInstance().GetCondition(QStringLiteral("sd."), QString(), s.SchedulerUser);
@@ -500,6 +511,7 @@ void TFScheduleDetails::readSettings() {
 int TFScheduleDetails::workTypeOf(QComboBox* box) const { return box->currentData().toInt(); }
 
 bool TFScheduleDetails::FormSchedule() {
+    m_header.RepDate = m_repDate->date();
     m_header.Month = m_monthBox->currentIndex() + 1;
     m_header.Year = m_year->value();
     const int sub = m_subdivisionIds.value(m_subdivision->currentIndex(), -1);
@@ -529,6 +541,7 @@ bool TFScheduleDetails::FormSchedule() {
 bool TFScheduleDetails::SaveSchedule() {
     if (!m_month)
         return false;
+    m_header.RepDate = m_repDate->date();
     try {
         TScheduleStore::Save(SessionDatabase(), m_header, *m_month);
     } catch (const db::DbError& e) {
@@ -827,7 +840,7 @@ bool TFScheduleDetails::PrintSchedule() {
         return false;
     }
     TSchedulePrintHead head;
-    head.RepDate = m_header.RepDate.isValid() ? m_header.RepDate : WorkingDate();
+    head.RepDate = m_repDate->date().isValid() ? m_repDate->date() : WorkingDate();
     head.SubdivisionText = m_subdivision->currentText();
     head.DayOffCaption = m_dayOffCaption->text();
     head.DayOffColor = m_dayOffColor->currentData().toInt();

@@ -112,6 +112,8 @@ private:
     QTabWidget* m_pages = nullptr;
     QComboBox* m_monthBox = nullptr;
     QSpinBox* m_year = nullptr;
+    QDateEdit* m_repDate = nullptr; // "Дата формування"
+    QLineEdit* m_status = nullptr;  // "Статус працівника"
     QComboBox* m_subdivision = nullptr;
     QList<int> m_subdivisionIds;
     std::array<QComboBox*, 4> m_rateTypes{};

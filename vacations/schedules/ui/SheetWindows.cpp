@@ -21,8 +21,10 @@
 #include "vacations/schedules/TimeSheetPrint.h"
 #include "core/ui/GridRoutines.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "vacations/ui/InstitutionPane.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QAction>
 #include <QCoreApplication>
@@ -144,6 +146,36 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
         pl->addWidget(d);
     }
     pl->addStretch();
+    // the end follows a start moved to another month, the start an end moved to another month
+    connect(m_from, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (m_periodEcho || !d.isValid())
+            return;
+        const QDate till = m_till->date();
+        if (till.year() != d.year() || till.month() != d.month()) {
+            m_periodEcho = true;
+            m_till->setDate(QDate(d.year(), d.month(), d.daysInMonth()));
+            m_periodEcho = false;
+        }
+    });
+    connect(m_till, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (m_periodEcho || !d.isValid())
+            return;
+        const QDate from = m_from->date();
+        if (from.year() != d.year() || from.month() != d.month()) {
+            m_periodEcho = true;
+            m_from->setDate(QDate(d.year(), d.month(), 1));
+            m_periodEcho = false;
+        }
+    });
+    // the statuses of the workers listed, chosen in the status dialog ("..." or Ctrl+F1)
+    QWidget* statusLine =
+        vacations::WorkerStatusLine(cond, QStringLiteral("StatusEdit"), QStringLiteral("StatusPick"), &m_status, [this] { clearSheet(); });
+    form->addRow(tr("Статус працівника"), statusLine);
+    m_reportDate = new QDateEdit(today, cond);
+    m_reportDate->setObjectName(QStringLiteral("ReportDate"));
+    m_reportDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_reportDate->setCalendarPopup(true);
+    form->addRow(tr("Дата звіту"), m_reportDate);
     form->addRow(tr("Період"), period);
     auto hm = [&](QSpinBox*& h, QSpinBox*& m, int hours) {
         auto* w = new QWidget(cond);
@@ -178,7 +210,19 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     form->addRow(m_useScheduleLabel, m_useSchedule);
     m_dayOffCaption = new QLineEdit(tr("ВХ"), cond);
     m_dayOffCaption->setMaxLength(2);
-    form->addRow(tr("Позначати вихідні дні"), m_dayOffCaption);
+    // the fill of the days off in the printout: the grey of the blank, or none
+    m_dayOffColor = new QComboBox(cond);
+    m_dayOffColor->setObjectName(QStringLiteral("DayOffColorBox"));
+    m_dayOffColor->addItem(tr("Сірий"), 12763842);
+    m_dayOffColor->setItemData(0, QColor(0xC2, 0xC2, 0xC2), Qt::DecorationRole);
+    m_dayOffColor->addItem(tr("Без заливки"), -1);
+    auto* dayOff = new QWidget(cond);
+    auto* dl = new QHBoxLayout(dayOff);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->addWidget(m_dayOffCaption);
+    dl->addWidget(m_dayOffColor);
+    dl->addStretch();
+    form->addRow(tr("Позначати вихідні дні"), dayOff);
     // the three who sign the sheet: a post and a name each, typed or taken from a worker
     const QString signerCaptions[3] = {tr("Відповідальн.особа"), tr("Керівник підрозділу"), tr("Прац. кадр. служби")};
     for (int i = 0; i < 3; ++i) {
@@ -233,15 +277,29 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_print = new QPushButton(tr("Друк"), report);
     m_print->setObjectName(QStringLiteral("PrintButton"));
     m_print->setToolTip(tr("Друк звіту"));
-    rl->addWidget(m_print, 0, Qt::AlignLeft);
+    auto* printLine = new QHBoxLayout;
+    printLine->addWidget(m_print);
+    // the width of the day columns
+    m_columnWidth = new QSpinBox(report);
+    m_columnWidth->setObjectName(QStringLiteral("ColumnWidth"));
+    m_columnWidth->setRange(20, 99);
+    m_columnWidth->setValue(25);
+    printLine->addWidget(new QLabel(tr("Ширина колонок"), report));
+    printLine->addWidget(m_columnWidth);
+    printLine->addStretch();
+    rl->addLayout(printLine);
     QStringList captions{tr("№ п/п"), tr("Таб.№"), tr("Стать"), tr("ПІБ"), tr("Посада"), tr("Ставка")};
     for (int d = 1; d <= 31; ++d)
         captions << QString::number(d);
     captions << tr("Відпрац. днів") << tr("Відпрац. годин") << tr("Неявок") << tr("Осн. і дод. відпустки")
              << tr("Відпустка у зв. з навч.") << tr("Без збер. з/п") << tr("Тимч. непр.") << tr("Відрядж.");
     m_grid = sheetGrid(report, QStringLiteral("SheetGrid"), captions);
-    for (int c = 6; c < 37; ++c)
-        m_grid->setColumnWidth(c, 34);
+    const auto dayWidths = [this] {
+        for (int c = 6; c < 37; ++c)
+            m_grid->setColumnWidth(c, m_columnWidth->value());
+    };
+    dayWidths();
+    connect(m_columnWidth, &QSpinBox::valueChanged, this, dayWidths);
     rl->addWidget(m_grid, 1);
     connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintSheet(); }); });
     m_pages->addTab(report, tr("Звіт"));
@@ -476,6 +534,7 @@ bool TfP5Tuning::BuildSheet() {
     o.Subdivisions = Subdivisions();
     if (m_schedule && m_useSchedule->currentIndex() == 0)
         o.ScheduleId = m_schedule;
+    o.Statuses = vacations::WorkerStatusCodes(m_status->text());
     const QString error = CheckSheetOptions(o);
     if (!error.isEmpty()) {
         ShowError(error);
@@ -529,8 +588,9 @@ bool TfP5Tuning::PrintSheet() {
     TSheetPrintHead head;
     head.InstitutionName = m_keyNames[3]->text();
     head.SubdivisionNames = m_subdivisionNames->text();
-    head.ReportDate = WorkingDate();
+    head.ReportDate = m_reportDate->date();
     head.DayOffCaption = m_dayOffCaption->text();
+    head.DayOffColor = m_dayOffColor->currentData().toInt();
     head.Legend = m_legend->currentIndex() == 0;
     head.Edrpou = TScheduleStore::InstitutionHead(SessionDatabase(), m_key).second;
     for (int i = 0; i < 3; ++i)

@@ -85,6 +85,11 @@ private:
     QList<TSubdivisionKey> m_ticked;    // the subdivisions ticked
     QDateEdit* m_from = nullptr;
     QDateEdit* m_till = nullptr;
+    bool m_periodEcho = false;       // one period date set by the other
+    QLineEdit* m_status = nullptr;   // "Статус працівника"
+    QDateEdit* m_reportDate = nullptr; // "Дата звіту"
+    QComboBox* m_dayOffColor = nullptr;
+    QSpinBox* m_columnWidth = nullptr; // "Ширина колонок"
     QSpinBox* m_fullH = nullptr;
     QSpinBox* m_fullM = nullptr;
     QSpinBox* m_fridayH = nullptr;
