@@ -5,6 +5,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Dates.h"
 #include "orders/LinkedOrderItem.h"
 #include "orders/OrderLinks.h"
 #include "shell/declension/PersonalName.h"
@@ -252,6 +253,30 @@ QString evaluateBlocks(QString text) {
         text.replace(s, e < 0 ? text.size() - s : e + end.size() - s, result);
     }
     return text;
+}
+
+// A number of days agrees with its word: "24 календарні дні", "5 календарних днів", "21 день",
+// whatever form the template wrote after the number.
+QString agreeDays(const QString& text) {
+    static const QRegularExpression days(
+        QStringLiteral("(?<![\\d.,])(\\d+) (?:(календарних|календарні|календарний) )?(днів|дні|день)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    qsizetype at = 0;
+    for (auto it = days.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString word = GetDaysWord(m.captured(1));
+        out += QStringView(text).mid(at, m.capturedStart() - at);
+        out += m.captured(1) + QLatin1Char(' ');
+        if (m.capturedLength(2) > 0)
+            out += (word == QStringLiteral("день") ? QStringLiteral("календарний")
+                    : word == QStringLiteral("дні") ? QStringLiteral("календарні")
+                                                     : QStringLiteral("календарних")) + QLatin1Char(' ');
+        out += word;
+        at = m.capturedEnd();
+    }
+    out += QStringView(text).mid(at);
+    return out;
 }
 
 // Trims, drops the blanks before a closing punctuation mark, upper-cases a leading Latin letter.
@@ -683,7 +708,7 @@ struct TOrderText::Impl {
         const QList<Placeholder>& holders = shape.holders;
         const Selected& sel = shape.sel;
         if (shape.statement.isEmpty())
-            return clean(evaluateBlocks(section.content));
+            return clean(agreeDays(evaluateBlocks(section.content)));
         const QVariantMap params = bindValues(item, worker, post, self.m_mergeItems);
         db::Query& read = execute(shape.statement, params);
         QList<QList<QVariant>> rows;
@@ -705,7 +730,7 @@ struct TOrderText::Impl {
                 result += substitute(section.content, holders, sel, &rows[r]);
             }
         }
-        result = clean(evaluateBlocks(result));
+        result = clean(agreeDays(evaluateBlocks(result)));
         // Several records are lettered а), б), ...; merged ones are only joined by "та".
         if (rows.size() > 1 && !self.m_mergeItems)
             result = rowSeparator(0, false) + result;

@@ -593,6 +593,11 @@ private slots:
             // Item 1.2 of order B deleted, its attestation kept without the link (the default No).
             QVERIFY(reg->LocateGroup(1));
             QVERIFY(reg->LocateOrder(b));
+            // no merging of items on an order of another group, though its first row stands where
+            // the vacation item stood
+            QCOMPARE(reg->ItemsGrid()->currentRow(), 0);
+            QVERIFY(!reg->findChild<QAction*>(QStringLiteral("acMergeItems"))->isVisible());
+            QVERIFY(!apptest::ReachAction(reg, QStringLiteral("acMergeItems")));
             QVERIFY(reg->LocateItem(1, 2));
             reg->SetItemAction(true);
             m_program->ClearMessages();

@@ -1237,6 +1237,14 @@
         <source>Пункт наказу зараз змінює інший користувач. Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.</source>
         <translation>Пункт приказа сейчас изменяет другой пользователь. Ваши изменения не сохранены: попробуйте сохранить ещё раз позже.</translation>
     </message>
+    <message>
+        <source>з наказом ознайомлена</source>
+        <translation>с приказом ознакомлена</translation>
+    </message>
+    <message>
+        <source>з наказом ознайомлена </source>
+        <translation>с приказом ознакомлена </translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TOrderText</name>

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <functional>
 
@@ -80,6 +81,39 @@ QString institutionName(db::Database& db, const TInstitutionKey& inst) {
     }
 }
 
+// The workers among `workers` whose card says "жіноча".
+QSet<int> womenOf(db::Database& db, const TInstitutionKey& inst, const QList<int>& workers) {
+    QSet<int> women;
+    if (workers.isEmpty())
+        return women;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    db::Query q(db, tr);
+    QVariantMap p;
+    sql::BindInstitution(p, inst);
+    const QString text = QStringLiteral("select sex from reg_kadr_pd where ") + sql::InstitutionCondition() +
+                         QStringLiteral(" and reg_kadr_pd_id = :w");
+    for (const int w : workers) {
+        if (women.contains(w))
+            continue;
+        p.insert(QStringLiteral("w"), w);
+        sql::Run(q, text, p);
+        if (q.next() && q.value(0).toString().trimmed() == QStringLiteral("жіноча"))
+            women.insert(w);
+        q.close();
+    }
+    tr.commit();
+    return women;
+}
+
+// "З наказом ознайомлений: " for a man, "ознайомлена" for a woman, "ознайомлені" for several.
+QString acquaintedHeading(const QList<bool>& women) {
+    if (women.size() > 1)
+        return QStringLiteral("З наказом ознайомлені: ");
+    if (women.size() == 1 && women.first())
+        return QStringLiteral("З наказом ознайомлена: ");
+    return QStringLiteral("З наказом ознайомлений: ");
+}
+
 } // namespace
 
 TOrderPrintSettings TOrderPrintSettings::Read() {
@@ -129,16 +163,19 @@ bool TOrderDocument::Print(int suite) {
     struct ItemText {
         TOrderItemRow row;
         QStringList names;
+        QList<bool> women;
         bool acquaint = false;
     };
     QList<ItemText> texts;
     QStringList vacationWorkers;
+    QList<bool> vacationWomen;
     // The workers of every item and their names, read once for the order.
     TOrderItem::TOrderWorkers orderWorkers;
     QHash<int, QString> workerNames;
+    QSet<int> workerWomen;
     bool workersRead = false;
     for (const TOrderItemRow& r : items) {
-        ItemText t{r, {}, false};
+        ItemText t{r, {}, {}, false};
         t.acquaint = m_settings.signBox && r.Parameters.toLower().contains(QStringLiteral("oznayomlen"));
         if (t.acquaint || vacation) {
             if (!workersRead) {
@@ -147,20 +184,29 @@ bool TOrderDocument::Print(int suite) {
                 for (const QList<int>& ids : std::as_const(orderWorkers))
                     all << ids;
                 workerNames = TOrderItem::WorkerNames(*db, m_order.Institution(), all);
+                workerWomen = womenOf(*db, m_order.Institution(), all);
                 workersRead = true;
             }
             QStringList names;
+            QList<bool> women;
             for (const int w : orderWorkers.value({r.Paragraph, r.Item}))
-                if (const auto it = workerNames.constFind(w); it != workerNames.constEnd())
+                if (const auto it = workerNames.constFind(w); it != workerNames.constEnd()) {
                     names << *it;
-            if (t.acquaint)
+                    women << workerWomen.contains(w);
+                }
+            if (t.acquaint) {
                 t.names = names;
-            for (const QString& n : names) {
+                t.women = women;
+            }
+            for (int i = 0; i < names.size(); ++i) {
+                const QString& n = names.at(i);
                 // first name, a space and the surname
                 const QStringList parts = n.split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 const QString shortName = parts.size() >= 2 ? parts.at(1) + QLatin1Char(' ') + parts.at(0) : n;
-                if (!vacationWorkers.contains(shortName))
+                if (!vacationWorkers.contains(shortName)) {
                     vacationWorkers << shortName;
+                    vacationWomen << women.at(i);
+                }
             }
         }
         texts.append(t);
@@ -188,6 +234,7 @@ bool TOrderDocument::Print(int suite) {
         if (!c.Search(kText, true))
             c.GotoEnd();
         QStringList collected;
+        QList<bool> collectedWomen;
         auto type = [&](const TTextFormat& f, const QString& text) {
             c.SetFormat(f);
             c.TypeText(text);
@@ -225,15 +272,17 @@ bool TOrderDocument::Print(int suite) {
                 if (m_settings.signPlace == 0) {
                     c.TypeParagraph();
                     if (t.names.size() == 1) {
-                        type(base, QStringLiteral("З наказом ознайомлений: ") + t.names.first());
+                        type(base, acquaintedHeading(t.women) + t.names.first());
                     } else {
-                        type(base, QStringLiteral("З наказом ознайомлений: "));
+                        type(base, acquaintedHeading(t.women));
                         for (const QString& n : t.names)
                             type(base, QStringLiteral("\r\t") + n);
                     }
                 } else {
-                    for (const QString& n : t.names)
-                        collected << QStringLiteral("\t") + n;
+                    for (int i = 0; i < t.names.size(); ++i) {
+                        collected << QStringLiteral("\t") + t.names.at(i);
+                        collectedWomen << t.women.value(i);
+                    }
                 }
             }
             c.TypeParagraph();
@@ -244,15 +293,16 @@ bool TOrderDocument::Print(int suite) {
         if (vacation && (m_settings.signPlace == 0 || collected.isEmpty())) {
             const int year = m_order.OrderDate().isValid() ? m_order.OrderDate().year() : QDate::currentDate().year();
             QStringList lines;
-            for (const QString& n : std::as_const(vacationWorkers)) {
+            for (int i = 0; i < vacationWorkers.size(); ++i) {
+                const QString& n = vacationWorkers.at(i);
                 const qsizetype sp = n.indexOf(QLatin1Char(' '));
                 const QString name = sp < 0 ? n : n.left(sp) + n.mid(sp).toUpper();
-                lines << QStringLiteral("З наказом ознайомлений: _________________ ") + name +
+                lines << acquaintedHeading({vacationWomen.at(i)}) + QStringLiteral("_________________ ") + name +
                              QStringLiteral("    \"__\"__________") + QString::number(year) + QStringLiteral("р.");
             }
             acquainted = lines.join(QStringLiteral("\r\r"));
         } else if (m_settings.signPlace != 0 && !collected.isEmpty()) {
-            acquainted = QStringLiteral("З наказом ознайомлений: \r\r") + collected.join(QLatin1Char('\r'));
+            acquainted = acquaintedHeading(collectedWomen) + QStringLiteral("\r\r") + collected.join(QLatin1Char('\r'));
         }
         replaceAll(c, kAcquainted, acquainted);
         if (m_settings.footer == 2)

@@ -161,7 +161,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("НАДАТИ:")));
         QVERIFY2(text.contains(QStringLiteral("1. КАМ'ЯНСЬКІЙ Мар'яні Іванівні, лікарю-терапевту Терапевтичного відділення, щорічну основну "
                                                  "відпустку")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("З наказом ознайомлений: _________________ Мар'яна КАМ'ЯНСЬКА")));
+        // her acknowledgement in the feminine
+        QVERIFY(text.contains(QStringLiteral("З наказом ознайомлена: _________________ Мар'яна КАМ'ЯНСЬКА")));
     }
 
     void formsP1AndP4() {

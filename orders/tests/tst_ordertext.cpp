@@ -170,7 +170,7 @@ private slots:
         QVERIFY2(item.StoredText().contains(QStringLiteral("словник")), qPrintable(item.StoredText()));
         QCOMPARE(item.StoredText(),
                  QStringLiteral("КАМ'ЯНСЬКУ Мар'яну Іванівну на посаду лікаря-терапевта (словник) Терапевтичного відділення з "
-                                "05.03.2024 на 1 ставки."));
+                                "05.03.2024 на 1 ставку."));
         TOrderText engine(*f.db);
         QVERIFY(pair.DicOrderItem().Load(1, 1, 1));
         const QString one = engine.GetText(pair, 2);
@@ -254,6 +254,68 @@ private slots:
                                                    "[REG_KADR_RABOTA.NAZVA_PODR<ZU>]."),
                                     {f.inst, 1}, QStringLiteral("приймальне відділення"), QStringLiteral("медична сестра")),
                  QStringLiteral("Прийнята на посаду медичної сестри в приймальне відділення."));
+    }
+
+    // The shipped templates of hiring, dismissal and acting duties for a woman whose surname is an
+    // adjective: a whole rate in the accusative, a part of it in the genitive, the post after her
+    // name in her name's case, the post and subdivision declined by the rules.
+    void shippedTemplates() {
+        f.addWorker(3, QStringLiteral("Чорна"), QStringLiteral("Ганна"), QStringLiteral("Петрівна"), true);
+        f.addPost(3, 1, QStringLiteral("сестра медична операційна"), QStringLiteral("Клініко-діагностична лабораторія"), 1,
+                  QDate(2024, 2, 1));
+        f.addPost(3, 2, QStringLiteral("головна медична сестра"), QStringLiteral("Адміністрація"), 0.5, QDate(2024, 2, 1));
+        // no staff row: the names stored on the posts are declined
+        f.exec("update reg_kadr_rabota set reg_shtat_id = 99 where reg_kadr_pd_id = 3");
+        TOrderItem hiring = makeItem(1, 1);
+        linkPost(3, 1, hiring);
+        TOrderItem halfRate = makeItem(1, 1);
+        linkPost(3, 2, halfRate);
+        TOrderItem dismissal = makeItem(3, 3);
+        f.exec("update reg_kadr_rabota set priyiom_date_off = '2024-09-30', dic_gr_nakaz_id0 = 1, reg_nakaz_id0 = :o, "
+               "reg_nakaz_txt_id0 = :p, reg_nakaz_txt_p_id0 = :i where reg_kadr_pd_id = 3 and reg_kadr_rabota_id = 1",
+               {{"o", dismissal.Order()}, {"p", dismissal.Paragraph()}, {"i", dismissal.Item()}});
+        TOrder duties(*f.db, f.inst);
+        QVERIFY(duties.NewOrder(3));
+        duties.SetOrderDate(QDate(2024, 3, 4));
+        QVERIFY(duties.Save());
+        TOrderItem acting(duties);
+        acting.DicOrderItem().Load(3, 1, 1);
+        QVERIFY(acting.SaveText(QStringLiteral("-")));
+        TOrderText engine(*f.db);
+        QCOMPARE(engine.GetText(hiring, 3),
+                 QStringLiteral("ЧОРНУ Ганну Петрівну на посаду сестри медичної операційної Клініко-діагностичної лабораторії "
+                                "з 01.02.2024 на 1 ставку."));
+        QCOMPARE(engine.GetText(halfRate, 3),
+                 QStringLiteral("ЧОРНУ Ганну Петрівну на посаду головної медичної сестри Адміністрації з 01.02.2024 на 0,5 ставки."));
+        QCOMPARE(engine.GetText(dismissal, 3),
+                 QStringLiteral("ЧОРНУ Ганну Петрівну, сестру медичну операційну Клініко-діагностичної лабораторії, 30.09.2024 "
+                                "за власним бажанням, ст. 38 КЗпП України."));
+        // (a kind of the register: the worker's main post)
+        QCOMPARE(engine.GetText(acting, 3),
+                 QStringLiteral("ЧОРНІЙ Ганні Петрівні, сестрі медичній операційній Клініко-діагностичної лабораторії, "
+                                "виконання обов'язків тимчасово відсутнього працівника."));
+    }
+
+    // The days of a vacation agree with their number in the shipped vacation template.
+    void vacationDays_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("24") << 24 << "тривалістю 24 календарні дні з";
+        QTest::newRow("5") << 5 << "тривалістю 5 календарних днів з";
+        QTest::newRow("21") << 21 << "тривалістю 21 календарний день з";
+        QTest::newRow("12") << 12 << "тривалістю 12 календарних днів з";
+        QTest::newRow("112") << 112 << "тривалістю 112 календарних днів з";
+        QTest::newRow("123") << 123 << "тривалістю 123 календарні дні з";
+    }
+    void vacationDays() {
+        QFETCH(int, days);
+        QFETCH(QString, words);
+        f.exec("update reg_kadr_vidp set vikor_dni = :d where reg_kadr_pd_id = 2 and reg_kadr_vidp_id = 1", {{"d", days}});
+        TOrderText engine(*f.db);
+        QVERIFY(vacations.DicOrderItem().Load(2, 1, 1));
+        const QString text = engine.GetText(vacations, 2);
+        f.exec("update reg_kadr_vidp set vikor_dni = 12 where reg_kadr_pd_id = 2 and reg_kadr_vidp_id = 1");
+        QVERIFY2(text.contains(words), qPrintable(text));
     }
 
     // Kinds: composed names, parameters, forms, deleting a type with its kinds.

@@ -201,8 +201,8 @@ private slots:
                                    QStringLiteral("лікар-терапевт"),
                                    QStringLiteral("Особиста заява ") + fio + QStringLiteral(" від 01.03.2024р."),
                                    QStringLiteral("Особисті заяви ") + fio,
-                                   QStringLiteral("з наказом ознайомлений"),
-                                   QStringLiteral("з наказом ознайомлений ") + fio};
+                                   QStringLiteral("з наказом ознайомлена"),
+                                   QStringLiteral("з наказом ознайомлена ") + fio};
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(editor.WorkerPhrase(i), expected[i]);
         editor.WithNumberBox()->setChecked(true);

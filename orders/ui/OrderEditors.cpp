@@ -985,7 +985,7 @@ void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
         for (const int id : std::as_const(all)) {
             // The worker with the main post that is not dismissed; without one, the post left last.
             sql::Run(q,
-                     QStringLiteral("select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, rabota.nazva_pos_shtat, "
+                     QStringLiteral("select first 1 kadr.fio, kadr.prizvische, kadr.imya, kadr.pobatkovi, kadr.sex, rabota.nazva_pos_shtat, "
                                     "rabota.nazva_podr, rabota.nazva_pos from reg_kadr_pd kadr left join reg_kadr_rabota rabota on "
                                     "(kadr.dic_oblast_id = rabota.dic_oblast_id and kadr.gruppa = rabota.gruppa and kadr.territoriy = "
                                     "rabota.territoriy and kadr.nom_ustan = rabota.nom_ustan and kadr.reg_kadr_pd_id = rabota.reg_kadr_pd_id) "
@@ -1005,6 +1005,7 @@ void TOrderItemForm::SetWorkers(const QList<int>& ids, int add) {
                 if (w.post.isEmpty())
                     w.post = q.asString(QStringLiteral("NAZVA_POS"));
                 w.subdivision = q.asString(QStringLiteral("NAZVA_PODR"));
+                w.woman = q.asString(QStringLiteral("SEX")).trimmed() == QStringLiteral("жіноча");
                 m_workers << w;
             }
             q.close();
@@ -1055,9 +1056,9 @@ QString TOrderItemForm::WorkerPhrase(int choice) {
         return tr("Особисті заяви ") + names.join(QStringLiteral(", "));
     }
     case 6:
-        return tr("з наказом ознайомлений");
+        return w.woman ? tr("з наказом ознайомлена") : tr("з наказом ознайомлений");
     case 7:
-        return tr("з наказом ознайомлений ") + w.fio;
+        return (w.woman ? tr("з наказом ознайомлена ") : tr("з наказом ознайомлений ")) + w.fio;
     default:
         return {};
     }

@@ -190,6 +190,7 @@ private:
     struct WorkerRow {
         int id = 0;
         QString fio, surname, name, patronymic, post, subdivision;
+        bool woman = false;
     };
     void showCurrent();
     void storeCurrent();

@@ -270,10 +270,7 @@ void TOrderForm::build() {
         if (row != previous && !m_loading)
             RunGuarded(this, [this] { orderChanged(); });
     });
-    connect(m_itemsGrid, &QTableWidget::currentCellChanged, this, [this] {
-        const TOrderItemRow* r = CurrentItemRow();
-        Command(QStringLiteral("acMergeItems"))->setVisible(r && r->Group == 2 && r->Type == 1);
-    });
+    connect(m_itemsGrid, &QTableWidget::currentCellChanged, this, [this] { updateMergeCommand(); });
     connect(m_ordersGrid, &QTableWidget::cellDoubleClicked, this, [this] {
         RunGuarded(this, [this] {
             SetItemAction(false);
@@ -532,6 +529,15 @@ void TOrderForm::LoadOrderItems() {
     m_loading = false;
     if (!LocateItem(paragraph, item) && !m_items.isEmpty())
         m_itemsGrid->setCurrentCell(0, 0);
+    // The grid refilled with as many rows keeps its current cell without a signal: the command
+    // follows the row now current.
+    updateMergeCommand();
+}
+
+// "Об'єднати пункти" is offered on the items of vacations only (group 2, type 1).
+void TOrderForm::updateMergeCommand() {
+    const TOrderItemRow* r = CurrentItemRow();
+    Command(QStringLiteral("acMergeItems"))->setVisible(r && r->Group == 2 && r->Type == 1);
 }
 
 void TOrderForm::ApplyFilters() {

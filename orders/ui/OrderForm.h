@@ -94,6 +94,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void updateMergeCommand();
     void build();
     void setCaption();
     void groupChanged();

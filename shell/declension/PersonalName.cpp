@@ -3,6 +3,7 @@
 #include "shell/declension/EndingLists.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -213,10 +214,69 @@ bool IsAdjectivalIySurname(const QString& w) {
     return w.endsWith(u"ній") || w.endsWith(u"їй");
 }
 
-// A word in an oblique case of an adjective (Подільського, Київському, Львівської): no noun
-// rule may change its ending.
+// A word in an oblique case of an adjective (Подільського, Київському, Львівської, службових):
+// no noun rule may change its ending.
 bool IsObliqueAdjectiveForm(const QString& w) {
-    return w.size() > 4 && (w.endsWith(u"ого") || w.endsWith(u"ому") || w.endsWith(u"ої"));
+    return w.size() > 4 && (w.endsWith(u"ого") || w.endsWith(u"ому") || w.endsWith(u"ої") || w.endsWith(u"их"));
+}
+
+// The stem of a hard adjective in -а or -е (головна, медична, операційна, Приймальне, Міська,
+// жіноча, Дитяче, старша, молодша): a consonant before н, the suffixes -ськ-, -цьк-, -зьк-, the
+// -оч-, -яч-, -уч- of participles and the comparative -ш-, -щ-, -жч-. Nouns of this shape are rare
+// in post and subdivision names; a noun after a vowel and н (Олена, сторона) is not taken.
+bool HasAdjectiveStem(const QString& stem) {
+    if (stem.size() < 3)
+        return false;
+    const QChar last = stem.back();
+    const QChar before = stem.at(stem.size() - 2);
+    if (last == u'н')
+        return IsConsonant(before);
+    return EndsWithAny(stem, {u"ськ"_s, u"цьк"_s, u"зьк"_s, u"оч"_s, u"яч"_s, u"уч"_s, u"рш"_s, u"дш"_s, u"ьш"_s,
+                              u"ищ"_s, u"жч"_s});
+}
+
+// A word of a post or subdivision name that is an adjective in the nominative: the adjective lists,
+// every word in -ий, and the hard feminine and neuter forms in -а, -е.
+bool IsNominativeAdjective(const QString& w) {
+    if (IsAdjective(w))
+        return true;
+    if (w.size() > 3 && w.endsWith(u"ий"))
+        return true;
+    if (w.endsWith(u'а') || w.endsWith(u'е'))
+        return HasAdjectiveStem(w.left(w.size() - 1));
+    return false;
+}
+
+// Masculine nouns that name a place or a body rather than a person: their genitive and dative end
+// in -у and their accusative is the nominative (відділ кадрів → відділу кадрів, в відділ кадрів).
+bool IsInanimateMasculine(const QString& w) {
+    static const QStringList nouns = {
+        u"відділ"_s,  u"пункт"_s,   u"кабінет"_s,    u"центр"_s,    u"сектор"_s,   u"штаб"_s,      u"склад"_s,
+        u"цех"_s,     u"блок"_s,    u"корпус"_s,     u"підрозділ"_s, u"апарат"_s,  u"архів"_s,     u"комплекс"_s,
+        u"заклад"_s,  u"пост"_s,    u"стаціонар"_s,  u"диспансер"_s, u"морг"_s,    u"департамент"_s, u"інститут"_s,
+        u"хоспіс"_s,
+    };
+    const QString lower = w.toLower();
+    for (const QString& n : nouns)
+        if (lower.endsWith(n))
+            return true;
+    return false;
+}
+
+// The gender of a word of a phrase: the ending lists, else the ending itself (-а, -я feminine, -о,
+// -е neuter, a consonant masculine: Адміністрація, консультація, сторож).
+TGender PhraseWordGender(const QString& w) {
+    const TGender g = TPersonalName::GetGender(w);
+    if (g != gUnknown || w.isEmpty())
+        return g;
+    const QChar c = w.back();
+    if (c == u'а' || c == u'я')
+        return gFeminine;
+    if (c == u'о' || c == u'е')
+        return gNeuter;
+    if (IsConsonant(c))
+        return gMasculine;
+    return gUnknown;
 }
 
 // The instrumental of a word of the third declension: a soft or sibilant consonant after a vowel
@@ -259,6 +319,15 @@ bool IsFemininePossessive(const QString& w) {
     return EndsWithAny(w, {u"ова"_s, u"ева"_s, u"єва"_s, u"іва"_s, u"їва"_s, u"іна"_s, u"їна"_s});
 }
 
+// Women's surnames that are hard adjectives (Чорна, Заболотна, Білецька, Стародубська): a
+// consonant before -на, or -цька, -зька; -сна is left to the nouns (Сосна, Весна).
+bool IsFeminineAdjectival(const QString& w) {
+    if (EndsWithAny(w, {u"цька"_s, u"зька"_s}))
+        return true;
+    return w.size() > 4 && w.endsWith(u"на") && IsConsonant(w.at(w.size() - 3)) && w.at(w.size() - 3) != u'с'
+           && w.at(w.size() - 3) != u'н';
+}
+
 // Adjectival and possessive surnames (Ковальський, Ковальська, Петров, Кузьмін).
 QString AlterAdjectivalSurname(const QString& w, TGender g, TCase acase) {
     if (EndsWithAny(w, L({u"ий", u"а"}))) {
@@ -292,10 +361,6 @@ QString AlterAdjectivalSurname(const QString& w, TGender g, TCase acase) {
     if (EndsWithAny(w, L({u"ин", u"ін", u"їн"})))
         return Apply(w, {u"а", u"ові", u"а", u"им", u"і", u"е"}, acase);
     return w;
-}
-
-bool IsDelimiter(QChar c) {
-    return c == u' ' || c == u'.' || c == u',' || c == u'-' || c == u';';
 }
 
 } // namespace
@@ -362,7 +427,7 @@ QString AlterLastName(const QString& text, TGender gender, TCase acase) {
         group = DeclensionGroup(w, gender);
 
     const QString stem = CutEnding(w, L({u"а", u"о", u"е", u"я", u"ь", u"й"}));
-    if (gender == gFeminine && IsFemininePossessive(w)) {
+    if (gender == gFeminine && (IsFemininePossessive(w) || IsFeminineAdjectival(w))) {
         if (acase == cVocative)
             return text;
         return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase) + rest;
@@ -488,57 +553,133 @@ bool IsAdjective(const QString& w) {
     return EndsWithListed(w, kAdjective1) || EndsWithListed(w, kAdjective2) || EndsWithListed(w, kAdjective3);
 }
 
-QString AlterPhrase(const QString& text, TCase acase) {
-    if (text.isEmpty() || acase == cNominative)
-        return text;
-    bool phrase = false;
+namespace {
+
+// One word of a phrase declined as what it is: an adjective, a masculine noun naming a place or a
+// body, or any other noun by its gender.
+QString DeclinePhraseWord(const QString& w, TCase acase) {
+    if (IsNominativeAdjective(w))
+        return AlterAdjective(w, acase);
+    const TGender g = PhraseWordGender(w);
+    if (g == gMasculine && IsInanimateMasculine(w) && IsConsonant(Last(w))) {
+        if (acase == cAccusative)
+            return w;
+        return Apply(w, {u"у", u"у", u"", u"ом", u"і", u"е"}, acase);
+    }
+    return AlterNoun(w, g, acase);
+}
+
+// A hyphenated word: an adjective compound declines its last part only (Клініко-діагностична,
+// Фельдшерсько-акушерський), a compound of nouns every part (лікар-акушер-гінеколог,
+// сестра-господиня).
+QString DeclineHyphenated(const QString& w, TCase acase, bool* adjective) {
+    QStringList parts = w.split(u'-');
+    *adjective = IsNominativeAdjective(parts.back());
+    if (*adjective) {
+        parts.back() = AlterAdjective(parts.back(), acase);
+        return parts.join(u'-');
+    }
+    for (QString& part : parts)
+        if (!part.isEmpty())
+            part = DeclinePhraseWord(part, acase);
+    return parts.join(u'-');
+}
+
+bool IsWordDelimiter(QChar c) {
+    return c == u' ' || c == u'.' || c == u',' || c == u';';
+}
+
+// One part of a name between spaced dashes: the head noun and the adjectives that agree with it
+// decline; from the first word that cannot be in the nominative (a preposition, a number sign, an
+// oblique adjective, a second noun, which is the head's complement: завідувач відділення, відділ
+// кадрів) the rest is copied as written.
+QString DeclineNounPhrase(const QString& text, TCase acase) {
+    bool inside = false;
     for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        if (IsDelimiter(text.at(i))) {
-            phrase = true;
+        if (IsWordDelimiter(text.at(i)) || text.at(i) == u'-') {
+            inside = true;
             break;
         }
-    auto declineWord = [acase](const QString& w) {
-        if (IsObliqueAdjectiveForm(w))
-            return w;
-        return IsAdjective(w) ? AlterAdjective(w, acase) : AlterNoun(w, TPersonalName::GetGender(w), acase);
-    };
-    if (!phrase)
-        return declineWord(text);
+    if (!inside)
+        return IsObliqueAdjectiveForm(text) ? text : DeclinePhraseWord(text, acase);
 
-    // Words with the run of delimiters that follows each; the text of each word as written is kept
-    // so that the tail after a stop is copied unchanged.
-    struct Chunk {
-        QString word;
-        QString separator;
-        qsizetype start;
-    };
-    std::vector<Chunk> chunks;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        Chunk chunk;
-        chunk.start = i;
-        qsizetype j = i;
-        while (j < text.size() && !IsDelimiter(text.at(j)))
-            ++j;
-        chunk.word = text.mid(i, j - i).trimmed();
-        qsizetype k = j;
-        while (k < text.size() && IsDelimiter(text.at(k)))
-            ++k;
-        chunk.separator = text.mid(j, k - j);
-        chunks.push_back(chunk);
-        i = k;
+    // The accusative of a place or body named by a masculine noun is its nominative, the
+    // adjectives before it included (в Фельдшерсько-акушерський пункт).
+    if (acase == cAccusative) {
+        for (const QString& w : text.split(QRegularExpression(u"[ .,;]+"_s), Qt::SkipEmptyParts)) {
+            const QString last = w.split(u'-').back();
+            if (IsNominativeAdjective(last))
+                continue;
+            if (PhraseWordGender(last) == gMasculine && IsInanimateMasculine(last) && IsConsonant(Last(last)))
+                return text;
+            break;
+        }
     }
 
     QString result;
-    for (const Chunk& chunk : chunks) {
-        const QString& w = chunk.word;
-        if (w.size() < 3 || (IsAdjective(w) && EndsWithAny(w, L({u"ого", u"них", u"очої"}))) || IsObliqueAdjectiveForm(w)) {
-            result += text.mid(chunk.start);
+    bool headSeen = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype start = i;
+        qsizetype j = i;
+        while (j < text.size() && !IsWordDelimiter(text.at(j)))
+            ++j;
+        const QString w = text.mid(i, j - i);
+        qsizetype k = j;
+        while (k < text.size() && IsWordDelimiter(text.at(k)))
+            ++k;
+        const QString separator = text.mid(j, k - j);
+        i = k;
+        if (w.isEmpty()) {
+            result += separator;
+            continue;
+        }
+        if (w.size() < 3 || IsObliqueAdjectiveForm(w) || (IsAdjective(w) && EndsWithAny(w, L({u"ого", u"них", u"очої"})))) {
+            result += text.mid(start);
             return result;
         }
-        result += declineWord(w);
-        result += chunk.separator;
+        bool adjective = false;
+        QString form;
+        if (w.contains(u'-')) {
+            form = DeclineHyphenated(w, acase, &adjective);
+        } else {
+            adjective = IsNominativeAdjective(w);
+            if (!adjective && headSeen) {
+                result += text.mid(start);
+                return result;
+            }
+            form = DeclinePhraseWord(w, acase);
+        }
+        if (!adjective) {
+            if (headSeen) {
+                result += text.mid(start);
+                return result;
+            }
+            headSeen = true;
+        }
+        result += form;
+        result += separator;
     }
+    return result;
+}
+
+} // namespace
+
+QString AlterPhrase(const QString& text, TCase acase) {
+    if (text.isEmpty() || acase == cNominative)
+        return text;
+    // Parts joined by a spaced dash are appositions, each declined by itself (лікар загальної
+    // практики - сімейний лікар → лікаря загальної практики - сімейного лікаря).
+    static const QRegularExpression dash(u"\\s+[-\u2013\u2014]\\s+"_s);
+    QString result;
+    qsizetype at = 0;
+    for (auto it = dash.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += DeclineNounPhrase(text.mid(at, m.capturedStart() - at), acase);
+        result += m.captured();
+        at = m.capturedEnd();
+    }
+    result += DeclineNounPhrase(text.mid(at), acase);
     return result;
 }
 
