@@ -326,27 +326,23 @@ RecoveryLists recoveryLists(db::Database& database, db::Transaction& tr, const Q
         if (strict.isEmpty() && all.isEmpty())
             continue;
         const QString staffPost = readPost(database, tr, lp.key).value("NAZVA_POS_SHTAT").toString().trimmed();
-        if (!strict.isEmpty()) {
-            const QString names = workerNames(database, tr, strict);
-            if (!out.working.isEmpty())
-                out.working += QStringLiteral("\r\n");
-            out.working += (names.contains(QStringLiteral(","))
-                                ? QCoreApplication::translate("TWorkerUtil", "працівників ")
-                                : QCoreApplication::translate("TWorkerUtil", "працівника ")) +
-                           names + QCoreApplication::translate("TWorkerUtil", " з посади ") + QStringLiteral("\"") + staffPost +
-                           QStringLiteral("\"\r\n");
-        }
-        if (!all.isEmpty()) {
-            const QString names = workerNames(database, tr, all);
-            if (!out.withoutRate.isEmpty())
-                out.withoutRate += QStringLiteral("\r\n");
-            out.withoutRate += (names.contains(QStringLiteral(","))
-                                    ? QCoreApplication::translate("TWorkerUtil", "у працівників ")
-                                    : QCoreApplication::translate("TWorkerUtil", "у працівника ")) +
-                               names + QCoreApplication::translate("TWorkerUtil", " буде  встановлено статус посади ") +
-                               QStringLiteral("\"") + staffPost + QStringLiteral("\" \"") +
-                               QCoreApplication::translate("TWorkerUtil", "без ставки") + QStringLiteral("\"\r\n");
-        }
+        // one line of a list: the names (after the word for one or several workers) and the rest
+        const auto addLine = [&](QString& list, const QList<TPostKey>& chain, const QString& several, const QString& one,
+                                 const QString& rest) {
+            if (chain.isEmpty())
+                return;
+            const QString names = workerNames(database, tr, chain);
+            if (!list.isEmpty())
+                list += QStringLiteral("\r\n");
+            list += (names.contains(QStringLiteral(",")) ? several : one) + names + rest;
+        };
+        addLine(out.working, strict, QCoreApplication::translate("TWorkerUtil", "працівників "),
+                QCoreApplication::translate("TWorkerUtil", "працівника "),
+                QCoreApplication::translate("TWorkerUtil", " з посади ") + QStringLiteral("\"") + staffPost + QStringLiteral("\"\r\n"));
+        addLine(out.withoutRate, all, QCoreApplication::translate("TWorkerUtil", "у працівників "),
+                QCoreApplication::translate("TWorkerUtil", "у працівника "),
+                QCoreApplication::translate("TWorkerUtil", " буде  встановлено статус посади ") + QStringLiteral("\"") + staffPost +
+                    QStringLiteral("\" \"") + QCoreApplication::translate("TWorkerUtil", "без ставки") + QStringLiteral("\"\r\n"));
         out.substitutes << all;
     }
     return out;
