@@ -247,7 +247,8 @@ private:
             if (flat && !percentRow && anyDiffers())
                 correction = true;
             if (others) {
-                if (others60 != 0 || percentRow) {
+                // a row paid within a grade range keeps the range, a percentage row too
+                if (others60 != 0) {
                     if (anyDiffers())
                         correction = true;
                 } else if (r.s2.units < 0 || r.s2 > db::Decimal(25, 0) || r.s1.units < 0 || r.s1 > db::Decimal(25, 0) ||
@@ -300,7 +301,9 @@ private:
                                              "s.reg_shtat_id = :_reg_shtat_id");
         const int others60 = setting(TIniSetting::vl4OthersVacanciesCalculatingMethod);
         QString sql;
-        if (percentRow || flat || (others && others60 == 1)) {
+        // an other-staff row keeps its grade range (setting 60 not 1), a percentage row too
+        const bool keepsRange = others && others60 != 1;
+        if ((percentRow || flat || others) && !keepsRange) {
             sql = QStringLiteral("update reg_shtat s set s.oklad_shtat = :SalaryNew, s.oklad_shtat_2 = :SalaryNew, "
                                  "s.oklad_shtat_1 = :SalaryNew, s.oklad_shtat_v = :SalaryNew") +
                   where +

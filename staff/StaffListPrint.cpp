@@ -154,6 +154,33 @@ TStaffListTables StaffListReportTables(const QList<TReportRow>& rows, bool sumDe
     return t;
 }
 
+std::pair<double, double> StaffListTotals(const QList<TReportRow>& rows)
+{
+    const QString rates = QStringLiteral("STAVKA_ZAN"), fund = QStringLiteral("OKLAD_SHTAT");
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].style == 2 && rows[i + 1].style == 1)
+            return {rows[i + 1].number(rates).toDouble(), rows[i + 1].number(fund).toDouble()};
+    db::Decimal staffs(0, 2), salary(0, 2);
+    for (const TReportRow& r : rows)
+        if (r.style == 0) {
+            staffs = DecimalAdd(staffs, r.number(rates));
+            salary = DecimalAdd(salary, r.number(fund));
+        }
+    return {staffs.toDouble(), salary.toDouble()};
+}
+
+QString StaffListFundText(double salary)
+{
+    QString text = Kopecks(salary).rescaled(2).toString();
+    const bool negative = text.startsWith(u'-');
+    int point = int(text.indexOf(u'.'));
+    if (point < 0)
+        point = int(text.size());
+    for (int at = point - 3; at > (negative ? 1 : 0); at -= 3)
+        text.insert(at, u' ');
+    return text;
+}
+
 void SetStdHeader(IOfficeSpreadSheetDocumentExport& sheet, int left, double staffs, double salary)
 {
     sheet.InsertRow(0, 10);
@@ -162,7 +189,7 @@ void SetStdHeader(IOfficeSpreadSheetDocumentExport& sheet, int left, double staf
                          staffs > 0 ? QCoreApplication::translate("vc::staff::StaffListPrint", "штат у кількості ") + NumberText(staffs) + QCoreApplication::translate("vc::staff::StaffListPrint", " штатних одиниць")
                                     : QCoreApplication::translate("vc::staff::StaffListPrint", "штат у кількості ____________ штатних одиниць"));
     sheet.InsertIntoCell(left, 3,
-                         salary > 0 ? QCoreApplication::translate("vc::staff::StaffListPrint", "з місячним фондом заробітної плати ") + NumberText(salary) + QCoreApplication::translate("vc::staff::StaffListPrint", " гривень")
+                         salary > 0 ? QCoreApplication::translate("vc::staff::StaffListPrint", "з місячним фондом заробітної плати ") + StaffListFundText(salary) + QCoreApplication::translate("vc::staff::StaffListPrint", " гривень")
                                     : QCoreApplication::translate("vc::staff::StaffListPrint", "з місячним фондом заробітної плати _________ гривень"));
     const TOpenBS bottom = TOpenBS{} << obsBottom;
     sheet.MergeRange(left, 4, left + 4, 4);

@@ -66,6 +66,13 @@ TStaffListTables StaffListTables(const QList<TReportRow>& rows, bool shortList, 
 // the summary and the row before that separator (the grand total) closes it.
 TStaffListTables StaffListReportTables(const QList<TReportRow>& rows, bool sumDelim, bool diff, bool ownTemplate);
 
+// The staff posts and the monthly fund of a built list, as its approval block names them: those of
+// the list's grand total (the total row after the separator), else the sums of its post lines.
+std::pair<double, double> StaffListTotals(const QList<TReportRow>& rows);
+// The monthly fund as the approval block writes it: two decimals, the thousands apart
+// ("811 657.00").
+QString StaffListFundText(double salary);
+
 // The approval block: ten rows inserted at the top, its texts from column `left` (0-based).
 void SetStdHeader(IOfficeSpreadSheetDocumentExport& sheet, int left, double staffs, double salary);
 // The signature block: a row inserted before row `top` (1-based, as the list's row count

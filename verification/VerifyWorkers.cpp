@@ -1,10 +1,14 @@
 #include "verification/VerifyWorkers.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/db/RowWalk.h"
 #include "verification/VerifyPhone.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace vc {
@@ -148,6 +152,56 @@ QStringList WorkerProtocolTitles()
 {
     return {QCoreApplication::translate("TVerify", "Заклад"), QCoreApplication::translate("TVerify", "Код"), QCoreApplication::translate("TVerify", "П.І.Б."), QCoreApplication::translate("TVerify", "Статус працівника"), QCoreApplication::translate("TVerify", "Тип мед. персоналу"), QCoreApplication::translate("TVerify", "Текст помилки"),
             QCoreApplication::translate("TVerify", "Примітка")};
+}
+
+void TVerify::SetTransferPosts(db::Database& database, db::Transaction& tr, const TWorkerKey& worker)
+{
+    struct Link {
+        QVariant post, from, date, subdivision, staffPost;
+    };
+    QList<Link> links;
+    {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral(
+            "select r.reg_kadr_rabota_id, rt.reg_kadr_rabota_id, r.priyiom_date_on, rt.nazva_podr, rt.nazva_pos_shtat "
+            "from reg_kadr_rabota r join reg_kadr_rabota rt on (rt.dic_oblast_id = r.dic_oblast_id and rt.gruppa = r.gruppa and "
+            "rt.territoriy = r.territoriy and rt.nom_ustan = r.nom_ustan and rt.reg_kadr_pd_id = r.reg_kadr_pd_id and "
+            "rt.reg_kadr_rabota_id <> r.reg_kadr_rabota_id and rt.dic_tip_sumis_id = r.dic_tip_sumis_id and "
+            "dateadd(1 day to cast(rt.priyiom_date_off as date)) = cast(r.priyiom_date_on as date)) "
+            "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :n and r.reg_kadr_pd_id = :w "
+            "order by r.reg_kadr_rabota_id, rt.reg_kadr_rabota_id"));
+        q.setParam(QStringLiteral("r"), worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+        q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), worker.Worker);
+        q.execute();
+        while (q.next()) {
+            // the last post that ended that day is the one the post follows
+            if (!links.isEmpty() && links.last().post == q.value(0))
+                links.removeLast();
+            links.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+        }
+        q.close();
+    }
+    for (const Link& l : links) {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral(
+            "update or insert into posttransfer (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
+            "transfer_rabota_id, transferdate, nazva_podr, nazva_pos) values (:r, :g, :t, :n, :w, :id, :rt, :d, :podr, :pos) "
+            "matching (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id)"));
+        q.setParam(QStringLiteral("r"), worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+        q.setParam(QStringLiteral("n"), worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), worker.Worker);
+        q.setParam(QStringLiteral("id"), l.post);
+        q.setParam(QStringLiteral("rt"), l.from);
+        q.setParam(QStringLiteral("d"), QDateTime(l.date.toDate(), QTime(0, 0)));
+        q.setParam(QStringLiteral("podr"), l.subdivision);
+        q.setParam(QStringLiteral("pos"), l.staffPost);
+        q.execute();
+    }
 }
 
 } // namespace vc

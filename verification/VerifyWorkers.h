@@ -14,6 +14,8 @@
 
 namespace vc::db {
 class DataSet;
+class Database;
+class Transaction;
 } // namespace vc::db
 
 namespace vc {
@@ -47,6 +49,11 @@ public:
     QList<TWorkerProtocolLine> Protocol(db::DataSet& ds) const;
     QList<TVerifyMessage> Messages(const TWorkerKey& worker) const { return m_messages.value(worker); }
     void Clear() { m_messages.clear(); }
+    // Records the worker's transfers in POSTTRANSFER (update or insert), in the caller's
+    // transaction: each post that starts the day after another post of the worker of the same
+    // employment type ended is linked with that post (the one of the highest id when several
+    // ended that day), with its date and the old post's subdivision and staff post names.
+    static void SetTransferPosts(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
 
     QDate checkDate = QDate::currentDate();
 

@@ -480,6 +480,30 @@ private slots:
             all += it.value().text + u'\n';
         QVERIFY(all.contains(QStringLiteral("Затверджую")));
         QVERIFY(all.contains(heading));
+        // the approval block names the list's own staff posts and monthly fund, not blanks: the
+        // rates of the institution's rows summed here, and the fund of the printed grand total
+        QString staffsLine, fundLine;
+        for (auto it = s.cells.begin(); it != s.cells.end(); ++it) {
+            if (it.value().text.startsWith(QStringLiteral("штат у кількості ")))
+                staffsLine = it.value().text;
+            if (it.value().text.startsWith(QStringLiteral("з місячним фондом заробітної плати ")))
+                fundLine = it.value().text;
+        }
+        const double rates = scalar(QStringLiteral("select sum(stavka) from reg_shtat where stavka > 0 and") + of()).toDouble();
+        QCOMPARE(staffsLine, QStringLiteral("штат у кількості %1 штатних одиниць").arg(QString::number(rates, 'g', 15)));
+        QVERIFY2(!fundLine.contains(u'_'), qPrintable(fundLine));
+        if (view == 0) {
+            // the ordinary list: the fund of the line "Разом по ЛПЗ" (column 9), two decimals, the thousands apart
+            double fund = -1;
+            for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
+                if (it.key().first == 1 && it.value().text.trimmed().startsWith(QStringLiteral("Разом по ЛПЗ")))
+                    fund = s.at(8, it.key().second).number;
+            QVERIFY(fund > 0);
+            QString text = QString::number(fund, 'f', 2);
+            for (int at = int(text.indexOf(u'.')) - 3; at > 0; at -= 3)
+                text.insert(at, u' ');
+            QCOMPARE(fundLine, QStringLiteral("з місячним фондом заробітної плати %1 гривень").arg(text));
+        }
         QVERIFY(all.contains(QStringLiteral("Керівник закладу:")));
         // the rows on every page: the template's column numbers, or its titles with them
         int titles = -1, numbers = -1, money = 0;

@@ -275,6 +275,14 @@ private slots:
                                                 [&](QWidget* picker) { pickStaffRow(picker, S2); }));
                 setDate(dialog, "DiscardDateEditSrc", base.addDays(10));
                 setDate(dialog, "PRIYIOM_DATE_ON", base.addDays(11));
+                // the order button takes the transfer's order from the order register
+                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
+                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
+                QCOMPARE(orderButton->text(), QString("Створити"));
+                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
+                    QCOMPARE(orders->objectName(), QString("OrderForm"));
+                }));
+                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
                 ok(dialog);
                 QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
@@ -285,6 +293,22 @@ private slots:
                                              .arg(added).arg(S).arg(base.toString("dd.MM.yyyy"), base.addDays(10).toString("dd.MM.yyyy")));
         QCOMPARE(after.value(added), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. ні ")
                                          .arg(added + 1).arg(S2).arg(base.addDays(11).toString("dd.MM.yyyy")));
+        // the new post continues the old one (its working year goes on): the transfer is recorded
+        // with the old post's subdivision and staff post, without a verification run
+        auto p = apptest::WorkerKeyParams(W);
+        p.insert("p", added + 1);
+        const auto link = rows("select t.transfer_rabota_id, t.transferdate, t.nazva_podr, t.nazva_pos, r.nazva_podr, r.nazva_pos_shtat "
+                               "from posttransfer t join reg_kadr_rabota r on (r.dic_oblast_id = t.dic_oblast_id and r.gruppa = t.gruppa "
+                               "and r.territoriy = t.territoriy and r.nom_ustan = t.nom_ustan and r.reg_kadr_pd_id = t.reg_kadr_pd_id "
+                               "and r.reg_kadr_rabota_id = t.transfer_rabota_id) where t.dic_oblast_id = :r and t.gruppa = :g and "
+                               "t.territoriy = :t and t.nom_ustan = :u and t.reg_kadr_pd_id = :w and t.reg_kadr_rabota_id = :p",
+                               p);
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link[0][0].toInt(), added);
+        QCOMPARE(link[0][1].toDate(), base.addDays(11));
+        QVERIFY(!link[0][4].toString().trimmed().isEmpty());
+        QCOMPARE(link[0][2].toString(), link[0][4].toString());
+        QCOMPARE(link[0][3].toString(), link[0][5].toString());
     }
 
     void temporaryDismissal() {
@@ -361,15 +385,17 @@ private slots:
     void reinstatementWaitsForTheSubstitute() {
         m_program->ClearMessages();
         withPosts(W, [&](personnel::TPostsForm* form) {
-            run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
-                setDate(dialog, "DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF", base.addDays(41));
-                ok(dialog);
-            });
+            QAction* recover = form->Action("SpeedButton147Z");
+            QVERIFY(recover && recover->isEnabled());
+            // refused before the question and the date: no dialog opens
+            QVERIFY(!apptest::WithNextWindow([recover] { recover->trigger(); }, [](QWidget*) {}));
         });
         QCOMPARE(status(W), 4);
         bool told = false;
-        for (const auto& m : m_program->Messages())
+        for (const auto& m : m_program->Messages()) {
             told = told || m.text.startsWith(QStringLiteral("Для відновлення працівника необхідно спочатку звільнити"));
+            QVERIFY2(!m.text.startsWith(QStringLiteral("Відновити працівника")), qPrintable(m.text));
+        }
         QVERIFY(told);
         // the substitute leaves the post taken in place of the absent worker
         const int substitutePost = posts(X).size();
@@ -382,6 +408,7 @@ private slots:
             });
         });
         QVERIFY(posts(X).last().startsWith(QStringLiteral("%1:2 ").arg(substitutePost)));
+        m_program->ClearMessages();
         withPosts(W, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
                 setDate(dialog, "DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF", base.addDays(41));
@@ -390,6 +417,10 @@ private slots:
             QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Звільнити тимчасово"));
         });
         QCOMPARE(status(W), 0);
+        // the question before the date names nobody: the substitute's post is left
+        const QString fio = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(W)).toString().trimmed();
+        QVERIFY(!m_program->Messages().isEmpty());
+        QCOMPARE(m_program->Messages().first().text, QStringLiteral("Відновити працівника %1 на роботі?\r\n").arg(fio));
         QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("1"));
         QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 1 and recover_date = :d",

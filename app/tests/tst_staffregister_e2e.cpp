@@ -869,6 +869,82 @@ private slots:
         m_program->SetAnswerer({});
     }
 
+    // A row of other staff paid within a grade range turned to a percentage of the head's salary
+    // ("Змінити", "Розрахунок"): the salary is the percentage, the range stays in its two columns,
+    // and its copy ("Копія") is stored as it is, not refused for the range.
+    void percentRowKeepsItsGradeRange()
+    {
+        const QVariantMap p = inst();
+        const auto found = Rows(database(), QStringLiteral("select first 1 s.reg_shtat_id, s.dic_tarif_id from reg_shtat s where ") + ofInst("s") +
+                                                QStringLiteral(" and s.dic_med_prac_id = 6 and s.dic_tarif_id between 1 and 20 and s.stavka > 0 "
+                                                               "and s.k4_prof not in (6006, 6039, 6074, 6166, 6291, 6292, 6293) "
+                                                               "order by s.reg_shtat_id"),
+                                p);
+        QVERIFY2(!found.isEmpty(), "the demo has a row of other staff with a grade");
+        const int id = found[0][0].toInt(), grade = found[0][1].toInt();
+        // the head's row the institution names, at a salary of 10 000.00: half of it is 5 000.00
+        const auto head = Rows(database(), QStringLiteral("select u.nach_reg_shtat_id from reg_ustan u join reg_shtat s on "
+                                                          "s.dic_oblast_id = u.nach_dic_oblast_id and s.gruppa = u.nach_gruppa and "
+                                                          "s.territoriy = u.nach_territoriy and s.nom_ustan = u.nach_nom_ustan and "
+                                                          "s.reg_shtat_id = u.nach_reg_shtat_id where ") + ofInst("u") +
+                                                          QStringLiteral(" and ") + ofInst("s"),
+                               p);
+        QVERIFY2(!head.isEmpty(), "the institution names its head's staff row");
+        QVariantMap headRow = p;
+        headRow.insert(QStringLiteral("s"), head[0][0]);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set oklad_shtat = 10000 where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      headRow);
+        const qint64 expected = 500000;
+        QVariantMap row = p;
+        row.insert(QStringLiteral("s"), id);
+        row.insert(QStringLiteral("lo"), grade);
+        row.insert(QStringLiteral("hi"), grade + 2);
+        // the range the row is paid within
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set oklad_shtat_2 = :lo, oklad_shtat_1 = :hi, oklad_shtat_v = 0, "
+                                                 "is_percent_chief_salar1 = 0 where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      row);
+        const QString salaries = QStringLiteral("select cast(oklad_shtat * 100 as bigint) || ' ' || cast(oklad_shtat_2 as integer) || ' ' || "
+                                                "cast(oklad_shtat_1 as integer) from reg_shtat s where ") +
+                                 ofInst("s") + QStringLiteral(" and s.reg_shtat_id = :s");
+        QVariantMap one = p;
+        one.insert(QStringLiteral("s"), id);
+        const int before = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_shtat s where ") + ofInst("s"), p).toInt();
+        m_program->ClearMessages();
+        withRegister([&](TFormReg_Shtat* reg) {
+            reg->ChooseInstitutions(m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution);
+            reg->Action(QStringLiteral("SpisZ"))->trigger();
+            child<QComboBox>(reg, "ComboBox1")->setCurrentIndex(int(TStaffRowKind::All));
+            reg->RegShtatFilter();
+            QVERIFY(reg->LocateRow({m_inst, id}));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* editor) {
+                auto* calcType = child<QComboBox>(editor, "cbCalcType");
+                calcType->setCurrentIndex(calcType->findData(2)); // "відсоток від окладу гол.лікаря"
+                child<QLineEdit>(editor, "ePercent")->setText(QStringLiteral("50"));
+                child<QPushButton>(editor, "bCalc")->click();
+                child<QPushButton>(editor, "bOk")->click();
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join(u'\n')));
+            }));
+            QCOMPARE(apptest::Scalar(database(), salaries, one).toString(),
+                     QStringLiteral("%1 %2 %3").arg(expected).arg(grade).arg(grade + 2));
+            QVERIFY(reg->LocateRow({m_inst, id}));
+            QVERIFY(apptest::WithNextWindow([&] { reg->Action(QStringLiteral("CopyZ"))->trigger(); }, [&](QWidget* editor) {
+                auto* name = child<QLineEdit>(editor, "eNazva");
+                name->setText(name->text() + QStringLiteral(" (друга)")); // a row of its own name
+                child<QPushButton>(editor, "bOk")->click();
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join(u'\n')));
+            }));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_shtat s where ") + ofInst("s"), p).toInt(), before + 1);
+        // the copy is paid within the same range
+        QVariantMap copy = p;
+        copy.insert(QStringLiteral("s"), apptest::Scalar(database(), QStringLiteral("select max(reg_shtat_id) from reg_shtat s where ") + ofInst("s"), p));
+        QCOMPARE(apptest::Scalar(database(), salaries, copy).toString().section(u' ', 1),
+                 QStringLiteral("%1 %2").arg(grade).arg(grade + 2));
+    }
+
     // The pay dialog from the register: over the current staff row, and over the current worker
     // while the workers grid has the focus (the commands then name workers).
     void payRowsFromTheRegister()

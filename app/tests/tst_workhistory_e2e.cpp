@@ -9,6 +9,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "personnel/workhistory/Experience.h"
 #include "personnel/workhistory/ui/ReportExperiencies.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
@@ -19,7 +21,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace vc;
@@ -276,6 +280,92 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked.first().startsWith(QStringLiteral("Запис внесений наказом!")), qPrintable(asked.first()));
         QVERIFY(!editorOpened);
+    }
+
+    // The card's "Загальний стаж роботи на дату" (the work-book page, the card opened by "Змінити"
+    // of the personnel register) and the length-of-service report on the same date give the same
+    // general service: the service brought at the hire and the time from the hire to the date with
+    // both days counted, in 30-day months, computed here by hand from the card. The workers checked
+    // are those the calendar count (real month lengths, the date itself not counted) puts 1 or 2
+    // days apart.
+    void cardTotalServiceAsTheReport() {
+        struct Case {
+            TWorkerKey worker;
+            QString expected;
+        };
+        QList<Case> cases;
+        QDate date;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("ExperienciesReportAction"), [&](QWidget* window) {
+            auto* w = qobject_cast<TReportExperienciesForm*>(window);
+            QVERIFY(w);
+            date = w->findChild<TDateEdit*>(QStringLiteral("ExperienceDateEdit"))->date();
+            w->ExecuteButtonClick();
+            for (const TExperienceReportRow& row : w->model()->rows()) {
+                if (!row.worker || row.kind != 1 || cases.size() >= 2)
+                    continue;
+                db::Transaction tr(database(), db::TransactionParams::readOnly());
+                db::Query q(database(), tr);
+                q.prepare(QStringLiteral("select prin_date, coalesce(stag_year, 0), coalesce(stag_month, 0), coalesce(stag_day, 0) "
+                                         "from reg_kadr_pd where ") + WorkerParamCondition());
+                q.setParams(WorkerParams(*row.worker));
+                tr.start();
+                q.execute();
+                QVERIFY(q.next());
+                const QDate hire = q.value(0).toDate();
+                const int py = q.value(1).toInt(), pm = q.value(2).toInt(), pd = q.value(3).toInt();
+                q.close();
+                tr.commit();
+                if (!hire.isValid() || hire >= date)
+                    continue;
+                // 30-day months, the hire day and the date both counted, the prior service added
+                const int days30 = (date.year() - hire.year()) * 360 + (date.month() - hire.month()) * 30 +
+                                   (date.day() - hire.day()) + 1 + py * 360 + pm * 30 + pd;
+                const QString byHand = QStringLiteral("%1 %2 %3").arg(days30 / 360).arg(days30 % 360 / 30).arg(days30 % 30);
+                // the calendar count: the prior service added to the date, real month lengths
+                const QDate end = date.addYears(py).addMonths(pm).addDays(pd);
+                int y = end.year() - hire.year(), m = end.month() - hire.month(), d = end.day() - hire.day();
+                if (d < 0) {
+                    --m;
+                    d += hire.daysInMonth();
+                }
+                if (m < 0) {
+                    --y;
+                    m += 12;
+                }
+                const QString calendar = QStringLiteral("%1 %2 %3").arg(y).arg(m).arg(d);
+                const QString reported = QStringLiteral("%1 %2 %3").arg(row.years).arg(row.months).arg(row.days);
+                if (reported == byHand && calendar != byHand)
+                    cases << Case{*row.worker, byHand};
+            }
+        }));
+        QVERIFY2(!cases.isEmpty(), "the demo has workers the calendar count puts apart from the report");
+        for (const Case& c : cases) {
+            QString shown;
+            QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
+                auto* reg = qobject_cast<TFormReg_Kadr_PD*>(window);
+                QVERIFY(reg);
+                const TInstitutionKey& i = c.worker.Institution;
+                reg->ChooseInstitutions(i.Region, i.Group, i.Territory, i.Institution);
+                reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+                reg->KadrFilter();
+                QVERIFY(reg->LocateWorker(c.worker));
+                QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* opened) {
+                    auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(opened);
+                    QVERIFY(card);
+                    QWidget* page = card->Page(QStringLiteral("REG_KADR_TRUD"));
+                    card->PageControl1()->setCurrentIndex(card->PageControl1()->indexOf(page));
+                    auto* onDate = page->findChild<TDateEdit*>(QStringLiteral("OnDateEdit"));
+                    QVERIFY(onDate);
+                    onDate->setDate(date);
+                    emit onDate->editingFinished();
+                    shown = page->findChild<QLineEdit*>(QStringLiteral("TotalYears"))->text() + u' ' +
+                            page->findChild<QLineEdit*>(QStringLiteral("TotalMonths"))->text() + u' ' +
+                            page->findChild<QLineEdit*>(QStringLiteral("TotalDays"))->text();
+                    card->PageControl1()->setCurrentIndex(0);
+                }));
+            }), qPrintable(m_program->LastFailure() + m_program->Errors().join(u'\n')));
+            QCOMPARE(shown, c.expected);
+        }
     }
 };
 

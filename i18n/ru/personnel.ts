@@ -1773,10 +1773,6 @@
         <translation>Восстановить работника </translation>
     </message>
     <message>
-        <source> на роботі?</source>
-        <translation> на работе?</translation>
-    </message>
-    <message>
         <source>Працівника </source>
         <translation>Работник </translation>
     </message>
@@ -1827,12 +1823,6 @@
     <message>
         <source> з посади </source>
         <translation> с должности </translation>
-    </message>
-    <message>
-        <source>Для відновлення працівника необхідно спочатку звільнити 
-</source>
-        <translation>Для восстановления работника необходимо сначала уволить 
-</translation>
     </message>
     <message>
         <source>Після звільнення повторіть відновлення </source>
@@ -1887,6 +1877,34 @@
     <message>
         <source>На посаді штатного розпису немає вільних ставок: вільно </source>
         <translation>На должности штатного расписания нет свободных ставок: свободно </translation>
+    </message>
+    <message>
+        <source>у працівників </source>
+        <translation>у работников </translation>
+    </message>
+    <message>
+        <source>у працівника </source>
+        <translation>у работника </translation>
+    </message>
+    <message>
+        <source> буде  встановлено статус посади </source>
+        <translation> будет  установлен статус должности </translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Для відновлення працівника необхідно спочатку звільнити <byte value="xd"/>
+</source>
+        <translation>Для восстановления работника необходимо сначала уволить <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source> на роботі?<byte value="xd"/>
+</source>
+        <translation> на работе?<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -7145,6 +7163,14 @@
     <message>
         <source>Необхідно вибрати посаду або людину</source>
         <translation>Необходимо выбрать должность или человека</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Створити</source>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "personnel/card/CardCommands.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/photos/PhotoScale.h"
+#include "personnel/workhistory/ExperienceMath.h"
 #include "personnel/objects/WorkerSql.h"
 #include "verification/WorkerVerifier.h"
 
@@ -640,20 +641,13 @@ TYearsMonthsDays TotalExperience(const QDate& hire, const TYearsMonthsDays& prio
                                  const QDate& workingDate) {
     if (!hire.isValid() || !onDate.isValid() || !workingDate.isValid() || hire >= workingDate)
         return prior;
-    // years and months first (the day clamped to the month), then days
-    const QDate end = onDate.addYears(prior.years).addMonths(prior.months).addDays(prior.days);
-    int years = end.year() - hire.year();
-    int months = end.month() - hire.month();
-    int days = end.day() - hire.day();
-    if (days < 0) {
-        --months;
-        days += QDate(hire.year(), hire.month(), 1).daysInMonth();
-    }
-    if (months < 0) {
-        --years;
-        months += 12;
-    }
-    return {years, months, days};
+    // Counted as the length-of-service computation counts the general service: the service
+    // brought on the hire date, and the time from the hire to the date with both days counted,
+    // in 30-day months.
+    const TStoredExperienceInput stored{true, {prior.years, prior.months, prior.days}, DayOf(hire)};
+    const TExperienceOutcome outcome =
+        CalcExperience(stored, {TBookPeriodInput{DayOf(hire), DayOf(onDate), false}}, 0, DayOf(onDate), DayOf(workingDate));
+    return {outcome.amount.years, outcome.amount.months, outcome.amount.days};
 }
 
 } // namespace vc::personnel

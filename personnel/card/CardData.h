@@ -163,8 +163,8 @@ struct TYearsMonthsDays {
     friend bool operator==(const TYearsMonthsDays&, const TYearsMonthsDays&) = default;
 };
 // The total length of service on `onDate`: with a hire date before the working date, the prior
-// service added to `onDate` and the distance from the hire date to it; otherwise the prior
-// service as it is.
+// service with the time from the hire date to `onDate` (both days counted, 30-day months, as the
+// length-of-service report counts it); otherwise the prior service as it is.
 TYearsMonthsDays TotalExperience(const QDate& hire, const TYearsMonthsDays& prior, const QDate& onDate,
                                  const QDate& workingDate);
 

@@ -10,6 +10,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/workhistory/WorkBookEntries.h"
+#include "verification/VerifyWorkers.h"
 #include "staff/PersonnelFacing.h"
 #include "staff/ReplacementChains.h"
 
@@ -309,6 +310,49 @@ int validate(db::Database& database, db::Transaction& tr, QVariantMap& row, cons
     return code;
 }
 
+// What reinstating the worker meets on his temporarily free posts: the substitutes still working
+// there (the worker cannot come back before they leave), and every substitute post not left, which
+// goes without a rate, with the lines of both for the messages.
+struct RecoveryLists {
+    QString working;
+    QString withoutRate;
+    QList<TPostKey> substitutes;
+};
+RecoveryLists recoveryLists(db::Database& database, db::Transaction& tr, const QList<LivePost>& posts) {
+    RecoveryLists out;
+    for (const LivePost& lp : posts) {
+        const QList<TPostKey> strict = substituteChain(database, tr, lp, false);
+        const QList<TPostKey> all = substituteChain(database, tr, lp, true);
+        if (strict.isEmpty() && all.isEmpty())
+            continue;
+        const QString staffPost = readPost(database, tr, lp.key).value("NAZVA_POS_SHTAT").toString().trimmed();
+        // one line of a list: the names (after the word for one or several workers) and the rest
+        const auto addLine = [&](QString& list, const QList<TPostKey>& chain, const QString& several, const QString& one,
+                                 const QString& rest) {
+            if (chain.isEmpty())
+                return;
+            const QString names = workerNames(database, tr, chain);
+            if (!list.isEmpty())
+                list += QStringLiteral("\r\n");
+            list += (names.contains(QStringLiteral(",")) ? several : one) + names + rest;
+        };
+        addLine(out.working, strict, QCoreApplication::translate("TWorkerUtil", "працівників "),
+                QCoreApplication::translate("TWorkerUtil", "працівника "),
+                QCoreApplication::translate("TWorkerUtil", " з посади ") + QStringLiteral("\"") + staffPost + QStringLiteral("\"\r\n"));
+        addLine(out.withoutRate, all, QCoreApplication::translate("TWorkerUtil", "у працівників "),
+                QCoreApplication::translate("TWorkerUtil", "у працівника "),
+                QCoreApplication::translate("TWorkerUtil", " буде  встановлено статус посади ") + QStringLiteral("\"") + staffPost +
+                    QStringLiteral("\" \"") + QCoreApplication::translate("TWorkerUtil", "без ставки") + QStringLiteral("\"\r\n"));
+        out.substitutes << all;
+    }
+    return out;
+}
+
+QString recoveryRefusal(const QString& working, const QString& fio) {
+    return QCoreApplication::translate("TWorkerUtil", "Для відновлення працівника необхідно спочатку звільнити \r\n") + working +
+           QCoreApplication::translate("TWorkerUtil", "Після звільнення повторіть відновлення ") + fio;
+}
+
 } // namespace
 
 int NextPostId(db::Database& database, db::Transaction& tr, const TWorkerKey& worker) {
@@ -416,6 +460,17 @@ QString fioOf(db::Database& database, db::Transaction& tr, const TWorkerKey& w) 
 }
 
 } // namespace
+
+TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKey& worker) {
+    TRecoverySubstitutes out;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        const RecoveryLists lists = recoveryLists(database, tr, livePosts(database, tr, worker, QStringLiteral("stan_zapisi = '3'")));
+        if (!lists.working.isEmpty())
+            out.refusal = recoveryRefusal(lists.working, fioOf(database, tr, worker));
+        out.withoutRate = lists.withoutRate;
+    }, db::TransactionParams::readOnly());
+    return out;
+}
 
 QString WorkerSubstitutesText(db::Database& database, const TWorkerKey& worker) {
     QString text;
@@ -560,34 +615,13 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
                                   .arg(left.toString(QStringLiteral("dd.MM.yyyy"))));
         }
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi = '3'"));
-        QString working;
-        QList<TPostKey> substitutes;
-        for (const LivePost& lp : posts) {
-            const QList<TPostKey> strict = substituteChain(database, tr, lp, false);
-            if (!strict.isEmpty()) {
-                const QString names = workerNames(database, tr, strict);
-                const QVariantMap row = readPost(database, tr, lp.key);
-                if (!working.isEmpty())
-                    working += QStringLiteral("\n");
-                working += (names.contains(QStringLiteral(","))
-                                ? QCoreApplication::translate("TWorkerUtil", "працівників ")
-                                : QCoreApplication::translate("TWorkerUtil", "працівника ")) +
-                           names + QCoreApplication::translate("TWorkerUtil", " з посади ") +
-                           QStringLiteral("\"") + row.value("NAZVA_POS_SHTAT").toString() +
-                           QStringLiteral("\"\n");
-            }
-            substitutes << substituteChain(database, tr, lp, true);
-        }
-        if (!working.isEmpty()) {
-            const QString message =
-                QCoreApplication::translate("TWorkerUtil",
-                                            "Для відновлення працівника необхідно спочатку звільнити \n") +
-                working +
-                QCoreApplication::translate("TWorkerUtil", "Після звільнення повторіть відновлення ") +
-                worker.Fio;
+        const RecoveryLists lists = recoveryLists(database, tr, posts);
+        if (!lists.working.isEmpty()) {
+            const QString message = recoveryRefusal(lists.working, worker.Fio);
             ShowInfo(message);
             return {false, message, {}, {}};
         }
+        const QList<TPostKey>& substitutes = lists.substitutes;
         QList<TStaffKey> rows;
         for (const TPostKey& s : substitutes) {
             exec(database, tr, QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '4' where ") + PostWhere(),
@@ -610,7 +644,8 @@ TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerK
     });
 }
 
-TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input) {
+TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate, const TAccedeInput& input,
+                              const QVariantMap& discardOrder) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!discardDate.isValid())
@@ -629,6 +664,20 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
                           QCoreApplication::translate("TWorkerUtil", "дату прийому ") +
                           oldAccede.toString(QStringLiteral("dd.MM.yyyy")));
         leavePost(database, tr, oldPost, discardDate, input.order);
+        if (!discardOrder.isEmpty()) {
+            // column names only from the table's own columns
+            const QStringList columns = PostTableColumns(database, tr);
+            QStringList sets;
+            QVariantMap p = postParams(oldPost);
+            for (auto it = discardOrder.begin(); it != discardOrder.end(); ++it)
+                if (it.key().endsWith(u'0') && columns.contains(it.key().toUpper())) {
+                    sets << it.key().toUpper() + QStringLiteral(" = :o_") + it.key().toLower();
+                    p.insert(QStringLiteral("o_") + it.key().toLower(), it.value());
+                }
+            if (!sets.isEmpty())
+                exec(database, tr, QStringLiteral("update reg_kadr_rabota set ") + sets.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" where ") + PostWhere(), p);
+        }
         // The rate the worker leaves is free again before the new post's rate is checked against
         // the staff row (a transfer on the same staff row keeps its rate).
         recount(database, tr, {staffOf(old)});
@@ -648,6 +697,8 @@ TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, c
         workBookEntries().DiscardEntry(database, tr, oldPost, false);
         workBookEntries().AccedeEntry(database, tr, post);
         recount(database, tr, {oldStaff, input.staff});
+        // the new post continues the old one: its working year goes on across the transfer
+        TVerify::SetTransferPosts(database, tr, input.worker);
         return {true, {}, post, {}};
     });
 }

@@ -74,12 +74,24 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
 // worker's posts; otherwise the substitutes' remaining posts go without rate, the temporary
 // records are closed, the posts are occupied again and the status returns to 0 (1 for an
 // external part-timer).
+// What the reinstatement of the worker meets, for the messages before it: `refusal` the
+// information that the substitutes still working on his posts must leave first ("Для відновлення
+// працівника необхідно спочатку звільнити …"), empty when none works; `withoutRate` the lines of
+// the substitutes whose posts go without a rate ("у працівника … буде  встановлено статус посади
+// "…" "без ставки"").
+struct TRecoverySubstitutes {
+    QString refusal;
+    QString withoutRate;
+};
+TRecoverySubstitutes RecoverySubstitutes(db::Database& database, const TWorkerKey& worker);
 TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order);
 
 // Transfer from `oldPost` (left at `discardDate`) to a new post; the pay records move with the
-// post on the same staff row and are closed otherwise.
+// post on the same staff row and are closed otherwise. `discardOrder`: further dismissal-order
+// columns of the old post (the link of an order item, names ending in "0"). The new post is
+// recorded as the continuation of the old one (POSTTRANSFER).
 TOperationResult TransferPost(db::Database& database, const TPostKey& oldPost, const QDate& discardDate,
-                              const TAccedeInput& newPost);
+                              const TAccedeInput& newPost, const QVariantMap& discardOrder = {});
 
 // Rotation: two workers leave their posts at `discardDate` and take each other's from `accedeDate`;
 // the posts must carry equal rates.

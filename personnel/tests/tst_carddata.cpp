@@ -46,7 +46,10 @@ private slots:
         QTest::addColumn<int>("d");
         QTest::addColumn<QDate>("onDate");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("prior service added") << QDate(2010, 9, 1) << 2 << 5 << 20 << QDate(2020, 8, 31) << "12 5 19";
+        // counted as the length-of-service report counts the general service: both the hire day
+        // and the date, 30-day months (9 y 11 m 30 d + 1 day + 2 y 5 m 20 d)
+        QTest::newRow("prior service added") << QDate(2010, 9, 1) << 2 << 5 << 20 << QDate(2020, 8, 31) << "12 5 21";
+        QTest::newRow("a 31st day counts as a day of its own") << QDate(2023, 2, 1) << 0 << 0 << 0 << QDate(2023, 3, 31) << "0 2 1";
         QTest::newRow("no hire date: the prior service") << QDate() << 2 << 5 << 20 << QDate(2020, 8, 31) << "2 5 20";
         QTest::newRow("hired after the working date") << QDate(2024, 2, 1) << 1 << 0 << 0 << QDate(2024, 3, 1) << "1 0 0";
         QTest::newRow("days borrowed") << QDate(2019, 3, 25) << 0 << 0 << 0 << QDate(2020, 3, 10) << "0 11 16"; // March has 31 days

@@ -99,6 +99,10 @@ private slots:
         QCOMPARE(card(20, "reg_kadr_rabota_id"), QString("2"));
         QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 20").toDate(), kOn.addDays(-1));
         QCOMPARE(staffBusy(4), 1.0);
+        // the transfer is recorded: the new post continues the old one from its first day
+        QCOMPARE(f.scalar("select transfer_rabota_id || ' ' || cast(transferdate as date) from posttransfer where "
+                          "reg_kadr_pd_id = 20 and reg_kadr_rabota_id = 2").toString(),
+                 QStringLiteral("1 ") + kOn.toString(Qt::ISODate));
     }
 
     void transferOnTheSameRowMovesPay() {
@@ -224,6 +228,9 @@ private slots:
         // while the substitute works the absent worker cannot be reinstated
         const QStringList before = f.snapshot();
         f.messages.clear();
+        const TRecoverySubstitutes told = RecoverySubstitutes(*f.db, absent);
+        QCOMPARE(told.refusal, QStringLiteral("Для відновлення працівника необхідно спочатку звільнити \r\nпрацівника Олійник Ірина з "
+                                              "посади \"Посада 1\"\r\nПісля звільнення повторіть відновлення Ткачук Мар'яна"));
         const TOperationResult refused = RecoverWorker(*f.db, absent, kOn.addMonths(6), {});
         QVERIFY(!refused.done);
         QVERIFY2(refused.message.contains("Олійник Ірина") && refused.message.contains("\"Посада 1\""), qPrintable(refused.message));
@@ -235,6 +242,28 @@ private slots:
         QCOMPARE(card(40, "dic_stan_zapisi_id"), QString("0"));
         QCOMPARE(f.scalar("select state from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toInt(), 1);
         QCOMPARE(f.scalar("select recover_nakaz_nom from reg_kadr_rabota_temp where reg_kadr_pd_id = 40").toString(), QString("30-к"));
+    }
+
+    // A substitute who is away himself does not keep the worker from coming back: the question
+    // names him, and his post goes without a rate.
+    void reinstatementLeavesAnAbsentSubstituteWithoutRate() {
+        const TWorkerKey absent = f.addWorker(44, "Гаврилюк Зоряна");
+        f.addPost(absent, 1, 1, 1.0);
+        QVERIFY(TemporarilyDiscardWorker(*f.db, absent, kOn, {}, true).done);
+        const TWorkerKey sub = f.addWorker(45, "Дем'янчук Леся", 8);
+        TAccedeInput in = hire(sub, 1);
+        in.term = TermTemporary;
+        in.mainWorker = 44;
+        QVERIFY(AccedeWorker(*f.db, in).done);
+        QVERIFY(TemporarilyDiscardWorker(*f.db, sub, kOn.addMonths(1), {}, true).done);
+        QCOMPARE(post(45, 1, "stan_zapisi"), QString("3"));
+        const TRecoverySubstitutes told = RecoverySubstitutes(*f.db, absent);
+        QVERIFY2(told.refusal.isEmpty(), qPrintable(told.refusal));
+        QCOMPARE(told.withoutRate,
+                 QStringLiteral("у працівника Дем'янчук Леся буде  встановлено статус посади \"Посада 1\" \"без ставки\"\r\n"));
+        QVERIFY(RecoverWorker(*f.db, absent, kOn.addMonths(2), {}).done);
+        QCOMPARE(post(44, 1, "stan_zapisi"), QString("1"));
+        QCOMPARE(post(45, 1, "stan_zapisi"), QString("4"));
     }
 
     void externalPartTimerKeepsItsStatus() {

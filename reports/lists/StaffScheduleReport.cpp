@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace vc::lists {
 
 void SetUpStaffSchedule(staff::TPaymentReport& report, const TStaffScheduleConditions& c)
@@ -49,6 +51,8 @@ bool PrintStaffSchedule(const QList<staff::TReportRow>& rows, const TStaffSchedu
     o.headFile = c.headFile;
     o.end = c.end;
     o.endFile = c.endFile;
+    // the approval block names the list's own staff posts and monthly fund
+    std::tie(o.staffs, o.salary) = staff::StaffListTotals(rows);
     switch (c.view) {
     case TStaffReportView::Extended:
     case TStaffReportView::Extended2:

@@ -409,6 +409,29 @@ private slots:
         run(QStringLiteral("update reg_ustan set nach_reg_shtat_id = %1 where ").arg(m_head) + instWhere(),
                   instParams());
     }
+
+    // A row of other staff paid as a percentage of the head's salary keeps its grade range in the
+    // two category columns: its salary is written, the range stays, and a second run finds the row
+    // in order.
+    void percentRowOfOtherStaffKeepsItsRange()
+    {
+        const int row = pickRow(QStringLiteral("dic_med_prac_id = 6 and k4_prof not in (6006, 6039, 6074, 6166, 6291, 6292, 6293) "
+                                               "and reg_shtat_id <> %1").arg(m_head));
+        QVERIFY(row > 0);
+        auto p = instParams();
+        p.insert(QStringLiteral("s"), row);
+        run(QStringLiteral("update reg_shtat set is_percent_chief_salar1 = 2, percent_chief_salary = 50, oklad_shtat = 1, "
+                           "oklad_shtat_2 = 3, oklad_shtat_1 = 5, oklad_shtat_v = 0 where ") +
+                instWhere() + QStringLiteral(" and reg_shtat_id = :s"),
+            p);
+        const QString one = QStringLiteral(" from reg_shtat where ") + instWhere() + QStringLiteral(" and reg_shtat_id = %1").arg(row);
+        RunSalaryRecalc(options(TSaveMode::SaveChanges));
+        QVERIFY(money(QStringLiteral("select oklad_shtat") + one) > db::Decimal(100, 2)); // the percentage of the head's salary
+        QCOMPARE(money(QStringLiteral("select oklad_shtat_2") + one), db::Decimal(300, 2));
+        QCOMPARE(money(QStringLiteral("select oklad_shtat_1") + one), db::Decimal(500, 2));
+        const TRecalcResult again = RunSalaryRecalc(options(TSaveMode::SaveChanges));
+        QVERIFY(!written(again, 1).contains(row));
+    }
 };
 
 VC_TEST_GUILESS_MAIN(TstSalaryRecalc)

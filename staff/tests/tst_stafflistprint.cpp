@@ -342,7 +342,7 @@ private slots:
         const QString file = output::lastStoredDocument();
         const StoredSheet s = read(file);
         QCOMPARE(s.text(11, 2), QStringLiteral("штат у кількості 2.5 штатних одиниць"));
-        QCOMPARE(s.text(11, 3), QStringLiteral("з місячним фондом заробітної плати 21000.01 гривень"));
+        QCOMPARE(s.text(11, 3), QStringLiteral("з місячним фондом заробітної плати 21 000.01 гривень"));
         const int first = rowOf(s, 1, QStringLiteral("    Терапевтичне відділення"));
         QCOMPARE(first, 17);
         QCOMPARE(rowOf(s, 1, QStringLiteral("  Лікарі")), -1); // the summary is on its own sheet

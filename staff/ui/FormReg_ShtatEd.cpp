@@ -816,6 +816,13 @@ void TFormReg_ShtatEd::medTypeChanged(bool fromPostChoice)
         calcTypeChanged();
 }
 
+bool TFormReg_ShtatEd::gradeRangeRow() const
+{
+    const int type = comboId(m_medPrac).toInt();
+    return (type < 1 || type > 5) && !IsDoctorLikePost(m_row.intOf(QStringLiteral("K4_PROF"))) &&
+           TSettings::GetInstance()->intValue(TIniSetting::vl4OthersVacanciesCalculatingMethod) == 0;
+}
+
 void TFormReg_ShtatEd::calcTypeChanged()
 {
     const int calc = m_calcType->currentData().toInt();
@@ -826,17 +833,22 @@ void TFormReg_ShtatEd::calcTypeChanged()
     m_calc->setEnabled((percent || calc == scHeadSalary) && hasPost);
     const int type = comboId(m_medPrac).toInt();
     const int post = m_row.intOf(QStringLiteral("K4_PROF"));
-    const int s60 = TSettings::GetInstance()->intValue(TIniSetting::vl4OthersVacanciesCalculatingMethod);
     int mode = 1;
     if (calc != scTariff)
         mode = 2;
-    else if ((type < 1 || type > 5) && s60 == 0 && !IsDoctorLikePost(post))
+    else if (gradeRangeRow())
         mode = 3;
     else if (IsFlatSalaryRow(type, post))
         mode = 2;
     else if (type == 6)
         mode = IsDoctorLikePost(post) ? 1 : 2;
     const bool entering3 = mode == 3 && m_viewMode != 3;
+    if (m_viewMode == 3 && mode != 3 && !m_loading)
+        // the range as typed stays in the category columns the row keeps
+        for (int i = 0; i < 2; ++i)
+            m_salaries[i + 1]->setText(m_grades[i]->text().trimmed().isEmpty()
+                                           ? QString()
+                                           : db::Decimal(qint64(m_grades[i]->text().toInt()) * 100, 2).toString());
     m_viewMode = mode;
     for (int i = 0; i < 3; ++i) {
         const bool shown = mode == 1 || (mode == 3 && i < 2);
@@ -955,8 +967,11 @@ void TFormReg_ShtatEd::Calculate()
                 return;
             const double percent = m_percent->text().trimmed().isEmpty() ? 0 : m_percent->text().trimmed().toDouble();
             const db::Decimal amount = RoundSalaryAmount(PercentOf(moneyValue(*base), percent, 4));
-            for (QLineEdit* e : m_salaries)
-                e->setText(amount.rescaled(2).toString());
+            // a row paid within a grade range keeps the range in the two category columns
+            const bool range = gradeRangeRow();
+            for (int i = 0; i < 4; ++i)
+                if (!range || i == 0 || i == 3)
+                    m_salaries[i]->setText(amount.rescaled(2).toString());
         } else if (calc == scHeadSalary) {
             QString decidedBy;
             const db::Decimal salary = TPayment::GetCalculatedHeadSalary(PayWorkingDate(), m_row.Key(), decidedBy, &tr);

@@ -61,6 +61,8 @@ private:
     void fillSpecialities();
     void fillCategories();
     void calcTypeChanged();
+    // The row is paid within a grade range (other staff, the grades in the two category columns).
+    bool gradeRangeRow() const;
     void gradeChanged();
     void fillGradeBoxes();
     void percentTyped();

@@ -164,8 +164,15 @@ bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
     TWorker worker;
     if (!worker.Load(database, key))
         return false;
+    // The substitutes still working must leave first; the others' posts go without a rate, and
+    // the question says so before the date is asked.
+    const TRecoverySubstitutes substitutes = RecoverySubstitutes(database, key);
+    if (!substitutes.refusal.isEmpty()) {
+        ShowInfo(substitutes.refusal);
+        return false;
+    }
     if (!AskYesNo(QCoreApplication::translate("TWorkerUtil", "Відновити працівника ") + worker.Fio +
-                  QCoreApplication::translate("TWorkerUtil", " на роботі?")))
+                  QCoreApplication::translate("TWorkerUtil", " на роботі?\r\n") + substitutes.withoutRate))
         return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Reinstatement, workingDateOf(database), parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -215,10 +216,24 @@ TTransferPostForm::TTransferPostForm(db::Database& database, const TPostKey& pos
     m_orderNo->setMaxLength(32);
     m_orderDate = new TDateEdit;
     m_orderDate->setObjectName(QStringLiteral("NAKAZ_DATA"));
+    m_orderButton = new QPushButton;
+    m_orderButton->setObjectName(QStringLiteral("OrderButton"));
     auto* orderLine = new QHBoxLayout;
     orderLine->addWidget(m_orderNo, 1);
     orderLine->addWidget(m_orderDate);
+    orderLine->addWidget(m_orderButton);
     r->addRow(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Наказ  №, дата:"), orderLine);
+    {
+        // the old post's dismissal order is the new post's hiring order
+        orders::TOrderItem accede;
+        orders::TOrderUtil::LoadManualPostOrders(m_db, accede, m_order, m_old);
+        if (m_order.Loaded() && !m_order.IsManual()) {
+            m_orderNo->setText(m_order.Number());
+            m_orderDate->setDate(m_order.OrderDate());
+        }
+    }
+    showOrderButton();
+    connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(); }); });
     auto* rightMore = new QPushButton(QCoreApplication::translate("vc::personnel::TTransferPostForm", "Детальніше"));
     rightMore->setObjectName(QStringLiteral("DesMoreButton"));
     r->addRow(QString(), rightMore);
@@ -287,6 +302,38 @@ void TTransferPostForm::showNewRow() {
     if (i >= 0)
         m_rate->setCurrentIndex(i);
     MainWorkerChanged();
+}
+
+void TTransferPostForm::showOrderButton() {
+    const bool linked = m_order.Loaded() && !m_order.IsManual();
+    m_orderButton->setText(linked ? QCoreApplication::translate("vc::personnel::TTransferPostForm", "Перегляд")
+                                  : QCoreApplication::translate("vc::personnel::TTransferPostForm", "Створити"));
+    // the number and date of an order of the register are its own
+    m_orderNo->setReadOnly(linked);
+    m_orderDate->setReadOnly(linked);
+}
+
+void TTransferPostForm::OrderButton() {
+    if (m_order.Loaded() && !m_order.IsManual()) {
+        if (!m_order.Created)
+            orders::TOrderUtil::ShowOrderItem(m_order, this);
+        return;
+    }
+    if (!orders::TOrderUtil::CreateOrderItem(m_order, {QStringLiteral("Переведення")}, this))
+        return;
+    m_order.ManualCreated = true;
+    m_orderNo->setText(m_order.Number());
+    m_orderDate->setDate(m_order.OrderDate());
+    showOrderButton();
+}
+
+void TTransferPostForm::reject() {
+    // an item made here for a transfer that was not stored goes again
+    if (!m_kept && m_order.Loaded() && m_order.Created && !m_order.Existing) {
+        m_order.Delete(false, false);
+        m_order.Clear();
+    }
+    TFParentEd::reject();
 }
 
 QStringList TTransferPostForm::OfferedRates() const {
@@ -425,7 +472,7 @@ bool TTransferPostForm::Save() {
         m_discard->setFocus();
         return false;
     }
-    const QVariantMap row = newRow();
+    QVariantMap row = newRow();
     if (PostHasPay(m_db, m_post, false) && !(staffOf(row) == staffOf(m_old)) &&
         !AskYesNo(QCoreApplication::translate("vc::personnel::TTransferPostForm", "По посаді, з якої переводиться працівник, внесені записи про оплату праці. При переведені вони будуть "
                      "закриті.\r\nПродовжити переведення?")))
@@ -440,11 +487,21 @@ bool TTransferPostForm::Save() {
     in.tempDate = row.value("TEMP_DATE").toDate();
     in.mainWorker = row.value("REG_KADR_PD_ID_V").toInt();
     in.order = {m_orderNo->text().trimmed(), m_orderDate->date()};
+    // the order item of the register: the new post's hiring order, the old post's dismissal order
+    QVariantMap discardOrder;
+    if (m_order.Loaded() && !m_order.IsManual()) {
+        orders::TOrderUtil::SetPostOrder(m_order, row, QString());
+        orders::TOrderUtil::SetPostOrder(m_order, discardOrder, QStringLiteral("0"));
+    }
     in.extra = row;
-    const TOperationResult r = TransferPost(m_db, m_post, discard, in);
+    const TOperationResult r = TransferPost(m_db, m_post, discard, in, discardOrder);
     if (!r.done)
         return false;
     m_made = r.post;
+    m_kept = true;
+    // the item now names the stored posts: its text is made afresh
+    if (m_order.Loaded() && m_order.ManualCreated)
+        m_order.SaveText();
     return true;
 }
 

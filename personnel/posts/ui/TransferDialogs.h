@@ -4,6 +4,7 @@
 // change out in one transaction (WorkerOperations); a refused check keeps the dialog open.
 
 #include "core/keys/Keys.h"
+#include "orders/LinkedOrderItem.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "shell/forms/FormBases.h"
 
@@ -37,11 +38,17 @@ public:
     void TermChanged();
     void MainWorkerChanged();
     void PickStaff();
+    // "Перегляд" shows the transfer's order item; "Створити" takes one from the order register
+    // (the kinds of "Переведення"): it becomes the new post's hiring order and the old post's
+    // dismissal order.
+    void OrderButton();
     bool Save() override;
+    void reject() override;
 
 private:
     QVariantMap newRow() const;
     void showNewRow();
+    void showOrderButton();
 
     db::Database& m_db;
     TPostKey m_post;
@@ -69,6 +76,9 @@ private:
     TDateEdit* m_accede;
     QLineEdit* m_orderNo;
     TDateEdit* m_orderDate;
+    QPushButton* m_orderButton;
+    orders::TOrderItem m_order; // the transfer's order item: the old post's dismissal order as it stands
+    bool m_kept = false;        // the transfer was stored: an item made here stays
 };
 
 class TExchangePostForm : public TFParentEd {
