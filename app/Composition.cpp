@@ -49,6 +49,7 @@
 #include "webservices/CertificateRegister.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -288,10 +289,12 @@ TProgram::TProgram(const TProgramOptions& options)
     // The program's title is the display name every window's title carries; the progress of long
     // work that the wait window adds to it ("… 98%") shows on the main window alone, so that a
     // message shown during the work or at its end is not titled with a percentage.
-    SetApplicationTitleSink([main = m_main.get()](const QString& title) {
+    SetApplicationTitleSink([main = QPointer<TFMain>(m_main.get())](const QString& title) {
         static const QRegularExpression progress(QStringLiteral(" \\d+%$"));
         const QRegularExpressionMatch m = progress.match(title);
         QApplication::setApplicationDisplayName(QString(title).remove(progress));
+        if (!main)
+            return;
         QString caption = main->windowTitle();
         caption.remove(progress);
         main->setWindowTitle(caption + (m.hasMatch() ? m.captured() : QString()));
@@ -303,6 +306,7 @@ TProgram::TProgram(const TProgramOptions& options)
 
 TProgram::~TProgram()
 {
+    SetApplicationTitleSink({});
     TWaitForm::DestroyInstance();
     if (m_main)
         MainFormClose();

@@ -233,13 +233,14 @@ class TstCardE2E : public QObject {
                                  "reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
                                  "priyiom_date_on, priyiom_date_off, nazva_pos, reg_shtat_id, nakaz_nom, nakaz_data) values (:r, :g, "
                                  ":t, :u, :w, :id, :rate, 0, :s, :main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра', "
-                                 ":id, '1', '2020-01-10')"));
+                                 ":shtat, '1', '2020-01-10')"));
         q.setParam("r", m_key.Institution.Region);
         q.setParam("g", m_key.Institution.Group);
         q.setParam("t", m_key.Institution.Territory);
         q.setParam("u", m_key.Institution.Institution);
         q.setParam("w", m_key.Worker);
         q.setParam("id", id);
+        q.setParam("shtat", 900000 + id); // filled, though no staff row of the demo: its post rules stay out
         q.setParam("rate", rate);
         q.setParam("s", state);
         q.setParam("main", main ? QStringLiteral("так") : QStringLiteral("ні"));
@@ -752,7 +753,7 @@ private slots:
             QCOMPARE(pages(card)->currentIndex(), 0);
             QVERIFY(card->Modified());
         }));
-        QCOMPARE(m_program->Messages().size(), 0);
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(m_program->Messages().value(0).text));
         QCOMPARE(cardRow(m_key).value("DIC_STAN_ZAPISI_ID").toInt(), 0);
 
         // the post was left behind the card's back and the posts were only looked at: nothing is
