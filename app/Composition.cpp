@@ -49,6 +49,8 @@
 #include "webservices/CertificateRegister.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -284,7 +286,19 @@ TProgram::TProgram(const TProgramOptions& options)
         if (auto& h = StartupHooks(); h.enableMainMenu)
             h.enableMainMenu(true);
     });
-    SetApplicationTitleSink([](const QString& title) { QApplication::setApplicationDisplayName(title); });
+    // The program's title is the display name every window's title carries; the progress of long
+    // work that the wait window adds to it ("… 98%") shows on the main window alone, so that a
+    // message shown during the work or at its end is not titled with a percentage.
+    SetApplicationTitleSink([main = QPointer<TFMain>(m_main.get())](const QString& title) {
+        static const QRegularExpression progress(QStringLiteral(" \\d+%$"));
+        const QRegularExpressionMatch m = progress.match(title);
+        QApplication::setApplicationDisplayName(QString(title).remove(progress));
+        if (!main)
+            return;
+        QString caption = main->windowTitle();
+        caption.remove(progress);
+        main->setWindowTitle(caption + (m.hasMatch() ? m.captured() : QString()));
+    });
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     CheckComposition();
@@ -292,6 +306,7 @@ TProgram::TProgram(const TProgramOptions& options)
 
 TProgram::~TProgram()
 {
+    SetApplicationTitleSink({});
     TWaitForm::DestroyInstance();
     if (m_main)
         MainFormClose();

@@ -1915,7 +1915,7 @@ void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, cons
                   QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
                   QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
                   valueText(m_specialities.value(integer(a, "DIC_SPEC_ID")).name) + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
-                  QLocale().toString(order, QLocale::ShortFormat),
+                  order.toString(QStringLiteral("dd.MM.yyyy")),
               true);
 }
 

@@ -527,6 +527,23 @@ void TNVerifyWorker::checkPostRows() {
             m_messages.AddError(code);
     if (internUnlinked)
         m_messages.AddError(43);
+    // 28: the fields the field dictionary asks of a post, on the posts that are not interns'
+    // contracts, up to the first post that misses one; required ones are an error, recommended
+    // ones a warning.
+    if (!m_postRules)
+        m_postRules = PrepareCheckField(m_db, m_tr, QStringLiteral("REG_KADR_RABOTA"));
+    for (const QVariantMap& post : m_posts) {
+        if (internContractPost(post))
+            continue;
+        QString errors, warnings;
+        if (VerifyCheckFields(*m_postRules, errors, warnings, post))
+            continue;
+        if (!errors.isEmpty())
+            m_messages.AddError(28, {errors});
+        if (!warnings.isEmpty())
+            m_messages.AddWarning(28, {warnings});
+        break;
+    }
 }
 
 bool TNVerifyWorker::Verify() {

@@ -9,10 +9,13 @@
 //
 // What is here: the status and rate rules, the education the posts need, the staff type against
 // the main post, the speciality of the main post, the post rules and the post-row rules with the
-// intern link of an intern post. The required fields of the post rows are checked by the full
-// register verification (its code 72), not here.
+// intern link of an intern post, and the fields the field dictionary asks of the post rows (code
+// 28, the first post that misses one).
 
 #include "core/keys/Keys.h"
+#include "verification/CheckFields.h"
+
+#include <optional>
 
 #include <QDate>
 #include <QList>
@@ -131,6 +134,7 @@ private:
     bool m_prepared = false;
     QVariantMap m_card;
     QList<QVariantMap> m_posts; // with VC_K4_PROF: the classifier code of the post's staff position
+    std::optional<TCheckFieldList> m_postRules; // the required fields of the posts, read once
     TVerifyMessages m_messages;
     bool m_correctStatus = false;
     bool m_correctMainPost = false;

@@ -231,14 +231,16 @@ class TstCardE2E : public QObject {
         db::Query q(database(), tr);
         q.prepare(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                  "reg_kadr_rabota_id, stavka, dic_tip_sumis_id, stan_zapisi, noviy, postiyno, za_osn, "
-                                 "priyiom_date_on, priyiom_date_off, nazva_pos) values (:r, :g, :t, :u, :w, :id, :rate, 0, :s, "
-                                 ":main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра')"));
+                                 "priyiom_date_on, priyiom_date_off, nazva_pos, reg_shtat_id, nakaz_nom, nakaz_data) values (:r, :g, "
+                                 ":t, :u, :w, :id, :rate, 0, :s, :main, 'постійно', 'ні', '2020-01-10', :off, 'Медична сестра', "
+                                 ":shtat, '1', '2020-01-10')"));
         q.setParam("r", m_key.Institution.Region);
         q.setParam("g", m_key.Institution.Group);
         q.setParam("t", m_key.Institution.Territory);
         q.setParam("u", m_key.Institution.Institution);
         q.setParam("w", m_key.Worker);
         q.setParam("id", id);
+        q.setParam("shtat", 900000 + id); // filled, though no staff row of the demo: its post rules stay out
         q.setParam("rate", rate);
         q.setParam("s", state);
         q.setParam("main", main ? QStringLiteral("так") : QStringLiteral("ні"));
@@ -751,7 +753,7 @@ private slots:
             QCOMPARE(pages(card)->currentIndex(), 0);
             QVERIFY(card->Modified());
         }));
-        QCOMPARE(m_program->Messages().size(), 0);
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(m_program->Messages().value(0).text));
         QCOMPARE(cardRow(m_key).value("DIC_STAN_ZAPISI_ID").toInt(), 0);
 
         // the post was left behind the card's back and the posts were only looked at: nothing is
@@ -808,6 +810,27 @@ private slots:
                          {"u", m_key.Institution.Institution}, {"w", m_key.Worker}})
                      .toInt(),
                  1);
+
+        // a post without the fields the field dictionary asks of it: code 28 names them (the
+        // staff post required, the order number recommended)
+        execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
+        addPostRow(1, QStringLiteral("1"), 1);
+        execute(QStringLiteral("update reg_kadr_rabota set reg_shtat_id = null, nakaz_nom = null, nakaz_data = null"), m_key);
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            pages(card)->setCurrentIndex(postsPage);
+            pages(card)->setCurrentIndex(0);
+            QCOMPARE(pages(card)->currentIndex(), 0);
+        }));
+        m_program->SetAnswerer({});
+        QVERIFY(!m_program->Messages().isEmpty());
+        const QString required = m_program->Messages().first().text;
+        QVERIFY2(required.contains(QStringLiteral("В закладці посади заповнені не всі необхідні поля: Посада за штатним розписом")),
+                 qPrintable(required));
+        QVERIFY2(required.contains(QStringLiteral("В закладці посади заповнені не всі необхідні поля: Номер наказу "
+                                                  "про призначення, Дата наказу про призначення")),
+                 qPrintable(required));
         execute(QStringLiteral("delete from reg_kadr_rabota"), m_key);
         execute(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 8"), m_key);
     }

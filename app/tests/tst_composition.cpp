@@ -11,7 +11,13 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/WaitForm.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace vc;
@@ -112,6 +118,32 @@ private slots:
                  qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(refused);
         QVERIFY(app::CompositionFaults().isEmpty());
+    }
+
+    // Long work shows its progress in the program's title: on the main window only. A message
+    // shown at 98% (the closing message of a print) is titled without a percentage, and once the
+    // wait window closes no window carries one.
+    void progressStaysOffMessageTitles()
+    {
+        TFMain& main = m_program->MainForm();
+        main.setWindowTitle(QStringLiteral("Веллумкер"));
+        TWaitForm* wait = TWaitForm::Instance();
+        wait->Show();
+        wait->SetProgressParams(1, 0, 100);
+        wait->SetProgress(1, 98);
+        QString messageTitle;
+        QString mainTitle = main.windowTitle();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Інформація"), QStringLiteral("Готово"));
+        QTimer::singleShot(0, &box, [&] {
+            messageTitle = QGuiApplication::applicationDisplayName();
+            box.accept();
+        });
+        box.exec();
+        wait->Close();
+        QVERIFY2(mainTitle.endsWith(QStringLiteral(" 98%")), qPrintable(mainTitle));
+        QVERIFY2(!messageTitle.isEmpty() && !messageTitle.contains(u'%'), qPrintable(messageTitle));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Веллумкер"));
+        QVERIFY(!QGuiApplication::applicationDisplayName().contains(u'%'));
     }
 
 private:

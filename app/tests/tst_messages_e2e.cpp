@@ -46,6 +46,9 @@ class TstMessagesE2E : public QObject {
         QCOMPARE(form->ErrorsGrid->rowCount(), 1);
         QCOMPARE(form->ErrorsGrid->item(0, 0)->text().trimmed(), m_name);
         QCOMPARE(form->ErrorsGrid->item(0, 1)->text(), m_text);
+        // no warnings, no tab of them: their grid does not paint over the errors
+        QVERIFY(form->ErrorsGrid->isVisible());
+        QVERIFY(!form->WarningsGrid->isVisible());
     }
 
 private slots:

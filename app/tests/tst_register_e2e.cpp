@@ -35,6 +35,7 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "shell/widgets/WaitForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -329,7 +330,20 @@ private slots:
                                        faults = test::WindowFitFaults(win);
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
+            // the card takes seconds to make: the wait window shows meanwhile and is gone after
+            struct WaitSpy : QObject {
+                int shown = 0;
+                bool eventFilter(QObject* o, QEvent* e) override {
+                    if (e->type() == QEvent::Show && qobject_cast<TWaitForm*>(o))
+                        ++shown;
+                    return false;
+                }
+            } waitSpy;
+            qApp->installEventFilter(&waitSpy);
             trigger(reg, QStringLiteral("FormaP2"));
+            qApp->removeEventFilter(&waitSpy);
+            QVERIFY(waitSpy.shown > 0);
+            QVERIFY(!TWaitForm::Existing() || !TWaitForm::Existing()->isVisible());
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n'))); // the options fit a laptop screen
             QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFP2Tuning")});
             stored = output::lastStoredDocument();

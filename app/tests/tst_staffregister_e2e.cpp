@@ -678,6 +678,14 @@ private slots:
             QVERIFY(reg->isVisible());
             QCOMPARE(int(RegisterState::instance().NextRegisterCode), 0);
             QCOMPARE(personnel->isEnabled(), m_program->MainForm().Action(QStringLiteral("N18z"))->isEnabled());
+            // "Сервіс" holds one "Перевірка": the register's own, over its staff rows
+            auto* service = bar->findChild<QMenu*>(QStringLiteral("mnService"));
+            QVERIFY(service);
+            QStringList checks;
+            for (QAction* a : service->actions())
+                if (QString(a->text()).remove(u'&') == QStringLiteral("Перевірка"))
+                    checks << a->objectName();
+            QCOMPARE(checks, QStringList{QStringLiteral("N15")});
         });
     }
 

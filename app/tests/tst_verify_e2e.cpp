@@ -7,6 +7,7 @@
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
+#include "core/state/RegisterState.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -402,6 +403,49 @@ private slots:
         QCOMPARE(after.exported.size(), after.messages.size());
         // the check wrote nothing
         QVERIFY(apptest::Scalar(database(), QStringLiteral("select nach_reg_shtat_id from reg_ustan") + ofInstitution, of).isNull());
+    }
+
+    // The window's scopes from the main menu: the full personnel register and staff schedule (the
+    // filtered ones belong to the register windows), the attestation date box, and the institution
+    // the register of institutions left current, which can be checked alone. The institutions'
+    // findings alone do not make the outcome message tell of errors.
+    void scopesAndOutcome() {
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [](QWidget*) {}));
+        QVERIFY(!RegisterState::instance().CurrentInstitution.IsEmpty());
+        m_program->ClearMessages();
+        QStringList faults;
+        ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                               [&](QWidget* w) {
+                                   auto radio = [w](const char* name) { return w->findChild<QRadioButton*>(QLatin1String(name)); };
+                                   auto box = [w](const char* name) { return w->findChild<QCheckBox*>(QLatin1String(name)); };
+                                   for (const char* name : {"RBFullEx", "RBShtat", "RBCurUstan"})
+                                       if (!radio(name) || !radio(name)->isEnabled() || !radio(name)->isChecked())
+                                           faults << QString::fromLatin1(name);
+                                   for (const char* name : {"RBPersonnelFilter", "RBShtatFilter"})
+                                       if (!radio(name) || radio(name)->isEnabled())
+                                           faults << QString::fromLatin1(name);
+                                   if (!box("CBAttestation") || !box("CBAttestation")->isChecked() ||
+                                       box("CBAttestation")->text() != QStringLiteral("Перевіряти дату атестації"))
+                                       faults << QStringLiteral("CBAttestation");
+                                   box("CBPersonnel")->setChecked(false);
+                                   box("CBShtat")->setChecked(false);
+                                   box("CBUstan")->setChecked(true);
+                                   box("CBCheckOnly")->setChecked(true);
+                                   w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                               }},
+                              {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                   auto* institutions = w->findChild<QTableWidget*>(QStringLiteral("InstitutionGrid"));
+                                   if (!institutions || institutions->rowCount() == 0)
+                                       faults << QStringLiteral("no institution findings");
+                                   w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                               }}});
+        verifyAction()->trigger();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u',')));
+        QCOMPARE(modals.seen(), (QStringList{QStringLiteral("TFVerifyRegisters"), QStringLiteral("TFVerifyReport")}));
+        QStringList told;
+        for (const apptest::TShownMessage& m : m_program->Messages())
+            told << m.text;
+        QCOMPARE(told, QStringList{QStringLiteral("Під час перевірки помилки не були знайдені")});
     }
 
 private:

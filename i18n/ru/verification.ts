@@ -1751,6 +1751,26 @@
         <source>Реєстр медичний заклад</source>
         <translation>Реестр медицинских учреждений</translation>
     </message>
+    <message>
+        <source>Перевіряти повний реєстр</source>
+        <translation>Проверять полный реестр</translation>
+    </message>
+    <message>
+        <source>Перевірити відфільтрований (виведений на екрані) реєстр</source>
+        <translation>Проверить отфильтрованный (выведенный на экран) реестр</translation>
+    </message>
+    <message>
+        <source>Перевіряти дату атестації</source>
+        <translation>Проверять дату аттестации</translation>
+    </message>
+    <message>
+        <source>Перевіряти повний штатний розпис</source>
+        <translation>Проверять полное штатное расписание</translation>
+    </message>
+    <message>
+        <source>Перевіряти відфільтрований (виведений на екрані), список посад</source>
+        <translation>Проверять отфильтрованный (выведенный на экран) список должностей</translation>
+    </message>
 </context>
 <context>
     <name>vc::TFVerifyReport</name>

@@ -124,7 +124,19 @@ void BuildRegisterMenuCopy(QMenuBar* bar, QDialog* window, int ownRegisterCode, 
                          : caption == QStringLiteral("Документи") ? QStringLiteral("mnDocuments")
                          : caption == QStringLiteral("Сервіс")    ? QStringLiteral("mnService")
                                                                   : top.action);
-        addEntries(m, top.children, window, ownRegisterCode);
+        std::vector<TMenuEntry> entries = top.children;
+        if (caption == QStringLiteral("Сервіс") && !own.service.isEmpty()) {
+            // The window's own command of a caption takes the place of the main menu's (the
+            // register's own "Перевірка" runs over its own rows): the menu shows one of each.
+            QStringList ownCaptions;
+            for (const QAction* a : own.service)
+                if (a)
+                    ownCaptions << QString(a->text()).remove(QLatin1Char('&'));
+            std::erase_if(entries, [&](const TMenuEntry& e) {
+                return e.children.empty() && ownCaptions.contains(QString(MenuCaption(e.caption)).remove(QLatin1Char('&')));
+            });
+        }
+        addEntries(m, entries, window, ownRegisterCode);
         if (caption == QStringLiteral("Документи")) {
             if (!own.documents.isEmpty()) {
                 m->addSeparator();

@@ -130,6 +130,9 @@ struct DocHolder {
     // Lives while the document is held: objects that refer to the document (text cursors) keep
     // a weak reference to it.
     std::shared_ptr<void> token;
+    // The program's wait window, shown from the load until the document is let go (the office's
+    // start and the filling of a document take seconds).
+    std::shared_ptr<void> wait;
 
     DocHolder() = default;
     DocHolder(const DocHolder&) = delete;

@@ -6,6 +6,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QDateTime>
 #include "core/hooks/MessageDialog.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <com/sun/star/frame/XStorable.hpp>
@@ -311,9 +313,38 @@ void openStored(const QString& path) {
                  QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+constexpr quint8 kDocumentWaitTag = 42;
+int g_documentsWaited = 0; // documents held while the wait window shows for them
+
+// Shows the wait window while a document is made, unless another caller's wait window already
+// shows (a report's own progress stays as it is). Documents held at once share the window; the
+// last one let go closes it.
+std::shared_ptr<void> documentWait() {
+    auto* app = QCoreApplication::instance();
+    IWaitWindow* w = WaitWindow();
+    if (!w || !app || QThread::currentThread() != app->thread())
+        return {};
+    if (g_documentsWaited == 0) {
+        if (w->isShowing())
+            return {};
+        ShowWaitWindow(kDocumentWaitTag);
+    }
+    ++g_documentsWaited;
+    return std::shared_ptr<void>(new char(0), [](char* p) {
+        delete p;
+        if (--g_documentsWaited == 0)
+            HideWaitWindow(kDocumentWaitTag);
+    });
+}
+
+} // namespace
+
 bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
     release(true);
     told = false;
+    wait = documentWait();
     Reference<css::lang::XComponent> loaded;
     quint64 gen = 0;
     try {
@@ -329,15 +360,19 @@ bool DocHolder::load(const rtl::OUString& url, bool asTemplate) {
             gen = env.generation;
         });
     } catch (const OfficeCancelled&) {
+        wait.reset();
         return false;
     } catch (const OfficeError& e) {
+        wait.reset();
         told = true;
         tellUser(
             QCoreApplication::translate("Office", "Не вдалося запустити офісний пакет: %1.").arg(e.text()));
         return false;
     }
-    if (!loaded.is())
+    if (!loaded.is()) {
+        wait.reset();
         return false;
+    }
     doc = loaded;
     generation = gen;
     token = std::make_shared<char>();
@@ -357,6 +392,7 @@ void DocHolder::release(bool closeIt) {
     }
     doc.clear();
     generation = 0;
+    wait.reset();
 }
 
 void DocHolder::tellLost(const QString& reason) {

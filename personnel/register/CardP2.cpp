@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Dates.h"
 #include "core/rules/Form17.h"
 #include "personnel/workhistory/Experience.h"
 
@@ -29,7 +30,22 @@ bool isBlank(const QVariant& v)
 }
 QString line(int n) { return QString(n, QLatin1Char('_')); }
 QString fullDate(const QVariant& v) { return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
-QString shortDate(const QVariant& v) { return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yy")) : QString(); }
+// The dates of the card's tables are written in full, as the blank writes them (two-digit years
+// of birth and of appointments would be ambiguous).
+QString shortDate(const QVariant& v) { return fullDate(v); }
+// The form of study as the blank names it ("денна, вечірня, заочна"); the card stores the kind of
+// study ("денний", "вечірній", "заочний").
+QString studyForm(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    if (t == QStringLiteral("денний"))
+        return QStringLiteral("денна");
+    if (t == QStringLiteral("вечірній"))
+        return QStringLiteral("вечірня");
+    if (t == QStringLiteral("заочний"))
+        return QStringLiteral("заочна");
+    return t;
+}
 QString year(const QVariant& v) { return v.toDate().isValid() ? QString::number(v.toDate().year()) : QString(); }
 
 class Reader {
@@ -166,7 +182,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
             continue;
         card.tables[p2Speciality].rows << QStringList{isBlank(s) ? QString() : blank(s.toString()),
                                                       isBlank(q) ? QString() : blank(q.toString()),
-                                                      isBlank(f) ? QString() : blank(f.toString())};
+                                                      isBlank(f) ? QString() : blank(studyForm(f.toString()))};
     }
     card.tables[p2Speciality].emptyRows = o.EmpRowCntEducation;
 
@@ -432,11 +448,13 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         vcond += QStringLiteral(" and ((rv.VIDP_DATE_FROM <= :d2) or (rv.OTZIV_DATE_TO <= :d2))");
         vperiod.insert(QStringLiteral("d2"), o.PeriodD2);
     }
+    QList<THoliday> holidays;
+    bool holidaysRead = false;
     for (const Row& r : rd.rows(
              QStringLiteral("select case when rv.vidp_date_from is null then rv.otziv_date_from when rv.otziv_date_from is null "
                             "then rv.vidp_date_from when rv.vidp_date_from > rv.otziv_date_from then rv.vidp_date_from else "
                             "rv.otziv_date_from end vidp_otziv, rv.reg_kadr_vidp_id, rv.period_date_from, rv.period_date_to, "
-                            "rv.vidp_date_from, rv.vidp_date_to, rv.otziv_date_from, rv.otziv_date_to, vid.nazva vid_nazva, "
+                            "rv.vidp_date_from, rv.vidp_date_to, rv.otziv_date_from, rv.otziv_date_to, vid.nazva vid_nazva, vid.holiday, "
                             "rv.nakaz_nom, rv.nakaz_data, rv.vikor_dni, rv.komp_dni from reg_kadr_vidp rv left join "
                             "dic_vidpustka_vid vid on rv.dic_vidpustka_vid_id = vid.dic_vidpustka_vid_id") +
                  Reader::of("rv.") + vcond + QStringLiteral(" order by 1, 2"),
@@ -456,7 +474,21 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         const QDate recallFrom = r.value(QStringLiteral("OTZIV_DATE_FROM")).toDate();
         if (recallFrom.isValid()) {
             const QDate recallTo = r.value(QStringLiteral("OTZIV_DATE_TO")).toDate();
-            const QString recallDays = recallTo.isValid() ? QString::number(recallFrom.daysTo(recallTo) + 1) : QString();
+            // the days recalled, net of the holidays the vacation's kind does not count
+            QString recallDays;
+            if (recallTo.isValid()) {
+                const QString flag = r.value(QStringLiteral("HOLIDAY")).toString().trimmed();
+                if (!holidaysRead && flag == QStringLiteral("так")) {
+                    for (const Row& h : rd.rows(QStringLiteral("select svyata_date, nazva, die_from, die_to from DIC_SVYATA "
+                                                               "order by dic_svyata_id")))
+                        holidays.append({h.value(QStringLiteral("SVYATA_DATE")).toDate(), h.value(QStringLiteral("NAZVA")).toString(),
+                                         h.value(QStringLiteral("DIE_FROM")).toDate(), h.value(QStringLiteral("DIE_TO")).toDate()});
+                    holidaysRead = true;
+                }
+                QString list;
+                recallDays = QString::number(recallFrom.daysTo(recallTo) -
+                                             CountHolidaysInPeriod(holidays, list, flag, recallFrom, recallTo) + 1);
+            }
             card.tables[p2Vacations].rows << QStringList{formText("відкликання"), from, to, recallDays, blank(shortDate(recallFrom)),
                                                          blank(shortDate(recallTo)), order};
             if (r.value(QStringLiteral("VIDP_DATE_FROM")).toDate().isValid())

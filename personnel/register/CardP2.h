@@ -31,8 +31,8 @@ struct TP2Options {
     QDate PeriodD1, PeriodD2; // the posts and vacations shown; invalid: open
     int ShablonInd = 0;       // 0 the standard card, 1 the extended card (attestation, qualification)
     bool isFoto = false;
-    bool isDaysCount = true;
-    bool isPostSize = true;
+    bool isDaysCount = false;
+    bool isPostSize = false;
     bool isObl = false;
     QString tabNumber;        // printed instead of the card's tab number when not empty
 };

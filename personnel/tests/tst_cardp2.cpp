@@ -137,6 +137,7 @@ private slots:
         o.isPersonnelOfficer = true;
         o.PersonnelOfficerPost = QStringLiteral("інспектор з кадрів");
         o.PersonnelOfficerName = QStringLiteral("Мар'яна Кам'янська");
+        o.isPostSize = true; // the rate column, which the blank lacks, asked for
         const test::StoredText doc = print(suite, o);
         QVERIFY2(!doc.plain.isEmpty() || !doc.tables.isEmpty(), "nothing stored");
 
@@ -175,7 +176,7 @@ private slots:
                                   QStringLiteral(" and in_p2 = 'так' union all select trud_date_from, nazva_podr, nazva_pos, 2 "
                                                  "from reg_kadr_trud") + of("") +
                                   QStringLiteral(" and in_p2 = 'так') order by 1, k")))
-            postDates << r[0].toDate().toString(QStringLiteral("dd.MM.yy"));
+            postDates << r[0].toDate().toString(QStringLiteral("dd.MM.yyyy"));
         postDates.removeDuplicates(); // the same date, subdivision and post print once
         QStringList printed = column(doc.tables[posts], 0);
         printed.removeDuplicates();
@@ -212,9 +213,104 @@ private slots:
             for (const auto& r : rows(QStringLiteral("select a.attest_date from reg_kadr_attest a join dic_kateg k on "
                                                      "k.dic_kateg_id = a.dic_kateg_id") + of("a.") +
                                       QStringLiteral(" order by a.attest_date, a.reg_kadr_attest_id")))
-                dates << (r[0].toDate().isValid() ? r[0].toDate().toString(QStringLiteral("dd.MM.yy")) : QStringLiteral(""));
+                dates << (r[0].toDate().isValid() ? r[0].toDate().toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral(""));
             QCOMPARE(column(doc.tables[6], 0), dates);
         }
+    }
+
+    // The card as the typical form P-2 (order of the State Statistics Committee of 05.12.2008
+    // No. 489) lays it out, with the options as the dialog first offers them: the heading rows of
+    // the tables, no column the blank lacks (the rate of IV, the days of V), the dates written in
+    // full, the form of study in the blank's words, the captions under the signature lines.
+    void layoutOfTheBlank_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODT") << 1;
+        QTest::newRow("DOCX") << 2;
+    }
+    void layoutOfTheBlank()
+    {
+        QFETCH(int, suite);
+        const test::StoredText doc = print(suite, TP2Options());
+        QCOMPARE(doc.tables.size(), 8);
+        const auto heading = [&](int table) {
+            QStringList cells;
+            for (const QString& c : doc.tables[table].value(0))
+                cells << c.simplified();
+            return cells;
+        };
+        QCOMPARE(heading(0), (QStringList{QStringLiteral("Дата заповнення"), QStringLiteral("Табельний номер"),
+                                          QStringLiteral("Індивідуальний ідентифікаційний номер"),
+                                          QStringLiteral("Стать (чоловіча, жіноча)"),
+                                          QStringLiteral("Вид роботи (основна, за сумісництвом)")}));
+        QCOMPARE(heading(2), (QStringList{QStringLiteral("Спеціальність (професія) за дипломом (свідоцтвом)"),
+                                          QStringLiteral("Кваліфікація за дипломом (свідоцтвом)"),
+                                          QStringLiteral("Форма навчання (денна, вечірня, заочна)")}));
+        QCOMPARE(heading(3), (QStringList{QStringLiteral("Назва освітнього, наукового закладу"),
+                                          QStringLiteral("Диплом, номер, дата видачі"), QStringLiteral("Рік закінчення"),
+                                          QStringLiteral("Науковий ступінь, учене звання")}));
+        QCOMPARE(heading(6), (QStringList{QStringLiteral("Дата"), QStringLiteral("Назва структурного підрозділу (код)"),
+                                          QStringLiteral("Професія, посада"), QStringLiteral("Код за КП"),
+                                          QStringLiteral("Розряд (оклад)"), QStringLiteral("Підстава, наказ №"),
+                                          QStringLiteral("Підпис працівника")}));
+        QCOMPARE(heading(7), (QStringList{QStringLiteral("Вид відпустки"), QStringLiteral("За який період: з"),
+                                          QStringLiteral("по"), QStringLiteral("Дата початку відпустки"),
+                                          QStringLiteral("Дата закінчення відпустки"), QStringLiteral("Підстава, наказ №")}));
+        for (const QString& caption : {QStringLiteral("ЗАТВЕРДЖЕНО наказом Держкомстату України від 05.12.2008 № 489"),
+                                       QStringLiteral("(посада)"), QStringLiteral("(підпис)"), QStringLiteral("(П.І.Б.)")})
+            QVERIFY2(doc.plain.contains(caption), qPrintable(caption));
+
+        // the dates of the appointments in full, dd.mm.yyyy
+        static const QRegularExpression fullDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));
+        const QStringList dates = column(doc.tables[6], 0);
+        QVERIFY(!dates.isEmpty());
+        for (const QString& d : dates)
+            QVERIFY2(d.isEmpty() || fullDate.match(d).hasMatch(), qPrintable(d));
+        // the form of study of each diploma in the blank's word
+        QStringList forms;
+        for (const auto& r : rows(QStringLiteral("select vid_navch from reg_kadr_obraz") + of("") +
+                                  QStringLiteral(" order by diplom_vid_date, reg_kadr_obraz_id")))
+            if (const QString f = r[0].toString().trimmed(); !f.isEmpty() && f != QLatin1String("-"))
+                forms << (f == QStringLiteral("денний") ? QStringLiteral("денна") : f == QStringLiteral("заочний") ? QStringLiteral("заочна") : QStringLiteral("вечірня"));
+        QStringList printedForms = column(doc.tables[2], 2);
+        printedForms.removeAll(QString());
+        QCOMPARE(printedForms, forms);
+    }
+
+    // A recalled vacation of a kind that counts the holidays prints the days recalled net of the
+    // holidays between the recall's dates: 01.05.2021 to 10.05.2021 holds 1 May, Easter (2 May
+    // 2021) and 9 May, all before the cut-off of 24.02.2022: 10 - 3 = 7 days.
+    void recallDaysNetOfHolidays()
+    {
+        db::Transaction tr(*db);
+        db::Query q(*db, tr);
+        tr.start();
+        q.prepare(QStringLiteral("select first 1 dic_vidpustka_vid_id from dic_vidpustka_vid where holiday = 'так' order by 1"));
+        q.execute();
+        QVERIFY2(q.next(), "no vacation kind counting the holidays");
+        const int kind = q.value(0).toInt();
+        q.close();
+        q.prepare(QStringLiteral("update reg_kadr_vidp set otziv_date_from = '2021-05-01', otziv_date_to = '2021-05-10', "
+                                 "vidp_date_from = null, vidp_date_to = null, dic_vidpustka_vid_id = :k") + of("") +
+                  QStringLiteral(" and reg_kadr_vidp_id = (select min(reg_kadr_vidp_id) from reg_kadr_vidp") + of("") +
+                  QStringLiteral(")"));
+        q.setParam(QStringLiteral("k"), kind);
+        q.setParam(QStringLiteral("r"), worker.Institution.Region);
+        q.setParam(QStringLiteral("g"), worker.Institution.Group);
+        q.setParam(QStringLiteral("t"), worker.Institution.Territory);
+        q.setParam(QStringLiteral("u"), worker.Institution.Institution);
+        q.setParam(QStringLiteral("w"), worker.Worker);
+        q.execute();
+        tr.commit();
+        TP2Options o;
+        o.isDaysCount = true;
+        const test::StoredText doc = print(1, o);
+        QStringList recall;
+        for (const QStringList& r : doc.tables.value(7))
+            if (r.value(0).trimmed() == QStringLiteral("відкликання"))
+                recall = r;
+        QCOMPARE(recall.value(3).trimmed(), QStringLiteral("7"));
+        QCOMPARE(recall.value(4).trimmed(), QStringLiteral("01.05.2021"));
     }
 
     // The photo is put into the card's frame when it is a BMP or JPEG picture, whatever its stored

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -36,8 +37,9 @@ QList<QPointer<QTranslator>>& installed() {
     return list;
 }
 
-bool installCatalogue(const QString& name, const QString& folder) {
-    auto* t = new QTranslator(qApp);
+bool installCatalogue(const QString& name, const QString& folder, QTranslator* t = nullptr) {
+    if (!t)
+        t = new QTranslator(qApp);
     if (!t->load(name, folder)) {
         delete t;
         return false;
@@ -46,6 +48,20 @@ bool installCatalogue(const QString& name, const QString& folder) {
     installed().append(t);
     return true;
 }
+
+// Qt's catalogue keeps the type names of the file dialog's list ("Folder", "%1 File") under the
+// file dialog's context, while the dialog asks for them under the icon provider's: the provider's
+// texts are answered from the dialog's entries.
+class TQtCatalogue : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && context && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", source, disambiguation, n);
+        return text;
+    }
+};
 
 int g_stopPipe[2] = {-1, -1};
 volatile std::sig_atomic_t g_stopping = 0;
@@ -94,6 +110,10 @@ QString ChooseIconTheme() {
     return QIcon::themeName();
 }
 
+QLocale InterfaceLocale(const QString& language) {
+    return language == u"ru" ? QLocale(QLocale::Russian, QLocale::Ukraine) : QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+}
+
 QString QtCatalogueFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool InstallInterfaceLanguage(const QString& language) {
@@ -103,7 +123,10 @@ bool InstallInterfaceLanguage(const QString& language) {
             delete t;
         }
     installed().clear();
-    if (!installCatalogue(QStringLiteral("qtbase_") + language, QtCatalogueFolder()))
+    // Month and day names, dates and numbers of every widget (calendars, date fields, the file
+    // dialog) follow the interface language, not the system's LANG.
+    QLocale::setDefault(InterfaceLocale(language));
+    if (!installCatalogue(QStringLiteral("qtbase_") + language, QtCatalogueFolder(), new TQtCatalogue(qApp)))
         WriteLog(QStringLiteral("Qt's catalogue of the language ") + language + QStringLiteral(" is not installed"));
     if (language == u"uk")
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // What the program sets up around its windows at start: the icon theme, the catalogues of the
 // interface language (Qt's own and the program's), and closing on the system's stop signals.
+#include <QLocale>
 #include <QString>
 #include <functional>
 
@@ -12,7 +13,9 @@ QString FallbackIconTheme();
 // program's fallback theme is used when it is installed. Returns the theme in use.
 QString ChooseIconTheme();
 
-// Installs the catalogues of `language` ("uk", "ru"): Qt's own (the texts of the file dialog and
+// The locale of the interface language ("uk", "ru"): Ukrainian, or Russian as written in Ukraine.
+QLocale InterfaceLocale(const QString& language);
+// Installs the catalogues of `language` ("uk", "ru") and makes its locale the default one: Qt's own (the texts of the file dialog and
 // the standard buttons) and, for a language other than Ukrainian, the program's. Catalogues
 // installed by an earlier call are removed first, so the call switches the language. Returns
 // whether the program's catalogue was found (always true for Ukrainian).

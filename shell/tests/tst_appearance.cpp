@@ -8,7 +8,14 @@
 #include "shell/forms/Glyphs.h"
 #include "shell/startup/Appearance.h"
 
+#include <QAbstractFileIconProvider>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QToolButton>
 #include <QIcon>
 #include <QImage>
 #include <QPointer>
@@ -86,6 +93,50 @@ private slots:
         // Switching again replaces the catalogues instead of stacking them.
         QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
         QCOMPARE(QCoreApplication::translate(context, "Cancel"), ukrainian);
+    }
+
+    // The interface's locale is the chosen language's, whatever the system's LANG (the test runs
+    // under the C locale): month and day names of the calendar, the date fields' texts, the file
+    // dialog's type names.
+    void localeFollowsTheInterfaceLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("december");
+        QTest::addColumn<QString>("monday");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("uk") << "uk" << QStringLiteral("грудень") << QStringLiteral("пн") << QStringLiteral("16 груд.")
+                            << QStringLiteral("Тека") << QStringLiteral("0,25");
+        QTest::newRow("ru") << "ru" << QStringLiteral("декабрь") << QStringLiteral("пн") << QStringLiteral("16 дек.")
+                            << QStringLiteral("Папка") << QStringLiteral("0,25");
+    }
+    void localeFollowsTheInterfaceLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, december);
+        QFETCH(QString, monday);
+        QFETCH(QString, dateText);
+        QFETCH(QString, folder);
+        QFETCH(QString, decimal);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(InstallInterfaceLanguage(language));
+        QCalendarWidget calendar;
+        calendar.setSelectedDate(QDate(2026, 12, 16));
+        const QLocale shown = calendar.locale();
+        QDateEdit edit(QDate(2026, 12, 16));
+        edit.setDisplayFormat(QStringLiteral("d MMM"));
+        const QString text = edit.text();
+        const QString type = QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath()));
+        const QString number = QLocale().toString(0.25, 'f', 2);
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+        QCOMPARE(shown.standaloneMonthName(12).toLower(), december);
+        QCOMPARE(shown.dayName(1, QLocale::ShortFormat).toLower(), monday);
+        QCOMPARE(text, dateText);
+        QCOMPARE(type, folder);
+        QCOMPARE(number, decimal);
+        bool monthShown = false;
+        for (const QToolButton* b : calendar.findChildren<QToolButton*>())
+            monthShown = monthShown || b->text().toLower() == december;
+        QVERIFY(monthShown);
     }
 
     // Texts of routines that translate through a context of their own (message box titles and

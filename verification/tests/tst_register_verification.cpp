@@ -20,6 +20,7 @@
 #include <QFile>
 #include <functional>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vc;
@@ -496,6 +497,11 @@ private slots:
                     QVERIFY2(l.text.contains(QStringLiteral("не внесено запис що відповідає атестації на звання \"лікар-спеціаліст\" "
                                                             "за спеціальністю \"")),
                              qPrintable(l.text));
+            // the date of the attestation's order as dd.mm.yyyy, whatever the locale
+            static const QRegularExpression dated(QStringLiteral(" від \\d\\d\\.\\d\\d\\.\\d{4}$"));
+            for (const TVerifyProtocolLine& l : linesOf(after, TVerifyProtocolLine::Personnel, home, worker))
+                if (l.code == 183)
+                    QVERIFY2(dated.match(l.text).hasMatch(), qPrintable(l.text));
         }
     }
 

@@ -57,6 +57,9 @@ TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     RichNotes = new QTextBrowser(MessagesPageControl);
     RichNotes->setObjectName(QStringLiteral("RichNotes"));
     m_infoTab = RichNotes;
+    // The pages show only as tabs: one not added (no errors, say) must not paint over the tabs.
+    for (QWidget* page : {m_errorTab, m_warningTab, m_infoTab})
+        page->hide();
     l->addWidget(MessagesPageControl, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -1,5 +1,8 @@
 #include "verification/ui/RegisterVerifyWindow.h"
 
+#include "core/objects/Institution.h"
+#include "core/state/RegisterState.h"
+
 #include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
@@ -98,6 +101,20 @@ TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
     CBPersonnel->setObjectName(QStringLiteral("CBPersonnel"));
     CBPersonnel->setChecked(true);
     l->addWidget(CBPersonnel);
+    // The filtered scopes are those of the register windows (their own "Перевірка" checks the
+    // rows they show); from here the full registers are checked.
+    auto* personnelScope = new QWidget(this);
+    auto* pl = new QVBoxLayout(personnelScope);
+    pl->setContentsMargins(20, 0, 0, 0);
+    RBFullEx = new QRadioButton(tr("Перевіряти повний реєстр"), personnelScope);
+    RBFullEx->setObjectName(QStringLiteral("RBFullEx"));
+    RBFullEx->setChecked(true);
+    RBPersonnelFilter = new QRadioButton(tr("Перевірити відфільтрований (виведений на екрані) реєстр"), personnelScope);
+    RBPersonnelFilter->setObjectName(QStringLiteral("RBPersonnelFilter"));
+    RBPersonnelFilter->setEnabled(false);
+    pl->addWidget(RBFullEx);
+    pl->addWidget(RBPersonnelFilter);
+    l->addWidget(personnelScope);
     auto* extra = new QGroupBox(tr("Додаткові параметри перевірки"), this);
     auto* el = new QVBoxLayout(extra);
     CBFormDate = new QCheckBox(tr("Перевіряти дату заповнення форми П-2"), extra);
@@ -105,13 +122,29 @@ TFVerifyRegisters::TFVerifyRegisters(QWidget* parent) : TFParentEd(parent) {
     CBFormDate->setChecked(true);
     ShowDismissedCheck = new QCheckBox(tr("Виводити в протокол помилки для звільнених"), extra);
     ShowDismissedCheck->setObjectName(QStringLiteral("ShowDismissedCheck"));
+    CBAttestation = new QCheckBox(tr("Перевіряти дату атестації"), extra);
+    CBAttestation->setObjectName(QStringLiteral("CBAttestation"));
+    CBAttestation->setChecked(true);
     el->addWidget(CBFormDate);
+    el->addWidget(CBAttestation);
     el->addWidget(ShowDismissedCheck);
     l->addWidget(extra);
     CBShtat = new QCheckBox(tr("Реєстр штатний розпис"), this);
     CBShtat->setObjectName(QStringLiteral("CBShtat"));
     CBShtat->setChecked(true);
     l->addWidget(CBShtat);
+    auto* staffScope = new QWidget(this);
+    auto* stl = new QVBoxLayout(staffScope);
+    stl->setContentsMargins(20, 0, 0, 0);
+    RBShtat = new QRadioButton(tr("Перевіряти повний штатний розпис"), staffScope);
+    RBShtat->setObjectName(QStringLiteral("RBShtat"));
+    RBShtat->setChecked(true);
+    RBShtatFilter = new QRadioButton(tr("Перевіряти відфільтрований (виведений на екрані), список посад"), staffScope);
+    RBShtatFilter->setObjectName(QStringLiteral("RBShtatFilter"));
+    RBShtatFilter->setEnabled(false);
+    stl->addWidget(RBShtat);
+    stl->addWidget(RBShtatFilter);
+    l->addWidget(staffScope);
     CBUstan = new QCheckBox(tr("Реєстр медичний заклад"), this);
     CBUstan->setObjectName(QStringLiteral("CBUstan"));
     CBUstan->setChecked(true);
@@ -249,6 +282,9 @@ bool TFVerifyReport::ExportProtocols() {
 
 void RunRegisterVerification(QWidget* owner) {
     TFVerifyRegisters window(owner);
+    // the institution the main window stands on can be checked alone
+    if (const TInstitutionKey current = RegisterState::instance().CurrentInstitution; !current.IsEmpty())
+        window.SetInstitution(current, TInstitutionUtil::GetInstitutionName(current).trimmed());
     if (window.exec() != QDialog::Accepted)
         return;
     const TRegisterVerifyOptions options = window.Options();
@@ -263,7 +299,9 @@ void RunRegisterVerification(QWidget* owner) {
                              QString::fromUtf8(e.what()));
         return;
     }
-    if (run.Failed() || run.InstitutionsFailed())
+    // The outcome message tells of the personnel register and the staff schedule; the
+    // institutions' findings are in their own protocol.
+    if (run.Failed())
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки були знайдені помилки"));
     else
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки помилки не були знайдені"));

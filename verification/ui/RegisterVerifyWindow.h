@@ -19,9 +19,14 @@ public:
     explicit TFVerifyRegisters(QWidget* parent = nullptr);
 
     QCheckBox* CBPersonnel = nullptr;        // "Реєстр кадрів"
+    QRadioButton* RBFullEx = nullptr;          // "Перевіряти повний реєстр"
+    QRadioButton* RBPersonnelFilter = nullptr; // the personnel register's rows (its own check only)
     QCheckBox* CBFormDate = nullptr;         // "Перевіряти дату заповнення форми П-2"
+    QCheckBox* CBAttestation = nullptr;      // "Перевіряти дату атестації"
     QCheckBox* ShowDismissedCheck = nullptr; // "Виводити в протокол помилки для звільнених"
     QCheckBox* CBShtat = nullptr;            // "Реєстр штатний розпис"
+    QRadioButton* RBShtat = nullptr;         // "Перевіряти повний штатний розпис"
+    QRadioButton* RBShtatFilter = nullptr;   // the staff register's rows (its own check only)
     QCheckBox* CBUstan = nullptr;            // "Реєстр медичний заклад"
     QRadioButton* RBCurUstan = nullptr;      // "Перевіряти тільки поточну установу"
     QRadioButton* RBAllUstan = nullptr;      // "Перевіряти всі медичні заклади"
