@@ -125,6 +125,77 @@
     </message>
 </context>
 <context>
+    <name>TReportForm</name>
+    <message>
+        <source>Назва посади в шт.розписі.</source>
+        <translation>Название должности в шт.расписании.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Зайнято ставок</source>
+        <translation>Занято ставок</translation>
+    </message>
+    <message>
+        <source>Фіз.осіб</source>
+        <translation>Физ.лиц</translation>
+    </message>
+    <message>
+        <source>Назва установи</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Осн.пос.</source>
+        <translation>Осн.долж.</translation>
+    </message>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Термін працевлаштування</source>
+        <translation>Срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::InternalLists</name>
     <message>
         <source>Назва</source>
@@ -1880,6 +1951,73 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TReportForm</name>
+    <message>
+        <source>Немає з&apos;єднання з базою даних.</source>
+        <translation>Нет соединения с базой данных.</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата формування звіту</source>
+        <translation>Дата формирования отчёта</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Расшифровка отчёта</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Друк роз&apos;яснень</source>
+        <translation>Печать разъяснений</translation>
+    </message>
+    <message>
+        <source>Звіт «%1»: текст SQL роз&apos;яснення не є одним запитом SELECT, його не виконано.</source>
+        <translation>Отчёт «%1»: текст SQL разъяснения не является одним запросом SELECT, он не выполнен.</translation>
+    </message>
+    <message>
+        <source>Звіт «%1»: помилка запиту роз&apos;яснення: %2</source>
+        <translation>Отчёт «%1»: ошибка запроса разъяснения: %2</translation>
+    </message>
+    <message>
+        <source>. Підрозділ: </source>
+        <translation>. Подразделение: </translation>
     </message>
 </context>
 </TS>

@@ -433,4 +433,62 @@ TSelectResult RunStoredSelect(db::Database& database, const TSqlPart& statement,
     return out;
 }
 
+void FillSelectionConditions(TConditions& selection, int reportId, const TReportChoice& choice)
+{
+    const QString prefix = reportId == 5    ? QStringLiteral("reg_kadr_pd.")
+                           : reportId == 10 ? QStringLiteral("pd.")
+                                            : QStringLiteral("reg_shtat.");
+    const TInstitutionKey& k = choice.institution;
+    const int parts[4] = {k.Region, k.Group, k.Territory, k.Institution};
+    const char* const names[4] = {"dic_oblast_id", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
+    bool whole = true;
+    for (int i = 0; i < 4 && whole; ++i) {
+        // each part only while every part before it was given
+        if (parts[i] < 0) {
+            whole = false;
+            break;
+        }
+        selection.SetValue(prefix + QLatin1String(names[i]), parts[i]);
+    }
+    if (whole && reportId != 5 && reportId != 10 && choice.subdivision >= 0)
+        selection.SetValue(prefix + QStringLiteral("dic_podrazd_id"), choice.subdivision);
+    const QDate date = choice.date.isValid() ? choice.date : QDate::currentDate();
+    if (reportId == 10) {
+        selection.SetValue(QStringLiteral(":default"), 1);
+        selection.SetValue(QStringLiteral(":YEARDATE"), QDate(date.year(), 1, 1));
+    }
+    selection.SetValue(QStringLiteral(":date"), date);
+}
+
+QString ColumnTitle(const QString& title, const QDate& date)
+{
+    QString t = title;
+    const QString year = date.isValid() ? QString::number(date.year()) + QStringLiteral("р.") : QString();
+    t.replace(QStringLiteral("{YEAR}"), year, Qt::CaseInsensitive);
+    return t;
+}
+
+TReportTable NonZeroRows(const TReportTable& table)
+{
+    TReportTable out;
+    out.fields = table.fields;
+    for (const QVariantList& row : table.rows) {
+        bool zero = true;
+        for (int i = 2; i < table.fields.size() && zero; ++i) {
+            if (table.fields[i].name.compare(RowNoField(), Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant v = row.value(i);
+            if (!v.isValid() || v.isNull())
+                continue;
+            const TFieldKind kind = table.fields[i].kind;
+            if ((kind == TFieldKind::Integer || kind == TFieldKind::Float) && v.toDouble() == 0)
+                continue;
+            zero = false;
+        }
+        if (!zero)
+            out.rows << row;
+    }
+    return out;
+}
+
 } // namespace vc::reports

@@ -15,6 +15,7 @@
 // else, and any failing query, stops the run with one TReportError naming the report, the row and
 // the cell; no part of the result is kept then.
 
+#include "core/keys/Keys.h"
 #include "reports/engine/Conditions.h"
 #include "reports/engine/ReportConfiguration.h"
 #include "reports/output/ListTable.h"
@@ -106,5 +107,25 @@ struct TSelectResult {
     QList<QVariantList> rows;
 };
 TSelectResult RunStoredSelect(db::Database& db, const TSqlPart& statement, const QString& refusal);
+
+// The user's choices of the configured report window.
+struct TReportChoice {
+    TInstitutionKey institution; // parts of -1: a whole region, group or territory
+    int subdivision = -1;        // dic_podrazd_id of the institution, -1 none
+    QDate date;                  // the report date (today when empty)
+};
+// Fills the selection conditions of report `reportId` from the choices: the institution's parts
+// as far as they are given ("reg_kadr_pd." for report 5, "pd." for report 10, "reg_shtat." with
+// the subdivision for the others), ":date", and for report 10 ":YEARDATE" (1 January of the
+// date's year) and ":default" 1 (no sex chosen).
+void FillSelectionConditions(TConditions& selection, int reportId, const TReportChoice& choice);
+
+// A column title with every "{YEAR}" (any letter case) replaced by the date's year and "р.",
+// or by nothing without a date.
+QString ColumnTitle(const QString& title, const QDate& date);
+
+// The rows of a result that are not zero rows: a row is a zero row when every field from the
+// third on ("rowno" excepted) is empty, or an integer or floating-point 0.
+TReportTable NonZeroRows(const TReportTable& table);
 
 } // namespace vc::reports
