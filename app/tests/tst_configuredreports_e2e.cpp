@@ -17,6 +17,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/engine/JsonData.h"
 #include "reports/ui/ReportForm.h"
+#include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -123,6 +124,9 @@ private slots:
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
             auto* window = qobject_cast<reports::TReportForm*>(w);
             QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QVERIFY(window->Execute());
             shown = window->Shown().rows;
         }), qPrintable(m_program->LastFailure()));
