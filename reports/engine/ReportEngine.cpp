@@ -438,6 +438,7 @@ void FillSelectionConditions(TConditions& selection, int reportId, const TReport
     const QString prefix = reportId == 5    ? QStringLiteral("reg_kadr_pd.")
                            : reportId == 10 ? QStringLiteral("pd.")
                                             : QStringLiteral("reg_shtat.");
+    selection.Clear();
     const TInstitutionKey& k = choice.institution;
     const int parts[4] = {k.Region, k.Group, k.Territory, k.Institution};
     const char* const names[4] = {"dic_oblast_id", "GRUPPA", "TERRITORIY", "NOM_USTAN"};

@@ -114,7 +114,7 @@ struct TReportChoice {
     int subdivision = -1;        // dic_podrazd_id of the institution, -1 none
     QDate date;                  // the report date (today when empty)
 };
-// Fills the selection conditions of report `reportId` from the choices: the institution's parts
+// Sets the selection conditions of report `reportId` anew from the choices: the institution's parts
 // as far as they are given ("reg_kadr_pd." for report 5, "pd." for report 10, "reg_shtat." with
 // the subdivision for the others), ":date", and for report 10 ":YEARDATE" (1 January of the
 // date's year) and ":default" 1 (no sex chosen).

@@ -215,15 +215,13 @@ bool TReportForm::Execute()
     db::Database* database = mainConnection();
     if (!database)
         return false;
-    TConditions& selection = m_report->Conditions();
-    selection.Clear();
     TReportChoice choice;
     choice.institution = m_institution;
     choice.subdivision = m_id != 5 && m_subdivision && m_subdivision->currentData().isValid()
                              ? m_subdivision->currentData().toInt()
                              : -1;
     choice.date = m_reportDate->date();
-    FillSelectionConditions(selection, m_id, choice);
+    FillSelectionConditions(m_report->Conditions(), m_id, choice);
     m_detailRow = m_detailCol = -1;
     try {
         WaitWindowScope wait(0);

@@ -260,6 +260,54 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TJsonError, conf.SetJson(json));
     }
 
+    void selectionOfTheWindow()
+    {
+        // a subdivision of one institution: the reg_shtat cascade down to it, and the date
+        TConditions one;
+        FillSelectionConditions(one, 1, {{3, 1, 2, 7}, 12, QDate(2024, 3, 15)});
+        QCOMPARE(one.Text(), QStringLiteral("(reg_shtat.dic_oblast_id = 3) and (reg_shtat.GRUPPA = 1) and "
+                                            "(reg_shtat.TERRITORIY = 2) and (reg_shtat.NOM_USTAN = 7) and "
+                                            "(reg_shtat.dic_podrazd_id = 12)"));
+        QCOMPARE(one.GetParams(QStringLiteral(":date"))->Value(), QVariant(QDate(2024, 3, 15)));
+        // a whole group: the parts after the first -1 stay out, and so does the subdivision
+        TConditions group;
+        FillSelectionConditions(group, 1, {{3, 1, -1, 7}, 12, QDate(2024, 3, 15)});
+        QCOMPARE(group.Text(), QStringLiteral("(reg_shtat.dic_oblast_id = 3) and (reg_shtat.GRUPPA = 1)"));
+        // report 5 counts the persons of the institution; report 10 also the year's start
+        TConditions persons;
+        FillSelectionConditions(persons, 5, {{3, 1, 2, 0}, 12, QDate(2024, 3, 15)});
+        QCOMPARE(persons.Text(), QStringLiteral("(reg_kadr_pd.dic_oblast_id = 3) and (reg_kadr_pd.GRUPPA = 1) and "
+                                                "(reg_kadr_pd.TERRITORIY = 2) and (reg_kadr_pd.NOM_USTAN = 0)"));
+        TConditions military;
+        FillSelectionConditions(military, 10, {{3, 1, 2, 7}, -1, QDate(2024, 3, 15)});
+        QVERIFY(military.Text().startsWith(QStringLiteral("(pd.dic_oblast_id = 3)")));
+        QCOMPARE(military.GetParams(QStringLiteral(":YEARDATE"))->Value(), QVariant(QDate(2024, 1, 1)));
+        QCOMPARE(military.GetParams(QStringLiteral(":default"))->Value(), QVariant(1));
+        // a second run sets them anew: the subdivision chosen before is gone
+        FillSelectionConditions(one, 1, {{3, 1, 2, 8}, -1, QDate(2024, 3, 16)});
+        QVERIFY(one.Text().endsWith(QStringLiteral("(reg_shtat.NOM_USTAN = 8)")));
+        QCOMPARE(one.Conditions().Count(), 5);
+
+        QCOMPARE(ColumnTitle(QStringLiteral("Кількість на {year}"), QDate(2024, 3, 15)), QStringLiteral("Кількість на 2024р."));
+        QCOMPARE(ColumnTitle(QStringLiteral("Кількість на {YEAR}"), QDate()), QStringLiteral("Кількість на "));
+    }
+
+    void nonZeroLines()
+    {
+        TReportTable t;
+        t.fields = {{QStringLiteral("NAME"), {}, TFieldKind::Text}, {QStringLiteral("CODE"), {}, TFieldKind::Integer},
+                    {QStringLiteral("A"), {}, TFieldKind::Integer}, {QStringLiteral("B"), {}, TFieldKind::Float},
+                    {QStringLiteral("rowno"), {}, TFieldKind::Integer}};
+        t.rows = {{QStringLiteral("zeros"), 5, 0, 0.0, 1},
+                  {QStringLiteral("empty"), 5, QVariant(), QVariant(), 2},
+                  {QStringLiteral("one value"), 5, 0, 0.5, 3},
+                  {QStringLiteral("another"), QVariant(), 2, QVariant(), 4}};
+        const TReportTable shown = NonZeroRows(t);
+        QCOMPARE(shown.rows.size(), 2);
+        QCOMPARE(shown.rows[0][0].toString(), QStringLiteral("one value"));
+        QCOMPARE(shown.rows[1][0].toString(), QStringLiteral("another"));
+    }
+
     void createSql()
     {
         QCOMPARE(TReport::CreateSql(QStringLiteral("select count(*) from reg_shtat"), QStringLiteral("(a = 1)")),
