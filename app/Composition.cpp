@@ -44,6 +44,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "reports/ui/Register.h"
 #include "verification/VerificationHooks.h"
 #include "verification/ui/Register.h"
 #include "webservices/CertificateRegister.h"
@@ -205,6 +206,7 @@ void ComposeServices()
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
     lists::RegisterSubsystem();
+    reports::RegisterReportWindows();
     verification::RegisterSubsystem();
     orders::RegisterSubsystem();
     vacations::RegisterSubsystem();

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>Conditions</name>
+    <message>
+        <source>Елемент умови має бути об&apos;єктом JSON.</source>
+        <translation>Элемент условия должен быть объектом JSON.</translation>
+    </message>
+    <message>
+        <source>Умова без поля.</source>
+        <translation>Условие без поля.</translation>
+    </message>
+</context>
+<context>
+    <name>JsonData</name>
+    <message>
+        <source>Текст не є документом JSON: %1</source>
+        <translation>Текст не является документом JSON: %1</translation>
+    </message>
+    <message>
+        <source>Документ JSON має бути об&apos;єктом.</source>
+        <translation>Документ JSON должен быть объектом.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Журнал обліку прийняття на роботу</source>
@@ -42,6 +64,135 @@
     <message>
         <source>Підвищення кваліфікації</source>
         <translation>Повышение квалификации</translation>
+    </message>
+</context>
+<context>
+    <name>ReportConfiguration</name>
+    <message>
+        <source>Значення &quot;%1&quot; конфігурації звіту має бути числом.</source>
+        <translation>Значение &quot;%1&quot; конфигурации отчёта должно быть числом.</translation>
+    </message>
+    <message>
+        <source>Конфігурація звіту: &quot;%1&quot; має бути масивом.</source>
+        <translation>Конфигурация отчёта: &quot;%1&quot; должно быть массивом.</translation>
+    </message>
+    <message>
+        <source>Конфігурація звіту: елемент %1 масиву &quot;%2&quot; має бути об&apos;єктом.</source>
+        <translation>Конфигурация отчёта: элемент %1 массива &quot;%2&quot; должен быть объектом.</translation>
+    </message>
+    <message>
+        <source>Конфігурація звіту порожня.</source>
+        <translation>Конфигурация отчёта пуста.</translation>
+    </message>
+    <message>
+        <source>Конфігурація звіту не має головного рядка &quot;main&quot;.</source>
+        <translation>Конфигурация отчёта не имеет главной строки &quot;main&quot;.</translation>
+    </message>
+    <message>
+        <source>Звіт №%1 не має конфігурації в таблиці REPORTS.</source>
+        <translation>Отчёт №%1 не имеет конфигурации в таблице REPORTS.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportEngine</name>
+    <message>
+        <source>головний рядок</source>
+        <translation>главная строка</translation>
+    </message>
+    <message>
+        <source>рядок %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>Звіт «%1», %2: текст SQL конфігурації не є одним запитом SELECT, його не виконано. Звіт не сформовано.</source>
+        <translation>Отчёт «%1», %2: текст SQL конфигурации не является одним запросом SELECT, он не выполнен. Отчёт не сформирован.</translation>
+    </message>
+    <message>
+        <source>Звіт «%1», %2: помилка запиту: %3. Звіт не сформовано.</source>
+        <translation>Отчёт «%1», %2: ошибка запроса: %3. Отчёт не сформирован.</translation>
+    </message>
+    <message>
+        <source>Звіт «%1»: графа %2 не має імені поля, або воно повторюється.</source>
+        <translation>Отчёт «%1»: графа %2 не имеет имени поля, или оно повторяется.</translation>
+    </message>
+    <message>
+        <source>Звіт «%1», %2: немає тексту SQL №%3.</source>
+        <translation>Отчёт «%1», %2: нет текста SQL №%3.</translation>
+    </message>
+    <message>
+        <source>, графа «%1»</source>
+        <translation>, графа «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TReportForm</name>
+    <message>
+        <source>Назва посади в шт.розписі.</source>
+        <translation>Название должности в шт.расписании.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Зайнято ставок</source>
+        <translation>Занято ставок</translation>
+    </message>
+    <message>
+        <source>Фіз.осіб</source>
+        <translation>Физ.лиц</translation>
+    </message>
+    <message>
+        <source>Назва установи</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Осн.пос.</source>
+        <translation>Осн.долж.</translation>
+    </message>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>Звільнений</source>
+        <translation>Уволен</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Термін працевлаштування</source>
+        <translation>Срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
     </message>
 </context>
 <context>
@@ -1800,6 +1951,73 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TReportForm</name>
+    <message>
+        <source>Немає з&apos;єднання з базою даних.</source>
+        <translation>Нет соединения с базой данных.</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Дата формування звіту</source>
+        <translation>Дата формирования отчёта</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Расшифровка отчёта</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Друк роз&apos;яснень</source>
+        <translation>Печать разъяснений</translation>
+    </message>
+    <message>
+        <source>Звіт «%1»: текст SQL роз&apos;яснення не є одним запитом SELECT, його не виконано.</source>
+        <translation>Отчёт «%1»: текст SQL разъяснения не является одним запросом SELECT, он не выполнен.</translation>
+    </message>
+    <message>
+        <source>Звіт «%1»: помилка запиту роз&apos;яснення: %2</source>
+        <translation>Отчёт «%1»: ошибка запроса разъяснения: %2</translation>
+    </message>
+    <message>
+        <source>. Підрозділ: </source>
+        <translation>. Подразделение: </translation>
     </message>
 </context>
 </TS>

@@ -60,10 +60,47 @@ void writeInstitutions(BulkWriter& w) {
             .insert();
 }
 
+// The configured report "Таблиця 1000. Штат працівників та кадри" (report 1 of the main menu):
+// the staff posts, the posts held and the persons on them by staff category, with the staff
+// posts behind each figure.
+void writeConfiguredReports(BulkWriter& w) {
+    db::Query q(w.database(), w.transaction());
+    q.prepare(QStringLiteral("select count(*) from reports where reportid = 1"));
+    if (q.scalar().toInt() > 0)
+        return;
+    const char* const configuration = R"({"code": "1000", "name": "Штат працівників та кадри",
+ "sqls": ["select d.nazva as postname, reg_shtat.stavka, reg_shtat.stavka_zan, reg_shtat.stavka_fiz, u.nazva as instname, p.nazva as subdivisionname from reg_shtat left join dic_dolgnost d on (d.k4_prof = reg_shtat.k4_prof) left join reg_ustan u on (u.dic_oblast_id = reg_shtat.dic_oblast_id and u.gruppa = reg_shtat.gruppa and u.territoriy = reg_shtat.territoriy and u.nom_ustan = reg_shtat.nom_ustan) left join dic_podrazd p on (p.dic_oblast_id = reg_shtat.dic_oblast_id and p.gruppa = reg_shtat.gruppa and p.territoriy = reg_shtat.territoriy and p.nom_ustan = reg_shtat.nom_ustan and p.dic_podrazd_id = reg_shtat.dic_podrazd_id) where reg_shtat.stavka > 0 order by p.prioritet, d.nazva"],
+ "main": {"kind": "condition", "columns": [
+   {"index": 0, "field": "NAZVA", "caption": "Найменування посад", "type": 1, "width": 300, "value": "Усього"},
+   {"index": 1, "field": "STAVKA", "caption": "Штатні посади на {YEAR}", "type": 6, "width": 90, "kind": "sql", "sql": "select sum(reg_shtat.stavka) from reg_shtat", "detail": 0},
+   {"index": 2, "field": "STAVKA_ZAN", "caption": "Зайняті посади", "type": 6, "width": 90, "kind": "sql", "sql": "select sum(reg_shtat.stavka_zan) from reg_shtat", "detail": 0},
+   {"index": 3, "field": "STAVKA_FIZ", "caption": "Фізичні особи", "type": 3, "width": 90, "kind": "sql", "sql": "select sum(reg_shtat.stavka_fiz) from reg_shtat", "detail": 0}],
+  "rows": [
+   {"kind": "condition", "columns": [{"value": "Лікарі"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 1}]}},
+   {"kind": "condition", "columns": [{"value": "Середній медичний персонал"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 2}]}},
+   {"kind": "condition", "columns": [{"value": "Молодший медичний персонал"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 3}]}},
+   {"kind": "condition", "columns": [{"value": "Провізори"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 4}]}},
+   {"kind": "condition", "columns": [{"value": "Фармацевти"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 5}]}},
+   {"kind": "condition", "columns": [{"value": "Інший персонал"}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 6}]}}]}})";
+    w.table(QStringLiteral("REPORTS"))
+        .set("REPORTID", 1)
+        .set("RECORDTYPE", 0)
+        .set("PART", 0)
+        .set("CONFIGURATION", QStringLiteral("Таблиця 1000. Штат працівників та кадри"))
+        .insert();
+    w.table(QStringLiteral("REPORTS"))
+        .set("REPORTID", 1)
+        .set("RECORDTYPE", 1)
+        .set("PART", 0)
+        .set("CONFIGURATION", QString::fromUtf8(configuration))
+        .insert();
+}
+
 } // namespace
 
 void writeDictionaryDemo(BulkWriter& w, const Catalog& cat) {
     writeInstitutions(w);
+    writeConfiguredReports(w);
     for (const Region& r : cat.regions) {
         db::Query q(w.database(), w.transaction());
         q.prepare(QStringLiteral("select count(*) from dic_viyskomat where dic_oblast_id = :r"));
