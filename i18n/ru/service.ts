@@ -256,4 +256,55 @@
         <translation>Попробовать ещё раз?</translation>
     </message>
 </context>
+<context>
+    <name>vc::service::TUpdate</name>
+    <message>
+        <source>Оновлення бази виконано!<byte value="xd"/>
+Для остаточного завершення процесу оновлення та перевірки бази даних<byte value="xd"/>
+необхідно, перед початком роботи, виконати повну перевірку штатного<byte value="xd"/>
+розпису та реєстру кадрів, і виправити виявленні помилки.</source>
+        <translation>Обновление базы выполнено!<byte value="xd"/>
+Для окончательного завершения процесса обновления и проверки базы данных<byte value="xd"/>
+необходимо, перед началом работы, выполнить полную проверку штатного<byte value="xd"/>
+расписания и реестра кадров, и исправить обнаруженные ошибки.</translation>
+    </message>
+    <message>
+        <source>Для оновлення бази потрібно зайти під користувачем SYSDBA.</source>
+        <translation>Для обновления базы необходимо войти под пользователем SYSDBA.</translation>
+    </message>
+    <message>
+        <source>Помилка під час резервування бази.</source>
+        <translation>Ошибка при резервировании базы.</translation>
+    </message>
+    <message>
+        <source>Відсутній файл поновлення.</source>
+        <translation>Отсутствует файл обновления.</translation>
+    </message>
+    <message>
+        <source>Під час попереднього оновлення бази виникли помилки!</source>
+        <translation>При предыдущем обновлении базы возникли ошибки!</translation>
+    </message>
+    <message>
+        <source>Помилка при корегуванні бази!</source>
+        <translation>Ошибка при корректировке базы!</translation>
+    </message>
+    <message>
+        <source>Помилка під час виконання команд з оновлення.</source>
+        <translation>Ошибка при выполнении команд обновления.</translation>
+    </message>
+    <message>
+        <source>Відсутній номер версії бази.</source>
+        <translation>Отсутствует номер версии базы.</translation>
+    </message>
+    <message>
+        <source>Версія бази (%1) не відповідає версії програми (%2), <byte value="xd"/>
+що розрахована на роботу з версією (%3).</source>
+        <translation>Версия базы (%1) не соответствует версии программы (%2), <byte value="xd"/>
+рассчитанной на работу с версией (%3).</translation>
+    </message>
+    <message>
+        <source>Продовження роботи з програмою неможливо!</source>
+        <translation>Продолжение работы с программой невозможно!</translation>
+    </message>
+</context>
 </TS>

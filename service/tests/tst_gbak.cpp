@@ -11,11 +11,11 @@
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
-#include "scripts/demo/DemoData.h"
 #include "service/database/Archive.h"
 #include "service/database/GBak.h"
 #include "service/database/RestorePoint.h"
 #include "service/tests/Fingerprints.h"
+#include "service/tests/SmallDemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,11 +35,7 @@ class TstGBak : public QObject {
     QString freshCopy(const QString& name)
     {
         const QString path = m_home.filePath(name);
-        QFile::remove(path);
-        if (!QFile::copy(m_demo, path))
-            return {};
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
+        return test::CopyDatabase(m_demo, path) ? path : QString();
     }
 
 private slots:
@@ -51,17 +47,7 @@ private slots:
             return int(mrNo);
         });
         m_demo = m_home.filePath(QStringLiteral("demo-template.fdb"));
-        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), m_demo));
-        QFile::setPermissions(m_demo, QFile::ReadOwner | QFile::WriteOwner);
-        db::Database d(test::embeddedParams(m_demo));
-        d.attach();
-        demo::DemoOptions o;
-        o.workers = 40;
-        o.regions = 1;
-        o.historyYears = 1;
-        o.referenceDate = QDate(2024, 6, 3);
-        demo::fillDemo(d, o);
-        d.detach();
+        QVERIFY(test::MakeSmallDemo(m_demo));
     }
 
     void init() { m_shown.clear(); }
@@ -195,8 +181,7 @@ private slots:
         test::FirebirdServer server;
         VC_START_FIREBIRD_SERVER(server);
         const QString file = server.dataPath(QStringLiteral("served.fdb"));
-        QVERIFY(QFile::copy(m_demo, file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(test::CopyDatabase(m_demo, file));
         db::Database d(server.connectParams(file));
         d.attach();
         const auto before = test::TableFingerprints(d);
