@@ -26,6 +26,7 @@
 #include "personnel/register/PaymentView.h"
 #include "orders/ui/Register.h"
 #include "vacations/ui/Register.h"
+#include "service/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "office/ui/Register.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -71,11 +72,6 @@ void registerShell()
     dispatcher.RegisterTarget(QStringLiteral("TPrgTuning"), [](QObject*, const QVariant&) { TPrgTuning::Execute(); });
     dispatcher.RegisterTarget(QStringLiteral("TAboutProg.show_form"),
                               [](QObject*, const QVariant&) { TAboutProg::show_form(TCommandDispatcher::instance().OwnerWindow()); });
-
-    // The versioned database update of the start-up sequence.
-    StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {
-        return RunUpdateScripts(database, dataFolder(QStringLiteral("update")), showDialogs);
-    };
 
     // A lost connection ends the program through its main window, so that layouts are saved.
     SetTerminationHandler([] {
@@ -210,6 +206,7 @@ void ComposeServices()
     verification::RegisterSubsystem();
     orders::RegisterSubsystem();
     vacations::RegisterSubsystem();
+    service::RegisterSubsystem();
 }
 
 QStringList UnsetHooks()

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/rules/WaitWindow.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <limits>
 
 namespace vc {
@@ -47,9 +49,15 @@ CopyGauge gaugeFor(qint64 size) {
 bool CopyFileWithProgress(const QString& source, const QString& target) {
     IWaitWindow* wait = IsUpdateProgressShowing() ? nullptr : WaitWindow();
     QFile in(source);
-    QFile out(target);
+    // The copy is written beside the target under a name of its own and takes the target's name
+    // only when it is complete on the disk: a failure (a full disk, a broken read) leaves the
+    // old target as it was, never a short or missing file.
+    const QFileInfo targetInfo(target);
+    const QString partial = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                            QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile out(partial);
     bool ok = false;
-    bool targetMade = false;
+    bool partialMade = false;
     try {
         if (wait) {
             wait->setCaption(QStringLiteral("Зачекайте, будь ласка. Відбувається копіювання"));
@@ -63,7 +71,7 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
             throw std::runtime_error("Sourse file zero");
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("target cannot be created");
-        targetMade = true;
+        partialMade = true;
         const CopyGauge gauge = gaugeFor(size);
         if (wait)
             wait->setProgressParams(1, 0, gauge.max);
@@ -84,13 +92,18 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
                 wait->incProgress(1, int(qMin<qint64>(blocks * gauge.step, std::numeric_limits<qint32>::max())));
             }
         }
-        if (!out.flush())
+        if (!out.flush() || ::fsync(out.handle()) != 0)
             throw std::runtime_error("write error");
+        if (out.size() != size)
+            throw std::runtime_error("short copy");
+        out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
         out.close();
         in.close();
-        QFile stamped(target);
-        if (stamped.open(QIODevice::ReadWrite))
-            stamped.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+        if (targetInfo.exists())
+            out.setPermissions(QFile::permissions(target));
+        if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
+            throw std::runtime_error("the copy cannot take the target's name");
+        partialMade = false;
         if (wait && gauge.step == 1)
             wait->incProgress(1, 10);
         ok = true;
@@ -98,8 +111,8 @@ bool CopyFileWithProgress(const QString& source, const QString& target) {
         WriteLog(QStringLiteral("CopyFileWithProgress: ") + QString::fromUtf8(e.what()));
         in.close();
         out.close();
-        if (targetMade)
-            QFile::remove(target);
+        if (partialMade)
+            QFile::remove(partial);
     }
     if (wait) {
         wait->close();

@@ -10,8 +10,10 @@ namespace vc {
 
 // Copies `source` to `target` in blocks, driving one gauge of the wait window (caption
 // "Зачекайте, будь ласка. Відбувається копіювання") unless the update-progress window is
-// showing; the target receives the source's modification time. An empty or unreadable source,
-// or any write error, fails: the target is removed and the result is false.
+// showing; the target receives the source's modification time. The copy is made beside the
+// target, synced to the disk and then renamed over it, so an existing target (a live database
+// file) is replaced in one step. An empty or unreadable source, or any write error, fails: the
+// target stays as it was (or absent) and the result is false.
 bool CopyFileWithProgress(const QString& source, const QString& target);
 // The block size the gauge counts in.
 inline constexpr qint64 CopyBlockSize = 290;

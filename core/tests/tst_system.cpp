@@ -3,6 +3,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/SystemRoutines.h"
 #include "core/rules/WaitWindow.h"
+#include "core/tests/support/FileSizeLimit.h"
 #include "core/ui/SystemDialogs.h"
 
 #include <QDateTime>
@@ -141,6 +142,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         writeFile(source, QByteArray("x"));
         QVERIFY(!CopyFileWithProgress(source, path(QStringLiteral("no/such/folder/copy.gdb"))));
+    }
+
+    // The copy over a live file that breaks off (here a full disk halfway) leaves the old file
+    // byte for byte, and no partial copy beside it.
+    void aBrokenCopyKeepsTheOldTarget() {
+        const QString source = path(QStringLiteral("new.gdb"));
+        const QString target = path(QStringLiteral("live.gdb"));
+        const QByteArray old(64 * 1024, 'o');
+        writeFile(source, QByteArray(512 * 1024, 'n'));
+        writeFile(target, old);
+        bool copied = true;
+        {
+            vc::test::FileSizeLimit limit(128 * 1024);
+            QVERIFY(limit.ok());
+            copied = CopyFileWithProgress(source, target);
+        }
+        QVERIFY(!copied);
+        QFile live(target);
+        QVERIFY(live.open(QIODevice::ReadOnly));
+        QCOMPARE(live.readAll(), old);
+        QCOMPARE(QDir(path(QString())).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("part")), QStringList());
+        // and a whole copy replaces it
+        QVERIFY(CopyFileWithProgress(source, target));
+        QCOMPARE(QFileInfo(target).size(), qint64(512 * 1024));
     }
 
     void copyingBesideTheUpdateLogLeavesTheWaitWindowAlone() {

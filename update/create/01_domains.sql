@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: character set defaults and domains.
+﻿-- VellumCare database, schema release 198: character set defaults and domains.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 /* Text columns sort and compare by the Ukrainian rules of the WIN1251 character set. */

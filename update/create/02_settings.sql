@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: program settings, users, rights, audit log and bookkeeping tables.
+﻿-- VellumCare database, schema release 198: program settings, users, rights, audit log and bookkeeping tables.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 
@@ -112,6 +112,8 @@ BEGIN
   IF (NEW.ID IS NULL) THEN
     NEW.ID = NEXT VALUE FOR GEN_REG_LOG_ID;
 END#
+/* the audit viewer filters the log by dates, newest first */
+CREATE DESCENDING INDEX IDX_REG_LOG_DATE_TIME ON REG_LOG (DATE_TIME)#
 
 CREATE TABLE DIC_TABLES (
     DIC_TABLES_ID                    INTEGER NOT NULL,

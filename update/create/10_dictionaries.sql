@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: dictionaries.
+﻿-- VellumCare database, schema release 198: dictionaries.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: institutions, licences, certificates and subdivisions.
+﻿-- VellumCare database, schema release 198: institutions, licences, certificates and subdivisions.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: worker cards and the registers of the card.
+﻿-- VellumCare database, schema release 198: worker cards and the registers of the card.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: staff schedule, its payments and change statements.
+﻿-- VellumCare database, schema release 198: staff schedule, its payments and change statements.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

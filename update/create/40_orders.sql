@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: personnel orders and staff orders.
+﻿-- VellumCare database, schema release 198: personnel orders and staff orders.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

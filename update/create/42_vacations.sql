@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: vacation schedules and monthly work schedules.
+﻿-- VellumCare database, schema release 198: vacation schedules and monthly work schedules.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: report configurations and saved universal reports.
+﻿-- VellumCare database, schema release 198: report configurations and saved universal reports.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

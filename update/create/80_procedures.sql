@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: stored procedures.
+﻿-- VellumCare database, schema release 198: stored procedures.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 -- Only engine built-ins are used: the schema needs no external function library.
 
@@ -11,7 +11,9 @@ COMMIT#
 /* ------------------------------------------------------------------ audit log */
 
 /* Writes one row of the audit log while the log is switched on (PRG_TUNING2.IS_REG_LOG = 1;
-   2 means suspended, anything else off). Called by the register triggers. */
+   2 means suspended, anything else off) and the writing attachment has not suspended it for
+   itself (its USER_SESSION variable VC_REG_LOG_SUSPENDED is '1'). Called by the register
+   triggers. */
 CREATE PROCEDURE PR_REG_LOG_WRITE (
     TABLE_NAME VARCHAR(32),
     OPERATION SMALLINT,
@@ -25,6 +27,9 @@ CREATE PROCEDURE PR_REG_LOG_WRITE (
 AS
 DECLARE VARIABLE STATE SMALLINT;
 BEGIN
+  /* an attachment that suspended the log for itself (an upgrade, a clean-up, an import) */
+  IF (RDB$GET_CONTEXT('USER_SESSION', 'VC_REG_LOG_SUSPENDED') = '1') THEN
+    EXIT;
   STATE = NULL;
   SELECT FIRST 1 IS_REG_LOG FROM PRG_TUNING2 INTO :STATE;
   IF (STATE IS DISTINCT FROM 1) THEN

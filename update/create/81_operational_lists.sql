@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: procedures of the operational worker lists.
+﻿-- VellumCare database, schema release 198: procedures of the operational worker lists.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 --
 -- Common parameters of the lists:

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: triggers.
+﻿-- VellumCare database, schema release 198: triggers.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 

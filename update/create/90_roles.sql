@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: roles and rights.
+﻿-- VellumCare database, schema release 198: roles and rights.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 /* The five roles that come with the database. Further roles are made in the role editor. */

@@ -1,4 +1,4 @@
-﻿-- VellumCare database, schema release 197: settings rows and the version stamp.
+﻿-- VellumCare database, schema release 198: settings rows and the version stamp.
 -- One statement per terminator; UTF-8 text with a byte-order mark.
 
 /* The single rows of the settings tables. The audit log starts switched off. */
@@ -14,7 +14,7 @@ SELECT (SELECT COALESCE(MAX(DIC_TABLES_ID), 0) + 1 FROM DIC_TABLES), 'PROCEDURE'
 
 COMMIT#
 
-/* Release 197, no additional scripts applied. */
-UPDATE PRG_TUNING SET GDB_VER = '1.0.0.197.0' WHERE PRG_TUNING_ID = 0#
+/* Release 198, no additional scripts applied. */
+UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.0' WHERE PRG_TUNING_ID = 0#
 
 COMMIT#

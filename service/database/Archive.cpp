@@ -1,0 +1,595 @@
+#include "service/database/Archive.h"
+
+#include "core/files/WorkFolder.h"
+#include "core/log/Log.h"
+#include "core/rules/SystemRoutines.h"
+#include "core/rules/WaitWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+
+namespace vc::service {
+
+namespace {
+
+
+// A private folder under `base`, kept until removed by the owner; empty when it cannot be made.
+QString makePrivateFolder(const QString& base, const QString& pattern)
+{
+    QTemporaryDir dir(QDir(base).filePath(pattern));
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);
+    return QDir::cleanPath(dir.path());
+}
+
+QString upperCased(const QString& s) { return QLocale().toUpper(s); }
+
+// The libarchive reader of one RAR file, freed with its owner.
+struct RarReader {
+    archive* a = nullptr;
+    explicit RarReader(const QString& path)
+    {
+        a = archive_read_new();
+        archive_read_support_format_rar(a);
+        archive_read_support_format_rar5(a);
+        if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK) {
+            WriteDebugLog(QStringLiteral("UnRar Err:") + QString::fromLocal8Bit(archive_error_string(a)));
+            archive_read_free(a);
+            a = nullptr;
+        }
+    }
+    ~RarReader()
+    {
+        if (a)
+            archive_read_free(a);
+    }
+    QString error() const { return a ? QString::fromLocal8Bit(archive_error_string(a)) : QString(); }
+};
+
+QString entryName(archive_entry* e)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(e))
+        return QString::fromUtf8(utf8);
+    return QString::fromLocal8Bit(archive_entry_pathname(e));
+}
+
+} // namespace
+
+TArchive::TArchive(bool isForExtract) : m_isForExtract(isForExtract)
+{
+    WriteDebugLog(QStringLiteral("TArchive.Create"));
+    CreateTempDirectory();
+    if (IWaitWindow* w = WaitWindow(); w && !IsUpdateProgressShowing()) {
+        w->setProgressCount(2);
+        w->setCaption(isForExtract ? QCoreApplication::translate("vc::service::TArchive", "Зачекайте, будь ласка. Відбувається розархівування.")
+                                   : QCoreApplication::translate("vc::service::TArchive", "Зачекайте, будь ласка. Відбувається архівація."));
+    }
+}
+
+TArchive::~TArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.Free"));
+    closeWait();
+    ClearTempDirectory();
+    if (IWaitWindow* w = WaitWindow(); w && !IsUpdateProgressShowing()) {
+        w->setProgressCount(1);
+        w->setCaption(QString());
+    }
+}
+
+QString TArchive::ErrorText(int code)
+{
+    switch (code) {
+    case errNone: return QCoreApplication::translate("vc::service::TArchive", "Помилок не виявлено");
+    case errTempDirCreate: return QCoreApplication::translate("vc::service::TArchive", "Помилка під час створення тимчасової папки!");
+    case errTempDirDelete: return QCoreApplication::translate("vc::service::TArchive", "Помилка пiд час видалення тимчасової папки");
+    case errMemberMissing: return QCoreApplication::translate("vc::service::TArchive", "Некоректний формат архіву, відсутній необхідний файл");
+    case errNoArchiveName: return QCoreApplication::translate("vc::service::TArchive", "Невказане ім'я архіву");
+    case errArchiveNotFound: return QCoreApplication::translate("vc::service::TArchive", "Архів не знайдений");
+    case errArchiveDamaged: return QCoreApplication::translate("vc::service::TArchive", "Архів пошкоджений");
+    case errUnknownType: return QCoreApplication::translate("vc::service::TArchive", "Невідомий тип архіву");
+    case errList: return QCoreApplication::translate("vc::service::TArchive", "Помилка під час перегляду архіву");
+    case errExtract: return QCoreApplication::translate("vc::service::TArchive", "Помилка під час розархівування");
+    case errCreate: return QCoreApplication::translate("vc::service::TArchive", "Помилка під час створення архіву");
+    case errNo7Zip: return QCoreApplication::translate("vc::service::TArchive", "Відсутня програма архівації: 7zz");
+    case errNoRarReader: return QCoreApplication::translate("vc::service::TArchive", "Відсутня бібліотека читання архівів RAR");
+    default: return {};
+    }
+}
+
+QString TArchive::GetError() const { return ErrorText(ErrorCode); }
+
+QString TArchive::SevenZipProgram() { return QStandardPaths::findExecutable(QStringLiteral("7zz")); }
+
+bool TArchive::IsSafeMemberName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return false;
+    if (name.size() > 1 && name.at(1) == QLatin1Char(':')) // "C:..."
+        return false;
+    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (const QString& p : parts)
+        if (p == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+void TArchive::CreateTempDirectory()
+{
+    WriteDebugLog(QStringLiteral("TArchive.CreateTempDirectory"));
+    if (!TempDirectory.isEmpty())
+        ClearTempDirectory();
+    FileList.clear();
+    m_paramsSet = m_listed = m_listFailed = false;
+    ErrorCode = errNone;
+    VolumSize = 0;
+    const QString base = tmpFolder();
+    if (!QDir().mkpath(base)) {
+        ErrorCode = errTempDirCreate;
+        TempDirectory = base;
+        FileDirectory = TempDirectory;
+        return;
+    }
+    TempDirectorySecondary = makePrivateFolder(base, QStringLiteral("arc-XXXXXX_1"));
+    TempDirectory = makePrivateFolder(base, QStringLiteral("arc-XXXXXX"));
+    if (TempDirectorySecondary.isEmpty() || TempDirectory.isEmpty()) {
+        ErrorCode = errTempDirCreate;
+        if (TempDirectory.isEmpty())
+            TempDirectory = base;
+    }
+    FileDirectory = TempDirectory;
+}
+
+void TArchive::ClearTempDirectory()
+{
+    const QString base = QDir::cleanPath(tmpFolder());
+    bool ok = true;
+    for (const QString& dir : {TempDirectory, TempDirectorySecondary})
+        if (!dir.isEmpty() && QDir::cleanPath(dir) != base) // never the shared "tmp" itself
+            ok = RemoveDirectoryTree(dir) && ok;
+    if (!ok) {
+        WriteDebugLog(QStringLiteral("Error: Can't DeleteFile directory '") + TempDirectory + QLatin1Char('\''));
+        ErrorCode = errTempDirDelete;
+    }
+}
+
+bool TArchive::SetType()
+{
+    WriteDebugLog(QStringLiteral("TArchive.SetType"));
+    if (m_isForExtract && !QFileInfo::exists(ArchiveName)) {
+        ErrorCode = errArchiveNotFound;
+    } else {
+        const QString ext = QFileInfo(ArchiveName).suffix().toUpper();
+        if (ext == QLatin1String("RAR")) {
+            m_kind = TKind::Rar;
+            if (!m_isForExtract)
+                ErrorCode = errUnknownType; // RAR archives are only read
+        } else if (ext == QLatin1String("7Z") || ext == QLatin1String("001")) {
+            m_kind = TKind::SevenZip;
+            if (SevenZipProgram().isEmpty())
+                ErrorCode = errNo7Zip;
+        } else {
+            m_kind = TKind::Unknown;
+            ErrorCode = errUnknownType;
+        }
+    }
+    WriteDebugLog(QStringLiteral("TArchive.SetType result: ") + GetError());
+    return ErrorCode == errNone;
+}
+
+bool TArchive::SetArchiveParams()
+{
+    WriteDebugLog(QStringLiteral("TArchive.SetArchiveParams"));
+    if (m_paramsSet) {
+        WriteDebugLog(QStringLiteral("TArchive.SetArchiveParams already... exit"));
+        return true;
+    }
+    if (!SetType())
+        return false;
+    bool ok = true;
+    if (m_isForExtract) {
+        // the whole archive is read once: a wrong password or damage shows here
+        ok = m_kind == TKind::SevenZip ? testSevenZip() : true;
+        if (m_kind == TKind::Rar) {
+            RarReader r(ArchiveName);
+            archive_entry* e = nullptr;
+            ok = r.a != nullptr;
+            char buf[64 * 1024];
+            while (ok) {
+                const int rc = archive_read_next_header(r.a, &e);
+                if (rc == ARCHIVE_EOF)
+                    break;
+                if (rc != ARCHIVE_OK) {
+                    ok = false;
+                    break;
+                }
+                la_ssize_t n = 0;
+                while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0) {
+                }
+                if (n < 0)
+                    ok = false;
+            }
+            if (!ok && r.a)
+                WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
+        }
+        if (!ok)
+            ErrorCode = errArchiveDamaged;
+    }
+    m_paramsSet = true;
+    WriteDebugLog(QStringLiteral("TArchive.SetArchiveParams success"));
+    return ok;
+}
+
+bool TArchive::testSevenZip()
+{
+    return runSevenZip({QStringLiteral("t"), QStringLiteral("-bsp1"), QStringLiteral("--"), ArchiveName}, Password);
+}
+
+bool TArchive::ListArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.ListArchive"));
+    if (m_listed) {
+        WriteDebugLog(QStringLiteral("TArchive.ListArchive already... exit"));
+        return !m_listFailed;
+    }
+    if (!SetArchiveParams())
+        return false;
+    FileList.clear();
+    const bool ok = m_kind == TKind::SevenZip ? listSevenZip() : listRar();
+    if (!ok && ErrorCode == errNone)
+        ErrorCode = errList;
+    m_listed = true;
+    m_listFailed = !ok;
+    WriteDebugLog(QStringLiteral("TArchive.ListArchive result: ") + GetError());
+    return ok;
+}
+
+bool TArchive::listSevenZip()
+{
+    if (!runSevenZip({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("--"), ArchiveName},
+                     Password)) {
+        ErrorCode = errList;
+        return false;
+    }
+    // blocks of "Key = value" lines, one per member
+    QString path;
+    bool folder = false;
+    const auto flush = [&] {
+        if (!path.isEmpty() && !folder)
+            FileList << path;
+        path.clear();
+        folder = false;
+    };
+    for (const QString& raw : ToolOutput.split(QLatin1Char('\n'))) {
+        const QString line = QString(raw).remove(QLatin1Char('\r'));
+        if (line.startsWith(QLatin1String("Path = "))) {
+            flush();
+            path = line.mid(7);
+        } else if (line == QLatin1String("Folder = +")) {
+            folder = true;
+        } else if (line.startsWith(QLatin1String("Attributes = D"))) {
+            folder = true;
+        }
+    }
+    flush();
+    return true;
+}
+
+bool TArchive::listRar()
+{
+    RarReader r(ArchiveName);
+    if (!r.a)
+        return false;
+    archive_entry* e = nullptr;
+    for (;;) {
+        const int rc = archive_read_next_header(r.a, &e);
+        if (rc == ARCHIVE_EOF)
+            return true;
+        if (rc != ARCHIVE_OK) {
+            WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
+            return false;
+        }
+        if (archive_entry_filetype(e) == AE_IFREG)
+            FileList << entryName(e);
+        archive_read_data_skip(r.a);
+    }
+}
+
+bool TArchive::IsFileExists(const QString& fileName)
+{
+    WriteDebugLog(QStringLiteral("TArchive.IsFileExists"));
+    const bool found = GetFileIndex(fileName) >= 0;
+    WriteDebugLog(QStringLiteral("TArchive.IsFileExists result: ") + GetError());
+    return found;
+}
+
+int TArchive::GetFileIndex(const QString& fileName)
+{
+    WriteDebugLog(QStringLiteral("TArchive.GetFileIndex of ") + fileName);
+    if (!ListArchive())
+        return -1;
+    int index = -1;
+    const QString wanted = upperCased(fileName);
+    for (int i = 0; i < FileList.size(); ++i)
+        if (upperCased(FileList.at(i)) == wanted)
+            index = i;
+    if (index < 0)
+        ErrorCode = errMemberMissing;
+    WriteDebugLog(QStringLiteral("TArchive.GetFileIndex result: ") + GetError());
+    return index;
+}
+
+bool TArchive::ExtractArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.ExtractArchive"));
+    ErrorCode = errNone;
+    if (!SetArchiveParams())
+        return false;
+    bool ok = ListArchive();
+    if (ok) {
+        for (const QString& name : std::as_const(FileList))
+            if (!IsSafeMemberName(name)) {
+                WriteLog(QStringLiteral("TArchive: member outside the folder refused: ") + name);
+                ok = false;
+            }
+    }
+    if (ok) {
+        showWait(FileList.size() == 1 ? 1 : 2);
+        ok = m_kind == TKind::SevenZip ? extractSevenZip({}) : extractRar({});
+        closeWait();
+    }
+    if (!ok)
+        ErrorCode = errExtract;
+    WriteDebugLog(QStringLiteral("TArchive.ExtractArchive result: ") + GetError());
+    return ok;
+}
+
+bool TArchive::ExtractFile(const QString& fileName)
+{
+    WriteDebugLog(QStringLiteral("TArchive.ExtractFile"));
+    if (!SetArchiveParams())
+        return false;
+    const int index = GetFileIndex(fileName);
+    bool ok = index >= 0 && IsSafeMemberName(FileList.at(index));
+    if (ok) {
+        showWait(1);
+        ok = m_kind == TKind::SevenZip ? extractSevenZip(FileList.at(index)) : extractRar(FileList.at(index));
+        closeWait();
+        if (!ok)
+            ErrorCode = errExtract;
+    }
+    m_listed = false;
+    WriteDebugLog(QStringLiteral("TArchive.ExtractFile \"%1\" result: ").arg(fileName) + GetError());
+    return ok;
+}
+
+bool TArchive::extractSevenZip(const QString& member)
+{
+    if (!QDir().mkpath(FileDirectory))
+        return false;
+    WriteDebugLog(QStringLiteral("Extract"));
+    QStringList args{QStringLiteral("x"), QStringLiteral("-bsp1"), QStringLiteral("-y"), QStringLiteral("-spd"),
+                     QStringLiteral("-o") + FileDirectory, QStringLiteral("--"), ArchiveName};
+    if (!member.isEmpty())
+        args << member;
+    const bool ok = runSevenZip(args, Password);
+    if (!ok)
+        WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+    return ok;
+}
+
+bool TArchive::extractRar(const QString& member)
+{
+    if (!QDir().mkpath(FileDirectory))
+        return false;
+    RarReader r(ArchiveName);
+    if (!r.a)
+        return false;
+    archive_entry* e = nullptr;
+    const QString wanted = upperCased(member);
+    int index = 0;
+    const int count = FileList.size();
+    for (;;) {
+        const int rc = archive_read_next_header(r.a, &e);
+        if (rc == ARCHIVE_EOF)
+            return true;
+        if (rc != ARCHIVE_OK) {
+            WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
+            return false;
+        }
+        const QString name = entryName(e);
+        if (archive_entry_filetype(e) != AE_IFREG || (!member.isEmpty() && upperCased(name) != wanted)) {
+            archive_read_data_skip(r.a);
+            continue;
+        }
+        if (!IsSafeMemberName(name))
+            return false;
+        ++index;
+        if (IWaitWindow* w = m_waitShown ? WaitWindow() : nullptr; w && count > 0)
+            w->setProgress(1, (index * 100 - 100) / count);
+        const QString target = QDir(FileDirectory).filePath(name);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        char buf[64 * 1024];
+        la_ssize_t n = 0;
+        while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0)
+            if (out.write(buf, n) != n)
+                return false;
+        if (n < 0) {
+            WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
+            return false;
+        }
+        if (!out.commit())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+bool TArchive::CreateArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.CreateArchive"));
+    VolumeFiles.clear();
+    if (!SetArchiveParams()) {
+        WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
+        return false;
+    }
+    const QFileInfo target(ArchiveName);
+    const QString tempArchive = QDir(TempDirectorySecondary).filePath(target.fileName());
+    // leftovers of an earlier run of this object would be added to, not replaced
+    QFile::remove(tempArchive);
+    QStringList args{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-bsp1"), QStringLiteral("-y"),
+                     QStringLiteral("-spd"), QStringLiteral("-m0=LZMA"),
+                     QStringLiteral("-mx=%1").arg(qBound(0, CompressionLevel, 9))};
+    if (VolumSize > 0)
+        args << QStringLiteral("-v%1b").arg(VolumSize);
+    if (!Password.isEmpty())
+        args << QStringLiteral("-p");
+    args << QStringLiteral("--") << tempArchive;
+    const QFileInfo source(FileDirectory);
+    QString workDir;
+    int gauges = 2;
+    if (source.isDir()) {
+        workDir = source.absoluteFilePath();
+        const QStringList files =
+            QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& f : files)
+            args << QStringLiteral("./") + f; // "./": a name is never read as a switch or a list file
+    } else {
+        workDir = source.absolutePath();
+        args << QStringLiteral("./") + source.fileName();
+        gauges = 1;
+    }
+    showWait(gauges);
+    bool ok = runSevenZip(args, Password.isEmpty() ? QString() : Password, workDir);
+    if (!ok) {
+        WriteDebugLog(QStringLiteral("7z error:") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+        ErrorCode = errCreate;
+    } else {
+        QStringList made;
+        if (VolumSize > 0) {
+            for (int n = 1;; ++n) {
+                const QString part = tempArchive + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0'));
+                if (!QFileInfo::exists(part))
+                    break;
+                made << part;
+            }
+            ok = !made.isEmpty();
+            if (!ok)
+                ErrorCode = errCreate;
+        } else {
+            made << tempArchive;
+        }
+        const bool inPlace = QDir::cleanPath(target.absolutePath()) == QDir::cleanPath(TempDirectorySecondary);
+        for (const QString& part : std::as_const(made)) {
+            if (!ok)
+                break;
+            const QString dest = VolumSize > 0 ? ArchiveName + part.mid(tempArchive.size()) : ArchiveName;
+            if (!inPlace)
+                ok = CopyFileWithProgress(part, dest);
+            VolumeFiles << dest;
+        }
+        if (ok && VolumSize > 0 && !inPlace) {
+            // volumes of an older, longer archive of the same name would be read as its tail
+            for (int n = made.size() + 1;; ++n) {
+                const QString stale = ArchiveName + QStringLiteral(".%1").arg(n, 3, 10, QLatin1Char('0'));
+                if (!QFileInfo::exists(stale) || !QFile::remove(stale))
+                    break;
+            }
+        }
+        if (VolumSize <= 0)
+            VolumeFiles.clear();
+    }
+    closeWait();
+    WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
+    return ok;
+}
+
+bool TArchive::runSevenZip(const QStringList& args, const QString& password, const QString& workDir)
+{
+    ToolOutput.clear();
+    QProcess p;
+    p.setProgram(SevenZipProgram());
+    p.setArguments(args);
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray output;
+    static const QRegularExpression percent(QStringLiteral("(\\d{1,3})%"));
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::readyRead, &loop, [&] {
+        const QByteArray chunk = p.readAll();
+        output += chunk;
+        if (!m_waitShown)
+            return;
+        QRegularExpressionMatchIterator it = percent.globalMatch(QString::fromUtf8(chunk));
+        int last = -1;
+        while (it.hasNext())
+            last = it.next().captured(1).toInt();
+        if (last >= 0)
+            if (IWaitWindow* w = WaitWindow()) {
+                w->setProgressParams(2, 0, 100);
+                w->setProgress(2, last);
+            }
+    });
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            loop.quit();
+    });
+    p.start();
+    if (!p.waitForStarted(-1)) {
+        ToolOutput = p.errorString();
+        return false;
+    }
+    // the program asks for the password only when it needs one, and reads it from here
+    if (!password.isNull())
+        p.write(password.toUtf8() + '\n');
+    p.closeWriteChannel();
+    // the interface keeps painting while the program works
+    if (p.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    p.waitForFinished(-1);
+    output += p.readAll();
+    ToolOutput = QString::fromUtf8(output);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void TArchive::showWait(int gauges)
+{
+    IWaitWindow* w = WaitWindow();
+    if (!w || IsUpdateProgressShowing())
+        return;
+    w->setProgressCount(gauges);
+    w->show();
+    m_waitShown = true;
+}
+
+void TArchive::closeWait()
+{
+    if (!m_waitShown)
+        return;
+    if (IWaitWindow* w = WaitWindow())
+        w->close();
+    m_waitShown = false;
+}
+
+} // namespace vc::service

@@ -1,0 +1,120 @@
+#pragma once
+// The one place where the program packs and unpacks archives. 7-Zip archives (".7z", and the
+// first volume ".001" of a split one) are made, listed, tested and extracted by the 7-Zip program
+// `7zz`, run as a child process with an argument list; the password goes through its standard
+// input, never its command line. RAR archives (".rar") are only read, through libarchive (RAR4
+// and RAR5 without a password).
+//
+// Packing:    TArchive a(false); write the files into a.TempDirectory (or point FileDirectory at
+//             another folder or one file); a.ArchiveName = ...; a.CreateArchive() or a.GetError().
+// Extracting: TArchive a(true); a.ArchiveName = ...; a.FileDirectory = a.TempDirectorySecondary;
+//             a.IsFileExists(...) for the members that must be there; a.ExtractArchive() or
+//             a.ExtractFile(name); read the members before the object goes (it removes both
+//             temporary folders with everything in them).
+
+#include <QString>
+#include <QStringList>
+
+namespace vc::service {
+
+class TArchive {
+public:
+    // The error codes; GetError gives the text of each.
+    enum TErrorCode {
+        errNone = 0,
+        errTempDirCreate = 1,
+        errTempDirDelete = 2,
+        errMemberMissing = 3,
+        errNoArchiveName = 4,
+        errArchiveNotFound = 5,
+        errArchiveDamaged = 6,
+        errUnknownType = 7,
+        errList = 8,
+        errExtract = 9,
+        errCreate = 10,
+        errNo7Zip = 11,
+        errNoRarReader = 12,
+    };
+    enum class TKind { Unknown = -1, SevenZip = 0, Rar = 1 };
+
+    explicit TArchive(bool isForExtract);
+    ~TArchive(); // removes both temporary folders
+    TArchive(const TArchive&) = delete;
+    TArchive& operator=(const TArchive&) = delete;
+
+    // Code of the last error (0: none) and its text.
+    int ErrorCode = 0;
+    QString GetError() const;
+    static QString ErrorText(int code);
+
+    // Two private folders (made for this object, readable by this user only) under the work
+    // folder's "tmp"; no trailing separator. The files to pack go into the first; the second
+    // receives the packed archive before it is copied to its place, and is the usual extraction
+    // folder.
+    QString TempDirectory;
+    QString TempDirectorySecondary;
+    // Packing: the folder whose files (not sub-folders) are packed, or one file. Extracting: the
+    // folder that receives the members. TempDirectory at the start.
+    QString FileDirectory;
+    // The archive to make or read (full path).
+    QString ArchiveName;
+    // The 7-Zip password; empty: none.
+    QString Password;
+    // 7-Zip volume size in bytes; 0: one file. The volumes are "<ArchiveName>.001", ".002", ...
+    qint64 VolumSize = 0;
+    // 7-Zip compression level (0..9): 5 normal, 3 for the database's restore points.
+    int CompressionLevel = 5;
+
+    // Member names after ListArchive, in archive order (files only).
+    QStringList FileList;
+    // After CreateArchive with a volume size: the volume files written beside ArchiveName.
+    QStringList VolumeFiles;
+    // What the 7-Zip program printed in its last run (for the log; never holds the password).
+    QString ToolOutput;
+
+    void CreateTempDirectory();
+    void ClearTempDirectory();
+    // The kind by ArchiveName's extension, and the reader or packer for it is at hand.
+    bool SetType();
+    TKind Kind() const { return m_kind; }
+    // Once per object: the kind, and for extraction the test of the whole archive (a wrong
+    // password or a damaged archive: code 6).
+    bool SetArchiveParams();
+    bool ListArchive();
+    // A member of that name (letter case ignored, Cyrillic included); code 3 when there is none.
+    bool IsFileExists(const QString& fileName);
+    int GetFileIndex(const QString& fileName);
+    // Extract every member / one member into FileDirectory. An archive holding a member whose
+    // name would land outside FileDirectory (an absolute path, "..") is not extracted (code 9).
+    bool ExtractArchive();
+    bool ExtractFile(const QString& fileName);
+    // Packs FileDirectory into ArchiveName (LZMA, CompressionLevel, Password, VolumSize). The
+    // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
+    // file only when the copy is whole.
+    bool CreateArchive();
+
+    // The 7-Zip program ("7zz" on the search path); empty when it is not installed.
+    static QString SevenZipProgram();
+    // A member name that stays inside the extraction folder.
+    static bool IsSafeMemberName(const QString& name);
+
+private:
+    bool testSevenZip();
+    bool listSevenZip();
+    bool listRar();
+    bool extractSevenZip(const QString& member);
+    bool extractRar(const QString& member);
+    // Runs 7zz; the password (when not null) is written to its standard input.
+    bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});
+    void showWait(int gauges);
+    void closeWait();
+
+    bool m_isForExtract = false;
+    TKind m_kind = TKind::Unknown;
+    bool m_paramsSet = false;
+    bool m_listed = false;
+    bool m_listFailed = false;
+    bool m_waitShown = false;
+};
+
+} // namespace vc::service

@@ -1,0 +1,606 @@
+#include "service/database/GBak.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Services.h"
+#include "core/db/Transaction.h"
+#include "core/files/AtomicWrite.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/Log.h"
+#include "service/database/RestorePoint.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace vc::service {
+
+namespace {
+
+
+constexpr qint64 kLockConflict = 335544345;
+
+const char* const kCountedTables[] = {"reg_shtat", "reg_kadr_pd", "reg_kadr_rabota", "reg_kadr_attest"};
+
+// The engine's lines of one service run: kept, and a line naming a gbak error fails the run.
+struct LineCollector {
+    QStringList& verbose;
+    bool gbakError = false;
+    void operator()(const QString& line)
+    {
+        verbose << line;
+        if (line.toUpper().contains(QLatin1String("GBAK: ERROR")))
+            gbakError = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
+qint64 countRows(db::Database& d, const char* table)
+{
+    try {
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select count(rdb$db_key) as rcount from %1").arg(QLatin1String(table)));
+        q.execute();
+        const qint64 n = q.next() ? q.value(0).toLongLong() : 0;
+        tr.commit();
+        return n;
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.GetRecordCounts: ") + e.text());
+        return 0;
+    }
+}
+
+TRecordCounts countsOf(db::Database& d)
+{
+    TRecordCounts c;
+    for (const char* t : kCountedTables)
+        c.counts << countRows(d, t);
+    return c;
+}
+
+} // namespace
+
+QString MonthBackupFileName(const QDate& date) { return QStringLiteral("vellumcare%1.gbk").arg(date.month()); }
+
+TGBak::TGBak(db::Database& database) : m_db(database) {}
+
+TGBak::~TGBak() = default;
+
+QString TGBak::ErrorText(int code)
+{
+    switch (code) {
+    case gbOk: return QCoreApplication::translate("vc::service::TGBak", "Корегування виконано успішно!");
+    case gbShutdown: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час переведення БД у монопольний режим");
+    case gbValidate: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час перевірки БД");
+    case gbBackup: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час резервування БД");
+    case gbTrialRestore: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час пробного відновлення БД");
+    case gbRestore: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час відновлення БД");
+    case gbOnline: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час виведення БД з монопольного режиму");
+    case gbCorrect: return QCoreApplication::translate("vc::service::TGBak", "Помилка під час корегування");
+    case gbSysdbaOnly: return QCoreApplication::translate("vc::service::TGBak", "Корегування дозволено лише користувачу SYSDBA");
+    case gbTriggers: return QCoreApplication::translate("vc::service::TGBak", "Пошкоджено тригера");
+    case gbCounts: return QCoreApplication::translate("vc::service::TGBak", "Кількість записів у реєстрах до і після корегування відрізняється");
+    default: return {};
+    }
+}
+
+QString TGBak::GetError() const
+{
+    QString text = ErrorText(ErrorCode);
+    if (ErrorCode == gbOk)
+        return text;
+    text += QStringLiteral("\r\n");
+    if (m_restorePointPutBack)
+        text += QCoreApplication::translate("vc::service::TGBak", "Базу даних повернуто до стану перед корегуванням (gdb_old.7z).");
+    else if (m_liveChanged)
+        text += QCoreApplication::translate("vc::service::TGBak", "Необхідно зробити відновлення!");
+    else
+        text += QCoreApplication::translate("vc::service::TGBak", "База даних залишилась без змін.");
+    return text;
+}
+
+bool TGBak::isLocalConnect() const { return !db::Database::isRemote(m_db.params().databaseName); }
+
+QString TGBak::DatabasePath() const
+{
+    QString path;
+    db::Services::forConnection(m_db.params(), &path);
+    return path;
+}
+
+QString TGBak::BackupPath(const QString& backupFileName) const
+{
+    const QString db = DatabasePath();
+    const int slash = int(db.lastIndexOf(QLatin1Char('/')));
+    return slash >= 0 ? db.left(slash + 1) + backupFileName : backupFileName;
+}
+
+QString TGBak::RestoreTargetPath() const { return DatabasePath() + QStringLiteral(".bak"); }
+
+void TGBak::pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TGBak::doStart() {}
+
+void TGBak::doFinish()
+{
+    if (Verbose.isEmpty())
+        return;
+    QString error;
+    if (!WriteFileAtomically(workFilePath(QStringLiteral("gbak.log")), Verbose.join(QStringLiteral("\r\n")).toUtf8(), &error))
+        WriteLog(QStringLiteral("gbak.log: ") + error);
+}
+
+bool TGBak::Execute()
+{
+    WriteLog(QStringLiteral("TGBak.Execute start"));
+    ErrorCode = gbOk;
+    m_restorePointMade = m_restorePointPutBack = m_liveChanged = m_damageFound = false;
+    DbConnect();
+    const QString gbk = MonthBackupFileName(QDate::currentDate());
+    m_before = GetRecordCounts();
+    m_haveBefore = true;
+    bool ok = ValidateBackup(gbk);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ok) {
+        pause(PauseBeforeRestoreMs);
+        ok = ValidateRestore(gbk);
+    } else {
+        const int code = ErrorCode;
+        if (!DbConnect() && code == gbShutdown && !m_db.isAttached())
+            return false;
+        ErrorCode = code;
+    }
+    if (ok) {
+        SetExecuteData();
+    } else if (isLocalConnect() && IsNeedArc && m_restorePointMade && m_liveChanged) {
+        // the live file was changed (mended) and the cycle did not finish: back to before it
+        const int code = ErrorCode;
+        const TRestorePointResult back = ArchToGdb(m_db, RestorePointPath());
+        m_restorePointPutBack = back.Ok;
+        if (!back.Ok)
+            WriteLog(back.Error);
+        ErrorCode = code;
+    }
+    // the counts are compared on the database as it now is, attached again
+    if (!m_db.isAttached())
+        DbConnect();
+    const TRecordCounts after = GetRecordCounts();
+    const bool same = CompareRecordCounts(m_before, after);
+    doFinish();
+    return ok && same;
+}
+
+bool TGBak::ValidateBackup(const QString& backupFileName)
+{
+    if (!isLocalConnect() && m_db.params().user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) != 0) {
+        ErrorCode = gbSysdbaOnly;
+        return false;
+    }
+    DbDisconnect();
+    if (isLocalConnect() && IsNeedArc) {
+        const TRestorePointResult made = GdbToArch(m_db, RestorePointPath());
+        m_restorePointMade = made.Ok;
+        if (!made.Ok)
+            WriteLog(made.Error);
+    }
+    doStart();
+    if (!isLocalConnect() && !DbShutdown())
+        return false;
+    WriteDebugLog(QStringLiteral("Warning: Backup/Restore start to ") + backupFileName);
+    WriteDebugLog(QStringLiteral("Warning: Validation start"));
+    ValidateDatabase();
+    MendDatabase();
+    ValidateDatabase();
+    WriteDebugLog(QStringLiteral("Warning: Validation complited"));
+    return Backup(backupFileName);
+}
+
+bool TGBak::ValidateRestore(const QString& backupFileName)
+{
+    DbDisconnect();
+    doStart();
+    ErrorCode = gbCorrect;
+    // into a new file first; only a checked file takes the live one's place
+    if (Restore(backupFileName, true))
+        Restore(backupFileName, false);
+    WriteDebugLog(QStringLiteral("Warning: Backup/Restore complited to/from ") + backupFileName);
+    if (ErrorCode == gbCorrect) {
+        ErrorCode = gbOk;
+        doFinish();
+        DbConnect();
+        return CheckTriggers();
+    }
+    if (!isLocalConnect())
+        DbOnline();
+    if (!m_db.isAttached())
+        DbConnect();
+    return false;
+}
+
+bool TGBak::Backup(const QString& backupFileName)
+{
+    const QString target = BackupPath(backupFileName);
+    WriteLog(QStringLiteral("Backup  starting... to ") + target);
+    LineCollector lines{Verbose};
+    try {
+        db::Services svc(db::Services::forConnection(m_db.params()));
+        db::BackupOptions o;
+        o.ignoreChecksums = true;
+        o.noGarbageCollection = true;
+        svc.backup(DatabasePath(), target, o, std::ref(lines));
+    } catch (const db::DbError& e) {
+        Verbose << e.text();
+        lines.gbakError = true;
+    }
+    if (lines.gbakError) {
+        WriteLog(QStringLiteral("Error: Backup complited with errors"));
+        ErrorCode = gbBackup;
+        doFinish();
+        return false;
+    }
+    return true;
+}
+
+bool TGBak::Restore(const QString& backupFileName, bool isTest)
+{
+    const QString source = BackupPath(backupFileName);
+    const QString trial = RestoreTargetPath();
+    if (!isTest) {
+        // the checked trial file takes the live file's place
+        const QString liveFile = LocalDatabaseFile(m_db.params().databaseName);
+        if (!liveFile.isEmpty() && m_trialPassed) {
+            WriteLog(QStringLiteral("Restore: the checked copy replaces ") + liveFile);
+            const QString from = liveFile + QStringLiteral(".bak");
+            if (QFileInfo::exists(liveFile)) {
+                QFile f(from);
+                f.setPermissions(QFile::permissions(liveFile));
+            }
+            if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(liveFile).constData()) != 0) {
+                WriteLog(QStringLiteral("Error: Restore complited with errors: rename"));
+                ErrorCode = gbRestore;
+                doFinish();
+                return false;
+            }
+            m_trialPassed = false;
+            m_liveChanged = true;
+            return true;
+        }
+    }
+    if (isTest)
+        m_trialPassed = false;
+    const QString target = isTest ? trial : DatabasePath();
+    WriteLog((isTest ? QStringLiteral("Test Restore starting... from ") : QStringLiteral("Restore starting... from ")) +
+             source + QStringLiteral(" to ") + target);
+    LineCollector lines{Verbose};
+    QString message;
+    try {
+        db::Services svc(db::Services::forConnection(m_db.params()));
+        db::RestoreOptions o;
+        o.replace = true;
+        if (!isTest)
+            m_liveChanged = true; // a database on another computer is restored over in place
+        svc.restore(source, target, o, std::ref(lines));
+    } catch (const db::DbError& e) {
+        message = e.text();
+        Verbose << message;
+        lines.gbakError = true;
+    }
+    if (!lines.gbakError && isTest) {
+        // the new file must open, hold the user triggers and as many records as the live one
+        db::ConnectParams p = m_db.params();
+        const int colon = db::Database::isRemote(p.databaseName) ? int(p.databaseName.indexOf(QLatin1Char(':'))) : -1;
+        p.databaseName = (colon >= 0 ? p.databaseName.left(colon + 1) : QString()) + trial;
+        db::Database restored(p);
+        try {
+            restored.attach();
+            if (!checkRestored(restored, m_haveBefore ? &m_before : nullptr)) {
+                restored.detach();
+                if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
+                    QFile::remove(liveFile + QStringLiteral(".bak"));
+                doFinish();
+                return false;
+            }
+            restored.detach();
+        } catch (const db::DbError& e) {
+            message = e.text();
+            lines.gbakError = true;
+        }
+    }
+    if (!lines.gbakError && isTest)
+        m_trialPassed = true;
+    if (lines.gbakError) {
+        WriteLog(QStringLiteral("Error: Restore complited with errors:") + message);
+        ErrorCode = isTest ? gbTrialRestore : gbRestore;
+        if (isTest)
+            if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
+                QFile::remove(liveFile + QStringLiteral(".bak"));
+        doFinish();
+        return false;
+    }
+    return true;
+}
+
+bool TGBak::checkRestored(db::Database& restored, const TRecordCounts* expected)
+{
+    try {
+        db::Transaction tr(restored, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(restored, tr);
+        q.prepare(QStringLiteral("select count(rdb$trigger_name) as trg_count from rdb$triggers "
+                                 "where (rdb$system_flag is null) or ((rdb$system_flag = 0))"));
+        q.execute();
+        const qint64 triggers = q.next() ? q.value(0).toLongLong() : 0;
+        tr.commit();
+        if (triggers == 0) {
+            ErrorCode = gbTriggers;
+            return false;
+        }
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.CheckTriggers: ") + e.text());
+        ErrorCode = gbTriggers;
+        return false;
+    }
+    if (expected && !(countsOf(restored) == *expected)) {
+        ErrorCode = gbCounts;
+        return false;
+    }
+    return true;
+}
+
+bool TGBak::Validate(bool mend)
+{
+    db::ValidateOptions o;
+    o.full = true;
+    o.mend = mend;
+    o.ignoreChecksum = mend;
+    try {
+        db::Services svc(db::Services::forConnection(m_db.params()));
+        // a mend changes the file only where the validation found damage
+        if (mend && m_damageFound)
+            m_liveChanged = true;
+        Verbose << svc.validate(DatabasePath(), o);
+        return true;
+    } catch (const db::DbError& e) {
+        Verbose << e.text();
+        if (!mend)
+            m_damageFound = true;
+        WriteLog(QStringLiteral("Error: Validate complited with errors"));
+        ErrorCode = gbValidate;
+        return false;
+    }
+}
+
+bool TGBak::ValidateDatabase() { return Validate(false); }
+bool TGBak::MendDatabase() { return Validate(true); }
+
+bool TGBak::IsOnline()
+{
+    const bool wasAttached = m_db.isAttached();
+    if (!wasAttached) {
+        try {
+            m_db.attach();
+        } catch (const db::DbError&) {
+            return false;
+        }
+    }
+    bool online = false;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select mon$shutdown_mode from mon$database"));
+        q.execute();
+        online = q.next() && q.value(0).toInt() == 0;
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.IsOnline: ") + e.text());
+    }
+    if (!wasAttached)
+        m_db.detach();
+    return online;
+}
+
+bool TGBak::DbShutdown()
+{
+    if (!IsOnline())
+        return true;
+    for (;;) {
+        try {
+            db::Services svc(db::Services::forConnection(m_db.params()));
+            // the administrator's own later attachments (validation, backup) are still allowed
+            svc.shutdown(DatabasePath(), db::ShutdownMethod::DenyNewAttachments, 60, db::ShutdownState::Multi);
+            WriteLog(QStringLiteral("Shutdown success..."));
+            return true;
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("Error: Shutdown not completed...\r\n") + e.text());
+        }
+        const QString users = GetUserList();
+        QString question = QCoreApplication::translate("vc::service::TGBak", "Не вдається перевести БД у монопольний режим!\r\nМожливо до неї під'єднані інші користувачі.") +
+                           QStringLiteral("\r\n");
+        if (!users.isEmpty())
+            question += QCoreApplication::translate("vc::service::TGBak", "Список користувачів, що під'єднані до БД:\r\n") + users + QStringLiteral("\r\n");
+        question += QCoreApplication::translate("vc::service::TGBak", "Спробувати ще раз?");
+        doFinish();
+        const bool again = AskRetry ? AskRetry(question) : AskYesNo(question);
+        if (!again) {
+            DbConnect();
+            WriteLog(QStringLiteral("Error: Shutdown not completed..."));
+            ErrorCode = gbShutdown;
+            return false;
+        }
+        doStart();
+    }
+}
+
+bool TGBak::DbOnline()
+{
+    if (IsOnline())
+        return true;
+    WriteLog(QStringLiteral("Try to Online Db..."));
+    QString last;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        try {
+            db::Services svc(db::Services::forConnection(m_db.params()));
+            svc.bringOnline(DatabasePath());
+            WriteLog(QStringLiteral("Online success..."));
+            return true;
+        } catch (const db::DbError& e) {
+            last = e.text();
+            WriteLog(QStringLiteral("Error: Online not completed...\r\n") + last);
+        }
+    }
+    WriteLog(QStringLiteral("Error: Online not completed..."));
+    ErrorCode = gbOnline;
+    doFinish();
+    return false;
+}
+
+bool TGBak::DbConnect()
+{
+    if (m_db.isAttached())
+        return false;
+    try {
+        m_db.attach();
+        return true;
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("EFIBError code = %1 - %2").arg(e.gdsCode()).arg(e.text()));
+        if (e.hasGds(kLockConflict)) {
+            ShowError(QCoreApplication::translate("vc::service::TGBak", "Не вдається перевести БД у монопольний режим!\r\nМожливо до неї під'єднані інші користувачі."));
+            ErrorCode = gbShutdown;
+        }
+        return false;
+    }
+}
+
+void TGBak::DbDisconnect() { m_db.detach(); }
+
+QString TGBak::GetUserList()
+{
+    const bool wasAttached = m_db.isAttached();
+    QStringList users;
+    try {
+        if (!wasAttached)
+            m_db.attach();
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select distinct trim(mon$user) from mon$attachments "
+                                 "where mon$attachment_id <> current_connection and mon$system_flag = 0"));
+        q.execute();
+        while (q.next())
+            users << q.value(0).toString();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.GetUserList: ") + e.text());
+        users.clear();
+    }
+    if (!wasAttached)
+        m_db.detach();
+    return users.join(QStringLiteral("\r\n"));
+}
+
+void TGBak::SetExecuteData()
+{
+    try {
+        db::Transaction tr(m_db);
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("update prg_tuning2 set GBAK_LAST = 'TODAY'"));
+        q.execute();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.SetExecuteData: ") + e.text());
+    }
+}
+
+bool TGBak::IsNeedGBak(int periodDays)
+{
+    if (!m_db.isAttached())
+        DbConnect();
+    if (IsInstitutionRegisterEmpty(m_db))
+        return false;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select GBAK_LAST from prg_tuning2"));
+        q.execute();
+        if (!q.next() || q.isNull(QStringLiteral("GBAK_LAST")))
+            return true;
+        const QDate last = q.value(0).toDateTime().date();
+        tr.commit();
+        return last.daysTo(QDate::currentDate()) > periodDays;
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TGBak.IsNeedGBak: ") + e.text());
+        return false;
+    }
+}
+
+bool TGBak::CheckTriggers()
+{
+    if (!m_db.isAttached() && !DbConnect())
+        return ErrorCode = gbTriggers, false;
+    return checkRestored(m_db, nullptr);
+}
+
+TRecordCounts TGBak::GetRecordCounts()
+{
+    if (!m_db.isAttached())
+        return {{0, 0, 0, 0}};
+    return countsOf(m_db);
+}
+
+bool TGBak::CompareRecordCounts(const TRecordCounts& before, const TRecordCounts& after)
+{
+    if (before == after)
+        return true;
+    WriteLog(QStringLiteral("TGBak: record counts before %1, after %2")
+                 .arg(QVariant::fromValue(before.counts).toStringList().join(QLatin1Char(',')),
+                      QVariant::fromValue(after.counts).toStringList().join(QLatin1Char(','))));
+    ErrorCode = gbCounts;
+    return false;
+}
+
+bool ExecuteGBak(db::Database& database, bool isNeedArc)
+{
+    TGBak gbak(database);
+    gbak.IsNeedArc = isNeedArc;
+    const bool ok = gbak.Execute();
+    if (!ok)
+        ShowError(gbak.GetError());
+    return ok;
+}
+
+bool IsInstitutionRegisterEmpty(db::Database& database)
+{
+    try {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select count(rdb$db_key) as InstitutionCount from reg_ustan"));
+        q.execute();
+        const bool empty = q.next() && q.value(0).toLongLong() == 0;
+        tr.commit();
+        return empty;
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("IsInstitutionRegisterEmpty: ") + e.text());
+        return false;
+    }
+}
+
+} // namespace vc::service

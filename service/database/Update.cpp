@@ -1,0 +1,332 @@
+#include "service/database/Update.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Script.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/AppVersion.h"
+#include "core/log/Log.h"
+#include "core/settings/ProgramTuning.h"
+#include "service/database/GBak.h"
+#include "service/database/RestorePoint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vc::service {
+
+namespace {
+
+const char* const kMarker = "000";
+
+bool isMarker(const QString& version, int part)
+{
+    return GetVersionPartText(version, part) == QLatin1String(kMarker);
+}
+
+} // namespace
+
+TUpdate::TUpdate(db::Database& database, bool isShowDialogMsg)
+    : UpdateFileDirectory(dataFolder(QStringLiteral("update"))),
+      AppVersion(AppVersionText().isEmpty() ? BuiltAppVersionText() : AppVersionText()),
+      m_db(database),
+      m_showDialogs(isShowDialogMsg),
+      m_gbak(std::make_unique<TGBak>(database))
+{
+}
+
+TUpdate::~TUpdate() = default;
+
+QString TUpdate::ErrorText(int code)
+{
+    switch (code) {
+    case upOk:
+        return QCoreApplication::translate(
+            "vc::service::TUpdate",
+            "Оновлення бази виконано!\r\nДля остаточного завершення процесу оновлення та перевірки бази даних\r\n"
+            "необхідно, перед початком роботи, виконати повну перевірку штатного\r\nрозпису та реєстру кадрів, і "
+            "виправити виявленні помилки.");
+    case upNotSysdba: return QCoreApplication::translate("vc::service::TUpdate", "Для оновлення бази потрібно зайти під користувачем SYSDBA.");
+    case upBackup: return QCoreApplication::translate("vc::service::TUpdate", "Помилка під час резервування бази.");
+    case upNoFile: return QCoreApplication::translate("vc::service::TUpdate", "Відсутній файл поновлення.");
+    case upHalfDone: return QCoreApplication::translate("vc::service::TUpdate", "Під час попереднього оновлення бази виникли помилки!");
+    case upMaintenance: return QCoreApplication::translate("vc::service::TUpdate", "Помилка при корегуванні бази!");
+    case upScript: return QCoreApplication::translate("vc::service::TUpdate", "Помилка під час виконання команд з оновлення.");
+    case upNoVersion: return QCoreApplication::translate("vc::service::TUpdate", "Відсутній номер версії бази.");
+    default: return {};
+    }
+}
+
+QString TUpdate::GetError() const
+{
+    if (ErrorCode == upVersion)
+        return QCoreApplication::translate("vc::service::TUpdate",
+                                           "Версія бази (%1) не відповідає версії програми (%2), \r\nщо розрахована на "
+                                           "роботу з версією (%3).")
+            .arg(GetVersionPartText(m_dbVersion, 5),
+                 GetVersionPartText(AppVersion, 1) + QLatin1Char('.') + GetVersionPartText(AppVersion, 2) +
+                     QLatin1Char('.') + GetVersionPartText(AppVersion, 3),
+                 GetVersionPartText(AppVersion, 4));
+    return ErrorText(ErrorCode);
+}
+
+bool TUpdate::ShowError(int code)
+{
+    if (code != -1)
+        ErrorCode = code;
+    WriteLog(QStringLiteral("TUpdate error %1").arg(ErrorCode));
+    if (m_showDialogs)
+        vc::ShowError(GetError() + QStringLiteral("\r\n") +
+                      QCoreApplication::translate("vc::service::TUpdate", "Продовження роботи з програмою неможливо!"));
+    return true;
+}
+
+bool TUpdate::isLocal() const { return !db::Database::isRemote(m_db.params().databaseName); }
+
+void TUpdate::reconnect()
+{
+    if (!m_db.isAttached())
+        m_db.attach();
+}
+
+void TUpdate::suspendAudit(bool on)
+{
+    // the audit procedure skips an attachment whose session says so; others are logged as ever
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) from rdb$database"));
+        q.setParam(QStringLiteral("state"), on ? QVariant(QStringLiteral("1")) : QVariant());
+        q.execute();
+        q.next();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TUpdate.suspendAudit: ") + e.text());
+    }
+}
+
+QString TUpdate::ReadDbVersion()
+{
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
+    q.execute();
+    const QString v = q.next() ? q.value(0).toString().trimmed() : QString();
+    tr.commit();
+    return v;
+}
+
+void TUpdate::WriteDbVersion(const QString& version)
+{
+    db::Transaction tr(m_db);
+    tr.start();
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("update prg_tuning set gdb_ver = :ver"));
+    q.setParam(QStringLiteral("ver"), version);
+    q.execute();
+    tr.commit();
+}
+
+void TUpdate::StampPrgTuning()
+{
+    try {
+        db::Transaction tr(m_db);
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("update or insert into prg_tuning2 (prg_tuning2_id) values (0) matching (prg_tuning2_id)"));
+        q.execute();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TUpdate.StampPrgTuning: ") + e.text());
+    }
+}
+
+bool TUpdate::ValidateUser()
+{
+    const auto& p = m_db.params();
+    const bool allowed = (isLocal() || p.user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0) &&
+                         p.role.compare(QLatin1String("SCHEDULER"), Qt::CaseInsensitive) != 0;
+    if (!allowed)
+        ShowError(upNotSysdba);
+    return allowed;
+}
+
+bool TUpdate::ValidateVersion()
+{
+    for (;;) {
+        m_dbVersion = ReadDbVersion();
+        if (m_dbVersion.isEmpty()) {
+            ShowError(upNoVersion);
+            return false;
+        }
+        if (isMarker(m_dbVersion, 5) || isMarker(m_dbVersion, 6)) {
+            ShowError(upHalfDone);
+            return false;
+        }
+        const int dbBuild = GetVersionNumberPart(m_dbVersion, 5);
+        if (GetVersionNumberPart(AppVersion, 4) >= dbBuild)
+            return true;
+        if (!IncompatibleVersion) {
+            ShowError(upVersion);
+            return false;
+        }
+        if (!IncompatibleVersion(dbBuild))
+            return false;
+        reconnect();
+    }
+}
+
+bool TUpdate::DbBackup()
+{
+    WriteLog(QStringLiteral("TUpdate.DbBackup"));
+    if (!IsNeedArc || !isLocal())
+        return true;
+    m_db.detach();
+    const TRestorePointResult made = GdbToArch(m_db, RestorePointPath());
+    reconnect();
+    m_backupSuccess = made.Ok;
+    if (!made.Ok) {
+        WriteLog(made.Error);
+        ErrorCode = upBackup;
+        return false;
+    }
+    return true;
+}
+
+bool TUpdate::DbRestore()
+{
+    WriteLog(QStringLiteral("TUpdate.DbRestore"));
+    if (!IsNeedArc || !m_backupSuccess)
+        return true;
+    bool ok = false;
+    if (isLocal()) {
+        const TRestorePointResult back = ArchToGdb(m_db, RestorePointPath());
+        if (!back.Ok)
+            WriteLog(back.Error);
+        ok = back.Ok;
+        try {
+            reconnect();
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("TUpdate.DbRestore: ") + e.text());
+            ok = false;
+        }
+    } else {
+        ok = m_gbak->ValidateRestore(MonthBackupFileName(QDate::currentDate()));
+    }
+    WriteLog(ok ? QStringLiteral("Restore database complited successfull!")
+                : QStringLiteral("Restore database complited with errors!"));
+    return ok;
+}
+
+bool TUpdate::ExecuteScript(const QString& fileName)
+{
+    ErrorCode = upOk;
+    const QString path = QDir(UpdateFileDirectory).filePath(fileName);
+    if (!QFileInfo::exists(path)) {
+        ErrorCode = upNoFile;
+        return false;
+    }
+    WriteLog(QStringLiteral("Start update from ") + fileName);
+    if (!DbBackup())
+        return false;
+    if (IsGbakBeforeScript) {
+        // the maintenance archives the database itself only when no restore point is taken here
+        m_gbak->IsNeedArc = !IsNeedArc;
+        const bool ok = m_gbak->Execute();
+        if (!m_db.isAttached())
+            reconnect();
+        if (!ok) {
+            WriteLog(m_gbak->GetError());
+            ErrorCode = upMaintenance;
+            return false;
+        }
+    }
+    suspendAudit(true);
+    const QString before = ReadDbVersion();
+    WriteDbVersion(before + QLatin1Char('.') + QLatin1String(kMarker));
+    try {
+        db::Transaction tr(m_db);
+        db::Script script(m_db, tr);
+        script.loadFile(path);
+        script.setErrorHandler([this](const db::DbError& e, const db::ScriptStatement& s) {
+            ErrorCode = upScript;
+            WriteLog(QStringLiteral("OnSQLScriptExecError: line %1\r\n").arg(s.line) + s.text.left(200) +
+                     QStringLiteral("\r\n") + e.text());
+            return db::Script::OnError::RollbackAndStop;
+        });
+        script.execute();
+    } catch (const db::DbError& e) {
+        if (ErrorCode == upOk)
+            ErrorCode = upScript;
+        WriteLog(QStringLiteral("Update script failed: %1: %2").arg(fileName, e.text()));
+    }
+    suspendAudit(false);
+    WriteLog(QStringLiteral("Complited update from ") + fileName);
+    return ErrorCode == upOk;
+}
+
+bool TUpdate::ExecuteUpdate()
+{
+    if (!ValidateVersion())
+        return false;
+    const int from = GetVersionNumberPart(m_dbVersion, 4);
+    const int to = GetVersionNumberPart(AppVersion, 3);
+    if (from < to) {
+        if (!ValidateUser())
+            return false;
+        for (int n = from + 1; n <= to; ++n) {
+            if (!ExecuteScript(QStringLiteral("update%1.sql").arg(n))) {
+                const int code = ErrorCode;
+                DbRestore();
+                ShowError(code);
+                return false;
+            }
+        }
+    }
+    StampPrgTuning();
+    return ExecuteUpdateAdditional();
+}
+
+bool TUpdate::ExecuteUpdateAdditional()
+{
+    if (!ValidateVersion())
+        return false;
+    const int release = GetVersionNumberPart(m_dbVersion, 4);
+    for (int b = GetVersionNumberPart(m_dbVersion, 5) + 1;; ++b) {
+        const QString name = QStringLiteral("base%1_%2.sql").arg(release).arg(b);
+        if (!QFileInfo::exists(QDir(UpdateFileDirectory).filePath(name)))
+            return true;
+        if (!ValidateUser())
+            return false;
+        if (!ExecuteScript(name)) {
+            const int code = ErrorCode;
+            DbRestore();
+            ShowError(code);
+            return false;
+        }
+    }
+}
+
+bool TUpdate::Execute()
+{
+    StampPrgTuning();
+    // the audit log is trimmed as before; it is suspended for the scripts' attachment only
+    if (IsRegLogEnabled(m_db))
+        ClearRegLog(m_db);
+    return ExecuteUpdate();
+}
+
+bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg)
+{
+    TUpdate update(database, isShowDialogMsg);
+    update.Gbak().PauseBeforeRestoreMs = 0;
+    return update.Execute();
+}
+
+} // namespace vc::service

@@ -1,0 +1,98 @@
+#pragma once
+// The database upgrade at every start, after the log-on: the version stamp PRG_TUNING.GDB_VER is
+// read, and the scripts of the update folder that lead from it to the program's release
+// ("update<N>.sql", release N-1 to N) and then the additional scripts of that release
+// ("base<A>_<B>.sql", B = 1, 2, ... up to the first missing one) run, each in one transaction.
+// Before each script a restore point of a database on this computer is taken and the maintenance
+// cycle runs; while a script runs the stamp carries the in-progress part ".000", which the script
+// replaces with the stamp it produces. A failed script is rolled back and the restore point put
+// back; a stamp left with the in-progress part (the program ended during a script) stops every
+// later start until the database is restored. The audit log is suspended only for the
+// attachment that runs the scripts.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::service {
+
+class TGBak;
+
+class TUpdate {
+public:
+    enum TError {
+        upOk = 0,
+        upNotSysdba = 1,
+        upDictionary = 2,
+        upBackup = 3,
+        upNoFile = 4,
+        upHalfDone = 5,
+        upMaintenance = 6,
+        upScript = 7,
+        upVersion = 8,
+        upNoVersion = 9,
+    };
+
+    TUpdate(db::Database& database, bool isShowDialogMsg);
+    ~TUpdate();
+    TUpdate(const TUpdate&) = delete;
+    TUpdate& operator=(const TUpdate&) = delete;
+
+    // Take a restore point ("gdb_old.7z") before each script.
+    bool IsNeedArc = true;
+    // The folder of the scripts (the program's "update" folder).
+    QString UpdateFileDirectory;
+    // The program's version: part 3 the release the update scripts reach, part 4 the highest
+    // additional script accepted.
+    QString AppVersion;
+    // Run the maintenance cycle before each update script.
+    bool IsGbakBeforeScript = true;
+    // The maintenance object (its pause, its question) for callers and tests to set.
+    TGBak& Gbak() { return *m_gbak; }
+    // The database is newer than the program (its additional script `dbBuild` is unknown here):
+    // the incompatible-version dialog; true when it restored the database (checked again).
+    std::function<bool(int dbBuild)> IncompatibleVersion;
+
+    int ErrorCode = upOk;
+    QString GetError() const;
+    static QString ErrorText(int code);
+    // Sets the code (-1 keeps it) and shows its text and "Продовження роботи з програмою
+    // неможливо!" in an error box when dialogs are on.
+    bool ShowError(int code);
+
+    bool Execute();
+    bool ExecuteUpdate();
+    bool ExecuteUpdateAdditional();
+    bool ExecuteScript(const QString& fileName);
+    bool ValidateUser();
+    bool ValidateVersion();
+    bool DbBackup();
+    bool DbRestore();
+
+    QString ReadDbVersion();
+    void WriteDbVersion(const QString& version);
+    // Ensures the settings rows exist (PRG_TUNING and PRG_TUNING2 row 0).
+    void StampPrgTuning();
+
+private:
+    bool isLocal() const;
+    void reconnect();
+    // The audit log skips this attachment's changes (on) or not (off).
+    void suspendAudit(bool on);
+
+    db::Database& m_db;
+    bool m_showDialogs = false;
+    bool m_backupSuccess = false;
+    QString m_dbVersion;
+    std::unique_ptr<TGBak> m_gbak;
+};
+
+// Runs the upgrade on the program's connection; false ends the program.
+bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg);
+
+} // namespace vc::service

@@ -1,0 +1,359 @@
+// The archive wrapper: packing a folder or one file and reading it back (with and without a
+// password, Cyrillic names), listing and lookup by name in any letter case, volumes, a wrong
+// password or a damaged archive refused before anything is extracted, members that would land
+// outside the target folder refused, RAR archives read, and the error codes of the callers.
+#include "core/tests/support/TestMain.h"
+#include "service/database/Archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::service;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray noise(int size, quint32 seed)
+{
+    QRandomGenerator g(seed);
+    QByteArray b(size, '\0');
+    for (char& c : b)
+        c = char(g.generate() & 0xff);
+    return b;
+}
+
+quint32 crc32Of(const QByteArray& b)
+{
+    quint32 c = 0xffffffffu;
+    for (char ch : b) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A RAR 4 archive of stored (uncompressed) members, as the format's description lays it out:
+// marker, archive header, one file header and its bytes per member, end of archive.
+QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members)
+{
+    auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto le32 = [&](QByteArray& b, quint32 v) {
+        le16(b, quint16(v & 0xffff));
+        le16(b, quint16(v >> 16));
+    };
+    auto block = [&](const QByteArray& body) { // body starts at HEAD_TYPE
+        QByteArray b;
+        le16(b, quint16(crc32Of(body) & 0xffff));
+        return b + body;
+    };
+    QByteArray out = QByteArray::fromHex("526172211a0700");
+    QByteArray main;
+    main.append(char(0x73));
+    le16(main, 0);
+    le16(main, 13);
+    le16(main, 0);
+    le32(main, 0);
+    out += block(main);
+    for (const auto& [name, data] : members) {
+        QByteArray h;
+        h.append(char(0x74));
+        le16(h, 0x8000);
+        le16(h, quint16(32 + name.size()));
+        le32(h, quint32(data.size()));
+        le32(h, quint32(data.size()));
+        h.append(char(3)); // made on Unix
+        le32(h, crc32Of(data));
+        le32(h, 0x5a210000); // 2025-01-01
+        h.append(char(20));
+        h.append(char(0x30)); // stored
+        le16(h, quint16(name.size()));
+        le32(h, 0100644);
+        h += name;
+        out += block(h) + data;
+    }
+    out += QByteArray::fromHex("c43d7b00400700");
+    return out;
+}
+
+} // namespace
+
+class TstArchive : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QTemporaryDir m_out;
+
+    QString out(const QString& name) const { return m_out.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+    }
+
+    void packAndReadBack_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("member");
+        QTest::newRow("no password") << QString() << QStringLiteral("version.xml");
+        QTest::newRow("password") << QStringLiteral("s3cret") << QStringLiteral("REG_KADR_PD.dat");
+        QTest::newRow("Cyrillic password and name")
+            << QStringLiteral("Пароль-Мар'яна") << QStringLiteral("Кам'янець-Подільський.txt");
+    }
+    // A folder's files go in under their bare names; the archive is read back whole and by member,
+    // the member found whatever its letter case, and nothing of the password reaches the output.
+    void packAndReadBack()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, member);
+        const QString archive = out(QStringLiteral("pack-%1.7z").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QByteArray body = noise(20000, 7) + QByteArray(50000, 'a');
+        QStringList tempFolders;
+        {
+            TArchive pack(false);
+            QCOMPARE(pack.ErrorCode, 0);
+            QVERIFY(QFileInfo(pack.TempDirectory).isDir());
+            QVERIFY(QFileInfo(pack.TempDirectorySecondary).isDir());
+            QCOMPARE(pack.FileDirectory, pack.TempDirectory);
+            tempFolders << pack.TempDirectory << pack.TempDirectorySecondary;
+            writeFile(QDir(pack.TempDirectory).filePath(member), body);
+            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("rc.ini")), "[REC_COUNT]\r\n");
+            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("sub/skipped.txt")), "not packed");
+            pack.Password = password;
+            pack.ArchiveName = archive;
+            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError() + pack.ToolOutput));
+            if (!password.isEmpty())
+                QVERIFY(!pack.ToolOutput.contains(password));
+        }
+        for (const QString& f : tempFolders)
+            QVERIFY2(!QFileInfo::exists(f), qPrintable(f)); // the object removes its folders
+        QVERIFY(QFileInfo(archive).size() > 0);
+
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.Password = password;
+        read.FileDirectory = read.TempDirectorySecondary;
+        QVERIFY2(read.ListArchive(), qPrintable(read.GetError() + read.ToolOutput));
+        QStringList listed = read.FileList;
+        listed.sort();
+        QStringList expected{member, QStringLiteral("rc.ini")};
+        expected.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(read.IsFileExists(member.toUpper()));
+        QVERIFY(read.IsFileExists(QStringLiteral("RC.INI")));
+        QVERIFY(!read.IsFileExists(QStringLiteral("missing.dat")));
+        QCOMPARE(read.ErrorCode, int(TArchive::errMemberMissing));
+        QCOMPARE(read.GetError(), QStringLiteral("Некоректний формат архіву, відсутній необхідний файл"));
+        QVERIFY(read.ExtractFile(member.toLower()));
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(member)), body);
+        QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))));
+        QVERIFY(read.ExtractArchive());
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))), QByteArray("[REC_COUNT]\r\n"));
+    }
+
+    void wrongPasswordOrDamageRefusedBeforeExtraction_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("damage");
+        QTest::newRow("wrong password") << QStringLiteral("wrong") << false;
+        QTest::newRow("no password") << QString() << false;
+        QTest::newRow("damaged") << QStringLiteral("right") << true;
+    }
+    void wrongPasswordOrDamageRefusedBeforeExtraction()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, damage);
+        const QString archive = out(QStringLiteral("locked.7z"));
+        {
+            TArchive pack(false);
+            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("VELLUMCARE.GDB")), noise(100000, 3));
+            pack.Password = QStringLiteral("right");
+            pack.ArchiveName = archive;
+            QVERIFY(pack.CreateArchive());
+        }
+        if (damage) {
+            QByteArray bytes = readAll(archive);
+            for (int i = 200; i < 400; ++i)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+            writeFile(archive, bytes);
+        }
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.Password = given;
+        read.FileDirectory = read.TempDirectorySecondary;
+        QVERIFY(!read.ExtractArchive());
+        QCOMPARE(read.ErrorCode, int(TArchive::errArchiveDamaged));
+        QCOMPARE(read.GetError(), QStringLiteral("Архів пошкоджений"));
+        QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files), QStringList());
+        // the test runs once per object: a second operation does not repeat it
+        QVERIFY(read.SetArchiveParams());
+    }
+
+    void kindAndPresence_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<int>("code");
+        QTest::newRow("zip") << QStringLiteral("a.zip") << true << int(TArchive::errUnknownType);
+        QTest::newRow("missing 7z") << QStringLiteral("none.7z") << false << int(TArchive::errArchiveNotFound);
+        QTest::newRow("upper-case 7Z") << QStringLiteral("UP.7Z") << true << 0;
+        QTest::newRow("first volume") << QStringLiteral("vol.7z.001") << true << 0;
+        QTest::newRow("rar") << QStringLiteral("old.RAR") << true << 0;
+    }
+    void kindAndPresence()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, create);
+        QFETCH(int, code);
+        if (create)
+            writeFile(out(name), "x");
+        TArchive a(true);
+        a.ArchiveName = out(name);
+        QCOMPARE(a.SetType(), code == 0);
+        QCOMPARE(a.ErrorCode, code);
+        if (code == TArchive::errUnknownType)
+            QCOMPARE(a.GetError(), QStringLiteral("Невідомий тип архіву"));
+    }
+
+    // Volumes are written beside the archive's name with .001, .002 ...; they are read from the
+    // first one; a longer older set of the same name loses its stale tail.
+    void volumes()
+    {
+        const QString archive = out(QStringLiteral("split.7z"));
+        writeFile(archive + QStringLiteral(".005"), "stale volume of an older backup");
+        writeFile(archive + QStringLiteral(".006"), "stale volume of an older backup");
+        const QByteArray body = noise(300000, 11);
+        {
+            TArchive pack(false);
+            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("VELLUMCARE.GDB")), body);
+            pack.ArchiveName = archive;
+            pack.VolumSize = 100000;
+            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError() + pack.ToolOutput));
+            QCOMPARE(pack.VolumeFiles.size(), 4); // 300 000 incompressible bytes and the headers
+            QCOMPARE(pack.VolumeFiles.first(), archive + QStringLiteral(".001"));
+            for (const QString& v : pack.VolumeFiles)
+                QVERIFY(QFileInfo(v).size() <= 100000);
+        }
+        QVERIFY(!QFileInfo::exists(archive));
+        TArchive read(true);
+        read.ArchiveName = archive + QStringLiteral(".001");
+        read.FileDirectory = read.TempDirectorySecondary;
+        QVERIFY2(read.ExtractArchive(), qPrintable(read.GetError() + read.ToolOutput));
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), body);
+        QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".005")));
+        QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".006")));
+    }
+
+    // One file is packed under its own name; an archive named inside the second temporary folder
+    // is left where it was made.
+    void oneFileInPlace()
+    {
+        const QString file = out(QStringLiteral("Довідник.dat"));
+        writeFile(file, "рядок");
+        TArchive pack(false);
+        pack.FileDirectory = file;
+        pack.ArchiveName = QDir(pack.TempDirectorySecondary).filePath(QStringLiteral("one.7z"));
+        QVERIFY(pack.CreateArchive());
+        TArchive read(true);
+        read.ArchiveName = pack.ArchiveName;
+        QVERIFY(read.ListArchive());
+        QCOMPARE(read.FileList, QStringList{QStringLiteral("Довідник.dat")});
+    }
+
+    // A failed pack keeps an older archive of the same name as it was.
+    void failedPackKeepsTheOlderArchive()
+    {
+        const QString archive = out(QStringLiteral("older.7z"));
+        writeFile(archive, "older archive");
+        TArchive pack(false);
+        pack.FileDirectory = out(QStringLiteral("no-such-file.gdb"));
+        pack.ArchiveName = archive;
+        QVERIFY(!pack.CreateArchive());
+        QCOMPARE(pack.ErrorCode, int(TArchive::errCreate));
+        QCOMPARE(pack.GetError(), QStringLiteral("Помилка під час створення архіву"));
+        QCOMPARE(readAll(archive), QByteArray("older archive"));
+    }
+
+    // RAR archives are read: listed, tested, extracted whole or by member.
+    void rarRead()
+    {
+        const QString archive = out(QStringLiteral("gdb_old.rar"));
+        writeFile(archive, storedRar({{"VELLUMCARE.GDB", "database bytes"}, {"notes.txt", "n"}}));
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.FileDirectory = read.TempDirectorySecondary;
+        QVERIFY2(read.ListArchive(), qPrintable(read.GetError()));
+        QCOMPARE(read.FileList, (QStringList{QStringLiteral("VELLUMCARE.GDB"), QStringLiteral("notes.txt")}));
+        QCOMPARE(read.GetFileIndex(QStringLiteral("vellumcare.gdb")), 0);
+        QVERIFY(read.ExtractFile(QStringLiteral("vellumcare.gdb")));
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("VELLUMCARE.GDB"))), QByteArray("database bytes"));
+        QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("notes.txt"))));
+        QVERIFY(read.ExtractArchive());
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("notes.txt"))), QByteArray("n"));
+    }
+
+    // A damaged RAR (a member's header no longer matches its checksum) is refused before
+    // extraction; one whose member would land outside the folder is not extracted at all.
+    void rarDamagedOrEscaping()
+    {
+        QByteArray bytes = storedRar({{"VELLUMCARE.GDB", "database bytes"}});
+        bytes[7 + 13] = char(bytes[7 + 13] ^ 0x01); // the first member header's checksum
+        writeFile(out(QStringLiteral("bad.rar")), bytes);
+        {
+            TArchive read(true);
+            read.ArchiveName = out(QStringLiteral("bad.rar"));
+            QVERIFY(!read.ExtractArchive());
+            QCOMPARE(read.ErrorCode, int(TArchive::errArchiveDamaged));
+        }
+        writeFile(out(QStringLiteral("escape.rar")), storedRar({{"../escaped.txt", "x"}, {"ok.txt", "y"}}));
+        TArchive read(true);
+        read.ArchiveName = out(QStringLiteral("escape.rar"));
+        read.FileDirectory = QDir(read.TempDirectorySecondary).filePath(QStringLiteral("inner"));
+        QVERIFY(!read.ExtractArchive());
+        QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
+        QVERIFY(!QFileInfo::exists(QDir(read.TempDirectorySecondary).filePath(QStringLiteral("escaped.txt"))));
+        QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("ok.txt"))));
+    }
+
+    void memberNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("bare") << QStringLiteral("REG_KADR.dat") << true;
+        QTest::newRow("sub-folder") << QStringLiteral("a/b.dat") << true;
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+        QTest::newRow("parent") << QStringLiteral("a/../../b") << false;
+        QTest::newRow("Windows parent") << QStringLiteral("..\\b") << false;
+        QTest::newRow("drive") << QStringLiteral("C:\\x") << false;
+        QTest::newRow("dots in a name") << QStringLiteral("a..b.dat") << true;
+    }
+    void memberNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(TArchive::IsSafeMemberName(name), safe);
+    }
+};
+
+VC_TEST_GUILESS_MAIN(TstArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,231 @@
+// Maintenance through the Firebird services on a demo database: the whole cycle round-trips the
+// content (table fingerprints), stamps the date, leaves the month's backup and the restore point
+// and nothing half-made; a full disk during the backup and during the restore, and a damaged
+// backup, leave the live database as it was and say so; on the private server the same cycle
+// runs for the administrator, is refused for another user, and the single steps (shutdown,
+// online, attached users) work.
+#include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
+#include "core/db/Services.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/tests/support/FileSizeLimit.h"
+#include "core/tests/support/FirebirdServer.h"
+#include "core/tests/support/TestDatabase.h"
+#include "service/database/Archive.h"
+#include "service/database/GBak.h"
+#include "service/database/RestorePoint.h"
+#include "service/tests/Fingerprints.h"
+#include "service/tests/SmallDemo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::service;
+
+class TstGBak : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QString m_demo; // a demo database made once, copied for each case
+    QStringList m_shown;
+
+    QString freshCopy(const QString& name)
+    {
+        const QString path = m_home.filePath(name);
+        return test::CopyDatabase(m_demo, path) ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        SetMessageHandler([this](const MessageRequest& r) {
+            m_shown << r.text;
+            return int(mrNo);
+        });
+        m_demo = m_home.filePath(QStringLiteral("demo-template.fdb"));
+        QVERIFY(test::MakeSmallDemo(m_demo));
+    }
+
+    void init() { m_shown.clear(); }
+
+    void monthBackupFile_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("May") << QDate(2025, 5, 31) << QStringLiteral("vellumcare5.gbk");
+        QTest::newRow("December") << QDate(2024, 12, 1) << QStringLiteral("vellumcare12.gbk");
+        QTest::newRow("January a year on") << QDate(2026, 1, 9) << QStringLiteral("vellumcare1.gbk");
+    }
+    void monthBackupFile()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, name);
+        QCOMPARE(MonthBackupFileName(date), name);
+    }
+
+    // The whole cycle on a local file not named VELLUMCARE.GDB: the content comes back equal,
+    // the date is stamped, the month's backup lies beside the database, the restore point
+    // holds the database, and no restore file is left over.
+    void cycleRoundTripsTheDatabase()
+    {
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+        const QString path = freshCopy(QStringLiteral("clinic.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = null"));
+        const auto before = test::TableFingerprints(d);
+        QVERIFY(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt() > 0);
+        TGBak gbak(d);
+        gbak.IsNeedArc = true;
+        gbak.PauseBeforeRestoreMs = 10;
+        QVERIFY(gbak.IsNeedGBak(7));
+        QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
+        QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));
+        QVERIFY(d.isAttached());
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select cast(gbak_last as date) from prg_tuning2")).toDate(),
+                 QDate::currentDate());
+        auto after = test::TableFingerprints(d);
+        after.remove(QStringLiteral("PRG_TUNING2")); // the stamp above
+        auto expected = before;
+        expected.remove(QStringLiteral("PRG_TUNING2"));
+        QCOMPARE(test::DifferingTables(after, expected), QStringList());
+        QCOMPARE(after.count(), expected.count());
+        QVERIFY(!gbak.IsNeedGBak(7));
+        QVERIFY(QFileInfo(m_home.filePath(MonthBackupFileName(QDate::currentDate()))).size() > 0);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak")));
+        QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("gbak.log"))).size() > 0);
+        TArchive point(true);
+        point.ArchiveName = RestorePointPath();
+        QVERIFY(point.IsFileExists(QStringLiteral("VELLUMCARE.GDB")));
+        d.detach();
+    }
+
+    void fullDiskKeepsTheDatabase_data()
+    {
+        QTest::addColumn<bool>("duringRestore");
+        QTest::newRow("during the backup") << false;
+        QTest::newRow("during the restore") << true;
+    }
+    // A disk that fills up while the backup or the restore is written: the step fails, the live
+    // database keeps its content and the user is told so.
+    void fullDiskKeepsTheDatabase()
+    {
+        QFETCH(bool, duringRestore);
+        const QString path = freshCopy(QStringLiteral("full.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const auto before = test::TableFingerprints(d);
+        const QString gbk = QStringLiteral("full-disk.gbk");
+        TGBak gbak(d);
+        gbak.PauseBeforeRestoreMs = 0;
+        QVERIFY2(gbak.ValidateBackup(gbk), qPrintable(gbak.GetError()));
+        const qint64 backupSize = QFileInfo(gbak.BackupPath(gbk)).size();
+        QVERIFY(backupSize > 0 && backupSize < QFileInfo(path).size());
+        bool ok = true;
+        {
+            // the disk holds half a backup more (the engine's own working files are made already)
+            test::FileSizeLimit limit(rlim_t(backupSize / 2));
+            QVERIFY(limit.ok());
+            ok = duringRestore ? gbak.ValidateRestore(gbk) : gbak.Backup(QStringLiteral("second.gbk"));
+        }
+        QVERIFY(!ok);
+        QCOMPARE(gbak.ErrorCode, duringRestore ? int(TGBak::gbTrialRestore) : int(TGBak::gbBackup));
+        QVERIFY2(gbak.GetError().endsWith(QStringLiteral("База даних залишилась без змін.")), qPrintable(gbak.GetError()));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak")));
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
+        d.detach();
+        db::Services svc(db::Services::forConnection(d.params()));
+        QCOMPARE(svc.validate(path), QStringList());
+    }
+
+    // A damaged backup file is refused by the trial restore; the live database stays.
+    void damagedBackupKeepsTheDatabase()
+    {
+        const QString path = freshCopy(QStringLiteral("damaged.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const auto before = test::TableFingerprints(d);
+        TGBak gbak(d);
+        const QString gbk = QStringLiteral("damaged.gbk");
+        QVERIFY(gbak.ValidateBackup(gbk));
+        {
+            QFile f(gbak.BackupPath(gbk));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            for (qsizetype i = bytes.size() / 3; i < bytes.size(); i += 97)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+            bytes.truncate(bytes.size() * 2 / 3);
+            f.resize(0);
+            f.seek(0);
+            f.write(bytes);
+        }
+        QVERIFY(!gbak.ValidateRestore(gbk));
+        QCOMPARE(gbak.ErrorCode, int(TGBak::gbTrialRestore));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak")));
+        QVERIFY(d.isAttached());
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
+    }
+
+    // On the private server, with the administrator's own credentials: the cycle round-trips the
+    // database; another user is refused before anything is touched; the database is shut down
+    // for others and brought back online; the users attached are named.
+    void onTheServer()
+    {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        const QString file = server.dataPath(QStringLiteral("served.fdb"));
+        QVERIFY(test::CopyDatabase(m_demo, file));
+        db::Database d(server.connectParams(file));
+        d.attach();
+        const auto before = test::TableFingerprints(d);
+        {
+            // someone else at work: the shutdown waits for nobody here, but names them
+            db::Database other(server.connectParams(file));
+            other.attach();
+            TGBak gbak(d);
+            QVERIFY(gbak.IsOnline());
+            QVERIFY(gbak.GetUserList().contains(QStringLiteral("SYSDBA")));
+        }
+        TGBak gbak(d);
+        gbak.PauseBeforeRestoreMs = 0;
+        QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
+        QVERIFY(d.isAttached());
+        QVERIFY(gbak.IsOnline());
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList{QStringLiteral("PRG_TUNING2")});
+        QVERIFY(QFileInfo::exists(server.dataPath(MonthBackupFileName(QDate::currentDate()))));
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".bak")));
+
+        // the single steps
+        d.detach();
+        QVERIFY(gbak.DbShutdown());
+        QVERIFY(!gbak.IsOnline());
+        QVERIFY(gbak.DbOnline());
+        QVERIFY(gbak.IsOnline());
+
+        // a user other than the administrator on a server: refused, nothing touched
+        db::Services admin(server.serviceParams());
+        db::ServiceUser clerk;
+        clerk.name = QStringLiteral("CLERK");
+        admin.addUser(clerk, QStringLiteral("Мар'яна-1"));
+        db::ConnectParams cp = server.connectParams(file);
+        cp.user = QStringLiteral("CLERK");
+        cp.password = QStringLiteral("Мар'яна-1");
+        db::Database clerkDb(cp);
+        clerkDb.attach();
+        TGBak refused(clerkDb);
+        QVERIFY(!refused.Execute());
+        QCOMPARE(refused.ErrorCode, int(TGBak::gbSysdbaOnly));
+        QVERIFY(refused.GetError().startsWith(QStringLiteral("Корегування дозволено лише користувачу SYSDBA")));
+        QVERIFY(refused.IsOnline());
+    }
+};
+
+VC_TEST_GUILESS_MAIN(TstGBak)
+#include "tst_gbak.moc"

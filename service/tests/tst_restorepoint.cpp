@@ -1,0 +1,228 @@
+// The database's restore points: a database whose file is not named VELLUMCARE.GDB is packed
+// under the one member name and put back at its real path; every failure (a damaged archive, no
+// member, no archive, a full disk while packing) keeps the database and the older restore point
+// byte for byte and says so; a database on another computer is left alone. Also on the private
+// server, for a database the server serves from this computer.
+#include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
+#include "core/tests/support/FileSizeLimit.h"
+#include "core/tests/support/FirebirdServer.h"
+#include "core/tests/support/TestDatabase.h"
+#include "service/database/Archive.h"
+#include "service/database/RestorePoint.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::service;
+
+namespace {
+
+QByteArray pointBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray digest(const QString& path) { return QCryptographicHash::hash(pointBytes(path), QCryptographicHash::Sha256); }
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList names(db::Database& d)
+{
+    QStringList out;
+    for (const QVariantList& row : test::SelectRows(d, QStringLiteral("select name from t order by id")))
+        out << row.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TstRestorePoint : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QTemporaryDir m_dir;
+
+    // A database "clinic.fdb" holding the rows of `rows`, detached.
+    QString makeDatabase(const QString& fileName, const QStringList& rows)
+    {
+        const QString path = m_dir.filePath(fileName);
+        QFile::remove(path);
+        db::Database d(test::embeddedParams(path));
+        d.create();
+        db::Transaction tr(d);
+        d.executeImmediate(tr, QStringLiteral("create table t (id integer, name varchar(60))"));
+        tr.commit();
+        int id = 0;
+        for (const QString& r : rows)
+            test::ExecuteCommitted(d, QStringLiteral("insert into t values (:id, :name)"), {{"id", ++id}, {"name", r}});
+        d.detach();
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+    }
+
+    void init() { QFile::remove(RestorePointPath()); }
+
+    // Made and put back for a file named otherwise: the member is VELLUMCARE.GDB, and what was
+    // written after the restore point is gone.
+    void madeAndPutBackUnderAnotherName()
+    {
+        const QString path = makeDatabase(QStringLiteral("clinic.fdb"), {QStringLiteral("Мар'яна"), QStringLiteral("Кам'янець-Подільський")});
+        db::Database d(test::embeddedParams(path));
+        const TRestorePointResult made = GdbToArch(d, RestorePointPath());
+        QVERIFY2(made.Ok, qPrintable(made.Error));
+        QCOMPARE(RestorePointPath(), m_home.filePath(QStringLiteral("gdb_old.7z")));
+        {
+            TArchive list(true);
+            list.ArchiveName = RestorePointPath();
+            QVERIFY(list.ListArchive());
+            QCOMPARE(list.FileList, QStringList{QStringLiteral("VELLUMCARE.GDB")});
+        }
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("insert into t values (3, 'after the restore point')"));
+        QCOMPARE(names(d).size(), 3);
+        const TRestorePointResult back = ArchToGdb(d, RestorePointPath());
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        QVERIFY(!d.isAttached());
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("VELLUMCARE.GDB"))));
+        d.attach();
+        QCOMPARE(names(d), (QStringList{QStringLiteral("Мар'яна"), QStringLiteral("Кам'янець-Подільський")}));
+        d.detach();
+        // nothing of the unpacking stays beside the database
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("restore")),
+                 QStringList());
+    }
+
+    // An archive whose member is spelled in lower case is put back too.
+    void memberInAnyLetterCase()
+    {
+        const QString path = makeDatabase(QStringLiteral("lower.fdb"), {QStringLiteral("один")});
+        const QString archive = m_dir.filePath(QStringLiteral("lower.7z"));
+        {
+            TArchive pack(false);
+            QVERIFY(QFile::copy(path, QDir(pack.TempDirectory).filePath(QStringLiteral("vellumcare.gdb"))));
+            pack.ArchiveName = archive;
+            QVERIFY(pack.CreateArchive());
+        }
+        makeDatabase(QStringLiteral("lower.fdb"), {QStringLiteral("два"), QStringLiteral("три")});
+        const TRestorePointResult back = ArchToGdb(archive, path);
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        QCOMPARE(names(d), QStringList{QStringLiteral("один")});
+    }
+
+    void failedRestoreKeepsTheDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("damaged") << QStringLiteral("damaged") << QStringLiteral("Архів пошкоджений");
+        QTest::newRow("no member") << QStringLiteral("no member")
+                                   << QStringLiteral("В даному архіві відсутній файл VELLUMCARE.GDB, відновлення бази даних неможливе.");
+        QTest::newRow("no archive") << QStringLiteral("no archive") << QStringLiteral("Архів не знайдений");
+        QTest::newRow("not an archive") << QStringLiteral("not an archive") << QStringLiteral("Архів пошкоджений");
+    }
+    void failedRestoreKeepsTheDatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString path = makeDatabase(QStringLiteral("live.fdb"), {QStringLiteral("живий")});
+        const QByteArray before = digest(path);
+        const QString archive = m_dir.filePath(QStringLiteral("broken.7z"));
+        QFile::remove(archive);
+        if (kind == QLatin1String("damaged")) {
+            QVERIFY(GdbToArch(path, archive).Ok);
+            QByteArray bytes = pointBytes(archive);
+            for (int i = 100; i < bytes.size() - 100; i += 7)
+                bytes[i] = char(bytes[i] ^ 0x33);
+            putBytes(archive, bytes);
+        } else if (kind == QLatin1String("no member")) {
+            TArchive pack(false);
+            putBytes(QDir(pack.TempDirectory).filePath(QStringLiteral("other.gdb")), "other");
+            pack.ArchiveName = archive;
+            QVERIFY(pack.CreateArchive());
+        } else if (kind == QLatin1String("not an archive")) {
+            putBytes(archive, "this is no archive at all");
+        }
+        const TRestorePointResult back = ArchToGdb(archive, path);
+        QVERIFY(!back.Ok);
+        QVERIFY2(back.Error.contains(told), qPrintable(back.Error));
+        QVERIFY2(back.Error.contains(QStringLiteral("База даних залишилась без змін.")), qPrintable(back.Error));
+        QCOMPARE(digest(path), before);
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        QCOMPARE(names(d), QStringList{QStringLiteral("живий")});
+    }
+
+    // A pack that breaks off (a full disk) keeps the older restore point and says so.
+    void failedPackKeepsTheOlderRestorePoint()
+    {
+        const QString path = makeDatabase(QStringLiteral("big.fdb"), {QStringLiteral("рядок")});
+        putBytes(RestorePointPath(), "the older restore point");
+        TRestorePointResult made;
+        {
+            test::FileSizeLimit limit(2048);
+            QVERIFY(limit.ok());
+            made = GdbToArch(path, RestorePointPath());
+        }
+        QVERIFY(!made.Ok);
+        QVERIFY2(made.Error.startsWith(QStringLiteral("Резервування бази даних не виконано!")), qPrintable(made.Error));
+        QVERIFY2(made.Error.contains(QStringLiteral("Попередня точка відновлення (якщо була) залишилась без змін.")),
+                 qPrintable(made.Error));
+        QCOMPARE(pointBytes(RestorePointPath()), QByteArray("the older restore point"));
+    }
+
+    // A database on another computer has no file here: nothing is packed or replaced.
+    void databaseOnAnotherComputer()
+    {
+        QCOMPARE(LocalDatabaseFile(QStringLiteral("/data/x.fdb")), QStringLiteral("/data/x.fdb"));
+        QCOMPARE(LocalDatabaseFile(QStringLiteral("localhost/3051:/data/x.fdb")), QStringLiteral("/data/x.fdb"));
+        QCOMPARE(LocalDatabaseFile(QStringLiteral("server7:/data/x.fdb")), QString());
+        db::Database d(test::embeddedParams(QStringLiteral("server7:/data/x.fdb")));
+        const TRestorePointResult made = GdbToArch(d, RestorePointPath());
+        QVERIFY(!made.Ok);
+        QVERIFY(made.Error.contains(QStringLiteral("на іншому комп'ютері")));
+        QVERIFY(!QFileInfo::exists(RestorePointPath()));
+        QVERIFY(!ArchToGdb(d, RestorePointPath()).Ok);
+    }
+
+    // On the private server: the database it serves from this computer is packed and put back
+    // once the program has detached (the server lets the file go with the last attachment).
+    void onTheServer()
+    {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        const QString file = server.dataPath(QStringLiteral("served.fdb"));
+        QVERIFY(QFile::copy(makeDatabase(QStringLiteral("to-serve.fdb"), {QStringLiteral("з сервера")}), file));
+        db::Database d(server.connectParams(file));
+        QVERIFY(GdbToArch(d, RestorePointPath()).Ok);
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("delete from t"));
+        QCOMPARE(names(d), QStringList());
+        const TRestorePointResult back = ArchToGdb(d, RestorePointPath());
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        d.attach();
+        QCOMPARE(names(d), QStringList{QStringLiteral("з сервера")});
+    }
+};
+
+VC_TEST_GUILESS_MAIN(TstRestorePoint)
+#include "tst_restorepoint.moc"

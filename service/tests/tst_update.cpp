@@ -1,0 +1,271 @@
+// The upgrade at start on a copy of a demo database of the previous release (197): the upgrade to
+// 198 is applied, stamped, a restore point is made and the audit log is suspended for the
+// upgrading attachment only; the same upgrade broken at its middle statement leaves every table
+// as it was, and the next start says so in Ukrainian (with a restore point the database is back
+// at 197 and the failure is told again; without one the stamp keeps the in-progress part and
+// every start refuses); stamps that are missing, half-done or too new are refused.
+#include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/tests/support/TestDatabase.h"
+#include "service/database/Archive.h"
+#include "service/database/GBak.h"
+#include "service/database/RestorePoint.h"
+#include "service/database/Update.h"
+#include "service/tests/Fingerprints.h"
+#include "service/tests/SmallDemo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+using namespace vc::service;
+
+namespace {
+
+// The audit procedure of release 197: it knows nothing of a suspension per attachment.
+const char* const kRelease197AuditProcedure = R"(CREATE OR ALTER PROCEDURE PR_REG_LOG_WRITE (
+    TABLE_NAME VARCHAR(32), OPERATION SMALLINT, DIC_OBLAST_ID INTEGER, GRUPPA INTEGER, TERRITORIY INTEGER,
+    NOM_USTAN INTEGER, REG_KADR_PD_ID INTEGER, REG_ID INTEGER, NAME VARCHAR(1000))
+AS
+DECLARE VARIABLE STATE SMALLINT;
+BEGIN
+  STATE = NULL;
+  SELECT FIRST 1 IS_REG_LOG FROM PRG_TUNING2 INTO :STATE;
+  IF (STATE IS DISTINCT FROM 1) THEN
+    EXIT;
+  INSERT INTO REG_LOG (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, TABLE_NAME, OPERATION,
+                       REG_KADR_PD_ID, REG_ID, NAME, USER_NAME, DATE_TIME)
+  VALUES (:DIC_OBLAST_ID, :GRUPPA, :TERRITORIY, :NOM_USTAN, :TABLE_NAME, :OPERATION,
+          :REG_KADR_PD_ID, :REG_ID, :NAME, CURRENT_USER, CURRENT_TIMESTAMP);
+END)";
+
+void execDdl(db::Database& d, const QString& sql)
+{
+    db::Transaction tr(d);
+    d.executeImmediate(tr, sql);
+    tr.commit();
+}
+
+int indexCount(db::Database& d)
+{
+    return test::SelectValue(d, QStringLiteral("select count(*) from rdb$indices where rdb$index_name = 'IDX_REG_LOG_DATE_TIME'")).toInt();
+}
+
+QString stamp(db::Database& d) { return test::SelectValue(d, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed(); }
+
+} // namespace
+
+class TstUpdate : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    QString m_previous; // the demo database as release 197 left it
+    QStringList m_errors;
+
+    QString freshCopy(const QString& name)
+    {
+        const QString path = m_home.filePath(name);
+        return test::CopyDatabase(m_previous, path) ? path : QString();
+    }
+
+    // The program's update folder with the middle statement of update198.sql broken.
+    QString brokenUpdateFolder(QTemporaryDir& dir)
+    {
+        QFile f(QDir(dataFolder(QStringLiteral("update"))).filePath(QStringLiteral("update198.sql")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QString text = QString::fromUtf8(f.readAll());
+        const QString middle = QStringLiteral("CREATE DESCENDING INDEX IDX_REG_LOG_DATE_TIME ON REG_LOG (DATE_TIME)#");
+        if (!text.contains(middle))
+            return {};
+        text.replace(middle, QStringLiteral("CREATE DESCENDING INDEX IDX_REG_LOG_DATE_TIME ON REG_LOG (NO_SUCH_COLUMN)#"));
+        QFile out(dir.filePath(QStringLiteral("update198.sql")));
+        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+            return {};
+        return dir.path();
+    }
+
+    std::unique_ptr<TUpdate> driver(db::Database& d, bool dialogs = true)
+    {
+        auto u = std::make_unique<TUpdate>(d, dialogs);
+        u->AppVersion = QStringLiteral("1.0.198.0");
+        u->Gbak().PauseBeforeRestoreMs = 0;
+        return u;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+        SetMessageHandler([this](const MessageRequest& r) {
+            m_errors << r.text;
+            return int(mrOk);
+        });
+        // the demo of the current release, taken back to what release 197 made
+        m_previous = m_home.filePath(QStringLiteral("release197.fdb"));
+        QVERIFY(test::MakeSmallDemo(m_previous));
+        db::Database d(test::embeddedParams(m_previous));
+        d.attach();
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.0"));
+        execDdl(d, QStringLiteral("drop index IDX_REG_LOG_DATE_TIME"));
+        execDdl(d, QString::fromLatin1(kRelease197AuditProcedure));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0'"));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+    }
+
+    void init()
+    {
+        m_errors.clear();
+        QFile::remove(RestorePointPath());
+    }
+
+    // Applied, stamped, restore point made (holding the database before the step); the audit is
+    // suspended for the upgrading attachment only, and stays on for the database.
+    void upgradeApplied()
+    {
+        const QString path = freshCopy(QStringLiteral("upgrade.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        auto u = driver(d);
+        QVERIFY2(u->Execute(), qPrintable(u->GetError() + m_errors.join(QLatin1Char('\n'))));
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.0"));
+        QCOMPARE(indexCount(d), 1);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select is_reg_log from prg_tuning2")).toInt(), 1);
+        // the maintenance ran before the script
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select cast(gbak_last as date) from prg_tuning2")).toDate(),
+                 QDate::currentDate());
+        // the restore point holds the database of release 197
+        const QString unpacked = m_home.filePath(QStringLiteral("point.fdb"));
+        QVERIFY(ArchToGdb(RestorePointPath(), unpacked).Ok);
+        {
+            db::Database point(test::embeddedParams(unpacked));
+            point.attach();
+            QCOMPARE(stamp(point), QStringLiteral("1.0.0.197.0"));
+            QCOMPARE(indexCount(point), 0);
+        }
+        // a suspension is this attachment's alone
+        const QString write = QStringLiteral("execute procedure pr_reg_log_write('REG_KADR_PD', 1, 1, 1, 1, 1, 5, 5, :name)");
+        const int before = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
+        test::SelectValue(d, QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', '1') from rdb$database"));
+        test::ExecuteCommitted(d, write, {{"name", QStringLiteral("Мар'яна")}});
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), before);
+        d.detach();
+        db::Database other(test::embeddedParams(path));
+        other.attach();
+        test::ExecuteCommitted(other, write, {{"name", QStringLiteral("Кам'янець-Подільський")}});
+        QCOMPARE(test::SelectValue(other, QStringLiteral("select count(*) from reg_log")).toInt(), before + 1);
+        // the next start has nothing to do
+        QFile::remove(RestorePointPath());
+        auto again = driver(other);
+        QVERIFY(again->Execute());
+        QVERIFY(!QFileInfo::exists(RestorePointPath()));
+    }
+
+    void brokenAtTheMiddleStatement_data()
+    {
+        QTest::addColumn<bool>("restorePoint");
+        QTest::newRow("restore point put back") << true;
+        QTest::newRow("no restore point") << false;
+    }
+    // The middle statement fails: the script's transaction is rolled back, every table keeps its
+    // content (the restore point is put back, or there was none to take), the user is told, and
+    // the next start says so again.
+    void brokenAtTheMiddleStatement()
+    {
+        QFETCH(bool, restorePoint);
+        QTemporaryDir folder;
+        const QString updates = brokenUpdateFolder(folder);
+        QVERIFY(!updates.isEmpty());
+        const QString path = freshCopy(QStringLiteral("broken.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const auto before = test::TableFingerprints(d);
+        {
+            auto u = driver(d);
+            u->UpdateFileDirectory = updates;
+            u->IsNeedArc = restorePoint;
+            u->IsGbakBeforeScript = restorePoint; // without a restore point nothing else touches the file
+            QVERIFY(!u->Execute());
+            QCOMPARE(u->ErrorCode, int(TUpdate::upScript));
+        }
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Помилка під час виконання команд з оновлення.\r\n"
+                                                      "Продовження роботи з програмою неможливо!")});
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(indexCount(d), 0);
+        auto after = test::TableFingerprints(d);
+        if (restorePoint) {
+            QCOMPARE(test::DifferingTables(after, before), QStringList());
+            QCOMPARE(stamp(d), QStringLiteral("1.0.0.197.0"));
+        } else {
+            // only the stamp differs: it carries the in-progress part
+            QCOMPARE(test::DifferingTables(after, before), QStringList{QStringLiteral("PRG_TUNING")});
+            QCOMPARE(stamp(d), QStringLiteral("1.0.0.197.0.000"));
+        }
+
+        // the next start
+        m_errors.clear();
+        auto next = driver(d);
+        next->UpdateFileDirectory = updates;
+        next->IsGbakBeforeScript = false;
+        next->IsNeedArc = false;
+        QVERIFY(!next->Execute());
+        if (restorePoint) {
+            QCOMPARE(next->ErrorCode, int(TUpdate::upScript));
+        } else {
+            QCOMPARE(next->ErrorCode, int(TUpdate::upHalfDone));
+            QCOMPARE(m_errors, QStringList{QStringLiteral("Під час попереднього оновлення бази виникли помилки!\r\n"
+                                                          "Продовження роботи з програмою неможливо!")});
+        }
+    }
+
+    void stampsRefused_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no stamp") << QString() << QString() << int(TUpdate::upNoVersion);
+        QTest::newRow("half-done release") << QStringLiteral("1.0.0.197.000") << QString() << int(TUpdate::upHalfDone);
+        QTest::newRow("half-done additional") << QStringLiteral("1.0.0.198.2.000") << QString() << int(TUpdate::upHalfDone);
+        QTest::newRow("newer than the program") << QStringLiteral("1.0.0.198.3") << QString() << int(TUpdate::upVersion);
+        QTest::newRow("scheduler with a script due") << QStringLiteral("1.0.0.197.0") << QStringLiteral("SCHEDULER")
+                                                     << int(TUpdate::upNotSysdba);
+    }
+    void stampsRefused()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, role);
+        QFETCH(int, code);
+        const QString path = freshCopy(QStringLiteral("stamp.fdb"));
+        {
+            db::Database d(test::embeddedParams(path));
+            d.attach();
+            test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = :v"),
+                                   {{"v", version.isEmpty() ? QVariant() : QVariant(version)}});
+        }
+        db::ConnectParams p = test::embeddedParams(path);
+        p.role = role;
+        db::Database d(p);
+        d.attach();
+        auto u = driver(d);
+        u->IsGbakBeforeScript = false;
+        QVERIFY(!u->Execute());
+        QCOMPARE(u->ErrorCode, code);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().endsWith(QStringLiteral("Продовження роботи з програмою неможливо!")), qPrintable(m_errors.first()));
+        QVERIFY(!QFileInfo::exists(RestorePointPath()));
+        if (code == TUpdate::upVersion)
+            QVERIFY2(m_errors.first().startsWith(QStringLiteral("Версія бази (3) не відповідає версії програми (1.0.198)")),
+                     qPrintable(m_errors.first()));
+    }
+};
+
+VC_TEST_GUILESS_MAIN(TstUpdate)
+#include "tst_update.moc"

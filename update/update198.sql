@@ -1,0 +1,37 @@
+﻿-- VellumCare database: the upgrade from release 197 to release 198. The statements run in one
+-- transaction: all of them, or none. One statement per terminator; UTF-8 text with a byte-order mark.
+
+/* The audit log can be suspended for one attachment (the upgrade, a clean-up, an import) through
+   its session variable VC_REG_LOG_SUSPENDED, so that the changes other users make meanwhile are
+   still logged. */
+CREATE OR ALTER PROCEDURE PR_REG_LOG_WRITE (
+    TABLE_NAME VARCHAR(32),
+    OPERATION SMALLINT,
+    DIC_OBLAST_ID INTEGER,
+    GRUPPA INTEGER,
+    TERRITORIY INTEGER,
+    NOM_USTAN INTEGER,
+    REG_KADR_PD_ID INTEGER,
+    REG_ID INTEGER,
+    NAME VARCHAR(1000))
+AS
+DECLARE VARIABLE STATE SMALLINT;
+BEGIN
+  /* an attachment that suspended the log for itself (an upgrade, a clean-up, an import) */
+  IF (RDB$GET_CONTEXT('USER_SESSION', 'VC_REG_LOG_SUSPENDED') = '1') THEN
+    EXIT;
+  STATE = NULL;
+  SELECT FIRST 1 IS_REG_LOG FROM PRG_TUNING2 INTO :STATE;
+  IF (STATE IS DISTINCT FROM 1) THEN
+    EXIT;
+  INSERT INTO REG_LOG (DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, TABLE_NAME, OPERATION,
+                       REG_KADR_PD_ID, REG_ID, NAME, USER_NAME, DATE_TIME)
+  VALUES (:DIC_OBLAST_ID, :GRUPPA, :TERRITORIY, :NOM_USTAN, :TABLE_NAME, :OPERATION,
+          :REG_KADR_PD_ID, :REG_ID, :NAME, CURRENT_USER, CURRENT_TIMESTAMP);
+END#
+
+/* The audit viewer filters the log by dates, newest first. */
+CREATE DESCENDING INDEX IDX_REG_LOG_DATE_TIME ON REG_LOG (DATE_TIME)#
+
+/* Release 198, no additional scripts applied. */
+UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.0' WHERE PRG_TUNING_ID = 0#
