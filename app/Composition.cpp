@@ -28,6 +28,8 @@
 #include "vacations/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "office/ui/Register.h"
+#include "core/hooks/ErrorTextTranslator.h"
+#include "shell/errors/ErrorMessages.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"
@@ -285,6 +287,8 @@ TProgram::TProgram(const TProgramOptions& options)
             h.enableMainMenu(true);
     });
     SetApplicationTitleSink([](const QString& title) { QApplication::setApplicationDisplayName(title); });
+    // the engine's texts a window shows in the error box are told in the program's words
+    SetErrorTextTranslator(&TranslateEngineText);
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     CheckComposition();
@@ -293,6 +297,7 @@ TProgram::TProgram(const TProgramOptions& options)
 TProgram::~TProgram()
 {
     TWaitForm::DestroyInstance();
+    SetErrorTextTranslator({});
     if (m_main)
         MainFormClose();
     m_main.reset();
