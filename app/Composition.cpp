@@ -29,6 +29,8 @@
 #include "service/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "office/ui/Register.h"
+#include "core/hooks/ErrorTextTranslator.h"
+#include "shell/errors/ErrorMessages.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"
@@ -298,6 +300,8 @@ TProgram::TProgram(const TProgramOptions& options)
         caption.remove(progress);
         main->setWindowTitle(caption + (m.hasMatch() ? m.captured() : QString()));
     });
+    // the engine's texts a window shows in the error box are told in the program's words
+    SetErrorTextTranslator(&TranslateEngineText);
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     CheckComposition();
@@ -307,6 +311,7 @@ TProgram::~TProgram()
 {
     SetApplicationTitleSink({});
     TWaitForm::DestroyInstance();
+    SetErrorTextTranslator({});
     if (m_main)
         MainFormClose();
     m_main.reset();

@@ -640,6 +640,14 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap
         for (auto it = asStored.cbegin(); it != asStored.cend(); ++it)
             if (edited.contains(it.key().toUpper()))
                 original.insert(it.key().toUpper(), it.value());
+        // a count the editor shows as none (0 or empty) stays as read: 0 is not rewritten as null
+        // nor null as 0, a column the user did not touch (the next save of it would be refused)
+        for (const char* column : {"VIDP_KILK_DNIV", "VIKOR_DNI", "OSTAL_DNI", "KOMP_DNI", "OTZIV_DNI", "SUBDAYS", "MATERIALHELP"}) {
+            const QString c = QString::fromLatin1(column);
+            const auto none = [](const QVariant& v) { return !v.isValid() || v.isNull() || v.toInt() == 0; };
+            if (original.contains(c) && none(original.value(c)) && none(edited.value(c)))
+                edited.insert(c, original.value(c));
+        }
         // the audit columns follow a change, without a condition of their own
         edited.insert(QStringLiteral("P_USER"),
                       q.firstValue(QStringLiteral("select current_user from rdb$database")).value_or(QVariant()));
@@ -693,17 +701,52 @@ QVariantMap ReadStoredVacation(db::Database& db, const TWorkerKey& worker, int i
     return out;
 }
 
-void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id) {
+namespace {
+// What a user deletes: the vacation as chosen (the days a recount writes, the names and post links
+// the verification keeps up to date are left out).
+const char* const kShownColumns[] = {"DIC_VIDPUSTKA_VID_ID", "PERIOD_DATE_FROM", "PERIOD_DATE_TO", "VIDP_DATE_FROM",
+                                     "VIDP_DATE_TO", "VIKOR_DNI", "KOMP_DNI", "OTZIV_DATE_FROM", "OTZIV_DATE_TO",
+                                     "OTZIV_DNI", "NAKAZ_NOM", "NAKAZ_DATA", "MATERIALHELP"};
+} // namespace
+
+QHash<int, QVariantMap> ReadVacationsAsShown(db::Database& db, db::Transaction& tr, const TWorkerKey& worker) {
+    QStringList columns;
+    for (const char* c : kShownColumns)
+        columns << QString::fromLatin1(c);
+    tr.startIfNeeded();
+    db::Query q(db, tr);
+    q.setSql(QStringLiteral("select reg_kadr_vidp_id, ") + columns.join(QStringLiteral(", ")) +
+             QStringLiteral(" from reg_kadr_vidp where") + QLatin1String(kEditWorker));
+    QVariantMap p = editRecordParams(worker, 0);
+    p.remove(QStringLiteral("id"));
+    q.setParams(p);
+    q.execute();
+    QHash<int, QVariantMap> out;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < columns.size(); ++i)
+            row.insert(columns[i], q.value(i + 1));
+        out.insert(q.value(0).toInt(), row);
+    }
+    q.close();
+    return out;
+}
+
+void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id, const QVariantMap& asShown) {
     db::Transaction tr(db);
     tr.start();
     std::set<std::tuple<int, int, QDate, QDate>> groups;
     if (const auto old = storedRecord(db, tr, worker, id); old && !old->year.IsEmpty())
         groups.insert({old->kind, old->postId > 0 ? old->postId : old->keyPostId, old->year.begin, old->year.end});
-    db::Query q(db, tr);
-    q.setSql(QStringLiteral("delete from reg_kadr_vidp where") + QLatin1String(kEditWorker) +
-             QStringLiteral(" and reg_kadr_vidp_id = :id"));
-    q.setParams(editRecordParams(worker, id));
-    q.execute();
+    db::DeleteStoredRow(db, tr,
+                        {QStringLiteral("REG_KADR_VIDP"),
+                         {{QStringLiteral("DIC_OBLAST_ID"), worker.Institution.Region},
+                          {QStringLiteral("GRUPPA"), worker.Institution.Group},
+                          {QStringLiteral("TERRITORIY"), worker.Institution.Territory},
+                          {QStringLiteral("NOM_USTAN"), worker.Institution.Institution},
+                          {QStringLiteral("REG_KADR_PD_ID"), worker.Worker},
+                          {QStringLiteral("REG_KADR_VIDP_ID"), id}}},
+                        asShown);
     recountAfterSave(db, tr, worker, groups);
     tr.commit();
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QHash>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -116,8 +117,13 @@ int SaveVacationRow(db::Database& db, const TVacationRow& row, const QVariantMap
 // The stored columns of a record that the editor writes (upper-case names); empty when there is
 // no such record.
 QVariantMap ReadStoredVacation(db::Database& db, const TWorkerKey& worker, int id);
-// Deletes a record and recounts its working year, in one transaction.
-void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id);
+// The columns of the worker's records that a user's delete is checked against (the vacation as
+// the user chose it, not the days a recount keeps), by record id, read in `tr`.
+QHash<int, QVariantMap> ReadVacationsAsShown(db::Database& db, db::Transaction& tr, const TWorkerKey& worker);
+// Deletes a record and recounts its working year, in one transaction. With `asShown` (its entry of
+// ReadVacationsAsShown when the list showed it), a record another workstation changed meanwhile is
+// refused with a DbError for the user and stays; a record already deleted is told too.
+void DeleteVacationRow(db::Database& db, const TWorkerKey& worker, int id, const QVariantMap& asShown = {});
 
 // Only the last record of a working period may be deleted or recalled: the record of the worker
 // with the highest id among those of the same kind and working period as `r` (with days granted

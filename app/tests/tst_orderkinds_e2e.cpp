@@ -12,9 +12,11 @@
 #include "orders/ui/OrderDictionaries.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "office/engine/OfficeService.h"
 #include "orders/DicOrderItem.h"
+#include "orders/OrderKinds.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/FieldPicker.h"
 #include "orders/ui/OrderKindEditors.h"
@@ -484,6 +486,57 @@ private slots:
         QCOMPARE(row[0][0].toString(), refused ? QStringLiteral("ст. 36") : typed);
         if (!refused)
             QCOMPARE(row[0][1].toString(), QStringLiteral("Зразок для Мар'яни"));
+        apptest::Exec(database(), "delete from dic_tip_dogov" + ofKind, key);
+    }
+
+    // A kind whose action and usage are stored empty, edited in the kind editor (its article
+    // changed) while another workstation's kind editor (the same store on its own attachment)
+    // has it open: the lists left as shown keep their empty values, and the other workstation's
+    // later save of another field goes through.
+    void untouchedListsKeptAsRead() {
+        const int kind = maxKind(1, 1) + 1;
+        const QVariantMap key{{"k", kind}};
+        const QString ofKind = QStringLiteral(" where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = :k");
+        apptest::Exec(database(),
+                      "insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, kzot, red_nov, ratio) "
+                      "values (1, 1, :k, 'Перевести Мар''яну', 'ст. 32', null, null)",
+                      key);
+        db::Database other(database().params());
+        other.attach();
+        orders::TDicOrderKindRow theirs;
+        QVERIFY(orders::kinds::Read(other, 1, 1, kind, theirs));
+        m_program->ClearMessages();
+        bool edited = false;
+        withKinds([&](orders::TDicOrderItemsForm* kinds) {
+            QTableWidget* grid = kinds->Grid();
+            const int at = rowOf(grid, 1, 1, kind);
+            QVERIFY(at >= 0);
+            grid->selectRow(at);
+            QVERIFY(WithModal([&] { QTest::mouseClick(find<QPushButton>(kinds, "EditButton"), Qt::LeftButton); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<orders::TDicOrderItemForm*>(w);
+                QVERIFY(ed);
+                find<QLineEdit>(ed, "KzotEdit")->setText(QStringLiteral("ст. 33"));
+                QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                edited = true;
+            }));
+        });
+        QVERIFY(edited);
+        auto row = apptest::Rows(database(), "select kzot, red_nov, ratio from dic_tip_dogov" + ofKind, key);
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row[0][0].toString(), QStringLiteral("ст. 33"));
+        QVERIFY2(row[0][1].isNull(), qPrintable(row[0][1].toString()));
+        QVERIFY(row[0][2].isNull());
+        orders::TDicOrderKindRow changed = theirs;
+        changed.sample = QStringLiteral("Зразок для Кам'янця");
+        try {
+            QVERIFY(orders::kinds::Store(other, changed, false, &theirs));
+        } catch (const db::DbError& e) {
+            QFAIL(qPrintable(QStringLiteral("the other workstation's save refused: ") + e.text()));
+        }
+        row = apptest::Rows(database(), "select kzot, txt_help from dic_tip_dogov" + ofKind, key);
+        QCOMPARE(row[0][0].toString(), QStringLiteral("ст. 33"));
+        QCOMPARE(row[0][1].toString(), QStringLiteral("Зразок для Кам'янця"));
         apptest::Exec(database(), "delete from dic_tip_dogov" + ofKind, key);
     }
 

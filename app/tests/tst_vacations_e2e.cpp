@@ -13,6 +13,7 @@
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "personnel/card/ui/CardEditor.h"
@@ -21,6 +22,8 @@
 #include "shell/framework/TableEditForm.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
+#include "vacations/VacationEdit.h"
+#include "vacations/WorkerVacations.h"
 #include "vacations/ui/PeriodChangeForm.h"
 #include "vacations/ui/VacationForm.h"
 #include "vacations/ui/VacationsForm.h"
@@ -53,6 +56,31 @@ void execOnOtherWorkstation(const QString& sql, const QVariantMap& params) {
         q.setParam(it.key(), it.value());
     q.execute();
     tr.commit();
+}
+
+// Another workstation's vacation editor on a record: the record read as its list and editor read
+// it (when the returned store is made), stored later with one change through the same store.
+std::function<void()> editOnOtherWorkstation(const TWorkerKey& worker, int id, const std::function<void(TVacationRow&)>& change) {
+    auto other = std::make_shared<db::Database>(database().params());
+    other->attach();
+    db::Transaction tr(*other, db::TransactionParams::readOnly());
+    tr.start();
+    const TWorkerVacationData data = ReadWorkerVacations(*other, tr, worker);
+    tr.commit();
+    const QVariantMap asStored = ReadStoredVacation(*other, worker, id);
+    TVacationRow row;
+    for (const TVacationRecord& r : data.records)
+        if (r.id == id)
+            row = RowFromRecord(data, r);
+    // the order and the material aid, read with the row as the list's "Змінити" reads them
+    row.orderNumber = asStored.value(QStringLiteral("NAKAZ_NOM")).toString();
+    row.orderDate = asStored.value(QStringLiteral("NAKAZ_DATA")).toDate();
+    row.materialHelp = asStored.value(QStringLiteral("MATERIALHELP")).toInt() == 1;
+    return [other, row, asStored, change] {
+        TVacationRow edited = row;
+        change(edited);
+        SaveVacationRow(*other, edited, asStored);
+    };
 }
 
 } // namespace
@@ -318,6 +346,93 @@ private slots:
             apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() +
                                           QStringLiteral(" and reg_kadr_vidp_id = :id"),
                           p);
+        }
+    }
+
+    // Two workstations store the same vacation, each through the vacation editor's store: a
+    // column neither touched stays as stored (a compensation of 0 is not rewritten as empty), so
+    // the other workstation's later save of another field goes through. F8 on a record the other
+    // workstation changed after the list showed it is refused and the record stays as changed;
+    // on one it deleted, F8 says so.
+    void storedByBothWorkstations() {
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const auto restoreAnswers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        const auto insert = [&] {
+            QVariantMap p = apptest::WorkerKeyParams(m_key);
+            const int id = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp") +
+                                                           apptest::WorkerWhere(), p)
+                               .toInt();
+            p.insert(QStringLiteral("id"), id);
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_vidp_id, dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, "
+                                         "vikor_dni, ostal_dni, komp_dni, materialhelp, vikoristav, nazva_dolgn, nazva_podr) values "
+                                         "(:r, :g, :t, :u, :w, :id, 13, '2035-06-05', '2035-06-07', 3, 3, 0, 0, 0, 'надано', 'Лікар', "
+                                         "'Кам''янська амбулаторія')"),
+                          p);
+            return std::pair{id, p};
+        };
+        const QString ofRecord = QStringLiteral(" and reg_kadr_vidp_id = :id");
+
+        // this editor stores an order number, then the other one (which read the record before) its material aid
+        {
+            const auto [id, p] = insert();
+            const auto theirs = editOnOtherWorkstation(m_key, id, [](TVacationRow& r) { r.materialHelp = true; });
+            bool saved = false;
+            QVERIFY(withVacations([&](TVacationsForm* form) {
+                QVERIFY(form->Locate(id));
+                QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                    auto* ed = qobject_cast<TVacationForm*>(w);
+                    QVERIFY(ed);
+                    ed->OrderNumberEdit()->setText(QStringLiteral("15-в"));
+                    ed->OrderDateEdit()->setDate(QDate(2035, 5, 20));
+                    saved = ed->Save();
+                }));
+            }));
+            QVERIFY2(saved, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            QCOMPARE(apptest::Scalar(database(), QStringLiteral("select komp_dni from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p),
+                     QVariant(0));
+            try {
+                theirs();
+            } catch (const db::DbError& e) {
+                QFAIL(qPrintable(QStringLiteral("the other workstation's save refused: ") + e.text()));
+            }
+            const QList<QVariantList> stored = apptest::Rows(
+                database(), QStringLiteral("select nakaz_nom, materialhelp, komp_dni from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored[0][0].toString(), QStringLiteral("15-в"));
+            QCOMPARE(stored[0][1].toInt(), 1);
+            QCOMPARE(stored[0][2], QVariant(0));
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
+        }
+
+        // F8 after the other workstation changed, or deleted, the record the list shows
+        for (const bool deletedThere : {false, true}) {
+            const auto [id, p] = insert();
+            const int shown = int(m_program->Messages().size());
+            QVERIFY(withVacations([&](TVacationsForm* form) {
+                QVERIFY(form->Locate(id));
+                if (deletedThere) {
+                    db::Database other(database().params());
+                    other.attach();
+                    DeleteVacationRow(other, m_key, id);
+                } else {
+                    editOnOtherWorkstation(m_key, id, [](TVacationRow& r) { r.orderNumber = QStringLiteral("77-о"); })();
+                }
+                form->DeleteAction()->trigger();
+            }));
+            const QString said = messagesSince(shown).join(QLatin1Char('\n'));
+            QVERIFY2(said.contains(deletedThere ? QStringLiteral("вже вилучив інший користувач") : QStringLiteral("змінив інший користувач")),
+                     qPrintable(said));
+            QVERIFY2(!said.contains(QStringLiteral("REG_KADR_VIDP")), qPrintable(said));
+            const QList<QVariantList> stored = apptest::Rows(
+                database(), QStringLiteral("select nakaz_nom from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
+            QCOMPARE(stored.size(), deletedThere ? 0 : 1);
+            if (!deletedThere)
+                QCOMPARE(stored[0][0].toString(), QStringLiteral("77-о"));
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp") + apptest::WorkerWhere() + ofRecord, p);
         }
     }
 

@@ -4,6 +4,12 @@
 
 namespace vc::db {
 
+namespace {
+// "Missing crypt plugin, but page appears encrypted"
+constexpr qint64 kDecryptError = 335545043;
+} // namespace
+
+
 DbError::DbError(const QString& text, QList<qint64> gdsCodes, int sqlCode, QString sqlState)
     : std::runtime_error(text.toStdString()), m_text(text), m_gds(std::move(gdsCodes)), m_sqlCode(sqlCode),
       m_sqlState(std::move(sqlState)) {}
@@ -38,6 +44,9 @@ bool DbError::isStringTruncation() const { return hasGds(StringTruncation); }
 bool DbError::isCorruption() const {
     return hasGds(BadDbFormat) || hasGds(DbCorrupt) || hasGds(BadPageType) || hasGds(BadPage) ||
            hasGds(BadChecksum) || hasGds(WrongOds) || hasGds(BugCheck) ||
+           // a page flagged as encrypted in a database the program never gives a key: the flag
+           // is damage (the program brings no encryption plug-in)
+           hasGds(kDecryptError) ||
            // a read the system did not refuse that still failed: the file ends too early
            (hasGds(IoError) && m_osError == 0 && (hasGds(IoReadError) || hasGds(Random)));
 }

@@ -1,4 +1,7 @@
 #include "core/hooks/MessageDialog.h"
+#include "core/hooks/ErrorTextTranslator.h"
+
+#include <utility>
 
 #include "core/log/Log.h"
 
@@ -130,7 +133,31 @@ void ShowInfo(const QString &text) {
     MessageDialog(text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
 }
 
+namespace {
+ErrorTextTranslator &errorTextTranslator() {
+    static ErrorTextTranslator translator;
+    return translator;
+}
+} // namespace
+
+ErrorTextTranslator SetErrorTextTranslator(ErrorTextTranslator translator) {
+    QMutexLocker lock(&g_handlerMutex);
+    return std::exchange(errorTextTranslator(), std::move(translator));
+}
+
 void ShowError(const QString &text) {
+    ErrorTextTranslator translator;
+    {
+        QMutexLocker lock(&g_handlerMutex);
+        translator = errorTextTranslator();
+    }
+    if (translator) {
+        const QString told = translator(text);
+        if (!told.isEmpty() && told != text) {
+            ShowErrorWithDetails(told, text);
+            return;
+        }
+    }
     MessageDialog(text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, 0, TMsgDlgBtn::mbOK);
 }
 

@@ -9,6 +9,7 @@
 #include "personnel/objects/WorkerSql.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vc::personnel {
@@ -149,11 +150,13 @@ bool PersonExists(db::Database& database, db::Transaction& tr, const TInstitutio
 }
 
 TWorkerKey NewWorkerCard(db::Database& database, const TInstitutionKey& inst, const QVariantMap& values) {
+    int taken = 0; // a number another workstation's new card holds, not yet committed
     for (int attempt = 0;; ++attempt) {
         db::Transaction tr(database);
         tr.start();
+        TWorkerKey key{inst, 0};
         try {
-            TWorkerKey key{inst, NextWorkerId(database, tr, inst)};
+            key.Worker = std::max(NextWorkerId(database, tr, inst), taken + 1);
             QVariantMap row = values;
             row.insert("DIC_OBLAST_ID", inst.Region);
             row.insert("GRUPPA", inst.Group);
@@ -178,8 +181,9 @@ TWorkerKey NewWorkerCard(db::Database& database, const TInstitutionKey& inst, co
         } catch (const db::DbError& e) {
             if (tr.isActive())
                 tr.rollback();
-            if (!e.isUniqueViolation() || attempt > 0)
+            if (!e.isUniqueViolation() || attempt >= 50)
                 throw;
+            taken = std::max(taken, key.Worker);
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <algorithm>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSet>
@@ -168,9 +169,11 @@ int UpdateHeadName(db::Database& database, db::Transaction& tr, const TWorkerKey
 
 namespace {
 
-void insertCard(db::Database& database, db::Transaction& tr, TCardRecord& card, QVariantMap& row) {
+// `above`: a number another workstation has taken meanwhile (its card not yet committed, so
+// not seen here): the card takes a higher one.
+void insertCard(db::Database& database, db::Transaction& tr, TCardRecord& card, QVariantMap& row, int above) {
     const TInstitutionKey inst = card.institution;
-    const int id = NextWorkerId(database, tr, inst);
+    const int id = std::max(NextWorkerId(database, tr, inst), above + 1);
     row.insert("REG_KADR_PD_ID", id);
     if (row.value("TAB_NOM").toString().trimmed().isEmpty())
         row.insert("TAB_NOM", QString::number(id));
@@ -224,13 +227,14 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
     const QStringList changed = card.changedColumns();
     if (!card.inserting && changed.isEmpty())
         return false;
+    int taken = 0; // the highest number found taken by another workstation's new card
     for (int attempt = 0;; ++attempt) {
         db::Transaction tr(database);
         tr.start();
         QVariantMap row = card.row;
         try {
             if (card.inserting) {
-                insertCard(database, tr, card, row);
+                insertCard(database, tr, card, row, taken);
             } else {
                 updateCard(database, tr, card, changed);
                 const QString s0 = card.old.value("PRIZVISCHE").toString(), n0 = card.old.value("IMYA").toString(),
@@ -257,8 +261,11 @@ bool StoreCard(db::Database& database, TCardRecord& card) {
         } catch (const db::DbError& e) {
             if (tr.isActive())
                 tr.rollback();
-            if (!card.inserting || !e.isUniqueViolation() || attempt > 0)
+            // Another workstation stores a new card under the same number at the same moment:
+            // the next number is taken (the card then shows the number it was stored under).
+            if (!card.inserting || !e.isUniqueViolation() || attempt >= 50)
                 throw;
+            taken = std::max(taken, row.value("REG_KADR_PD_ID").toInt());
         } catch (...) {
             if (tr.isActive())
                 tr.rollback();

@@ -13,6 +13,9 @@
 #include "dictionaries/DictionaryDefs.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
+#include "orders/DicOrderItem.h"
+#include "orders/LinkedOrderItem.h"
+#include "orders/OrderKinds.h"
 #include "personnel/card/CardData.h"
 #include "personnel/posts/PostStore.h"
 #include "personnel/tests/PersonnelFixture.h"
@@ -21,7 +24,10 @@
 #include "staff/StaffRowSave.h"
 #include "verification/PostVerifier.h"
 
+#include <QMutex>
 #include <QScopeGuard>
+#include <QThread>
+#include <atomic>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -43,7 +49,57 @@ struct Editor {
     QVariant theirs, otherValue, mine;
     // reads the row as the editor does and gives its save of `column`
     std::function<Save(test::PersonnelFixture&)> open;
+    // The other workstation's own save of a column (the same editor's path on its attachment) and
+    // its own delete of the row; without them the other workstation's change is written directly.
+    std::function<void(db::Database& other, const QString& column, const QVariant& value)> theirSave;
+    std::function<void(db::Database& other)> theirDelete;
 };
+
+// The item of the order the paragraph window shows (the order and its paragraph are made once).
+const TOrderItemKey kParagraphItem{{{3, 1, 2, 1}, 1, 9001}, 1, 1};
+
+// The paragraph window's "Зберегти" of an ending or a basis: the item as the window read it, the
+// text typed into the memo, the item's text generated again and stored (TOrderItem::SaveText).
+bool saveParagraph(orders::TOrderItem& item, const QString& column, const QVariant& value)
+{
+    if (column == QLatin1String("TXT_END"))
+        item.SetEndingText(value.toString());
+    else
+        item.SetReasonTextValue(value.toString());
+    if (!item.SaveText())
+        throw db::DbError::forUser(item.LastError());
+    return true;
+}
+
+std::shared_ptr<orders::TOrderItem> readParagraph(db::Database& d)
+{
+    auto item = std::make_shared<orders::TOrderItem>();
+    const TOrderItemKey& k = kParagraphItem;
+    if (!item->Load(d, k.Order.Institution, k.Order.Group, k.Order.Order, k.Paragraph, k.Item))
+        throw std::runtime_error("no order item");
+    return item;
+}
+
+// The kind editor's save: the kind as read, one field changed.
+void saveKind(db::Database& d, const orders::TDicOrderKindRow& read, const QString& column, const QVariant& value)
+{
+    orders::TDicOrderKindRow row = read;
+    if (column == QLatin1String("PRIKAZ"))
+        row.text = value.toString();
+    else if (column == QLatin1String("KZOT"))
+        row.kzot = value.toString();
+    else
+        row.name = value.toString();
+    orders::kinds::Store(d, row, false, &read);
+}
+
+orders::TDicOrderKindRow readKind(db::Database& d)
+{
+    orders::TDicOrderKindRow row;
+    if (!orders::kinds::Read(d, 1, 1, 950, row))
+        throw std::runtime_error("no order kind");
+    return row;
+}
 
 // A data set editor: the row located, the value set and posted, written in the data set's own
 // transaction and committed (or its cached changes applied and committed).
@@ -203,6 +259,42 @@ const QList<std::pair<const char*, Editor>>& editors()
                   throw std::runtime_error("no dictionary row");
               return dataSetSave(std::shared_ptr<db::DataSet>(list, &ds), list, QStringLiteral("NAZVA"));
           }}},
+        {"order kind (its template)",
+         {"dic_tip_dogov", "dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = 950",
+          "insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, prikaz, kzot) values "
+          "(1, 1, 950, 'Прийняти на посаду', 'Прийняти <ПІБ> на посаду <Посада>', 'ст. 24')",
+          "PRIKAZ", "KZOT", "Прийняти <ПІБ> з <Дата прийому>", "ст. 21", "Прийняти Мар'яну <ПІБ>",
+          [](test::PersonnelFixture& f) -> Save {
+              const orders::TDicOrderKindRow read = readKind(*f.db);
+              return [&f, read](const QVariant& v) {
+                  saveKind(*f.db, read, QStringLiteral("PRIKAZ"), v);
+                  return true;
+              };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) { saveKind(other, readKind(other), column, v); },
+          [](db::Database& other) { orders::TDicOrderItem::Delete(other, 1, 1, 950); }}},
+        {"order paragraph (its ending)",
+         {"reg_nakaz_txt_p", "dic_gr_nakaz_id = 1 and reg_nakaz_id = 9001 and reg_nakaz_txt_id = 1 and reg_nakaz_txt_p_id = 1",
+          // (the paragraph goes with its last item)
+          "execute block as begin update or insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+          "dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, dic_gr_pitan_id) values (3, 1, 2, 1, 1, 9001, 1, 1) matching "
+          "(dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id); "
+          "insert into reg_nakaz_txt_p (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+          "reg_nakaz_txt_id, reg_nakaz_txt_p_id, dic_gr_pitan_id, dic_tip_dogov_id) values (3, 1, 2, 1, 1, 9001, 1, 1, 1, 951); end",
+          "TXT_END", "TXT_PIDSTAVA", "з 01.03.2025", "Заява Мар'яни від 20.02.2025", "з 03.03.2025 з випробуванням",
+          [](test::PersonnelFixture& f) -> Save {
+              auto item = readParagraph(*f.db);
+              return [item](const QVariant& v) { return saveParagraph(*item, QStringLiteral("TXT_END"), v); };
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              auto item = readParagraph(other);
+              saveParagraph(*item, column, v);
+          },
+          [](db::Database& other) {
+              auto item = readParagraph(other);
+              if (!item->Delete(false, false))
+                  throw std::runtime_error(item->LastError().toStdString());
+          }}},
     };
     return all;
 }
@@ -283,6 +375,11 @@ private slots:
         setMainConnection(f.db.get());
         setDefaultTransaction(m_default.get());
         f.addWorker(31, QStringLiteral("Посадова Мар'яна"));
+        // the order of the paragraph window's item
+        f.exec("insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, nakaz_date, "
+               "pidpis, number) values (3, 1, 2, 1, 1, 9001, '2025-03-03', '0', 12)");
+        f.exec("insert into reg_nakaz_txt (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+               "reg_nakaz_txt_id, dic_gr_pitan_id) values (3, 1, 2, 1, 1, 9001, 1, 1)");
         postVerifier() = VerifyPostBasic; // the rules of a post are not what this test is about
     }
     void cleanupTestCase()
@@ -314,19 +411,63 @@ private slots:
         const QString row = QStringLiteral("update %1 set %3 = :v where %2").arg(e.table, e.where);
         QString told;
         if (meanwhile == QLatin1String("same column")) {
-            other(row.arg(e.column), {{"v", e.theirs}});
+            if (e.theirSave)
+                e.theirSave(*m_other, e.column, e.theirs);
+            else
+                other(row.arg(e.column), {{"v", e.theirs}});
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
             QCOMPARE(text(value(e, e.column)), text(e.theirs));
         } else if (meanwhile == QLatin1String("other column")) {
-            other(row.arg(e.other), {{"v", e.otherValue}});
+            if (e.theirSave)
+                e.theirSave(*m_other, e.other, e.otherValue);
+            else
+                other(row.arg(e.other), {{"v", e.otherValue}});
             QVERIFY(save(e.mine));
             QCOMPARE(text(value(e, e.column)), text(e.mine));
             QCOMPARE(text(value(e, e.other)), text(e.otherValue));
         } else {
-            other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
+            if (e.theirDelete)
+                e.theirDelete(*m_other);
+            else
+                other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
             QCOMPARE(f.scalar(QStringLiteral("select count(*) from %1 where %2").arg(e.table, e.where)).toInt(), 0);
         }
+    }
+
+    // Two workstations store new cards at the same moment (the card editor's store, each on its
+    // own attachment and thread): a number the other one has just taken, its card not yet
+    // committed, is passed over; every card is stored, under numbers of its own.
+    void newCardsAtTheSameMoment()
+    {
+        const int before = f.scalar("select count(*) from reg_kadr_pd").toInt();
+        std::atomic<int> ready{0};
+        QStringList refused;
+        QMutex guard;
+        const auto store = [&](db::Database& d, const QString& surname) {
+            ++ready;
+            while (ready.load() < 2)
+                QThread::yieldCurrentThread();
+            for (int i = 0; i < 12; ++i) {
+                TCardRecord card = NewCard(d, f.inst);
+                card.set("PRIZVISCHE", surname);
+                card.set("IMYA", QStringLiteral("Мар'яна"));
+                card.set("POBATKOVI", QString::number(i));
+                try {
+                    StoreCard(d, card);
+                } catch (const std::exception& e) {
+                    QMutexLocker lock(&guard);
+                    refused << QString::fromUtf8(e.what());
+                }
+            }
+        };
+        std::unique_ptr<QThread> elsewhere(QThread::create([&] { store(*m_other, QStringLiteral("Друга")); }));
+        elsewhere->start();
+        store(*f.db, QStringLiteral("Перша"));
+        elsewhere->wait();
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
+        QCOMPARE(f.scalar("select count(*) from reg_kadr_pd").toInt(), before + 24);
+        QCOMPARE(f.scalar("select count(distinct tab_nom) from reg_kadr_pd where prizvische in ('Перша', 'Друга')").toInt(), 24);
     }
 
     void textOutsideTheCharacterSet_data()

@@ -124,8 +124,45 @@ const QList<TDbErrorRule>& DbErrorRules() {
         {isc_badpage, nullptr, kDamaged, true, TErrorFieldSource::None, true},
         {isc_bad_checksum, nullptr, kDamaged, true, TErrorFieldSource::None, true},
         {isc_io_read_err, nullptr, kDamaged, true, TErrorFieldSource::None, true},
+        {isc_decrypt_error, nullptr, kDamaged, true, TErrorFieldSource::None, true},
     };
     return rules;
+}
+
+QString TranslateEngineText(const QString& text) {
+    // the engine's own phrases (it speaks English), each with the rule of its code
+    static const std::pair<const char*, qint64> phrases[] = {
+        {"lock conflict on no wait transaction", isc_lock_conflict},
+        {"update conflicts with concurrent update", isc_update_conflict},
+        {"deadlock", isc_deadlock},
+        {"string right truncation", isc_string_truncation},
+        {"violation of PRIMARY or UNIQUE KEY constraint", isc_unique_key_violation},
+        {"attempt to store duplicate value", isc_unique_key_violation},
+        {"violation of FOREIGN KEY constraint", isc_foreign_key},
+        {"no permission for", isc_no_priv},
+        {"page appears encrypted", isc_decrypt_error},
+        {"database file appears corrupt", isc_db_corrupt},
+        {"wrong page type", isc_badpagtyp},
+        {"checksum error on database page", isc_bad_checksum},
+    };
+    for (const auto& [phrase, code] : phrases) {
+        if (!text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            continue;
+        for (const TDbErrorRule& rule : DbErrorRules()) {
+            if (rule.gdsCode != code)
+                continue;
+            if (rule.field == TErrorFieldSource::Truncation)
+                if (const int limit = TruncationLimit(text); limit > 0)
+                    return QCoreApplication::translate(
+                               "TExceptionHandler", "Текст довший, ніж дозволяє поле (не більше %1 символів). Зміни не збережено.")
+                        .arg(limit);
+            return rule.translated ? translate(rule.message) : QString::fromUtf8(rule.message);
+        }
+    }
+    for (const TDbErrorRule& rule : DbErrorRules())
+        if (rule.textMarker && text.contains(QString::fromUtf8(rule.textMarker)))
+            return rule.translated ? translate(rule.message) : QString::fromUtf8(rule.message);
+    return {};
 }
 
 QString GetNullFieldName(const QString& message) {

@@ -43,7 +43,13 @@ inline constexpr qint64 isc_badpagtyp = 335544403;
 inline constexpr qint64 isc_badpage = 335544405;
 inline constexpr qint64 isc_bad_checksum = 335544649;
 inline constexpr qint64 isc_io_read_err = 335544736;
+inline constexpr qint64 isc_decrypt_error = 335545043; // "Missing crypt plugin, but page appears encrypted"
 inline constexpr qint64 isc_read_only_database = 335544765;
+
+// The program's sentence for a text the database engine wrote, as the error box shows it
+// (SetErrorTextTranslator): a record held or changed by another workstation, a text too long, a
+// value refused by a key, a damaged database; empty for any other text.
+QString TranslateEngineText(const QString& text);
 
 // "expected length 30, actual 45" of a string-truncation message gives 30; 0 when none.
 int TruncationLimit(const QString& message);

@@ -10,6 +10,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/ErrorTextTranslator.h"
+#include "core/hooks/MessageDialog.h"
 #include "core/hooks/SilentAbort.h"
 #include "core/tests/support/TestDatabase.h"
 #include "shell/errors/ErrorMessages.h"
@@ -137,6 +139,46 @@ private slots:
         QVERIFY(r.show);
         QCOMPARE(r.boxText, box);
         QCOMPARE(r.field, field);
+    }
+
+    // A window that shows the engine's own text in the error box: the box tells it in the
+    // program's words, the engine's text under the details; any other text as it is.
+    void engineTextAtTheErrorBox_data() {
+        QTest::addColumn<QString>("sql");  // run for the engine's real text, when not empty
+        QTest::addColumn<QString>("text"); // else this text
+        QTest::addColumn<QString>("box");  // empty: shown as it is
+        QTest::newRow("unique key") << "insert into T (ID, NAZVA) values (2, 'Кам''янець')" << ""
+                                    << "Поле повинно мати унікальне значення";
+        QTest::newRow("not null") << "insert into T (ID, NAZVA) values (2, null)" << "" << "Ви заповнили не всі необхідні поля";
+        QTest::newRow("update conflict") << ""
+                                         << "deadlock\nupdate conflicts with concurrent update\nconcurrent transaction number is 4711"
+                                         << "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше.";
+        QTest::newRow("lock conflict") << "" << "lock conflict on no wait transaction\ndeadlock"
+                                       << "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше.";
+        QTest::newRow("text too long")
+            << "" << "arithmetic exception, numeric overflow, or string truncation\nstring right truncation\nexpected length 1000, actual 1200"
+            << "Текст довший, ніж дозволяє поле (не більше 1000 символів). Зміни не збережено.";
+        QTest::newRow("page appears encrypted") << "" << "Missing crypt plugin, but page appears encrypted"
+                                                << "Файл бази даних пошкоджено. Закрийте програму, зробіть копію файла бази даних і "
+                                                   "виконайте «Відновлення бази даних».";
+        QTest::newRow("the program's own text") << "" << "Пункт наказу не збережено: його вилучив інший користувач." << "";
+    }
+    void engineTextAtTheErrorBox() {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        if (!sql.isEmpty()) {
+            const auto error = engineError(sql);
+            QVERIFY(error.has_value());
+            text = error->text();
+        }
+        test::MessageRecorder messages;
+        const ErrorTextTranslator before = SetErrorTextTranslator(&TranslateEngineText);
+        ShowError(text);
+        SetErrorTextTranslator(before);
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.requests.first().text, box.isEmpty() ? text : box);
+        QCOMPARE(messages.requests.first().details, box.isEmpty() ? QString() : text);
     }
 
     void otherFailures() {

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("truncated copy") << "truncate"
                                         << QStringList{"пошкоджено", "Відновлення бази даних", "half.fdb"};
         QTest::newRow("not a database") << "garbage" << QStringList{"пошкоджено", "half.fdb"};
+        // a page whose flags say it is encrypted, in a database no key was ever given for
+        QTest::newRow("page appears encrypted") << "encrypted"
+                                                << QStringList{"пошкоджено", "Відновлення бази даних", "half.fdb"};
     }
     void unusableDatabaseFile() {
         QFETCH(QString, damage);
@@ -154,6 +157,16 @@ private slots:
             QFile f(path);
             if (damage == QLatin1String("truncate")) {
                 QVERIFY(f.resize(f.size() / 2));
+            } else if (damage == QLatin1String("encrypted")) {
+                // the page size from the header page, the "encrypted" flag (0x80) set on page 3
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                const QByteArray header = f.read(32);
+                const int pageSize = quint8(header.at(16)) | (quint8(header.at(17)) << 8);
+                QVERIFY(pageSize >= 4096);
+                QVERIFY(f.seek(qint64(pageSize) * 3 + 1));
+                const char flags = f.read(1).at(0);
+                QVERIFY(f.seek(qint64(pageSize) * 3 + 1));
+                f.write(QByteArray(1, char(flags | 0x80)));
             } else {
                 QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 f.write(QByteArray(64 * 1024, 'x'));
@@ -193,6 +206,8 @@ private slots:
                                            << "I/O error during \"lock\" operation" << 4 << "інший процес";
         QTest::newRow("bad page") << QList<qint64>{335544335} << 0 << "database file appears corrupt" << 9
                                   << "пошкоджено";
+        QTest::newRow("page appears encrypted") << QList<qint64>{335545043} << 0
+                                                << "Missing crypt plugin, but page appears encrypted" << 9 << "пошкоджено";
         QTest::newRow("role") << QList<qint64>{335544352} << 0 << "no permission for SELECT access to TABLE X" << 2
                               << "ролі";
     }

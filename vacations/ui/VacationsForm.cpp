@@ -637,6 +637,7 @@ void TVacationsForm::Refresh() {
     m_kinds = ReadVacationKinds(db, tr);
     m_calendar = TVacationCalendar::Read(db, tr);
     m_data = ReadWorkerVacations(db, tr, m_worker);
+    m_asShown = ReadVacationsAsShown(db, tr, m_worker);
     // order numbers and dates are not part of the entitlement: read beside it
     m_extra.clear();
     {
@@ -977,7 +978,17 @@ void TVacationsForm::Delete() {
         if (byOrder && !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно видалити цей запис?"), TMsgDlgBtn::mbNo))
             return;
     }
-    DeleteVacationRow(vacationsDatabase(), m_worker, r->id);
+    // refused when another workstation changed or deleted the record since it was listed: the
+    // list then shows the record as it is now
+    try {
+        DeleteVacationRow(vacationsDatabase(), m_worker, r->id, m_asShown.value(r->id));
+    } catch (...) {
+        try {
+            Refresh();
+        } catch (...) {
+        }
+        throw;
+    }
     setProperty("modified", true);
     Refresh();
 }

@@ -163,6 +163,7 @@ private:
         bool materialHelp = false;
     };
     QHash<int, TRecordExtra> m_extra; // what the entitlement does not read
+    QHash<int, QVariantMap> m_asShown; // the records as listed, for the check of a delete
     QList<int> m_rowIds;
     QList<TDueVacation> m_due;
     QList<TRestRow> m_restRows;
