@@ -287,13 +287,47 @@ private slots:
                 QVERIFY(s.text(3, row).startsWith(r.Name.trimmed()));
                 QCOMPARE(s.text(5, row), PrintDayCode(r, 1, p5->Sheet().Days(), QStringLiteral("ВХ")));
                 days += r.WorkedDays;
-                absences += r.Absence;
+                // the absences as code and days pairs (AC to AN, six to a row), counted here from
+                // the days' codes in the order they first come
+                QStringList codes;
+                QList<int> counts;
+                for (int d = 1; d <= p5->Sheet().Days(); ++d) {
+                    if (r.Day[size_t(d)].Kind != TSheetDayKind::Absence)
+                        continue;
+                    const QString code = r.Day[size_t(d)].Code;
+                    const int at = int(codes.indexOf(code));
+                    if (at < 0) {
+                        codes << code;
+                        counts << 1;
+                    } else {
+                        ++counts[at];
+                    }
+                    ++absences;
+                }
+                for (int i = 0; i < 12; ++i) {
+                    const int pr = row + 2 * (i / 6), pc = 28 + 2 * (i % 6);
+                    QCOMPARE(s.text(pc, pr), i < codes.size() ? codes[i] : QString());
+                    if (i < codes.size())
+                        QCOMPARE(s.at(pc + 1, pr).number, double(counts[i]));
+                }
             }
             const int t = row + 4;
             QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
             QVERIFY(!s.at(21, t).formula.isEmpty());
             QCOMPARE(s.at(21, t).number, double(days));
-            QCOMPARE(s.at(23, t).number, double(absences));
+            // the blank's columns: days, hours (all, overtime, night, evening, days off, holidays),
+            // six absence pairs; the pairs' days summed
+            const int sub = 34;
+            const char* heads[] = {"днів", "усього", "надурочно", "нічних", "вечірніх", "вихідних", "святкових"};
+            for (int c = 0; c < 7; ++c)
+                QCOMPARE(s.text(21 + c, sub), QString::fromUtf8(heads[c]));
+            double absenceDays = 0;
+            for (int i = 0; i < 6; ++i) {
+                QCOMPARE(s.text(28 + 2 * i, sub), QStringLiteral("код"));
+                QCOMPARE(s.text(29 + 2 * i, sub), QStringLiteral("днів"));
+                absenceDays += s.at(29 + 2 * i, t).number;
+            }
+            QCOMPARE(absenceDays, double(absences));
             QCOMPARE(s.text(4, t + 2), QStringLiteral("Старша медична сестра"));
             QCOMPARE(s.text(5, t + 4), QStringLiteral("Мар'яна Кам'янська"));
             QCOMPARE(s.text(0, t + 4), QStringLiteral("15 січня 2024 р."));

@@ -647,6 +647,28 @@ private slots:
             QCOMPARE(main.days, due);
             QCOMPARE(main.rest, left);
             QCOMPARE(form->DueGrid()->item(0, 5)->text(), QString::number(left));
+            // a kind counted by working years that the staff row gives and no record has: all of
+            // its days due are left
+            int staffOnly = 0;
+            for (const TDueVacation& d : form->Due()) {
+                QVariantMap k = params();
+                k.insert(QStringLiteral("kind"), d.kind);
+                const bool recorded = apptest::Scalar(databaseVacationswindowE2e(),
+                                                      QStringLiteral("select count(*) from reg_kadr_vidp") + apptest::WorkerWhere() +
+                                                          QStringLiteral(" and dic_vidpustka_vid_id = :kind"),
+                                                      k)
+                                          .toInt() > 0;
+                const bool byYears = apptest::Scalar(databaseVacationswindowE2e(),
+                                                     QStringLiteral("select period_1 from dic_vidpustka_vid where dic_vidpustka_vid_id = :kind"),
+                                                     {{QStringLiteral("kind"), d.kind}})
+                                         .toString()
+                                         .trimmed() == QStringLiteral("+");
+                if (recorded || !byYears || d.days <= 0)
+                    continue;
+                ++staffOnly;
+                QCOMPARE(d.rest, d.days);
+            }
+            QVERIFY(staffOnly > 0);
             QCOMPARE(main.periodTill, year[0][1].toDate());
             QCOMPARE(form->DueGrid()->item(0, 2)->text(), QStringLiteral("Щорічна основна відпустка"));
             QCOMPARE(form->DueGrid()->item(0, 6)->text(), year[0][1].toDate().toString(QStringLiteral("dd.MM.yyyy")));

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
 
 namespace vc::schedules {
 
@@ -34,8 +35,11 @@ constexpr int kP5LegendRows = 19;
 constexpr int kP5FirstRowWithLegend = 35; // the worker block, rows 35 to 38
 constexpr int kP5LastColumn = 40;
 constexpr int kP5LineColumn = 39;         // a subdivision line spans columns 0 to 39
-constexpr int kP5FirstTotalColumn = 21;   // V: worked days
-constexpr int kP5LastTotalColumn = 28;    // AC: the last absence group
+constexpr int kP5FirstTotalColumn = 21;   // V: worked days; W to AB the hours (all, overtime, night,
+                                          // evening, days off, holidays)
+constexpr int kP5LastHoursColumn = 27;    // AB
+constexpr int kP5FirstAbsenceColumn = 28; // AC to AN: six absence pairs, code and days
+constexpr int kP5AbsencePairs = 6;
 
 } // namespace
 
@@ -48,6 +52,21 @@ QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QStr
     case TSheetDayKind::NotEmployed: return QStringLiteral("X");
     default: return row.DayText(day, dayOffCaption);
     }
+}
+
+QList<std::pair<QString, int>> AbsencePairs(const TSheetRow& row, int daysInPeriod) {
+    QList<std::pair<QString, int>> out;
+    for (int d = 1; d <= std::min(daysInPeriod, 31); ++d) {
+        if (row.Day[size_t(d)].Kind != TSheetDayKind::Absence)
+            continue;
+        const QString code = row.DayText(d, QString()); // the day's code as shown
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.first == code; });
+        if (it == out.end())
+            out.append({code, 1});
+        else
+            ++it->second;
+    }
+    return out;
 }
 
 bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& sheet, const TSheetPrintHead& head,
@@ -114,9 +133,14 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
         ok = doc.FillRange(5, b, bv) && ok;
         ok = doc.InsertIntoCell(21, b, rec.WorkedDays) && ok;
         ok = doc.InsertIntoCell(22, b, rec.WorkedMinutes / 60.0) && ok;
-        ok = doc.InsertIntoCell(23, b, rec.Absence) && ok;
-        for (int g = 0; g < 5; ++g)
-            ok = doc.InsertIntoCell(24 + g, b, rec.Groups[size_t(g)]) && ok;
+        // the absences as the blank lists them: each code with its days, six pairs to a row
+        const QList<std::pair<QString, int>> pairs = AbsencePairs(rec, days);
+        for (int i = 0; i < pairs.size(); ++i) {
+            const int row = b + 2 * (i / kP5AbsencePairs);
+            const int col = kP5FirstAbsenceColumn + 2 * (i % kP5AbsencePairs);
+            ok = doc.InsertIntoCell(col, row, pairs[i].first) && ok;
+            ok = doc.InsertIntoCell(col + 1, row, pairs[i].second) && ok;
+        }
     }
     doc.RowOptimalHeight(3, r, 4, r + 4 * (n - 1) + 1);
 
@@ -141,7 +165,13 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
     // the totals row: sums over the blocks (rows counted from 1 in the formulas)
     const int t = r + 4 * n - 3 * h;
     ok = doc.InsertIntoCell(3, t, QCoreApplication::translate("TimeSheet", "Разом")) && ok;
-    for (int c = kP5FirstTotalColumn; c <= kP5LastTotalColumn; ++c) {
+    // the days and hours, and the days of the absence pairs (their codes have no sum)
+    QList<int> summed;
+    for (int c = kP5FirstTotalColumn; c <= kP5LastHoursColumn; ++c)
+        summed << c;
+    for (int i = 0; i < kP5AbsencePairs; ++i)
+        summed << kP5FirstAbsenceColumn + 2 * i + 1;
+    for (int c : summed) {
         const QString col = sheetColumnName(c);
         ok = doc.InsertFormulaIntoCell(c, t, QStringLiteral("=SUM(%1%2:%1%3)").arg(col).arg(r + 1).arg(std::max(r + 1, t))) && ok;
     }

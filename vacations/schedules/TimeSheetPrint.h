@@ -2,8 +2,8 @@
 // The print of the P-5 time sheet into its spreadsheet template "р5.xlt" through the office
 // layer, in either suite: the head, the legend of the codes (its rows removed when not asked
 // for), a block of four rows per worker (days 1 to 15 and 16 to 31, each as its code and, for a
-// worked day, its hours), a subdivision line for each subdivision, the worker's totals and the
-// totals row of sum formulas, the days off coloured.
+// worked day, its hours), a subdivision line for each subdivision, the worker's days and hours
+// worked and absences (code and days pairs), the totals row of sum formulas, the days off coloured.
 #include "vacations/schedules/TimeSheet.h"
 
 #include <array>
@@ -37,6 +37,10 @@ struct TSheetPrintLayout {
 // The letter code of a day in the print: "Р" for a worked day, "X" for a day not employed or after
 // the period, the sheet's code otherwise.
 QString PrintDayCode(const TSheetRow& row, int day, int daysInPeriod, const QString& dayOffCaption);
+
+// The absences of a row as the blank lists them: each code in the order it first appears, with
+// the number of its days.
+QList<std::pair<QString, int>> AbsencePairs(const TSheetRow& row, int daysInPeriod);
 
 // Writes the sheet into a new document of `doc` made from the template "р5.xlt" (our
 // Dot/p5.fods; not shown yet);
