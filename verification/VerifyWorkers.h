@@ -6,6 +6,7 @@
 
 #include "core/keys/Keys.h"
 #include "verification/VerifyInstitution.h"
+#include "verification/VerifyResult.h"
 
 #include <QDate>
 #include <QList>
@@ -47,6 +48,9 @@ public:
     QList<TWorkerProtocolLine> Protocol(db::DataSet& ds) const;
     QList<TVerifyMessage> Messages(const TWorkerKey& worker) const { return m_messages.value(worker); }
     void Clear() { m_messages.clear(); }
+    // Takes the personnel findings of a coded run of the register check (keyed by the worker's
+    // record key) in place of the earlier results, for the colours of the workers' rows.
+    void TakeCodedResults(const TVerifyResult& errors, const TVerifyResult& warnings);
 
     QDate checkDate = QDate::currentDate();
 

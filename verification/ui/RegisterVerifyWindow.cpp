@@ -247,10 +247,12 @@ bool TFVerifyReport::ExportProtocols() {
     return ok;
 }
 
-void RunRegisterVerification(QWidget* owner) {
-    TFVerifyRegisters window(owner);
-    if (window.exec() != QDialog::Accepted)
-        return;
+namespace {
+
+// The run of the options chosen and its outcome: the message, then the protocols and changes.
+// False when the run was broken off (nothing written).
+bool runAndReport(const TFVerifyRegisters& window, QWidget* owner,
+                  const std::function<void(const TRegisterVerification&)>& findings) {
     const TRegisterVerifyOptions options = window.Options();
     db::Database& database = requireMainConnection();
     TRegisterVerification run(database);
@@ -261,16 +263,41 @@ void RunRegisterVerification(QWidget* owner) {
         ShowErrorWithDetails(QCoreApplication::translate("TFVerifyRegisters",
                                                          "Перевірку перервано, жодних змін до бази даних не внесено."),
                              QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
+    if (findings)
+        findings(run);
     if (run.Failed() || run.InstitutionsFailed())
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки були знайдені помилки"));
     else
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки помилки не були знайдені"));
     if (!run.Failed() && !run.InstitutionsFailed() && run.Changes().isEmpty() && run.BadRules().isEmpty())
-        return;
+        return true;
     TFVerifyReport report(run, options.checkOnly, owner);
     report.exec();
+    return true;
+}
+
+} // namespace
+
+void RunRegisterVerification(QWidget* owner) {
+    TFVerifyRegisters window(owner);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    runAndReport(window, owner, {});
+}
+
+void RunPersonnelRegisterVerification(QWidget* owner, const std::optional<TInstitutionKey>& institution,
+                                      const QString& institutionName,
+                                      const std::function<void(const TRegisterVerification&)>& findings) {
+    TFVerifyRegisters window(owner);
+    window.CBShtat->setChecked(false);
+    window.CBUstan->setChecked(false);
+    if (institution)
+        window.SetInstitution(*institution, institutionName);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    runAndReport(window, owner, findings);
 }
 
 } // namespace vc
