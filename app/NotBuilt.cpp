@@ -7,6 +7,7 @@
 #include "core/rules/RulesHooks.h"
 #include "core/state/RegisterNavigation.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
 #include "webservices/CertificateRegister.h"
@@ -84,11 +85,14 @@ void serviceTools()
     DeclareNotBuilt({"startupHooks.emergencyRepair"});
 }
 
-// The eHealth link (not built).
+// The eHealth link (not built): the export says so instead of looking for its dictionaries.
 void eHealth()
 {
     auto& ustan = ustan::UstanRegisterHooks();
-    placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] { return 0; });
+    placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] {
+        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Експорт в eHealth")));
+        return -1;
+    });
     placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
 }
 
@@ -105,6 +109,19 @@ void certificateRegister()
     placeholder("certificateRegister.importWindow", reg.importWindow, [](const webservices::TCertificateWorker&, QWidget*) {
         ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Імпорт сертифікатів")));
         return std::optional<QList<webservices::TImportedCertificate>>();
+    });
+}
+
+// The program's web page and the check for a new version (the update service is not built):
+// the commands say so instead of answering as if they had looked.
+void updateService()
+{
+    TCommandDispatcher& d = TCommandDispatcher::instance();
+    d.RegisterTarget(QStringLiteral("THomePage"), [](QObject*, const QVariant&) {
+        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Веб-сторінка програми")));
+    });
+    d.RegisterTarget(QStringLiteral("TUpgrade"), [](QObject*, const QVariant&) {
+        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Перевірити наявність нової версії")));
     });
 }
 
@@ -147,6 +164,7 @@ void RegisterNotBuiltSubsystems()
     serviceTools();
     eHealth();
     certificateRegister();
+    updateService();
     DeclareNotBuiltMenuCommands();
 }
 

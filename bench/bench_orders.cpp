@@ -225,6 +225,7 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintOdt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     g_path = qEnvironmentVariable("VC_BENCH_DB");
     if (argc > 1 && argv[1][0] != '-') {

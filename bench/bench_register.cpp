@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 using namespace vc;
 using namespace vc::personnel;
 
@@ -73,7 +75,6 @@ void openInProgram(benchmark::State& state, const TWorkerListQuery& query, bool 
     p.databaseName = databasePath();
     db::Database database(p);
     int rows = 0;
-    long before = 0, after = 0;
     // each run attaches and detaches, as isql-fb does
     for (auto _ : state) {
         database.attach();
@@ -84,19 +85,27 @@ void openInProgram(benchmark::State& state, const TWorkerListQuery& query, bool 
         ds.setSelectSql(st.sql);
         for (auto it = st.params.begin(); it != st.params.end(); ++it)
             ds.setParam(it.key(), it.value());
-        before = residentKb();
         tr.start();
         ds.open();
         rows = model.rowCount();
-        after = residentKb();
         ds.close();
         tr.commit();
         database.detach();
     }
     state.counters["rows"] = rows;
     if (memory) {
-        state.counters["rss_kb"] = double(after);
-        state.counters["kb_per_row"] = rows > 0 ? double(after - before) / rows : 0;
+        // the memory of the list taken in a fresh process of its own: the resident size after
+        // earlier repetitions holds what they left behind (allocator pools, the engine's cache)
+        QProcess fresh;
+        fresh.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-of-full-view")});
+        if (!fresh.waitForFinished(600000) || fresh.exitCode() != 0)
+            return state.SkipWithError("the fresh process for the memory failed");
+        const QStringList figures = QString::fromLatin1(fresh.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+        if (figures.size() != 3)
+            return state.SkipWithError("the fresh process printed no figures");
+        const double freshRows = figures[0].toDouble(), before = figures[1].toDouble(), after = figures[2].toDouble();
+        state.counters["rss_kb"] = after;
+        state.counters["kb_per_row"] = freshRows > 0 ? (after - before) / freshRows : 0;
     }
 }
 
@@ -131,9 +140,38 @@ BENCHMARK(BM_FullViewIsql)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 BENCHMARK(BM_SurnamePrefixProgram)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_SurnamePrefixIsql)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The full view opened once in this process: prints the rows, the resident size before it was
+// opened and with it open (kB).
+int memoryOfFullView()
+{
+    db::ConnectParams p;
+    p.databaseName = databasePath();
+    db::Database database(p);
+    database.attach();
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::DataSet ds(database, tr);
+    db::DataSetModel model(&ds);
+    const TSqlStatement st = fullList().Select();
+    ds.setSelectSql(st.sql);
+    for (auto it = st.params.begin(); it != st.params.end(); ++it)
+        ds.setParam(it.key(), it.value());
+    const long before = residentKb();
+    tr.start();
+    ds.open();
+    const int rows = model.rowCount();
+    const long after = residentKb();
+    std::printf("%d %ld %ld\n", rows, before, after);
+    ds.close();
+    tr.commit();
+    database.detach();
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--memory-of-full-view") == 0)
+        return memoryOfFullView();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

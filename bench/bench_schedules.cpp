@@ -1,11 +1,12 @@
 // Forming a month's work schedule for the largest subdivision of a demo database and the P-5 time
-// sheet of its largest institution, against the statements they run, replayed bare on the same
-// database in the same run (the calendar, the work-time types, the previous month's days, the
-// posts, the vacations and absences).
+// sheet of its largest institution, against the statements they run, recorded and replayed bare
+// on the same database in the same run (the same texts with the same values in the same number;
+// both sides counted, a mismatch reported instead of a time).
 //
 //   VC_BENCH_DB=/path/demo.fdb build/bench/bench_schedules --benchmark_repetitions=3
 //
 // The database is made by: build/scripts/vc-makedb --demo --workers 20000 <file>
+#include "bench/StatementTrace.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -73,16 +74,6 @@ Env& env() {
 
 db::Database& database() { return env().data->pFIBDatabase(); }
 
-int runAll(db::Query& q, const QVariantMap& params) {
-    q.setParams(params);
-    q.execute();
-    int n = 0;
-    while (q.next())
-        ++n;
-    q.close();
-    return n;
-}
-
 TScheduleHeader header() {
     TScheduleHeader h = TScheduleHeader::New(env().subInst, 999999, env().month.addDays(-10));
     h.Year = env().month.year();
@@ -91,66 +82,12 @@ TScheduleHeader header() {
     return h;
 }
 
-const char* kPosts =
-    "select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, r.reg_kadr_rabota_id,"
-    " sd.dic_podrazd_id, sd.prioritet, sd.nazva, p.tab_nom, p.fio, p.sex, s.nazva, r.dic_tip_sumis_id, r.stavka,"
-    " s.reg_shtat_id, r.dic_work_type_id, p.dic_stan_zapisi_id, r.stan_zapisi, r.priyiom_date_off"
-    " from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa"
-    " and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id"
-    " and r.dic_tip_sumis_id < 3 and (r.stan_zapisi <> '2' or r.priyiom_date_off >= :from)"
-    " left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa"
-    " and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id"
-    " left join dic_podrazd sd on sd.dic_oblast_id = s.dic_oblast_id and sd.gruppa = s.gruppa"
-    " and sd.territoriy = s.territoriy and sd.nom_ustan = s.nom_ustan and sd.dic_podrazd_id = s.dic_podrazd_id"
-    " where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :n"
-    " and p.dic_stan_zapisi_id in (0, 1, 4, 6, 8)";
-
-// The statements of forming or of the sheet, bare: `sub` restricts the posts to the subdivision.
-int bareStatements(const TInstitutionKey& k, int sub, bool absences) {
-    db::Transaction tr(database(), db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database(), tr);
-    const QVariantMap params{{QStringLiteral("r"), k.Region},          {QStringLiteral("g"), k.Group},
-                             {QStringLiteral("t"), k.Territory},       {QStringLiteral("n"), k.Institution},
-                             {QStringLiteral("from"), env().month},    {QStringLiteral("d1"), env().month},
-                             {QStringLiteral("d2"), env().month.addMonths(1)}, {QStringLiteral("sub"), sub},
-                             {QStringLiteral("y"), env().month.addDays(-1).year()},
-                             {QStringLiteral("m"), env().month.addDays(-1).month()}};
-    int n = 0;
-    q.setSql(QStringLiteral("select svyata_date, nazva, die_from, die_to from dic_svyata"));
-    n += runAll(q, params);
-    q.setSql(QStringLiteral("select date_from, date_to from dic_day_transfer"));
-    n += runAll(q, params);
-    if (!absences) {
-        q.setSql(QStringLiteral("select * from dic_work_type"));
-        n += runAll(q, params);
-        q.setSql(QStringLiteral("select first 1 reg_schedule_id from reg_schedule where dic_oblast_id = :r and gruppa = :g"
-                                " and territoriy = :t and nom_ustan = :n and report_year = :y and report_month = :m"
-                                " and dic_podrazd_id = :sub order by repdate desc"));
-        n += runAll(q, params);
-        q.setSql(QStringLiteral("select * from reg_schedule_details d where d.dic_oblast_id = :r and d.gruppa = :g"
-                                " and d.territoriy = :t and d.nom_ustan = :n and d.reg_schedule_id in (select first 1"
-                                " reg_schedule_id from reg_schedule where dic_oblast_id = :r and gruppa = :g and territoriy = :t"
-                                " and nom_ustan = :n and report_year = :y and report_month = :m and dic_podrazd_id = :sub)"));
-        n += runAll(q, params);
-    }
-    q.setSql(QString::fromLatin1(kPosts) +
-             (sub > 0 ? QStringLiteral(" and sd.dic_podrazd_id = :sub order by 8, 7, 10, 5, 6")
-                      : QStringLiteral(" and sd.dic_podrazd_id is not null order by 8, 7, 16, 11, 6")));
-    n += runAll(q, params);
-    q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, vidp_date_from,"
-                            " vidp_date_to, dic_vidpustka_vid_id from reg_kadr_vidp where dic_oblast_id = :r and gruppa = :g"
-                            " and territoriy = :t and nom_ustan = :n and vikoristav = 'надано' and vidp_date_from <= :d2"
-                            " and vidp_date_to >= :d1"));
-    n += runAll(q, params);
-    if (absences) {
-        q.setSql(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, neprac_date_from,"
-                                " neprac_date_to, dic_vidsutnist_id from reg_kadr_neprac where dic_oblast_id = :r"
-                                " and gruppa = :g and territoriy = :t and nom_ustan = :n and neprac_date_from <= :d2"
-                                " and neprac_date_to >= :d1"));
-        n += runAll(q, params);
-    }
-    return n;
+TSheetOptions sheetOptions() {
+    TSheetOptions o;
+    o.Institution = env().inst;
+    o.From = env().month;
+    o.Till = env().month.addMonths(1).addDays(-1);
+    return o;
 }
 
 void BM_FormMonth(benchmark::State& state) {
@@ -162,36 +99,28 @@ void BM_FormMonth(benchmark::State& state) {
     state.counters["posts"] = posts;
 }
 
+// Forming, bare: the statements forming runs, the same texts with the same values in the same
+// number.
 void BM_FormMonthBare(benchmark::State& state) {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = bareStatements(env().subInst, env().subdivision, false);
-    state.counters["rows"] = rows;
+    bench::RunBareSide(state, database(), [] { TScheduleStore::Form(database(), header(), true, {}); });
 }
 
 void BM_TimeSheet(benchmark::State& state) {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int rows = 0;
-    for (auto _ : state) {
-        TSheetOptions o;
-        o.Institution = env().inst;
-        o.From = env().month;
-        o.Till = env().month.addMonths(1).addDays(-1);
-        rows = int(TTimeSheet::Build(database(), o).Rows.size());
-    }
+    for (auto _ : state)
+        rows = int(TTimeSheet::Build(database(), sheetOptions()).Rows.size());
     state.counters["rows"] = rows;
 }
 
+// The time sheet, bare, likewise.
 void BM_TimeSheetBare(benchmark::State& state) {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
-    int rows = 0;
-    for (auto _ : state)
-        rows = bareStatements(env().inst, 0, true);
-    state.counters["rows"] = rows;
+    bench::RunBareSide(state, database(), [] { TTimeSheet::Build(database(), sheetOptions()); });
 }
 
 } // namespace

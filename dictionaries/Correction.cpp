@@ -460,12 +460,13 @@ TCorrectionSheet TDicCorrector::Correct(const QString& tableName) {
                 }
                 // A reference without a foreign key keeps the record too.
                 if (!used && pk.size() == 1)
-                    for (const TUnconstrainedReference& u : UnconstrainedReferences()) {
+                    for (const TUnconstrainedReference& u : UnconstrainedReferences(tr)) {
                         if (u.dictionary.compare(t, Qt::CaseInsensitive) != 0)
                             continue;
                         db::Query q(m_db, tr);
                         q.prepare(QStringLiteral("select first 1 1 from ") + ident(u.table) + QStringLiteral(" where ") +
-                                  ident(u.column) + QStringLiteral(" = :K0"));
+                                  (u.text ? QStringLiteral("trim(") + ident(u.column) + QStringLiteral(") = cast(:K0 as varchar(20))")
+                                          : ident(u.column) + QStringLiteral(" = :K0")));
                         bindKey(q, r.key);
                         q.execute();
                         if (q.next()) {

@@ -11,11 +11,14 @@
 #include "core/metadata/SysTable.h"
 #include "core/rules/RecordRights.h"
 #include "core/rules/SqlNames.h"
+#include "dictionaries/ReportRows.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringConverter>
 
 namespace vc::dictionaries {
@@ -142,14 +145,56 @@ bool TDicRecoder::RecodeDictionaryKey(const QString& table, const QList<qint64>&
     return false;
 }
 
-const QList<TUnconstrainedReference>& UnconstrainedReferences() {
-    static const QList<TUnconstrainedReference> all{
-        {QStringLiteral("REG_SHTAT"), QStringLiteral("DIC_SPEC_ID_Z"), QStringLiteral("DIC_SPEC")},
-        {QStringLiteral("REG_SHTAT"), QStringLiteral("K4_PROF_Z"), QStringLiteral("DIC_DOLGNOST")},
-        {QStringLiteral("DIC_ZVIT"), QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_SPEC")},
-        {QStringLiteral("REG_KADR_VIDP"), QStringLiteral("K4_PROF"), QStringLiteral("DIC_DOLGNOST")},
+QList<TUnconstrainedReference> UnconstrainedReferences(db::Transaction& tr) {
+    db::Database& database = tr.database();
+    auto rows = [&](const QString& sql) {
+        db::Query q(database, tr);
+        q.prepare(sql);
+        q.execute();
+        QList<QVariantList> out;
+        while (q.next())
+            out << q.row();
+        return out;
     };
-    return all;
+    // the dictionaries' one-column keys, by the key column's name
+    QHash<QString, QString> dictionaryOf;
+    for (const QVariantList& r :
+         rows(QStringLiteral("select trim(rc.rdb$relation_name), trim(min(s.rdb$field_name)) from rdb$relation_constraints rc "
+                             "join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name "
+                             "where rc.rdb$constraint_type = 'PRIMARY KEY' and rc.rdb$relation_name starting with 'DIC_' "
+                             "group by rc.rdb$relation_name having count(*) = 1")))
+        dictionaryOf.insert(r.value(1).toString(), r.value(0).toString());
+    // the columns under a foreign key
+    QSet<QString> constrained;
+    for (const QVariantList& r :
+         rows(QStringLiteral("select trim(rc.rdb$relation_name), trim(s.rdb$field_name) from rdb$relation_constraints rc "
+                             "join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name "
+                             "where rc.rdb$constraint_type = 'FOREIGN KEY'")))
+        constrained.insert(r.value(0).toString() + QLatin1Char('.') + r.value(1).toString());
+    // a key's name followed by digits ("DIC_SPEC_ID2") or by one more word ("K4_PROF_Z")
+    static const QRegularExpression digits(QStringLiteral("^(.+?)[0-9]+$")), word(QStringLiteral("^(.+)_[A-Z]+$"));
+    QList<TUnconstrainedReference> out;
+    for (const QVariantList& r :
+         rows(QStringLiteral("select trim(f.rdb$relation_name), trim(f.rdb$field_name) from rdb$relation_fields f "
+                             "join rdb$relations t on t.rdb$relation_name = f.rdb$relation_name "
+                             "where coalesce(t.rdb$system_flag, 0) = 0 and t.rdb$view_blr is null "
+                             "order by f.rdb$relation_name, f.rdb$field_position"))) {
+        const QString table = r.value(0).toString(), column = r.value(1).toString();
+        if (constrained.contains(table + QLatin1Char('.') + column))
+            continue;
+        // the key's name itself, else the name without its suffix
+        QString dictionary = dictionaryOf.value(column);
+        for (const QRegularExpression* suffix : {&digits, &word})
+            if (dictionary.isEmpty())
+                if (const QRegularExpressionMatch m = suffix->match(column); m.hasMatch())
+                    dictionary = dictionaryOf.value(m.captured(1));
+        if (!dictionary.isEmpty() && dictionary != table)
+            out.append({table, column, dictionary, false});
+    }
+    // the report rows' post codes: the post classifier's codes as text
+    for (const QString& column : ReportRowPostCodeColumns())
+        out.append({QStringLiteral("DIC_ZVIT"), column, QStringLiteral("DIC_DOLGNOST"), true});
+    return out;
 }
 
 void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64>& oldKey, const QList<qint64>& newKey,
@@ -161,7 +206,8 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
     if (k < 1 || oldKey.size() != k || newKey.size() != k)
         throw db::DbError(QStringLiteral("RecodeDic <%1> : unsupported key").arg(t));
     if (oldKey == newKey)
-        throw db::DbError(QStringLiteral("RecodeDic <%1> : the old and new records are the same").arg(t));
+        throw db::DbError(QCoreApplication::translate("vc::dictionaries::TDicRecoder", "Старий і новий коди збігаються: %1")
+                              .arg(codesText(oldKey)));
     // Both records must exist: the references would point at nothing otherwise.
     for (const QList<qint64>* key : {&oldKey, &newKey}) {
         QVariantMap p;
@@ -171,7 +217,11 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
                          keyCondition(pk, k, QStringLiteral("n"), QStringLiteral(" and ")),
                      p)
                 .isEmpty())
-            throw db::DbError(QStringLiteral("RecodeDic <%1> : the record %2 does not exist").arg(t, codesText(*key)));
+            throw db::DbError((key == &oldKey ? QCoreApplication::translate("vc::dictionaries::TDicRecoder",
+                                                                            "Запису зі старим кодом %1 у довіднику немає")
+                                               : QCoreApplication::translate("vc::dictionaries::TDicRecoder",
+                                                                            "Запису з новим кодом %1 у довіднику немає"))
+                                  .arg(codesText(*key)));
     }
     QStringList details = GetDetailTables(t, &run.tr());
     details.removeDuplicates();
@@ -209,11 +259,19 @@ void TDicRecoder::recodeIn(TRecodeRun& run, const QString& t, const QList<qint64
     }
     // References the schema does not constrain move too, or they would point at a deleted record.
     if (k == 1)
-        for (const TUnconstrainedReference& r : UnconstrainedReferences())
-            if (r.dictionary.compare(t, Qt::CaseInsensitive) == 0)
-                run.exec(QStringLiteral("update ") + recodingIdent(r.table) + QStringLiteral(" set ") + recodingIdent(r.column) +
-                             QStringLiteral(" = :new_ref where ") + recodingIdent(r.column) + QStringLiteral(" = :old_ref"),
-                         {{QStringLiteral("new_ref"), newKey.first()}, {QStringLiteral("old_ref"), oldKey.first()}});
+        for (const TUnconstrainedReference& r : UnconstrainedReferences(run.tr()))
+            if (r.dictionary.compare(t, Qt::CaseInsensitive) == 0) {
+                const QString column = recodingIdent(r.column);
+                if (r.text)
+                    run.exec(QStringLiteral("update ") + recodingIdent(r.table) + QStringLiteral(" set ") + column +
+                                 QStringLiteral(" = :new_ref where trim(") + column + QStringLiteral(") = :old_ref"),
+                             {{QStringLiteral("new_ref"), QString::number(newKey.first())},
+                              {QStringLiteral("old_ref"), QString::number(oldKey.first())}});
+                else
+                    run.exec(QStringLiteral("update ") + recodingIdent(r.table) + QStringLiteral(" set ") + column +
+                                 QStringLiteral(" = :new_ref where ") + column + QStringLiteral(" = :old_ref"),
+                             {{QStringLiteral("new_ref"), newKey.first()}, {QStringLiteral("old_ref"), oldKey.first()}});
+            }
     QVariantMap p;
     for (int i = 0; i < k; ++i)
         p.insert(QStringLiteral("o") + QString::number(i + 1), oldKey.at(i));

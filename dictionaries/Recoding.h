@@ -20,16 +20,21 @@
 
 namespace vc::db {
 class Database;
+class Transaction;
 }
 
 namespace vc::dictionaries {
 
 // A column that refers to a dictionary's one-column key without a foreign key in the schema: the
-// recoding moves it as it moves the constrained ones (a test checks the list against the schema).
+// recoding moves it as it moves the constrained ones.
 struct TUnconstrainedReference {
     QString table, column, dictionary;
+    bool text = false; // the code written as text (the report rows' post codes)
 };
-const QList<TUnconstrainedReference>& UnconstrainedReferences();
+// Found in the schema as `tr` sees it: every column of a table named after a dictionary's
+// one-column key (the key's name, alone or followed by a suffix such as "_Z" or "2") that no
+// foreign key covers, and the post codes of the report rows.
+QList<TUnconstrainedReference> UnconstrainedReferences(db::Transaction& tr);
 
 // The result of one recode-file line.
 enum class TRecodeLineResult { Done, Failed, Skipped, BadFormat };

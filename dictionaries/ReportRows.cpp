@@ -24,6 +24,11 @@ const QList<std::pair<QString, QString>>& ReportRowConditionColumns() {
     return columns;
 }
 
+const QStringList& ReportRowPostCodeColumns() {
+    static const QStringList columns = {ReportRowConditionColumns().at(0).first, ReportRowConditionColumns().at(1).first};
+    return columns;
+}
+
 QVariant NextReportRowNumber(db::Database& db, int reportId) {
     db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();

@@ -5,6 +5,7 @@
 // server refuses any statement that would write, whoever runs the report.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -37,6 +38,8 @@ QList<TReportRowDef> ReportRowsOf(db::Database& db, int reportId);
 QVariant ReportRowOperator(const QVariant& op, const QVariant& value);
 // The condition columns of a report row, each with its operator column.
 const QList<std::pair<QString, QString>>& ReportRowConditionColumns();
+// The condition columns holding post codes (K4_PROF of the post classifier, as text).
+const QStringList& ReportRowPostCodeColumns();
 // The row number a new definition of the report gets: the greatest one + 100 (rows count in
 // hundreds); null when the report has no rows yet. Database errors are raised.
 QVariant NextReportRowNumber(db::Database& db, int reportId);

@@ -1769,7 +1769,6 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVer
     const int type = integer(card, "DIC_MED_PRAC_ID2");
     const bool bySpeciality = type != 2 || m_categoriesBySpeciality;
     const QVariant speciality = attestations[index].speciality;
-    const QVariant attestationId = attestations[index].id;
     const AttestationLink* latest = nullptr;
     for (const AttestationLink& a : attestations)
         if ((!bySpeciality || sameId(a.speciality, speciality)) &&
@@ -1798,20 +1797,14 @@ void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVer
         }
     if (!needed)
         return;
-    // the current posts bound to this attestation are released, then those of its speciality
-    // bound to the latest one; each post that ends up different is written and listed
+    // only the current posts of the attestation's speciality are rewritten: bound to the latest
+    // attestation of that speciality (a post of another or no speciality keeps its category and
+    // its attestation, which the attestations of its own speciality look after); each post that
+    // ends up different is written and listed
     for (PostLink& link : posts) {
-        if (!link.open)
+        if (!link.open || (bySpeciality && !ofSpeciality(link)))
             continue;
-        QVariant newCategory = link.category, newId = link.attestation;
-        if (!isNull(attestationId) && sameId(link.attestation, attestationId)) {
-            newCategory = noCategory ? QVariant() : QVariant(6);
-            newId = QVariant();
-        }
-        if (!bySpeciality || ofSpeciality(link)) {
-            newCategory = category;
-            newId = latestId;
-        }
+        const QVariant newCategory = category, newId = latestId;
         const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
         if (!categoryChanged && !idChanged)
             continue;

@@ -53,6 +53,22 @@ void visitRows(db::DataSet& ds, bool oneRecord, const std::function<void()>& vis
 
 } // namespace
 
+void TVerify::TakeCodedResults(const TVerifyResult& errors, const TVerifyResult& warnings)
+{
+    m_messages.clear();
+    static const QRegularExpression keyPattern(QStringLiteral(R"(^\[(-?\d+),(-?\d+),(-?\d+),(-?\d+),(-?\d+)\]$)"));
+    for (const auto& [result, kind] : {std::pair{&errors, TVerifyKind::Error}, std::pair{&warnings, TVerifyKind::Warning}})
+        for (const QString& key : result->Keys()) {
+            const QRegularExpressionMatch m = keyPattern.match(key);
+            if (!m.hasMatch())
+                continue;
+            const TWorkerKey worker{{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()},
+                                    m.captured(5).toInt()};
+            for (int code : result->CodesError(key))
+                m_messages[worker].append({result->MessageLine(key, code), kind, code});
+        }
+}
+
 QList<TVerifyMessage> CheckWorkerValues(const TRowValues& row, const QDate& today)
 {
     QList<TVerifyMessage> out;

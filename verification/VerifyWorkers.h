@@ -6,6 +6,7 @@
 
 #include "core/keys/Keys.h"
 #include "verification/VerifyInstitution.h"
+#include "verification/VerifyResult.h"
 
 #include <QDate>
 #include <QList>
@@ -54,6 +55,9 @@ public:
     // employment type ended is linked with that post (the one of the highest id when several
     // ended that day), with its date and the old post's subdivision and staff post names.
     static void SetTransferPosts(db::Database& database, db::Transaction& tr, const TWorkerKey& worker);
+    // Takes the personnel findings of a coded run of the register check (keyed by the worker's
+    // record key) in place of the earlier results, for the colours of the workers' rows.
+    void TakeCodedResults(const TVerifyResult& errors, const TVerifyResult& warnings);
 
     QDate checkDate = QDate::currentDate();
 

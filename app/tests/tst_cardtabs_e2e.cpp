@@ -706,6 +706,100 @@ private slots:
         QCOMPARE(stored, QStringList{QStringLiteral("250.50|10")});
     }
 
+    // The pay editor's save asks the payment check's questions about an incomplete granting or
+    // withdrawal order, one at a time; a declined question keeps the editor open with the
+    // order's field focused and stores nothing, an accepted one goes on to the next.
+    void payOrderQuestionsAsked_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QDate>("withdrawn");
+        QTest::addColumn<QString>("number0");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("focused");
+        const QString noDate = QStringLiteral("Не заповнена дата наказу (призначення).\r\nПродовжити? ");
+        const QString noNumber = QStringLiteral("Не заповнений номер наказу (призначення).\r\nПродовжити? ");
+        const QString noWithdrawal = QStringLiteral("Не заповнена дата або номер наказу (зняття).\r\nПродовжити? ");
+        const QString noDate0 = QStringLiteral("Не заповнена дата наказу (зняття).\r\nПродовжити? ");
+        QTest::newRow("number without date, declined") << "31-к" << QDate() << QDate() << "" << false << QStringList{noDate} << "NAKAZ_DATA";
+        QTest::newRow("date without number, declined") << "" << QDate(2024, 3, 1) << QDate() << "" << false << QStringList{noNumber} << "NAKAZ_NOM";
+        QTest::newRow("withdrawn without order, declined")
+            << "32-к" << QDate(2024, 3, 1) << QDate(2024, 12, 31) << "" << false << QStringList{noWithdrawal} << "NAKAZ_NOM0";
+        QTest::newRow("withdrawal number without date, both accepted")
+            << "33-к" << QDate(2024, 3, 1) << QDate(2024, 12, 31) << "34-к" << true << QStringList{noWithdrawal, noDate0} << "";
+        QTest::newRow("complete order, nothing asked") << "35-к" << QDate(2024, 3, 1) << QDate() << "" << true << QStringList{} << "";
+    }
+    void payOrderQuestionsAsked() {
+        QFETCH(QString, number);
+        QFETCH(QDate, date);
+        QFETCH(QDate, withdrawn);
+        QFETCH(QString, number0);
+        QFETCH(bool, agree);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, focused);
+        const QVariantMap key = apptest::WorkerKeyParams(m_key);
+        // a kind the worker has no row of, so that nothing else stops the save
+        const QString kind = rows(QStringLiteral("select first 1 o.dic_opl_id from dic_opl o where o.dic_opl_id > 102 "
+                                                 "and not exists (select 1 from reg_kadr_opl k where k.dic_opl_id = o.dic_opl_id "
+                                                 "and k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                                                 "and k.nom_ustan = :u and k.reg_kadr_pd_id = :w) order by 1"), key).value(0);
+        QVERIFY(!kind.isEmpty());
+        // the tab lists the rows in force at the working date
+        QVariantMap inForce = key;
+        inForce.insert(QStringLiteral("d"), WorkingDate());
+        const int before = rows(QStringLiteral("select count(*) from reg_kadr_opl") + QString::fromLatin1(kWhereCardtabsE2e) +
+                                    QStringLiteral(" and not (opl_to is not null and opl_to < :d)"),
+                                inForce)
+                               .value(0).toInt();
+        const int stored = workerRowCount("reg_kadr_opl");
+        QStringList asked;
+        m_program->SetAnswerer([&](const MessageRequest& m) {
+            if (m.text.contains(QStringLiteral("наказу")))
+                asked << m.text;
+            return int(m.text.contains(QStringLiteral("наказу")) && !agree ? mrNo : mrYes);
+        });
+        bool saved = true;
+        QString focus;
+        const bool opened = withCard([&](TFormReg_Kadr_PDEd* card) {
+            cardtabs::TCardTabForm* tab = showTab(card, QStringLiteral("REG_KADR_OPL"));
+            QVERIFY(tab);
+            QTRY_COMPARE(tab->d_s().recordCount(), before);
+            const bool edited = apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
+                if (auto* l = qobject_cast<TLookupEdit*>(box))
+                    l->setValue(kind.toInt());
+                else
+                    qobject_cast<QLineEdit*>(box)->setText(kind);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("PROCENT")))->setText(QStringLiteral("10"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("SUMMA")))->setText(QStringLiteral("120.00"));
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM")))->setText(number);
+                if (date.isValid())
+                    qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("NAKAZ_DATA")))->setDate(date);
+                if (withdrawn.isValid())
+                    qobject_cast<TDateEdit*>(ed->Editor(QStringLiteral("OPL_TO")))->setDate(withdrawn);
+                qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAKAZ_NOM0")))->setText(number0);
+                saved = ed->SaveRecord();
+                if (!saved) {
+                    QWidget* f = ed->focusWidget();
+                    for (const char* c : {"NAKAZ_NOM", "NAKAZ_DATA", "NAKAZ_NOM0", "NAKAZ_DATA0"})
+                        if (f && (f == ed->Editor(QString::fromLatin1(c)) || ed->Editor(QString::fromLatin1(c))->isAncestorOf(f)))
+                            focus = QString::fromLatin1(c);
+                    ed->reject();
+                }
+            });
+            QVERIFY(edited);
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(opened);
+        QCOMPARE(asked, questions);
+        QCOMPARE(saved, agree);
+        QCOMPARE(workerRowCount("reg_kadr_opl"), stored + (agree ? 1 : 0));
+        if (!agree)
+            QCOMPARE(focus, focused);
+    }
+
     // The card's pay page: its date filters are picked, not typed, while "авто" is ticked, and
     // typed when it is not; a click on the percent's title sorts the recommendations on it.
     // "Перегляд наказу на призначення" of a pay row linked to an order item shows that item

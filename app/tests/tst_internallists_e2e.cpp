@@ -16,6 +16,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ListReportForm.h"
+#include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
@@ -546,6 +547,95 @@ private slots:
             totals << sum;
         }
         QVERIFY2(totals[0] + totals[1] > 0, "nothing counted in either institution");
+    }
+
+    // A post line of one staff row takes its share of the persons the staff schedule records on
+    // the row ("Фіз. осіб" of the staff row), not of the persons counted in its own "Фіз. осіб"
+    // column: a row of a post found once in the institution, its stored persons set two above
+    // those counted; the share is worked out here from the tables.
+    void postShareOfStoredPersons_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("attested");
+        QTest::newRow("not attested") << "zNotAttest" << 3 << false;
+        QTest::newRow("attestation: attested") << "zAttest" << 13 << true;
+    }
+    void postShareOfStoredPersons()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, column);
+        QFETCH(bool, attested);
+        TSettings::GetInstance()->SetValue(TIniSetting::isGetSpecForAttest, true);
+        const TInstitutionKey inst = m_institutions[0];
+        const QDate date = WorkingDate();
+        // the persons holding the staff row as their main job, and those of them attested on the date
+        const QString persons = QStringLiteral(
+            "select count(distinct k.reg_kadr_pd_id), count(distinct case when exists (select * from reg_kadr_attest a "
+            "where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa and a.territoriy = k.territoriy and "
+            "a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id and a.dic_kateg_id in (1, 2, 3, 4, 7) "
+            "and a.termin_date_to >= :d and (a.dic_spec_id = s.dic_spec_id or (s.dic_spec_id = 4 and a.dic_spec_id = 180) "
+            "or (s.dic_spec_id = 54 and a.dic_spec_id = 183) or (s.dic_spec_id = 73 and a.dic_spec_id = 182) "
+            "or (s.dic_spec_id = 114 and a.dic_spec_id = 181) or (s.dic_spec_id = 122 and a.dic_spec_id = 184))) "
+            "then k.reg_kadr_pd_id end) from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id "
+            "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = "
+            "r.reg_kadr_pd_id join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+            "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+            "where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and s.reg_shtat_id = :s "
+            "and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
+            "and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2'");
+        const QList<QVariantList> candidates = apptest::Rows(
+            database(),
+            QStringLiteral("select s.reg_shtat_id, d.nazva from reg_shtat s join dic_dolgnost d on d.k4_prof = s.k4_prof "
+                           "where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u "
+                           "and s.stavka_fiz > 0 and s.dic_med_prac_id in (1, 4) and (select count(*) from reg_shtat o where "
+                           "o.dic_oblast_id = s.dic_oblast_id and o.gruppa = s.gruppa and o.territoriy = s.territoriy and "
+                           "o.nom_ustan = s.nom_ustan and o.k4_prof = s.k4_prof and o.stavka_fiz > 0 and "
+                           "o.dic_med_prac_id in (1, 4)) = 1 order by s.reg_shtat_id"),
+            key(inst));
+        int row = -1;
+        QString post;
+        double counted = 0, found = 0;
+        for (const QVariantList& c : candidates) {
+            const QList<QVariantList> n = apptest::Rows(
+                database(), persons, key(inst, {{QStringLiteral("s"), c[0]}, {QStringLiteral("d"), date}}));
+            const double all = number(n[0][0]), withAttestation = number(n[0][1]);
+            const double figure = attested ? withAttestation : all - withAttestation;
+            if (all > 0 && figure > 0) {
+                row = c[0].toInt();
+                post = c[1].toString().trimmed();
+                counted = all;
+                found = figure;
+                break;
+            }
+        }
+        QVERIFY2(row > 0, "no staff row of a post found once with persons counted in the column");
+        const QVariantMap ofRow = key(inst, {{QStringLiteral("s"), row}});
+        const QString stored =
+            apptest::Scalar(database(), QStringLiteral("select stavka_fiz from reg_shtat where dic_oblast_id = :r and gruppa = :g "
+                                                       "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                            ofRow)
+                .toString();
+        const double recorded = counted + 2;
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_fiz = :f where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      key(inst, {{QStringLiteral("s"), row}, {QStringLiteral("f"), recorded}}));
+        QDate listDate;
+        const reports::TReportTable t = run(action, inst, [&](QWidget* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
+            listDate = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->date();
+        });
+        QCOMPARE(listDate, date);
+        apptest::Exec(database(), QStringLiteral("update reg_shtat set stavka_fiz = :f where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"),
+                      key(inst, {{QStringLiteral("s"), row}, {QStringLiteral("f"), stored}}));
+        const QVector<double> line = byPost(t).value(post);
+        QVERIFY2(!line.isEmpty(), qPrintable(post));
+        QCOMPARE(line.value(0), counted);           // "Фіз. осіб": the persons counted
+        QCOMPARE(line.value(column - 2), found);    // the column's persons
+        // the share, rounded to a whole per cent, of the persons the staff row records
+        QCOMPARE(line.value(column - 1), double(std::llround(found * 100.0 / recorded)));
     }
 
     // Vacant and part-time-held rates per post: the staff schedule's figures and the external

@@ -543,6 +543,36 @@ private slots:
                      .toInt(),
                  chosen);
     }
+
+    // A worker dismissed from work (W, after dismissalFromWork) taken on again through the posts
+    // window's "Прийняти" with the hiring order typed: the card holds the hiring date and the
+    // hiring order's number and date, as the hiring dialog writes them, so that its later saves
+    // ask for nothing.
+    void hiringFromThePostsWindowWritesTheCardsOrder() {
+        QCOMPARE(status(W), 9);
+        const QDate hired = base.addDays(80);
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton145Z"), [&](QWidget* editor) {
+                QVERIFY(apptest::WithNextWindow([&] { QTest::mouseClick(apptest::Find<QPushButton>(editor, "StaffButton"), Qt::LeftButton); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, S); }));
+                select(apptest::Find<QComboBox>(editor, "DIC_TIP_SUMIS_ID"), 0);
+                apptest::Find<QComboBox>(editor, "STAVKA")->setEditText("0.25");
+                setDate(editor, "PRIYIOM_DATE_ON", hired);
+                apptest::Find<QLineEdit>(editor, "NAKAZ_NOM")->setText("80-к");
+                setDate(editor, "NAKAZ_DATA", hired.addDays(-1));
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        QCOMPARE(status(W), 0);
+        const auto card = rows("select prin_date, trim(prin_nakaz_nom), prin_nakaz_data, zviln_data from reg_kadr_pd where" + kOfWorker,
+                               apptest::WorkerKeyParams(W));
+        QCOMPARE(card.size(), 1);
+        QCOMPARE(card[0][0].toDate(), hired);
+        QCOMPARE(card[0][1].toString(), QStringLiteral("80-к"));
+        QCOMPARE(card[0][2].toDate(), hired.addDays(-1));
+        QVERIFY(card[0][3].isNull());
+    }
 };
 
 VC_TEST_RUNNER(TstPostsE2E, test::RunOnLaptopScreen)

@@ -1351,8 +1351,10 @@ private slots:
         });
     }
 
-    // "Перевірка" from the register's toolbar and "Перевірка особової картки" from its menu: a card
-    // with a wrong identification code is in the protocol and its row is coloured as an error.
+    // "Перевірка" from the register's toolbar runs the coded check of the register (the main menu's
+    // window, the personnel register ticked, the register's institution offered): a card with a
+    // wrong identification code is in its protocol with the code's text, and its row is coloured as
+    // the warning the code is; "Перевірка особової картки" from its menu checks the one card.
     void verificationFromTheRegister()
     {
         const auto found = apptest::Rows(database(), QStringLiteral(
@@ -1381,20 +1383,32 @@ private slots:
             QVERIFY(verify);
             QStringList lines;
             {
-                ModalHandlers modals({{QStringLiteral("TFVerify"), [](QWidget* win) {
+                ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+                                           QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
+                                           QVERIFY(!win->findChild<QCheckBox*>(QStringLiteral("CBShtat"))->isChecked());
                                            QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isEnabled());
-                                           win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->setChecked(true);
+                                           QVERIFY(win->findChild<QRadioButton*>(QStringLiteral("RBCurUstan"))->isChecked());
+                                           win->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                        }},
-                                      {QStringLiteral("TFVerifyProtocol"), [&](QWidget* win) { lines = protocolOf(win); }}});
+                                      {QStringLiteral("TFVerifyReport"), [&](QWidget* win) {
+                                           auto* grid = win->findChild<QTableWidget*>(QStringLiteral("PersonnelGrid"));
+                                           for (int r = 0; r < grid->rowCount(); ++r)
+                                               lines << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 5)->text();
+                                           qobject_cast<QDialog*>(win)->reject();
+                                       }}});
                 verify->trigger();
-                QCOMPARE(modals.seen(), (QStringList{QStringLiteral("TFVerify"), QStringLiteral("TFVerifyProtocol")}));
+                QCOMPARE(modals.seen(), (QStringList{QStringLiteral("TFVerifyRegisters"), QStringLiteral("TFVerifyReport")}));
             }
-            QVERIFY2(lines.contains(fio + QLatin1Char('|') + wrongCode), qPrintable(lines.join(QLatin1Char('\n'))));
+            QVERIFY2(lines.contains(fio + QStringLiteral("|136. Ідентифікаційний номер не відповідає даті народження. "
+                                                         "Необхідно перевірити правильність внесення ідентифікаційного "
+                                                         "номеру та дати народження працівника")),
+                     qPrintable(lines.join(QLatin1Char('\n'))));
             QVERIFY(reg->LocateWorker(w));
             QAbstractItemModel* model = reg->CurrentGrid()->model();
+            // (a warning of the coded check: the warnings' colour)
             QCOMPARE(model->index(reg->ActiveDataSet().currentRow(), 0).data(Qt::BackgroundRole).value<QColor>(),
-                     QColor(0xFF, 0xA5, 0xA5));
+                     QColor(0xFF, 0xA5, 0xFF));
             // the one card: only its own messages
             reg->SetRegistryView(TWorkerRegistryView::wvShort);
             QVERIFY(reg->LocateWorker(w));

@@ -67,6 +67,45 @@ private slots:
         QVERIFY(m_program->MainForm().isVisible()); // the program goes on
     }
 
+    // Commands whose subsystems are not built yet say so, and nothing else: the program's web
+    // page and the check for a new version of the main menu's "Допомога", the same entries of
+    // the institution register's menu, and the institution register's "Експорт в eHealth".
+    void unbuiltCommandsSaySo_data()
+    {
+        QTest::addColumn<QString>("registerAction"); // empty: the main window's own menu
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Веб-сторінка програми") << "" << "aHomePage" << "Веб-сторінка програми";
+        QTest::newRow("Перевірити наявність нової версії") << "" << "aNewVersionExist" << "Перевірити наявність нової версії";
+        QTest::newRow("заклади: Веб-сторінка програми") << "N6z" << "actHomePage" << "Веб-сторінка програми";
+        QTest::newRow("заклади: Перевірити наявність нової версії") << "N6z" << "actNewVersionExist" << "Перевірити наявність нової версії";
+        QTest::newRow("заклади: Експорт в eHealth") << "N6z" << "zEHealth" << "Експорт в eHealth";
+    }
+    void unbuiltCommandsSaySo()
+    {
+        QFETCH(QString, registerAction);
+        QFETCH(QString, action);
+        QFETCH(QString, what);
+        QStringList texts;
+        auto run = [&](QWidget* window) {
+            QAction* a = nullptr;
+            for (QAction* candidate : window->findChildren<QAction*>())
+                if (candidate->objectName() == action)
+                    a = candidate;
+            QVERIFY2(a, qPrintable(action));
+            QVERIFY(a->isEnabled());
+            m_program->ClearMessages();
+            a->trigger();
+            for (const apptest::TShownMessage& m : m_program->Messages())
+                texts << m.text;
+        };
+        if (registerAction.isEmpty())
+            run(&m_program->MainForm());
+        else
+            QVERIFY(m_program->RunMenuCommand(registerAction, [&](QWidget* w) { run(w); }));
+        QCOMPARE(texts, QStringList{QStringLiteral("Функція \"%1\" ще не входить до цієї версії програми.").arg(what)});
+    }
+
 private:
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;

@@ -144,6 +144,61 @@ private slots:
         QVERIFY2(apptest::ReachAction(&m_program->MainForm(), action, &why), qPrintable(why));
     }
 
+    // The clean demo: the repairs bring the posts' categories in line with the attestations of
+    // their staff rows' specialities only. A post on a staff row of another speciality (or of
+    // none) than the attestation it holds keeps that attestation and its category; the check-only
+    // run lists exactly the changes the run with repairs then makes.
+    void repairsKeepCategoriesOfOtherSpecialities() {
+        // the current posts holding a valid attestation of another speciality than their staff
+        // row's (or a staff row without one)
+        const QString held = QStringLiteral(
+            "select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+            "r.dic_kateg_id, r.reg_kadr_attest_id from reg_kadr_rabota r join reg_shtat s on (s.dic_oblast_id = "
+            "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = "
+            "r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id "
+            "and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = "
+            "r.reg_kadr_pd_id) join reg_kadr_attest a on (a.dic_oblast_id = r.dic_oblast_id and a.gruppa = r.gruppa and "
+            "a.territoriy = r.territoriy and a.nom_ustan = r.nom_ustan and a.reg_kadr_pd_id = r.reg_kadr_pd_id and "
+            "a.reg_kadr_attest_id = r.reg_kadr_attest_id) where r.stan_zapisi <> '2' and k.dic_med_prac_id2 <> 2 and "
+            "a.termin_date_to > current_date and a.dic_kateg_id = r.dic_kateg_id and (s.dic_spec_id is null or "
+            "s.dic_spec_id <> a.dic_spec_id) and not exists (select 1 from reg_kadr_attest b where b.dic_oblast_id = "
+            "r.dic_oblast_id and b.gruppa = r.gruppa and b.territoriy = r.territoriy and b.nom_ustan = r.nom_ustan and "
+            "b.reg_kadr_pd_id = r.reg_kadr_pd_id and (b.dic_spec_id = s.dic_spec_id or (b.dic_spec_id is null and "
+            "s.dic_spec_id is null))) order by 1, 2, 3, 4, 5, 6");
+        auto lines = [&] {
+            QStringList out;
+            for (const QVariantList& r : apptest::Rows(database(), held)) {
+                QStringList cells;
+                for (const QVariant& v : r)
+                    cells << v.toString();
+                out << cells.join(QLatin1Char('|'));
+            }
+            return out;
+        };
+        const QStringList before = lines();
+        QVERIFY2(!before.isEmpty(), "the demo has posts attested in another speciality than their staff rows'");
+        const Outcome preview = checkOnly();
+        QStringList written;
+        m_program->ClearMessages();
+        {
+            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
+                                  {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                       auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
+                                       for (int r = 0; r < changes->rowCount(); ++r)
+                                           written << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                   }}});
+            verifyAction()->trigger();
+            QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
+        }
+        QStringList previewed = preview.changes;
+        previewed.sort();
+        written.sort();
+        QCOMPARE(written, previewed);
+        QCOMPARE(lines(), before);
+    }
+
     void checkOnlyThenRepair() {
         QVERIFY(verifyAction());
         // the demo's derived values brought in line first

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 #include "core/db/PackedRow.h"
+#include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 
 #include <cstring>
@@ -942,10 +943,21 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     return buf;
 }
 
+namespace {
+StatementWatcher& statementWatcher() {
+    static StatementWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void SetStatementWatcher(StatementWatcher watcher) { statementWatcher() = std::move(watcher); }
+
 void Query::execute() {
     close();
     m_tr->startIfNeeded();
     prepare();
+    if (const StatementWatcher& watch = statementWatcher())
+        watch(*m_db, m_sql, m_params);
     m_rowsAffected = 0;
     IMessageMetadata* inMeta = nullptr;
     const QByteArray in = buildInput(&inMeta);

@@ -1,5 +1,8 @@
 #include "core/metadata/StructPatch.h"
 
+#include <QCoreApplication>
+#include <thread>
+
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -495,6 +498,55 @@ bool TStructPatch::Run(bool resyncPostNames) {
     WriteLog(QStringLiteral("Структура бази даних: ") + m_error);
     ShowError(m_error);
     return false;
+}
+
+bool TStructPatch::PostStaffTypeNamesOutdated() {
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.setSql(QStringLiteral("select first 1 1 from reg_kadr_rabota r where r.nazva_med_prac is not null and not exists "
+                            "(select 1 from dic_med_prac m where m.nazva = r.nazva_med_prac)"));
+    q.execute();
+    const bool outdated = q.next();
+    q.close();
+    tr.commit();
+    return outdated;
+}
+
+namespace {
+
+std::thread &postResyncThread() {
+    static std::thread t;
+    return t;
+}
+
+void joinPostResync() {
+    if (postResyncThread().joinable())
+        postResyncThread().join();
+}
+
+} // namespace
+
+void StartPostStaffTypeResync(const db::ConnectParams &params) {
+    joinPostResync();
+    static bool waitedAtExit = false;
+    if (!waitedAtExit) {
+        qAddPostRoutine(joinPostResync);
+        waitedAtExit = true;
+    }
+    postResyncThread() = std::thread([params] {
+        db::Database own(params);
+        try {
+            own.attach();
+            TStructPatch patch(own);
+            if (patch.PostStaffTypeNamesOutdated())
+                patch.ResyncPostStaffTypeNames();
+        } catch (const db::DbError &e) {
+            WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+        } catch (const std::exception &e) {
+            WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
+        }
+        own.detach();
+    });
 }
 
 bool TStructPatch::ResyncPostStaffTypeNames() {

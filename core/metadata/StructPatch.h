@@ -7,6 +7,7 @@
 
 namespace vc::db {
 class Database;
+struct ConnectParams;
 }
 
 namespace vc {
@@ -34,6 +35,9 @@ public:
     // Brings the staff-type names copied into posts back in line with their staff rows; false
     // when it failed (the error is logged, not shown: the posts keep their names).
     bool ResyncPostStaffTypeNames();
+    // One look at the posts' staff-type names without the staff rows: some post names a staff type
+    // by a name no staff type has any more (the names were renamed), so that the resync is needed.
+    bool PostStaffTypeNamesOutdated();
 
     // True when the table POSTTRANSFER exists; when it exists and POWERADMIN holds no right on
     // it, grants all rights on it first.
@@ -88,6 +92,12 @@ bool IsStructPatchUser(const QString &userName);
 // Runs the patch on the database; false when a step failed (its error has been shown). Without
 // `resyncPostNames`, see TStructPatch::Run.
 bool CheckStruct(db::Database &db, bool resyncPostNames = true);
+
+// The resync of the posts' staff-type names as the start-up leaves it for after the main window is
+// shown: on an attachment of its own (with `params`) and a thread of its own, so that the window's
+// thread goes on; it looks first whether any name is outdated and writes only then. The program
+// waits for it to end before it ends itself. Failures are logged.
+void StartPostStaffTypeResync(const db::ConnectParams &params);
 // On the data module's main connection.
 bool CheckStruct();
 // The log-on's call: the patch runs only for IsStructPatchUser(userName); true when it did not

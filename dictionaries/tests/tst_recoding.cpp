@@ -4,6 +4,7 @@
 // the recode-file grammar.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "core/db/Transaction.h"
 #include "core/rules/RecordRights.h"
 #include "core/tests/support/TestDatabase.h"
 #include "dictionaries/Recoding.h"
@@ -129,12 +130,25 @@ private slots:
             QVERIFY2(line.startsWith("[+]"), qPrintable(line));
     }
 
-    // The references the schema leaves without a foreign key: each listed column exists and has
-    // no foreign key (else it need not be listed), and a recoding moves each of them.
+    // The references the schema leaves without a foreign key, found by a scan of the schema: each
+    // exists and has no foreign key; they include the staff rows' report codes, the vacations' and
+    // the interns' posts and the report rows' speciality and post codes; a recoding moves each of
+    // them, after which no column of any table (a scan of every numeric and text column) holds
+    // the old post code; pressed again, the recoding says in Ukrainian that the old record is gone.
     void unconstrainedReferencesMove() {
         Db a;
-        QVERIFY(!UnconstrainedReferences().isEmpty());
-        for (const TUnconstrainedReference& u : UnconstrainedReferences()) {
+        QList<TUnconstrainedReference> found;
+        {
+            db::Transaction tr(a.db, db::TransactionParams::readOnly());
+            tr.start();
+            found = UnconstrainedReferences(tr);
+            tr.commit();
+        }
+        QStringList names;
+        for (const TUnconstrainedReference& u : found) {
+            names << u.table + QLatin1Char('.') + u.column + QLatin1Char('>') + u.dictionary;
+            if (u.text)
+                continue;
             const QVariantMap p{{"t", u.table}, {"c", u.column}};
             QCOMPARE(scalarOn(a.db, "select count(*) from rdb$relation_fields where rdb$relation_name = :t and "
                                     "rdb$field_name = :c", p).toInt(), 1);
@@ -142,6 +156,11 @@ private slots:
                                     "s.rdb$index_name = rc.rdb$index_name where rc.rdb$relation_name = :t and "
                                     "rc.rdb$constraint_type = 'FOREIGN KEY' and s.rdb$field_name = :c", p).toInt(), 0);
         }
+        for (const char* expected : {"REG_SHTAT.DIC_SPEC_ID_Z>DIC_SPEC", "REG_SHTAT.K4_PROF_Z>DIC_DOLGNOST",
+                                     "DIC_ZVIT.DIC_SPEC_ID>DIC_SPEC", "REG_KADR_VIDP.K4_PROF>DIC_DOLGNOST",
+                                     "REG_INTERN.K4_PROF>DIC_DOLGNOST", "DIC_ZVIT.KOD_Z>DIC_DOLGNOST",
+                                     "DIC_ZVIT.KOD_PO>DIC_DOLGNOST"})
+            QVERIFY2(names.contains(QString::fromLatin1(expected)), qPrintable(names.join(u'\n')));
         execOn(a.db, "insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva) values (3, 1, 2, 1, 'Лікарня')");
         execOn(a.db, "insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio) "
                      "values (3, 1, 2, 1, 1, 'Мар''яна')");
@@ -150,7 +169,10 @@ private slots:
                      "dic_spec_id_z) values (3, 1, 2, 1, 1, 345450011, :s)", {{"s", kLocalSpec}});
         execOn(a.db, "insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                      "reg_kadr_vidp_id, k4_prof) values (3, 1, 2, 1, 1, 1, 345450011)");
-        execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, dic_spec_id) values (1, 1, :s)", {{"s", kLocalSpec}});
+        execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, dic_spec_id, u_kod_z, kod_z, u_kod_po, kod_po) "
+                     "values (1, 1, :s, '=', '345450011', '=', '1035')", {{"s", kLocalSpec}});
+        execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, u_kod_z, kod_z, u_kod_po, kod_po) "
+                     "values (1, 2, '>=', '1000', '<=', ' 345450011')");
         TDicRecoder r(a.db);
         r.SetTable("DIC_SPEC");
         QVERIFY2(r.Recode({kLocalSpec}, {905}, {}, {}, {}, false), qPrintable(r.LastError()));
@@ -158,7 +180,37 @@ private slots:
         QVERIFY2(r.Recode({345450011}, {345450010}, {}, {}, {}, false), qPrintable(r.LastError()));
         QCOMPARE(dumpOn(a.db, "select k4_prof_z, dic_spec_id_z from reg_shtat"), QStringList({"345450010|905"}));
         QCOMPARE(dumpOn(a.db, "select k4_prof from reg_kadr_vidp"), QStringList({"345450010"}));
-        QCOMPARE(dumpOn(a.db, "select dic_spec_id from dic_zvit"), QStringList({"905"}));
+        QCOMPARE(dumpOn(a.db, "select dic_spec_id, kod_z, kod_po from dic_zvit order by kod_str"),
+                 QStringList({"905|345450010|1035", "|1000|345450010"}));
+        // no column of any table holds the old post code
+        const QList<QVariantList> columns = test::SelectRows(
+            a.db, "select trim(f.rdb$relation_name), trim(f.rdb$field_name), d.rdb$field_type from rdb$relation_fields f "
+                  "join rdb$relations t on t.rdb$relation_name = f.rdb$relation_name join rdb$fields d on "
+                  "d.rdb$field_name = f.rdb$field_source where coalesce(t.rdb$system_flag, 0) = 0 and t.rdb$view_blr is null "
+                  "and d.rdb$field_type in (8, 16, 14, 37) and coalesce(d.rdb$field_sub_type, 0) = 0 and coalesce(d.rdb$field_scale, 0) = 0 "
+                  "and (d.rdb$field_type in (8, 16) or d.rdb$field_length >= 9)");
+        QVERIFY(columns.size() > 100);
+        QStringList holding;
+        for (const QVariantList& c : columns) {
+            const bool text = c[2].toInt() == 14 || c[2].toInt() == 37;
+            // (the post's old code alone: the speciality's shares its number with a district of the seed)
+            for (const qint64 old : {qint64(345450011)}) {
+                const QString sql = QStringLiteral("select count(*) from \"%1\" where ").arg(c[0].toString()) +
+                                    (text ? QStringLiteral("trim(\"%1\") = :v").arg(c[1].toString())
+                                          : QStringLiteral("\"%1\" = :v").arg(c[1].toString()));
+                try {
+                    if (scalarOn(a.db, sql, {{"v", text ? QVariant(QString::number(old)) : QVariant(old)}}).toInt() > 0)
+                        holding << c[0].toString() + QLatin1Char('.') + c[1].toString() + QLatin1Char('=') + QString::number(old);
+                } catch (const std::exception& e) {
+                    QFAIL(qPrintable(c[0].toString() + QLatin1Char('.') + c[1].toString() + QStringLiteral(": ") +
+                                     QString::fromLocal8Bit(e.what())));
+                }
+            }
+        }
+        QVERIFY2(holding.isEmpty(), qPrintable(holding.join(u'\n')));
+        // the same recoding again: the old post is gone, and the user is told so
+        QVERIFY(!r.Recode({345450011}, {345450010}, {}, {}, {}, false));
+        QCOMPARE(r.LastError(), QStringLiteral("Запису зі старим кодом 345450011 у довіднику немає"));
     }
 
     void aFailureLeavesEverythingAsItWas() {

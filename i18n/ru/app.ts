@@ -19,5 +19,17 @@
         <source>Імпорт сертифікатів</source>
         <translation>Импорт сертификатов</translation>
     </message>
+    <message>
+        <source>Експорт в eHealth</source>
+        <translation>Экспорт в eHealth</translation>
+    </message>
+    <message>
+        <source>Веб-сторінка програми</source>
+        <translation>Веб-страница программы</translation>
+    </message>
+    <message>
+        <source>Перевірити наявність нової версії</source>
+        <translation>Проверить наличие новой версии</translation>
+    </message>
 </context>
 </TS>

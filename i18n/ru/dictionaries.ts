@@ -496,6 +496,18 @@
         <source>Файл не існує</source>
         <translation>Файл не существует</translation>
     </message>
+    <message>
+        <source>Старий і новий коди збігаються: %1</source>
+        <translation>Старый и новый коды совпадают: %1</translation>
+    </message>
+    <message>
+        <source>Запису зі старим кодом %1 у довіднику немає</source>
+        <translation>Записи со старым кодом %1 в справочнике нет</translation>
+    </message>
+    <message>
+        <source>Запису з новим кодом %1 у довіднику немає</source>
+        <translation>Записи с новым кодом %1 в справочнике нет</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicVersions</name>

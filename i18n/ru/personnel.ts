@@ -5242,10 +5242,6 @@
         <translation>Необходимо выбрать организацию</translation>
     </message>
     <message>
-        <source>Помилки не знайдені</source>
-        <translation>Ошибки не найдены</translation>
-    </message>
-    <message>
         <source>В вибраній особовій карточці помилки не знайдені</source>
         <translation>В выбранной личной карточке ошибки не найдены</translation>
     </message>

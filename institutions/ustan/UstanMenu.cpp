@@ -9,12 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 namespace vc::ustan {
 
@@ -283,7 +281,7 @@ void RunUstanMenuCommand(const QString& action, QDialog* window) {
         TCommandDispatcher::instance().Run(c.target, window);
         return;
     case TUstanMenuKind::HomePage:
-        QDesktopServices::openUrl(QUrl(TFMain::HomePageUrl()));
+        TFMain::OpenHomePage(window);
         return;
     case TUstanMenuKind::Exit:
         if (window)

@@ -62,7 +62,8 @@ struct TUstanRegisterHooks {
     std::function<bool()> personnelAutoRefresh;
     // TFormReg_Kadr_PD.KadrFilter.
     std::function<void()> personnelRefilter;
-    // The eHealth dictionaries loaded, and the eHealth editor of the register's current row.
+    // The eHealth dictionaries loaded (negative: they could not be looked for, the user told why),
+    // and the eHealth editor of the register's current row.
     std::function<int()> eHealthDictionaryCount;
     std::function<bool(db::DataSet&)> eHealthEditor;
 };

@@ -380,7 +380,11 @@ void TFormReg_Ustan::Verify() {
 
 void TFormReg_Ustan::EHealthExport() {
     const TUstanRegisterHooks& h = UstanRegisterHooks();
-    if (!h.eHealthDictionaryCount || h.eHealthDictionaryCount() == 0) {
+    // (a negative count: the dictionaries could not be looked for, and the user has been told why)
+    const int dictionaries = h.eHealthDictionaryCount ? h.eHealthDictionaryCount() : 0;
+    if (dictionaries < 0)
+        return;
+    if (dictionaries == 0) {
         ShowWarning(tr("Не знайдено довідники для eHealth\r\nПеревірте з'єднання з мережею Internet"));
         return;
     }

@@ -93,35 +93,67 @@ std::optional<db::Decimal> PayAmountOf(const QVariant& value) {
     return ok ? std::optional<db::Decimal>(d) : std::nullopt;
 }
 
-QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in) {
+QList<TCheckFinding> CheckPayLimits(const TPayCheckInput& in) {
     QList<TCheckFinding> out;
-    const QString percent = QStringLiteral("PROCENT");
-    const QString amount = QStringLiteral("SUMMA");
     if (!isNone(in.percent) && in.percent.toDouble() > 1000) {
-        out << TCheckFinding{TCheckKind::Error, percent, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Відсоток\"!"))};
+        out << TCheckFinding{TCheckKind::Error, QStringLiteral("PROCENT"),
+                             editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Відсоток\"!"))};
         return out;
     }
     if (in.amount && *in.amount > db::Decimal(10000, 0))
-        out << TCheckFinding{TCheckKind::ConfirmAsk, amount,
+        out << TCheckFinding{TCheckKind::ConfirmAsk, QStringLiteral("SUMMA"),
                              editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Занадто велике значення в полі \"Сума на повн.ст.\" (%1)!\r\nПродовжити?"))
                                  .arg(in.amount->toString())};
+    return out;
+}
+
+TCheckFinding PayCheckFinding(int code) {
+    switch (code) {
+    case 180:
+        return {TCheckKind::Error, QStringLiteral("REG_KADR_RABOTA_ID"),
+                editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Працівник вже має діючий запис по вибраному виду доплати для даної посади"))};
+    case 177:
+        return {TCheckKind::Error, QStringLiteral("PROCENT"), editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Відсоток» не може бути порожнім"))};
+    case 176:
+        return {TCheckKind::Error, QStringLiteral("SUMMA"), editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Сума» не може бути порожнім"))};
+    case 178:
+        return {TCheckKind::Error, QStringLiteral("SUMMA"),
+                editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Значення поля «Сума» не може бути порожнім або дорівнювати нулю"))};
+    // the order questions, declined: the field to fill
+    case 179:
+    case 174:
+        return {TCheckKind::Error, QStringLiteral("NAKAZ_NOM0"), {}};
+    case 172:
+        return {TCheckKind::Error, QStringLiteral("NAKAZ_NOM"), {}};
+    case 171:
+    case 173:
+        return {TCheckKind::Error, QStringLiteral("NAKAZ_DATA"), {}};
+    case 175:
+        return {TCheckKind::Error, QStringLiteral("NAKAZ_DATA0"), {}};
+    default:
+        return {TCheckKind::Error, {}, {}};
+    }
+}
+
+QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in) {
+    QList<TCheckFinding> out = CheckPayLimits(in);
+    if (!out.isEmpty() && out.front().kind == TCheckKind::Error)
+        return out;
     if (in.sameKindInForce) {
-        out << TCheckFinding{TCheckKind::Error, QStringLiteral("REG_KADR_RABOTA_ID"),
-                             editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Працівник вже має діючий запис по вибраному виду доплати для даної посади"))};
+        out << PayCheckFinding(180);
         return out;
     }
     if (isNone(in.percent)) {
-        out << TCheckFinding{TCheckKind::Error, percent, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Відсоток» не може бути порожнім"))};
+        out << PayCheckFinding(177);
         return out;
     }
     if (in.kind != 102) {
         if (!in.amount) {
-            out << TCheckFinding{TCheckKind::Error, amount, editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Поле «Сума» не може бути порожнім"))};
+            out << PayCheckFinding(176);
             return out;
         }
         if (in.amount->units / db::pow10(in.amount->scale) == 0) { // zero as a whole number
-            out << TCheckFinding{TCheckKind::Error, amount,
-                                 editorMsg(QT_TRANSLATE_NOOP("TFormReg_Kadr_OplEd", "Значення поля «Сума» не може бути порожнім або дорівнювати нулю"))};
+            out << PayCheckFinding(178);
             return out;
         }
     }

@@ -34,6 +34,12 @@ std::optional<db::Decimal> PayAmountOf(const QVariant& value);
 
 // The findings in the order the editor tells them (the first error stops the save).
 QList<TCheckFinding> CheckPayRow(const TPayCheckInput& in);
+// The limits the editor checks before the payment check: a percent over 1000 refused, an amount
+// over 10000 asked about.
+QList<TCheckFinding> CheckPayLimits(const TPayCheckInput& in);
+// What the editor does with a code of the payment check (TVerifyPayment::Validate): the field to
+// focus and the error to show (none for the order codes: the check has asked its question).
+TCheckFinding PayCheckFinding(int code);
 
 // Another row (not `component`) of the worker's post of the kind without a withdrawal date or
 // withdrawn on or after `from` (an empty `from` counts every such row).

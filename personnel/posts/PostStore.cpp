@@ -370,15 +370,9 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
         if (inserting) {
             const bool candidate = worker.Status == wsCandidate || worker.Status == wsDismissed;
             const int type = row.value("DIC_TIP_SUMIS_ID").toInt();
-            if (candidate) {
-                QVariantMap p = workerParams(post.Worker);
-                p.insert("st", type == etExternal ? wsExternal : wsMain);
-                p.insert("d", row.value("PRIYIOM_DATE_ON"));
-                exec(database, tr,
-                     QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st, prin_date = :d, zviln_data = null, "
-                                    "zviln_nakaz_nom = null, zviln_nakaz_data = null where ") + WorkerWhere(),
-                     p);
-            }
+            if (candidate)
+                MarkWorkerHired(database, tr, post.Worker, type == etExternal ? wsExternal : wsMain, row.value("PRIYIOM_DATE_ON"),
+                                row.value("NAKAZ_NOM"), row.value("NAKAZ_DATA"));
             // A main-place post becomes the main one when marked so, for a worker taken on again,
             // and for a worker without a main post.
             bool hasMain = false;
@@ -411,6 +405,24 @@ TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& input, 
             tr.rollback();
         throw;
     }
+}
+
+void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int status, const QVariant& date,
+                     const QVariant& orderNumber, const QVariant& orderDate) {
+    const auto blank = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) ||
+               (v.typeId() == QMetaType::QDate && !v.toDate().isValid());
+    };
+    QVariantMap p = workerParams(worker);
+    p.insert("st", status);
+    p.insert("d", date);
+    p.insert("nom", blank(orderNumber) ? QVariant() : QVariant(orderNumber.toString().trimmed()));
+    p.insert("dat", blank(orderDate) ? QVariant() : orderDate);
+    exec(database, tr,
+         QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :st, prin_date = :d, prin_nakaz_nom = :nom, "
+                        "prin_nakaz_data = :dat, zviln_data = null, zviln_nakaz_nom = null, zviln_nakaz_data = null where ") +
+             WorkerWhere(),
+         p);
 }
 
 bool PostHasPay(db::Database& database, const TPostKey& post, bool activeOnly) {

@@ -67,6 +67,12 @@ struct TPostStoreResult {
 TPostStoreResult StorePostRow(db::Database& database, const QVariantMap& row, TFPostAction action, bool inserting,
                               TLevelValidation level = TLevelValidation::lvNormal, const QVariantMap& original = {});
 
+// A candidate or dismissed worker taken on by a new post, in `tr`: his status (`status`: working,
+// or external part-timer), the hiring date and the hiring order's number and date written on the
+// card, the dismissal of the card cleared. Every hiring path writes the card through here.
+void MarkWorkerHired(db::Database& database, db::Transaction& tr, const TWorkerKey& worker, int status, const QVariant& date,
+                     const QVariant& orderNumber, const QVariant& orderDate);
+
 // Locks the staff rows (reg_shtat) in `tr` before a write decides on their free rates: another
 // workstation deciding on one of them at the same time is refused with a message for the user
 // (DbError::forUser) until this transaction ends. Rows that are not set (id 0) are passed over.

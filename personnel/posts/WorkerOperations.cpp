@@ -414,17 +414,9 @@ TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input)
         if (input.type == etMain && (candidate || worker.MainPost <= 0 ||
                                      livePosts(database, tr, input.worker, QStringLiteral("noviy = 'так' and stan_zapisi <> '2'")).isEmpty()))
             setMainPost(database, tr, post);
-        if (candidate) {
-            setStatus(database, tr, input.worker, input.type == etExternal ? wsExternal : wsMain);
-            QVariantMap p = workerParams(input.worker);
-            p.insert("d", input.accede);
-            p.insert("nom", TextOrNull(input.order.number));
-            p.insert("dat", DateOrNull(input.order.date));
-            exec(database, tr,
-                 QStringLiteral("update reg_kadr_pd set prin_date = :d, prin_nakaz_nom = :nom, prin_nakaz_data = :dat, "
-                                "zviln_data = null, zviln_nakaz_nom = null, zviln_nakaz_data = null where ") + WorkerWhere(),
-                 p);
-        }
+        if (candidate)
+            MarkWorkerHired(database, tr, input.worker, input.type == etExternal ? wsExternal : wsMain, input.accede,
+                            TextOrNull(input.order.number), DateOrNull(input.order.date));
         workBookEntries().AccedeEntry(database, tr, post);
         recount(database, tr, {input.staff});
         return {true, {}, post, {}};

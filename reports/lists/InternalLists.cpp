@@ -855,7 +855,8 @@ QList<TListField> staffGroupFields(const QList<std::pair<const char*, const char
 }
 
 QList<TListLine> groupLines(db::Database& database, const TListConditions& c, QList<TWorkRow> work,
-                            const TReportTable& table, std::function<void(QVector<double>&)> derive)
+                            const TReportTable& table, std::function<void(QVector<double>&)> derive,
+                            bool keepRowShares = false)
 {
     db::Transaction names(database, db::TransactionParams::readOnly());
     names.start();
@@ -865,6 +866,7 @@ QList<TListLine> groupLines(db::Database& database, const TListConditions& c, QL
     grouping.levels = c.levels;
     grouping.prefixes = prefixes();
     grouping.derive = std::move(derive);
+    grouping.keepRowShares = keepRowShares;
     QList<TListLine> lines = GroupWorkRows(work, grouping, lookup);
     names.commit();
     return lines;
@@ -920,6 +922,17 @@ TStaffGroupResult BuildAttestationList(db::Database& database, const TListCondit
     const auto persons = readPersons(database, tr, c);
     const auto attestations = readAttestations(database, tr, c, o.date);
     tr.commit();
+    // the shares of a line: those of all persons taken of `persons`, those of the categories of
+    // the categorised
+    const auto shares = [](QVector<double>& v, double persons) {
+        v[11] = v[1] + v[9];
+        v[2] = percent(v[1], persons);
+        v[4] = percent(v[3], v[1]);
+        v[6] = percent(v[5], v[1]);
+        v[8] = percent(v[7], v[1]);
+        v[10] = percent(v[9], persons);
+        v[12] = percent(v[11], persons);
+    };
     WithoutSpeciality without;
     QList<TWorkRow> work;
     for (const StaffRow& s : staff) {
@@ -945,18 +958,13 @@ TStaffGroupResult BuildAttestationList(db::Database& database, const TListCondit
                     without.add(p);
             }
         w.counts = {n, categorised, 0, highest, 0, first, 0, second, 0, specialist, 0, 0, 0};
+        // a staff row's shares of the persons the staff schedule records on it
+        shares(w.counts, s.fiz);
         work << w;
     }
-    // the shares of every line from its own counts
-    const QList<TListLine> lines = groupLines(database, c, work, table, [](QVector<double>& v) {
-        v[11] = v[1] + v[9];
-        v[2] = percent(v[1], v[0]);
-        v[4] = percent(v[3], v[1]);
-        v[6] = percent(v[5], v[1]);
-        v[8] = percent(v[7], v[1]);
-        v[10] = percent(v[9], v[0]);
-        v[12] = percent(v[11], v[0]);
-    });
+    // merged post lines and totals: the shares of their own counts
+    const QList<TListLine> lines = groupLines(
+        database, c, work, table, [&shares](QVector<double>& v) { shares(v, v[0]); }, true);
     FillResultTable(table, lines);
     // nobody with a category: no shares of the categories
     for (QVariantList& row : table.rows)
@@ -996,10 +1004,13 @@ TStaffGroupResult BuildNotAttestedList(db::Database& database, const TListCondit
                 if (w.speciality == 0 && !anySpeciality(p, o))
                     without.add(p);
             }
-        w.counts = {n, notAttested, 0};
+        // the share of the persons the staff schedule records on the staff row
+        w.counts = {n, notAttested, percent(notAttested, s.fiz)};
         work << w;
     }
-    FillResultTable(table, groupLines(database, c, work, table, [](QVector<double>& v) { v[2] = percent(v[1], v[0]); }));
+    // merged post lines and totals: the share of their own persons
+    FillResultTable(table, groupLines(
+                               database, c, work, table, [](QVector<double>& v) { v[2] = percent(v[1], v[0]); }, true));
     result.withoutSpeciality = without.names;
     result.withoutSpecialityCount = without.count;
     return result;

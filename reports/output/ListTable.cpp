@@ -524,7 +524,7 @@ QList<TListLine> GroupWorkRows(QList<TWorkRow> rows, const TGroupingRule& groupi
                     addCounts(line.counts, rows[k].counts);
                     joinTexts(line.texts, rows[k].texts);
                 }
-                if (grouping.derive)
+                if (grouping.derive && !(grouping.keepRowShares && k == j + 1))
                     grouping.derive(line.counts);
                 out << line;
                 j = k;

@@ -133,6 +133,9 @@ struct TGroupingRule {
     std::array<QString, 6> prefixes;      // ReportGroupPrefixes: region ... staff type
     // recomputes the fields that are not sums (shares) of summed counts; may be empty
     std::function<void(QVector<double>&)> derive;
+    // a post line made of one work row keeps the shares the row came with (taken of what the
+    // staff row stores); only merged post lines and totals are derived
+    bool keepRowShares = false;
     // counts that join a post line or total although not summed (the first that is not empty)
     bool joinTexts = false;
 };

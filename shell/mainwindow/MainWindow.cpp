@@ -226,6 +226,16 @@ void TFMain::SetFirstActivationHandler(FirstActivationHandler handler)
 
 QString TFMain::HomePageUrl() { return QStringLiteral("https://vellumcare.org.ua"); }
 
+void TFMain::OpenHomePage(QObject* sender)
+{
+    // a subsystem that serves the page (or says why it cannot) takes the command
+    if (TCommandDispatcher::instance().HasTarget(QStringLiteral("THomePage"))) {
+        TCommandDispatcher::instance().RunTarget(QStringLiteral("THomePage"), sender, {});
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+}
+
 void TFMain::changeEvent(QEvent* e)
 {
     TFParent::changeEvent(e);
@@ -429,7 +439,7 @@ void TFMain::registerBuiltInCommands()
         },
         has("TFDicCor_Tuning"));
 
-    d.RegisterCommand(QStringLiteral("aHomePage"), [](QObject*) { QDesktopServices::openUrl(QUrl(HomePageUrl())); });
+    d.RegisterCommand(QStringLiteral("aHomePage"), [](QObject* sender) { OpenHomePage(sender); });
 
     d.RegisterCommand(
         QStringLiteral("aNewVersionExist"),

@@ -81,6 +81,8 @@ public:
 
     // The address "Веб-сторінка програми" opens.
     static QString HomePageUrl();
+    // "Веб-сторінка програми": the page opened, or the subsystem that serves it asked.
+    static void OpenHomePage(QObject* sender = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -258,15 +258,16 @@ bool RunFirstActivation(TFMain* main, db::Database& database)
         hooks.loadSubdivisionAccess(user);
 
     // 10, 11: structure patch for SYSDBA, then the versioned update.
-    // The resync of the staff-type names of posts reads every post of the database: on the data
-    // module's connection it runs once the main window is shown and the start-up has finished.
+    // The resync of the staff-type names of posts reads every post of the database: for the data
+    // module's connection it runs once the main window is shown and the start-up has finished, on
+    // an attachment and a thread of its own, so that it never holds the window.
     if (user == QStringLiteral("SYSDBA")) {
         TVellData* dm = VellData();
         const bool later = dm && &dm->pFIBDatabase() == &database;
         if (CheckStruct(database, !later) && later) {
             QTimer::singleShot(0, dm, [dm] {
                 if (dm->pFIBDatabase().isAttached())
-                    TStructPatch(dm->pFIBDatabase()).ResyncPostStaffTypeNames();
+                    StartPostStaffTypeResync(dm->pFIBDatabase().params());
             });
         }
     }

@@ -280,13 +280,12 @@ bool TFVerifyReport::ExportProtocols() {
     return ok;
 }
 
-void RunRegisterVerification(QWidget* owner) {
-    TFVerifyRegisters window(owner);
-    // the institution the main window stands on can be checked alone
-    if (const TInstitutionKey current = RegisterState::instance().CurrentInstitution; !current.IsEmpty())
-        window.SetInstitution(current, TInstitutionUtil::GetInstitutionName(current).trimmed());
-    if (window.exec() != QDialog::Accepted)
-        return;
+namespace {
+
+// The run of the options chosen and its outcome: the message, then the protocols and changes.
+// False when the run was broken off (nothing written).
+bool runAndReport(const TFVerifyRegisters& window, QWidget* owner,
+                  const std::function<void(const TRegisterVerification&)>& findings) {
     const TRegisterVerifyOptions options = window.Options();
     db::Database& database = requireMainConnection();
     TRegisterVerification run(database);
@@ -297,8 +296,10 @@ void RunRegisterVerification(QWidget* owner) {
         ShowErrorWithDetails(QCoreApplication::translate("TFVerifyRegisters",
                                                          "Перевірку перервано, жодних змін до бази даних не внесено."),
                              QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
+    if (findings)
+        findings(run);
     // The outcome message tells of the personnel register and the staff schedule; the
     // institutions' findings are in their own protocol.
     if (run.Failed())
@@ -306,9 +307,35 @@ void RunRegisterVerification(QWidget* owner) {
     else
         ShowInfo(QCoreApplication::translate("TFVerifyRegisters", "Під час перевірки помилки не були знайдені"));
     if (!run.Failed() && !run.InstitutionsFailed() && run.Changes().isEmpty() && run.BadRules().isEmpty())
-        return;
+        return true;
     TFVerifyReport report(run, options.checkOnly, owner);
     report.exec();
+    return true;
+}
+
+} // namespace
+
+void RunRegisterVerification(QWidget* owner) {
+    TFVerifyRegisters window(owner);
+    // the institution the main window stands on can be checked alone
+    if (const TInstitutionKey current = RegisterState::instance().CurrentInstitution; !current.IsEmpty())
+        window.SetInstitution(current, TInstitutionUtil::GetInstitutionName(current).trimmed());
+    if (window.exec() != QDialog::Accepted)
+        return;
+    runAndReport(window, owner, {});
+}
+
+void RunPersonnelRegisterVerification(QWidget* owner, const std::optional<TInstitutionKey>& institution,
+                                      const QString& institutionName,
+                                      const std::function<void(const TRegisterVerification&)>& findings) {
+    TFVerifyRegisters window(owner);
+    window.CBShtat->setChecked(false);
+    window.CBUstan->setChecked(false);
+    if (institution)
+        window.SetInstitution(*institution, institutionName);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    runAndReport(window, owner, findings);
 }
 
 } // namespace vc

@@ -6,6 +6,9 @@
 #include "shell/forms/FormBases.h"
 #include "verification/RegisterVerification.h"
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QRadioButton;
 class QTableWidget;
@@ -68,5 +71,12 @@ private:
 
 // The main menu's command: the options window, the run and its outcome.
 void RunRegisterVerification(QWidget* owner);
+// "Перевірка" of the personnel register: the same window with only the personnel register ticked
+// and the register's current institution offered (when it has one), the same run and outcome;
+// `findings` gets the run (for the colours of the register's rows) unless it was cancelled or
+// broken off.
+void RunPersonnelRegisterVerification(QWidget* owner, const std::optional<TInstitutionKey>& institution,
+                                      const QString& institutionName,
+                                      const std::function<void(const TRegisterVerification&)>& findings);
 
 } // namespace vc

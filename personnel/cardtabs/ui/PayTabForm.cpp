@@ -21,6 +21,7 @@
 #include "shell/framework/TableEditForm.h"
 #include "staff/PaymentValues.h"
 #include "staff/ui/FormZvitRabota.h"
+#include "verification/VerifyPayment.h"
 
 #include "core/rules/Money.h"
 #include "core/rules/PaySupplements.h"
@@ -723,21 +724,37 @@ bool TFormReg_Kadr_Opl::CheckRow(TTableEditForm* editor) {
     in.kind = ds.value(kKind).toInt();
     in.dateFrom = ds.asDate(QStringLiteral("OPL_FROM"));
     in.dateTo = ds.asDate(QStringLiteral("OPL_TO"));
-    if (!isNone(ds.value(kPost)) && !isNone(ds.value(kKind))) {
-        db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
-        in.sameKindInForce = HasPayRowInForce(rt, worker, ds.value(kPost).toInt(), in.kind, ds.value(kPayId).toInt(), in.dateFrom);
-        rt.commit();
-    }
-    for (const TCheckFinding& f : CheckPayRow(in)) {
-        if (!f.field.isEmpty())
-            if (QWidget* box = editor->Editor(f.field); box && box->isEnabled())
+    auto focus = [editor](const QString& field) {
+        if (!field.isEmpty())
+            if (QWidget* box = editor->Editor(field); box && box->isEnabled())
                 box->setFocus();
+    };
+    for (const TCheckFinding& f : CheckPayLimits(in)) {
+        focus(f.field);
         if (f.kind == TCheckKind::Error) {
             ShowError(f.message);
             return false;
         }
         if (!AskYesNo(f.message))
             return false;
+    }
+    // the payment check: the same post and kind in force, the percent and the sum, and the
+    // questions about an incomplete granting or withdrawal order
+    QVariantMap row;
+    for (const auto& f : ds.fields())
+        row.insert(f.name.toUpper(), ds.value(f.name));
+    int code = 0;
+    {
+        db::Transaction rt(ds.database(), db::TransactionParams::readOnly());
+        code = TVerifyPayment::Validate(ds.database(), rt, row, [](const QString& question) { return AskYesNo(question); });
+        rt.commit();
+    }
+    if (code != 0) {
+        const TCheckFinding f = PayCheckFinding(code);
+        focus(f.field);
+        if (!f.message.isEmpty())
+            ShowError(f.message);
+        return false;
     }
     if (!CheckDatesOrder(tr("Дата призначення оплати"), tr("Дата зняття оплати"), in.dateFrom, in.dateTo)) {
         editor->Editor(QStringLiteral("OPL_FROM"))->setFocus();

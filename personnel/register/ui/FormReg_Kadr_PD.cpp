@@ -5,6 +5,7 @@
 #include "orders/OrderItem.h"
 #include "orders/ui/OrderUtil.h"
 #include "verification/ui/VerifyWindow.h"
+#include "verification/ui/RegisterVerifyWindow.h"
 
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
@@ -2046,39 +2047,19 @@ void TFormReg_Kadr_PD::OpenShortDataSetEx(db::DataSet& into) const
 
 void TFormReg_Kadr_PD::VerifyRegister()
 {
-    TFVerify window(this);
+    // the coded check of the register (the main menu's), the current worker's institution offered
     TWorkerKey current;
-    const bool has = CurrentWorker(&current);
-    window.RBCurUstan->setEnabled(has);
-    if (has)
-        window.SetInstitution(current.Institution, m_list->fieldIndex(QStringLiteral("POVNA_NAZVA")) >= 0
-                                                       ? m_list->value(QStringLiteral("POVNA_NAZVA")).toString().trimmed()
-                                                       : QString());
-    if (window.exec() != QDialog::Accepted)
-        return;
-    db::DataSet cards(m_db, m_tr);
-    {
-        WaitWindowScope wait(0);
-        OpenShortDataSetEx(cards);
-        if (window.RBCurUstan->isChecked() && window.institution.Region >= 0) {
-            const TInstitutionKey only = window.institution;
-            cards.setFilter([only](const db::RowRef& row) {
-                return TInstitutionKey{row.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), row.value(QStringLiteral("GRUPPA")).toInt(),
-                                       row.value(QStringLiteral("TERRITORIY")).toInt(),
-                                       row.value(QStringLiteral("NOM_USTAN")).toInt()} == only;
-            });
-            cards.setFiltered(true);
-        }
-        m_verify.SetDismissed(window.CBDismissed->isChecked());
-        m_verify.Verify(cards, false);
+    std::optional<TInstitutionKey> institution;
+    QString name;
+    if (CurrentWorker(&current)) {
+        institution = current.Institution;
+        if (m_list->fieldIndex(QStringLiteral("POVNA_NAZVA")) >= 0)
+            name = m_list->value(QStringLiteral("POVNA_NAZVA")).toString().trimmed();
     }
+    RunPersonnelRegisterVerification(this, institution, name, [this](const TRegisterVerification& run) {
+        m_verify.TakeCodedResults(run.PersonnelErrors, run.PersonnelWarnings);
+    });
     m_grid->viewport()->update();
-    if (!m_verify.HasResults()) {
-        ShowInfo(tr("Помилки не знайдені"));
-        return;
-    }
-    TFVerifyProtocol protocol(m_verify.Protocol(cards), this);
-    protocol.exec();
 }
 
 void TFormReg_Kadr_PD::VerifyOneCard()
