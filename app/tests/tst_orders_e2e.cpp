@@ -20,6 +20,7 @@
 #include "orders/OrderLinks.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderForm.h"
+#include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
@@ -789,6 +790,78 @@ private slots:
             QVERIFY(!reg->findChild<QCheckBox*>(QStringLiteral("RepeatItemCheck"))->isChecked());
             QVERIFY(reg->findChild<QToolBar*>(QStringLiteral("ToolBar"))->isVisible());
         });
+    }
+
+    // A dismissal order: an item of "Звільнення за власним бажанням" (its kind names "Посада" with
+    // stan_zapisi=2) opens the dismissal dialog for the picked worker with one post, the order's
+    // number shown; the post left carries the item's link and the item's text names the date.
+    void dismissalItem() {
+        db::Database& d = database();
+        QVariantMap p = orderParams();
+        const QVariantMap inst{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}};
+        // a working worker with one post not left (the dismissal goes without the post picker)
+        const int worker = apptest::Scalar(d, "select min(pd.reg_kadr_pd_id) from reg_kadr_pd pd where pd.dic_oblast_id = :r "
+                                                  "and pd.gruppa = :g and pd.territoriy = :t and pd.nom_ustan = :u"
+                                                  " and pd.dic_stan_zapisi_id = 0 and pd.reg_kadr_pd_id <> :w and (select count(*) "
+                                                  "from reg_kadr_rabota r where r.dic_oblast_id = pd.dic_oblast_id and r.gruppa = "
+                                                  "pd.gruppa and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan and "
+                                                  "r.reg_kadr_pd_id = pd.reg_kadr_pd_id and r.stan_zapisi <> '2') = 1",
+                                              [&] { QVariantMap q = inst; q["w"] = W.Worker; return q; }())
+                               .toInt();
+        QVERIFY(worker > 0);
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 1", inst)
+                           .toInt();
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-05-04', :o, '0')", p);
+        QString shownNumber;
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(1));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            reg->SetItemAction(false);
+            QVERIFY(WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); },
+                                {[](QWidget* w) {
+                                     auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                                     QVERIFY(picker);
+                                     picker->Locate(1, 3, 3);
+                                     QVERIFY(picker->Choose());
+                                 },
+                                 [&](QWidget* w) {
+                                     auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+                                     QVERIFY(picker);
+                                     picker->Worker = {W.Institution, worker};
+                                     picker->WorkerSet = true;
+                                     picker->OpenList();
+                                     QVERIFY(picker->SelectCurrent());
+                                 },
+                                 [&](QWidget* w) {
+                                     auto* dialog = qobject_cast<personnel::TFormZviln_Dek*>(w);
+                                     QVERIFY(dialog);
+                                     shownNumber = dialog->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->text();
+                                     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isVisible());
+                                     dialog->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
+                                         ->setDate(QDate(2033, 5, 5));
+                                     QVERIFY(dialog->Save());
+                                     dialog->accept();
+                                 }}));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+        });
+        QVERIFY(shownNumber.startsWith(QString::number(id)));
+        QVariantMap k = inst;
+        k["w"] = worker;
+        k["o"] = id;
+        const auto rows = apptest::Rows(d, "select stan_zapisi, priyiom_date_off, nakaz_nom0, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0 "
+                                           "from reg_kadr_rabota where" + kOfInstitution +
+                                           " and reg_kadr_pd_id = :w and dic_gr_nakaz_id0 = 1 and reg_nakaz_id0 = :o", k);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][0].toString().trimmed(), QStringLiteral("2"));
+        QCOMPARE(rows[0][1].toDate(), QDate(2033, 5, 5));
+        QCOMPARE(rows[0][2].toString(), shownNumber);
+        const QString itemText = text(d, {{W.Institution, 1, id}, rows[0][3].toInt(), rows[0][4].toInt()});
+        QVERIFY2(itemText.contains(QStringLiteral(", 05.05.2033 за власним бажанням")), qPrintable(itemText));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
     }
 };
 

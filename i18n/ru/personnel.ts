@@ -4365,6 +4365,10 @@
         <source>Створити</source>
         <translation>Создать</translation>
     </message>
+    <message>
+        <source>Вибір посади</source>
+        <translation>Выбор должности</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>

@@ -15,6 +15,7 @@
 #include "staff/ReplacementChains.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -524,10 +525,21 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
         p.insert("d", date);
         p.insert("nom", TextOrNull(order.number));
         p.insert("dat", DateOrNull(order.date));
+        // the posts left carry the links of the order item they were left by
+        QString links;
+        QVariantMap postParams = p;
+        static const QRegularExpression linkColumn(QStringLiteral("^(DIC_GR_NAKAZ_ID|DIC_GR_PITAN_ID|DIC_TIP_DOGOV_ID|REG_NAKAZ_ID|"
+                                                                  "REG_NAKAZ_TXT_ID|REG_NAKAZ_TXT_P_ID)0$"));
+        for (auto it = order.links.cbegin(); it != order.links.cend(); ++it) {
+            if (!linkColumn.match(it.key()).hasMatch())
+                continue;
+            links += QStringLiteral(", ") + it.key() + QStringLiteral(" = :l_") + it.key();
+            postParams.insert(QStringLiteral("l_") + it.key(), it.value());
+        }
         exec(database, tr,
              QStringLiteral("update reg_kadr_rabota set trg = '1', stan_zapisi = '2', priyiom_date_off = :d, NAKAZ_DATA0 = :dat, "
-                            "NAKAZ_NOM0 = :nom where stan_zapisi <> '2' and ") + WorkerWhere(),
-             p);
+                            "NAKAZ_NOM0 = :nom") + links + QStringLiteral(" where stan_zapisi <> '2' and ") + WorkerWhere(),
+             postParams);
         exec(database, tr,
              QStringLiteral("update REG_KADR_OPL set OPL_TO = :d, NAKAZ_DATA0 = :dat, NAKAZ_NOM0 = :nom where OPL_TO is null and ") +
                  WorkerWhere(),

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 namespace vc::db {
 class Database;
@@ -21,6 +22,9 @@ namespace vc::personnel {
 struct TOrderRef {
     QString number;
     QDate date;
+    // The columns that link a post to an order item of the register (with their suffix:
+    // REG_NAKAZ_ID0, …); empty for an order typed by hand.
+    QVariantMap links;
 };
 
 struct TAccedeInput {

@@ -31,8 +31,17 @@
 #include "shell/pickers/WorkerSelect.h"
 #include "core/rules/PayServices.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "orders/OrderItemUtil.h"
+#include "personnel/objects/WorkerSql.h"
+#include "personnel/posts/ui/DismissalDialogs.h"
+#include "personnel/posts/ui/PostEditor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -49,10 +58,70 @@ TFormReg_Kadr_PD* shownPersonnelRegister()
     return nullptr;
 }
 
+// The worker's posts not left (main post first): their ids and how the post picker names them.
+QList<QPair<int, QString>> postsNotLeft(db::Database& database, const TWorkerKey& worker)
+{
+    QList<QPair<int, QString>> posts;
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select reg_kadr_rabota_id, coalesce(nazva_pos_shtat, nazva_pos) post_name, nazva_podr, stavka "
+                             "from reg_kadr_rabota where ") + WorkerWhere() +
+              QStringLiteral(" and stan_zapisi <> '2' order by noviy desc, priyiom_date_on, reg_kadr_rabota_id"));
+    BindWorker(q, worker);
+    q.execute();
+    while (q.next())
+        posts.append({q.value(QStringLiteral("REG_KADR_RABOTA_ID")).toInt(),
+                      q.asString(QStringLiteral("POST_NAME")).trimmed() + QStringLiteral(", ") +
+                          q.asString(QStringLiteral("NAZVA_PODR")).trimmed() + QStringLiteral(", ") +
+                          QString::number(q.value(QStringLiteral("STAVKA")).toDouble())});
+    q.close();
+    tr.commit();
+    return posts;
+}
+
+// One of the worker's posts not left, chosen by the user; 0 when none was chosen.
+int pickPost(const QList<QPair<int, QString>>& posts, QWidget* parent)
+{
+    QStringList names;
+    for (const auto& p : posts)
+        names << p.second;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, QCoreApplication::translate("vc::personnel::TFormPost", "Вибір посади"),
+                                                 QCoreApplication::translate("vc::personnel::TFormPost", "Посада"), names, 0, false,
+                                                 &ok);
+    const qsizetype at = ok ? names.indexOf(chosen) : -1;
+    return at < 0 ? 0 : posts.at(at).first;
+}
+
+// The record editors of the order items whose kind names a post or a dismissal: hiring onto a
+// new post, the dismissal of the worker (or from one of his posts), each linked to the item.
+void registerOrderItemEditors()
+{
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Посада"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            db::Database* database = mainConnection();
+            if (!database)
+                return false;
+            if (item.DicOrderItem().ParametersValue(QStringLiteral("stan_zapisi")).trimmed() != QStringLiteral("2"))
+                return NewPostCommand(*database, worker, TFPostAction::paAccede, parent, &item);
+            const QList<QPair<int, QString>> posts = postsNotLeft(*database, worker);
+            if (posts.size() <= 1)
+                return DiscardWorkerCommand(*database, worker, parent, &item);
+            const int post = pickPost(posts, parent);
+            return post > 0 && DismissPostCommand(*database, {worker, post}, parent, &item);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Звільнення"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            db::Database* database = mainConnection();
+            return database && DiscardWorkerCommand(*database, worker, parent, &item);
+        });
+}
+
 } // namespace
 
 void RegisterSubsystem()
 {
+    registerOrderItemEditors();
     (void)SubsystemName();
     RegisterWorkHistoryServices();
     // The length-of-service report of the main menu.

@@ -3,6 +3,8 @@
 
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
+#include "orders/LinkedOrderItem.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
@@ -139,7 +141,7 @@ bool ConfirmSubstitutes(const QString& fio, const QString& substitutesText) {
                          TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) == mrYes;
 }
 
-bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget* parent) {
+bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget* parent, const orders::TOrderItem* item) {
     if (!MayChangeWorkers())
         return false;
     TWorker worker;
@@ -153,9 +155,23 @@ bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
         !ConfirmSubstitutes(worker.Fio, WorkerSubstitutesText(database, key)))
         return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Dismissal, workingDateOf(database), parent);
+    const bool byItem = item && item->Loaded();
+    if (byItem) {
+        // the order of the register: its number and date, no new order from here
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->setText(item->Number());
+        dialog.findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"))->setDate(item->OrderDate());
+        for (const char* name : {"Edit__REG_KADR_RABOTA__NAKAZ_NOM0", "DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"})
+            dialog.findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+        dialog.findChild<QPushButton*>(QStringLiteral("OrderButton"))->hide();
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return DiscardWorker(database, key, dialog.date(), dialog.order()).done;
+    TOrderRef order = dialog.order();
+    if (byItem) {
+        order = {item->Number(), item->OrderDate(), {}};
+        orders::TOrderUtil::SetPostOrder(*item, order.links, QStringLiteral("0"));
+    }
+    return DiscardWorker(database, key, dialog.date(), order).done;
 }
 
 bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget* parent) {

@@ -13,7 +13,10 @@ class QPushButton;
 
 namespace vc {
 class TDateEdit;
+namespace orders {
+class TOrderItem;
 }
+} // namespace vc
 
 namespace vc::personnel {
 
@@ -61,7 +64,10 @@ private:
 // працівника <ПІБ>" with what happens to the substitutes, "Продовжити?" (default No). True when
 // nobody stands in or the user goes on.
 bool ConfirmSubstitutes(const QString& fio, const QString& substitutesText);
-bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
+// With an order item of the register (an item's record editor), the dismissal is by that item:
+// its number and date are shown and the posts left are linked to it.
+bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr,
+                          const orders::TOrderItem* item = nullptr);
 bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
 bool TemporarilyDiscardCommand(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
 

@@ -817,7 +817,8 @@ bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, 
     return true;
 }
 
-bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostAction action, QWidget* parent) {
+bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostAction action, QWidget* parent,
+                    const orders::TOrderItem* item) {
     if (!MayChangeWorkers())
         return false;
     TWorker worker;
@@ -836,6 +837,8 @@ bool NewPostCommand(db::Database& database, const TWorkerKey& workerKey, TFPostA
         ShowError(refused);
         return false;
     }
+    if (item && item->Loaded())
+        orders::TOrderUtil::SetPostOrder(*item, row, QString());
     return EditPostRow(database, row, action, true, parent);
 }
 
@@ -848,7 +851,7 @@ bool EditPostCommand(db::Database& database, const TPostKey& post, QWidget* pare
     return EditPostRow(database, row, TFPostAction::paEdit, false, parent);
 }
 
-bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent) {
+bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent, const orders::TOrderItem* item) {
     if (!MayChangeWorkers())
         return false;
     QVariantMap row = ReadPostRow(database, post);
@@ -866,6 +869,8 @@ bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* p
     }
     if (!row.value("PRIYIOM_DATE_OFF").toDate().isValid())
         row.insert("PRIYIOM_DATE_OFF", vc::WorkingDate());
+    if (item && item->Loaded())
+        orders::TOrderUtil::SetPostOrder(*item, row, QStringLiteral("0"));
     return EditPostRow(database, row, TFPostAction::paDiscard, false, parent);
 }
 

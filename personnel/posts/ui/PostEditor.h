@@ -153,11 +153,14 @@ bool EditPostRow(db::Database& database, QVariantMap& row, TFPostAction action, 
 // The post commands of the posts windows and the register; each checks the rights itself and
 // answers true when data changed.
 // A new post of the worker in the editor ("Прийняти", "Новий"): asks first for a dismissed worker.
-bool NewPostCommand(db::Database& database, const TWorkerKey& worker, TFPostAction action, QWidget* parent = nullptr);
+// With an order item of the register (an item's record editor) the new post is linked to it.
+bool NewPostCommand(db::Database& database, const TWorkerKey& worker, TFPostAction action, QWidget* parent = nullptr,
+                    const orders::TOrderItem* item = nullptr);
 // The post in the editor for correction (a left post in the dismissal mode).
 bool EditPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
 // The dismissal from the post, the working date proposed.
-bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
+bool DismissPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr,
+                        const orders::TOrderItem* item = nullptr);
 // The removal of the post after the question naming the work-book entry and the pay records.
 bool DeletePostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
 
