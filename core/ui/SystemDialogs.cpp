@@ -3,6 +3,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -91,7 +92,7 @@ DocumentOpener SetDocumentOpener(DocumentOpener o) {
 
 bool OpenDocument(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
-        ShowError(QStringLiteral("Файл не знайдено"));
+        ShowError(QCoreApplication::translate("SystemDialogs", "Файл не знайдено"));
         return false;
     }
     bool opened = false;
@@ -106,7 +107,7 @@ bool OpenDocument(const QString& fileName) {
     }
     HideWaitWindow(0);
     if (!opened)
-        ShowError(QStringLiteral("Не вдалося відкрити файл"));
+        ShowError(QCoreApplication::translate("SystemDialogs", "Не вдалося відкрити файл"));
     return opened;
 }
 

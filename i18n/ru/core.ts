@@ -128,6 +128,17 @@
     </message>
 </context>
 <context>
+    <name>SystemDialogs</name>
+    <message>
+        <source>Файл не знайдено</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+</context>
+<context>
     <name>Validation</name>
     <message>
         <source>Код повинен складатися не більше як з 9 цифр</source>

@@ -2518,5 +2518,33 @@
         <source>всі</source>
         <translation>все</translation>
     </message>
+    <message>
+        <source>основні працівники</source>
+        <translation>основные работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>тимч. відсутні працівники</source>
+        <translation>врем. отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>тимчасово відсутні без ставки</source>
+        <translation>временно отсутствующие без ставки</translation>
+    </message>
+    <message>
+        <source>кандидати</source>
+        <translation>кандидаты</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>всі кадри</source>
+        <translation>все кадры</translation>
+    </message>
 </context>
 </TS>

@@ -30,8 +30,16 @@ class TstWorkerVerifier : public QObject {
     PersonnelFixture f;
     int m_next = 100;
 
+    // The posts carry the order of their appointment, which the field dictionary recommends (a
+    // post without it is code 28's warning), unless a case set a part of it.
+    void ordered() {
+        f.exec("update reg_kadr_rabota set nakaz_nom = '1', nakaz_data = '2010-01-10' where nakaz_nom is null and "
+               "nakaz_data is null");
+    }
+
     // The worker's messages after a full check (and the status the posts imply).
     QList<int> verify(const TWorkerKey& w, int* derived = nullptr, const QDate& today = QDate::currentDate()) {
+        ordered();
         db::Transaction tr(*f.db);
         TNVerifyWorker v(*f.db, tr);
         v.today = today;
@@ -145,13 +153,14 @@ private slots:
                    return w;
                })
             << 0 << QList<int>{30, 21} << true;
+        // the date the field dictionary recommends is missing too: code 28's warning follows 29
         QTest::newRow("an order number without its date")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
                    f.addPost(w, 1, 1, 1, 0, "1", {{"nakaz_nom", "15-к"}});
                    return w;
                })
-            << 0 << QList<int>{29} << true;
+            << 0 << QList<int>{29, 28} << true;
         QTest::newRow("held for an absent worker not named")
             << Setup([](PersonnelFixture& f) {
                    auto w = f.addWorker(1, "Бондар Петро");
@@ -241,6 +250,7 @@ private slots:
         f.addPost(w, 1, 1, 0.5, 0, "1", {{"noviy", "ні"}, {"priyiom_date_on", QDate(2012, 1, 1)}});
         f.addPost(w, 2, 4, 0.5, 0, "1", {{"noviy", "ні"}, {"priyiom_date_on", QDate(2016, 1, 1)}});
         educate(w);
+        ordered();
         const QStringList before = f.snapshot();
         for (bool commit : {false, true}) {
             db::Transaction tr(*f.db);
@@ -274,6 +284,7 @@ private slots:
         f.exec("update reg_kadr_pd set dic_med_prac_id = 2, dic_spec_id2 = null");
         f.addPost(w, 1, 1, 1);
         educate(w);
+        ordered();
         db::Transaction tr(*f.db);
         TNVerifyWorker v(*f.db, tr);
         QVERIFY(v.Prepare(w));

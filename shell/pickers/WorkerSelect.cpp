@@ -185,9 +185,16 @@ TWorkerSelectForm::TWorkerSelectForm(QWidget* parent) : TFParent(parent) {
     typeButton->setToolTip(QCoreApplication::translate("vc::TWorkerSelectForm", "Вибрати (Ctrl+F1)"));
     m_statusBox = new QComboBox(this);
     m_statusBox->setObjectName(u"StatusBox"_s);
-    m_statusBox->addItems({u"основні працівники"_s, u"зовнішні сумісники"_s, u"тимч. відсутні працівники"_s,
-                           u"тимчасово відсутні без ставки"_s, u"кандидати"_s, u"звільнені працівники"_s,
-                           u"всі кадри"_s});
+    static const char* const statuses[] = {
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "основні працівники"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "зовнішні сумісники"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "тимч. відсутні працівники"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "тимчасово відсутні без ставки"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "кандидати"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "звільнені працівники"),
+        QT_TRANSLATE_NOOP("vc::TWorkerSelectForm", "всі кадри")};
+    for (const char* status : statuses)
+        m_statusBox->addItem(QCoreApplication::translate("vc::TWorkerSelectForm", status));
     auto* statusButton = new QToolButton(this);
     statusButton->setObjectName(u"StatusSelectButton"_s);
     statusButton->setText(u"..."_s);
@@ -433,7 +440,10 @@ void TWorkerSelectForm::ClearFilter() {
 }
 
 void TWorkerSelectForm::ApplyStatusChoice(const QString& namesText, const QString& condition) {
-    const int found = m_statusBox->findText(namesText);
+    // the status dialog's names are the dictionary's; a fixed item shows them in the interface language
+    int found = m_statusBox->findText(namesText);
+    if (found < 0)
+        found = m_statusBox->findText(QCoreApplication::translate("vc::TWorkerSelectForm", namesText.toUtf8().constData()));
     if (found >= 0) {
         m_statusBox->setCurrentIndex(found);
     } else {

@@ -5,6 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/data/ImageList.h"
 #include "core/rules/Validation.h"
+#include "core/ui/SystemDialogs.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/startup/Appearance.h"
 
@@ -19,6 +20,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QTest>
 
@@ -154,6 +156,20 @@ private slots:
             PrefixedCodeText(QStringLiteral("12345"), QStringLiteral("DIC_GITLO"), QStringLiteral("10"), &error);
             return error;
         }) << QStringLiteral("Код должен состоять не более чем из 4 цифр");
+        QTest::newRow("file not opened") << std::function<QString()>([] {
+            QTemporaryFile file;
+            file.open();
+            QString told;
+            const MessageHandler previous = SetMessageHandler([&told](const MessageRequest& r) {
+                told = r.text;
+                return int(mrOk);
+            });
+            const DocumentOpener opener = SetDocumentOpener([](const QString&) { return false; });
+            OpenDocument(file.fileName());
+            SetDocumentOpener(opener);
+            SetMessageHandler(previous);
+            return told;
+        }) << QStringLiteral("Не удалось открыть файл");
     }
     void routinesSpeakRussian() {
         QFETCH(std::function<QString()>, text);

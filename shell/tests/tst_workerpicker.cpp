@@ -8,6 +8,7 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "shell/pickers/WorkerSelect.h"
+#include "shell/startup/Appearance.h"
 #include "shell/tests/ShellTestSupport.h"
 
 #include <QCheckBox>
@@ -82,6 +83,25 @@ private slots:
         addWorker(m_clinic, 8, QStringLiteral("Петров"), 0, QStringLiteral("чоловіча"));
     }
     void cleanupTestCase() { m_data.reset(); }
+
+    // In Russian the status list speaks Russian, and the status dialog's (dictionary) name of a
+    // fixed item still selects it.
+    void statusListInRussian() {
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
+        QString all, main;
+        int chosen = -1;
+        {
+            auto w = shown(m_hospital);
+            all = w->StatusBox()->itemText(7);
+            main = w->StatusBox()->itemText(0);
+            w->ApplyStatusChoice(QStringLiteral("основні працівники"), QStringLiteral("dic_stan_zapisi_id=0"));
+            chosen = w->StatusBox()->currentIndex();
+        }
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("uk")));
+        QCOMPARE(all, QStringLiteral("все кадры"));
+        QCOMPARE(main, QStringLiteral("основные работники"));
+        QCOMPARE(chosen, 0);
+    }
 
     // On show: statuses 0, 1, 4, 6 and 8 of the institution, sorted by surname.
     void defaultStatusChoice() {
