@@ -20,6 +20,7 @@
 #include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -200,6 +201,37 @@ private slots:
         QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
         QCOMPARE(s.text(1, 8), QString::number(count(0).toInt()));
         QCOMPARE(s.text(0, 9), QStringLiteral("Лікарі"));
+    }
+
+    // "Відомість оперативного обліку військовозобов'язаних" (report 10): the persons of the
+    // chosen statuses and sex, the sex bound; the count is the form's, made here from the tables.
+    void militaryListBySexAndStatus()
+    {
+        store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
+              QStringLiteral(R"({"sqls": [], "main": {"kind": "condition", "columns": [
+                {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
+                {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
+                 "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acReportDodatok12"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            auto* sex = apptest::Find<QComboBox>(window, QStringLiteral("cbSex"));
+            QVERIFY(sex);
+            sex->setCurrentText(QStringLiteral("жіноча"));
+            QVERIFY(window->Execute());
+            shown = window->Shown().rows;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QVariant expected = apptest::Scalar(
+            database(), QStringLiteral("select count(*) from reg_kadr_pd k join dic_stan_zapisi z on z.dic_stan_zapisi_id = "
+                                       "k.dic_stan_zapisi_id where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                                       "and k.nom_ustan = :u and k.sex = 'жіноча' and z.nazva3 in ('основні працівники', "
+                                       "'тимч. відсутні працівники', 'працюючі декретниці')"),
+            key());
+        QVERIFY(expected.toInt() > 0);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0][1], expectedCount(expected));
     }
 
     void updateInConfigurationIsRefused()

@@ -455,8 +455,26 @@ void FillSelectionConditions(TConditions& selection, int reportId, const TReport
         selection.SetValue(prefix + QStringLiteral("dic_podrazd_id"), choice.subdivision);
     const QDate date = choice.date.isValid() ? choice.date : QDate::currentDate();
     if (reportId == 10) {
-        selection.SetValue(QStringLiteral(":default"), 1);
+        const struct {
+            const char* field;
+            const char* op;
+            QDate value;
+        } periods[] = {{"pd.PRIN_DATE", ">=", choice.hiredFrom},
+                       {"pd.PRIN_DATE", "<=", choice.hiredTo},
+                       {"pd.ZVILN_DATA", ">=", choice.dismissedFrom},
+                       {"pd.ZVILN_DATA", "<=", choice.dismissedTo}};
+        for (const auto& p : periods)
+            if (p.value.isValid())
+                selection.Append(QString::fromLatin1(p.field), p.value)->SetRelationOperator(QString::fromLatin1(p.op));
+        if (choice.sex.isEmpty()) {
+            selection.SetValue(QStringLiteral(":default"), 1);
+        } else {
+            selection.Append(QStringLiteral("pd.SEX"), choice.sex)->SetRelationOperator(QStringLiteral("="));
+            selection.SetValue(QStringLiteral(":default"), 0);
+        }
         selection.SetValue(QStringLiteral(":YEARDATE"), QDate(date.year(), 1, 1));
+        if (!choice.statusCondition.isEmpty())
+            selection.SetValue(QStringLiteral("sql"), choice.statusCondition);
     }
     selection.SetValue(QStringLiteral(":date"), date);
 }

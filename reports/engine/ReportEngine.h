@@ -113,11 +113,17 @@ struct TReportChoice {
     TInstitutionKey institution; // parts of -1: a whole region, group or territory
     int subdivision = -1;        // dic_podrazd_id of the institution, -1 none
     QDate date;                  // the report date (today when empty)
+    // report 10 only: the hiring and dismissal periods (empty ends: open), the sex ("чоловіча",
+    // "жіноча"; empty: both) and the condition of the chosen worker statuses (program-made SQL
+    // on "pd"; empty: all)
+    QDate hiredFrom, hiredTo, dismissedFrom, dismissedTo;
+    QString sex;
+    QString statusCondition;
 };
 // Sets the selection conditions of report `reportId` anew from the choices: the institution's parts
 // as far as they are given ("reg_kadr_pd." for report 5, "pd." for report 10, "reg_shtat." with
-// the subdivision for the others), ":date", and for report 10 ":YEARDATE" (1 January of the
-// date's year) and ":default" 1 (no sex chosen).
+// the subdivision for the others), ":date", and for report 10 the periods, the sex (":default"
+// 1 without one, 0 with "pd.SEX"), the statuses and ":YEARDATE" (1 January of the date's year).
 void FillSelectionConditions(TConditions& selection, int reportId, const TReportChoice& choice);
 
 // A column title with every "{YEAR}" (any letter case) replaced by the date's year and "р.",

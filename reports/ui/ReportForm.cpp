@@ -10,6 +10,10 @@
 #include "reports/output/FormPrint.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include <QToolButton>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,8 +134,60 @@ QWidget* TReportForm::conditionsPage()
     m_nonZero = new QCheckBox(tr("Показувати лише ненульові рядки"));
     m_nonZero->setObjectName(QStringLiteral("cbNonZero"));
     form->addRow(QString(), m_nonZero);
-    // report 5 is one for the whole institution
-    if (m_id == 5) {
+    if (m_id == 10) {
+        // the military-registration list: the persons by status, periods and sex
+        m_status = new QComboBox;
+        m_status->setObjectName(QStringLiteral("cbStatus"));
+        m_status->setEditable(true);
+        m_status->addItem(QString());
+        if (db::Database* database = mainConnection()) {
+            db::Transaction tr(*database, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(*database, tr);
+            q.prepare(QStringLiteral("select distinct nazva3 nazva from DIC_STAN_ZAPISI order by nazva"));
+            q.execute();
+            while (q.next())
+                m_status->addItem(q.value(0).toString());
+        }
+        m_status->setEditText(QStringLiteral("основні працівники, тимч. відсутні працівники, працюючі декретниці"));
+        auto* pick = new QToolButton;
+        pick->setObjectName(QStringLiteral("sbStatus"));
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QToolButton::clicked, this, [this] {
+            RunGuarded(this, [this] {
+                const QString chosen = TFormSelectViewStatus::Select(m_status->currentText(), false, this);
+                if (!chosen.isEmpty())
+                    m_status->setEditText(chosen);
+            });
+        });
+        auto* statusBox = new QHBoxLayout;
+        statusBox->addWidget(m_status, 1);
+        statusBox->addWidget(pick);
+        form->addRow(tr("Статус працівника"), statusBox);
+        auto period = [this, form](const QString& caption, TDateEdit*& from, TDateEdit*& to, const char* name) {
+            from = new TDateEdit;
+            from->setObjectName(QString::fromLatin1(name) + QStringLiteral("From"));
+            from->clearDate();
+            to = new TDateEdit;
+            to->setObjectName(QString::fromLatin1(name) + QStringLiteral("To"));
+            to->clearDate();
+            auto* box = new QHBoxLayout;
+            box->addWidget(from);
+            box->addWidget(new QLabel(tr("по")));
+            box->addWidget(to);
+            box->addStretch();
+            form->addRow(caption, box);
+        };
+        period(tr("Дата прийому"), m_hiredFrom, m_hiredTo, "deHired");
+        period(tr("Дата звільнення"), m_dismissedFrom, m_dismissedTo, "deDismissed");
+        m_sex = new QComboBox;
+        m_sex->setObjectName(QStringLiteral("cbSex"));
+        m_sex->addItems({QString(), QStringLiteral("чоловіча"), QStringLiteral("жіноча")});
+        form->addRow(tr("Стать"), m_sex);
+    }
+    // report 5 is one for the whole institution, report 10 one of persons
+    if (m_id == 5 || m_id == 10) {
         subdivision->hide();
         if (QWidget* label = form->labelForField(subdivision))
             label->hide();
@@ -217,7 +273,20 @@ bool TReportForm::Execute()
         return false;
     TReportChoice choice;
     choice.institution = m_institution;
-    choice.subdivision = m_id != 5 && m_subdivision && m_subdivision->currentData().isValid()
+    if (m_id == 10) {
+        if (!periodGiven(m_hiredFrom, tr("Дата прийому"), m_hiredTo, tr("по")) ||
+            !periodGiven(m_dismissedFrom, tr("Дата звільнення"), m_dismissedTo, tr("по")))
+            return false;
+        choice.hiredFrom = m_hiredFrom->date();
+        choice.hiredTo = m_hiredTo->date();
+        choice.dismissedFrom = m_dismissedFrom->date();
+        choice.dismissedTo = m_dismissedTo->date();
+        choice.sex = m_sex->currentText();
+        // the statuses' condition is made by the program from the chosen names
+        choice.statusCondition =
+            TFormSelectViewStatus::Condition(m_status->currentText(), QStringLiteral("dic_stan_zapisi_id"), QStringLiteral("pd"));
+    }
+    choice.subdivision = m_id != 5 && m_id != 10 && m_subdivision && m_subdivision->currentData().isValid()
                              ? m_subdivision->currentData().toInt()
                              : -1;
     choice.date = m_reportDate->date();

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -58,6 +59,13 @@ private:
     TReportTable m_shown;
     QTabWidget* m_pages = nullptr;
     QCheckBox* m_nonZero = nullptr;
+    // report 10: the worker statuses, the hiring and dismissal periods and the sex
+    QComboBox* m_status = nullptr;
+    TDateEdit* m_hiredFrom = nullptr;
+    TDateEdit* m_hiredTo = nullptr;
+    TDateEdit* m_dismissedFrom = nullptr;
+    TDateEdit* m_dismissedTo = nullptr;
+    QComboBox* m_sex = nullptr;
     QCheckBox* m_detail = nullptr;
     QTableWidget* m_grid = nullptr;
     QSplitter* m_detailPanel = nullptr;

@@ -283,6 +283,20 @@ private slots:
         QVERIFY(military.Text().startsWith(QStringLiteral("(pd.dic_oblast_id = 3)")));
         QCOMPARE(military.GetParams(QStringLiteral(":YEARDATE"))->Value(), QVariant(QDate(2024, 1, 1)));
         QCOMPARE(military.GetParams(QStringLiteral(":default"))->Value(), QVariant(1));
+        // report 10 with a sex, a hiring period and statuses: dates and texts bound
+        TReportChoice women{{3, 1, 2, 7}, -1, QDate(2024, 3, 15)};
+        women.hiredFrom = QDate(2020, 1, 1);
+        women.hiredTo = QDate(2020, 12, 31);
+        women.sex = QStringLiteral("жіноча");
+        women.statusCondition = QStringLiteral("pd.dic_stan_zapisi_id in (0, 4)");
+        FillSelectionConditions(military, 10, women);
+        QVERIFY(military.Text().endsWith(QStringLiteral("(pd.PRIN_DATE >= '01.01.2020') and (pd.PRIN_DATE <= '31.12.2020') and "
+                                                        "(pd.SEX = 'жіноча') and (pd.dic_stan_zapisi_id in (0, 4))")));
+        QCOMPARE(military.GetParams(QStringLiteral(":default"))->Value(), QVariant(0));
+        TSqlParams bound;
+        QVERIFY(!military.Sql(bound).contains(QStringLiteral("2020")));
+        QVERIFY(bound.Values().values().contains(QVariant(QDate(2020, 12, 31))));
+
         // a second run sets them anew: the subdivision chosen before is gone
         FillSelectionConditions(one, 1, {{3, 1, 2, 8}, -1, QDate(2024, 3, 16)});
         QVERIFY(one.Text().endsWith(QStringLiteral("(reg_shtat.NOM_USTAN = 8)")));
