@@ -109,6 +109,20 @@ QString TGBak::GetError() const
 
 bool TGBak::isLocalConnect() const { return !db::Database::isRemote(m_db.params().databaseName); }
 
+db::ServiceParams TGBak::serviceParams() const
+{
+    db::ServiceParams p = db::Services::forConnection(m_db.params());
+    if (isLocalConnect()) {
+        // The embedded engine trusts the operating-system user: whoever may read the file may
+        // maintain it. Its administrator is named, with no password at all; a server gets the
+        // credentials the user logged on with.
+        p.user = QStringLiteral("SYSDBA");
+        p.password.clear();
+        p.role.clear();
+    }
+    return p;
+}
+
 QString TGBak::DatabasePath() const
 {
     QString path;
@@ -238,7 +252,7 @@ bool TGBak::Backup(const QString& backupFileName)
     WriteLog(QStringLiteral("Backup  starting... to ") + target);
     LineCollector lines{Verbose};
     try {
-        db::Services svc(db::Services::forConnection(m_db.params()));
+        db::Services svc(serviceParams());
         db::BackupOptions o;
         o.ignoreChecksums = true;
         o.noGarbageCollection = true;
@@ -289,7 +303,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
     LineCollector lines{Verbose};
     QString message;
     try {
-        db::Services svc(db::Services::forConnection(m_db.params()));
+        db::Services svc(serviceParams());
         db::RestoreOptions o;
         o.replace = true;
         if (!isTest)
@@ -369,7 +383,7 @@ bool TGBak::Validate(bool mend)
     o.mend = mend;
     o.ignoreChecksum = mend;
     try {
-        db::Services svc(db::Services::forConnection(m_db.params()));
+        db::Services svc(serviceParams());
         // a mend changes the file only where the validation found damage
         if (mend && m_damageFound)
             m_liveChanged = true;
@@ -421,7 +435,7 @@ bool TGBak::DbShutdown()
         return true;
     for (;;) {
         try {
-            db::Services svc(db::Services::forConnection(m_db.params()));
+            db::Services svc(serviceParams());
             // the administrator's own later attachments (validation, backup) are still allowed
             svc.shutdown(DatabasePath(), db::ShutdownMethod::DenyNewAttachments, 60, db::ShutdownState::Multi);
             WriteLog(QStringLiteral("Shutdown success..."));
@@ -455,7 +469,7 @@ bool TGBak::DbOnline()
     QString last;
     for (int attempt = 0; attempt < 6; ++attempt) {
         try {
-            db::Services svc(db::Services::forConnection(m_db.params()));
+            db::Services svc(serviceParams());
             svc.bringOnline(DatabasePath());
             WriteLog(QStringLiteral("Online success..."));
             return true;

@@ -19,6 +19,7 @@
 
 namespace vc::db {
 class Database;
+struct ServiceParams;
 }
 
 namespace vc::service {
@@ -109,6 +110,7 @@ public:
 
 private:
     bool isLocalConnect() const;
+    db::ServiceParams serviceParams() const;
     void doStart();
     void doFinish();
     bool Validate(bool mend);

@@ -93,13 +93,13 @@ void TUpdate::reconnect()
         m_db.attach();
 }
 
-void TUpdate::suspendAudit(bool on)
+void TUpdate::suspendAudit(db::Database& db, bool on)
 {
     // the audit procedure skips an attachment whose session says so; others are logged as ever
     try {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
-        db::Query q(m_db, tr);
+        db::Query q(db, tr);
         q.prepare(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) from rdb$database"));
         q.setParam(QStringLiteral("state"), on ? QVariant(QStringLiteral("1")) : QVariant());
         q.execute();
@@ -110,11 +110,13 @@ void TUpdate::suspendAudit(bool on)
     }
 }
 
-QString TUpdate::ReadDbVersion()
+QString TUpdate::ReadDbVersion() { return readDbVersion(m_db); }
+
+QString TUpdate::readDbVersion(db::Database& db)
 {
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Transaction tr(db, db::TransactionParams::readOnly());
     tr.start();
-    db::Query q(m_db, tr);
+    db::Query q(db, tr);
     q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
     q.execute();
     const QString v = q.next() ? q.value(0).toString().trimmed() : QString();
@@ -122,11 +124,13 @@ QString TUpdate::ReadDbVersion()
     return v;
 }
 
-void TUpdate::WriteDbVersion(const QString& version)
+void TUpdate::WriteDbVersion(const QString& version) { writeDbVersion(m_db, version); }
+
+void TUpdate::writeDbVersion(db::Database& db, const QString& version)
 {
-    db::Transaction tr(m_db);
+    db::Transaction tr(db);
     tr.start();
-    db::Query q(m_db, tr);
+    db::Query q(db, tr);
     q.prepare(QStringLiteral("update prg_tuning set gdb_ver = :ver"));
     q.setParam(QStringLiteral("ver"), version);
     q.execute();
@@ -247,12 +251,27 @@ bool TUpdate::ExecuteScript(const QString& fileName)
             return false;
         }
     }
-    suspendAudit(true);
-    const QString before = ReadDbVersion();
-    WriteDbVersion(before + QLatin1Char('.') + QLatin1String(kMarker));
+    // The scripts change the structure, which only the database's owner or administrator may.
+    // A local file is opened by the embedded engine, which trusts the operating-system user, so
+    // its administrator is named for them (no password); on a server the logged-on user (SYSDBA,
+    // see ValidateUser) runs them.
+    std::unique_ptr<db::Database> admin;
+    if (isLocal() && m_db.params().user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) != 0) {
+        db::ConnectParams p = m_db.params();
+        p.user = QStringLiteral("SYSDBA");
+        p.password.clear();
+        p.role.clear();
+        admin = std::make_unique<db::Database>(p);
+    }
+    db::Database& target = admin ? *admin : m_db;
     try {
-        db::Transaction tr(m_db);
-        db::Script script(m_db, tr);
+        if (admin)
+            admin->attach();
+        suspendAudit(target, true);
+        const QString before = readDbVersion(target);
+        writeDbVersion(target, before + QLatin1Char('.') + QLatin1String(kMarker));
+        db::Transaction tr(target);
+        db::Script script(target, tr);
         script.loadFile(path);
         script.setErrorHandler([this](const db::DbError& e, const db::ScriptStatement& s) {
             ErrorCode = upScript;
@@ -266,7 +285,9 @@ bool TUpdate::ExecuteScript(const QString& fileName)
             ErrorCode = upScript;
         WriteLog(QStringLiteral("Update script failed: %1: %2").arg(fileName, e.text()));
     }
-    suspendAudit(false);
+    suspendAudit(target, false);
+    if (admin)
+        admin->detach();
     WriteLog(QStringLiteral("Complited update from ") + fileName);
     return ErrorCode == upOk;
 }

@@ -83,7 +83,9 @@ private:
     bool isLocal() const;
     void reconnect();
     // The audit log skips this attachment's changes (on) or not (off).
-    void suspendAudit(bool on);
+    void suspendAudit(db::Database& db, bool on);
+    static QString readDbVersion(db::Database& db);
+    static void writeDbVersion(db::Database& db, const QString& version);
 
     db::Database& m_db;
     bool m_showDialogs = false;

@@ -1,0 +1,85 @@
+// The program's backup and restore through the Firebird services (the maintenance's backup, the
+// restore into a file beside the database with its check, the swap) against the engine's own
+// tool `gbak` doing a backup and a restore of the same file in the same run. The database is the
+// 50,000-worker demo (vc-makedb --demo --workers 50000 FILE), named by VC_BENCH_DB; it is copied
+// into a temporary folder first and never touched:
+//   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_gbak --benchmark_repetitions=3
+#include "core/db/Database.h"
+#include "service/database/GBak.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace vc;
+
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+QString g_copy;
+
+QString path(const char* name) { return g_dir->filePath(QString::fromLatin1(name)); }
+
+bool runGbak(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("gbak")), args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void BM_GbakTool(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const bool ok = runGbak({QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-ig"), QStringLiteral("-user"),
+                                 QStringLiteral("SYSDBA"), g_copy, path("tool.gbk")}) &&
+                        runGbak({QStringLiteral("-c"), QStringLiteral("-rep"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                 path("tool.gbk"), path("tool.fdb")});
+        if (!ok)
+            state.SkipWithError("gbak failed");
+    }
+}
+
+void BM_ProgramBackupRestore(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::ConnectParams p;
+        p.databaseName = g_copy;
+        db::Database d(p);
+        service::TGBak gbak(d);
+        const QString gbk = QStringLiteral("program.gbk");
+        const bool ok = gbak.Backup(gbk) && gbak.Restore(gbk, true) && gbak.Restore(gbk, false);
+        if (!ok)
+            state.SkipWithError(qPrintable(gbak.GetError()));
+    }
+}
+
+BENCHMARK(BM_GbakTool)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ProgramBackupRestore)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString source = qEnvironmentVariable("VC_BENCH_DB");
+    if (source.isEmpty()) {
+        fprintf(stderr, "VC_BENCH_DB names the demo database\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    g_dir = &dir;
+    qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path()));
+    g_copy = dir.filePath(QStringLiteral("bench.fdb"));
+    if (!QFile::copy(source, g_copy)) {
+        fprintf(stderr, "the database cannot be copied\n");
+        return 1;
+    }
+    QFile::setPermissions(g_copy, QFile::ReadOwner | QFile::WriteOwner);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
