@@ -486,22 +486,17 @@ private slots:
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 
-    // A database error in a filter run leaves the window usable: the next run works.
+    // A filter value no stored text can equal (longer than the column) finds nothing quietly: no
+    // error box, the window stays usable and the next run works.
     void filterRunAfterAnError()
     {
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->DialogFilter().birthDayFrom = 1;
-            // a value the engine refuses: a text where the day number goes
             reg->DialogFilter().regionName = QString(2000, QLatin1Char('x'));
             m_program->ClearMessages();
-            bool refused = false;
-            try {
-                reg->KadrFilter();
-            } catch (const std::exception&) {
-                refused = true;
-            }
-            QVERIFY(refused);
-            QVERIFY(!reg->IsFiltering());
+            reg->KadrFilter();
+            QCOMPARE(reg->ActiveDataSet().recordCount(), 0);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
             reg->DialogFilter() = TWorkerListFilter();
             reg->KadrFilter();
             QVERIFY(reg->ActiveDataSet().isOpen());

@@ -291,7 +291,7 @@ private slots:
         vc::SetAppVersionText(QStringLiteral("5.2.1.17"));
         QCOMPARE(vc::GetAppVersion(), QStringLiteral("5.2.1"));
         QCOMPARE(vc::GetAppBuild(), QStringLiteral("17"));
-        QCOMPARE(vc::GetVersionPartText(vc::BuiltAppVersionText(), 3), QStringLiteral("197"));
+        QCOMPARE(vc::GetVersionPartText(vc::BuiltAppVersionText(), 3), QStringLiteral("198"));
     }
 };
 

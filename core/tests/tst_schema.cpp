@@ -159,7 +159,7 @@ private slots:
         m_file.reset();
     }
 
-    void stampedAtRelease197() {
+    void stampedAtRelease198() {
         Transaction tr(*m_db, TransactionParams::readOnly());
         Query q(*m_db, tr);
         q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(q.next());
         const QStringList parts = q.asString(QStringLiteral("gdb_ver")).trimmed().split(u'.');
         QVERIFY(parts.size() >= 4);
-        QCOMPARE(parts[3], QStringLiteral("197"));
+        QCOMPARE(parts[3], QStringLiteral("198"));
         QVERIFY(!q.next());
         Query q2(*m_db, tr);
         q2.prepare(QStringLiteral("select count(*) from prg_tuning2"));

@@ -28,7 +28,7 @@ private slots:
         Transaction tr(db, TransactionParams::readOnly());
         Query q(db, tr);
         q.prepare(QStringLiteral("select gdb_ver from prg_tuning"));
-        QCOMPARE(q.scalar().toString().trimmed().section(u'.', 3, 3), QStringLiteral("197"));
+        QCOMPARE(q.scalar().toString().trimmed().section(u'.', 3, 3), QStringLiteral("198"));
         Query names(db, tr);
         names.prepare(QStringLiteral("select count(*) from dic_oblast where nazva containing :n"));
         names.setParam(QStringLiteral("n"), QStringLiteral("ська"));

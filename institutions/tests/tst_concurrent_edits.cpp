@@ -113,7 +113,8 @@ private slots:
         } catch (const db::DbError& e) {
             QVERIFY(e.isForUser());
             QVERIFY2(e.text().contains(QStringLiteral("запис змінено або видалено іншим користувачем")), qPrintable(e.text()));
-            QVERIFY2(e.text().contains(QStringLiteral("REG_USTAN")), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(QStringLiteral("«Лікарня Мар'яни»")) && !e.text().contains(QStringLiteral("REG_USTAN")),
+                     qPrintable(e.text()));
             QCOMPARE(DescribeException(&e).boxText, e.text());
         }
         QCOMPARE(committed("select nazva from reg_ustan where nom_ustan = 10").toString(), QStringLiteral("Лікарня Мар'яни"));
@@ -174,7 +175,7 @@ private slots:
         } catch (const db::DbError& e) {
             QVERIFY2(e.isLockConflict(), qPrintable(e.text()));
             QVERIFY(e.isForUser());
-            QVERIFY2(e.text().contains(QStringLiteral("REG_USTAN")) && e.text().contains(QStringLiteral("NOM_USTAN = 10")),
+            QVERIFY2(!e.text().contains(QStringLiteral("REG_USTAN")) && !e.text().contains(QStringLiteral("NOM_USTAN")),
                      qPrintable(e.text()));
             QVERIFY2(e.text().contains(QStringLiteral("змінює інший користувач")), qPrintable(e.text()));
             QVERIFY(!e.text().contains(QStringLiteral("lock conflict")));

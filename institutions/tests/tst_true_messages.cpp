@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("Łódź") << "NAZVA" << QStringLiteral("Лікарня Łódź") << false
                               << QStringList{"«Скорочена назва»", "«Ł»", "«ó»", "«ź»"};
         QTest::newRow("row locked by another user") << "NAZVA" << QStringLiteral("Лікарня Мар'яни") << true
-                                                    << QStringList{"змінює інший користувач", "REG_USTAN"};
+                                                    << QStringList{"змінює інший користувач", "«Міська лікарня №1»"};
     }
     void refusedSave() {
         QFETCH(QString, column);

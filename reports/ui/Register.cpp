@@ -1,16 +1,57 @@
 #include "reports/ui/Register.h"
 
+#include "core/connection/MainConnection.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "reports/ui/ReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MenuTable.h"
 
 namespace vc::reports {
 
+namespace {
+
+const QString kShowReport = QStringLiteral("TReportForm.ShowReport");
+
+// Whether the database holds the configuration of report `id`: a menu item of a report that is
+// not configured there has nothing to show and stays unavailable.
+bool ReportConfigured(int id)
+{
+    db::Database* database = mainConnection();
+    if (!database || !database->isAttached())
+        return false;
+    try {
+        db::Transaction tr(*database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral("select first 1 1 from REPORTS where reportid = :id and recordtype = 0"));
+        q.setParams({{QStringLiteral("id"), id}});
+        q.execute();
+        const bool found = q.next();
+        q.close();
+        tr.commit();
+        return found;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 void RegisterReportWindows()
 {
+    auto& dispatcher = TCommandDispatcher::instance();
     // the configured reports of the main menu: the menu item gives the report's number in REPORTS
-    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TReportForm.ShowReport"), [](QObject*, const QVariant& id) {
+    dispatcher.RegisterTarget(kShowReport, [](QObject*, const QVariant& id) {
         TReportForm::ShowReport(id.toInt(), TCommandDispatcher::instance().OwnerWindow());
     });
+    for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
+        if (e->target == kShowReport) {
+            const int id = e->argument.toInt();
+            dispatcher.RegisterCommand(
+                e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
+                [id] { return ReportConfigured(id); });
+        }
 }
 
 } // namespace vc::reports

@@ -117,14 +117,14 @@ private slots:
         const reports::TReportTable& t = r.table;
         QCOMPARE(at(t, 0, "STAVKA_FIZ"), 4);  // the four holding the post as their main job
         QCOMPARE(at(t, 0, "gr4"), 2);         // categorised: 1 (highest) and 2 (first, paired speciality)
-        QCOMPARE(at(t, 0, "gr5"), 50);        // of the persons counted
+        QCOMPARE(at(t, 0, "gr5"), 40);        // 2 of the 5 persons the staff row records
         QCOMPARE(at(t, 0, "gr6"), 1);
-        QCOMPARE(at(t, 0, "gr7"), 50);
+        QCOMPARE(at(t, 0, "gr7"), 20);        // 1 of the 5
         QCOMPARE(at(t, 0, "gr8"), 1);
         QCOMPARE(at(t, 0, "gr10"), 0);
         QCOMPARE(at(t, 0, "gr11"), 0);
         QCOMPARE(at(t, 0, "gr14"), 2);
-        QCOMPARE(at(t, 0, "gr15"), 50);
+        QCOMPARE(at(t, 0, "gr15"), 40);       // 2 of the 5
         // a day later the first category has ended too
         o.date = kDate.addDays(1);
         const reports::TReportTable later = BuildAttestationList(m_f->database(), conditions(), o).table;
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(t.rows.size(), 1);
         QCOMPARE(at(t, 0, "STAVKA_FIZ"), 4);
         QCOMPARE(at(t, 0, "gr4"), 2); // 3 (ended) and 4 (another speciality)
-        QCOMPARE(at(t, 0, "gr5"), 50);
+        QCOMPARE(at(t, 0, "gr5"), 40); // 2 of the 5 persons the staff row records
         // nurses' group: the doctors' row is not theirs
         o.medTypeIds = QStringLiteral("2, 5");
         QVERIFY(BuildNotAttestedList(m_f->database(), conditions(), o).table.rows.isEmpty());

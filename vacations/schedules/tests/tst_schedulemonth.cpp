@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(s.text(0, 8), legend ? QStringLiteral("Умовні позначення") : QString());
         // the template's titles right above the data
         QCOMPARE(s.text(1, layout.FirstRow - 2), QStringLiteral("Таб. №"));
-        QCOMPARE(s.text(21, layout.FirstRow - 2), QStringLiteral("Відпрац. днів"));
+        QCOMPARE(s.text(21, layout.FirstRow - 2), QStringLiteral("Відпрацьовано за місяць"));
         // a subdivision line takes one row, its worker's block follows at once
         QVERIFY(sheet.Rows.size() > 1 && sheet.Rows[0].IsHeader && !sheet.Rows[1].IsHeader);
         QCOMPARE(s.text(0, layout.FirstRow), sheet.Rows[0].Number + QStringLiteral(". ") + sheet.Rows[0].Name);
