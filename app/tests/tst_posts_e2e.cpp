@@ -19,6 +19,7 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormReg_Shtat.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 
 #include <QAction>
@@ -320,12 +321,29 @@ private slots:
             });
             QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Відновити на посаді"));
             QVERIFY(form->DiscardPanelVisible());
+            // a record of the panel names its post picked among the worker's posts (the dialog
+            // is left without storing)
+            run(form->Action("NewDiscardRecoveryAction"), [&](QWidget* dialog) {
+                fits(dialog);
+                auto* pick = apptest::Find<QPushButton>(dialog, "PostSelectButton");
+                QVERIFY(pick && pick->isVisible());
+                QVERIFY(apptest::WithNextWindow([pick] { pick->click(); }, [&](QWidget* w) {
+                    auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                    QVERIFY(picker);
+                    QVERIFY(picker->rowCount() > 0);
+                    picker->setCurrentRow(0);
+                    picker->Choose();
+                }));
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "PostNameEdit")->text().isEmpty());
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "SubdivisionNameEdit")->text().isEmpty());
+            });
         });
         QCOMPARE(status(W), 4);
         QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("3"));
         QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 0 and discard_date = :d",
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+        QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker, apptest::WorkerKeyParams(W)).toInt(), 1);
     }
 
     void substituteHiredInPlaceOfTheAbsentWorker() {

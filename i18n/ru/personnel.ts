@@ -3577,9 +3577,17 @@
         <translation>Восстановление в должности</translation>
     </message>
     <message>
-        <source>Дата відновлення менша за дату звільнення.
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Дата відновлення менша за дату звільнення.<byte value="xd"/>
 Продовжити?</source>
-        <translation>Дата восстановления меньше даты увольнения.
+        <translation>Дата восстановления меньше даты увольнения.<byte value="xd"/>
 Продолжить?</translation>
     </message>
 </context>
