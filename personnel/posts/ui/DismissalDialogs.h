@@ -7,7 +7,9 @@
 #include "shell/forms/FormBases.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -48,11 +50,52 @@ public:
     bool alsoPartTime() const;
     bool Save() override;
 
+    // Reads the vacation kinds and the absence reasons offered.
+    void LoadLists(db::Database& database);
+    // "Надати відпустку" ticked: the vacation kind (DIC_VIDPUSTKA_VID_ID, 1 when none is chosen)
+    // and its dates.
+    bool grantsVacation() const;
+    int vacationKind() const;
+    QDate vacationBegin() const;
+    QDate vacationEnd() const;
+    // "Вказати причину відсутності" ticked (and no vacation): the absence with the fields shown
+    // for its reason.
+    bool recordsAbsence() const;
+    TAbsenceInput absence() const;
+
 private:
+    void vacationClicked();
+    void absenceClicked();
+    void recountVacationEnd();
+    void reasonChanged();
+
+    db::Database* m_database = nullptr;
     TDateEdit* m_date;
     QLineEdit* m_number;
     TDateEdit* m_orderDate;
     QCheckBox* m_partTime;
+    QCheckBox* m_vacation;
+    QCheckBox* m_absence;
+    QWidget* m_vacationPanel;
+    QComboBox* m_vacationKind;
+    TDateEdit* m_vacationBegin;
+    TDateEdit* m_vacationEnd;
+    QWidget* m_absencePanel;
+    QComboBox* m_reason;
+    TDateEdit* m_absenceFrom;
+    TDateEdit* m_absenceTo;
+    QLineEdit* m_locality;
+    QLineEdit* m_destination;
+    QLabel* m_reasonLabel;
+    QLineEdit* m_reasonText;
+    QLineEdit* m_docNumber;
+    TDateEdit* m_docDate;
+    QComboBox* m_diseaseCategory;
+    QLineEdit* m_diseaseEdrpou;
+    QLineEdit* m_diseaseZaklad;
+    QComboBox* m_paid;
+    QList<QWidget*> m_tripFields;
+    QList<QWidget*> m_sickFields;
 };
 
 // The commands of the posts window and the register: each checks the user's rights, shows its
