@@ -319,6 +319,14 @@ private slots:
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
                 fits(dialog);
                 setDate(dialog, "DiscardDate", base.addDays(20));
+                // the order button takes a vacation order from the order register
+                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
+                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
+                QCOMPARE(orderButton->text(), QString("Створити"));
+                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
+                    QCOMPARE(orders->objectName(), QString("OrderForm"));
+                }));
+                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
                 apptest::Find<QLineEdit>(dialog, "OrderNumberEdit")->setText("20-в");
                 // a vacation granted for the period: the kind offered first is the child-care one,
                 // from the dismissal day

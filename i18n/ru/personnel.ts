@@ -6421,6 +6421,10 @@
         <source>Потрібно вказати дату закінчення відсутності!!!</source>
         <translation>Нужно указать дату окончания отсутствия!!!</translation>
     </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TImagesForm</name>

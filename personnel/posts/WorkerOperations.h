@@ -74,8 +74,10 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
 // the dismissal was stored (a failure leaves the dismissal in place; database errors are raised).
 // A vacation of `kind` granted on the worker's main post (its subdivision and post names), the
 // days counted from `from` to `to` inclusive, entered by `order`.
+// `links`: the order item's DIC_GR_NAKAZ_ID, REG_NAKAZ_ID, REG_NAKAZ_TXT_ID, REG_NAKAZ_TXT_P_ID
+// (none for an order typed by hand).
 void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& worker, int kind, const QDate& from,
-                               const QDate& to, const TOrderRef& order);
+                               const QDate& to, const TOrderRef& order, const QVariantMap& links = {});
 // An absence of the worker with the reason, its documents and its order.
 struct TAbsenceInput {
     int kind = 1; // DIC_VIDSUTNIST_ID
@@ -92,7 +94,7 @@ struct TAbsenceInput {
     QDate docDate;
 };
 void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& worker, const TAbsenceInput& absence,
-                              const TOrderRef& order);
+                              const TOrderRef& order, const QVariantMap& links = {});
 
 // Reinstatement after a temporary dismissal: refused while a substitute still holds one of the
 // worker's posts; otherwise the substitutes' remaining posts go without rate, the temporary

@@ -3,6 +3,7 @@
 
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
+#include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
@@ -111,6 +112,7 @@ bool TFormZviln_Dek::Save() {
 
 TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& workingDate, QWidget* parent) : TFParentEd(parent) {
     setObjectName(QStringLiteral("FormZviln_Dek_Ext"));
+    m_institution = worker.Worker.Institution;
     setWindowTitle(tr("Тимчасове звільнення  ") + worker.Fio);
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -135,6 +137,12 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     checks->addStretch();
     grid->addLayout(checks, 2, 0, 1, 2);
     top->addLayout(grid);
+    // "Створити" takes the order item of a vacation from the order register.
+    m_orderButton = findChild<QPushButton*>(QStringLiteral("OrderButton"));
+    if (m_orderButton) {
+        m_orderButton->setEnabled(true);
+        connect(m_orderButton, &QPushButton::clicked, this, [this] { orderButtonClicked(); });
+    }
 
     // The vacation granted for the period: disabled until "Надати відпустку" is ticked.
     m_vacationPanel = new QWidget;
@@ -264,8 +272,26 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
         TrimOnExit(e);
 }
 
+void TFormZviln_Dek_Ext::orderButtonClicked() {
+    if (m_orderItem.Loaded() && !m_orderItem.IsManual()) {
+        orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
+        return;
+    }
+    if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Відпустка")}, this))
+        return;
+    m_orderItem.ManualCreated = true;
+    m_number->setText(m_orderItem.Number());
+    m_orderDate->setDate(m_orderItem.OrderDate());
+    // the number and date of an order of the register are its own
+    m_number->setReadOnly(true);
+    m_orderDate->setReadOnly(true);
+    m_orderButton->setText(tr("Перегляд"));
+}
+
 void TFormZviln_Dek_Ext::LoadLists(db::Database& database) {
     m_database = &database;
+    if (!m_orderItem.Loaded())
+        m_orderItem = orders::TOrderItem(orders::TOrder(database, m_institution));
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     const QSignalBlocker kinds(m_vacationKind);
@@ -473,12 +499,25 @@ bool TemporarilyDiscardCommand(db::Database& database, const TWorkerKey& key, QW
         return false;
     // The vacation or absence of the period goes with the same order; when it cannot be stored
     // the dismissal stays and the reason is shown.
+    orders::TOrderItem& item = dialog.orderItem();
+    const bool linked = item.Loaded() && !item.IsManual();
+    QVariantMap links;
+    if (linked && item.Order() > 0 && item.Paragraph() > 0 && item.Item() > 0)
+        links = {{"DIC_GR_NAKAZ_ID", item.Group()}, {"REG_NAKAZ_ID", item.Order()}, {"REG_NAKAZ_TXT_ID", item.Paragraph()},
+                 {"REG_NAKAZ_TXT_P_ID", item.Item()}};
     try {
-        if (dialog.grantsVacation())
+        if (dialog.grantsVacation()) {
             InsertTempDiscardVacation(database, key, dialog.vacationKind(), dialog.vacationBegin(), dialog.vacationEnd(),
-                                      dialog.order());
-        else if (dialog.recordsAbsence())
-            InsertTempDiscardAbsence(database, key, dialog.absence(), dialog.order());
+                                      dialog.order(), links);
+            if (linked)
+                item.SaveText();
+        } else if (dialog.recordsAbsence()) {
+            InsertTempDiscardAbsence(database, key, dialog.absence(), dialog.order(), links);
+            if (linked)
+                item.SaveText();
+        } else if (linked) {
+            item.SaveWithText(key.Worker);
+        }
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }

@@ -2,6 +2,7 @@
 // The dialogs that ask the date and order of a dismissal from work, a reinstatement and a
 // temporary dismissal, and the commands that show them and run the worker operations.
 
+#include "orders/LinkedOrderItem.h"
 #include "personnel/objects/Worker.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "shell/forms/FormBases.h"
@@ -62,8 +63,15 @@ public:
     // for its reason.
     bool recordsAbsence() const;
     TAbsenceInput absence() const;
+    // The order item taken from the order register by "Створити" (not loaded when the number
+    // and date were typed).
+    orders::TOrderItem& orderItem() { return m_orderItem; }
 
 private:
+    void orderButtonClicked();
+    orders::TOrderItem m_orderItem;
+    QPushButton* m_orderButton = nullptr;
+    TInstitutionKey m_institution;
     void vacationClicked();
     void absenceClicked();
     void recountVacationEnd();
