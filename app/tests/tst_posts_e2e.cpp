@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "orders/ui/OrderEditors.h"
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
@@ -416,6 +417,22 @@ private slots:
         withPostsFromRegister(Y, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
                 setDate(dialog, "DiscardDate", day);
+                // "Вид наказа" picked in the kinds of orders
+                const auto kind = rows("select first 1 dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva from dic_tip_dogov "
+                                       "where dic_tip_dogov_id > 0 and nazva <> '-' order by 1, 2, 3");
+                QVERIFY(!kind.isEmpty());
+                auto* kindEdit = apptest::Find<QLineEdit>(dialog, "OrderTypeEdit");
+                QVERIFY(kindEdit->isReadOnly());
+                bool chose = false;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "OrderTypeButton")->click(); },
+                                                [&](QWidget* w) {
+                                                    auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                                                    QVERIFY(kinds);
+                                                    kinds->Locate(kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt());
+                                                    chose = kinds->Choose();
+                                                }));
+                QVERIFY(chose);
+                QVERIFY2(kindEdit->text().contains(kind[0][3].toString().trimmed()), qPrintable(kindEdit->text()));
                 auto* absence = apptest::Find<QCheckBox>(dialog, "NepracCheck");
                 auto* vacation = apptest::Find<QCheckBox>(dialog, "VacationCheck");
                 QCOMPARE(absence->text(), QString("Вказати причину відсутності"));

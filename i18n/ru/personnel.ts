@@ -6425,6 +6425,14 @@
         <source>Перегляд</source>
         <translation>Просмотр</translation>
     </message>
+    <message>
+        <source>Вид наказа</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TImagesForm</name>

@@ -3,6 +3,7 @@
 
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
+#include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vc::personnel {
@@ -121,7 +123,22 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     m_date->setObjectName(QStringLiteral("DiscardDate"));
     m_date->setDate(workingDate);
     grid->addWidget(m_date, 0, 1, Qt::AlignLeft);
-    const OrderRow order = addOrderRow(grid, 1, QStringLiteral("OrderNumberEdit"), QStringLiteral("OrderDateEdit"));
+    // the kind of order: the register's item made by "Створити" starts from it
+    grid->addWidget(new QLabel(tr("Вид наказа")), 1, 0);
+    m_orderKind = new QLineEdit;
+    m_orderKind->setObjectName(QStringLiteral("OrderTypeEdit"));
+    m_orderKind->setReadOnly(true);
+    auto* kindButton = new QPushButton(QStringLiteral("..."));
+    kindButton->setObjectName(QStringLiteral("OrderTypeButton"));
+    kindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    auto* kindLine = new QHBoxLayout;
+    kindLine->addWidget(m_orderKind, 1);
+    kindLine->addWidget(kindButton);
+    grid->addLayout(kindLine, 1, 1);
+    connect(kindButton, &QPushButton::clicked, this, [this] { pickOrderKind(); });
+    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_orderKind, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(kindKey, &QShortcut::activated, kindButton, &QPushButton::click);
+    const OrderRow order = addOrderRow(grid, 2, QStringLiteral("OrderNumberEdit"), QStringLiteral("OrderDateEdit"));
     m_number = order.number;
     m_orderDate = order.date;
     m_partTime = new QCheckBox(tr("Тимчасово звільнити з сумісництва"));
@@ -135,7 +152,7 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     checks->addWidget(m_partTime);
     checks->addWidget(m_absence);
     checks->addStretch();
-    grid->addLayout(checks, 2, 0, 1, 2);
+    grid->addLayout(checks, 3, 0, 1, 2);
     top->addLayout(grid);
     // "Створити" takes the order item of a vacation from the order register.
     m_orderButton = findChild<QPushButton*>(QStringLiteral("OrderButton"));
@@ -272,6 +289,18 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
         TrimOnExit(e);
 }
 
+void TFormZviln_Dek_Ext::pickOrderKind() {
+    if (!m_database)
+        return;
+    orders::TDicOrderItem kind = m_orderItem.DicOrderItem();
+    if (!kind.Database())
+        kind = orders::TDicOrderItem(*m_database);
+    if (!orders::TDicOrderItemsForm::SelectKind(*m_database, kind, {}, -1, this))
+        return;
+    m_orderItem.DicOrderItem() = kind;
+    m_orderKind->setText(kind.Name());
+}
+
 void TFormZviln_Dek_Ext::orderButtonClicked() {
     if (m_orderItem.Loaded() && !m_orderItem.IsManual()) {
         orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
@@ -280,6 +309,7 @@ void TFormZviln_Dek_Ext::orderButtonClicked() {
     if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Відпустка")}, this))
         return;
     m_orderItem.ManualCreated = true;
+    m_orderKind->setText(m_orderItem.DicOrderItem().Name());
     m_number->setText(m_orderItem.Number());
     m_orderDate->setDate(m_orderItem.OrderDate());
     // the number and date of an order of the register are its own

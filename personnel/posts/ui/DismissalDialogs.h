@@ -69,6 +69,8 @@ public:
 
 private:
     void orderButtonClicked();
+    void pickOrderKind();
+    QLineEdit* m_orderKind = nullptr;
     orders::TOrderItem m_orderItem;
     QPushButton* m_orderButton = nullptr;
     TInstitutionKey m_institution;
