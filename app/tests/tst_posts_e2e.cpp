@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
+#include "orders/ui/OrderEditors.h"
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
@@ -19,10 +20,12 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormReg_Shtat.h"
+#include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -315,17 +318,172 @@ private slots:
         withPosts(W, [&](personnel::TPostsForm* form) {
             QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Звільнити тимчасово"));
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
+                fits(dialog);
                 setDate(dialog, "DiscardDate", base.addDays(20));
+                // the order button takes a vacation order from the order register
+                auto* orderButton = apptest::Find<QPushButton>(dialog, "OrderButton");
+                QVERIFY(orderButton && orderButton->isVisible() && orderButton->isEnabled());
+                QCOMPARE(orderButton->text(), QString("Створити"));
+                QVERIFY(apptest::WithNextWindow([orderButton] { orderButton->click(); }, [](QWidget* orders) {
+                    QCOMPARE(orders->objectName(), QString("OrderForm"));
+                }));
+                QCOMPARE(orderButton->text(), QString("Створити")); // nothing taken
+                apptest::Find<QLineEdit>(dialog, "OrderNumberEdit")->setText("20-в");
+                // a vacation granted for the period: the kind offered first is the child-care one,
+                // from the dismissal day
+                auto* kind = apptest::Find<QComboBox>(dialog, "VacationTypeBox");
+                QVERIFY(kind->isVisible() && !kind->isEnabled());
+                auto* vacation = apptest::Find<QCheckBox>(dialog, "VacationCheck");
+                QCOMPARE(vacation->text(), QString("Надати відпустку"));
+                vacation->click();
+                QVERIFY(kind->isEnabled());
+                QCOMPARE(kind->currentText(), QString("Відпустка для догляду за дитиною до досягнення нею трирічного віку"));
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationBeginDateEdit")->date(), base.addDays(20));
+                // the kind gives no day count: it ends the day it begins
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->date(), base.addDays(20));
+                // no end date: refused and the dialog stays
+                apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->clear();
+                m_program->ClearMessages();
+                ok(dialog);
+                QVERIFY(dialog->isVisible());
+                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Потрібно вказати дату закінчення відпустки!!!")});
+                setDate(dialog, "VacationEndDateEdit", base.addDays(20 + 29));
                 ok(dialog);
             });
             QCOMPARE(form->Action("SpeedButton147Z")->text(), QString("Відновити на посаді"));
             QVERIFY(form->DiscardPanelVisible());
+            // a record of the panel names its post picked among the worker's posts (the dialog
+            // is left without storing)
+            run(form->Action("NewDiscardRecoveryAction"), [&](QWidget* dialog) {
+                fits(dialog);
+                auto* pick = apptest::Find<QPushButton>(dialog, "PostSelectButton");
+                QVERIFY(pick && pick->isVisible());
+                QVERIFY(apptest::WithNextWindow([pick] { pick->click(); }, [&](QWidget* w) {
+                    auto* picker = qobject_cast<staff::TFormZvit_Rabota*>(w);
+                    QVERIFY(picker);
+                    QVERIFY(picker->rowCount() > 0);
+                    picker->setCurrentRow(0);
+                    picker->Choose();
+                }));
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "PostNameEdit")->text().isEmpty());
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "SubdivisionNameEdit")->text().isEmpty());
+            });
         });
         QCOMPARE(status(W), 4);
         QCOMPARE(one("select stan_zapisi from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }()).toString(), QString("3"));
         QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker + " and state = 0 and discard_date = :d",
                      [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }()).toInt(), 1);
+        QCOMPARE(one("select count(*) from reg_kadr_rabota_temp where" + kOfWorker, apptest::WorkerKeyParams(W)).toInt(), 1);
+        // the vacation granted on the main post with its names, 30 days counted both ends in,
+        // entered by the dismissal's order
+        const auto post = rows("select nazva_podr, nazva_pos from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                               [&] { auto p = apptest::WorkerKeyParams(W); p.insert("p", mainPost); return p; }());
+        const auto vac = rows("select dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, vikor_dni, vikoristav, "
+                              "nazva_podr, nazva_dolgn, reg_kadr_rabota_id, nakaz_nom from reg_kadr_vidp where" + kOfWorker +
+                                  " and vidp_date_from = :d",
+                              [&] { auto p = apptest::WorkerKeyParams(W); p.insert("d", base.addDays(20)); return p; }());
+        QCOMPARE(vac.size(), 1);
+        QCOMPARE(vac[0][0].toInt(), 51);
+        QCOMPARE(vac[0][2].toDate(), base.addDays(49));
+        QCOMPARE(vac[0][3].toInt(), 30);
+        QCOMPARE(vac[0][4].toInt(), 30);
+        QCOMPARE(vac[0][5].toString().trimmed(), QString("надано"));
+        QCOMPARE(vac[0][6], post[0][0]);
+        QCOMPARE(vac[0][7], post[0][1]);
+        QCOMPARE(vac[0][8].toInt(), mainPost);
+        QCOMPARE(vac[0][9].toString(), QString("20-в"));
+    }
+
+    // A temporary dismissal with the reason of absence: a business trip asks where, to whom and
+    // whether it is paid, a sick leave its certificate; the absence is stored with the fields of
+    // its reason only.
+    void temporaryDismissalWithAbsence() {
+        // a third working worker on one full main post
+        const auto ws = rows("select k.reg_kadr_pd_id from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g and "
+                             "k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and k.reg_kadr_pd_id not in (:w, :x) "
+                             "and exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id and "
+                             "r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
+                             "r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0) "
+                             "order by k.reg_kadr_pd_id",
+                             {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                              {"u", W.Institution.Institution}, {"w", W.Worker}, {"x", X.Worker}});
+        QVERIFY2(!ws.isEmpty(), "the demo institution has a third working worker");
+        const TWorkerKey Y{W.Institution, ws[0][0].toInt()};
+        // after the worker's last hire
+        const QDate day = one("select max(priyiom_date_on) from reg_kadr_rabota where" + kOfWorker, apptest::WorkerKeyParams(Y))
+                              .toDate().addDays(10);
+        m_program->ClearMessages();
+        withPostsFromRegister(Y, [&](personnel::TPostsForm* form) {
+            run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
+                setDate(dialog, "DiscardDate", day);
+                // "Вид наказа" picked in the kinds of orders
+                const auto kind = rows("select first 1 dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva from dic_tip_dogov "
+                                       "where dic_tip_dogov_id > 0 and nazva <> '-' order by 1, 2, 3");
+                QVERIFY(!kind.isEmpty());
+                auto* kindEdit = apptest::Find<QLineEdit>(dialog, "OrderTypeEdit");
+                QVERIFY(kindEdit->isReadOnly());
+                bool chose = false;
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "OrderTypeButton")->click(); },
+                                                [&](QWidget* w) {
+                                                    auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                                                    QVERIFY(kinds);
+                                                    kinds->Locate(kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt());
+                                                    chose = kinds->Choose();
+                                                }));
+                QVERIFY(chose);
+                QVERIFY2(kindEdit->text().contains(kind[0][3].toString().trimmed()), qPrintable(kindEdit->text()));
+                auto* absence = apptest::Find<QCheckBox>(dialog, "NepracCheck");
+                auto* vacation = apptest::Find<QCheckBox>(dialog, "VacationCheck");
+                QCOMPARE(absence->text(), QString("Вказати причину відсутності"));
+                vacation->click();
+                absence->click();
+                // only the absence panel is left
+                QVERIFY(!vacation->isChecked());
+                QVERIFY(!apptest::Find<QComboBox>(dialog, "VacationTypeBox")->isVisible());
+                auto* reason = apptest::Find<QComboBox>(dialog, "NepracComboBox");
+                QVERIFY(reason->isVisible());
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "JvDateEdit2")->date(), day);
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "JvDateEdit1")->date(), day);
+                // a business trip, then a sick leave: only the sick-leave fields stay
+                reason->setCurrentIndex(reason->findText("Відрядження"));
+                QVERIFY(apptest::Find<QLineEdit>(dialog, "LocalityEdit")->isVisible());
+                QVERIFY(apptest::Find<QComboBox>(dialog, "IS_PAIDComboBox")->isVisible());
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "DOCNUMBEREdit")->isVisible());
+                apptest::Find<QLineEdit>(dialog, "LocalityEdit")->setText("Кам'янець-Подільський");
+                reason->setCurrentIndex(reason->findText("Тимчасова непрацездатність (листок непрацездатності)"));
+                QVERIFY(!apptest::Find<QLineEdit>(dialog, "LocalityEdit")->isVisible());
+                QVERIFY(apptest::Find<QLineEdit>(dialog, "DOCNUMBEREdit")->isVisible());
+                QVERIFY(!apptest::Find<TDateEdit>(dialog, "DOCDATE")->isEnabled());
+                fits(dialog);
+                apptest::Find<QLineEdit>(dialog, "DOCNUMBEREdit")->setText("АБВ-123");
+                apptest::Find<QComboBox>(dialog, "DiseaseCategoryComboBox")->setCurrentIndex(4); // "Догляд за хворою дитиною"
+                apptest::Find<QLineEdit>(dialog, "DISEASEEDROPUEdit")->setText("01994080");
+                apptest::Find<QLineEdit>(dialog, "DISEASEZAKLADEdit")->setText("Лікарня ім. Мар'яни");
+                apptest::Find<QLineEdit>(dialog, "REASONEdit")->setText("за листком");
+                setDate(dialog, "JvDateEdit1", day.addDays(9));
+                ok(dialog);
+            });
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+        QCOMPARE(status(Y), 4);
+        const auto a = rows("select dic_vidsutnist_id, neprac_date_from, neprac_date_to, neprac_dni, work_days, locality, destination, "
+                            "reason, docnumber, diseasecategory, diseaseedropu, diseasezaklad, is_paid from reg_kadr_neprac where" +
+                                kOfWorker + " and neprac_date_from = :d",
+                            [&] { auto p = apptest::WorkerKeyParams(Y); p.insert("d", day); return p; }());
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0][0].toInt(), 6);
+        QCOMPARE(a[0][2].toDate(), day.addDays(9));
+        QCOMPARE(a[0][3].toInt(), 10);
+        QCOMPARE(a[0][4].toInt(), 10);
+        QVERIFY(a[0][5].isNull()); // the trip's place was left with the trip
+        QVERIFY(a[0][6].isNull());
+        QCOMPARE(a[0][7].toString(), QString("за листком"));
+        QCOMPARE(a[0][8].toString(), QString("АБВ-123"));
+        QCOMPARE(a[0][9].toInt(), 4);
+        QCOMPARE(a[0][10].toString(), QString("01994080"));
+        QCOMPARE(a[0][11].toString(), QString("Лікарня ім. Мар'яни"));
+        QVERIFY(a[0][12].isNull());
     }
 
     void substituteHiredInPlaceOfTheAbsentWorker() {

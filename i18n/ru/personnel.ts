@@ -3577,9 +3577,17 @@
         <translation>Восстановление в должности</translation>
     </message>
     <message>
-        <source>Дата відновлення менша за дату звільнення.
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Дата відновлення менша за дату звільнення.<byte value="xd"/>
 Продовжити?</source>
-        <translation>Дата восстановления меньше даты увольнения.
+        <translation>Дата восстановления меньше даты увольнения.<byte value="xd"/>
 Продолжить?</translation>
     </message>
 </context>
@@ -6270,8 +6278,160 @@
         <translation>Временно уволить с совместительства</translation>
     </message>
     <message>
-        <source>Необхідно заповнити дату звільнення.</source>
-        <translation>Необходимо заполнить дату увольнения.</translation>
+        <source>Надати відпустку</source>
+        <translation>Предоставить отпуск</translation>
+    </message>
+    <message>
+        <source>Вказати причину відсутності</source>
+        <translation>Указать причину отсутствия</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по:</source>
+        <translation>по:</translation>
+    </message>
+    <message>
+        <source>Причина відсутності <byte value="xd"/>
+працівника</source>
+        <translation>Причина отсутствия <byte value="xd"/>
+работника</translation>
+    </message>
+    <message>
+        <source>Відсутність                            з:</source>
+        <translation>Отсутствие                            с:</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Пункт призначення</source>
+        <translation>Пункт назначения</translation>
+    </message>
+    <message>
+        <source>Найменування <byte value="xd"/>
+органиізації</source>
+        <translation>Наименование <byte value="xd"/>
+организации</translation>
+    </message>
+    <message>
+        <source>Відрядження з оплатою</source>
+        <translation>Командировка с оплатой</translation>
+    </message>
+    <message>
+        <source>Захворювання або травма загального характеру</source>
+        <translation>Заболевание или травма общего характера</translation>
+    </message>
+    <message>
+        <source>Захворювання або травма загального характеру із позначкою про зв’язок випадку тимчасової непрацездатності з професійною діяльністю пацієнта</source>
+        <translation>Заболевание или травма общего характера с отметкой о связи случая временной нетрудоспособности с профессиональной деятельностью пациента</translation>
+    </message>
+    <message>
+        <source>Вагітність і пологи</source>
+        <translation>Беременность и роды</translation>
+    </message>
+    <message>
+        <source>Догляд за хворою дитиною</source>
+        <translation>Уход за больным ребёнком</translation>
+    </message>
+    <message>
+        <source>Догляд за хворим членом сім’ї</source>
+        <translation>Уход за больным членом семьи</translation>
+    </message>
+    <message>
+        <source>Догляд за дитиною у разі хвороби особи, яка доглядає за дитиною</source>
+        <translation>Уход за ребёнком в случае болезни лица, которое ухаживает за ребёнком</translation>
+    </message>
+    <message>
+        <source>Карантин</source>
+        <translation>Карантин</translation>
+    </message>
+    <message>
+        <source>Ортопедичне протезування</source>
+        <translation>Ортопедическое протезирование</translation>
+    </message>
+    <message>
+        <source>Лікування в санаторно-курортному закладі</source>
+        <translation>Лечение в санаторно-курортном учреждении</translation>
+    </message>
+    <message>
+        <source>Переведення особи на легшу роботу</source>
+        <translation>Перевод лица на более лёгкую работу</translation>
+    </message>
+    <message>
+        <source>Переведення особи на легшу роботу із позначкою про зв’язок випадку тимчасової непрацездатності з професійною діяльністю пацієнта</source>
+        <translation>Перевод лица на более лёгкую работу с отметкой о связи случая временной нетрудоспособности с профессиональной деятельностью пациента</translation>
+    </message>
+    <message>
+        <source>Обсервація, самоізоляція під час дії карантину, установленого Кабінетом Міністрів України з метою запобігання поширенню гострої респіраторної хвороби COVID-19, спричиненої коронавірусом SARS-CoV-2</source>
+        <translation>Обсервация, самоизоляция во время действия карантина, установленного Кабинетом Министров Украины с целью предотвращения распространения острой респираторной болезни COVID-19, вызванной коронавирусом SARS-CoV-2</translation>
+    </message>
+    <message>
+        <source>Серія,номер лікар.листа</source>
+        <translation>Серия,номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата занесення:</source>
+        <translation>Дата внесения:</translation>
+    </message>
+    <message>
+        <source>Категорія мед.висновку</source>
+        <translation>Категория мед.заключения</translation>
+    </message>
+    <message>
+        <source>ЕДРПОУ, Назва закладу</source>
+        <translation>ЕГРПОУ, Название учреждения</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Мета відрядження</source>
+        <translation>Цель командировки</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати дату звільнення!!!</source>
+        <translation>Нужно указать дату увольнения!!!</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати дату початку відпустки!!!</source>
+        <translation>Нужно указать дату начала отпуска!!!</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати дату закінчення відпустки!!!</source>
+        <translation>Нужно указать дату окончания отпуска!!!</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати дату початку відсутності!!!</source>
+        <translation>Нужно указать дату начала отсутствия!!!</translation>
+    </message>
+    <message>
+        <source>Потрібно вказати дату закінчення відсутності!!!</source>
+        <translation>Нужно указать дату окончания отсутствия!!!</translation>
+    </message>
+    <message>
+        <source>Перегляд</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Вид наказа</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>

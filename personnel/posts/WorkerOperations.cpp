@@ -596,6 +596,88 @@ TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerK
     });
 }
 
+namespace {
+void bindLinks(QVariantMap& p, const QVariantMap& links) {
+    p.insert("l1", links.value("DIC_GR_NAKAZ_ID"));
+    p.insert("l2", links.value("REG_NAKAZ_ID"));
+    p.insert("l3", links.value("REG_NAKAZ_TXT_ID"));
+    p.insert("l4", links.value("REG_NAKAZ_TXT_P_ID"));
+}
+} // namespace
+
+void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& workerKey, int kind, const QDate& from,
+                               const QDate& to, const TOrderRef& order, const QVariantMap& links) {
+    inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        TWorker worker;
+        QVariantMap post;
+        if (worker.Load(database, tr, workerKey) && worker.MainPost > 0)
+            post = readPost(database, tr, TPostKey{workerKey, worker.MainPost});
+        db::Query id(database, tr);
+        id.prepare(QStringLiteral("select coalesce(max(reg_kadr_vidp_id), 0) + 1 from reg_kadr_vidp where ") + WorkerWhere());
+        BindWorker(id, workerKey);
+        QVariantMap p = workerParams(workerKey);
+        p.insert("id", id.scalar().toInt());
+        p.insert("kind", kind);
+        p.insert("dfrom", DateOrNull(from));
+        p.insert("dto", DateOrNull(to));
+        const QVariant days = from.isValid() && to.isValid() ? QVariant(int(from.daysTo(to) + 1)) : QVariant();
+        p.insert("days", days);
+        p.insert("days2", days);
+        bindLinks(p, links);
+        p.insert("podr", post.isEmpty() ? QVariant() : post.value("NAZVA_PODR"));
+        p.insert("pos", post.isEmpty() ? QVariant() : post.value("NAZVA_POS"));
+        p.insert("post", post.isEmpty() ? QVariant() : QVariant(worker.MainPost));
+        p.insert("nom", TextOrNull(order.number));
+        p.insert("dat", DateOrNull(order.date));
+        exec(database, tr,
+             QStringLiteral("insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_vidp_id, "
+                            "dic_vidpustka_vid_id, vidp_date_from, vidp_date_to, vidp_kilk_dniv, vikor_dni, vikoristav, nazva_podr, "
+                            "nazva_dolgn, nakaz_nom, nakaz_data, reg_kadr_rabota_id, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, "
+                            "reg_nakaz_txt_p_id) values (:dic_oblast_id, :gruppa, :territoriy, "
+                            ":nom_ustan, :reg_kadr_pd_id, :id, :kind, :dfrom, :dto, :days, :days2, 'надано', :podr, :pos, :nom, :dat, "
+                            ":post, :l1, :l2, :l3, :l4)"),
+             p);
+        return {true, {}, {}, {}};
+    });
+}
+
+void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& workerKey, const TAbsenceInput& a, const TOrderRef& order,
+                              const QVariantMap& links) {
+    inTransaction(database, [&](db::Transaction& tr) -> TOperationResult {
+        db::Query id(database, tr);
+        id.prepare(QStringLiteral("select coalesce(max(reg_kadr_neprac_id), 0) + 1 from reg_kadr_neprac where ") + WorkerWhere());
+        BindWorker(id, workerKey);
+        QVariantMap p = workerParams(workerKey);
+        p.insert("id", id.scalar().toInt());
+        p.insert("kind", a.kind);
+        p.insert("dfrom", DateOrNull(a.from));
+        p.insert("dto", DateOrNull(a.to));
+        p.insert("days", a.from.isValid() && a.to.isValid() ? QVariant(int(a.from.daysTo(a.to) + 1)) : QVariant());
+        p.insert("days2", p.value("days"));
+        bindLinks(p, links);
+        p.insert("locality", TextOrNull(a.locality));
+        p.insert("destination", TextOrNull(a.destination));
+        p.insert("reason", TextOrNull(a.reason));
+        p.insert("nom", TextOrNull(order.number));
+        p.insert("dat", DateOrNull(order.date));
+        p.insert("docdate", a.docDate.isValid() ? QVariant(a.docDate.startOfDay()) : QVariant());
+        p.insert("paid", a.paid ? QVariant(1) : QVariant());
+        p.insert("docnumber", TextOrNull(a.docNumber));
+        p.insert("category", a.diseaseCategory >= 1 ? QVariant(a.diseaseCategory) : QVariant());
+        p.insert("edrpou", TextOrNull(a.diseaseEdrpou));
+        p.insert("zaklad", TextOrNull(a.diseaseZaklad));
+        exec(database, tr,
+             QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_neprac_id, neprac_date_from, neprac_date_to, neprac_dni, dic_vidsutnist_id, work_days, locality, "
+                            "destination, reason, nakaz_data, nakaz_nom, docdate, is_paid, docnumber, diseasecategory, "
+                            "diseaseedropu, diseasezaklad, dic_gr_nakaz_id, reg_nakaz_id, reg_nakaz_txt_id, reg_nakaz_txt_p_id) values (:dic_oblast_id, :gruppa, :territoriy, :nom_ustan, :reg_kadr_pd_id, "
+                            ":id, :dfrom, :dto, :days, :kind, :days2, :locality, :destination, :reason, :dat, :nom, :docdate, :paid, "
+                            ":docnumber, :category, :edrpou, :zaklad, :l1, :l2, :l3, :l4)"),
+             p);
+        return {true, {}, {}, {}};
+    });
+}
+
 TOperationResult RecoverWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};

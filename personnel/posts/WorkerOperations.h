@@ -74,6 +74,32 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& postRow);
 TOperationResult TemporarilyDiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date,
                                           const TOrderRef& order, bool otherDiscard);
 
+// What a temporary dismissal records for the same period, each in a transaction of its own after
+// the dismissal was stored (a failure leaves the dismissal in place; database errors are raised).
+// A vacation of `kind` granted on the worker's main post (its subdivision and post names), the
+// days counted from `from` to `to` inclusive, entered by `order`.
+// `links`: the order item's DIC_GR_NAKAZ_ID, REG_NAKAZ_ID, REG_NAKAZ_TXT_ID, REG_NAKAZ_TXT_P_ID
+// (none for an order typed by hand).
+void InsertTempDiscardVacation(db::Database& database, const TWorkerKey& worker, int kind, const QDate& from,
+                               const QDate& to, const TOrderRef& order, const QVariantMap& links = {});
+// An absence of the worker with the reason, its documents and its order.
+struct TAbsenceInput {
+    int kind = 1; // DIC_VIDSUTNIST_ID
+    QDate from;
+    QDate to;
+    QString locality;
+    QString destination;
+    QString reason;
+    QString docNumber;
+    QString diseaseEdrpou;
+    QString diseaseZaklad;
+    int diseaseCategory = 0; // 0: none
+    bool paid = false;
+    QDate docDate;
+};
+void InsertTempDiscardAbsence(db::Database& database, const TWorkerKey& worker, const TAbsenceInput& absence,
+                              const TOrderRef& order, const QVariantMap& links = {});
+
 // Reinstatement after a temporary dismissal: refused while a substitute still holds one of the
 // worker's posts; otherwise the substitutes' remaining posts go without rate, the temporary
 // records are closed, the posts are occupied again and the status returns to 0 (1 for an

@@ -57,7 +57,7 @@ private slots:
         f.messages.clear();
         QTest::mouseClick(form.findChild<QPushButton*>("bOk"), Qt::LeftButton);
         QVERIFY(form.isVisible());
-        QCOMPARE(f.messages.value(0), QString("Дата відновлення менша за дату звільнення.\nПродовжити?"));
+        QCOMPARE(f.messages.value(0), QString("Дата відновлення менша за дату звільнення.\r\nПродовжити?"));
         f.answer = mrYes;
         QTest::mouseClick(form.findChild<QPushButton*>("bOk"), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Accepted));

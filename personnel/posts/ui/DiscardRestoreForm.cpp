@@ -6,7 +6,9 @@
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/posts/TempDiscardRecords.h"
 #include "shell/widgets/DateEdit.h"
+#include "staff/ui/FormZvitRabota.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,7 +44,8 @@ QHBoxLayout* pair(QWidget* a, QWidget* b) {
 
 } // namespace
 
-TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent) : TFParentEd(parent), m_row(row) {
+TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent, db::Database* database)
+    : TFParentEd(parent), m_row(row), m_db(database) {
     setObjectName(QStringLiteral("DiscardRestoreForm"));
     setWindowTitle(tr("Тимчасове звільнення та відновлення "));
     auto* top = new QVBoxLayout(this);
@@ -52,7 +55,20 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
     m_state = lineEdit("StateRecordEdit", inserting ? tr("новий запис")
                                           : row.value("STATE").toInt() == 1 ? tr("відновлено") : tr("тимчасово вільна"), 0);
     m_state->setReadOnly(true);
-    form->addRow(tr("Назва посади"), m_post);
+    if (m_db) {
+        auto* pick = new QPushButton(tr("Вибрати"));
+        pick->setObjectName(QStringLiteral("PostSelectButton"));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+        connect(pick, &QPushButton::clicked, this, [this] { PickPost(); });
+        auto* key = new QAction(m_post);
+        key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+        key->setShortcutContext(Qt::WidgetShortcut);
+        m_post->addAction(key);
+        connect(key, &QAction::triggered, pick, &QPushButton::click);
+        form->addRow(tr("Назва посади"), pair(m_post, pick));
+    } else {
+        form->addRow(tr("Назва посади"), m_post);
+    }
     form->addRow(tr("Назва підрозділу"), m_subdivision);
     form->addRow(tr("Стан запису"), m_state);
     top->addLayout(form);
@@ -86,6 +102,19 @@ TDiscardRestoreForm::TDiscardRestoreForm(const QVariantMap& row, bool inserting,
     (inserting ? static_cast<QWidget*>(m_post) : m_discardDate)->setFocus();
 }
 
+void TDiscardRestoreForm::PickPost() {
+    if (!m_db)
+        return;
+    const TWorkerKey worker{{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                             m_row.value("NOM_USTAN").toInt()},
+                            m_row.value("REG_KADR_PD_ID").toInt()};
+    staff::TFormZvit_Rabota picker(*m_db, worker, staff::TWorkerPostsMode::NotLeft, this);
+    if (picker.exec() != QDialog::Accepted || picker.aReg_kadr_rabota_id <= 0)
+        return;
+    m_post->setText(picker.aNAZVA_POS.trimmed());
+    m_subdivision->setText(picker.aNAZVA_PODR.trimmed());
+}
+
 QVariantMap TDiscardRestoreForm::row() const {
     QVariantMap r = m_row;
     auto date = [](TDateEdit* e) { return e->date().isValid() ? QVariant(e->date()) : QVariant(); };
@@ -104,7 +133,7 @@ QVariantMap TDiscardRestoreForm::row() const {
 bool TDiscardRestoreForm::Save() {
     const QDate recover = m_recoverDate->date(), discard = m_discardDate->date();
     if (recover.isValid() && discard.isValid() && recover < discard &&
-        !AskYesNo(tr("Дата відновлення менша за дату звільнення.\nПродовжити?"))) {
+        !AskYesNo(tr("Дата відновлення менша за дату звільнення.\r\nПродовжити?"))) {
         m_recoverDate->setFocus();
         return false;
     }
@@ -117,7 +146,7 @@ bool NewTempDiscard(db::Database& database, const TWorkerKey& worker, QWidget* p
     QDate date = GetSystemDate(database);
     if (!date.isValid())
         date = QDate::currentDate();
-    TDiscardRestoreForm form(NewTempDiscardRow(database, worker, date), true, parent);
+    TDiscardRestoreForm form(NewTempDiscardRow(database, worker, date), true, parent, &database);
     if (form.exec() != QDialog::Accepted)
         return false;
     StoreTempDiscardRow(database, form.row(), true);
@@ -127,7 +156,7 @@ bool NewTempDiscard(db::Database& database, const TWorkerKey& worker, QWidget* p
 bool EditTempDiscard(db::Database& database, const QVariantMap& row, QWidget* parent) {
     if (row.isEmpty() || !MayChangeWorkers())
         return false;
-    TDiscardRestoreForm form(row, false, parent);
+    TDiscardRestoreForm form(row, false, parent, &database);
     if (form.exec() != QDialog::Accepted)
         return false;
     StoreTempDiscardRow(database, form.row(), false);

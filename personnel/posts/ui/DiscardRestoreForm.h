@@ -21,7 +21,11 @@ namespace vc::personnel {
 class TDiscardRestoreForm : public TFParentEd {
     Q_OBJECT
 public:
-    TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent = nullptr);
+    // With a database the post's name and subdivision can be picked among the worker's posts
+    // ("Вибрати", Ctrl+F1).
+    TDiscardRestoreForm(const QVariantMap& row, bool inserting, QWidget* parent = nullptr, db::Database* database = nullptr);
+    // The posts of the worker; the chosen one's name and subdivision name are taken.
+    void PickPost();
     // The row with the typed values and its state.
     QVariantMap row() const;
     // Asks before a restoration date earlier than the dismissal date.
@@ -29,6 +33,7 @@ public:
 
 private:
     QVariantMap m_row;
+    db::Database* m_db;
     QLineEdit* m_post;
     QLineEdit* m_subdivision;
     QLineEdit* m_state;

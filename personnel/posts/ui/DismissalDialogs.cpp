@@ -4,17 +4,24 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
 #include "orders/LinkedOrderItem.h"
+#include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/widgets/DateEdit.h"
 
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vc::personnel {
@@ -108,6 +115,7 @@ bool TFormZviln_Dek::Save() {
 
 TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& workingDate, QWidget* parent) : TFParentEd(parent) {
     setObjectName(QStringLiteral("FormZviln_Dek_Ext"));
+    m_institution = worker.Worker.Institution;
     setWindowTitle(tr("Тимчасове звільнення  ") + worker.Fio);
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -116,21 +124,343 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     m_date->setObjectName(QStringLiteral("DiscardDate"));
     m_date->setDate(workingDate);
     grid->addWidget(m_date, 0, 1, Qt::AlignLeft);
-    const OrderRow order = addOrderRow(grid, 1, QStringLiteral("OrderNumberEdit"), QStringLiteral("OrderDateEdit"));
+    // the kind of order: the register's item made by "Створити" starts from it
+    grid->addWidget(new QLabel(tr("Вид наказа")), 1, 0);
+    m_orderKind = new QLineEdit;
+    m_orderKind->setObjectName(QStringLiteral("OrderTypeEdit"));
+    m_orderKind->setReadOnly(true);
+    auto* kindButton = new QPushButton(QStringLiteral("..."));
+    kindButton->setObjectName(QStringLiteral("OrderTypeButton"));
+    kindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    auto* kindLine = new QHBoxLayout;
+    kindLine->addWidget(m_orderKind, 1);
+    kindLine->addWidget(kindButton);
+    grid->addLayout(kindLine, 1, 1);
+    connect(kindButton, &QPushButton::clicked, this, [this] { pickOrderKind(); });
+    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_orderKind, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(kindKey, &QShortcut::activated, kindButton, &QPushButton::click);
+    const OrderRow order = addOrderRow(grid, 2, QStringLiteral("OrderNumberEdit"), QStringLiteral("OrderDateEdit"));
     m_number = order.number;
     m_orderDate = order.date;
     m_partTime = new QCheckBox(tr("Тимчасово звільнити з сумісництва"));
     m_partTime->setObjectName(QStringLiteral("AddPostTempDiscardCheck"));
-    grid->addWidget(m_partTime, 2, 1);
+    m_vacation = new QCheckBox(tr("Надати відпустку"));
+    m_vacation->setObjectName(QStringLiteral("VacationCheck"));
+    m_absence = new QCheckBox(tr("Вказати причину відсутності"));
+    m_absence->setObjectName(QStringLiteral("NepracCheck"));
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(m_vacation);
+    checks->addWidget(m_partTime);
+    checks->addWidget(m_absence);
+    checks->addStretch();
+    grid->addLayout(checks, 3, 0, 1, 2);
     top->addLayout(grid);
+    // "Створити" takes the order item of a vacation from the order register.
+    m_orderButton = findChild<QPushButton*>(QStringLiteral("OrderButton"));
+    if (m_orderButton) {
+        m_orderButton->setEnabled(true);
+        connect(m_orderButton, &QPushButton::clicked, this, [this] { orderButtonClicked(); });
+    }
+
+    // The vacation granted for the period: disabled until "Надати відпустку" is ticked.
+    m_vacationPanel = new QWidget;
+    m_vacationPanel->setObjectName(QStringLiteral("VacationPanel"));
+    auto* vg = new QGridLayout(m_vacationPanel);
+    vg->setContentsMargins(0, 0, 0, 0);
+    m_vacationKind = new QComboBox;
+    m_vacationKind->setObjectName(QStringLiteral("VacationTypeBox"));
+    m_vacationKind->setMinimumContentsLength(30);
+    m_vacationKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    vg->addWidget(new QLabel(tr("Вид відпустки")), 0, 0);
+    vg->addWidget(m_vacationKind, 0, 1, 1, 3);
+    m_vacationBegin = new TDateEdit;
+    m_vacationBegin->setObjectName(QStringLiteral("VacationBeginDateEdit"));
+    m_vacationEnd = new TDateEdit;
+    m_vacationEnd->setObjectName(QStringLiteral("VacationEndDateEdit"));
+    vg->addWidget(new QLabel(tr("з")), 1, 0);
+    vg->addWidget(m_vacationBegin, 1, 1);
+    vg->addWidget(new QLabel(tr("по:")), 1, 2);
+    vg->addWidget(m_vacationEnd, 1, 3);
+    top->addWidget(m_vacationPanel);
+
+    // The reason of absence for the period, with the fields its reason needs: hidden until
+    // "Вказати причину відсутності" is ticked.
+    m_absencePanel = new QWidget;
+    m_absencePanel->setObjectName(QStringLiteral("NepracPanel"));
+    auto* ag = new QGridLayout(m_absencePanel);
+    ag->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    m_reason = new QComboBox;
+    m_reason->setObjectName(QStringLiteral("NepracComboBox"));
+    m_reason->setMinimumContentsLength(30);
+    m_reason->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ag->addWidget(new QLabel(tr("Причина відсутності \r\nпрацівника").replace(QStringLiteral("\r\n"), QStringLiteral("\n"))), row, 0);
+    ag->addWidget(m_reason, row++, 1, 1, 3);
+    m_absenceFrom = new TDateEdit;
+    m_absenceFrom->setObjectName(QStringLiteral("JvDateEdit2"));
+    m_absenceTo = new TDateEdit;
+    m_absenceTo->setObjectName(QStringLiteral("JvDateEdit1"));
+    ag->addWidget(new QLabel(tr("Відсутність                            з:").simplified()), row, 0);
+    ag->addWidget(m_absenceFrom, row, 1);
+    ag->addWidget(new QLabel(tr("по:")), row, 2);
+    ag->addWidget(m_absenceTo, row++, 3);
+    auto addField = [&](const QString& caption, QWidget* field, QList<QWidget*>& group) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(field);
+        ag->addWidget(label, row, 0);
+        ag->addWidget(field, row++, 1, 1, 3);
+        group << label << field;
+    };
+    auto lineEdit = [](const char* name, int maxLength) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(maxLength);
+        return e;
+    };
+    m_locality = lineEdit("LocalityEdit", 1000);
+    m_destination = lineEdit("DESTINATIONEdit", 1000);
+    m_paid = new QComboBox;
+    m_paid->setObjectName(QStringLiteral("IS_PAIDComboBox"));
+    m_paid->addItems({tr("так"), tr("ні")});
+    addField(tr("Пункт призначення"), m_locality, m_tripFields);
+    addField(tr("Найменування \r\nорганиізації").replace(QStringLiteral("\r\n"), QStringLiteral("\n")), m_destination, m_tripFields);
+    addField(tr("Відрядження з оплатою"), m_paid, m_tripFields);
+    m_docNumber = lineEdit("DOCNUMBEREdit", 32);
+    m_docDate = new TDateEdit;
+    m_docDate->setObjectName(QStringLiteral("DOCDATE"));
+    m_docDate->setDate(workingDate);
+    m_docDate->setEnabled(false);
+    m_diseaseCategory = new QComboBox;
+    m_diseaseCategory->setObjectName(QStringLiteral("DiseaseCategoryComboBox"));
+    m_diseaseCategory->setMinimumContentsLength(30);
+    m_diseaseCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_diseaseCategory->addItems(
+        {QStringLiteral("-"), tr("Захворювання або травма загального характеру"),
+         tr("Захворювання або травма загального характеру із позначкою про зв’язок випадку тимчасової непрацездатності з "
+            "професійною діяльністю пацієнта"),
+         tr("Вагітність і пологи"), tr("Догляд за хворою дитиною"), tr("Догляд за хворим членом сім’ї"),
+         tr("Догляд за дитиною у разі хвороби особи, яка доглядає за дитиною"), tr("Карантин"), tr("Ортопедичне протезування"),
+         tr("Лікування в санаторно-курортному закладі"), tr("Переведення особи на легшу роботу"),
+         tr("Переведення особи на легшу роботу із позначкою про зв’язок випадку тимчасової непрацездатності з професійною "
+            "діяльністю пацієнта"),
+         tr("Обсервація, самоізоляція під час дії карантину, установленого Кабінетом Міністрів України з метою запобігання "
+            "поширенню гострої респіраторної хвороби COVID-19, спричиненої коронавірусом SARS-CoV-2")});
+    m_diseaseEdrpou = lineEdit("DISEASEEDROPUEdit", 12);
+    m_diseaseZaklad = lineEdit("DISEASEZAKLADEdit", 128);
+    addField(tr("Серія,номер лікар.листа"), m_docNumber, m_sickFields);
+    addField(tr("Дата занесення:"), m_docDate, m_sickFields);
+    addField(tr("Категорія мед.висновку"), m_diseaseCategory, m_sickFields);
+    {
+        auto* label = new QLabel(tr("ЕДРПОУ, Назва закладу"));
+        auto* line = new QWidget;
+        auto* h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(m_diseaseEdrpou);
+        h->addWidget(m_diseaseZaklad, 2);
+        ag->addWidget(label, row, 0);
+        ag->addWidget(line, row++, 1, 1, 3);
+        m_sickFields << label << line << m_diseaseEdrpou << m_diseaseZaklad;
+    }
+    m_reasonText = lineEdit("REASONEdit", 1000);
+    m_reasonLabel = new QLabel(tr("Примітка"));
+    m_reasonLabel->setBuddy(m_reasonText);
+    ag->addWidget(m_reasonLabel, row, 0);
+    ag->addWidget(m_reasonText, row++, 1, 1, 3);
+    top->addWidget(m_absencePanel);
+    top->addStretch();
+
+    connect(m_vacation, &QCheckBox::clicked, this, [this] { vacationClicked(); });
+    connect(m_partTime, &QCheckBox::clicked, this, [this] { vacationClicked(); });
+    connect(m_absence, &QCheckBox::clicked, this, [this] { absenceClicked(); });
+    connect(m_vacationKind, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_vacation->isChecked())
+            return;
+        if (!m_vacationBegin->date().isValid())
+            m_vacationBegin->setDate(m_date->date());
+        recountVacationEnd();
+    });
+    connect(m_reason, &QComboBox::currentIndexChanged, this, [this] { reasonChanged(); });
+    m_absencePanel->setVisible(false);
+    vacationClicked();
+    reasonChanged();
+
     addButtons(this, top, this);
     TrimOnExit(m_number);
+    for (QLineEdit* e : {m_locality, m_destination, m_reasonText, m_docNumber, m_diseaseEdrpou, m_diseaseZaklad})
+        TrimOnExit(e);
+}
+
+void TFormZviln_Dek_Ext::pickOrderKind() {
+    if (!m_database)
+        return;
+    orders::TDicOrderItem kind = m_orderItem.DicOrderItem();
+    if (!kind.Database())
+        kind = orders::TDicOrderItem(*m_database);
+    if (!orders::TDicOrderItemsForm::SelectKind(*m_database, kind, {}, -1, this))
+        return;
+    m_orderItem.DicOrderItem() = kind;
+    m_orderKind->setText(kind.Name());
+}
+
+void TFormZviln_Dek_Ext::orderButtonClicked() {
+    if (m_orderItem.Loaded() && !m_orderItem.IsManual()) {
+        orders::TOrderUtil::ShowOrderItem(m_orderItem, this);
+        return;
+    }
+    if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Відпустка")}, this))
+        return;
+    m_orderItem.ManualCreated = true;
+    m_orderKind->setText(m_orderItem.DicOrderItem().Name());
+    m_number->setText(m_orderItem.Number());
+    m_orderDate->setDate(m_orderItem.OrderDate());
+    // the number and date of an order of the register are its own
+    m_number->setReadOnly(true);
+    m_orderDate->setReadOnly(true);
+    m_orderButton->setText(tr("Перегляд"));
+}
+
+void TFormZviln_Dek_Ext::LoadLists(db::Database& database) {
+    m_database = &database;
+    if (!m_orderItem.Loaded())
+        m_orderItem = orders::TOrderItem(orders::TOrder(database, m_institution));
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    const QSignalBlocker kinds(m_vacationKind);
+    m_vacationKind->clear();
+    {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select dic_vidpustka_vid_id, nazva from dic_vidpustka_vid where dic_vidpustka_vid_id in (30, 31, "
+                                 "32, 33, 34, 35, 51, 74, 84, 85, 86) order by dic_vidpustka_vid_id"));
+        q.execute();
+        while (q.next())
+            m_vacationKind->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
+        q.close();
+    }
+    m_vacationKind->setCurrentIndex(m_vacationKind->findData(51));
+    const QSignalBlocker reasons(m_reason);
+    m_reason->clear();
+    {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select dic_vidsutnist_id, nazva from dic_vidsutnist order by nazva"));
+        q.execute();
+        while (q.next())
+            m_reason->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
+        q.close();
+    }
+    tr.commit();
+}
+
+void TFormZviln_Dek_Ext::vacationClicked() {
+    if (m_vacation->isChecked() && m_absence->isChecked()) {
+        m_absence->setChecked(false);
+        m_absencePanel->setVisible(false);
+    }
+    m_vacationPanel->setVisible(m_vacation->isChecked() || !m_absence->isChecked());
+    const bool on = m_vacation->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vacationKind, m_vacationBegin, m_vacationEnd})
+        w->setEnabled(on);
+    if (on) {
+        m_vacationBegin->setDate(m_date->date());
+        recountVacationEnd();
+    }
+}
+
+// The end of the vacation: its begin and the days of its kind (the same day when the kind gives none).
+void TFormZviln_Dek_Ext::recountVacationEnd() {
+    int days = 0;
+    if (m_database && m_vacationKind->currentIndex() >= 0) {
+        try {
+            db::Transaction tr(*m_database, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(*m_database, tr);
+            q.prepare(QStringLiteral("select dni from dic_vidpustka_vid where dic_vidpustka_vid_id = :id"));
+            q.setParam(QStringLiteral("id"), m_vacationKind->currentData());
+            days = q.scalar().toInt();
+            tr.commit();
+        } catch (const std::exception&) {
+            days = 0;
+        }
+    }
+    const QDate begin = m_vacationBegin->date();
+    if (begin.isValid())
+        m_vacationEnd->setDate(begin.addDays(days));
+}
+
+void TFormZviln_Dek_Ext::absenceClicked() {
+    if (m_absence->isChecked() && m_vacation->isChecked()) {
+        m_vacation->setChecked(false);
+        vacationClicked();
+    }
+    m_absencePanel->setVisible(m_absence->isChecked());
+    if (m_absence->isChecked()) {
+        m_vacationPanel->setVisible(false);
+        m_absenceFrom->setDate(m_date->date());
+        m_absenceTo->setDate(m_date->date());
+        if (m_reason->count() > 0)
+            m_reason->setCurrentIndex(0);
+        reasonChanged();
+    } else {
+        vacationClicked();
+    }
+}
+
+// A business trip (reason 11) asks where, to whom and whether it is paid; a sick leave (5, 6) its
+// certificate and the institution that gave it.
+void TFormZviln_Dek_Ext::reasonChanged() {
+    const int reason = m_reason->currentData().toInt();
+    for (QWidget* w : m_tripFields)
+        w->setVisible(reason == 11);
+    for (QWidget* w : m_sickFields)
+        w->setVisible(reason == 5 || reason == 6);
+    m_reasonLabel->setText(reason == 11 ? tr("Мета відрядження") : tr("Примітка"));
+}
+
+bool TFormZviln_Dek_Ext::grantsVacation() const { return m_vacation->isChecked(); }
+int TFormZviln_Dek_Ext::vacationKind() const {
+    const int kind = m_vacationKind->currentData().toInt();
+    return kind > 0 ? kind : 1;
+}
+QDate TFormZviln_Dek_Ext::vacationBegin() const { return m_vacationBegin->date(); }
+QDate TFormZviln_Dek_Ext::vacationEnd() const { return m_vacationEnd->date(); }
+bool TFormZviln_Dek_Ext::recordsAbsence() const { return !m_vacation->isChecked() && m_absence->isChecked(); }
+
+TAbsenceInput TFormZviln_Dek_Ext::absence() const {
+    TAbsenceInput a;
+    const int kind = m_reason->currentData().toInt();
+    a.kind = kind > 0 ? kind : 1;
+    a.from = m_absenceFrom->date();
+    a.to = m_absenceTo->date();
+    auto shown = [](const QWidget* w) { return !w->isHidden(); };
+    a.reason = m_reasonText->text().trimmed();
+    if (shown(m_locality)) {
+        a.locality = m_locality->text().trimmed();
+        a.destination = m_destination->text().trimmed();
+        a.paid = m_paid->currentIndex() == 0;
+    }
+    if (shown(m_docNumber)) {
+        a.docNumber = m_docNumber->text().trimmed();
+        a.diseaseCategory = m_diseaseCategory->currentIndex();
+        a.diseaseEdrpou = m_diseaseEdrpou->text().trimmed();
+        a.diseaseZaklad = m_diseaseZaklad->text().trimmed();
+        a.docDate = m_docDate->date();
+    }
+    return a;
 }
 
 QDate TFormZviln_Dek_Ext::date() const { return m_date->date(); }
 TOrderRef TFormZviln_Dek_Ext::order() const { return {m_number->text().trimmed(), m_orderDate->date()}; }
 bool TFormZviln_Dek_Ext::alsoPartTime() const { return m_partTime->isChecked(); }
-bool TFormZviln_Dek_Ext::Save() { return requireDate(m_date, tr("Необхідно заповнити дату звільнення.")); }
+bool TFormZviln_Dek_Ext::Save() {
+    if (!requireDate(m_date, tr("Потрібно вказати дату звільнення!!!")))
+        return false;
+    if (m_vacation->isChecked())
+        return requireDate(m_vacationBegin, tr("Потрібно вказати дату початку відпустки!!!")) &&
+               requireDate(m_vacationEnd, tr("Потрібно вказати дату закінчення відпустки!!!"));
+    if (m_absence->isChecked())
+        return requireDate(m_absenceFrom, tr("Потрібно вказати дату початку відсутності!!!")) &&
+               requireDate(m_absenceTo, tr("Потрібно вказати дату закінчення відсутності!!!"));
+    return true;
+}
 
 bool ConfirmSubstitutes(const QString& fio, const QString& substitutesText) {
     if (substitutesText.isEmpty())
@@ -207,9 +537,36 @@ bool TemporarilyDiscardCommand(db::Database& database, const TWorkerKey& key, QW
     if (!worker.Load(database, key))
         return false;
     TFormZviln_Dek_Ext dialog(worker, workingDateOf(database), parent);
+    dialog.LoadLists(database);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return TemporarilyDiscardWorker(database, key, dialog.date(), dialog.order(), !dialog.alsoPartTime()).done;
+    if (!TemporarilyDiscardWorker(database, key, dialog.date(), dialog.order(), !dialog.alsoPartTime()).done)
+        return false;
+    // The vacation or absence of the period goes with the same order; when it cannot be stored
+    // the dismissal stays and the reason is shown.
+    orders::TOrderItem& item = dialog.orderItem();
+    const bool linked = item.Loaded() && !item.IsManual();
+    QVariantMap links;
+    if (linked && item.Order() > 0 && item.Paragraph() > 0 && item.Item() > 0)
+        links = {{"DIC_GR_NAKAZ_ID", item.Group()}, {"REG_NAKAZ_ID", item.Order()}, {"REG_NAKAZ_TXT_ID", item.Paragraph()},
+                 {"REG_NAKAZ_TXT_P_ID", item.Item()}};
+    try {
+        if (dialog.grantsVacation()) {
+            InsertTempDiscardVacation(database, key, dialog.vacationKind(), dialog.vacationBegin(), dialog.vacationEnd(),
+                                      dialog.order(), links);
+            if (linked)
+                item.SaveText();
+        } else if (dialog.recordsAbsence()) {
+            InsertTempDiscardAbsence(database, key, dialog.absence(), dialog.order(), links);
+            if (linked)
+                item.SaveText();
+        } else if (linked) {
+            item.SaveWithText(key.Worker);
+        }
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    return true;
 }
 
 } // namespace vc::personnel

@@ -2,12 +2,15 @@
 // The dialogs that ask the date and order of a dismissal from work, a reinstatement and a
 // temporary dismissal, and the commands that show them and run the worker operations.
 
+#include "orders/LinkedOrderItem.h"
 #include "personnel/objects/Worker.h"
 #include "personnel/posts/WorkerOperations.h"
 #include "shell/forms/FormBases.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -51,11 +54,61 @@ public:
     bool alsoPartTime() const;
     bool Save() override;
 
+    // Reads the vacation kinds and the absence reasons offered.
+    void LoadLists(db::Database& database);
+    // "Надати відпустку" ticked: the vacation kind (DIC_VIDPUSTKA_VID_ID, 1 when none is chosen)
+    // and its dates.
+    bool grantsVacation() const;
+    int vacationKind() const;
+    QDate vacationBegin() const;
+    QDate vacationEnd() const;
+    // "Вказати причину відсутності" ticked (and no vacation): the absence with the fields shown
+    // for its reason.
+    bool recordsAbsence() const;
+    TAbsenceInput absence() const;
+    // The order item taken from the order register by "Створити" (not loaded when the number
+    // and date were typed).
+    orders::TOrderItem& orderItem() { return m_orderItem; }
+
 private:
+    void orderButtonClicked();
+    void pickOrderKind();
+    QLineEdit* m_orderKind = nullptr;
+    orders::TOrderItem m_orderItem;
+    QPushButton* m_orderButton = nullptr;
+    TInstitutionKey m_institution;
+    void vacationClicked();
+    void absenceClicked();
+    void recountVacationEnd();
+    void reasonChanged();
+
+    db::Database* m_database = nullptr;
     TDateEdit* m_date;
     QLineEdit* m_number;
     TDateEdit* m_orderDate;
     QCheckBox* m_partTime;
+    QCheckBox* m_vacation;
+    QCheckBox* m_absence;
+    QWidget* m_vacationPanel;
+    QComboBox* m_vacationKind;
+    TDateEdit* m_vacationBegin;
+    TDateEdit* m_vacationEnd;
+    QWidget* m_absencePanel;
+    QComboBox* m_reason;
+    TDateEdit* m_absenceFrom;
+    TDateEdit* m_absenceTo;
+    QLineEdit* m_locality;
+    QLineEdit* m_destination;
+    QLabel* m_reasonLabel;
+    QLineEdit* m_reasonText;
+    QLineEdit* m_docNumber;
+    TDateEdit* m_docDate;
+    QComboBox* m_diseaseCategory;
+    QLineEdit* m_diseaseEdrpou;
+    QLineEdit* m_diseaseZaklad;
+    QComboBox* m_paid;
+    QList<QWidget*> m_tripFields;
+    QList<QWidget*> m_sickFields;
 };
 
 // The commands of the posts window and the register: each checks the user's rights, shows its
