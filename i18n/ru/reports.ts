@@ -45,6 +45,45 @@
     </message>
 </context>
 <context>
+    <name>PhoneDirectory</name>
+    <message>
+        <source> роб: </source>
+        <translation> раб: </translation>
+    </message>
+    <message>
+        <source> дом: </source>
+        <translation> дом: </translation>
+    </message>
+    <message>
+        <source> моб: </source>
+        <translation> моб: </translation>
+    </message>
+    <message>
+        <source>Реєстратура</source>
+        <translation>Регистратура</translation>
+    </message>
+    <message>
+        <source>Стіл довідок</source>
+        <translation>Справочный стол</translation>
+    </message>
+    <message>
+        <source>Черговий лікар</source>
+        <translation>Дежурный врач</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Поверх</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::InternalLists</name>
     <message>
         <source>Назва</source>
@@ -716,6 +755,152 @@
     <message>
         <source>всі</source>
         <translation>все</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TPhoneReportForm</name>
+    <message>
+        <source>Телефонний довідник</source>
+        <translation>Телефонный справочник</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Налаштування телефонного довідника</source>
+        <translation>Настройки телефонного справочника</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Робочий</source>
+        <translation>Рабочий</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TPhoneReportSettingsForm</name>
+    <message>
+        <source>Налаштування телефонного довідника</source>
+        <translation>Настройки телефонного справочника</translation>
+    </message>
+    <message>
+        <source>Враховувати налаштування штатного розпису</source>
+        <translation>Учитывать настройки штатного расписания</translation>
+    </message>
+    <message>
+        <source>Враховувати налаштування працівника</source>
+        <translation>Учитывать настройки работника</translation>
+    </message>
+    <message>
+        <source>Відображати працівників без телефону</source>
+        <translation>Отображать работников без телефона</translation>
+    </message>
+    <message>
+        <source>Формувати за медичним закладом</source>
+        <translation>Формировать по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Відображати інформацію по медичному закладу</source>
+        <translation>Отображать информацию по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Формувати за підрозділами</source>
+        <translation>Формировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Відображати інформацію по підрозділу</source>
+        <translation>Отображать информацию по подразделению</translation>
+    </message>
+    <message>
+        <source>Об`єднувати телефони працівників</source>
+        <translation>Объединять телефоны работников</translation>
+    </message>
+    <message>
+        <source>Вказувати вид номеру (роб/дом/моб)</source>
+        <translation>Указывать вид номера (раб/дом/моб)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
