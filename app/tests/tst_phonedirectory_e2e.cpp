@@ -13,6 +13,8 @@
 #include "shell/tests/WindowFit.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -259,6 +261,45 @@ private slots:
         QVector<Shown> distinct = want;
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         QCOMPARE(printed, distinct);
+    }
+
+    // "Сервіс" → "Налаштування телефонного довідника": unticking "Об`єднувати телефони
+    // працівників" and saving stores SeparatePhones in KeyReg.ini and lists the four phones in
+    // their own columns, the first work phone as stored.
+    void separatePhonesSetting()
+    {
+        const QVector<Shown> want = expected();
+        withDirectory([&](lists::TPhoneReportForm* form) {
+            QTableWidget* grid = form->Grid();
+            QVERIFY(grid->isColumnHidden(3));
+            QVERIFY(apptest::WithNextWindow(
+                [&] {
+                    QVERIFY(apptest::TriggerCommand(form, {QStringLiteral("Сервіс"),
+                                                           QStringLiteral("Налаштування телефонного довідника")}));
+                },
+                [&](QWidget* w) {
+                    QCOMPARE(w->objectName(), QStringLiteral("TPhoneReportSettingsForm"));
+                    auto* merge = apptest::Find<QCheckBox>(w, QStringLiteral("cbMergePhones"));
+                    QVERIFY(merge && merge->isChecked());
+                    merge->setChecked(false);
+                    QVERIFY(!apptest::Find<QCheckBox>(w, QStringLiteral("cbPhonesShowType"))->isEnabled());
+                    QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("bOk")), Qt::LeftButton);
+                }));
+            QVERIFY(lists::TPhoneReportSettings::Restore().SeparatePhones);
+            QVERIFY(!grid->isColumnHidden(3) && !grid->isColumnHidden(5));
+            // the worker allowing only home phones: no work phones, the mobile one in its column
+            int rows = 0;
+            for (int i = 0; i < grid->rowCount(); ++i) {
+                if (grid->item(i, 0)->font().bold())
+                    continue;
+                ++rows;
+                const QString mobile = grid->item(i, 5)->text();
+                const QString work = grid->item(i, 2)->text();
+                QVERIFY(work.isEmpty() != mobile.isEmpty());
+            }
+            QCOMPARE(rows, int(want.size()));
+        });
+        lists::TPhoneReportSettings{}.Save();
     }
 };
 
