@@ -39,7 +39,7 @@ void DeclareNotBuiltMenuCommands()
         "actReportOperationalChildren", "actReportOperationalTemporarilyAway",
         "actReportOperationalTemporarilyWork", "actReportOperationalChangeList", "zListOfMilitaryPersons",
         "zDatabaseFormation", "actForm6B", "actForm6BT2", "actFormMilitaryRecord", "acReportDodatok12",
-        "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType", "actPhoneReport",
+        "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
         "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
         "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
         "acForm10poi", "acVacationRestDays", "acTestReport", "acQualReqNurse", "acWorkerByYear", "zF201105",

@@ -1,9 +1,11 @@
 // The rules of the internal lists that need no database: the women's retirement age by cohort
 // and by report date, who has reached it, the partial rates a person counts at, and the warning
-// about cards without the speciality of their main post.
+// about cards without the speciality of their main post; the telephone directory's merged phone
+// text and its filter patterns.
 
 #include "core/tests/support/TestMain.h"
 #include "reports/lists/InternalLists.h"
+#include "reports/lists/PhoneDirectory.h"
 
 #include <QTest>
 
@@ -104,6 +106,44 @@ private slots:
         QVERIFY(two.contains(QStringLiteral("Коваль Мар'яна")));
         QVERIFY(!two.contains(QStringLiteral("...")));
         QVERIFY(CardsWithoutSpecialityWarning({QStringLiteral("a")}, 9).contains(QStringLiteral("a ...)")));
+    }
+
+    // The four phones merged: trimmed, empty ones and "-" left out, "; " between, the kind before
+    // each when asked.
+    void mergedPhones_data()
+    {
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<bool>("showType");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("work and mobile with kinds") << QStringList{"123", "", "", "456"} << true
+                                                    << QStringLiteral(" роб: 123;  моб: 456");
+        QTest::newRow("all four") << QStringList{" 1 ", "2", "3", "4"} << false << QStringLiteral("1; 2; 3; 4");
+        QTest::newRow("dash left out") << QStringList{"-", "", "3", " - "} << false << QStringLiteral("3");
+        QTest::newRow("none") << QStringList{"", "", "", ""} << true << QString();
+    }
+    void mergedPhones()
+    {
+        QFETCH(QStringList, phones);
+        QFETCH(bool, showType);
+        QFETCH(QString, merged);
+        QCOMPARE(MergePhones(phones[0], phones[1], phones[2], phones[3], showType), merged);
+    }
+
+    // A typed filter is a prefix whose own wildcards and escape character are plain characters.
+    void filterPatterns_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("plain") << QStringLiteral("Кам'янець") << QStringLiteral("Кам'янець%");
+        QTest::newRow("percent") << "50%" << "50\\%%";
+        QTest::newRow("underscore") << "12_4" << "12\\_4%";
+        QTest::newRow("backslash") << "a\\b" << "a\\\\b%";
+    }
+    void filterPatterns()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pattern);
+        QCOMPARE(LikePrefix(typed), pattern);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "reports/lists/ui/Register.h"
 
 #include "reports/lists/ui/ListReportForm.h"
+#include "reports/lists/ui/PhoneReportForm.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -30,6 +31,9 @@ void RegisterSubsystem()
         TZvitOplat window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
+    // "Телефонний довідник" of the main menu
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TPhoneReportForm.ShowPhoneReport"),
+                                                  [](QObject*, const QVariant&) { TPhoneReportForm::ShowPhoneReport(); });
     // the internal lists of "Документи"
     const struct {
         const char* target;
