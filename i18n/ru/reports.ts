@@ -402,6 +402,33 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::MilitaryPersons</name>
+    <message>
+        <source>Лікарі (чоловіки)</source>
+        <translation>Врачи (мужчины)</translation>
+    </message>
+    <message>
+        <source>Лікарі (жінки)</source>
+        <translation>Врачи (женщины)</translation>
+    </message>
+    <message>
+        <source>Середній медперсонал</source>
+        <translation>Средний медперсонал</translation>
+    </message>
+    <message>
+        <source>Інший медперсонал</source>
+        <translation>Другой медперсонал</translation>
+    </message>
+    <message>
+        <source>Призовники</source>
+        <translation>Призывники</translation>
+    </message>
+    <message>
+        <source>ВСЬОГО</source>
+        <translation>ВСЕГО</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::StaffPostBook</name>
     <message>
         <source> (звн.суміс.)</source>
@@ -501,6 +528,37 @@
     <message>
         <source> по </source>
         <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TListOfMilitaryPersons</name>
+    <message>
+        <source>Довідка про склад військовозобов&apos;язаних</source>
+        <translation>Справка о составе военнообязанных</translation>
+    </message>
+    <message>
+        <source>Довідка</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Кількість</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Обмежено придатні</source>
+        <translation>Ограниченно годные</translation>
+    </message>
+    <message>
+        <source>Офіцери</source>
+        <translation>Офицеры</translation>
+    </message>
+    <message>
+        <source>Рядові</source>
+        <translation>Рядовые</translation>
     </message>
 </context>
 <context>
@@ -751,6 +809,57 @@
     <message>
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TScopeReportForm</name>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Станом на:</source>
+        <translation>По состоянию на:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Умови</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату</source>
+        <translation>Необходимо указать дату</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "reports/lists/ui/Register.h"
 
 #include "reports/lists/ui/ListReportForm.h"
+#include "reports/lists/ui/ScopeReports.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -28,6 +29,11 @@ void RegisterSubsystem()
     // "Звіти з оплати праці" of the main menu
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TZvitOplat"), [](QObject*, const QVariant&) {
         TZvitOplat window(TCommandDispatcher::instance().OwnerWindow());
+        window.exec();
+    });
+    // "Довідка про склад військовозобов'язаних" of "Документи"
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TListOfMilitaryPersons"), [](QObject*, const QVariant&) {
+        TListOfMilitaryPersons window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
     // the internal lists of "Документи"

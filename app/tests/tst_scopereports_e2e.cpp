@@ -1,0 +1,349 @@
+// The reports over a scope of institutions from "Документи" on the demo database:
+// "Довідка про склад військовозобов'язаних" for one institution and for the whole database equal
+// an independent count of the military register written here, its edge cases (removed from the
+// register after or on the date, no register status, deleted cards, a sex the report does not
+// know, a conscript) move the lines by what they should, an empty date is refused, and the print
+// in both formats reads back as the grid.
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/rules/Lookups.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "reports/lists/ui/ScopeReports.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+void pressScopeButton(QWidget* w, const char* button)
+{
+    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The register rows on the date, counted per line: liable doctors and pharmacists by sex,
+// middle and other staff, conscripts; the numbers of each line: all, limited fitness, officers,
+// privates (none for conscripts).
+QList<QVector<int>> expectedMilitary(db::Database& database, const QDate& date, const TInstitutionKey* inst)
+{
+    QVariantMap params{{QStringLiteral("d"), date}};
+    QString where;
+    if (inst) {
+        where = QStringLiteral(" and v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u");
+        params.insert({{QStringLiteral("r"), inst->Region},
+                       {QStringLiteral("g"), inst->Group},
+                       {QStringLiteral("t"), inst->Territory},
+                       {QStringLiteral("u"), inst->Institution}});
+    }
+    const QList<QVariantList> rows = apptest::Rows(
+        database,
+        QStringLiteral("select v.vidnoshennya, p.dic_med_prac_id2, p.sex, v.dic_pridatnist_id, v.dic_rid_viysk_id "
+                       "from reg_kadr_pd p, reg_kadr_viysk v where v.dic_oblast_id = p.dic_oblast_id and "
+                       "v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and "
+                       "v.reg_kadr_pd_id = p.reg_kadr_pd_id and p.dic_stan_zapisi_id <> 8 and p.dic_stan_zapisi_id <> 9 "
+                       "and (v.status is null or v.status = 'Перебуває на обліку' or "
+                       "(v.status = 'Знятий з обліку' and v.oblik_date > :d))") + where,
+        params);
+    QList<QVector<int>> lines(6, QVector<int>(4, 0));
+    for (const QVariantList& r : rows) {
+        const int relation = r[0].isValid() ? r[0].toInt() : -1;
+        const int type = r[1].isValid() ? r[1].toInt() : 0;
+        const QString sex = r[2].toString();
+        int line = -1;
+        if (relation == 2)
+            line = 4;
+        else if (relation == 0 && (type == 1 || type == 4))
+            line = sex == QStringLiteral("чоловіча") ? 0 : sex == QStringLiteral("жіноча") ? 1 : -1;
+        else if (relation == 0 && (type == 2 || type == 5))
+            line = 2;
+        else if (relation == 0 && (type == 3 || type == 6))
+            line = 3;
+        if (line < 0)
+            continue;
+        QVector<int>& l = lines[line];
+        ++l[0];
+        if (r[3].isValid() && r[3].toInt() == 2)
+            ++l[1];
+        if (line != 4 && r[4].isValid() && r[4].toInt() == 1)
+            ++l[2];
+        if (line != 4 && r[4].isValid() && r[4].toInt() == 2)
+            ++l[3];
+    }
+    for (int i = 0; i < 5; ++i)
+        for (int c = 0; c < 4; ++c)
+            lines[5][c] += lines[i][c];
+    return lines;
+}
+
+} // namespace
+
+class TstScopeReportsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_institution;
+    const QDate m_date{2024, 6, 1};
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Builds the military list through the main menu on the date for the current institution
+    // (`whole`: after "Скинути"); the lines shown, printed in `suite` (0: not printed).
+    QList<QVariantList> military(bool whole, QString* stored = nullptr, int suite = 0, QDate date = {})
+    {
+        if (!date.isValid())
+            date = m_date;
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<QVariantList> rows;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Довідка про склад військовозобов'язаних"));
+            if (whole)
+                pressScopeButton(window, "sbCancel");
+            else
+                QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
+                         GetInstitutionFullName(m_institution).trimmed());
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            pressScopeButton(window, "btCreate");
+            QVERIFY(window->Pages()->isTabVisible(1));
+            rows = window->Rows();
+            if (suite) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                pressScopeButton(window, "SpeedButton4");
+                QVERIFY(output::lastStoredDocument() != last);
+                if (stored)
+                    *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return rows;
+    }
+
+    static QVector<int> numbers(const QVariantList& row)
+    {
+        return {row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(), row.value(4).toInt()};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the institution with the most register rows; some of its rows are made a woman doctor,
+        // middle and other staff of limited fitness and conscripts, so that every line has rows
+        const QList<QVariantList> inst = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"));
+        QCOMPARE(inst.size(), 1);
+        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                            {QStringLiteral("g"), m_institution.Group},
+                            {QStringLiteral("t"), m_institution.Territory},
+                            {QStringLiteral("u"), m_institution.Institution}};
+        // the demo registers only men of military age: a few more workers of the institution on it
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, dic_rid_viysk_id, status, "
+                                     "reservation) select first 8 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, "
+                                     "p.reg_kadr_pd_id, 1, 0, 2, 'Перебуває на обліку', 0 from reg_kadr_pd p where "
+                                     "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u "
+                                     "and p.dic_stan_zapisi_id in (0, 4, 6) and not exists (select 1 from reg_kadr_viysk v "
+                                     "where v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = "
+                                     "p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id)"),
+                      k);
+        const QList<QVariantList> workers = apptest::Rows(
+            database(), QStringLiteral("select v.reg_kadr_pd_id from reg_kadr_viysk v where v.dic_oblast_id = :r and "
+                                       "v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u order by 1"),
+            k);
+        QVERIFY(workers.size() >= 8);
+        const auto setWorker = [&](int i, const QString& set, const QString& table) {
+            QVariantMap p = k;
+            p.insert(QStringLiteral("w"), workers[i][0]);
+            apptest::Exec(database(), QStringLiteral("update %1 set %2 where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w")
+                                          .arg(table, set),
+                          p);
+        };
+        setWorker(0, QStringLiteral("dic_med_prac_id2 = 1, sex = 'чоловіча'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(0, QStringLiteral("vidnoshennya = 0, dic_rid_viysk_id = 1, status = 'Перебуває на обліку'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(1, QStringLiteral("dic_med_prac_id2 = 4, sex = 'жіноча'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(1, QStringLiteral("vidnoshennya = 0, dic_rid_viysk_id = 2, dic_pridatnist_id = 2"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(2, QStringLiteral("dic_med_prac_id2 = 2"), QStringLiteral("reg_kadr_pd"));
+        setWorker(2, QStringLiteral("vidnoshennya = 0, dic_pridatnist_id = 2, status = null"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(3, QStringLiteral("dic_med_prac_id2 = 6"), QStringLiteral("reg_kadr_pd"));
+        setWorker(3, QStringLiteral("vidnoshennya = 0, status = 'Знятий з обліку', oblik_date = '2024-06-02'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(4, QStringLiteral("vidnoshennya = 2, dic_pridatnist_id = 2, dic_rid_viysk_id = 1"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(5, QStringLiteral("vidnoshennya = 0, status = 'Знятий з обліку', oblik_date = '2024-06-01'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(6, QStringLiteral("dic_stan_zapisi_id = 8"), QStringLiteral("reg_kadr_pd"));
+        setWorker(7, QStringLiteral("dic_med_prac_id2 = 1, sex = 'невідома'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(7, QStringLiteral("vidnoshennya = 0"), QStringLiteral("reg_kadr_viysk"));
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // Every line of the institution and of the whole database equals the count written here;
+    // "ВСЬОГО" is the sum of the lines, without officers and privates among conscripts.
+    void militaryEqualsRegister_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("institution") << false;
+        QTest::newRow("whole database") << true;
+    }
+    void militaryEqualsRegister()
+    {
+        QFETCH(bool, whole);
+        const QList<QVariantList> rows = military(whole);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, whole ? nullptr : &m_institution);
+        const QStringList categories{QStringLiteral("Лікарі (чоловіки)"), QStringLiteral("Лікарі (жінки)"),
+                                     QStringLiteral("Середній медперсонал"), QStringLiteral("Інший медперсонал"),
+                                     QStringLiteral("Призовники"), QStringLiteral("ВСЬОГО")};
+        QCOMPARE(rows.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(rows[i][0].toString(), categories[i]);
+            QCOMPARE(numbers(rows[i]), expected[i]);
+        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(expected[i][0] > 0, qPrintable(categories[i]));
+        QCOMPARE(numbers(rows[4])[2], 0); // the conscript officer is not counted as an officer
+    }
+
+    // One change to a worker counted as a liable doctor (a man, an officer) moves the lines by
+    // what it should: removal after the date keeps him, removal on the date drops him, so do a
+    // deleted card and an unknown sex; as a conscript he moves to that line without his rank.
+    void militaryEdgeCases_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("doctors");
+        QTest::addColumn<int>("conscripts");
+        QTest::addColumn<int>("officers");
+        QTest::newRow("removed the day after") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-06-02'" << 0 << 0 << 0;
+        QTest::newRow("removed on the date") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-06-01'" << -1 << 0 << -1;
+        QTest::newRow("removed before") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-05-01'" << -1 << 0 << -1;
+        QTest::newRow("no register status") << "reg_kadr_viysk" << "status = null" << 0 << 0 << 0;
+        QTest::newRow("card status 9") << "reg_kadr_pd" << "dic_stan_zapisi_id = 9" << -1 << 0 << -1;
+        QTest::newRow("sex unknown") << "reg_kadr_pd" << "sex = null" << -1 << 0 << -1;
+        QTest::newRow("conscript") << "reg_kadr_viysk" << "vidnoshennya = 2" << -1 << 1 << -1;
+    }
+    void militaryEdgeCases()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, change);
+        QFETCH(int, doctors);
+        QFETCH(int, conscripts);
+        QFETCH(int, officers);
+        // a liable male doctor officer of the institution, on the register
+        QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                      {QStringLiteral("g"), m_institution.Group},
+                      {QStringLiteral("t"), m_institution.Territory},
+                      {QStringLiteral("u"), m_institution.Institution}};
+        const QVariant worker = apptest::Scalar(
+            database(), QStringLiteral("select first 1 v.reg_kadr_pd_id from reg_kadr_viysk v join reg_kadr_pd p on "
+                                       "p.dic_oblast_id = v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = "
+                                       "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id "
+                                       "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and "
+                                       "v.nom_ustan = :u and v.vidnoshennya = 0 and v.dic_rid_viysk_id = 1 and "
+                                       "v.status = 'Перебуває на обліку' and p.dic_med_prac_id2 = 1 and "
+                                       "p.sex = 'чоловіча' and p.dic_stan_zapisi_id not in (8, 9)"),
+            k);
+        QVERIFY(worker.isValid());
+        k.insert(QStringLiteral("w"), worker);
+        const QString keyWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                "nom_ustan = :u and reg_kadr_pd_id = :w");
+        const QVariantList before = apptest::Rows(database(), QStringLiteral("select vidnoshennya, status, oblik_date from reg_kadr_viysk") + keyWhere, k).value(0);
+        const QVariantList cardBefore = apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id, sex from reg_kadr_pd") + keyWhere, k).value(0);
+        const QList<QVariantList> was = military(false);
+        apptest::Exec(database(), QStringLiteral("update %1 set %2").arg(table, change) + keyWhere, k);
+        const QList<QVariantList> now = military(false);
+        QVariantMap restore = k;
+        restore.insert({{QStringLiteral("v"), before[0]}, {QStringLiteral("s"), before[1]}, {QStringLiteral("o"), before[2]}});
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_viysk set vidnoshennya = :v, status = :s, oblik_date = :o") + keyWhere, restore);
+        restore = k;
+        restore.insert({{QStringLiteral("z"), cardBefore[0]}, {QStringLiteral("x"), cardBefore[1]}});
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :z, sex = :x") + keyWhere, restore);
+        QCOMPARE(now.size(), 6);
+        QCOMPARE(now[0][1].toInt() - was[0][1].toInt(), doctors);
+        QCOMPARE(now[0][3].toInt() - was[0][3].toInt(), doctors);
+        QCOMPARE(now[4][1].toInt() - was[4][1].toInt(), conscripts);
+        QCOMPARE(now[5][1].toInt() - was[5][1].toInt(), doctors + conscripts);
+        QCOMPARE(now[5][3].toInt() - was[5][3].toInt(), officers);
+    }
+
+    // An empty "Станом на:" is refused with the error box and no result.
+    void militaryWithoutDate()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->clearDate();
+            pressScopeButton(window, "btCreate");
+            QVERIFY(!window->Pages()->isTabVisible(1));
+            QVERIFY(window->Rows().isEmpty());
+        }));
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Необхідно вказати дату")});
+    }
+
+    // The print in either format: the date line, the institution's names, the lines from row 13
+    // with their numbers (zeros as empty cells).
+    void militaryPrintedAndReadBack_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODS") << 1;
+        QTest::newRow("XLSX") << 2;
+    }
+    void militaryPrintedAndReadBack()
+    {
+        QFETCH(int, suite);
+        QString stored;
+        const QList<QVariantList> rows = military(false, &stored, suite);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.06.2024р.)"));
+        QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(!s.text(1, 1).isEmpty());
+        QCOMPARE(rows.size(), 6);
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(s.text(0, 12 + r), rows[r][0].toString());
+            for (int c = 1; c < 5; ++c) {
+                const int n = rows[r][c].toInt();
+                if (n == 0)
+                    QCOMPARE(s.text(c, 12 + r), QString());
+                else
+                    QCOMPARE(s.at(c, 12 + r).number, double(n));
+            }
+        }
+    }
+};
+
+VC_TEST_RUNNER(TstScopeReportsE2E, test::RunOnLaptopScreen)
+#include "tst_scopereports_e2e.moc"
