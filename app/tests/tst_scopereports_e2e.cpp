@@ -87,6 +87,82 @@ QList<QVector<int>> expectedMilitary(db::Database& database, const QDate& date, 
     return lines;
 }
 
+
+// The database formation lines counted here from the rows read: institutions by type (the
+// management bodies 217 to 220 apart), workers of record status 0, 4 or 6 whose current post is
+// a new one by staff type, the staff schedules' persons by type with the fraction dropped.
+QList<QVariantList> expectedFormation(db::Database& database, const TInstitutionKey* inst)
+{
+    QVariantMap params;
+    QString where = QStringLiteral(" where 1 = 1");
+    if (inst) {
+        where += QStringLiteral(" and x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u");
+        params = {{QStringLiteral("r"), inst->Region},
+                  {QStringLiteral("g"), inst->Group},
+                  {QStringLiteral("t"), inst->Territory},
+                  {QStringLiteral("u"), inst->Institution}};
+    }
+    QMap<int, QString> typeNames;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu")))
+        typeNames.insert(r[0].toInt(), r[1].toString());
+    int all = 0, health = 0;
+    QMap<int, int> byType, bodies;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select x.dic_tip_zakladu_id from reg_ustan x") + where, params)) {
+        ++all;
+        if (!r[0].isValid())
+            continue;
+        const int type = r[0].toInt();
+        if (type >= 217 && type <= 220) {
+            ++bodies[type];
+        } else {
+            ++health;
+            ++byType[type];
+        }
+    }
+    QList<QVariantList> lines;
+    lines << QVariantList{QStringLiteral("1"), QStringLiteral("Кількість закладів у базі даних всього"), all, all};
+    lines << QVariantList{QStringLiteral("2"), QStringLiteral("з них: закладів охорони здоров'я"), health, health};
+    int n = 0;
+    for (auto it = byType.cbegin(); it != byType.cend(); ++it, ++n)
+        lines << QVariantList{QStringLiteral("2.%1").arg(n + 1),
+                              (n == 0 ? QStringLiteral("в тому числі: ") : QString()) + typeNames.value(it.key()),
+                              it.value(), it.value()};
+    const int bodiesAll = bodies.value(217) + bodies.value(218) + bodies.value(219) + bodies.value(220);
+    lines << QVariantList{QStringLiteral("3"), QStringLiteral("з них: органів управління всього"), bodiesAll, bodiesAll};
+    const char* const bodyNames[] = {"в тому числі: обласних", "міських", "районних у місті", "районних"};
+    for (int b = 0; b < 4; ++b)
+        lines << QVariantList{QStringLiteral("3.%1").arg(b + 1), QString::fromUtf8(bodyNames[b]), bodies.value(217 + b),
+                              bodies.value(217 + b)};
+    QMap<int, int> workers, staff;
+    for (const QVariantList& r : apptest::Rows(
+             database,
+             QStringLiteral("select x.dic_med_prac_id2 from reg_kadr_pd x join reg_kadr_rabota w on w.dic_oblast_id = "
+                            "x.dic_oblast_id and w.gruppa = x.gruppa and w.territoriy = x.territoriy and w.nom_ustan = "
+                            "x.nom_ustan and w.reg_kadr_pd_id = x.reg_kadr_pd_id and w.reg_kadr_rabota_id = "
+                            "x.reg_kadr_rabota_id") + where + QStringLiteral(" and x.dic_stan_zapisi_id in (0, 4, 6) and w.noviy = 'так'"),
+             params)) {
+        ++workers[0];
+        ++workers[r[0].isValid() ? r[0].toInt() : -1];
+    }
+    QMap<int, double> persons;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select x.dic_med_prac_id, x.stavka_fiz from reg_shtat x") + where +
+                                                             QStringLiteral(" and x.stavka_fiz > 0"), params)) {
+        persons[0] += r[1].toDouble();
+        persons[r[0].isValid() ? r[0].toInt() : -1] += r[1].toDouble();
+    }
+    const struct {
+        const char* nom;
+        const char* text;
+        int type;
+    } kinds[] = {{"4", "Кількість працівників у базі даних всього", 0}, {"4.1", "з них: лікарів", 1},
+                 {"4.2", "фармацевтів", 4}, {"4.3", "середніх медичних працівників", 2},
+                 {"4.4", "фармацевтів (середня освіта)", 5}, {"4.5", "молодший персонал", 3}, {"4.6", "інші", 6}};
+    for (const auto& k : kinds)
+        lines << QVariantList{QString::fromLatin1(k.nom), QString::fromUtf8(k.text), workers.value(k.type),
+                              int(persons.value(k.type))};
+    return lines;
+}
+
 } // namespace
 
 class TstScopeReportsE2E : public QObject {
@@ -120,6 +196,39 @@ class TstScopeReportsE2E : public QObject {
                 QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
                          GetInstitutionFullName(m_institution).trimmed());
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            pressScopeButton(window, "btCreate");
+            QVERIFY(window->Pages()->isTabVisible(1));
+            rows = window->Rows();
+            if (suite) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                pressScopeButton(window, "SpeedButton4");
+                QVERIFY(output::lastStoredDocument() != last);
+                if (stored)
+                    *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return rows;
+    }
+
+    // Builds the database formation report through the main menu for the current institution
+    // (`whole`: after "Скинути"); printed in `suite` (0: not printed).
+    QList<QVariantList> formation(bool whole, QString* stored = nullptr, int suite = 0)
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<QVariantList> rows;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("zDatabaseFormation"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TZvitDatabaseFormation*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            if (whole)
+                pressScopeButton(window, "sbCancel");
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
             pressScopeButton(window, "btCreate");
             QVERIFY(window->Pages()->isTabVisible(1));
             rows = window->Rows();
@@ -342,6 +451,85 @@ private slots:
                     QCOMPARE(s.at(c, 12 + r).number, double(n));
             }
         }
+    }
+    // The database formation lines of the institution and of the whole database equal the
+    // counts made here from the rows of the registers.
+    void formationEqualsRegisters_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("institution") << false;
+        QTest::newRow("whole database") << true;
+    }
+    void formationEqualsRegisters()
+    {
+        QFETCH(bool, whole);
+        const QList<QVariantList> rows = formation(whole);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected = expectedFormation(database(), whole ? nullptr : &m_institution);
+        QCOMPARE(rows.size(), expected.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i][0].toString(), expected[i][0].toString());
+            QCOMPARE(rows[i][1].toString().trimmed(), expected[i][1].toString());
+            QCOMPARE(rows[i][2].toInt(), expected[i][2].toInt());
+            QCOMPARE(rows[i][3].toInt(), expected[i][3].toInt());
+        }
+        QVERIFY(expected[0][2].toInt() > 0);
+        QVERIFY(expected.last().value(2).toInt() >= 0);
+        QVERIFY(expected[expected.size() - 7][2].toInt() > 0); // workers counted
+        QVERIFY(expected[expected.size() - 7][3].toInt() > 0); // staff persons counted
+        if (!whole) {
+            QCOMPARE(rows[0][2].toInt(), 1);
+            QCOMPARE(rows[2][0].toString(), QStringLiteral("2.1")); // its own type only
+            QCOMPARE(rows[3][0].toString(), QStringLiteral("3"));
+        }
+    }
+
+    // The print in either format: the date line, the names, the lines from row 12 and the
+    // signature one row below the table: the institution's head post (an apostrophe in it,
+    // first letter upper-cased), or "Головний лікар" for the whole database.
+    void formationPrintedAndReadBack_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("ODS institution") << 1 << false;
+        QTest::newRow("XLSX institution") << 2 << false;
+        QTest::newRow("ODS whole database") << 1 << true;
+    }
+    void formationPrintedAndReadBack()
+    {
+        QFETCH(int, suite);
+        QFETCH(bool, whole);
+        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                            {QStringLiteral("g"), m_institution.Group},
+                            {QStringLiteral("t"), m_institution.Territory},
+                            {QStringLiteral("u"), m_institution.Institution}};
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_nach (dic_nach_id, nazva) values (9901, "
+                                                 "'директор закладу охорони здоров''я') matching (dic_nach_id)"));
+        apptest::Exec(database(), QStringLiteral("update reg_ustan set dic_nach_id = 9901 where dic_oblast_id = :r and "
+                                                 "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                      k);
+        QString stored;
+        const QList<QVariantList> rows = formation(whole, &stored, suite);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.06.2024р.)"));
+        QCOMPARE(s.text(1, 4).trimmed(), whole ? QString() : GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(!rows.isEmpty());
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(s.text(0, 11 + r), rows[r][0].toString());
+            QCOMPARE(s.text(1, 11 + r).trimmed(), rows[r][1].toString().trimmed());
+            for (int c = 2; c < 4; ++c) {
+                const int n = rows[r][c].toInt();
+                if (n == 0)
+                    QCOMPARE(s.text(c, 11 + r), QString());
+                else
+                    QCOMPARE(s.at(c, 11 + r).number, double(n));
+            }
+        }
+        QCOMPARE(s.text(1, 11 + int(rows.size())), QString());
+        QCOMPARE(s.text(1, 12 + int(rows.size())),
+                 whole ? QStringLiteral("Головний лікар ____________________________")
+                       : QStringLiteral("Директор закладу охорони здоров'я ____________________________"));
     }
 };
 

@@ -45,6 +45,73 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::DatabaseFormation</name>
+    <message>
+        <source>Кількість закладів у базі даних всього</source>
+        <translation>Количество учреждений в базе данных всего</translation>
+    </message>
+    <message>
+        <source>  з них: закладів охорони здоров&apos;я</source>
+        <translation>  из них: учреждений здравоохранения</translation>
+    </message>
+    <message>
+        <source>    в тому числі: </source>
+        <translation>    в том числе: </translation>
+    </message>
+    <message>
+        <source>  з них: органів управління всього</source>
+        <translation>  из них: органов управления всего</translation>
+    </message>
+    <message>
+        <source>    в тому числі: обласних</source>
+        <translation>    в том числе: областных</translation>
+    </message>
+    <message>
+        <source>міських</source>
+        <translation>городских</translation>
+    </message>
+    <message>
+        <source>районних у місті</source>
+        <translation>районных в городе</translation>
+    </message>
+    <message>
+        <source>районних</source>
+        <translation>районных</translation>
+    </message>
+    <message>
+        <source>Кількість працівників у базі даних всього</source>
+        <translation>Количество работников в базе данных всего</translation>
+    </message>
+    <message>
+        <source>  з них: лікарів</source>
+        <translation>  из них: врачей</translation>
+    </message>
+    <message>
+        <source>         фармацевтів</source>
+        <translation>         провизоров</translation>
+    </message>
+    <message>
+        <source>         середніх медичних працівників</source>
+        <translation>         средних медицинских работников</translation>
+    </message>
+    <message>
+        <source>         фармацевтів (середня освіта)</source>
+        <translation>         фармацевтов (среднее образование)</translation>
+    </message>
+    <message>
+        <source>         молодший персонал</source>
+        <translation>         младший персонал</translation>
+    </message>
+    <message>
+        <source>         інші</source>
+        <translation>         другие</translation>
+    </message>
+    <message>
+        <source>Головний лікар</source>
+        <translation>Главный врач</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::InternalLists</name>
     <message>
         <source>Назва</source>
@@ -860,6 +927,41 @@
     <message>
         <source>Необхідно вказати дату</source>
         <translation>Необходимо указать дату</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitDatabaseFormation</name>
+    <message>
+        <source>Формування автоматизованої БД медичн., фармацевтичн. та науково-педагогічн. прац. </source>
+        <translation>Формирование автоматизированной БД медиц., фармацевтич. и научно-педагогич. работн. </translation>
+    </message>
+    <message>
+        <source>Формування бази даних</source>
+        <translation>Формирование базы данных</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Показник</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Кількість за реєстром кадрів</source>
+        <translation>Количество по реестру кадров</translation>
+    </message>
+    <message>
+        <source>Кількість за штатним розписом</source>
+        <translation>Количество по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

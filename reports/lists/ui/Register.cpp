@@ -36,6 +36,11 @@ void RegisterSubsystem()
         TListOfMilitaryPersons window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
+    // "Звіт про формування бази даних" of "Документи"
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TZvitDatabaseFormation"), [](QObject*, const QVariant&) {
+        TZvitDatabaseFormation window(TCommandDispatcher::instance().OwnerWindow());
+        window.exec();
+    });
     // the internal lists of "Документи"
     const struct {
         const char* target;

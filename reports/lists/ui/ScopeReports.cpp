@@ -240,7 +240,7 @@ void TScopeReportForm::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
         if (m_pages->currentWidget() == m_resultTab)
-            RunGuarded(this, [this] { PrintReport(); });
+            RunGuarded(this, [this] { PrintOnF11(); });
         e->accept();
         return;
     }
@@ -280,6 +280,49 @@ QList<QVariantList> TListOfMilitaryPersons::Count(db::Database& database)
     for (const TMilitaryPersonsRow& r : CountMilitaryPersons(database, Scope(), m_reportDate->date()))
         rows << QVariantList{r.category, r.quantity, r.reserved, r.officers, r.soldiers};
     return rows;
+}
+
+// ---- the database formation report
+
+TZvitDatabaseFormation::TZvitDatabaseFormation(QWidget* parent)
+    : TScopeReportForm(tr("Формування автоматизованої БД медичн., фармацевтичн. та науково-педагогічн. прац. "),
+                       tr("Формування бази даних"),
+                       {{"pp_nom", tr("№ п/п")},
+                        {"pokaznik", tr("Показник")},
+                        {"kilkist", tr("Кількість за реєстром кадрів")},
+                        {"kilkist_shtat", tr("Кількість за штатним розписом")}},
+                       parent)
+{
+    setObjectName(QStringLiteral("TZvitDatabaseFormation"));
+    auto* table = new QPushButton(tr("Друк таблиці"));
+    table->setObjectName(QStringLiteral("SpeedButton1"));
+    table->setToolTip(QStringLiteral("F11"));
+    connect(table, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintTable(); }); });
+    m_resultBar->insertWidget(0, table);
+}
+
+QList<QVariantList> TZvitDatabaseFormation::Count(db::Database& database)
+{
+    QList<QVariantList> rows;
+    for (const TDatabaseFormationRow& r : CountDatabaseFormation(database, Scope()))
+        rows << QVariantList{r.ppNom, r.pokaznik, r.kilkist, r.kilkistShtat};
+    return rows;
+}
+
+QString TZvitDatabaseFormation::Footer()
+{
+    db::Database* database = mainConnection();
+    return database ? DatabaseFormationSignature(*database, Scope()) : QString();
+}
+
+bool TZvitDatabaseFormation::PrintTable()
+{
+    if (Rows().isEmpty())
+        return false;
+    return printTold([&] {
+        TMemoryGrid g = memoryGrid(Grid());
+        return ExportGridToSpreadsheet(g, nullptr, 0, tr("Звіт"));
+    });
 }
 
 } // namespace vc::lists

@@ -3,8 +3,10 @@
 // the whole database) on a date: the conditions page with the scope's names, "Вибрати (Ctrl+F1)"
 // and "Скинути", "Станом на:", "Сформувати" (F2) and "Скасувати" (Esc); the result page with its
 // grid (zeros blank, sorted by a title click) and the print into the report's template (F11).
-// "Довідка про склад військовозобов'язаних" (TListOfMilitaryPersons) is one.
+// "Довідка про склад військовозобов'язаних" (TListOfMilitaryPersons) and the database formation
+// report (TZvitDatabaseFormation) are two.
 
+#include "reports/lists/DatabaseFormation.h"
 #include "reports/lists/MilitaryPersons.h"
 #include "reports/lists/ui/ReportConditions.h"
 
@@ -41,6 +43,8 @@ protected:
     virtual QString TemplateName() const = 0;
     virtual int FirstDataRow() const = 0;
     virtual QString Footer() { return {}; }
+    // What F11 on the result page presses.
+    virtual void PrintOnF11() { PrintReport(); }
     // Extra print buttons of a report, beside "Друк звіту".
     QHBoxLayout* m_resultBar = nullptr;
 
@@ -75,6 +79,23 @@ protected:
     QList<QVariantList> Count(db::Database& database) override;
     QString TemplateName() const override { return QStringLiteral("military_persons.xlt"); }
     int FirstDataRow() const override { return 13; }
+};
+
+// The database formation report: printed into "suprovid.xlt" from row 12 with the head's
+// signature under the table; "Друк таблиці" (F11) prints the grid alone.
+class TZvitDatabaseFormation : public TScopeReportForm {
+    Q_OBJECT
+public:
+    explicit TZvitDatabaseFormation(QWidget* parent = nullptr);
+    // "Друк таблиці": the grid into a spreadsheet.
+    bool PrintTable();
+
+protected:
+    QList<QVariantList> Count(db::Database& database) override;
+    QString TemplateName() const override { return QStringLiteral("suprovid.xlt"); }
+    int FirstDataRow() const override { return 12; }
+    QString Footer() override;
+    void PrintOnF11() override { PrintTable(); }
 };
 
 } // namespace vc::lists
