@@ -531,6 +531,23 @@ private slots:
                  whole ? QStringLiteral("Головний лікар ____________________________")
                        : QStringLiteral("Директор закладу охорони здоров'я ____________________________"));
     }
+    // A register window's copy of the main menu asks for the reports by their command codes.
+    void openedByCommandCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("85 military list") << 85 << "TListOfMilitaryPersons";
+        QTest::newRow("38 database formation") << 38 << "TZvitDatabaseFormation";
+    }
+    void openedByCommandCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, window);
+        QString opened;
+        QVERIFY2(m_program->RunCommandCode(code, [&](QWidget* w) { opened = w->objectName(); }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(opened, window);
+    }
 };
 
 VC_TEST_RUNNER(TstScopeReportsE2E, test::RunOnLaptopScreen)
