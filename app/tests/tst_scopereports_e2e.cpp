@@ -174,35 +174,35 @@ class TstScopeReportsE2E : public QObject {
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
 
-    // Builds the military list through the main menu on the date for the current institution
-    // (`whole`: after "Скинути"); the lines shown, printed in `suite` (0: not printed).
-    QList<QVariantList> military(bool whole, QString* stored = nullptr, int suite = 0, QDate date = {})
+    // Builds a report through its main-menu action on the date for the current institution
+    // (`whole`: after "Скинути"); the lines shown, printed by `printButton` in `suite` (0: not
+    // printed), the document stored in `stored`.
+    QList<QVariantList> build(const QString& action, const QString& title, bool whole, QString* stored = nullptr,
+                              int suite = 0, const char* printButton = "SpeedButton4")
     {
-        if (!date.isValid())
-            date = m_date;
         TRegisterState::instance().CurrentInstitution = m_institution;
         m_program->ClearMessages();
         QList<QVariantList> rows;
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TScopeReportForm*>(w);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-            QCOMPARE(window->windowTitle(), QStringLiteral("Довідка про склад військовозобов'язаних"));
+            QCOMPARE(window->windowTitle(), title);
             if (whole)
                 pressScopeButton(window, "sbCancel");
             else
                 QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
                          GetInstitutionFullName(m_institution).trimmed());
-            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
             pressScopeButton(window, "btCreate");
             QVERIFY(window->Pages()->isTabVisible(1));
             rows = window->Rows();
             if (suite) {
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
                 const QString last = output::lastStoredDocument();
-                pressScopeButton(window, "SpeedButton4");
+                pressScopeButton(window, printButton);
                 QVERIFY(output::lastStoredDocument() != last);
                 if (stored)
                     *stored = output::lastStoredDocument();
@@ -212,38 +212,17 @@ class TstScopeReportsE2E : public QObject {
             qWarning("%s", qPrintable(m_program->LastFailure()));
         return rows;
     }
-
-    // Builds the database formation report through the main menu for the current institution
-    // (`whole`: after "Скинути"); printed in `suite` (0: not printed).
-    QList<QVariantList> formation(bool whole, QString* stored = nullptr, int suite = 0)
+    QList<QVariantList> military(bool whole, QString* stored = nullptr, int suite = 0)
     {
-        TRegisterState::instance().CurrentInstitution = m_institution;
-        m_program->ClearMessages();
-        QList<QVariantList> rows;
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("zDatabaseFormation"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TZvitDatabaseFormation*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-            if (whole)
-                pressScopeButton(window, "sbCancel");
-            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
-            pressScopeButton(window, "btCreate");
-            QVERIFY(window->Pages()->isTabVisible(1));
-            rows = window->Rows();
-            if (suite) {
-                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
-                const QString last = output::lastStoredDocument();
-                pressScopeButton(window, "SpeedButton4");
-                QVERIFY(output::lastStoredDocument() != last);
-                if (stored)
-                    *stored = output::lastStoredDocument();
-            }
-        });
-        if (!ran)
-            qWarning("%s", qPrintable(m_program->LastFailure()));
-        return rows;
+        return build(QStringLiteral("zListOfMilitaryPersons"), QStringLiteral("Довідка про склад військовозобов'язаних"),
+                     whole, stored, suite);
+    }
+    QList<QVariantList> formation(bool whole, QString* stored = nullptr, int suite = 0,
+                                  const char* printButton = "SpeedButton4")
+    {
+        return build(QStringLiteral("zDatabaseFormation"),
+                     QStringLiteral("Формування автоматизованої БД медичн., фармацевтичн. та науково-педагогічн. прац. "),
+                     whole, stored, suite, printButton);
     }
 
     static QVector<int> numbers(const QVariantList& row)
@@ -531,6 +510,26 @@ private slots:
                  whole ? QStringLiteral("Головний лікар ____________________________")
                        : QStringLiteral("Директор закладу охорони здоров'я ____________________________"));
     }
+    // "Друк таблиці": the grid alone in a spreadsheet, its titles above its lines.
+    void formationTablePrinted()
+    {
+        QString stored;
+        const QList<QVariantList> rows = formation(false, &stored, 1, "SpeedButton1");
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 0), QStringLiteral("№ п/п"));
+        QCOMPARE(s.text(2, 0), QStringLiteral("Кількість за реєстром кадрів"));
+        int found = 0;
+        for (int line = 1; line <= int(rows.size()) + 2; ++line)
+            for (const QVariantList& r : rows)
+                if (r[0].toString() == u"4" && s.text(0, line) == u"4") {
+                    QCOMPARE(s.at(2, line).number, r[2].toDouble());
+                    QCOMPARE(s.at(3, line).number, r[3].toDouble());
+                    ++found;
+                }
+        QCOMPARE(found, 1);
+    }
+
     // A register window's copy of the main menu asks for the reports by their command codes.
     void openedByCommandCodes_data()
     {
