@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "office/export/SuiteChoice.h"
 #include "office/engine/WaitWindow.h"
@@ -173,7 +174,11 @@ bool TScopeReportForm::Build()
     db::Database* database = mainConnection();
     if (!database)
         return false;
-    m_rows = Count(*database);
+    {
+        // the wait window while counting, hidden again also after a failure
+        const WaitWindowScope wait(0);
+        m_rows = Count(*database);
+    }
     m_sortColumn = 0;
     m_ascending = true;
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
