@@ -17,7 +17,9 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -528,6 +530,35 @@ private slots:
                     ++found;
                 }
         QCOMPARE(found, 1);
+    }
+
+    // A title click sorts the lines by that column, a second click reverses them; zeros are
+    // empty cells.
+    void militarySortedByTitle()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
+            pressScopeButton(window, "btCreate");
+            QHeaderView* header = window->Grid()->horizontalHeader();
+            for (const bool ascending : {true, false}) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+                QList<int> shown;
+                for (int r = 0; r < window->Grid()->rowCount(); ++r) {
+                    const QString text = window->Grid()->item(r, 1)->text();
+                    QCOMPARE(text == QString(), window->Rows()[r][1].toInt() == 0);
+                    shown << text.toInt();
+                }
+                QList<int> sorted = shown;
+                std::sort(sorted.begin(), sorted.end());
+                if (!ascending)
+                    std::reverse(sorted.begin(), sorted.end());
+                QCOMPARE(shown, sorted);
+            }
+        }));
     }
 
     // A register window's copy of the main menu asks for the reports by their command codes.
