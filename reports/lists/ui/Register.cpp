@@ -2,6 +2,7 @@
 
 #include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/PhoneReportForm.h"
+#include "reports/lists/ui/ScopeReports.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -34,6 +35,16 @@ void RegisterSubsystem()
     // "Телефонний довідник" of the main menu
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TPhoneReportForm.ShowPhoneReport"),
                                                   [](QObject*, const QVariant&) { TPhoneReportForm::ShowPhoneReport(); });
+    // "Довідка про склад військовозобов'язаних" of "Документи"
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TListOfMilitaryPersons"), [](QObject*, const QVariant&) {
+        TListOfMilitaryPersons window(TCommandDispatcher::instance().OwnerWindow());
+        window.exec();
+    });
+    // "Звіт про формування бази даних" of "Документи"
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TZvitDatabaseFormation"), [](QObject*, const QVariant&) {
+        TZvitDatabaseFormation window(TCommandDispatcher::instance().OwnerWindow());
+        window.exec();
+    });
     // the internal lists of "Документи"
     const struct {
         const char* target;

@@ -1,0 +1,584 @@
+// The reports over a scope of institutions from "Документи" on the demo database:
+// "Довідка про склад військовозобов'язаних" for one institution and for the whole database equal
+// an independent count of the military register written here, its edge cases (removed from the
+// register after or on the date, no register status, deleted cards, a sex the report does not
+// know, a conscript) move the lines by what they should, an empty date is refused, and the print
+// in both formats reads back as the grid.
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/rules/Lookups.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "reports/lists/ui/ScopeReports.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+void pressScopeButton(QWidget* w, const char* button)
+{
+    auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The register rows on the date, counted per line: liable doctors and pharmacists by sex,
+// middle and other staff, conscripts; the numbers of each line: all, limited fitness, officers,
+// privates (none for conscripts).
+QList<QVector<int>> expectedMilitary(db::Database& database, const QDate& date, const TInstitutionKey* inst)
+{
+    QVariantMap params{{QStringLiteral("d"), date}};
+    QString where;
+    if (inst) {
+        where = QStringLiteral(" and v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u");
+        params.insert({{QStringLiteral("r"), inst->Region},
+                       {QStringLiteral("g"), inst->Group},
+                       {QStringLiteral("t"), inst->Territory},
+                       {QStringLiteral("u"), inst->Institution}});
+    }
+    const QList<QVariantList> rows = apptest::Rows(
+        database,
+        QStringLiteral("select v.vidnoshennya, p.dic_med_prac_id2, p.sex, v.dic_pridatnist_id, v.dic_rid_viysk_id "
+                       "from reg_kadr_pd p, reg_kadr_viysk v where v.dic_oblast_id = p.dic_oblast_id and "
+                       "v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and "
+                       "v.reg_kadr_pd_id = p.reg_kadr_pd_id and p.dic_stan_zapisi_id <> 8 and p.dic_stan_zapisi_id <> 9 "
+                       "and (v.status is null or v.status = 'Перебуває на обліку' or "
+                       "(v.status = 'Знятий з обліку' and v.oblik_date > :d))") + where,
+        params);
+    QList<QVector<int>> lines(6, QVector<int>(4, 0));
+    for (const QVariantList& r : rows) {
+        const int relation = r[0].isValid() ? r[0].toInt() : -1;
+        const int type = r[1].isValid() ? r[1].toInt() : 0;
+        const QString sex = r[2].toString();
+        int line = -1;
+        if (relation == 2)
+            line = 4;
+        else if (relation == 0 && (type == 1 || type == 4))
+            line = sex == QStringLiteral("чоловіча") ? 0 : sex == QStringLiteral("жіноча") ? 1 : -1;
+        else if (relation == 0 && (type == 2 || type == 5))
+            line = 2;
+        else if (relation == 0 && (type == 3 || type == 6))
+            line = 3;
+        if (line < 0)
+            continue;
+        QVector<int>& l = lines[line];
+        ++l[0];
+        if (r[3].isValid() && r[3].toInt() == 2)
+            ++l[1];
+        if (line != 4 && r[4].isValid() && r[4].toInt() == 1)
+            ++l[2];
+        if (line != 4 && r[4].isValid() && r[4].toInt() == 2)
+            ++l[3];
+    }
+    for (int i = 0; i < 5; ++i)
+        for (int c = 0; c < 4; ++c)
+            lines[5][c] += lines[i][c];
+    return lines;
+}
+
+
+// The database formation lines counted here from the rows read: institutions by type (the
+// management bodies 217 to 220 apart), workers of record status 0, 4 or 6 whose current post is
+// a new one by staff type, the staff schedules' persons by type with the fraction dropped.
+QList<QVariantList> expectedFormation(db::Database& database, const TInstitutionKey* inst)
+{
+    QVariantMap params;
+    QString where = QStringLiteral(" where 1 = 1");
+    if (inst) {
+        where += QStringLiteral(" and x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u");
+        params = {{QStringLiteral("r"), inst->Region},
+                  {QStringLiteral("g"), inst->Group},
+                  {QStringLiteral("t"), inst->Territory},
+                  {QStringLiteral("u"), inst->Institution}};
+    }
+    QMap<int, QString> typeNames;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu")))
+        typeNames.insert(r[0].toInt(), r[1].toString());
+    int all = 0, health = 0;
+    QMap<int, int> byType, bodies;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select x.dic_tip_zakladu_id from reg_ustan x") + where, params)) {
+        ++all;
+        if (!r[0].isValid())
+            continue;
+        const int type = r[0].toInt();
+        if (type >= 217 && type <= 220) {
+            ++bodies[type];
+        } else {
+            ++health;
+            ++byType[type];
+        }
+    }
+    QList<QVariantList> lines;
+    lines << QVariantList{QStringLiteral("1"), QStringLiteral("Кількість закладів у базі даних всього"), all, all};
+    lines << QVariantList{QStringLiteral("2"), QStringLiteral("з них: закладів охорони здоров'я"), health, health};
+    int n = 0;
+    for (auto it = byType.cbegin(); it != byType.cend(); ++it, ++n)
+        lines << QVariantList{QStringLiteral("2.%1").arg(n + 1),
+                              (n == 0 ? QStringLiteral("в тому числі: ") : QString()) + typeNames.value(it.key()),
+                              it.value(), it.value()};
+    const int bodiesAll = bodies.value(217) + bodies.value(218) + bodies.value(219) + bodies.value(220);
+    lines << QVariantList{QStringLiteral("3"), QStringLiteral("з них: органів управління всього"), bodiesAll, bodiesAll};
+    const char* const bodyNames[] = {"в тому числі: обласних", "міських", "районних у місті", "районних"};
+    for (int b = 0; b < 4; ++b)
+        lines << QVariantList{QStringLiteral("3.%1").arg(b + 1), QString::fromUtf8(bodyNames[b]), bodies.value(217 + b),
+                              bodies.value(217 + b)};
+    QMap<int, int> workers, staff;
+    for (const QVariantList& r : apptest::Rows(
+             database,
+             QStringLiteral("select x.dic_med_prac_id2 from reg_kadr_pd x join reg_kadr_rabota w on w.dic_oblast_id = "
+                            "x.dic_oblast_id and w.gruppa = x.gruppa and w.territoriy = x.territoriy and w.nom_ustan = "
+                            "x.nom_ustan and w.reg_kadr_pd_id = x.reg_kadr_pd_id and w.reg_kadr_rabota_id = "
+                            "x.reg_kadr_rabota_id") + where + QStringLiteral(" and x.dic_stan_zapisi_id in (0, 4, 6) and w.noviy = 'так'"),
+             params)) {
+        ++workers[0];
+        ++workers[r[0].isValid() ? r[0].toInt() : -1];
+    }
+    QMap<int, double> persons;
+    for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select x.dic_med_prac_id, x.stavka_fiz from reg_shtat x") + where +
+                                                             QStringLiteral(" and x.stavka_fiz > 0"), params)) {
+        persons[0] += r[1].toDouble();
+        persons[r[0].isValid() ? r[0].toInt() : -1] += r[1].toDouble();
+    }
+    const struct {
+        const char* nom;
+        const char* text;
+        int type;
+    } kinds[] = {{"4", "Кількість працівників у базі даних всього", 0}, {"4.1", "з них: лікарів", 1},
+                 {"4.2", "фармацевтів", 4}, {"4.3", "середніх медичних працівників", 2},
+                 {"4.4", "фармацевтів (середня освіта)", 5}, {"4.5", "молодший персонал", 3}, {"4.6", "інші", 6}};
+    for (const auto& k : kinds)
+        lines << QVariantList{QString::fromLatin1(k.nom), QString::fromUtf8(k.text), workers.value(k.type),
+                              int(persons.value(k.type))};
+    return lines;
+}
+
+} // namespace
+
+class TstScopeReportsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_institution;
+    const QDate m_date{2024, 6, 1};
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Builds a report through its main-menu action on the date for the current institution
+    // (`whole`: after "Скинути"); the lines shown, printed by `printButton` in `suite` (0: not
+    // printed), the document stored in `stored`.
+    QList<QVariantList> build(const QString& action, const QString& title, bool whole, QString* stored = nullptr,
+                              int suite = 0, const char* printButton = "SpeedButton4")
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<QVariantList> rows;
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TScopeReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QCOMPARE(window->windowTitle(), title);
+            if (whole)
+                pressScopeButton(window, "sbCancel");
+            else
+                QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
+                         GetInstitutionFullName(m_institution).trimmed());
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
+            pressScopeButton(window, "btCreate");
+            QVERIFY(window->Pages()->isTabVisible(1));
+            rows = window->Rows();
+            if (suite) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                pressScopeButton(window, printButton);
+                QVERIFY(output::lastStoredDocument() != last);
+                if (stored)
+                    *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return rows;
+    }
+    QList<QVariantList> military(bool whole, QString* stored = nullptr, int suite = 0)
+    {
+        return build(QStringLiteral("zListOfMilitaryPersons"), QStringLiteral("Довідка про склад військовозобов'язаних"),
+                     whole, stored, suite);
+    }
+    QList<QVariantList> formation(bool whole, QString* stored = nullptr, int suite = 0,
+                                  const char* printButton = "SpeedButton4")
+    {
+        return build(QStringLiteral("zDatabaseFormation"),
+                     QStringLiteral("Формування автоматизованої БД медичн., фармацевтичн. та науково-педагогічн. прац. "),
+                     whole, stored, suite, printButton);
+    }
+
+    static QVector<int> numbers(const QVariantList& row)
+    {
+        return {row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(), row.value(4).toInt()};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the institution with the most register rows; some of its rows are made a woman doctor,
+        // middle and other staff of limited fitness and conscripts, so that every line has rows
+        const QList<QVariantList> inst = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"));
+        QCOMPARE(inst.size(), 1);
+        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                            {QStringLiteral("g"), m_institution.Group},
+                            {QStringLiteral("t"), m_institution.Territory},
+                            {QStringLiteral("u"), m_institution.Institution}};
+        // the demo registers only men of military age: a few more workers of the institution on it
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, dic_rid_viysk_id, status, "
+                                     "reservation) select first 8 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, "
+                                     "p.reg_kadr_pd_id, 1, 0, 2, 'Перебуває на обліку', 0 from reg_kadr_pd p where "
+                                     "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u "
+                                     "and p.dic_stan_zapisi_id in (0, 4, 6) and not exists (select 1 from reg_kadr_viysk v "
+                                     "where v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = "
+                                     "p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id)"),
+                      k);
+        const QList<QVariantList> workers = apptest::Rows(
+            database(), QStringLiteral("select v.reg_kadr_pd_id from reg_kadr_viysk v where v.dic_oblast_id = :r and "
+                                       "v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u order by 1"),
+            k);
+        QVERIFY(workers.size() >= 8);
+        const auto setWorker = [&](int i, const QString& set, const QString& table) {
+            QVariantMap p = k;
+            p.insert(QStringLiteral("w"), workers[i][0]);
+            apptest::Exec(database(), QStringLiteral("update %1 set %2 where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w")
+                                          .arg(table, set),
+                          p);
+        };
+        setWorker(0, QStringLiteral("dic_med_prac_id2 = 1, sex = 'чоловіча'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(0, QStringLiteral("vidnoshennya = 0, dic_rid_viysk_id = 1, status = 'Перебуває на обліку'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(1, QStringLiteral("dic_med_prac_id2 = 4, sex = 'жіноча'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(1, QStringLiteral("vidnoshennya = 0, dic_rid_viysk_id = 2, dic_pridatnist_id = 2"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(2, QStringLiteral("dic_med_prac_id2 = 2"), QStringLiteral("reg_kadr_pd"));
+        setWorker(2, QStringLiteral("vidnoshennya = 0, dic_pridatnist_id = 2, status = null"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(3, QStringLiteral("dic_med_prac_id2 = 6"), QStringLiteral("reg_kadr_pd"));
+        setWorker(3, QStringLiteral("vidnoshennya = 0, status = 'Знятий з обліку', oblik_date = '2024-06-02'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(4, QStringLiteral("vidnoshennya = 2, dic_pridatnist_id = 2, dic_rid_viysk_id = 1"), QStringLiteral("reg_kadr_viysk"));
+        setWorker(5, QStringLiteral("vidnoshennya = 0, status = 'Знятий з обліку', oblik_date = '2024-06-01'"),
+                  QStringLiteral("reg_kadr_viysk"));
+        setWorker(6, QStringLiteral("dic_stan_zapisi_id = 8"), QStringLiteral("reg_kadr_pd"));
+        setWorker(7, QStringLiteral("dic_med_prac_id2 = 1, sex = 'невідома'"), QStringLiteral("reg_kadr_pd"));
+        setWorker(7, QStringLiteral("vidnoshennya = 0"), QStringLiteral("reg_kadr_viysk"));
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // Every line of the institution and of the whole database equals the count written here;
+    // "ВСЬОГО" is the sum of the lines, without officers and privates among conscripts.
+    void militaryEqualsRegister_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("institution") << false;
+        QTest::newRow("whole database") << true;
+    }
+    void militaryEqualsRegister()
+    {
+        QFETCH(bool, whole);
+        const QList<QVariantList> rows = military(whole);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, whole ? nullptr : &m_institution);
+        const QStringList categories{QStringLiteral("Лікарі (чоловіки)"), QStringLiteral("Лікарі (жінки)"),
+                                     QStringLiteral("Середній медперсонал"), QStringLiteral("Інший медперсонал"),
+                                     QStringLiteral("Призовники"), QStringLiteral("ВСЬОГО")};
+        QCOMPARE(rows.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(rows[i][0].toString(), categories[i]);
+            QCOMPARE(numbers(rows[i]), expected[i]);
+        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(expected[i][0] > 0, qPrintable(categories[i]));
+        QCOMPARE(numbers(rows[4])[2], 0); // the conscript officer is not counted as an officer
+    }
+
+    // One change to a worker counted as a liable doctor (a man, an officer) moves the lines by
+    // what it should: removal after the date keeps him, removal on the date drops him, so do a
+    // deleted card and an unknown sex; as a conscript he moves to that line without his rank.
+    void militaryEdgeCases_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("doctors");
+        QTest::addColumn<int>("conscripts");
+        QTest::addColumn<int>("officers");
+        QTest::newRow("removed the day after") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-06-02'" << 0 << 0 << 0;
+        QTest::newRow("removed on the date") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-06-01'" << -1 << 0 << -1;
+        QTest::newRow("removed before") << "reg_kadr_viysk" << "status = 'Знятий з обліку', oblik_date = '2024-05-01'" << -1 << 0 << -1;
+        QTest::newRow("no register status") << "reg_kadr_viysk" << "status = null" << 0 << 0 << 0;
+        QTest::newRow("card status 9") << "reg_kadr_pd" << "dic_stan_zapisi_id = 9" << -1 << 0 << -1;
+        QTest::newRow("sex unknown") << "reg_kadr_pd" << "sex = null" << -1 << 0 << -1;
+        QTest::newRow("conscript") << "reg_kadr_viysk" << "vidnoshennya = 2" << -1 << 1 << -1;
+    }
+    void militaryEdgeCases()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, change);
+        QFETCH(int, doctors);
+        QFETCH(int, conscripts);
+        QFETCH(int, officers);
+        // a liable male doctor officer of the institution, on the register
+        QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                      {QStringLiteral("g"), m_institution.Group},
+                      {QStringLiteral("t"), m_institution.Territory},
+                      {QStringLiteral("u"), m_institution.Institution}};
+        const QVariant worker = apptest::Scalar(
+            database(), QStringLiteral("select first 1 v.reg_kadr_pd_id from reg_kadr_viysk v join reg_kadr_pd p on "
+                                       "p.dic_oblast_id = v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = "
+                                       "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id "
+                                       "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and "
+                                       "v.nom_ustan = :u and v.vidnoshennya = 0 and v.dic_rid_viysk_id = 1 and "
+                                       "v.status = 'Перебуває на обліку' and p.dic_med_prac_id2 = 1 and "
+                                       "p.sex = 'чоловіча' and p.dic_stan_zapisi_id not in (8, 9)"),
+            k);
+        QVERIFY(worker.isValid());
+        k.insert(QStringLiteral("w"), worker);
+        const QString keyWhere = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                "nom_ustan = :u and reg_kadr_pd_id = :w");
+        const QVariantList before = apptest::Rows(database(), QStringLiteral("select vidnoshennya, status, oblik_date from reg_kadr_viysk") + keyWhere, k).value(0);
+        const QVariantList cardBefore = apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id, sex from reg_kadr_pd") + keyWhere, k).value(0);
+        const QList<QVariantList> was = military(false);
+        apptest::Exec(database(), QStringLiteral("update %1 set %2").arg(table, change) + keyWhere, k);
+        const QList<QVariantList> now = military(false);
+        QVariantMap restore = k;
+        restore.insert({{QStringLiteral("v"), before[0]}, {QStringLiteral("s"), before[1]}, {QStringLiteral("o"), before[2]}});
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_viysk set vidnoshennya = :v, status = :s, oblik_date = :o") + keyWhere, restore);
+        restore = k;
+        restore.insert({{QStringLiteral("z"), cardBefore[0]}, {QStringLiteral("x"), cardBefore[1]}});
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :z, sex = :x") + keyWhere, restore);
+        QCOMPARE(now.size(), 6);
+        QCOMPARE(now[0][1].toInt() - was[0][1].toInt(), doctors);
+        QCOMPARE(now[0][3].toInt() - was[0][3].toInt(), doctors);
+        QCOMPARE(now[4][1].toInt() - was[4][1].toInt(), conscripts);
+        QCOMPARE(now[5][1].toInt() - was[5][1].toInt(), doctors + conscripts);
+        QCOMPARE(now[5][3].toInt() - was[5][3].toInt(), officers);
+    }
+
+    // An empty "Станом на:" is refused with the error box and no result.
+    void militaryWithoutDate()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->clearDate();
+            pressScopeButton(window, "btCreate");
+            QVERIFY(!window->Pages()->isTabVisible(1));
+            QVERIFY(window->Rows().isEmpty());
+        }));
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Необхідно вказати дату")});
+    }
+
+    // The print in either format: the date line, the institution's names, the lines from row 13
+    // with their numbers (zeros as empty cells).
+    void militaryPrintedAndReadBack_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODS") << 1;
+        QTest::newRow("XLSX") << 2;
+    }
+    void militaryPrintedAndReadBack()
+    {
+        QFETCH(int, suite);
+        QString stored;
+        const QList<QVariantList> rows = military(false, &stored, suite);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.06.2024р.)"));
+        QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(!s.text(1, 1).isEmpty());
+        QCOMPARE(rows.size(), 6);
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(s.text(0, 12 + r), rows[r][0].toString());
+            for (int c = 1; c < 5; ++c) {
+                const int n = rows[r][c].toInt();
+                if (n == 0)
+                    QCOMPARE(s.text(c, 12 + r), QString());
+                else
+                    QCOMPARE(s.at(c, 12 + r).number, double(n));
+            }
+        }
+    }
+    // The database formation lines of the institution and of the whole database equal the
+    // counts made here from the rows of the registers.
+    void formationEqualsRegisters_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("institution") << false;
+        QTest::newRow("whole database") << true;
+    }
+    void formationEqualsRegisters()
+    {
+        QFETCH(bool, whole);
+        const QList<QVariantList> rows = formation(whole);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected = expectedFormation(database(), whole ? nullptr : &m_institution);
+        QCOMPARE(rows.size(), expected.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i][0].toString(), expected[i][0].toString());
+            QCOMPARE(rows[i][1].toString().trimmed(), expected[i][1].toString());
+            QCOMPARE(rows[i][2].toInt(), expected[i][2].toInt());
+            QCOMPARE(rows[i][3].toInt(), expected[i][3].toInt());
+        }
+        QVERIFY(expected[0][2].toInt() > 0);
+        QVERIFY(expected.last().value(2).toInt() >= 0);
+        QVERIFY(expected[expected.size() - 7][2].toInt() > 0); // workers counted
+        QVERIFY(expected[expected.size() - 7][3].toInt() > 0); // staff persons counted
+        if (!whole) {
+            QCOMPARE(rows[0][2].toInt(), 1);
+            QCOMPARE(rows[2][0].toString(), QStringLiteral("2.1")); // its own type only
+            QCOMPARE(rows[3][0].toString(), QStringLiteral("3"));
+        }
+    }
+
+    // The print in either format: the date line, the names, the lines from row 12 and the
+    // signature one row below the table: the institution's head post (an apostrophe in it,
+    // first letter upper-cased), or "Головний лікар" for the whole database.
+    void formationPrintedAndReadBack_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("ODS institution") << 1 << false;
+        QTest::newRow("XLSX institution") << 2 << false;
+        QTest::newRow("ODS whole database") << 1 << true;
+    }
+    void formationPrintedAndReadBack()
+    {
+        QFETCH(int, suite);
+        QFETCH(bool, whole);
+        const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                            {QStringLiteral("g"), m_institution.Group},
+                            {QStringLiteral("t"), m_institution.Territory},
+                            {QStringLiteral("u"), m_institution.Institution}};
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_nach (dic_nach_id, nazva) values (9901, "
+                                                 "'директор закладу охорони здоров''я') matching (dic_nach_id)"));
+        apptest::Exec(database(), QStringLiteral("update reg_ustan set dic_nach_id = 9901 where dic_oblast_id = :r and "
+                                                 "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                      k);
+        QString stored;
+        const QList<QVariantList> rows = formation(whole, &stored, suite);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        QCOMPARE(s.text(0, 8), QStringLiteral("(станом на: 01.06.2024р.)"));
+        QCOMPARE(s.text(1, 4).trimmed(), whole ? QString() : GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(!rows.isEmpty());
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(s.text(0, 11 + r), rows[r][0].toString());
+            QCOMPARE(s.text(1, 11 + r).trimmed(), rows[r][1].toString().trimmed());
+            for (int c = 2; c < 4; ++c) {
+                const int n = rows[r][c].toInt();
+                if (n == 0)
+                    QCOMPARE(s.text(c, 11 + r), QString());
+                else
+                    QCOMPARE(s.at(c, 11 + r).number, double(n));
+            }
+        }
+        QCOMPARE(s.text(1, 11 + int(rows.size())), QString());
+        QCOMPARE(s.text(1, 12 + int(rows.size())),
+                 whole ? QStringLiteral("Головний лікар ____________________________")
+                       : QStringLiteral("Директор закладу охорони здоров'я ____________________________"));
+    }
+    // "Друк таблиці": the grid alone in a spreadsheet, its titles above its lines.
+    void formationTablePrinted()
+    {
+        QString stored;
+        const QList<QVariantList> rows = formation(false, &stored, 1, "SpeedButton1");
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 0), QStringLiteral("№ п/п"));
+        QCOMPARE(s.text(2, 0), QStringLiteral("Кількість за реєстром кадрів"));
+        int found = 0;
+        for (int line = 1; line <= int(rows.size()) + 2; ++line)
+            for (const QVariantList& r : rows)
+                if (r[0].toString() == u"4" && s.text(0, line) == u"4") {
+                    QCOMPARE(s.at(2, line).number, r[2].toDouble());
+                    QCOMPARE(s.at(3, line).number, r[3].toDouble());
+                    ++found;
+                }
+        QCOMPARE(found, 1);
+    }
+
+    // A title click sorts the lines by that column, a second click reverses them; zeros are
+    // empty cells.
+    void militarySortedByTitle()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("zListOfMilitaryPersons"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TListOfMilitaryPersons*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
+            pressScopeButton(window, "btCreate");
+            QHeaderView* header = window->Grid()->horizontalHeader();
+            for (const bool ascending : {true, false}) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+                QList<int> shown;
+                for (int r = 0; r < window->Grid()->rowCount(); ++r) {
+                    const QString text = window->Grid()->item(r, 1)->text();
+                    QCOMPARE(text == QString(), window->Rows()[r][1].toInt() == 0);
+                    shown << text.toInt();
+                }
+                QList<int> sorted = shown;
+                std::sort(sorted.begin(), sorted.end());
+                if (!ascending)
+                    std::reverse(sorted.begin(), sorted.end());
+                QCOMPARE(shown, sorted);
+            }
+        }));
+    }
+
+    // A register window's copy of the main menu asks for the reports by their command codes.
+    void openedByCommandCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("85 military list") << 85 << "TListOfMilitaryPersons";
+        QTest::newRow("38 database formation") << 38 << "TZvitDatabaseFormation";
+    }
+    void openedByCommandCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, window);
+        QString opened;
+        QVERIFY2(m_program->RunCommandCode(code, [&](QWidget* w) { opened = w->objectName(); }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(opened, window);
+    }
+};
+
+VC_TEST_RUNNER(TstScopeReportsE2E, test::RunOnLaptopScreen)
+#include "tst_scopereports_e2e.moc"
