@@ -67,6 +67,45 @@
     </message>
 </context>
 <context>
+    <name>PhoneDirectory</name>
+    <message>
+        <source> роб: </source>
+        <translation> раб: </translation>
+    </message>
+    <message>
+        <source> дом: </source>
+        <translation> дом: </translation>
+    </message>
+    <message>
+        <source> моб: </source>
+        <translation> моб: </translation>
+    </message>
+    <message>
+        <source>Реєстратура</source>
+        <translation>Регистратура</translation>
+    </message>
+    <message>
+        <source>Стіл довідок</source>
+        <translation>Справочный стол</translation>
+    </message>
+    <message>
+        <source>Черговий лікар</source>
+        <translation>Дежурный врач</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Поверх</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+</context>
+<context>
     <name>ReportConfiguration</name>
     <message>
         <source>Значення &quot;%1&quot; конфігурації звіту має бути числом.</source>
@@ -193,6 +232,73 @@
     <message>
         <source>На час відсутності осн.прац.</source>
         <translation>На время отсутствия осн.раб.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::DatabaseFormation</name>
+    <message>
+        <source>Кількість закладів у базі даних всього</source>
+        <translation>Количество учреждений в базе данных всего</translation>
+    </message>
+    <message>
+        <source>  з них: закладів охорони здоров&apos;я</source>
+        <translation>  из них: учреждений здравоохранения</translation>
+    </message>
+    <message>
+        <source>    в тому числі: </source>
+        <translation>    в том числе: </translation>
+    </message>
+    <message>
+        <source>  з них: органів управління всього</source>
+        <translation>  из них: органов управления всего</translation>
+    </message>
+    <message>
+        <source>    в тому числі: обласних</source>
+        <translation>    в том числе: областных</translation>
+    </message>
+    <message>
+        <source>міських</source>
+        <translation>городских</translation>
+    </message>
+    <message>
+        <source>районних у місті</source>
+        <translation>районных в городе</translation>
+    </message>
+    <message>
+        <source>районних</source>
+        <translation>районных</translation>
+    </message>
+    <message>
+        <source>Кількість працівників у базі даних всього</source>
+        <translation>Количество работников в базе данных всего</translation>
+    </message>
+    <message>
+        <source>  з них: лікарів</source>
+        <translation>  из них: врачей</translation>
+    </message>
+    <message>
+        <source>         фармацевтів</source>
+        <translation>         провизоров</translation>
+    </message>
+    <message>
+        <source>         середніх медичних працівників</source>
+        <translation>         средних медицинских работников</translation>
+    </message>
+    <message>
+        <source>         фармацевтів (середня освіта)</source>
+        <translation>         фармацевтов (среднее образование)</translation>
+    </message>
+    <message>
+        <source>         молодший персонал</source>
+        <translation>         младший персонал</translation>
+    </message>
+    <message>
+        <source>         інші</source>
+        <translation>         другие</translation>
+    </message>
+    <message>
+        <source>Головний лікар</source>
+        <translation>Главный врач</translation>
     </message>
 </context>
 <context>
@@ -553,6 +659,33 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::MilitaryPersons</name>
+    <message>
+        <source>Лікарі (чоловіки)</source>
+        <translation>Врачи (мужчины)</translation>
+    </message>
+    <message>
+        <source>Лікарі (жінки)</source>
+        <translation>Врачи (женщины)</translation>
+    </message>
+    <message>
+        <source>Середній медперсонал</source>
+        <translation>Средний медперсонал</translation>
+    </message>
+    <message>
+        <source>Інший медперсонал</source>
+        <translation>Другой медперсонал</translation>
+    </message>
+    <message>
+        <source>Призовники</source>
+        <translation>Призывники</translation>
+    </message>
+    <message>
+        <source>ВСЬОГО</source>
+        <translation>ВСЕГО</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::StaffPostBook</name>
     <message>
         <source> (звн.суміс.)</source>
@@ -652,6 +785,37 @@
     <message>
         <source> по </source>
         <translation> по </translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TListOfMilitaryPersons</name>
+    <message>
+        <source>Довідка про склад військовозобов&apos;язаних</source>
+        <translation>Справка о составе военнообязанных</translation>
+    </message>
+    <message>
+        <source>Довідка</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Кількість</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Обмежено придатні</source>
+        <translation>Ограниченно годные</translation>
+    </message>
+    <message>
+        <source>Офіцери</source>
+        <translation>Офицеры</translation>
+    </message>
+    <message>
+        <source>Рядові</source>
+        <translation>Рядовые</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1034,152 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TPhoneReportForm</name>
+    <message>
+        <source>Телефонний довідник</source>
+        <translation>Телефонный справочник</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Налаштування телефонного довідника</source>
+        <translation>Настройки телефонного справочника</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Робочий</source>
+        <translation>Рабочий</translation>
+    </message>
+    <message>
+        <source>Домашній телефон</source>
+        <translation>Домашний телефон</translation>
+    </message>
+    <message>
+        <source>Мобільний</source>
+        <translation>Мобильный</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Фiльтр (F12)</source>
+        <translation>Фильтр (F12)</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр (F9)</source>
+        <translation>Отменить фильтр (F9)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TPhoneReportSettingsForm</name>
+    <message>
+        <source>Налаштування телефонного довідника</source>
+        <translation>Настройки телефонного справочника</translation>
+    </message>
+    <message>
+        <source>Враховувати налаштування штатного розпису</source>
+        <translation>Учитывать настройки штатного расписания</translation>
+    </message>
+    <message>
+        <source>Враховувати налаштування працівника</source>
+        <translation>Учитывать настройки работника</translation>
+    </message>
+    <message>
+        <source>Відображати працівників без телефону</source>
+        <translation>Отображать работников без телефона</translation>
+    </message>
+    <message>
+        <source>Формувати за медичним закладом</source>
+        <translation>Формировать по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Відображати інформацію по медичному закладу</source>
+        <translation>Отображать информацию по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Формувати за підрозділами</source>
+        <translation>Формировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Відображати інформацію по підрозділу</source>
+        <translation>Отображать информацию по подразделению</translation>
+    </message>
+    <message>
+        <source>Об`єднувати телефони працівників</source>
+        <translation>Объединять телефоны работников</translation>
+    </message>
+    <message>
+        <source>Вказувати вид номеру (роб/дом/моб)</source>
+        <translation>Указывать вид номера (раб/дом/моб)</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::TReportConditionsForm</name>
     <message>
         <source>Сформувати</source>
@@ -902,6 +1212,92 @@
     <message>
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TScopeReportForm</name>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Станом на:</source>
+        <translation>По состоянию на:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Умови</source>
+        <translation>Условия</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату</source>
+        <translation>Необходимо указать дату</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TZvitDatabaseFormation</name>
+    <message>
+        <source>Формування автоматизованої БД медичн., фармацевтичн. та науково-педагогічн. прац. </source>
+        <translation>Формирование автоматизированной БД медиц., фармацевтич. и научно-педагогич. работн. </translation>
+    </message>
+    <message>
+        <source>Формування бази даних</source>
+        <translation>Формирование базы данных</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Показник</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Кількість за реєстром кадрів</source>
+        <translation>Количество по реестру кадров</translation>
+    </message>
+    <message>
+        <source>Кількість за штатним розписом</source>
+        <translation>Количество по штатному расписанию</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "reports/ui/Register.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/ui/ReportForm.h"
