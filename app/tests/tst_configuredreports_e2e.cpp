@@ -89,6 +89,8 @@ class TstConfiguredReportsE2E : public QObject {
         const QString ins = QStringLiteral("insert into REPORTS (REPORTID, RECORDTYPE, PART, CONFIGURATION) values (:id, :t, :p, :c)");
         apptest::Exec(database(), ins, {{QStringLiteral("id"), id}, {QStringLiteral("t"), 0}, {QStringLiteral("p"), 0}, {QStringLiteral("c"), title}});
         apptest::Exec(database(), ins, {{QStringLiteral("id"), id}, {QStringLiteral("t"), 1}, {QStringLiteral("p"), 0}, {QStringLiteral("c"), json}});
+        // the menu offers the reports the database holds, as the next log-on finds them
+        m_program->MainForm().RefreshCommands();
     }
     static QVariant expectedCount(const QVariant& v) { return v.toInt() == 0 ? QVariant() : QVariant(qlonglong(v.toInt())); }
 

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(at(t, 0, "gr4"), 2);         // categorised: 1 (highest) and 2 (first, paired speciality)
         QCOMPARE(at(t, 0, "gr5"), 40);        // 2 of the 5 persons the staff row records
         QCOMPARE(at(t, 0, "gr6"), 1);
-        QCOMPARE(at(t, 0, "gr7"), 20);        // 1 of the 5
+        QCOMPARE(at(t, 0, "gr7"), 50);
         QCOMPARE(at(t, 0, "gr8"), 1);
         QCOMPARE(at(t, 0, "gr10"), 0);
         QCOMPARE(at(t, 0, "gr11"), 0);

@@ -374,7 +374,9 @@ private slots:
         QCOMPARE(s.text(20, b + 2), QStringLiteral("X"));  // no 31st in April
         QCOMPARE(s.at(21, b).number, 19.0);
         QCOMPARE(s.at(22, b).number, 76.0);
-        QCOMPARE(s.at(27, b).number, 5.0); // temporary disability
+        // temporary disability: the first absence pair, its code and days
+        QCOMPARE(s.text(28, b), QStringLiteral("ТН"));
+        QCOMPARE(s.at(29, b).number, 5.0);
         // the totals row: formulas the office evaluated
         int days = 0, absences = 0;
         for (const auto& r : sheet.Rows)
@@ -385,8 +387,11 @@ private slots:
         const int t = layout.TotalsRow;
         QVERIFY(!s.at(21, t).formula.isEmpty());
         QCOMPARE(s.at(21, t).number, double(days));
-        QCOMPARE(s.at(23, t).number, double(absences));
-        QCOMPARE(s.at(24, t).number, 4.0); // the vacation's days of the first worker
+        // the six absence pairs' days summed
+        double absenceDays = 0;
+        for (int i = 0; i < 6; ++i)
+            absenceDays += s.at(29 + 2 * i, t).number;
+        QCOMPARE(absenceDays, double(absences));
         QCOMPARE(s.text(3, t), QStringLiteral("Разом"));
         // the signatures under the table: the responsible person's post, name and the date of
         // drawing up; the blank date lines of the two not given
