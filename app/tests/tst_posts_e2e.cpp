@@ -546,7 +546,7 @@ private slots:
             QAction* recover = form->Action("SpeedButton147Z");
             QVERIFY(recover && recover->isEnabled());
             // refused before the question and the date: no dialog opens
-            QVERIFY(!apptest::WithNextWindow([recover] { recover->trigger(); }, [](QWidget*) {}));
+            QVERIFY(!apptest::WithNextWindow([recover] { recover->trigger(); }, [](QWidget*) {}, 3000));
         });
         QCOMPARE(status(W), 4);
         bool told = false;

@@ -33,11 +33,15 @@ namespace {
 // bound against a hang, generous for a loaded machine).
 constexpr int kGiveUpMs = 180000;
 
-void waitUntil(const std::function<bool()>& done)
+// Waits for `done` with the program's events running. The loop sleeps until an event comes (the
+// tick wakes it), so a long wait costs no processor time.
+void waitUntil(const std::function<bool()>& done, int giveUpMs = kGiveUpMs)
 {
-    QDeadlineTimer deadline(kGiveUpMs);
+    QDeadlineTimer deadline(giveUpMs);
+    QTimer tick;
+    tick.start(10);
     while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -175,7 +179,8 @@ bool TTestProgram::RunCommandCode(int code, const std::function<void(QWidget*)>&
         whileOpen);
 }
 
-bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget*)>& whileOpen)
+bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget*)>& whileOpen,
+                    int giveUpMs)
 {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -221,10 +226,12 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
     trigger();
     triggerReturned = true;
     // A window shown without a loop of its own: wait for it here.
-    waitUntil([&] {
-        look();
-        return found;
-    });
+    waitUntil(
+        [&] {
+            look();
+            return found;
+        },
+        giveUpMs);
     poll.stop();
     return found;
 }

@@ -102,8 +102,10 @@ private:
 
 // Runs `trigger`, which opens a window (modally or not); `whileOpen` runs on the first new
 // top-level window that appears and the window is closed afterwards (rejected) when still
-// open. Usable inside `whileOpen` for a window opened from another. False when none appeared.
-bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget* window)>& whileOpen);
+// open. Usable inside `whileOpen` for a window opened from another. False when none appeared
+// within `giveUpMs` (a test that expects no window gives a short wait).
+bool WithNextWindow(const std::function<void()>& trigger, const std::function<void(QWidget* window)>& whileOpen,
+                    int giveUpMs = 180000);
 
 // Reads and writes of the tests, each in a transaction of its own, values bound.
 QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params = {});
