@@ -5,9 +5,13 @@
 // database is copied into a work folder of its own; the runs alternate between the databases
 // and their medians are printed.
 //
-//   build/bench/bench_startup [--runs N] DEMO.fdb [DEMO2.fdb ...]
+//   build/bench/bench_startup [--runs N] [--home DIR] DEMO.fdb
+//
+// With --home the work folder DIR is kept between runs of the benchmark (one database only): the
+// copy is made when DIR holds none yet, so an older demo database is upgraded once, not each time.
 #include "app/Composition.h"
 #include "core/db/Database.h"
+#include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 #include "core/rules/PasswordHash.h"
 #include "core/tests/support/TestDatabase.h"
@@ -39,6 +43,15 @@ double median(std::vector<double> v) {
 
 // One start in this process (the work folder is VELLUMCARE_HOME): prints "ready <ms> after <ms>".
 int child(QElapsedTimer& sinceMain) {
+    // VC_BENCH_TRACE=1: each statement with the time it began, on standard error.
+    const bool trace = qEnvironmentVariableIsSet("VC_BENCH_TRACE");
+    if (trace)
+        std::fprintf(stderr, "%8.1f application made\n", sinceMain.nsecsElapsed() / 1e6);
+    if (trace)
+        db::SetStatementWatcher([&sinceMain](const db::Database&, const QString& sql, const QList<QVariant>&) {
+            std::fprintf(stderr, "%8.1f %s\n", sinceMain.nsecsElapsed() / 1e6,
+                         qPrintable(sql.simplified().left(150)));
+        });
     app::TProgramOptions options;
     options.checkComposition = false;
     options.messageBoxes = false;
@@ -47,6 +60,8 @@ int child(QElapsedTimer& sinceMain) {
     input->password = kPassword;
     options.unattendedLogOn = input;
     app::TProgram program(options);
+    if (trace)
+        std::fprintf(stderr, "%8.1f program made\n", sinceMain.nsecsElapsed() / 1e6);
     program.Show();
     while (StartUpOutcome() == -1)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -81,19 +96,32 @@ int main(int argc, char** argv) {
         runs = std::max(1, args.at(1).toInt());
         args = args.mid(2);
     }
-    if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_startup [--runs N] DEMO.fdb [DEMO2.fdb ...]\n");
+    QString keptHome;
+    if (args.size() >= 2 && args.front() == QStringLiteral("--home")) {
+        keptHome = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.isEmpty() || (!keptHome.isEmpty() && args.size() != 1)) {
+        std::fprintf(stderr, "usage: bench_startup [--runs N] [--home DIR] DEMO.fdb [DEMO2.fdb ...]\n");
         return 2;
     }
     struct Home {
         QString source;
         std::unique_ptr<QTemporaryDir> dir;
+        QString path;
         std::vector<double> process, ready, after;
     };
     std::vector<Home> homes;
     for (const QString& source : args) {
-        Home h{source, std::make_unique<QTemporaryDir>(), {}, {}, {}};
-        const QString target = QDir(h.dir->path()).filePath(QStringLiteral("VELLUMCARE.GDB"));
+        Home h{source, keptHome.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr, {}, {}, {}, {}};
+        const QString home = keptHome.isEmpty() ? h.dir->path() : keptHome;
+        h.path = home;
+        const QString target = QDir(home).filePath(QStringLiteral("VELLUMCARE.GDB"));
+        if (!keptHome.isEmpty() && QFile::exists(target)) {
+            homes.push_back(std::move(h));
+            continue;
+        }
+        QDir().mkpath(home);
         if (!QFile::copy(source, target)) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
             return 1;
@@ -110,7 +138,7 @@ int main(int argc, char** argv) {
         for (Home& h : homes) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("VELLUMCARE_HOME"), h.dir->path());
+            env.insert(QStringLiteral("VELLUMCARE_HOME"), h.path);
             p.setProcessEnvironment(env);
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             QElapsedTimer t;
