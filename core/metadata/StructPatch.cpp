@@ -502,9 +502,34 @@ bool TStructPatch::Run(bool resyncPostNames) {
 
 bool TStructPatch::PostStaffTypeNamesOutdated() {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    // The staff types are a handful of rows: their names, bound as a list, are compared with every
+    // post in one pass, several times cheaper than a look-up in the dictionary for each post. A
+    // dictionary too long for a list is looked up row by row.
+    QStringList names;
+    {
+        db::Query d(m_db, tr);
+        d.setSql(QStringLiteral("select distinct nazva from dic_med_prac where nazva is not null"));
+        d.execute();
+        while (d.next())
+            names << d.value(0).toString();
+        d.close();
+    }
+    constexpr int kListedNames = 1000;
     db::Query q(m_db, tr);
-    q.setSql(QStringLiteral("select first 1 1 from reg_kadr_rabota r where r.nazva_med_prac is not null and not exists "
-                            "(select 1 from dic_med_prac m where m.nazva = r.nazva_med_prac)"));
+    QString sql = QStringLiteral("select first 1 1 from reg_kadr_rabota r where r.nazva_med_prac is not null");
+    if (names.size() > kListedNames) {
+        sql += QStringLiteral(" and not exists (select 1 from dic_med_prac m where m.nazva = r.nazva_med_prac)");
+    } else if (!names.isEmpty()) {
+        QStringList params;
+        for (int i = 0; i < names.size(); ++i)
+            params << QStringLiteral(":n%1").arg(i);
+        sql += QStringLiteral(" and r.nazva_med_prac not in (%1)").arg(params.join(QStringLiteral(", ")));
+    }
+    q.prepare(sql);
+    if (names.size() <= kListedNames)
+        for (int i = 0; i < names.size(); ++i)
+            q.setParam(QStringLiteral("n%1").arg(i), names.at(i));
     q.execute();
     const bool outdated = q.next();
     q.close();

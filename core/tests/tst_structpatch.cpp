@@ -332,11 +332,32 @@ private slots:
                 out << q.value(0).toString();
             return out;
         };
+        // Whether a post's name is missing from the dictionary, looked up post by post.
+        auto missing = [&d] {
+            return scalar(d, QStringLiteral("select count(*) from reg_kadr_rabota r where r.nazva_med_prac is not null "
+                                            "and not exists (select 1 from dic_med_prac m where m.nazva = r.nazva_med_prac)"))
+                       .toInt() > 0;
+        };
         TStructPatch patch(d);
         QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
         QCOMPARE(names(), (QStringList{"провізори", "фармацевти (середня освіта)", "інші"}));
+        QVERIFY(missing());
+        QVERIFY(patch.PostStaffTypeNamesOutdated());
         QVERIFY(patch.ResyncPostStaffTypeNames());
         QCOMPARE(names(), (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
+        QCOMPARE(patch.PostStaffTypeNamesOutdated(), missing());
+        // Every post under a dictionary name with an apostrophe: nothing to resync; one post under a
+        // name the dictionary lacks: outdated.
+        const QVariantMap name{{"n", QStringLiteral("м'які фармацевти")}};
+        test::ExecuteCommitted(d, QStringLiteral("update dic_med_prac set nazva = :n where dic_med_prac_id = "
+                                                 "(select min(dic_med_prac_id) from dic_med_prac)"), name);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set nazva_med_prac = :n"), name);
+        QVERIFY(!missing());
+        QVERIFY(!patch.PostStaffTypeNamesOutdated());
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set nazva_med_prac = 'м''які' where "
+                                                 "reg_kadr_rabota_id = (select max(reg_kadr_rabota_id) from reg_kadr_rabota)"));
+        QVERIFY(missing());
+        QVERIFY(patch.PostStaffTypeNamesOutdated());
     }
 
     // The resync gives each post exactly what the plain comparison of every post with its staff
