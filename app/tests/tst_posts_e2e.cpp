@@ -22,6 +22,7 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/WaitForm.h"
 #include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -36,7 +37,9 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace vc;
@@ -128,6 +131,37 @@ void setDate(QWidget* w, const char* name, const QDate& d) {
     e->setDate(d);
 }
 void ok(QWidget* w) { QTest::mouseClick(apptest::Find<QPushButton>(w, "bOk"), Qt::LeftButton); }
+// Runs `trigger`, which must open no window (a refusal says so in a message): true when none
+// opened; one that opens is closed at once (no waiting for a window that is not to come).
+bool opensNoWindow(const std::function<void()>& trigger) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before.insert(w);
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || before.contains(modal) || !modal->isVisible() || qobject_cast<TWaitForm*>(modal))
+            return;
+        opened = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    watch.start();
+    trigger();
+    watch.stop();
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && qobject_cast<QDialog*>(w) && !qobject_cast<TWaitForm*>(w)) {
+            opened = true;
+            w->close();
+        }
+    return !opened;
+}
 QVariantMap postParams(const TWorkerKey& w, int post) {
     QVariantMap p = apptest::WorkerKeyParams(w);
     p.insert("p", post);
@@ -727,7 +761,7 @@ private slots:
             QAction* recover = form->Action("SpeedButton147Z");
             QVERIFY(recover && recover->isEnabled());
             // refused before the question and the date: no dialog opens
-            QVERIFY(!apptest::WithNextWindow([recover] { recover->trigger(); }, [](QWidget*) {}));
+            QVERIFY(opensNoWindow([recover] { recover->trigger(); }));
         });
         QCOMPARE(status(W), 4);
         bool told = false;
@@ -742,11 +776,18 @@ private slots:
             QVERIFY(form->LocatePost(substitutePost));
             run(form->Action("SpeedButton146Z"), [&](QWidget* editor) {
                 setDate(editor, "PRIYIOM_DATE_OFF", base.addDays(40));
+                // "Вид наказу" of the dismissal, among the kinds of dismissals
+                QVERIFY(apptest::Find<QToolButton>(editor, "DiscardOrderKindButton")->isEnabled());
+                pickKind(editor, "DiscardOrderKindButton", 1, 3, 1);
                 ok(editor);
                 QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
         });
         QVERIFY(posts(X).last().startsWith(QStringLiteral("%1:2 ").arg(substitutePost)));
+        const auto kind = rows("select dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0 from reg_kadr_rabota where" + kOfWorker +
+                               " and reg_kadr_rabota_id = :p", postParams(X, substitutePost));
+        QCOMPARE(kind.size(), 1);
+        QCOMPARE((QList<int>{kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt()}), (QList<int>{1, 3, 1}));
         m_program->ClearMessages();
         withPosts(W, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
