@@ -11,6 +11,9 @@
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "orders/ui/OrderEditors.h"
+#include "personnel/attachments/Attachments.h"
+#include "personnel/attachments/ui/ImagesForm.h"
+#include "personnel/posts/PostStore.h"
 #include "personnel/posts/ui/DekretWindow.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
@@ -19,6 +22,7 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/WaitForm.h"
 #include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -31,7 +35,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace vc;
@@ -123,6 +131,23 @@ void setDate(QWidget* w, const char* name, const QDate& d) {
     e->setDate(d);
 }
 void ok(QWidget* w) { QTest::mouseClick(apptest::Find<QPushButton>(w, "bOk"), Qt::LeftButton); }
+QVariantMap postParams(const TWorkerKey& w, int post) {
+    QVariantMap p = apptest::WorkerKeyParams(w);
+    p.insert("p", post);
+    return p;
+}
+// Picks the order kind in the order-kind picker a "Вид наказу" button opens.
+void pickKind(QWidget* editor, const char* button, int group, int type, int kind) {
+    bool chose = false;
+    QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QToolButton>(editor, QString::fromLatin1(button))->click(); },
+                                    [&](QWidget* w) {
+                                        auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                                        QVERIFY(kinds);
+                                        kinds->Locate(group, type, kind);
+                                        chose = kinds->Choose();
+                                    }));
+    QVERIFY(chose);
+}
 void select(QComboBox* c, const QVariant& data) {
     QVERIFY(c);
     const int i = c->findData(data);
@@ -266,6 +291,165 @@ private slots:
         QCOMPARE(after.size(), before.size() + 1);
         QCOMPARE(after.last(), QStringLiteral("%1:1 staff %2 rate 25 type 2 %3.. ні ").arg(after.size()).arg(S).arg(base.toString("dd.MM.yyyy")));
         QCOMPARE(busy(W.Institution, S), busyBefore + 25);
+    }
+
+    // The post editor's "Вид наказу" of the hiring: the kind picked among the kinds of posts and
+    // transfers is stored in the post's kind columns and shown again; a kind another workstation
+    // stored meanwhile is not overwritten (the editor stays open with the user's choice). The
+    // post's "Прикріплені файли" keep a file for this post.
+    void hiringOrderKindStored() {
+        const int p = posts(W).size();
+        const QString kindColumns = "select dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id from reg_kadr_rabota where" + kOfWorker +
+                                    " and reg_kadr_rabota_id = :p";
+        const QString transferKind = one("select nazva from dic_tip_dogov where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 2 and "
+                                         "dic_tip_dogov_id = 1").toString().trimmed();
+        QVERIFY(!transferKind.isEmpty());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Наказ Мар'яни.pdf"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n%%EOF\n");
+        }
+        withPostsFromRegister(W, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(p));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                fits(editor);
+                auto* kind = apptest::Find<QLineEdit>(editor, "AccedeOrderKind");
+                QVERIFY(kind->isReadOnly());
+                QVERIFY(!apptest::Find<QLineEdit>(editor, "DiscardOrderKind")->isEnabled());
+                pickKind(editor, "AccedeOrderKindButton", 1, 2, 1);
+                QVERIFY2(kind->text().contains(transferKind), qPrintable(kind->text()));
+                // the files attached to this post
+                auto* files = apptest::Find<QPushButton>(editor, "FilesButton");
+                QCOMPARE(files->text(), QString("Прикріплені файли"));
+                QVERIFY(apptest::WithNextWindow([files] { files->click(); }, [&](QWidget* w) {
+                    auto* images = qobject_cast<personnel::TImagesForm*>(w);
+                    QVERIFY(images);
+                    QCOMPARE(images->Worker(), W);
+                    QCOMPARE(images->rowCount(), 0);
+                    QVERIFY(images->AddFiles({file}));
+                    QCOMPARE(images->rowCount(), 1);
+                }));
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+            // shown again from the row
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QVERIFY(apptest::Find<QLineEdit>(editor, "AccedeOrderKind")->text().contains(transferKind));
+                // another workstation stores another kind of the hiring meanwhile
+                pickKind(editor, "AccedeOrderKindButton", 1, 1, 2);
+                {
+                    db::Database other(mainConnection()->params());
+                    other.attach();
+                    QVariantMap row = personnel::ReadPostRow(other, {W, p});
+                    const QVariantMap original = row;
+                    row.insert("DIC_GR_PITAN_ID", 1);
+                    row.insert("DIC_TIP_DOGOV_ID", 3);
+                    QVERIFY(personnel::StorePostRow(other, row, personnel::TFPostAction::paEdit, false,
+                                                    TLevelValidation::lvNormal, original).stored);
+                }
+                m_program->ClearMessages();
+                ok(editor);
+                QVERIFY(editor->isVisible());
+                QVERIFY2(m_program->Errors().join('\n').contains(QStringLiteral("іншим користувачем")),
+                         qPrintable(m_program->Errors().join('\n')));
+                qobject_cast<QDialog*>(editor)->reject();
+            });
+        });
+        const auto stored = rows(kindColumns, postParams(W, p));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(QStringList({stored[0][0].toString(), stored[0][1].toString(), stored[0][2].toString()}), QStringList({"1", "1", "3"}));
+        // the file is kept for the post in the attachments database beside the main one
+        db::ConnectParams ip = mainConnection()->params();
+        ip.databaseName = personnel::ImagesDatabaseName(ip.databaseName);
+        db::Database images(ip);
+        images.attach();
+        const auto files = apptest::Rows(images, "select imagename, imagetype, data_id, octet_length(fullimage) from reg_images where "
+                                                 "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                 "reg_kadr_pd_id = :w and linktablename = 'REG_KADR_RABOTA'",
+                                         apptest::WorkerKeyParams(W));
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files[0][0].toString(), QStringLiteral("Наказ Мар'яни.pdf"));
+        QCOMPARE(files[0][1].toInt(), 1);
+        QCOMPARE(files[0][2].toInt(), p);
+        QCOMPARE(files[0][3].toInt(), 15);
+    }
+
+    // "Атестація по посаді" shows the attestation the post refers to, as stored; an intern's post
+    // shows the distribution panel instead, whose staff row (a doctors' row) is stored in the
+    // post's INTERN_ columns and shown again.
+    void attestationAndInternPanels() {
+        const QString livePost = " from reg_kadr_rabota r join reg_kadr_pd k on (k.dic_oblast_id = r.dic_oblast_id and "
+                                 "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                                 "k.reg_kadr_pd_id = r.reg_kadr_pd_id) ";
+        const auto attested = rows("select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                   "r.reg_kadr_rabota_id, kt.nazva, a.attest_nakaz_nom, a.attest_nakaz_date, a.termin_date_to" + livePost +
+                                   "join reg_kadr_attest a on (a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa "
+                                   "and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan and "
+                                   "a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id) "
+                                   "join dic_kateg kt on (kt.dic_kateg_id = r.dic_kateg_id) where k.dic_stan_zapisi_id = 0 and "
+                                   "r.stan_zapisi = '1' and r.dic_kateg_id > 1 and a.attest_nakaz_nom is not null and "
+                                   "k.reg_kadr_pd_id not in (:w, :x) order by 1, 2, 3, 4, 5, 6",
+                                   {{"w", W.Worker}, {"x", X.Worker}});
+        QVERIFY2(!attested.isEmpty(), "the demo has a post with an attestation");
+        const auto& a = attested[0];
+        const TWorkerKey A{{a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()}, a[4].toInt()};
+        withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(a[5].toInt()));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                auto* panel = editor->findChild<QWidget*>("pAttestation");
+                QVERIFY(panel && panel->isVisible());
+                QVERIFY(!editor->findChild<QWidget*>("pInternDistribution")->isVisible());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "DIC_KATEG_ID")->text(), a[6].toString().trimmed());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "ATTEST_NAKAZ_NOM")->text(), a[7].toString().trimmed());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "ATTEST_NAKAZ_DATE")->text(), a[8].toDate().toString("dd.MM.yyyy"));
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "TERMIN_DATE_TO")->text(), a[9].toDate().toString("dd.MM.yyyy"));
+                qobject_cast<QDialog*>(editor)->reject();
+            });
+        });
+
+        // an intern's post and a doctors' row of the same institution to send the intern to
+        const auto interns = rows("select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                  "r.reg_kadr_rabota_id" + livePost + "join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and "
+                                  "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+                                  "s.reg_shtat_id = r.reg_shtat_id) where k.dic_stan_zapisi_id = 0 and r.stan_zapisi = '1' and "
+                                  "s.k4_prof in (1035, 4006) order by 1, 2, 3, 4, 5, 6");
+        QVERIFY2(!interns.isEmpty(), "the demo has an intern");
+        const auto& i = interns[0];
+        const TWorkerKey I{{i[0].toInt(), i[1].toInt(), i[2].toInt(), i[3].toInt()}, i[4].toInt()};
+        const auto target = rows("select first 1 s.reg_shtat_id, p.nazva, s.nazva from reg_shtat s join dic_podrazd p on "
+                                 "(p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = s.territoriy and "
+                                 "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and "
+                                 "s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and s.dic_med_prac_id = 1 and "
+                                 "s.k4_prof not in (1035, 4006) order by s.reg_shtat_id",
+                                 {{"r", I.Institution.Region}, {"g", I.Institution.Group}, {"t", I.Institution.Territory},
+                                  {"u", I.Institution.Institution}});
+        QVERIFY(!target.isEmpty());
+        const int staffRow = target[0][0].toInt();
+        withPostsFromRegister(I, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(i[5].toInt()));
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QVERIFY(!editor->findChild<QWidget*>("pAttestation")->isVisible());
+                QVERIFY(editor->findChild<QWidget*>("pInternDistribution")->isVisible());
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(editor, "InternPostButton")->click(); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, staffRow); }));
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_PODR")->text(), target[0][1].toString().trimmed());
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
+                ok(editor);
+                QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+            run(form->Action("EditZ"), [&](QWidget* editor) {
+                QCOMPARE(apptest::Find<QLineEdit>(editor, "INTERN_NAZVA_POS_SHTAT")->text(), target[0][2].toString().trimmed());
+                qobject_cast<QDialog*>(editor)->reject();
+            });
+        });
+        const auto stored = rows("select intern_dic_oblast_id, intern_gruppa, intern_territoriy, intern_nom_ustan, intern_reg_shtat_id "
+                                 "from reg_kadr_rabota where" + kOfWorker + " and reg_kadr_rabota_id = :p",
+                                 postParams(I, i[5].toInt()));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0], (QVariantList{I.Institution.Region, I.Institution.Group, I.Institution.Territory,
+                                          I.Institution.Institution, staffRow}));
     }
 
     void transferToAnotherStaffRow() {
@@ -561,11 +745,18 @@ private slots:
             QVERIFY(form->LocatePost(substitutePost));
             run(form->Action("SpeedButton146Z"), [&](QWidget* editor) {
                 setDate(editor, "PRIYIOM_DATE_OFF", base.addDays(40));
+                // "Вид наказу" of the dismissal, among the kinds of dismissals
+                QVERIFY(apptest::Find<QToolButton>(editor, "DiscardOrderKindButton")->isEnabled());
+                pickKind(editor, "DiscardOrderKindButton", 1, 3, 1);
                 ok(editor);
                 QVERIFY2(!editor->isVisible(), qPrintable(m_program->Errors().join('\n')));
             });
         });
         QVERIFY(posts(X).last().startsWith(QStringLiteral("%1:2 ").arg(substitutePost)));
+        const auto kind = rows("select dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0 from reg_kadr_rabota where" + kOfWorker +
+                               " and reg_kadr_rabota_id = :p", postParams(X, substitutePost));
+        QCOMPARE(kind.size(), 1);
+        QCOMPARE((QList<int>{kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt()}), (QList<int>{1, 3, 1}));
         m_program->ClearMessages();
         withPosts(W, [&](personnel::TPostsForm* form) {
             run(form->Action("SpeedButton147Z"), [&](QWidget* dialog) {
@@ -706,6 +897,67 @@ private slots:
     // window's "Прийняти" with the hiring order typed: the card holds the hiring date and the
     // hiring order's number and date, as the hiring dialog writes them, so that its later saves
     // ask for nothing.
+    // "Ротація посад" of the posts window: two workers of one institution on full rates take each
+    // other's post from the day after they leave; each new post continues the post its worker
+    // left (POSTTRANSFER), so that the working year goes on across the rotation.
+    void rotationContinuesTheWorkingYear() {
+        const auto ws = rows(
+            "select k.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, r.priyiom_date_on, r.nazva_podr, r.nazva_pos_shtat "
+            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) where "
+            "k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+            "r.stan_zapisi = '1' and r.dic_tip_sumis_id = 0 and r.stavka = 1 and k.reg_kadr_pd_id not in (:w, :x) and "
+            "(select count(*) from reg_kadr_rabota x where x.dic_oblast_id = k.dic_oblast_id and x.gruppa = k.gruppa and "
+            "x.territoriy = k.territoriy and x.nom_ustan = k.nom_ustan and x.reg_kadr_pd_id = k.reg_kadr_pd_id and "
+            "x.stan_zapisi <> '2') = 1 order by k.reg_kadr_pd_id",
+            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory}, {"u", W.Institution.Institution},
+             {"w", W.Worker}, {"x", X.Worker}});
+        // two of them on different staff rows
+        int second = -1;
+        for (int i = 1; i < ws.size() && second < 0; ++i)
+            if (ws[i][2] != ws[0][2])
+                second = i;
+        QVERIFY2(second > 0, "the demo institution has two more workers on full main posts of different staff rows");
+        const TWorkerKey A{W.Institution, ws[0][0].toInt()}, B{W.Institution, ws[second][0].toInt()};
+        const int postA = ws[0][1].toInt(), postB = ws[second][1].toInt();
+        const QDate left = std::max(ws[0][3].toDate(), ws[second][3].toDate()).addDays(30);
+        const QString fioB = one("select fio from reg_kadr_pd where" + kOfWorker, apptest::WorkerKeyParams(B)).toString().trimmed();
+        withPostsFromRegister(A, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->LocatePost(postA));
+            run(form->Action("ExchangePostAction"), [&](QWidget* dialog) {
+                fits(dialog);
+                QVERIFY(apptest::WithNextWindow([&] { apptest::Find<QPushButton>(dialog, "BitBtn_All1")->click(); },
+                                                [&](QWidget* picker) { pickStaffRow(picker, ws[second][2].toInt()); }));
+                auto* worker = apptest::Find<QComboBox>(dialog, "SecondWorker");
+                const int index = worker->findText(fioB);
+                QVERIFY2(index >= 0, qPrintable(fioB));
+                worker->setCurrentIndex(index);
+                setDate(dialog, "DiscardDateEditSrc", left);
+                setDate(dialog, "PRIYIOM_DATE_ON", left.addDays(1));
+                ok(dialog);
+                QVERIFY2(!dialog->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            });
+        });
+        // checked apart from the program: the new post of each worker, linked with the post left
+        for (const auto& [who, own] : {std::pair{A, 0}, std::pair{B, second}}) {
+            const auto link = rows("select t.transfer_rabota_id, t.transferdate, t.nazva_podr, t.nazva_pos, r.reg_shtat_id, "
+                                   "r.priyiom_date_on from posttransfer t join reg_kadr_rabota r on (r.dic_oblast_id = t.dic_oblast_id "
+                                   "and r.gruppa = t.gruppa and r.territoriy = t.territoriy and r.nom_ustan = t.nom_ustan and "
+                                   "r.reg_kadr_pd_id = t.reg_kadr_pd_id and r.reg_kadr_rabota_id = t.reg_kadr_rabota_id) where "
+                                   "t.dic_oblast_id = :r and t.gruppa = :g and t.territoriy = :t and t.nom_ustan = :u and "
+                                   "t.reg_kadr_pd_id = :w and r.stan_zapisi = '1'",
+                                   apptest::WorkerKeyParams(who));
+            QCOMPARE(link.size(), 1);
+            QCOMPARE(link[0][0].toInt(), ws[own][1].toInt());
+            QCOMPARE(link[0][1].toDate(), left.addDays(1));
+            QCOMPARE(link[0][2].toString(), ws[own][4].toString());
+            QCOMPARE(link[0][3].toString(), ws[own][5].toString());
+            QCOMPARE(link[0][4].toInt(), ws[own == 0 ? second : 0][2].toInt());
+            QCOMPARE(link[0][5].toDate(), left.addDays(1));
+        }
+        Q_UNUSED(postB);
+    }
+
     void hiringFromThePostsWindowWritesTheCardsOrder() {
         QCOMPARE(status(W), 9);
         const QDate hired = base.addDays(80);

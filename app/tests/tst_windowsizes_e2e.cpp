@@ -831,6 +831,25 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
+    // "Звіти за штатним розписом" can be made smaller than the screen by more than its frame: a
+    // desktop's panel and a title bar taller than the style's leave it room (its conditions once
+    // asked for the whole height of the screen and could not be shrunk to fit).
+    void staffReportsShrinkBelowTheScreen()
+    {
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
+            QCOMPARE(w->objectName(), QStringLiteral("TZvitShtatPodr"));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QRect screen = w->screen()->availableGeometry();
+            const int frame = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) +
+                              2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
+            QVERIFY2(least.height() + 3 * frame <= screen.height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(least.height()).arg(screen.height())));
+            QVERIFY2(least.width() + 2 * frame <= screen.width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(least.width()).arg(screen.width())));
+        }), qPrintable(m_program->LastFailure()));
+    }
+
     // The personnel register in each of its views with the subdivision panel on, and the dialogs
     // of its commands (the register check, its protocol, the list export).
     void personnelRegisterFits()

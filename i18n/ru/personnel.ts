@@ -4377,6 +4377,42 @@
         <source>Вибір посади</source>
         <translation>Выбор должности</translation>
     </message>
+    <message>
+        <source>Атестація по посаді</source>
+        <translation>Аттестация по должности</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Термін дії до</source>
+        <translation>Срок действия до</translation>
+    </message>
+    <message>
+        <source>Посада на яку розподілено інтерна</source>
+        <translation>Должность, на которую распределён интерн</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Прикріплені файли</source>
+        <translation>Прикреплённые файлы</translation>
+    </message>
+    <message>
+        <source>Посада на яку розподілено інтерна не відповідає типу медперсоналу &quot;лікарі&quot;.</source>
+        <translation>Должность, на которую распределён интерн, не соответствует типу медперсонала &quot;врачи&quot;.</translation>
+    </message>
+    <message>
+        <source>Продовжити? </source>
+        <translation>Продолжить? </translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormRegIntern</name>

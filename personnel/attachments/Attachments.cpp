@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/files/AtomicWrite.h"
 #include "core/files/RunnableFiles.h"
@@ -219,8 +220,20 @@ QByteArray AttachmentContent(db::Database& images, const QString& id)
 }
 
 void UpdateAttachmentTexts(db::Database& images, const QString& id, const QString& name, const QString& text,
-                           const QString& linkTable)
+                           const QString& linkTable, const TAttachment* original)
 {
+    if (original) {
+        db::RunInTransaction(images, [&](db::Transaction& tr) {
+            db::UpdateStoredRow(images, tr, {QStringLiteral("REG_IMAGES"), {{QStringLiteral("IMAGEID"), id}}},
+                                {{QStringLiteral("IMAGENAME"), original->Name},
+                                 {QStringLiteral("IMAGETEXT"), original->Text},
+                                 {QStringLiteral("LINKTABLENAME"), original->LinkTable}},
+                                {{QStringLiteral("IMAGENAME"), name},
+                                 {QStringLiteral("IMAGETEXT"), text},
+                                 {QStringLiteral("LINKTABLENAME"), linkTable}});
+        });
+        return;
+    }
     db::RunInTransaction(images, [&](db::Transaction& tr) {
         db::Query q(images, tr);
         q.prepare(QStringLiteral("update reg_images set imagename = :name, imagetext = :text, linktablename = :tbl"

@@ -63,8 +63,11 @@ QString AddAttachment(db::Database& images, const TWorkerKey& worker, const QStr
                       const QString& filePath);
 void RemoveAttachment(db::Database& images, const QString& id);
 QByteArray AttachmentContent(db::Database& images, const QString& id);
+// With `original` (the file's texts as read when the edit began) the texts are written only while
+// the stored ones still hold those values: a change or removal by another workstation meanwhile
+// is refused with a message for the user (DbError::forUser) and nothing is written.
 void UpdateAttachmentTexts(db::Database& images, const QString& id, const QString& name, const QString& text,
-                           const QString& linkTable);
+                           const QString& linkTable, const TAttachment* original = nullptr);
 
 // The stored name reduced to a plain file name: no folders, no "..", no leading dots or
 // characters a file name cannot hold; "file" when nothing is left.

@@ -849,6 +849,10 @@ TOperationResult ExchangePosts(db::Database& database, const TPostKey& first, co
         if (codeB != 0)
             return {false, {}, {}, {}};
         recount(database, tr, {staffOf(a), staffOf(b)});
+        // each worker's new post continues the post he left: the working year goes on across the
+        // rotation
+        TVerify::SetTransferPosts(database, tr, first.Worker);
+        TVerify::SetTransferPosts(database, tr, second.Worker);
         return {true, {}, postA, postB};
     });
 }

@@ -5,6 +5,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/ui/SystemDialogs.h"
 #include "personnel/attachments/Attachments.h"
 #include "personnel/attachments/ui/ImagesForm.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace vc;
@@ -245,6 +248,37 @@ private slots:
         // A file that cannot be read stores nothing.
         QVERIFY_THROWS_EXCEPTION(std::exception, AddAttachment(images, worker, {}, 0, files.filePath("none.pdf")));
         QCOMPARE(ListAttachments(images, worker).size(), 5);
+    }
+
+    // The description typed in the window is not written over one another workstation saved
+    // meanwhile: "Зберегти" is refused, the other's text stays stored and the typed one in view.
+    void textsChangedElsewhereRefused()
+    {
+        const QString id = AddAttachment(images, worker, QStringLiteral("REG_KADR_RABOTA"), 9,
+                                         WritePdf(files.filePath("наказ.pdf"), 1));
+        TImagesForm form(images);
+        form.SetWorker(worker, QStringLiteral("REG_KADR_RABOTA"), 9);
+        QCOMPARE(form.rowCount(), 1);
+        form.setCurrentRow(0);
+        auto* text = form.findChild<QPlainTextEdit*>("IMAGETEXT");
+        text->setPlainText(QStringLiteral("наказ Мар'яни"));
+        QVERIFY(form.findChild<QPushButton*>("bOk")->isEnabled());
+        {
+            db::Database other(images.params());
+            other.attach();
+            const TAttachment listed = ListAttachments(other, worker, QStringLiteral("REG_KADR_RABOTA"), 9).value(0);
+            UpdateAttachmentTexts(other, id, listed.Name, QStringLiteral("копія з Кам'янця-Подільського"), listed.LinkTable, &listed);
+        }
+        QVERIFY_THROWS_EXCEPTION(db::DbError, form.SaveTexts());
+        QCOMPARE(ListAttachments(images, worker, QStringLiteral("REG_KADR_RABOTA"), 9).value(0).Text,
+                 QStringLiteral("копія з Кам'янця-Подільського"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("наказ Мар'яни"));
+        // once the window shows the file anew, the user's text is stored over it
+        form.SetWorker(worker, QStringLiteral("REG_KADR_RABOTA"), 9);
+        form.setCurrentRow(0);
+        text->setPlainText(QStringLiteral("наказ Мар'яни"));
+        QVERIFY(form.SaveTexts());
+        QCOMPARE(ListAttachments(images, worker, QStringLiteral("REG_KADR_RABOTA"), 9).value(0).Text, QStringLiteral("наказ Мар'яни"));
     }
 };
 

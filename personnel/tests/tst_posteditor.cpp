@@ -99,6 +99,39 @@ private slots:
         QVERIFY(doctor.findChild<QCheckBox*>("cbIntern")->isHidden());
     }
 
+    // The hiring order's kind fixes fields: a value locks its field, a value ending in "+" is only
+    // proposed. A temporarily free post corrected in the dismissal mode does not take the
+    // dismissal kind's "stan_zapisi=2" (it would be left without a dismissal).
+    void orderKindFixesFields() {
+        f.exec("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, forms, parameters) "
+               "values (1, 1, 9, 'Прийняття за контрактом', 'Посада', 'POSTIYNO = \"контракт\"; STAVKA=0.5+; nonsense; NO_SUCH=1')");
+        const TWorkerKey w = f.addWorker(206, "Контрактник Мар'ян");
+        QVariantMap row = NewPostTemplate(*f.db, w, QDate(2024, 1, 10));
+        row.insert("DIC_GR_NAKAZ_ID", 1);
+        row.insert("DIC_GR_PITAN_ID", 1);
+        row.insert("DIC_TIP_DOGOV_ID", 9);
+        TFormPost editor(*f.db, row, TFPostAction::paAccede, true);
+        QCOMPARE(editor.findChild<QLineEdit*>("AccedeOrderKind")->text(), QString("Прийняття за контрактом"));
+        auto* term = editor.findChild<QComboBox*>("POSTIYNO");
+        auto* rate = editor.findChild<QComboBox*>("STAVKA");
+        QCOMPARE(term->currentData().toString(), QString("контракт"));
+        QVERIFY(!term->isEnabled());
+        QCOMPARE(rate->currentText(), QString("0.5"));
+        QVERIFY(rate->isEnabled());
+        // the handlers of the other fields leave the fixed one off
+        editor.findChild<QComboBox*>("DIC_TIP_SUMIS_ID")->setCurrentIndex(1);
+        editor.TermChanged();
+        QVERIFY(!term->isEnabled());
+        QCOMPARE(editor.Row().value("POSTIYNO").toString(), QString("контракт"));
+        QCOMPARE(editor.Row().value("STAVKA").toDouble(), 0.5);
+
+        f.addPost(w, 1, 1, 1.0, 0, "3");
+        TFormPost absent(*f.db, ReadPostRow(*f.db, {w, 1}), TFPostAction::paEdit, false);
+        QVERIFY(absent.GroupEnabled(3));
+        QCOMPARE(absent.Row().value("STAN_ZAPISI").toString(), QString("3"));
+        f.exec("delete from dic_tip_dogov where dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = 9");
+    }
+
     void typeAndTermHandlers() {
         const TWorkerKey w = f.addWorker(200, "Обушко Ірина");
         QVariantMap row = NewPostTemplate(*f.db, w, QDate(2024, 1, 10));

@@ -136,6 +136,18 @@ private slots:
         QCOMPARE(post(31, 2, "reg_shtat_id"), QString("1"));
         QCOMPARE(post(30, 2, "cast(stavka as varchar(10))"), QString("0.50"));
         QCOMPARE(f.scalar("select opl_to from reg_kadr_opl where reg_kadr_pd_id = 30").toDate(), kOn.addDays(-1));
+        // each new post continues the post its worker left, with the left post's names
+        for (int w : {30, 31}) {
+            const QString link = f.scalar("select t.reg_kadr_rabota_id || ':' || t.transfer_rabota_id || ':' || "
+                                          "cast(cast(t.transferdate as date) as varchar(10)) || ':' || "
+                                          "iif(t.nazva_podr is not distinct from r.nazva_podr and "
+                                          "t.nazva_pos is not distinct from r.nazva_pos_shtat, 'names', 'other') "
+                                          "from posttransfer t join reg_kadr_rabota r on (r.reg_kadr_pd_id = t.reg_kadr_pd_id "
+                                          "and r.reg_kadr_rabota_id = t.transfer_rabota_id) where t.reg_kadr_pd_id = :w",
+                                          {{"w", w}})
+                                      .toString();
+            QCOMPARE(link, QStringLiteral("2:1:%1:names").arg(kOn.toString("yyyy-MM-dd")));
+        }
     }
 
     void rotationNeedsEqualRates() {

@@ -349,8 +349,15 @@ bool TImagesForm::SaveTexts()
     const QString id = currentId();
     if (id.isEmpty() || !MayChangeWorkers())
         return false;
+    // written only while nobody else changed the file's texts since they were listed
+    const int row = currentRow();
+    TAttachment listed;
+    listed.Id = id;
+    listed.Name = m_grid->item(row, ColName)->text();
+    listed.Text = m_grid->item(row, ColText)->text();
+    listed.LinkTable = m_grid->item(row, ColLink)->data(LinkRole).toString();
     UpdateAttachmentTexts(m_images, id, m_name->toPlainText().left(200), m_text->toPlainText().left(2000),
-                          m_link->currentData().toString());
+                          m_link->currentData().toString(), &listed);
     reload(id);
     return true;
 }

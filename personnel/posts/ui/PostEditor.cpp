@@ -9,7 +9,11 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/Settings.h"
+#include "core/rules/StaffTypeRules.h"
+#include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "personnel/attachments/ui/ImagesForm.h"
+#include "personnel/objects/WorkerNames.h"
 #include "personnel/objects/Attestation.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -203,7 +207,57 @@ void TFormPost::build() {
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Графік роботи"), workTypeLine);
     c->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Табельний номер"), m_tabNum);
     m_groups[1] = {m_type, m_term, m_zaOsn, m_mainWorker, m_noviy, m_rate, m_probation, m_partTime, m_inP2, m_workType, m_workTypeButton, m_tabNum};
-    columns->addWidget(conditionsBox);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    left->addWidget(conditionsBox);
+
+    // The attestation the post refers to (filled from the worker's attestations when the staff
+    // row is picked), shown only.
+    auto* attestationBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Атестація по посаді"));
+    attestationBox->setObjectName(QStringLiteral("pAttestation"));
+    m_attestationPanel = attestationBox;
+    auto* at = new QFormLayout(attestationBox);
+    m_attCategory = readOnlyEdit(QStringLiteral("DIC_KATEG_ID"));
+    m_attOrderNo = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_NOM"));
+    m_attOrderDate = readOnlyEdit(QStringLiteral("ATTEST_NAKAZ_DATE"));
+    m_attTerm = readOnlyEdit(QStringLiteral("TERMIN_DATE_TO"));
+    m_attOrderButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Перегляд"));
+    m_attOrderButton->setObjectName(QStringLiteral("AttestationOrderButton"));
+    m_attOrderButton->setAutoDefault(false);
+    connect(m_attOrderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowAttestationOrder(); }); });
+    auto* attOrderLine = new QHBoxLayout;
+    attOrderLine->addWidget(m_attOrderNo, 1);
+    attOrderLine->addWidget(m_attOrderDate);
+    attOrderLine->addWidget(m_attOrderButton);
+    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Категорія"), m_attCategory);
+    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), attOrderLine);
+    at->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Термін дії до"), m_attTerm);
+    left->addWidget(attestationBox);
+
+    // The post an intern is sent to after the internship: a staff row of any institution.
+    auto* internBox = new QGroupBox(QCoreApplication::translate("vc::personnel::TFormPost", "Посада на яку розподілено інтерна"));
+    internBox->setObjectName(QStringLiteral("pInternDistribution"));
+    m_internPanel = internBox;
+    auto* in = new QFormLayout(internBox);
+    m_internSubdivision = readOnlyEdit(QStringLiteral("INTERN_NAZVA_PODR"));
+    m_internPost = readOnlyEdit(QStringLiteral("INTERN_NAZVA_POS_SHTAT"));
+    m_internPick = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати"));
+    m_internPick->setObjectName(QStringLiteral("InternPostButton"));
+    m_internPick->setAutoDefault(false);
+    m_internReset = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Скинути"));
+    m_internReset->setObjectName(QStringLiteral("InternPostResetButton"));
+    m_internReset->setAutoDefault(false);
+    connect(m_internPick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickInternPost(); }); });
+    connect(m_internReset, &QPushButton::clicked, this, [this] { ResetInternPost(); });
+    auto* internLine = new QHBoxLayout;
+    internLine->addWidget(m_internSubdivision, 1);
+    internLine->addWidget(m_internPick);
+    internLine->addWidget(m_internReset);
+    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Підрозділ"), internLine);
+    in->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Посада в штат. роз."), m_internPost);
+    internBox->hide();
+    left->addWidget(internBox);
+    left->addStretch(1);
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right);
@@ -230,11 +284,25 @@ void TFormPost::build() {
     orderLine->addWidget(m_orderButton);
     connect(m_orderButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QString()); }); });
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_accede);
+    m_orderKind = readOnlyEdit(QStringLiteral("AccedeOrderKind"));
+    m_orderKindButton = new QToolButton;
+    m_orderKindButton->setObjectName(QStringLiteral("AccedeOrderKindButton"));
+    m_orderKindButton->setText(QStringLiteral("..."));
+    m_orderKindButton->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
+    connect(m_orderKindButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(QString()); }); });
+    new FieldPickerKey(m_orderKind, [this] {
+        if (m_orderKindButton->isEnabled())
+            m_orderKindButton->click();
+    });
+    auto* kindLine = new QHBoxLayout;
+    kindLine->addWidget(m_orderKind, 1);
+    kindLine->addWidget(m_orderKindButton);
+    a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"), kindLine);
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine);
     a->addRow(m_tempDateLabel, m_tempDate);
     m_accedeBook = readOnlyEdit(QStringLiteral("AccedeWorkBookNote"));
     a->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_accedeBook);
-    m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate};
+    m_groups[2] = {m_accede, m_orderNo, m_orderDate, m_tempDate, m_orderKind, m_orderKindButton};
     right->addWidget(accedeBox);
 
     // Group 3: dismissal.
@@ -257,10 +325,24 @@ void TFormPost::build() {
     orderLine0->addWidget(m_orderButton0);
     connect(m_orderButton0, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OrderButton(QStringLiteral("0")); }); });
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Дата"), m_discard);
+    m_orderKind0 = readOnlyEdit(QStringLiteral("DiscardOrderKind"));
+    m_orderKindButton0 = new QToolButton;
+    m_orderKindButton0->setObjectName(QStringLiteral("DiscardOrderKindButton"));
+    m_orderKindButton0->setText(QStringLiteral("..."));
+    m_orderKindButton0->setToolTip(QCoreApplication::translate("vc::personnel::TFormPost", "Вибрати (Ctrl+F1)"));
+    connect(m_orderKindButton0, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(QStringLiteral("0")); }); });
+    new FieldPickerKey(m_orderKind0, [this] {
+        if (m_orderKindButton0->isEnabled())
+            m_orderKindButton0->click();
+    });
+    auto* kindLine0 = new QHBoxLayout;
+    kindLine0->addWidget(m_orderKind0, 1);
+    kindLine0->addWidget(m_orderKindButton0);
+    d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Вид наказу"), kindLine0);
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Наказ  №, дата   "), orderLine0);
     m_discardBook = readOnlyEdit(QStringLiteral("DiscardWorkBookNote"));
     d->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Запис в труд.к."), m_discardBook);
-    m_groups[3] = {m_discard, m_orderNo0, m_orderDate0};
+    m_groups[3] = {m_discard, m_orderNo0, m_orderDate0, m_orderKind0, m_orderKindButton0};
     right->addWidget(discardBox);
 
     // Group 4: the post.
@@ -291,13 +373,23 @@ void TFormPost::build() {
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Тип мед. персоналу"), m_medType);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Керівний склад"), m_executive);
     p->addRow(QCoreApplication::translate("vc::personnel::TFormPost", "Умови праці"), m_conditions);
-    m_groups[4] = {m_conditions, m_staffButton};
+    m_groups[4] = {m_conditions, m_staffButton, m_internPick, m_internReset};
     right->addWidget(postBox);
 
     m_intern = new QCheckBox(QCoreApplication::translate("vc::personnel::TFormPost", "За кошти фізичних(юридичних) осіб"));
     m_intern->setObjectName(QStringLiteral("cbIntern"));
     m_intern->hide();
-    top->addWidget(m_intern);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_intern);
+    foot->addStretch(1);
+    m_filesButton = new QPushButton(QCoreApplication::translate("vc::personnel::TFormPost", "Прикріплені файли"));
+    m_filesButton->setObjectName(QStringLiteral("FilesButton"));
+    m_filesButton->setAutoDefault(false);
+    // files are attached to a stored post only
+    m_filesButton->setEnabled(!m_inserting);
+    connect(m_filesButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowFiles(); }); });
+    foot->addWidget(m_filesButton);
+    top->addLayout(foot);
 
     const TDialogButtons buttons = AddDialogButtons(top);
     m_ok = buttons.ok;
@@ -329,6 +421,8 @@ void TFormPost::build() {
         const bool on = m_discard->isEnabled() && m_discard->date().isValid();
         m_orderNo0->setEnabled(on);
         m_orderDate0->setEnabled(on);
+        m_orderKind0->setEnabled(on);
+        m_orderKindButton0->setEnabled(on && !m_discardOrder.Loaded());
     });
     // Ctrl+F1 runs the picker of the staff row.
     auto* picker = new QAction(this);
@@ -369,6 +463,7 @@ void TFormPost::load() {
         m_workerStatus = worker.Status;
         m_birth = worker.Birthday;
         m_t2 = worker.T2Date;
+        m_workerMedType = GetMedType(m_db, tr, workerKey);
         db::Query q(m_db, tr);
         q.prepare(QStringLiteral("select nazva from reg_ustan where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
                                  "territoriy = :territoriy and nom_ustan = :nom_ustan"));
@@ -468,6 +563,17 @@ void TFormPost::load() {
         m_noviy->setEnabled(false);
         m_noviyText->setEnabled(false);
     }
+    showInternPanel();
+    showAttestation();
+    showOrderKinds();
+    // the fixed values of the order kind of the action
+    if (accedeMode)
+        FieldParameters = m_accedeOrder.DicOrderItem().Parameters();
+    else if (m_action == TFPostAction::paDiscard || m_action == TFPostAction::paDiscardEdit)
+        // (only while dismissing: the kind's values would leave a post corrected in the
+        // dismissal mode, a temporarily free one, without a dismissal)
+        FieldParameters = m_discardOrder.DicOrderItem().Parameters();
+    ApplyFieldParameters(FieldParameters);
     m_shown = true;
     TypeChanged();
     TermChanged();
@@ -475,6 +581,240 @@ void TFormPost::load() {
         m_type->setFocus();
     else if (m_discard->isEnabled())
         m_discard->setFocus();
+}
+
+void TFormPost::relockFields() {
+    for (QWidget* w : m_locked)
+        w->setEnabled(false);
+}
+
+void TFormPost::ApplyFieldParameters(const QString& parameters) {
+    if (parameters.trimmed().isEmpty())
+        return;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    const QStringList columns = PostTableColumns(m_db, tr);
+    tr.commit();
+    for (const QString& item : parameters.split(QLatin1Char(';'))) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = item.left(eq).trimmed().toUpper();
+        QString value = item.mid(eq + 1).trimmed().remove(QLatin1Char('"'));
+        if (!columns.contains(name))
+            continue;
+        // a "+" at the end keeps the field editable
+        const int plus = value.lastIndexOf(QLatin1Char('+'));
+        const bool editable = plus >= 0 && plus >= value.size() - 2;
+        if (editable)
+            value.chop(1);
+        QList<QWidget*> controls;
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                controls << w;
+        for (QWidget* w : controls) {
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                if (combo == m_rate)
+                    setRate(value.toDouble());
+                else
+                    selectValue(combo, value);
+            } else if (auto* date = qobject_cast<TDateEdit*>(w)) {
+                date->setDate(QDate::fromString(value, QStringLiteral("dd.MM.yyyy")));
+            } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                edit->setText(value);
+            }
+            if (!editable) {
+                w->setEnabled(false);
+                m_locked << w;
+            }
+        }
+        if (controls.isEmpty())
+            m_row.insert(name, value.isEmpty() ? QVariant() : QVariant(value));
+    }
+}
+
+void TFormPost::showOrderKinds() {
+    for (const QString& suffix : {QString(), QStringLiteral("0")}) {
+        orders::TOrderItem& item = suffix.isEmpty() ? m_accedeOrder : m_discardOrder;
+        QLineEdit* edit = suffix.isEmpty() ? m_orderKind : m_orderKind0;
+        QToolButton* button = suffix.isEmpty() ? m_orderKindButton : m_orderKindButton0;
+        edit->setText(item.DicOrderItem().Loaded() ? item.DicOrderItem().Name() : QString());
+        // an order of the register has its own kind
+        if (item.Loaded())
+            button->setEnabled(false);
+    }
+}
+
+void TFormPost::PickOrderKind(const QString& suffix) {
+    orders::TOrderItem& item = suffix.isEmpty() ? m_accedeOrder : m_discardOrder;
+    if (item.Loaded())
+        return;
+    orders::TDicOrderItem kind = item.DicOrderItem();
+    if (!kind.Database())
+        kind = orders::TDicOrderItem(m_db);
+    const QStringList forms = suffix.isEmpty() ? QStringLiteral("Посада,Переведення").split(QLatin1Char(','))
+                                               : QStringList{QStringLiteral("Звільнення"), QStringLiteral("Посада")};
+    if (!orders::TDicOrderItemsForm::SelectKind(m_db, kind, forms, -1, this))
+        return;
+    item.DicOrderItem() = kind;
+    m_row.insert(QStringLiteral("DIC_GR_NAKAZ_ID") + suffix, kind.Registry());
+    m_row.insert(QStringLiteral("DIC_GR_PITAN_ID") + suffix, kind.Paragraph());
+    m_row.insert(QStringLiteral("DIC_TIP_DOGOV_ID") + suffix, kind.Item());
+    showOrderKinds();
+    (suffix.isEmpty() ? m_orderKindButton : m_orderKindButton0)->setFocus();
+}
+
+void TFormPost::showAttestation() {
+    m_attOrder.clear();
+    QString category, number, date, term;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    if (m_row.value("DIC_KATEG_ID").isValid() && !m_row.value("DIC_KATEG_ID").isNull()) {
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select") + GetCategoryNameColumns(m_workerMedType) +
+                  QStringLiteral(" from dic_kateg where dic_kateg_id = :dic_kateg_id"));
+        q.setParam(QStringLiteral("dic_kateg_id"), m_row.value("DIC_KATEG_ID").toInt());
+        q.execute();
+        if (q.next())
+            category = q.value(1).toString().trimmed();
+        q.close();
+    }
+    if (m_row.value("REG_KADR_ATTEST_ID").toInt() > 0) {
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select attest_nakaz_nom, attest_nakaz_date, termin_date_to, dic_gr_nakaz_id, reg_nakaz_id, "
+                                 "reg_nakaz_txt_id, reg_nakaz_txt_p_id from reg_kadr_attest where dic_oblast_id = :r and "
+                                 "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                 "reg_kadr_attest_id = :a"));
+        // a post names the attestation of its own worker unless the row says otherwise
+        const bool ownKey = m_row.value("ATTEST_REG_KADR_PD_ID").toInt() > 0;
+        q.setParam(QStringLiteral("r"), m_row.value(ownKey ? "ATTEST_DIC_OBLAST_ID" : "DIC_OBLAST_ID").toInt());
+        q.setParam(QStringLiteral("g"), m_row.value(ownKey ? "ATTEST_GRUPPA" : "GRUPPA").toInt());
+        q.setParam(QStringLiteral("t"), m_row.value(ownKey ? "ATTEST_TERRITORIY" : "TERRITORIY").toInt());
+        q.setParam(QStringLiteral("u"), m_row.value(ownKey ? "ATTEST_NOM_USTAN" : "NOM_USTAN").toInt());
+        q.setParam(QStringLiteral("w"), m_row.value(ownKey ? "ATTEST_REG_KADR_PD_ID" : "REG_KADR_PD_ID").toInt());
+        q.setParam(QStringLiteral("a"), m_row.value("REG_KADR_ATTEST_ID").toInt());
+        q.execute();
+        if (q.next()) {
+            const QString format = QStringLiteral("dd.MM.yyyy");
+            number = q.value(0).toString().trimmed();
+            date = q.value(1).toDate().toString(format);
+            term = q.value(2).toDate().toString(format);
+            if (q.value(6).toInt() > 0)
+                m_attOrder = {q.value(3), q.value(4), q.value(5), q.value(6)};
+        }
+        q.close();
+    }
+    tr.commit();
+    m_attCategory->setText(category);
+    m_attOrderNo->setText(number);
+    m_attOrderDate->setText(date);
+    m_attTerm->setText(term);
+    m_attOrderButton->setEnabled(!m_attOrder.isEmpty());
+}
+
+void TFormPost::ShowAttestationOrder() {
+    if (m_attOrder.size() != 4)
+        return;
+    orders::TOrderItem item;
+    const TInstitutionKey institution{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
+                                      m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
+    if (item.Load(m_db, institution, m_attOrder[0].toInt(), m_attOrder[1].toInt(), m_attOrder[2].toInt(), m_attOrder[3].toInt()))
+        orders::TOrderUtil::ShowOrderItem(item, this);
+}
+
+namespace {
+const char* const kInternColumns[] = {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN",
+                                      "INTERN_REG_SHTAT_ID"};
+}
+
+void TFormPost::fillInternNames() {
+    QString subdivision, post;
+    if (m_row.value("INTERN_REG_SHTAT_ID").toInt() > 0) {
+        const TStaffKey key{{m_row.value("INTERN_DIC_OBLAST_ID").toInt(), m_row.value("INTERN_GRUPPA").toInt(),
+                             m_row.value("INTERN_TERRITORIY").toInt(), m_row.value("INTERN_NOM_USTAN").toInt()},
+                            m_row.value("INTERN_REG_SHTAT_ID").toInt()};
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        const QVariantMap names = StaffPostColumns(m_db, tr, key);
+        tr.commit();
+        subdivision = names.value("NAZVA_PODR").toString().trimmed();
+        post = names.value("NAZVA_POS_SHTAT").toString().trimmed();
+    }
+    m_internSubdivision->setText(subdivision);
+    m_internPost->setText(post);
+}
+
+void TFormPost::showInternPanel() {
+    const TStaffKey staff{{m_row.value("ORG_DIC_OBLAST_ID").toInt(), m_row.value("ORG_GRUPPA").toInt(),
+                           m_row.value("ORG_TERRITORIY").toInt(), m_row.value("ORG_NOM_USTAN").toInt()},
+                          m_row.value("REG_SHTAT_ID").toInt()};
+    bool intern = false;
+    if (staff.Staff > 0) {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        intern = IsInternStaff(m_db, tr, staff);
+        tr.commit();
+    }
+    m_internPanel->setVisible(intern);
+    m_attestationPanel->setVisible(!intern);
+    if (intern) {
+        fillInternNames();
+    } else if (!m_row.value("INTERN_DIC_OBLAST_ID").isNull()) {
+        // a post that is no intern's keeps no distribution
+        ResetInternPost();
+    }
+}
+
+void TFormPost::ResetInternPost() {
+    for (const char* c : kInternColumns)
+        m_row.insert(QLatin1String(c), QVariant());
+    m_internSubdivision->clear();
+    m_internPost->clear();
+}
+
+void TFormPost::PickInternPost() {
+    const bool viewOnly = m_action == TFPostAction::paDiscard || m_action == TFPostAction::paDiscardEdit;
+    const TStaffKey current{{m_row.value("INTERN_DIC_OBLAST_ID").toInt(), m_row.value("INTERN_GRUPPA").toInt(),
+                             m_row.value("INTERN_TERRITORIY").toInt(), m_row.value("INTERN_NOM_USTAN").toInt()},
+                            m_row.value("INTERN_REG_SHTAT_ID").toInt()};
+    staff::TStaffPickRequest request;
+    request.current = current.Staff > 0 ? current : TStaffKey{};
+    request.institution = current.Staff > 0 ? current.Institution
+                                            : TInstitutionKey{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(),
+                                                              m_row.value("TERRITORIY").toInt(), m_row.value("NOM_USTAN").toInt()};
+    request.viewOnly = viewOnly;
+    request.action = m_inserting && !viewOnly ? staff::TStaffPickAction::NewAllInstitutions
+                                              : staff::TStaffPickAction::EditAllInstitutions;
+    TStaffKey chosen;
+    if (!staff::staffRowPicker()(m_db, request, chosen, this) || viewOnly || chosen.Staff <= 0)
+        return;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select dic_med_prac_id from reg_shtat where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
+                             "territoriy = :territoriy and nom_ustan = :nom_ustan and reg_shtat_id = :reg_shtat_id"));
+    BindInstitution(q, chosen.Institution);
+    q.setParam(QStringLiteral("reg_shtat_id"), chosen.Staff);
+    const int medType = q.scalar().toInt();
+    tr.commit();
+    // an intern is sent to a doctor's or a pharmacist's post
+    if (medType != 1 && medType != 4 &&
+        !AskYesNo(QCoreApplication::translate("vc::personnel::TFormPost", "Посада на яку розподілено інтерна не відповідає типу медперсоналу \"лікарі\".") +
+                  QStringLiteral("\n") + QCoreApplication::translate("vc::personnel::TFormPost", "Продовжити? ")))
+        return;
+    m_row.insert("INTERN_DIC_OBLAST_ID", chosen.Institution.Region);
+    m_row.insert("INTERN_GRUPPA", chosen.Institution.Group);
+    m_row.insert("INTERN_TERRITORIY", chosen.Institution.Territory);
+    m_row.insert("INTERN_NOM_USTAN", chosen.Institution.Institution);
+    m_row.insert("INTERN_REG_SHTAT_ID", chosen.Staff);
+    fillInternNames();
+}
+
+void TFormPost::ShowFiles() {
+    const TWorkerKey worker{{m_row.value("DIC_OBLAST_ID").toInt(), m_row.value("GRUPPA").toInt(), m_row.value("TERRITORIY").toInt(),
+                             m_row.value("NOM_USTAN").toInt()},
+                            m_row.value("REG_KADR_PD_ID").toInt()};
+    TImagesForm::ShowImage(worker, QStringLiteral("REG_KADR_RABOTA"), m_row.value("REG_KADR_RABOTA_ID").toInt(), this);
 }
 
 void TFormPost::setGroup(int group, bool on) {
@@ -514,6 +854,11 @@ double TFormPost::rate() const {
 }
 
 void TFormPost::TypeChanged() {
+    // the fields the order kind fixes stay off whatever the handler switches
+    struct Relock {
+        TFormPost* form;
+        ~Relock() { form->relockFields(); }
+    } relock{this};
     if (!m_shown || !GroupEnabled(1))
         return;
     const int type = comboValue(m_type).toInt();
@@ -543,6 +888,11 @@ void TFormPost::TypeChanged() {
 }
 
 void TFormPost::TermChanged() {
+    // the fields the order kind fixes stay off whatever the handler switches
+    struct Relock {
+        TFormPost* form;
+        ~Relock() { form->relockFields(); }
+    } relock{this};
     if (!m_shown || !GroupEnabled(1))
         return;
     const QString term = comboValue(m_term).toString();
@@ -566,6 +916,11 @@ void TFormPost::TermChanged() {
 }
 
 void TFormPost::MainWorkerChanged() {
+    // the fields the order kind fixes stay off whatever the handler switches
+    struct Relock {
+        TFormPost* form;
+        ~Relock() { form->relockFields(); }
+    } relock{this};
     if (!m_shown || !GroupEnabled(1))
         return;
     if (comboValue(m_zaOsn).toString() == No) {
@@ -675,6 +1030,10 @@ void TFormPost::PickStaff() {
     for (auto it = names.begin(); it != names.end(); ++it)
         m_row.insert(it.key(), it.value());
     fillNames();
+    showInternPanel();
+    showAttestation();
+    if (m_internPanel->isVisible())
+        m_intern->show();
     TermChanged();
     focusNextChild();
 }
@@ -718,11 +1077,19 @@ QWidget* TFormPost::FieldOfCode(int code) const {
     case 12: case 18: return m_orderDate;
     case 13: case 19: return m_orderDate0;
     case 21: return m_staffPostName;
+    case 41: return m_internPick;
     default: return nullptr;
     }
 }
 
 bool TFormPost::Save() {
+    // a distribution not picked whole is none
+    bool internSet = true;
+    for (const char* c : kInternColumns)
+        internSet = internSet && m_row.value(QLatin1String(c)).toInt() != 0;
+    if (m_internSubdivision->text().isEmpty() && !internSet)
+        for (const char* c : kInternColumns)
+            m_row.insert(QLatin1String(c), QVariant());
     QVariantMap row = Row();
     CorrectPostField(row);
     // A row made by an order is changed only after the question.
@@ -791,6 +1158,7 @@ void TFormPost::OrderButton(const QString& suffix) {
     (suffix.isEmpty() ? m_orderNo : m_orderNo0)->setText(item.Number());
     (suffix.isEmpty() ? m_orderDate : m_orderDate0)->setDate(item.OrderDate());
     showOrderButtons();
+    showOrderKinds();
 }
 
 void TFormPost::reject() {

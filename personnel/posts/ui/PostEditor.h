@@ -75,6 +75,25 @@ public:
     // field) when the date cannot stand.
     bool CheckLeftDate(TDateEdit* edit);
 
+    // The fixed values of the order kind of the current action ("FIELD=value;..."): each field
+    // the row has takes its value and is switched off, unless the value ends in "+" (the field
+    // stays editable). Applied on opening.
+    QString FieldParameters;
+    void ApplyFieldParameters(const QString& parameters);
+
+    // "Вид наказу" of the hiring (suffix "") or dismissal ("0") group: the kind picked in the
+    // order kinds (hiring: the kinds of posts and transfers; dismissal: of dismissals) goes into
+    // the row's kind columns and the order item.
+    void PickOrderKind(const QString& suffix);
+    // The distribution of an intern: "Вибрати" picks the staff row of any institution the intern
+    // is sent to (after a question when it is not a doctors' row), "Скинути" clears it.
+    void PickInternPost();
+    void ResetInternPost();
+    // "Перегляд" of "Атестація по посаді": the order of the attestation the post refers to.
+    void ShowAttestationOrder();
+    // "Прикріплені файли": the files attached to this post.
+    void ShowFiles();
+
 private:
     void build();
     void load();
@@ -83,6 +102,11 @@ private:
     void setRate(double rate);
     double rate() const;
     void showOrderButtons();
+    void showOrderKinds();
+    void showAttestation();
+    void showInternPanel();
+    void fillInternNames();
+    void relockFields();
 
     db::Database& m_db;
     QVariantMap m_row;
@@ -139,6 +163,25 @@ private:
     QPushButton* m_ok;
     QPushButton* m_orderButton = nullptr;
     QPushButton* m_orderButton0 = nullptr;
+    QLineEdit* m_orderKind = nullptr;
+    QLineEdit* m_orderKind0 = nullptr;
+    QToolButton* m_orderKindButton = nullptr;
+    QToolButton* m_orderKindButton0 = nullptr;
+    QWidget* m_attestationPanel = nullptr;
+    QLineEdit* m_attCategory = nullptr;
+    QLineEdit* m_attOrderNo = nullptr;
+    QLineEdit* m_attOrderDate = nullptr;
+    QLineEdit* m_attTerm = nullptr;
+    QPushButton* m_attOrderButton = nullptr;
+    QVariantList m_attOrder; // the attestation's order link (group, order, paragraph, item)
+    QWidget* m_internPanel = nullptr;
+    QLineEdit* m_internSubdivision = nullptr;
+    QLineEdit* m_internPost = nullptr;
+    QPushButton* m_internPick = nullptr;
+    QPushButton* m_internReset = nullptr;
+    QPushButton* m_filesButton = nullptr;
+    int m_workerMedType = 0;
+    QList<QWidget*> m_locked; // controls the order kind's fixed values hold
     orders::TOrderItem m_accedeOrder;
     orders::TOrderItem m_discardOrder;
     bool m_kept = false; // the post was stored: the items made stay

@@ -268,36 +268,38 @@ QWidget* TZvitShtatPodr::conditionsPage()
     connect(resetSub, &QToolButton::clicked, this, [this] { SetSubdivision(-1); });
     grid->addWidget(new QLabel(tr("Область")), 0, 0);
     grid->addWidget(m_regionEdit, 0, 1);
-    grid->addWidget(new QLabel(tr("Група")), 0, 2);
-    grid->addWidget(m_groupEdit, 0, 3);
-    grid->addWidget(new QLabel(tr("Територія")), 1, 0);
-    grid->addWidget(m_territoryEdit, 1, 1);
-    grid->addWidget(new QLabel(tr("Назва закладу")), 1, 2);
-    grid->addWidget(m_institutionEdit, 1, 3);
-    grid->addWidget(pickInst, 1, 4);
-    grid->addWidget(new QLabel(tr("Підрозділ")), 2, 0);
-    grid->addWidget(m_subdivisionEdit, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Група")), 1, 0);
+    grid->addWidget(m_groupEdit, 1, 1);
+    grid->addWidget(new QLabel(tr("Територія")), 2, 0);
+    grid->addWidget(m_territoryEdit, 2, 1);
+    grid->addWidget(new QLabel(tr("Назва закладу")), 3, 0);
+    grid->addWidget(m_institutionEdit, 3, 1);
+    grid->addWidget(pickInst, 3, 2);
+    grid->addWidget(new QLabel(tr("Підрозділ")), 4, 0);
+    grid->addWidget(m_subdivisionEdit, 4, 1);
     auto* subButtons = new QHBoxLayout;
     subButtons->addWidget(pickSub);
     subButtons->addWidget(resetSub);
-    grid->addLayout(subButtons, 2, 4);
+    grid->addLayout(subButtons, 4, 2);
     m_financing = list("RxDBComboBox4", {QString(), tr("бюджет"), tr("госпрозрахунок")}, 0);
     // the staff rows hold the Ukrainian word whatever the interface's language shows
     m_financing->setItemData(1, QStringLiteral("бюджет"));
     m_financing->setItemData(2, QStringLiteral("госпрозрахунок"));
-    grid->addWidget(new QLabel(tr("Бюджет/госпрозрах.")), 3, 0);
-    grid->addWidget(m_financing, 3, 1);
-    grid->addWidget(new QLabel(tr("Дата звіту")), 3, 2);
+    m_financing->setMinimumContentsLength(16);
+    grid->addWidget(new QLabel(tr("Бюджет/госпрозрах.")), 5, 0);
+    grid->addWidget(m_financing, 5, 1);
+    grid->addWidget(new QLabel(tr("Дата звіту")), 6, 0);
     m_reportDate->setObjectName(QStringLiteral("DateEdit1"));
-    grid->addWidget(m_reportDate, 3, 3);
+    grid->addWidget(m_reportDate, 6, 1, Qt::AlignLeft);
     connect(m_financing, &QComboBox::currentIndexChanged, this, [this] { m_cond.financing = m_financing->currentData().toString(); });
     // Ctrl+F1 in the fields opens their pickers
     for (QLineEdit* e : {m_regionEdit, m_groupEdit, m_territoryEdit, m_institutionEdit, m_subdivisionEdit})
         e->installEventFilter(this);
-    l->addWidget(where);
-
+    // The conditions and the two short reports stand beside the staff schedule's options, so
+    // that the page keeps within a laptop screen's height.
     auto* groups = new QHBoxLayout;
     auto* left = new QVBoxLayout;
+    left->addWidget(where);
     left->addWidget(summaryGroup());
     left->addWidget(postBookGroup());
     left->addStretch();
