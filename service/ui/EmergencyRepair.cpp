@@ -64,20 +64,19 @@ TFEmergencyRepair::TFEmergencyRepair(QWidget* parent) : TFParentEd(parent)
         options->addWidget(ArchiveOption);
         break;
     }
-    // the newest maintenance backup, by file time, beside the database
-    if (TVellData* data = VellData()) {
-        const QString file = LocalDatabaseFile(data->pFIBDatabase().params().databaseName);
-        if (!file.isEmpty()) {
-            const QFileInfoList found = QDir(QFileInfo(file).absolutePath())
-                                            .entryInfoList({QStringLiteral("vellumcare*.gbk")}, QDir::Files, QDir::Time);
-            if (!found.isEmpty()) {
-                GBKFileName = found.first().fileName();
-                BackupFileOption = new QRadioButton(tr("Відновити з файлу корегування %1. Створений: %2")
-                                                        .arg(GBKFileName, fileTime(found.first().absoluteFilePath())));
-                BackupFileOption->setObjectName(QStringLiteral("BackupFileOption"));
-                options->addWidget(BackupFileOption);
-            }
-        }
+    // the newest maintenance backup, by file time, beside the database (where the maintenance
+    // writes it; the work folder when the database lies elsewhere)
+    QString folder = QFileInfo(workFilePath(QStringLiteral("x"))).absolutePath();
+    if (TVellData* data = VellData())
+        if (const QString file = LocalDatabaseFile(data->pFIBDatabase().params().databaseName); !file.isEmpty())
+            folder = QFileInfo(file).absolutePath();
+    const QFileInfoList found = QDir(folder).entryInfoList({QStringLiteral("vellumcare*.gbk")}, QDir::Files, QDir::Time);
+    if (!found.isEmpty()) {
+        GBKFileName = found.first().fileName();
+        BackupFileOption = new QRadioButton(tr("Відновити з файлу корегування %1. Створений: %2")
+                                                .arg(GBKFileName, fileTime(found.first().absoluteFilePath())));
+        BackupFileOption->setObjectName(QStringLiteral("BackupFileOption"));
+        options->addWidget(BackupFileOption);
     }
     ChosenArchiveOption = new QRadioButton(tr("Відновити з вказаного архіву"));
     ChosenArchiveOption->setObjectName(QStringLiteral("ChosenArchiveOption"));
