@@ -29,6 +29,7 @@ void touch(const QString& name, const QDateTime& time)
     QFile f(workFilePath(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
+    QVERIFY(f.flush()); // the time is set after the last write
     QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
 }
 

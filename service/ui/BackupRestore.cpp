@@ -102,8 +102,7 @@ bool BackupDatabase(bool offerOpenFolder)
     if (wasAttached && !database.isAttached())
         LogOnAgain(database);
     if (!result.Ok) {
-        ShowError(QCoreApplication::translate("vc::service::BackupRestore", "Архів бази даних не був створений.\r\n"
-                                                                           "Резервування було перерване користувачем або в результаті помилки.") +
+        ShowError(QCoreApplication::translate("vc::service::BackupRestore", "Архів бази даних не був створений.\r\nРезервування було перерване користувачем або в результаті помилки.") +
                   QStringLiteral("\r\n") + result.Error);
         return false;
     }
@@ -133,8 +132,7 @@ bool RestoreDatabase()
         ShowInfo(QCoreApplication::translate("vc::service::BackupRestore", "Тільки користувач SYSDBA має права для виконання відновлення"));
         return false;
     }
-    if (!AskYesNo(QCoreApplication::translate("vc::service::BackupRestore", "При відновленні поточна база буде вилучена і замінена базою з вибраного архіву.\r\n"
-                                                                            "Продовжити відновлення?"),
+    if (!AskYesNo(QCoreApplication::translate("vc::service::BackupRestore", "При відновленні поточна база буде вилучена і замінена базою з вибраного архіву.\r\nПродовжити відновлення?"),
                   TMsgDlgBtn::mbNo))
         return false;
     QFileDialog dialog(nullptr, QCoreApplication::translate("vc::service::BackupRestore", "Відновлення бази даних"));
