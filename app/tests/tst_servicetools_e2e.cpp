@@ -17,6 +17,7 @@
 #include "service/database/Archive.h"
 #include "service/tests/LocalSite.h"
 #include "service/ui/EmergencyRepair.h"
+#include "service/ui/UpdateNotice.h"
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QCheckBox>
@@ -228,6 +229,20 @@ private slots:
         const QString saved = QDir(folder.path()).filePath(QStringLiteral("vellumcare.deb"));
         QVERIFY2(shown.last().startsWith(QStringLiteral("Файл нової версії збережено: ") + saved), qPrintable(shown.last()));
         QCOMPARE(QFileInfo(saved).size(), QByteArray("пакет").size() * 100);
+
+        // "Поновлення програмного комплексу" names the site and looks there too
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrNo); });
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Поновлення програмного комплексу")})); },
+                                        [&](QWidget* w) {
+                                            auto* form = qobject_cast<service::TFCopyPrg*>(w);
+                                            QVERIFY(form);
+                                            QVERIFY(form->lNetDescription->text().contains(QStringLiteral("127.0.0.1")));
+                                            form->bCheckNewVersion->click();
+                                        }));
+        m_program->SetAnswerer({});
+        QCOMPARE(texts().size(), 1);
+        QVERIFY2(texts().first().startsWith(QStringLiteral("Знайдено нову версію %1 \r\n").arg(next)), qPrintable(texts().join(QLatin1Char('\n'))));
     }
 };
 

@@ -184,7 +184,8 @@ TFUpgrade::TFUpgrade(const QString& dbCurrent, QWidget* parent) : TFParent(paren
     lSupportVersion->setObjectName(QStringLiteral("lSupportVersion"));
     lCurrentVersion = new QLabel(tr("Версія вашої бази даних: %1").arg(dbCurrent));
     lCurrentVersion->setObjectName(QStringLiteral("lCurrentVersion"));
-    lMgsg = new QLabel(tr("Для подальшої роботи необхідно оновити\r\nпрограмний   комплекс  або   відновити  з\r\nархіву базу даних сумісної версії."));
+    lMgsg = new QLabel(tr("Для подальшої роботи необхідно оновити\r\nпрограмний   комплекс  або   відновити  з\r\nархіву базу даних сумісної версії.")
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lMgsg->setObjectName(QStringLiteral("lMgsg"));
     for (QLabel* l : {lApplication, lSupportVersion, lCurrentVersion, lMgsg})
         top->addWidget(l);
