@@ -70,6 +70,10 @@
         <source>файл бази даних в архіві пошкоджений: %1</source>
         <translation>файл базы данных в архиве повреждён: %1</translation>
     </message>
+    <message>
+        <source>База даних і попередній файл з цим ім&apos;ям (якщо був) залишились без змін.</source>
+        <translation>База данных и предыдущий файл с этим именем (если был) остались без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::RestorePoint</name>

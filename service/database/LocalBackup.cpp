@@ -91,7 +91,9 @@ TLocalBackupResult BackupDatabaseFile(db::Database& database, const QString& arc
     if (!pause.start(error)) {
         result.Error = error;
     } else {
-        const TRestorePointResult packed = GdbToArch(file, archiveName, password, 5);
+        const TRestorePointResult packed =
+            GdbToArch(file, archiveName, password, 5,
+                      QCoreApplication::translate("vc::service::LocalBackup", "База даних і попередній файл з цим ім'ям (якщо був) залишились без змін."));
         result.Ok = packed.Ok;
         result.Error = packed.Error;
         if (packed.Ok)

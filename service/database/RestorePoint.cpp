@@ -56,10 +56,11 @@ QString LocalDatabaseFile(const QString& databaseName)
 }
 
 TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password,
-                              int compressionLevel)
+                              int compressionLevel, const QString& keptText)
 {
     WriteLog(QStringLiteral("GdbToArch: ") + archiveName);
-    const QString kept = QCoreApplication::translate("vc::service::RestorePoint", "Попередня точка відновлення (якщо була) залишилась без змін.");
+    const QString kept = keptText.isEmpty() ? QCoreApplication::translate("vc::service::RestorePoint", "Попередня точка відновлення (якщо була) залишилась без змін.")
+                                            : keptText;
     if (!QFileInfo(databaseFile).isFile())
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Резервування бази даних не виконано! Файл бази даних не знайдено: %1").arg(databaseFile));
     TArchive pack(false);

@@ -41,9 +41,10 @@ struct TRestorePointResult {
 // Packs `databaseFile` (nobody may be writing to it) into `archiveName`, compression level 3, with
 // the password when not empty. The archive is built under a temporary name, its exit code and a
 // test of the whole archive are checked, and only then it takes `archiveName`.
-// `compressionLevel`: 3 for restore points, 5 (normal) for the user's backups.
+// `compressionLevel`: 3 for restore points, 5 (normal) for the user's backups; `kept`: what a
+// failure says was kept (empty: the older restore point).
 TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password = {},
-                              int compressionLevel = 3);
+                              int compressionLevel = 3, const QString& kept = {});
 // Checks an unpacked database file before it takes the live one's place: empty when it may, else
 // why not (in Ukrainian).
 using TUnpackedCheck = std::function<QString(const QString& unpackedFile)>;

@@ -217,6 +217,21 @@ private slots:
         QVERIFY(!d.isAttached());
         d.attach();
         QCOMPARE(names(d), QStringList{QStringLiteral("Мар'яна")});
+
+        // a backup that breaks off (a full disk) keeps the older archive of that name, and says so
+        d.detach();
+        const QByteArray older = digest(archive);
+        TLocalBackupResult broken;
+        {
+            test::FileSizeLimit limit(2048);
+            QVERIFY(limit.ok());
+            broken = BackupDatabaseFile(d, archive, QString());
+        }
+        QVERIFY(!broken.Ok);
+        QVERIFY2(broken.Error.endsWith(QStringLiteral("База даних і попередній файл з цим ім'ям (якщо був) залишились без змін.")),
+                 qPrintable(broken.Error));
+        QCOMPARE(digest(archive), older);
+        QVERIFY(!d.isAttached());
     }
 
     // An archive whose member is no sound database (cut short): the validation refuses it,
