@@ -73,16 +73,10 @@ void personnel()
              "startupHooks.workerDataExport", "dataSetValueComparer"});
 }
 
-// Service tools (archives, repair, users): the restore command tells the user plainly that it is
-// not part of this build; the log-on does not offer a repair it cannot run.
+// Service tools (users): every user may do everything until the user administration is built.
 void serviceTools()
 {
-    SetRestoreDatabaseRoutine([] {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Відновлення бази даних")));
-        return false;
-    });
     SetSecurityRoleFactory([] { return std::make_unique<OpenRole>(); });
-    DeclareNotBuilt({"startupHooks.emergencyRepair"});
 }
 
 // The eHealth link (not built): the export says so instead of looking for its dictionaries.
@@ -112,16 +106,13 @@ void certificateRegister()
     });
 }
 
-// The program's web page and the check for a new version (the update service is not built):
-// the commands say so instead of answering as if they had looked.
+// The program's web page (not built): the command says so instead of answering as if it had
+// opened it.
 void updateService()
 {
     TCommandDispatcher& d = TCommandDispatcher::instance();
     d.RegisterTarget(QStringLiteral("THomePage"), [](QObject*, const QVariant&) {
         ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Веб-сторінка програми")));
-    });
-    d.RegisterTarget(QStringLiteral("TUpgrade"), [](QObject*, const QVariant&) {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Перевірити наявність нової версії")));
     });
 }
 

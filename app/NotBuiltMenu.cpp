@@ -47,9 +47,9 @@ void DeclareNotBuiltMenuCommands()
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
-        "N79z", "N80z", "N135z", "acExportWorkerData", "N108z", "N68z",
+        "N79z", "N80z", "N135z", "acExportWorkerData",
         "ACheckDuplicateIDCode", "Action2", "N69z", "AEtalons",
-        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "N129z", "actSysLog", "acSickLeavesImport", "acExportMaster",
+        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "actSysLog", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });
 }

@@ -1,6 +1,6 @@
 // The program started through its composition root on a demo database: what the start-up shows
 // in the main window's status bar, and the commands of the main menu that the shell itself
-// registers ("Про програму", "Відновлення бази даних").
+// registers ("Про програму").
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/log/AppVersion.h"
@@ -53,32 +53,16 @@ private slots:
         QVERIFY(about);
     }
 
-    // The restore belongs to the service tools, not built yet: the command says so plainly.
-    void restoreSaysItIsNotBuilt()
-    {
-        QAction* restore = m_program->MainForm().Action(QStringLiteral("N109z"));
-        QVERIFY(restore);
-        QVERIFY(restore->isEnabled());
-        m_program->ClearMessages();
-        restore->trigger();
-        QCOMPARE(m_program->Messages().size(), 1);
-        QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("Відновлення бази даних")));
-        QVERIFY(m_program->Messages().first().text.contains(QStringLiteral("ще не входить")));
-        QVERIFY(m_program->MainForm().isVisible()); // the program goes on
-    }
-
     // Commands whose subsystems are not built yet say so, and nothing else: the program's web
-    // page and the check for a new version of the main menu's "Допомога", the same entries of
-    // the institution register's menu, and the institution register's "Експорт в eHealth".
+    // page of the main menu's "Допомога", the same entry of the institution register's menu, and
+    // the institution register's "Експорт в eHealth".
     void unbuiltCommandsSaySo_data()
     {
         QTest::addColumn<QString>("registerAction"); // empty: the main window's own menu
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("what");
         QTest::newRow("Веб-сторінка програми") << "" << "aHomePage" << "Веб-сторінка програми";
-        QTest::newRow("Перевірити наявність нової версії") << "" << "aNewVersionExist" << "Перевірити наявність нової версії";
         QTest::newRow("заклади: Веб-сторінка програми") << "N6z" << "actHomePage" << "Веб-сторінка програми";
-        QTest::newRow("заклади: Перевірити наявність нової версії") << "N6z" << "actNewVersionExist" << "Перевірити наявність нової версії";
         QTest::newRow("заклади: Експорт в eHealth") << "N6z" << "zEHealth" << "Експорт в eHealth";
     }
     void unbuiltCommandsSaySo()

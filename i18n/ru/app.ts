@@ -4,10 +4,6 @@
 <context>
     <name>vc::app</name>
     <message>
-        <source>Відновлення бази даних</source>
-        <translation>Восстановление базы данных</translation>
-    </message>
-    <message>
         <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
         <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
     </message>
@@ -26,10 +22,6 @@
     <message>
         <source>Веб-сторінка програми</source>
         <translation>Веб-страница программы</translation>
-    </message>
-    <message>
-        <source>Перевірити наявність нової версії</source>
-        <translation>Проверить наличие новой версии</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>vc::service::BackupRestore</name>
+    <message>
+        <source>Ви можете зробити резервування тільки локальної бази даних!</source>
+        <translation>Вы можете выполнить резервирование только локальной базы данных!</translation>
+    </message>
+    <message>
+        <source>Тільки користувач SYSDBA має права для виконання резервування</source>
+        <translation>Только пользователь SYSDBA имеет права для выполнения резервирования</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для резервування</source>
+        <translation>Укажите файл для резервирования</translation>
+    </message>
+    <message>
+        <source>7-Zip архіви (*.7z *.001)</source>
+        <translation>7-Zip архивы (*.7z *.001)</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зробити резервування поточної бази даних?</source>
+        <translation>Вы действительно хотите выполнить резервирование текущей базы данных?</translation>
+    </message>
+    <message>
+        <source>Архів бази даних не був створений.<byte value="xd"/>
+Резервування було перерване користувачем або в результаті помилки.</source>
+        <translation>Архив базы данных не был создан.<byte value="xd"/>
+Резервирование было прервано пользователем или в результате ошибки.</translation>
+    </message>
+    <message>
+        <source>Резервування завершено успішно! Відкрити папку, що містить збережений файл?</source>
+        <translation>Резервирование завершено успешно! Открыть папку, содержащую сохранённый файл?</translation>
+    </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Ви можете зробити відновлення тільки для локальної бази даних!</source>
+        <translation>Вы можете выполнить восстановление только для локальной базы данных!</translation>
+    </message>
+    <message>
+        <source>Тільки користувач SYSDBA має права для виконання відновлення</source>
+        <translation>Только пользователь SYSDBA имеет права для выполнения восстановления</translation>
+    </message>
+    <message>
+        <source>При відновленні поточна база буде вилучена і замінена базою з вибраного архіву.<byte value="xd"/>
+Продовжити відновлення?</source>
+        <translation>При восстановлении текущая база будет удалена и заменена базой из выбранного архива.<byte value="xd"/>
+Продолжить восстановление?</translation>
+    </message>
+    <message>
+        <source>Відновлення бази даних</source>
+        <translation>Восстановление базы данных</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::LocalBackup</name>
+    <message>
+        <source>Ви можете зробити резервування тільки локальної бази даних!</source>
+        <translation>Вы можете выполнить резервирование только локальной базы данных!</translation>
+    </message>
+    <message>
+        <source>Ви можете зробити відновлення тільки для локальної бази даних!</source>
+        <translation>Вы можете выполнить восстановление только для локальной базы данных!</translation>
+    </message>
+    <message>
+        <source>файл бази даних в архіві пошкоджений: %1</source>
+        <translation>файл базы данных в архиве повреждён: %1</translation>
+    </message>
+    <message>
+        <source>База даних і попередній файл з цим ім&apos;ям (якщо був) залишились без змін.</source>
+        <translation>База данных и предыдущий файл с этим именем (если был) остались без изменений.</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::RestorePoint</name>
     <message>
         <source>Попередня точка відновлення (якщо була) залишилась без змін.</source>
@@ -139,6 +213,37 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TFCopyPrg</name>
+    <message>
+        <source>Поновлення програмного комплексу</source>
+        <translation>Обновление программного комплекса</translation>
+    </message>
+    <message>
+        <source>Оновлення за допомогою мережі Інтернет</source>
+        <translation>Обновление с помощью сети Интернет</translation>
+    </message>
+    <message>
+        <source>Перевіряється наявність нової версії на сайті програми -</source>
+        <translation>Проверяется наличие новой версии на сайте программы -</translation>
+    </message>
+    <message>
+        <source>Нову версію встановлюють засобами керування пакетами системи.</source>
+        <translation>Новую версию устанавливают средствами управления пакетами системы.</translation>
+    </message>
+    <message>
+        <source>Необхідне підключення до мережі Інтернет.</source>
+        <translation>Необходимо подключение к сети Интернет.</translation>
+    </message>
+    <message>
+        <source>Пошук нової версії на сайті програми</source>
+        <translation>Поиск новой версии на сайте программы</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TFDbExportConfirmation</name>
     <message>
         <source>Файл експорту</source>
@@ -179,6 +284,96 @@
     <message>
         <source>Неможливо створити папку %1</source>
         <translation>Невозможно создать папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TFEmergencyRepair</name>
+    <message>
+        <source>Аварійне відновлення</source>
+        <translation>Аварийное восстановление</translation>
+    </message>
+    <message>
+        <source> Параметри відновлення </source>
+        <translation> Параметры восстановления </translation>
+    </message>
+    <message>
+        <source>Відновити з архіву gdb_old.7z. Створений: </source>
+        <translation>Восстановить из архива gdb_old.7z. Создан: </translation>
+    </message>
+    <message>
+        <source>Відновити з архіву gdb_old.rar. Створений: </source>
+        <translation>Восстановить из архива gdb_old.rar. Создан: </translation>
+    </message>
+    <message>
+        <source>Відновити з файлу корегування %1. Створений: %2</source>
+        <translation>Восстановить из файла корректировки %1. Создан: %2</translation>
+    </message>
+    <message>
+        <source>Відновити з вказаного архіву</source>
+        <translation>Восстановить из указанного архива</translation>
+    </message>
+    <message>
+        <source>Резервувати  поточну базу</source>
+        <translation>Резервировать  текущую базу</translation>
+    </message>
+    <message>
+        <source>Відновити</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Пункт &quot;Резервувати поточну базу&quot; не відмічений!<byte value="xd"/>
+Якщо ви продовжите, не зарезервувавши існуючі дані, подальше відновлення може стати неможливим.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Пункт &quot;Резервировать текущую базу&quot; не отмечен!<byte value="xd"/>
+Если вы продолжите, не зарезервировав существующие данные, дальнейшее восстановление может стать невозможным.<byte value="xd"/>
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Під час відновлення виникла помилка</source>
+        <translation>При восстановлении возникла ошибка</translation>
+    </message>
+    <message>
+        <source>Відновлення виконано успішно</source>
+        <translation>Восстановление выполнено успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TFUpgrade</name>
+    <message>
+        <source>Несумісна версія бази даних</source>
+        <translation>Несовместимая версия базы данных</translation>
+    </message>
+    <message>
+        <source>підтримує бази даних версії %1</source>
+        <translation>поддерживает базы данных версии %1</translation>
+    </message>
+    <message>
+        <source>Версія вашої бази даних: %1</source>
+        <translation>Версия вашей базы данных: %1</translation>
+    </message>
+    <message>
+        <source>Для подальшої роботи необхідно оновити<byte value="xd"/>
+програмний   комплекс  або   відновити  з<byte value="xd"/>
+архіву базу даних сумісної версії.</source>
+        <translation>Для дальнейшей работы необходимо обновить<byte value="xd"/>
+программный   комплекс  или   восстановить  из<byte value="xd"/>
+архива базу данных совместимой версии.</translation>
+    </message>
+    <message>
+        <source>Поновлення програмного комплексу</source>
+        <translation>Обновление программного комплекса</translation>
+    </message>
+    <message>
+        <source>Відновлення бази даних</source>
+        <translation>Восстановление базы данных</translation>
+    </message>
+    <message>
+        <source>Вихід</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -305,6 +500,66 @@
     <message>
         <source>Продовження роботи з програмою неможливо!</source>
         <translation>Продолжение работы с программой невозможно!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TUpgrade</name>
+    <message>
+        <source>Сайт програми не відповів за %1 с (%2).</source>
+        <translation>Сайт программы не ответил за %1 с (%2).</translation>
+    </message>
+    <message>
+        <source>Помилка з&apos;єднання з сайтом програми: %1 (%2).</source>
+        <translation>Ошибка соединения с сайтом программы: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Сайт програми не містить опису нової версії.</source>
+        <translation>Сайт программы не содержит описания новой версии.</translation>
+    </message>
+    <message>
+        <source>Скачування файлу поновлення.</source>
+        <translation>Скачивание файла обновления.</translation>
+    </message>
+    <message>
+        <source>Не вдалося загрузити файл: </source>
+        <translation>Не удалось загрузить файл: </translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::UpdateNotice</name>
+    <message>
+        <source>Оберіть папку для файлу нової версії</source>
+        <translation>Выберите папку для файла новой версии</translation>
+    </message>
+    <message>
+        <source>Файл нової версії збережено: %1<byte value="xd"/>
+Встановіть його засобами керування пакетами системи.</source>
+        <translation>Файл новой версии сохранён: %1<byte value="xd"/>
+Установите его средствами управления пакетами системы.</translation>
+    </message>
+    <message>
+        <source>Не вдається з&apos;єднатися з web-сайтом програми</source>
+        <translation>Не удаётся соединиться с web-сайтом программы</translation>
+    </message>
+    <message>
+        <source>Знайдено нову версію %1 <byte value="xd"/>
+Зберегти файл нової версії в папку, щоб встановити його?</source>
+        <translation>Найдена новая версия %1 <byte value="xd"/>
+Сохранить файл новой версии в папку, чтобы установить его?</translation>
+    </message>
+    <message>
+        <source>Ви використовуєте найновішу версію.<byte value="xd"/>
+Все одно зберегти файл програми в папку?</source>
+        <translation>Вы используете самую новую версию.<byte value="xd"/>
+Всё равно сохранить файл программы в папку?</translation>
+    </message>
+    <message>
+        <source>Нову версію програми не знайдено</source>
+        <translation>Новая версия программы не найдена</translation>
     </message>
 </context>
 </TS>

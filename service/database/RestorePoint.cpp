@@ -55,10 +55,12 @@ QString LocalDatabaseFile(const QString& databaseName)
     return {};
 }
 
-TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password)
+TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password,
+                              int compressionLevel, const QString& keptText)
 {
     WriteLog(QStringLiteral("GdbToArch: ") + archiveName);
-    const QString kept = QCoreApplication::translate("vc::service::RestorePoint", "Попередня точка відновлення (якщо була) залишилась без змін.");
+    const QString kept = keptText.isEmpty() ? QCoreApplication::translate("vc::service::RestorePoint", "Попередня точка відновлення (якщо була) залишилась без змін.")
+                                            : keptText;
     if (!QFileInfo(databaseFile).isFile())
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Резервування бази даних не виконано! Файл бази даних не знайдено: %1").arg(databaseFile));
     TArchive pack(false);
@@ -70,7 +72,7 @@ TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiv
     if (!QFile::link(QFileInfo(databaseFile).absoluteFilePath(), member))
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Резервування бази даних не виконано! %1").arg(TArchive::ErrorText(TArchive::errTempDirCreate)));
     pack.FileDirectory = member;
-    pack.CompressionLevel = 3;
+    pack.CompressionLevel = compressionLevel;
     pack.Password = password;
     // built and tested under a temporary name; the older restore point stays until this one is good
     pack.ArchiveName = QDir(pack.TempDirectorySecondary).filePath(QFileInfo(archiveName).fileName());
@@ -88,7 +90,8 @@ TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiv
     return {true, {}};
 }
 
-TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databaseFile, const QString& password)
+TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databaseFile, const QString& password,
+                              const TUnpackedCheck& check)
 {
     WriteLog(QStringLiteral("ArchToGdb: ") + archiveName);
     const QString kept = QCoreApplication::translate("vc::service::RestorePoint", "База даних залишилась без змін.");
@@ -120,6 +123,11 @@ TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databas
     if (QFileInfo(extracted).size() <= 0)
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: %1 (%2). %3")
                           .arg(TArchive::ErrorText(TArchive::errExtract), archiveName, kept));
+    if (check) {
+        const QString why = check(extracted);
+        if (!why.isEmpty())
+            return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: %1 (%2). %3").arg(why, archiveName, kept));
+    }
     if (QFileInfo::exists(target) && !CanOpenExclusive(target))
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: файл бази даних %1 зайнятий іншою програмою або "
                              "користувачем. %2")

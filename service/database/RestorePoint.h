@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vc::db {
 class Database;
 }
@@ -39,11 +41,18 @@ struct TRestorePointResult {
 // Packs `databaseFile` (nobody may be writing to it) into `archiveName`, compression level 3, with
 // the password when not empty. The archive is built under a temporary name, its exit code and a
 // test of the whole archive are checked, and only then it takes `archiveName`.
-TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password = {});
+// `compressionLevel`: 3 for restore points, 5 (normal) for the user's backups; `kept`: what a
+// failure says was kept (empty: the older restore point).
+TRestorePointResult GdbToArch(const QString& databaseFile, const QString& archiveName, const QString& password = {},
+                              int compressionLevel = 3, const QString& kept = {});
+// Checks an unpacked database file before it takes the live one's place: empty when it may, else
+// why not (in Ukrainian).
+using TUnpackedCheck = std::function<QString(const QString& unpackedFile)>;
 // Unpacks the member "VELLUMCARE.GDB" (letter case ignored) of `archiveName` beside
-// `databaseFile` and then puts it in the database file's place. The database file must not be in
-// use.
-TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databaseFile, const QString& password = {});
+// `databaseFile`, runs `check` on it when given, and then puts it in the database file's place.
+// The database file must not be in use.
+TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databaseFile, const QString& password = {},
+                              const TUnpackedCheck& check = {});
 
 // The same for a database the program is attached to. GdbToArch leaves the attachment alone (the
 // caller has detached or shut the database down); ArchToGdb detaches it first and does not attach

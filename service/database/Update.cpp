@@ -343,9 +343,21 @@ bool TUpdate::Execute()
     return ExecuteUpdate();
 }
 
+namespace {
+std::function<bool(int)>& incompatibleVersionHandler()
+{
+    static std::function<bool(int)> handler;
+    return handler;
+}
+} // namespace
+
+void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler) { incompatibleVersionHandler() = std::move(handler); }
+
 bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg)
 {
     TUpdate update(database, isShowDialogMsg);
+    if (isShowDialogMsg)
+        update.IncompatibleVersion = incompatibleVersionHandler();
     update.Gbak().PauseBeforeRestoreMs = 0;
     return update.Execute();
 }

@@ -96,5 +96,8 @@ private:
 
 // Runs the upgrade on the program's connection; false ends the program.
 bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg);
+// What RunDatabaseUpdate asks when the database is newer than the program (the
+// incompatible-version dialog, lent by the service windows); unset: the error alone.
+void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler);
 
 } // namespace vc::service

@@ -1,7 +1,8 @@
 // Maintenance through the Firebird services on a demo database: the whole cycle round-trips the
 // content (table fingerprints), stamps the date, leaves the month's backup and the restore point
 // and nothing half-made; a full disk during the backup and during the restore, and a damaged
-// backup, leave the live database as it was and say so; on the private server the same cycle
+// backup, leave the live database as it was and say so (on a database of the counted registers
+// alone, which fails the same way at a fraction of the cost); on the private server the same cycle
 // runs for the administrator, is refused for another user, and the single steps (shutdown,
 // online, attached users) work.
 #include "core/tests/support/TestMain.h"
@@ -29,13 +30,14 @@ using namespace vc::service;
 class TstGBak : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
-    QString m_demo; // a demo database made once, copied for each case
+    QString m_demo;      // a demo database made once, copied for each case
+    QString m_registers; // the registers the maintenance reads, alone: for the failure cases
     QStringList m_shown;
 
-    QString freshCopy(const QString& name)
+    QString freshCopy(const QString& name, const QString& from = {})
     {
         const QString path = m_home.filePath(name);
-        return test::CopyDatabase(m_demo, path) ? path : QString();
+        return test::CopyDatabase(from.isEmpty() ? m_demo : from, path) ? path : QString();
     }
 
 private slots:
@@ -48,6 +50,8 @@ private slots:
         });
         m_demo = m_home.filePath(QStringLiteral("demo-template.fdb"));
         QVERIFY(test::MakeSmallDemo(m_demo));
+        m_registers = m_home.filePath(QStringLiteral("registers-template.fdb"));
+        QVERIFY(test::MakeRegisterDatabase(m_registers));
     }
 
     void init() { m_shown.clear(); }
@@ -116,7 +120,7 @@ private slots:
     void fullDiskKeepsTheDatabase()
     {
         QFETCH(bool, duringRestore);
-        const QString path = freshCopy(QStringLiteral("full.fdb"));
+        const QString path = freshCopy(QStringLiteral("full.fdb"), m_registers);
         db::Database d(test::embeddedParams(path));
         d.attach();
         const auto before = test::TableFingerprints(d);
@@ -148,7 +152,7 @@ private slots:
     // A damaged backup file is refused by the trial restore; the live database stays.
     void damagedBackupKeepsTheDatabase()
     {
-        const QString path = freshCopy(QStringLiteral("damaged.fdb"));
+        const QString path = freshCopy(QStringLiteral("damaged.fdb"), m_registers);
         db::Database d(test::embeddedParams(path));
         d.attach();
         const auto before = test::TableFingerprints(d);

@@ -2,13 +2,16 @@
 // under the one member name and put back at its real path; every failure (a damaged archive, no
 // member, no archive, a full disk while packing) keeps the database and the older restore point
 // byte for byte and says so; a database on another computer is left alone. Also on the private
-// server, for a database the server serves from this computer.
+// server, for a database the server serves from this computer. The user's own backups: packed
+// under the same member name, put back only once the unpacked file has passed the engine's
+// validation.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/database/Archive.h"
+#include "service/database/LocalBackup.h"
 #include "service/database/RestorePoint.h"
 
 #include <QCryptographicHash>
@@ -188,6 +191,76 @@ private slots:
         QVERIFY2(made.Error.contains(QStringLiteral("Попередня точка відновлення (якщо була) залишилась без змін.")),
                  qPrintable(made.Error));
         QCOMPARE(pointBytes(RestorePointPath()), QByteArray("the older restore point"));
+    }
+
+    // The user's backup of an attached database named otherwise: the connection comes back,
+    // the archive holds VELLUMCARE.GDB, and the restore puts the rows of the backup back.
+    void userBackupRoundTrip()
+    {
+        QCOMPARE(ProposedBackupName(QStringLiteral("91005"), QStringLiteral("50")), QStringLiteral("rez91005-v50.7z"));
+        const QString path = makeDatabase(QStringLiteral("Кам'янець.fdb"), {QStringLiteral("Мар'яна")});
+        const QString archive = m_dir.filePath(QStringLiteral("rez91005-v50.7z"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const TLocalBackupResult made = BackupDatabaseFile(d, archive, QString());
+        QVERIFY2(made.Ok, qPrintable(made.Error));
+        QVERIFY(d.isAttached());
+        {
+            TArchive list(true);
+            list.ArchiveName = archive;
+            QVERIFY(list.ListArchive());
+            QCOMPARE(list.FileList, QStringList{QStringLiteral("VELLUMCARE.GDB")});
+        }
+        test::ExecuteCommitted(d, QStringLiteral("delete from t"));
+        const TLocalBackupResult back = RestoreDatabaseFile(d, archive, QString());
+        QVERIFY2(back.Ok, qPrintable(back.Error));
+        QVERIFY(!d.isAttached());
+        d.attach();
+        QCOMPARE(names(d), QStringList{QStringLiteral("Мар'яна")});
+
+        // a backup that breaks off (a full disk) keeps the older archive of that name, and says so
+        d.detach();
+        const QByteArray older = digest(archive);
+        TLocalBackupResult broken;
+        {
+            test::FileSizeLimit limit(2048);
+            QVERIFY(limit.ok());
+            broken = BackupDatabaseFile(d, archive, QString());
+        }
+        QVERIFY(!broken.Ok);
+        QVERIFY2(broken.Error.endsWith(QStringLiteral("База даних і попередній файл з цим ім'ям (якщо був) залишились без змін.")),
+                 qPrintable(broken.Error));
+        QCOMPARE(digest(archive), older);
+        QVERIFY(!d.isAttached());
+    }
+
+    // An archive whose member is no sound database (cut short): the validation refuses it,
+    // and the live file stays as it was.
+    void userRestoreOfADamagedDatabase()
+    {
+        const QString source = makeDatabase(QStringLiteral("source.fdb"), {QStringLiteral("з архіву")});
+        const QString archive = m_dir.filePath(QStringLiteral("cut.7z"));
+        QFile::remove(archive);
+        {
+            TArchive pack(false);
+            QByteArray bytes = pointBytes(source);
+            bytes.truncate(bytes.size() / 2);
+            putBytes(QDir(pack.TempDirectory).filePath(DatabaseMemberName()), bytes);
+            pack.ArchiveName = archive;
+            QVERIFY(pack.CreateArchive());
+        }
+        const QString path = makeDatabase(QStringLiteral("live-user.fdb"), {QStringLiteral("живий")});
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const TLocalBackupResult back = RestoreDatabaseFile(d, archive, QString());
+        QVERIFY(!back.Ok);
+        QVERIFY2(back.Error.contains(QStringLiteral("файл бази даних в архіві пошкоджений")), qPrintable(back.Error));
+        QVERIFY2(back.Error.contains(QStringLiteral("База даних залишилась без змін.")), qPrintable(back.Error));
+        d.attach();
+        QCOMPARE(names(d), QStringList{QStringLiteral("живий")});
+        d.detach();
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("restore")),
+                 QStringList());
     }
 
     // A database on another computer has no file here: nothing is packed or replaced.

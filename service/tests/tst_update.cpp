@@ -191,7 +191,9 @@ private slots:
             auto u = driver(d);
             u->UpdateFileDirectory = updates;
             u->IsNeedArc = restorePoint;
-            u->IsGbakBeforeScript = restorePoint; // without a restore point nothing else touches the file
+            // the maintenance before the script is upgradeApplied's; here only the script and
+            // the restore point touch the file
+            u->IsGbakBeforeScript = false;
             QVERIFY(!u->Execute());
             QCOMPARE(u->ErrorCode, int(TUpdate::upScript));
         }

@@ -4,6 +4,9 @@
 #include "core/hooks/MessageDialog.h"
 #include "service/database/GBak.h"
 #include "service/database/Update.h"
+#include "service/ui/BackupRestore.h"
+#include "service/ui/EmergencyRepair.h"
+#include "service/ui/UpdateNotice.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
@@ -14,14 +17,19 @@ namespace vc::service {
 
 void RegisterSubsystem()
 {
-    // The versioned upgrade of the start-up sequence.
+    // The versioned upgrade of the start-up sequence; a database newer than the program is
+    // offered the incompatible-version dialog.
     StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {
         return RunDatabaseUpdate(database, showDialogs);
     };
+    SetIncompatibleVersionHandler([](int dbBuild) {
+        return TFUpgrade::ShowForm(QString::number(dbBuild)) == TUpgradeResult::urDbRestoreSuccess;
+    });
 
     // "Корегування бази": the main window asks first; the argument says whether the database is
     // on this computer (then the file is packed into the restore point first).
-    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TGBak"), [](QObject*, const QVariant& local) {
+    TCommandDispatcher& d = TCommandDispatcher::instance();
+    d.RegisterTarget(QStringLiteral("TGBak"), [](QObject*, const QVariant& local) {
         TVellData* data = VellData();
         if (!data)
             return;
@@ -35,6 +43,19 @@ void RegisterSubsystem()
         if (local.toBool() && HasRestoreDatabaseRoutine())
             Un_Rar(false);
     });
+
+    // "Резервування бази даних" (the argument: offer to open the folder afterwards) and
+    // "Відновлення бази даних".
+    d.RegisterTarget(QStringLiteral("BackupDatabase"), [](QObject*, const QVariant& offerFolder) { BackupDatabase(offerFolder.toBool()); });
+    SetRestoreDatabaseRoutine([] { return RestoreDatabase(); });
+
+    // "Аварійне відновлення бази даних", from the menu and after a log-on that failed.
+    d.RegisterTarget(QStringLiteral("TFEmergencyRepair.ShowForm"), [](QObject*, const QVariant&) { TFEmergencyRepair::ShowForm(); });
+    StartupHooks().emergencyRepair = [] { TFEmergencyRepair::ShowForm(); };
+
+    // "Перевірити наявність нової версії" and "Поновлення програмного комплексу".
+    d.RegisterTarget(QStringLiteral("TUpgrade"), [](QObject*, const QVariant&) { CheckNewVersion(); });
+    d.RegisterTarget(QStringLiteral("TFCopyPrg"), [](QObject*, const QVariant&) { ShowProgramUpdateDialog(); });
 }
 
 } // namespace vc::service

@@ -7,6 +7,7 @@
 // One program per test process: the work folder is the process's VELLUMCARE_HOME.
 #include "app/Composition.h"
 #include "app/tests/support/CommandReach.h"
+#include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/keys/Keys.h"
 
