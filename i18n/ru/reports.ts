@@ -2192,6 +2192,10 @@
         <source>Звіт</source>
         <translation>Отчёт</translation>
     </message>
+    <message>
+        <source>станом на </source>
+        <translation>по состоянию на </translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ListPrint</name>
@@ -2438,6 +2442,66 @@
     <message>
         <source>Стать</source>
         <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Список закладів</source>
+        <translation>Список учреждений</translation>
+    </message>
+    <message>
+        <source>показати заклади для вибору зі списку</source>
+        <translation>показать учреждения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>Список підрозділів</source>
+        <translation>Список подразделений</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Експорт у &quot;Терволк&quot;</source>
+        <translation>Экспорт в &quot;Терволк&quot;</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для експортування</source>
+        <translation>Отсутствуют данные для экспорта</translation>
     </message>
 </context>
 </TS>
