@@ -3,7 +3,9 @@
 // an independent count of the military register written here, its edge cases (removed from the
 // register after or on the date, no register status, deleted cards, a sex the report does not
 // know, a conscript) move the lines by what they should, an empty date is refused, and the print
-// in both formats reads back as the grid.
+// in both formats reads back as the grid. The operational list "Дні народження за період" of the
+// institution equals the workers an independent SELECT finds, under their subdivisions, and is
+// printed into its template and read back.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -13,6 +15,7 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
@@ -562,6 +565,81 @@ private slots:
     }
 
     // A register window's copy of the main menu asks for the reports by their command codes.
+    // The birthdays from March to May of the working year: the workers of the institution of the
+    // default statuses born in those months, each once, numbered in order under their subdivisions;
+    // printed into the list's template and read back.
+    void operationalBirthdaysEqualSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        QString stored;
+        int year = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 3, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 5, 31));
+            QTest::keyClick(window, Qt::Key_F2);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            pressScopeButton(window, "bPrintReport");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, trim(p.prizvische) || ' ' || trim(p.imya) || ' ' || trim(p.pobatkovi), "
+                           "p.narodg_date from reg_kadr_pd p join dic_stan_zapisi z on z.dic_stan_zapisi_id = "
+                           "p.dic_stan_zapisi_id where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and "
+                           "p.nom_ustan = :u and z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and "
+                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y "
+                           "order by p.reg_kadr_pd_id"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution},
+             {QStringLiteral("y"), year}});
+        QVERIFY(!expected.isEmpty());
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId"))),
+                  birth = int(fields.indexOf(QStringLiteral("BirthDate"))), age = int(fields.indexOf(QStringLiteral("Age")));
+        QMap<int, QVariantList> listed;
+        int number = 0;
+        for (const QVariantList& row : shown) {
+            if (row[style].toInt() == 1) {
+                QVERIFY2(row[1].toString().startsWith(QStringLiteral("Підрозділ: ")), qPrintable(row[1].toString()));
+                continue;
+            }
+            QCOMPARE(row[0].toString(), QString::number(++number)); // numbered through the list
+            QVERIFY2(!listed.contains(row[worker].toInt()), "a worker listed twice");
+            listed.insert(row[worker].toInt(), row);
+        }
+        QCOMPARE(listed.size(), expected.size());
+        for (const QVariantList& e : expected) {
+            QVERIFY2(listed.contains(e[0].toInt()), qPrintable(e[1].toString()));
+            const QVariantList& row = listed[e[0].toInt()];
+            QCOMPARE(row[1].toString(), e[1].toString());
+            QCOMPARE(row[birth].toDate(), e[2].toDate());
+            QCOMPARE(row[age].toInt(), year - e[2].toDate().year());
+        }
+        // the print: the institution, the title and the names in the template's rows
+        const test::StoredSheet sheet = test::readOds(stored);
+        QCOMPARE(sheet.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QStringList printedNames;
+        for (int r = 3; r < 3 + 2 * int(shown.size()) + 10; ++r)
+            printedNames << sheet.text(1, r);
+        for (const QVariantList& e : expected)
+            QVERIFY2(printedNames.contains(e[1].toString()), qPrintable(e[1].toString()));
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");

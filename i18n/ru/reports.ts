@@ -2167,6 +2167,181 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TfReportOperational</name>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Вік</source>
+        <translation>Возраст</translation>
+    </message>
+    <message>
+        <source>Ювілей</source>
+        <translation>Юбилей</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка з</source>
+        <translation>Отпуск с</translation>
+    </message>
+    <message>
+        <source>Відпустка по</source>
+        <translation>Отпуск по</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>. Дні народження за період</source>
+        <translation>. Дни рождения за период</translation>
+    </message>
+    <message>
+        <source>. Тимчасово відсутні у яких закінчується відпустка протягом заданого періоду</source>
+        <translation>. Временно отсутствующие, у которых заканчивается отпуск в течение заданного периода</translation>
+    </message>
+    <message>
+        <source>. Тимчасово працюючі у яких закінчується термін працевлаштування протягом заданого періоду</source>
+        <translation>. Временно работающие, у которых заканчивается срок трудоустройства в течение заданного периода</translation>
+    </message>
+    <message>
+        <source>Оперативна інформація</source>
+        <translation>Оперативная информация</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Показувати працівників у яких відсутній запис про відпустку</source>
+        <translation>Показывать работников, у которых отсутствует запись об отпуске</translation>
+    </message>
+    <message>
+        <source>Показувати працівників у яких відсутня дата кінцевого терміну</source>
+        <translation>Показывать работников, у которых отсутствует дата конечного срока</translation>
+    </message>
+    <message>
+        <source>Нумерація за підрозділами</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Групувати за підрозділами</source>
+        <translation>Группировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Групувати за типом медперс.</source>
+        <translation>Группировать по типу медперс.</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Дати періоду звіту заповнені не коректно</source>
+        <translation>Даты периода отчёта заполнены некорректно</translation>
+    </message>
+    <message>
+        <source>Помилка під час формування звіту: %1</source>
+        <translation>Ошибка при формировании отчёта: %1</translation>
+    </message>
+    <message>
+        <source>Кількість записів: </source>
+        <translation>Количество записей: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::FormPrint</name>
     <message>
         <source>Дата друку: </source>
