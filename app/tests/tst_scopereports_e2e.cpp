@@ -5,7 +5,8 @@
 // know, a conscript) move the lines by what they should, an empty date is refused, and the print
 // in both formats reads back as the grid. The operational list "Дні народження за період" of the
 // institution equals the workers an independent SELECT finds, under their subdivisions, and is
-// printed into its template and read back.
+// printed into its template and read back; the temporarily absent and temporarily employed lists
+// equal theirs.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -20,6 +21,7 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -638,6 +640,90 @@ private slots:
             printedNames << sheet.text(1, r);
         for (const QVariantList& e : expected)
             QVERIFY2(printedNames.contains(e[1].toString()), qPrintable(e[1].toString()));
+    }
+
+    // The temporarily absent workers whose latest leave ends in the period (or who have none, with
+    // the option ticked) and the temporary posts whose term ends in it (or has no end, with the
+    // option): the workers listed equal an independent SELECT of the registers.
+    void operationalTermsEqualSelect_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expectedSql");
+        const QString scope = QStringLiteral(
+            "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in "
+            "(select z.dic_stan_zapisi_id from dic_stan_zapisi z where z.nazva3 in (%1))");
+        QTest::newRow("temporarily absent")
+            << QStringLiteral("actReportOperationalTemporarilyAway")
+            << QStringLiteral("select p.reg_kadr_pd_id from reg_kadr_pd p left join reg_kadr_vidp v on v.dic_oblast_id = "
+                              "p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = "
+                              "p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+                   scope.arg(QStringLiteral("'тимч. відсутні працівники', 'працюючі декретниці'")) +
+                   QStringLiteral(" group by p.reg_kadr_pd_id having count(v.reg_kadr_pd_id) = 0 or "
+                                  "(max(v.vidp_date_to) between :f and :l)");
+        QTest::newRow("temporarily employed")
+            << QStringLiteral("actReportOperationalTemporarilyWork")
+            << QStringLiteral("select p.reg_kadr_pd_id from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = "
+                              "p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = "
+                              "p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+                   scope.arg(QStringLiteral("'основні працівники', 'зовнішні сумісники', 'тимч. відсутні працівники', "
+                                            "'працюючі декретниці', 'кандидати'")) +
+                   QStringLiteral(" and r.stan_zapisi <> '2' and coalesce(r.postiyno, '') <> 'постійно' and "
+                                  "(r.temp_date is null or r.temp_date between :f and :l)");
+    }
+    void operationalTermsEqualSelect()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, expectedSql);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate from(2000, 1, 1), till(2099, 12, 31);
+        if (command.endsWith(QStringLiteral("Away"))) {
+            // two of the institution's workers away: one with leave records, one without
+            const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                                {QStringLiteral("g"), m_institution.Group},
+                                {QStringLiteral("t"), m_institution.Territory},
+                                {QStringLiteral("u"), m_institution.Institution}};
+            for (const char* leave : {"exists", "not exists"})
+                apptest::Exec(database(),
+                              QStringLiteral("update reg_kadr_pd p set p.dic_stan_zapisi_id = (select first 1 z.dic_stan_zapisi_id "
+                                             "from dic_stan_zapisi z where z.nazva3 = 'тимч. відсутні працівники') where "
+                                             "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u "
+                                             "and p.dic_stan_zapisi_id = 0 and %1 (select 1 from reg_kadr_vidp v where "
+                                             "v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = "
+                                             "p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id) "
+                                             "rows 1")
+                                  .arg(QLatin1String(leave)),
+                              k);
+        }
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(from);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(till);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbEmptyOption"))->setChecked(true);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbGroupBySubdivision"))->setChecked(false);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected =
+            apptest::Rows(database(), expectedSql + QStringLiteral(" order by 1"),
+                          {{QStringLiteral("r"), m_institution.Region},
+                           {QStringLiteral("g"), m_institution.Group},
+                           {QStringLiteral("t"), m_institution.Territory},
+                           {QStringLiteral("u"), m_institution.Institution},
+                           {QStringLiteral("f"), from},
+                           {QStringLiteral("l"), till}});
+        const int worker = int(lists::TfReportOperational::Fields().indexOf(QStringLiteral("WorkerId")));
+        QList<int> listed, wanted;
+        for (const QVariantList& row : shown)
+            listed << row[worker].toInt();
+        for (const QVariantList& e : expected)
+            wanted << e[0].toInt();
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(listed, wanted);
     }
 
     void openedByCommandCodes_data()
