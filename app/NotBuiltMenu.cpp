@@ -36,7 +36,6 @@ void DeclareNotBuiltMenuCommands()
         "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperationalAttestation",
         "actReportOperationalQualification", "actReportOperationalAgeList",
-        "actReportOperationalChildren", "actReportOperationalChangeList",
         "actForm6B", "actForm6BT2", "actFormMilitaryRecord", "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
         "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",

@@ -726,6 +726,101 @@ private slots:
         QCOMPARE(listed, wanted);
     }
 
+    // "Списки дітей": the sons, daughters and members of no stated relation of the institution's
+    // workers, aged 0 to 17 on the report date, each with the worker, equal an independent SELECT
+    // (the age counted here); the change list with no search ticked is refused.
+    void operationalChildrenEqualSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        QDate reportDate;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChildren"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            reportDate = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date();
+            // family members of a main worker around the bounds: a son of 10, a daughter of 17
+            // today, one of 18 today, a grandson, a wife and one of no stated relation
+            const struct {
+                int relation;
+                const char* name;
+                int years;
+            } family[] = {{7, "Мар'ян", 10}, {8, "Мар'яна", 17}, {8, "Олеся", 18}, {9, "Іван", 5}, {2, "Ольга", 35}, {0, "Петро", 3}};
+            int id = 900001;
+            for (const auto& f : family)
+                apptest::Exec(database(),
+                              QStringLiteral("insert into reg_rodyna (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                             "reg_rodyna_id, dic_chlen_rod_id, prizvische, imya, pobatkovi, narodg_date) "
+                                             "select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, "
+                                             ":id, :rel, p.prizvische, :name, null, :born from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                             "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id = 0 "
+                                             "order by p.reg_kadr_pd_id"),
+                              {{QStringLiteral("id"), id++},
+                               {QStringLiteral("rel"), f.relation},
+                               {QStringLiteral("name"), QString::fromUtf8(f.name)},
+                               {QStringLiteral("born"), reportDate.addYears(-f.years)},
+                               {QStringLiteral("r"), m_institution.Region},
+                               {QStringLiteral("g"), m_institution.Group},
+                               {QStringLiteral("t"), m_institution.Territory},
+                               {QStringLiteral("u"), m_institution.Institution}});
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> members = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, trim(coalesce(f.prizvische, '') || ' ' || coalesce(f.imya, '') || ' ' || "
+                           "coalesce(f.pobatkovi, '')), f.narodg_date, lower(trim(coalesce(cr.nazva, ''))) from reg_rodyna f "
+                           "join reg_kadr_pd p on p.dic_oblast_id = f.dic_oblast_id and p.gruppa = f.gruppa and p.territoriy = "
+                           "f.territoriy and p.nom_ustan = f.nom_ustan and p.reg_kadr_pd_id = f.reg_kadr_pd_id "
+                           "join dic_stan_zapisi z on z.dic_stan_zapisi_id = p.dic_stan_zapisi_id "
+                           "left join dic_chlen_rod cr on cr.dic_chlen_rod_id = f.dic_chlen_rod_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "z.nazva3 in ('основні працівники', 'зовнішні сумісники', 'тимч. відсутні працівники', "
+                           "'працюючі декретниці', 'кандидати') and f.narodg_date is not null"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution}});
+        QStringList wanted, listed;
+        for (const QVariantList& m : members) {
+            const QString relation = m[3].toString();
+            const bool child = relation.isEmpty() || relation == QStringLiteral("-") || relation.startsWith(QStringLiteral("син")) ||
+                               relation.startsWith(QStringLiteral("доч")) || relation.startsWith(QStringLiteral("донь"));
+            const QDate born = m[2].toDate();
+            int age = reportDate.year() - born.year();
+            if (reportDate.month() * 100 + reportDate.day() < born.month() * 100 + born.day())
+                --age;
+            if (child && age >= 0 && age <= 17)
+                wanted << QStringLiteral("%1 %2 %3").arg(m[0].toInt()).arg(m[1].toString(), QString::number(age));
+        }
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId"))),
+                  name = int(fields.indexOf(QStringLiteral("ChildrenName"))), age = int(fields.indexOf(QStringLiteral("Age")));
+        for (const QVariantList& row : shown)
+            if (row[style].toInt() == 0)
+                listed << QStringLiteral("%1 %2 %3").arg(row[worker].toInt()).arg(row[name].toString(), QString::number(row[age].toInt()));
+        wanted.sort();
+        listed.sort();
+        QVERIFY2(wanted.size() >= 3, qPrintable(wanted.join(u'\n'))); // the son, the daughter of 17, no relation
+        QCOMPARE(listed, wanted);
+
+        // the change list needs one search at least
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChangeList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            for (QCheckBox* b : window->findChildren<QCheckBox*>())
+                if (b->objectName().startsWith(QStringLiteral("cbBy")))
+                    b->setChecked(false);
+            QVERIFY(!window->Build());
+            QCOMPARE(window->Pages()->currentIndex(), 0);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(m_program->Messages().size() == 1 &&
+                m_program->Messages()[0].text == QStringLiteral("Не відмічений жоден з параметрів пошуку карток та змін"));
+        m_program->ClearMessages();
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");

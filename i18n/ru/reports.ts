@@ -2340,6 +2340,98 @@
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
     </message>
+    <message>
+        <source>Ступ. род. зв&apos;язку</source>
+        <translation>Степ. родства</translation>
+    </message>
+    <message>
+        <source>Дата створ.</source>
+        <translation>Дата созд.</translation>
+    </message>
+    <message>
+        <source>Дата змін.</source>
+        <translation>Дата изм.</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>. Списки дітей</source>
+        <translation>. Списки детей</translation>
+    </message>
+    <message>
+        <source>. Нові картки, зміни в даних (нові посади тощо)</source>
+        <translation>. Новые карточки, изменения в данных (новые должности и т.п.)</translation>
+    </message>
+    <message>
+        <source>будь-який</source>
+        <translation>любая</translation>
+    </message>
+    <message>
+        <source>незаповнений &quot;-&quot;</source>
+        <translation>незаполненная &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>син, дочка</source>
+        <translation>сын, дочь</translation>
+    </message>
+    <message>
+        <source>онук, онука</source>
+        <translation>внук, внучка</translation>
+    </message>
+    <message>
+        <source>Ступінь род. зв&apos;язку</source>
+        <translation>Степень родства</translation>
+    </message>
+    <message>
+        <source>Показувати записи з незаповненою датою народження</source>
+        <translation>Показывать записи с незаполненной датой рождения</translation>
+    </message>
+    <message>
+        <source>По даті прийому на роботу</source>
+        <translation>По дате приёма на работу</translation>
+    </message>
+    <message>
+        <source>По даті заповнення форми П2</source>
+        <translation>По дате заполнения формы П2</translation>
+    </message>
+    <message>
+        <source>По даті створення картки</source>
+        <translation>По дате создания карточки</translation>
+    </message>
+    <message>
+        <source>Показувати картки</source>
+        <translation>Показывать карточки</translation>
+    </message>
+    <message>
+        <source>По даті прийому на посаду</source>
+        <translation>По дате приёма на должность</translation>
+    </message>
+    <message>
+        <source>По даті звільнення з посади</source>
+        <translation>По дате увольнения с должности</translation>
+    </message>
+    <message>
+        <source>По даті наказу про атестацію</source>
+        <translation>По дате приказа об аттестации</translation>
+    </message>
+    <message>
+        <source>По даті внесення змін у картку</source>
+        <translation>По дате внесения изменений в карточку</translation>
+    </message>
+    <message>
+        <source>Показувати зміни</source>
+        <translation>Показывать изменения</translation>
+    </message>
+    <message>
+        <source>Не відмічений жоден з параметрів пошуку карток та змін</source>
+        <translation>Не отмечен ни один из параметров поиска карточек и изменений</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>

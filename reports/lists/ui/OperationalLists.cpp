@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -60,7 +61,12 @@ const TColumn kColumns[] = {
     {"VacationPeriodTill", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Відпустка по"), false},
     {"JobType", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Вид працевлаштування"), false},
     {"stavka", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Розмір ставки"), true},
+    {"FamilyRelation", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Ступ. род. зв'язку"), false},
+    {"create_date", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата створ."), false},
+    {"change_date", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата змін."), false},
     {"JobLimitDate", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Кінцевий термін"), false},
+    {"ChildrenName", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Ім'я"), false},
+    {"note", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Примітка"), false},
 };
 const int kShown = int(std::size(kColumns));
 enum Hidden { fStyle = kShown, fRegion, fGroup, fTerritory, fInstitution, fWorker, fBySubdivision, fByMedType, fTabDigits };
@@ -139,7 +145,8 @@ const QStringList& TfReportOperational::Fields()
 bool TfReportOperational::Supports(TReportOperationalType kind)
 {
     return kind == TReportOperationalType::roBirthList || kind == TReportOperationalType::roTemporarilyAway ||
-           kind == TReportOperationalType::roTemporarilyWork;
+           kind == TReportOperationalType::roTemporarilyWork || kind == TReportOperationalType::roChildren ||
+           kind == TReportOperationalType::roChangeList;
 }
 
 void TfReportOperational::ShowReport(TReportOperationalType kind, QWidget* parent)
@@ -159,6 +166,12 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
         break;
     case TReportOperationalType::roTemporarilyAway:
         suffix = tr(". Тимчасово відсутні у яких закінчується відпустка протягом заданого періоду");
+        break;
+    case TReportOperationalType::roChildren:
+        suffix = tr(". Списки дітей");
+        break;
+    case TReportOperationalType::roChangeList:
+        suffix = tr(". Нові картки, зміни в даних (нові посади тощо)");
         break;
     default:
         suffix = tr(". Тимчасово працюючі у яких закінчується термін працевлаштування протягом заданого періоду");
@@ -221,17 +234,85 @@ QWidget* TfReportOperational::conditionsPage()
     // the period: from the working date, thirty days
     m_periodFrom = new TDateEdit;
     m_periodFrom->setObjectName(QStringLiteral("dePeriodFrom"));
-    m_periodFrom->setDate(m_reportDate->date());
     m_periodTill = new TDateEdit;
     m_periodTill->setObjectName(QStringLiteral("dePeriodTill"));
-    m_periodTill->setDate(m_reportDate->date().addDays(30));
-    auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(tr("з")));
-    period->addWidget(m_periodFrom);
-    period->addWidget(new QLabel(tr("по")));
-    period->addWidget(m_periodTill);
-    period->addStretch();
-    form->addRow(tr("Період"), period);
+    if (m_kind == TReportOperationalType::roChangeList) {
+        // the last week
+        m_periodFrom->setDate(m_reportDate->date().addDays(-7));
+        m_periodTill->setDate(m_reportDate->date());
+    } else {
+        m_periodFrom->setDate(m_reportDate->date());
+        m_periodTill->setDate(m_reportDate->date().addDays(30));
+    }
+    if (m_kind != TReportOperationalType::roChildren) {
+        auto* period = new QHBoxLayout;
+        period->addWidget(new QLabel(tr("з")));
+        period->addWidget(m_periodFrom);
+        period->addWidget(new QLabel(tr("по")));
+        period->addWidget(m_periodTill);
+        period->addStretch();
+        form->addRow(tr("Період"), period);
+    } else {
+        m_periodFrom->hide();
+        m_periodTill->hide();
+        // the children by age and relation
+        const auto spin = [](const char* name, int value) {
+            auto* e = new QSpinBox;
+            e->setObjectName(QString::fromLatin1(name));
+            e->setRange(0, 99);
+            e->setValue(value);
+            return e;
+        };
+        m_childAgeFrom = spin("seChildAgeFrom", 0);
+        m_childAgeTill = spin("seChildAgeTill", 17);
+        auto* ages = new QHBoxLayout;
+        ages->addWidget(m_childAgeFrom);
+        ages->addWidget(new QLabel(QStringLiteral("-")));
+        ages->addWidget(m_childAgeTill);
+        ages->addStretch();
+        form->addRow(tr("Вік"), ages);
+        const auto box = [this](const char* name, const QString& caption, bool on) {
+            auto* b = new QCheckBox(caption);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setChecked(on);
+            m_options << b;
+            return b;
+        };
+        auto* any = box("cbRelationAny", tr("будь-який"), false);
+        auto* relations = new QHBoxLayout;
+        relations->addWidget(any);
+        relations->addWidget(box("cbRelationEmpty", tr("незаповнений \"-\""), true));
+        relations->addWidget(box("cbRelationChild", tr("син, дочка"), true));
+        relations->addWidget(box("cbRelationGrand", tr("онук, онука"), false));
+        relations->addStretch();
+        form->addRow(tr("Ступінь род. зв'язку"), relations);
+        // "будь-який" stands for the other three
+        connect(any, &QCheckBox::toggled, this, [this](bool on) {
+            for (int i = 1; i < 4; ++i)
+                m_options[i]->setEnabled(!on);
+        });
+        form->addRow(QString(), box("cbEmptyBirth", tr("Показувати записи з незаповненою датою народження"), false));
+    }
+    if (m_kind == TReportOperationalType::roChangeList) {
+        const auto box = [this](const char* name, const QString& caption, bool on) {
+            auto* b = new QCheckBox(caption);
+            b->setObjectName(QString::fromLatin1(name));
+            b->setChecked(on);
+            m_options << b;
+            return b;
+        };
+        auto* cards = new QVBoxLayout;
+        cards->addWidget(box("cbByJobDate", tr("По даті прийому на роботу"), true));
+        cards->addWidget(box("cbByP2Date", tr("По даті заповнення форми П2"), true));
+        cards->addWidget(box("cbByCreateDate", tr("По даті створення картки"), true));
+        form->addRow(tr("Показувати картки"), cards);
+        auto* changes = new QVBoxLayout;
+        changes->addWidget(box("cbByPostDateOn", tr("По даті прийому на посаду"), false));
+        changes->addWidget(box("cbByPostDateOf", tr("По даті звільнення з посади"), false));
+        changes->addWidget(box("cbByAttestOrderDate", tr("По даті наказу про атестацію"), false));
+        changes->addWidget(box("cbByRecordChange", tr("По даті внесення змін у картку"), false));
+        form->addRow(tr("Показувати зміни"), changes);
+    }
 
     if (m_kind == TReportOperationalType::roTemporarilyAway)
         m_emptyOption = new QCheckBox(tr("Показувати працівників у яких відсутній запис про відпустку"));
@@ -299,14 +380,29 @@ QWidget* TfReportOperational::reportPage()
         m_grid->setHorizontalHeaderItem(c, h);
     }
     // the columns of every list and those of this one
-    const QStringList shown = m_kind == TReportOperationalType::roBirthList
-                                  ? QStringList{QStringLiteral("BirthDate"), QStringLiteral("Age"), QStringLiteral("Jubilee")}
-                              : m_kind == TReportOperationalType::roTemporarilyAway
-                                  ? QStringList{QStringLiteral("VacationType"), QStringLiteral("VacationPeriodFrom"),
-                                                QStringLiteral("VacationPeriodTill")}
-                                  : QStringList{QStringLiteral("JobType"), QStringLiteral("stavka"), QStringLiteral("JobLimitDate")};
+    QStringList shown;
+    switch (m_kind) {
+    case TReportOperationalType::roBirthList:
+        shown = QStringList{QStringLiteral("BirthDate"), QStringLiteral("Age"), QStringLiteral("Jubilee")};
+        break;
+    case TReportOperationalType::roTemporarilyAway:
+        shown = QStringList{QStringLiteral("VacationType"), QStringLiteral("VacationPeriodFrom"), QStringLiteral("VacationPeriodTill")};
+        break;
+    case TReportOperationalType::roChildren:
+        shown = QStringList{QStringLiteral("FamilyRelation"), QStringLiteral("BirthDate"), QStringLiteral("Age"),
+                            QStringLiteral("ChildrenName")};
+        break;
+    case TReportOperationalType::roChangeList:
+        shown = QStringList{QStringLiteral("create_date"), QStringLiteral("change_date"), QStringLiteral("note")};
+        break;
+    default:
+        shown = QStringList{QStringLiteral("JobType"), QStringLiteral("stavka"), QStringLiteral("JobLimitDate")};
+        break;
+    }
     for (int c = 0; c < fields.size(); ++c)
         m_grid->setColumnHidden(c, c >= 4 && !shown.contains(fields[c]));
+    // the children's list has no personnel numbers
+    m_grid->setColumnHidden(2, m_kind == TReportOperationalType::roChildren);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -332,6 +428,18 @@ QString TfReportOperational::statement() const
                              ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
                              ":period_date_from, :period_date_till, :empty_vacation)");
         break;
+    case TReportOperationalType::roChildren:
+        sql = QStringLiteral("select * from pr_ro_child_list(:region_id, :group_id, :territory_id, :institution_id, "
+                             ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
+                             ":child_age_from, :child_age_till, :empty_birth, :relation_any, :relation_empty, "
+                             ":relation_child, :relation_grand) ");
+        break;
+    case TReportOperationalType::roChangeList:
+        sql = QStringLiteral("select * from pr_ro_change_list(:region_id, :group_id, :territory_id, :institution_id, "
+                             ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
+                             ":period_date_from, :period_date_till, :by_job_date, :by_p2_date, :by_create_date, "
+                             ":by_post_date_on, :by_post_date_of, :by_attest_order_date, :by_record_change) ");
+        break;
     default:
         sql = QStringLiteral("select * from pr_ro_temp_work(:region_id, :group_id, :territory_id, :institution_id, "
                              ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
@@ -346,6 +454,10 @@ QString TfReportOperational::statement() const
     if (m_kind == TReportOperationalType::roBirthList)
         sql += QStringLiteral(", extract(yearday from narodg_date)");
     sql += QStringLiteral(", prizvische COLLATE WIN1251_UA, imya COLLATE WIN1251_UA, pobatkovi COLLATE WIN1251_UA");
+    if (m_kind == TReportOperationalType::roChildren)
+        sql += QStringLiteral(", dic_chlen_rod_id");
+    else if (m_kind == TReportOperationalType::roChangeList)
+        sql += QStringLiteral(", create_date, change_date, note");
     return sql;
 }
 
@@ -363,10 +475,26 @@ QVariantMap TfReportOperational::params() const
     p.insert(QStringLiteral("med_type_id"), TFormSelectViewMedPrac::DelimetedCondition(m_medType->currentText()));
     p.insert(QStringLiteral("worker_status_id"), TFormSelectViewStatus::DelimetedCondition(m_status->currentText()));
     p.insert(QStringLiteral("report_date"), m_reportDate->date().isValid() ? m_reportDate->date() : QDate::currentDate());
+    const auto ticked = [&null](const QCheckBox* b) { return b->isChecked() ? QVariant(1) : null; };
+    if (m_kind == TReportOperationalType::roChildren) {
+        // the relation boxes count by their ticks even while "будь-який" disables them
+        p.insert(QStringLiteral("child_age_from"), m_childAgeFrom->value());
+        p.insert(QStringLiteral("child_age_till"), m_childAgeTill->value());
+        const char* const names[] = {"relation_any", "relation_empty", "relation_child", "relation_grand", "empty_birth"};
+        for (int i = 0; i < 5; ++i)
+            p.insert(QString::fromLatin1(names[i]), ticked(m_options[i]));
+        return p;
+    }
     p.insert(QStringLiteral("period_date_from"), m_periodFrom->date().isValid() ? QVariant(m_periodFrom->date()) : null);
     // the end of the period's last day
     p.insert(QStringLiteral("period_date_till"),
              m_periodTill->date().isValid() ? QVariant(QDateTime(m_periodTill->date(), QTime(23, 59, 59, 999))) : null);
+    if (m_kind == TReportOperationalType::roChangeList) {
+        const char* const names[] = {"by_job_date",     "by_p2_date",           "by_create_date",  "by_post_date_on",
+                                     "by_post_date_of", "by_attest_order_date", "by_record_change"};
+        for (int i = 0; i < 7; ++i)
+            p.insert(QString::fromLatin1(names[i]), ticked(m_options[i]));
+    }
     if (m_kind == TReportOperationalType::roTemporarilyAway)
         p.insert(QStringLiteral("empty_vacation"), m_emptyOption->isChecked() ? QVariant(1) : null);
     if (m_kind == TReportOperationalType::roTemporarilyWork)
@@ -381,8 +509,14 @@ bool TfReportOperational::Build()
     if (!AcceptTypedDate(m_periodFrom, tr("з")) || !AcceptTypedDate(m_periodTill, tr("по")))
         return false;
     const QDate from = m_periodFrom->date(), till = m_periodTill->date();
-    if ((!from.isValid() && !till.isValid()) || (from.isValid() && (!till.isValid() || till < from))) {
+    if (m_kind != TReportOperationalType::roChildren &&
+        ((!from.isValid() && !till.isValid()) || (from.isValid() && (!till.isValid() || till < from)))) {
         ShowWarning(tr("Дати періоду звіту заповнені не коректно"));
+        return false;
+    }
+    if (m_kind == TReportOperationalType::roChangeList &&
+        std::none_of(m_options.begin(), m_options.end(), [](const QCheckBox* b) { return b->isChecked(); })) {
+        ShowWarning(tr("Не відмічений жоден з параметрів пошуку карток та змін"));
         return false;
     }
     db::Database* database = mainConnection();
@@ -451,7 +585,10 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
     } optional[] = {{"narodg_date", "BirthDate"},         {"age", "Age"},
                     {"vidpustka_name", "VacationType"},   {"vidp_period_date_from", "VacationPeriodFrom"},
                     {"vidp_period_date_to", "VacationPeriodTill"}, {"sumis_name", "JobType"},
-                    {"stavka", "stavka"},                 {"temp_date", "JobLimitDate"}};
+                    {"stavka", "stavka"},                 {"temp_date", "JobLimitDate"},
+                    {"family_relation", "FamilyRelation"}, {"child_name", "ChildrenName"},
+                    {"create_date", "create_date"},       {"change_date", "change_date"},
+                    {"note", "note"}};
     const int width = int(Fields().size());
     const bool bySubdivision = m_groupBySubdivision->isChecked();
     const bool byMedType = m_groupByMedType->isChecked();

@@ -1,7 +1,8 @@
 #pragma once
 // "Оперативна інформація": the worker lists over the database's own procedures, for the report
 // date and a period: the birthdays in the period, the temporarily absent workers whose leave ends
-// in it and the temporarily employed workers whose term ends in it. The conditions page gives the
+// in it, the temporarily employed workers whose term ends in it, the workers' children by age
+// and relation, and the new cards and changes of the period. The conditions page gives the
 // institution, a subdivision, funding, staff types, worker statuses and the grouping; the query
 // runs on an attachment of its own off the window's thread, and the wait window's "Скасувати"
 // stops it. The result page numbers the workers under their subdivision and staff-type headings,
@@ -16,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
@@ -61,6 +63,10 @@ private:
     TDateEdit* m_periodFrom = nullptr;
     TDateEdit* m_periodTill = nullptr;
     QCheckBox* m_emptyOption = nullptr; // no leave record / no end of term
+    // the children's relations and empty birth dates, or the change list's seven searches
+    QList<QCheckBox*> m_options;
+    QSpinBox* m_childAgeFrom = nullptr;
+    QSpinBox* m_childAgeTill = nullptr;
     QCheckBox* m_numberBySubdivision = nullptr;
     QCheckBox* m_groupBySubdivision = nullptr;
     QCheckBox* m_groupByMedType = nullptr;

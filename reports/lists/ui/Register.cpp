@@ -40,7 +40,9 @@ void RegisterSubsystem()
         reports::TReportOperationalType kind;
     } operational[] = {{"actReportOperationalBirthList", reports::TReportOperationalType::roBirthList},
                        {"actReportOperationalTemporarilyAway", reports::TReportOperationalType::roTemporarilyAway},
-                       {"actReportOperationalTemporarilyWork", reports::TReportOperationalType::roTemporarilyWork}};
+                       {"actReportOperationalTemporarilyWork", reports::TReportOperationalType::roTemporarilyWork},
+                       {"actReportOperationalChildren", reports::TReportOperationalType::roChildren},
+                       {"actReportOperationalChangeList", reports::TReportOperationalType::roChangeList}};
     for (const auto& o : operational) {
         const reports::TReportOperationalType kind = o.kind;
         TCommandDispatcher::instance().RegisterCommand(QString::fromLatin1(o.action), [kind](QObject*) {
