@@ -16,6 +16,7 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "personnel/card/ui/CardEditor.h"
 #include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "shell/tests/WindowFit.h"
@@ -587,6 +588,54 @@ private slots:
             QTest::keyClick(window, Qt::Key_F2);
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
+            // sorted by the names, the workers stay under their subdivisions, numbered anew
+            QTableWidget* grid = window->Grid();
+            QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                              QPoint(grid->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+            const QStringList fields = lists::TfReportOperational::Fields();
+            const int style = int(fields.indexOf(QStringLiteral("style")));
+            QMultiMap<QString, QString> before, after; // subdivision -> name
+            const QList<QVariantList> sorted = window->Rows();
+            for (const QList<QVariantList>* rows : std::initializer_list<const QList<QVariantList>*>{&shown, &sorted}) {
+                QString group;
+                QString last;
+                int n = 0;
+                for (const QVariantList& row : *rows) {
+                    if (row[style].toInt() == 1) {
+                        group = row[1].toString();
+                        last.clear();
+                        continue;
+                    }
+                    (rows == &shown ? before : after).insert(group, row[1].toString());
+                    if (rows != &shown) {
+                        QVERIFY2(QString::localeAwareCompare(last, row[1].toString()) <= 0, qPrintable(row[1].toString()));
+                        QCOMPARE(row[0].toString(), QString::number(++n));
+                        last = row[1].toString();
+                    }
+                }
+            }
+            QCOMPARE(after.size(), before.size());
+            for (const QString& group : before.uniqueKeys()) {
+                QStringList a = before.values(group), b = after.values(group);
+                a.sort();
+                b.sort();
+                QCOMPARE(b, a);
+            }
+            // a worker's line opens the worker's card
+            int line = 0;
+            while (line < window->Rows().size() && window->Rows()[line][style].toInt() != 0)
+                ++line;
+            const int worker = int(fields.indexOf(QStringLiteral("WorkerId")));
+            const int expectedWorker = window->Rows()[line][worker].toInt();
+            TWorkerKey opened;
+            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
+                                            [&](QWidget* c) {
+                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
+                                                    opened = card->WorkerKey();
+                                            }));
+            QCOMPARE(opened, (TWorkerKey{m_institution, expectedWorker}));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
             pressScopeButton(window, "bPrintReport");
