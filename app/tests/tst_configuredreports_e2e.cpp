@@ -5,8 +5,8 @@
 // exactly the staff rows counted; the print is read back with its title. A configuration whose
 // cell query is an UPDATE is refused with one error naming the report and the row, and changes
 // nothing. The institution and its subdivisions ticked in the window's lists choose the staff rows
-// counted; a staff row of the drill-down opens in the staff schedule; the print in Microsoft
-// formats carries the report date.
+// counted and keep their column layout; a staff row of the drill-down opens in the staff
+// schedule; the print in Microsoft formats carries the report date.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -306,6 +306,7 @@ private slots:
             QVERIFY(!institutions->isVisible());
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bInstitutionList")), Qt::LeftButton);
             QVERIFY(institutions->isVisible());
+            institutions->setColumnWidth(6, 333); // kept for the next opening
             const int at = rowWithText(institutions, 4, QString::number(m_inst.Institution));
             QVERIFY(at >= 0);
             clickCell(institutions, at, 0);
@@ -368,6 +369,14 @@ private slots:
         QCOMPARE(opened, expectedRow);
         QCOMPARE(subdivisionsChosen, 0);
         QCOMPARE(afterUntick, expectedCount(count(0)));
+        // the list's column layout comes back with the window
+        int kept = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            kept = window->InstitutionList()->columnWidth(6);
+        }), qPrintable(m_program->LastFailure()));
+        QCOMPARE(kept, 333);
         const test::StoredSheet s = test::readXlsx(stored);
         QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.03.2024"));
         QVERIFY2(!s.text(0, 0).isEmpty(), "the title");
