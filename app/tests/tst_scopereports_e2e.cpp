@@ -23,6 +23,8 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -868,6 +870,83 @@ private slots:
         QVERIFY(m_program->Messages().size() == 1 &&
                 m_program->Messages()[0].text == QStringLiteral("Не відмічений жоден з параметрів пошуку карток та змін"));
         m_program->ClearMessages();
+    }
+
+    // "Списки по віку" on 15.03.2024: the pension age (men and women born on or before 15.03.1964,
+    // the birth-date bounds the window sets) and any other age (men and women of 30 to 40 years,
+    // then the women alone); the workers listed equal those found here from the cards.
+    void operationalAgeListEqualsCards_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("men");
+        QTest::newRow("pension age") << 0 << true;
+        QTest::newRow("30 to 40 years") << 2 << true;
+        QTest::newRow("women of 30 to 40 years") << 2 << false;
+    }
+    void operationalAgeListEqualsCards()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, men);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate date(2024, 3, 15);
+        QList<QVariantList> shown;
+        QDate manTill, womanTill;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalAgeList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            manTill = apptest::Find<TDateEdit>(window, QStringLiteral("deManBirthDateTill"))->date();
+            womanTill = apptest::Find<TDateEdit>(window, QStringLiteral("deWomanBirthDateTill"))->date();
+            apptest::Find<QComboBox>(window, QStringLiteral("bAge"))->setCurrentIndex(kind);
+            if (kind == 2)
+                for (const char* n : {"seManAgeFrom", "seWomanAgeFrom"})
+                    apptest::Find<QSpinBox>(window, QString::fromLatin1(n))->setValue(30);
+            if (kind == 2)
+                for (const char* n : {"seManAgeTill", "seWomanAgeTill"})
+                    apptest::Find<QSpinBox>(window, QString::fromLatin1(n))->setValue(40);
+            if (!men)
+                QTest::mouseClick(apptest::Find<QCheckBox>(window, QStringLiteral("cbMan")), Qt::LeftButton);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(manTill, QDate(1964, 3, 15));
+        QCOMPARE(womanTill, QDate(1964, 3, 15));
+        const QList<QVariantList> cards = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, p.sex, p.narodg_date from reg_kadr_pd p join dic_stan_zapisi z on "
+                           "z.dic_stan_zapisi_id = p.dic_stan_zapisi_id where p.dic_oblast_id = :r and p.gruppa = :g and "
+                           "p.territoriy = :t and p.nom_ustan = :u and z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and p.narodg_date is not null"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution}});
+        QList<int> wanted, listed;
+        for (const QVariantList& c : cards) {
+            const bool man = c[1].toString() == QStringLiteral("чоловіча");
+            const bool woman = c[1].toString() == QStringLiteral("жіноча");
+            if (!(man && men) && !woman)
+                continue;
+            const QDate born = c[2].toDate();
+            int age = date.year() - born.year();
+            if (date.month() * 100 + date.day() < born.month() * 100 + born.day())
+                --age;
+            if (kind == 0 ? born <= QDate(1964, 3, 15) : age >= 30 && age <= 40)
+                wanted << c[0].toInt();
+        }
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId")));
+        for (const QVariantList& row : shown)
+            if (row[style].toInt() == 0)
+                listed << row[worker].toInt();
+        std::sort(wanted.begin(), wanted.end());
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(listed, wanted);
     }
 
     void openedByCommandCodes_data()

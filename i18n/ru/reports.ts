@@ -2432,6 +2432,58 @@
         <source>Не відмічений жоден з параметрів пошуку карток та змін</source>
         <translation>Не отмечен ни один из параметров поиска карточек и изменений</translation>
     </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>. Списки по віку: пенсійний, передпенсійний та інш.</source>
+        <translation>. Списки по возрасту: пенсионный, предпенсионный и др.</translation>
+    </message>
+    <message>
+        <source>Довідник &apos;Оперативні звіти&apos; необхідно оновити</source>
+        <translation>Справочник &apos;Оперативные отчёты&apos; необходимо обновить</translation>
+    </message>
+    <message>
+        <source>Відмітьте чоловіків або жінок</source>
+        <translation>Отметьте мужчин или женщин</translation>
+    </message>
+    <message>
+        <source>Введіть коректні параметри віку</source>
+        <translation>Введите корректные параметры возраста</translation>
+    </message>
+    <message>
+        <source>Період дати народження заданий не коректно</source>
+        <translation>Период даты рождения задан некорректно</translation>
+    </message>
+    <message>
+        <source>пенсійний</source>
+        <translation>пенсионный</translation>
+    </message>
+    <message>
+        <source>передпенсійний</source>
+        <translation>предпенсионный</translation>
+    </message>
+    <message>
+        <source>інший</source>
+        <translation>другой</translation>
+    </message>
+    <message>
+        <source>Чоловіки:</source>
+        <translation>Мужчины:</translation>
+    </message>
+    <message>
+        <source>Жінки:</source>
+        <translation>Женщины:</translation>
+    </message>
+    <message>
+        <source>вік</source>
+        <translation>возраст</translation>
+    </message>
+    <message>
+        <source>дата народження</source>
+        <translation>дата рождения</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>

@@ -10,6 +10,7 @@
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "personnel/ui/PersonnelWindows.h"
+#include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -53,6 +57,7 @@ const TColumn kColumns[] = {
     {"name", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "ПІБ"), false},
     {"TabNumber", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Таб.№"), true},
     {"postname", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Посада"), false},
+    {"Sex", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Стать"), false},
     {"BirthDate", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата народж."), false},
     {"Age", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Вік"), true},
     {"Jubilee", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Ювілей"), false},
@@ -146,7 +151,7 @@ bool TfReportOperational::Supports(TReportOperationalType kind)
 {
     return kind == TReportOperationalType::roBirthList || kind == TReportOperationalType::roTemporarilyAway ||
            kind == TReportOperationalType::roTemporarilyWork || kind == TReportOperationalType::roChildren ||
-           kind == TReportOperationalType::roChangeList;
+           kind == TReportOperationalType::roChangeList || kind == TReportOperationalType::roAgeList;
 }
 
 void TfReportOperational::ShowReport(TReportOperationalType kind, QWidget* parent)
@@ -166,6 +171,9 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
         break;
     case TReportOperationalType::roTemporarilyAway:
         suffix = tr(". Тимчасово відсутні у яких закінчується відпустка протягом заданого періоду");
+        break;
+    case TReportOperationalType::roAgeList:
+        suffix = tr(". Списки по віку: пенсійний, передпенсійний та інш.");
         break;
     case TReportOperationalType::roChildren:
         suffix = tr(". Списки дітей");
@@ -236,7 +244,11 @@ QWidget* TfReportOperational::conditionsPage()
     m_periodFrom->setObjectName(QStringLiteral("dePeriodFrom"));
     m_periodTill = new TDateEdit;
     m_periodTill->setObjectName(QStringLiteral("dePeriodTill"));
-    if (m_kind == TReportOperationalType::roChangeList) {
+    if (m_kind == TReportOperationalType::roAgeList) {
+        // no period: the bounds are the ages
+        m_periodFrom->setDate(m_reportDate->date());
+        m_periodTill->setDate(QDate(m_reportDate->date().year(), 12, 31));
+    } else if (m_kind == TReportOperationalType::roChangeList) {
         // the last week
         m_periodFrom->setDate(m_reportDate->date().addDays(-7));
         m_periodTill->setDate(m_reportDate->date());
@@ -244,7 +256,11 @@ QWidget* TfReportOperational::conditionsPage()
         m_periodFrom->setDate(m_reportDate->date());
         m_periodTill->setDate(m_reportDate->date().addDays(30));
     }
-    if (m_kind != TReportOperationalType::roChildren) {
+    if (m_kind == TReportOperationalType::roAgeList) {
+        m_periodFrom->hide();
+        m_periodTill->hide();
+        form->addRow(QString(), agePanel());
+    } else if (m_kind != TReportOperationalType::roChildren) {
         auto* period = new QHBoxLayout;
         period->addWidget(new QLabel(tr("з")));
         period->addWidget(m_periodFrom);
@@ -388,6 +404,9 @@ QWidget* TfReportOperational::reportPage()
     case TReportOperationalType::roTemporarilyAway:
         shown = QStringList{QStringLiteral("VacationType"), QStringLiteral("VacationPeriodFrom"), QStringLiteral("VacationPeriodTill")};
         break;
+    case TReportOperationalType::roAgeList:
+        shown = QStringList{QStringLiteral("Sex"), QStringLiteral("BirthDate"), QStringLiteral("Age")};
+        break;
     case TReportOperationalType::roChildren:
         shown = QStringList{QStringLiteral("FamilyRelation"), QStringLiteral("BirthDate"), QStringLiteral("Age"),
                             QStringLiteral("ChildrenName")};
@@ -427,6 +446,12 @@ QString TfReportOperational::statement() const
         sql = QStringLiteral("select * from pr_ro_temp_away(:region_id, :group_id, :territory_id, :institution_id, "
                              ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
                              ":period_date_from, :period_date_till, :empty_vacation)");
+        break;
+    case TReportOperationalType::roAgeList:
+        sql = QStringLiteral("select * from pr_ro_age_list(:region_id, :group_id, :territory_id, :institution_id, "
+                             ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
+                             ":man_age_from, :man_age_till, :wmn_age_from, :wmn_age_till, :man_birth_from, "
+                             ":man_birth_till, :wmn_birth_from, :wmn_birth_till, :is_man, :is_wmn)");
         break;
     case TReportOperationalType::roChildren:
         sql = QStringLiteral("select * from pr_ro_child_list(:region_id, :group_id, :territory_id, :institution_id, "
@@ -476,6 +501,22 @@ QVariantMap TfReportOperational::params() const
     p.insert(QStringLiteral("worker_status_id"), TFormSelectViewStatus::DelimetedCondition(m_status->currentText()));
     p.insert(QStringLiteral("report_date"), m_reportDate->date().isValid() ? m_reportDate->date() : QDate::currentDate());
     const auto ticked = [&null](const QCheckBox* b) { return b->isChecked() ? QVariant(1) : null; };
+    if (m_kind == TReportOperationalType::roAgeList) {
+        const char* const prefix[2] = {"man", "wmn"};
+        for (int i = 0; i < 2; ++i) {
+            const TSexAge& a = m_sexAge[i];
+            const QString x = QString::fromLatin1(prefix[i]);
+            const bool byAge = a.sex->isChecked() && a.byAge->isChecked();
+            const bool byBirth = a.sex->isChecked() && !a.byAge->isChecked();
+            const auto date = [&null](const TDateEdit* e) { return e->date().isValid() ? QVariant(e->date()) : null; };
+            p.insert(x + QStringLiteral("_age_from"), byAge ? QVariant(a.ageFrom->value()) : null);
+            p.insert(x + QStringLiteral("_age_till"), byAge ? QVariant(a.ageTill->value()) : null);
+            p.insert(x + QStringLiteral("_birth_from"), byBirth ? date(a.birthFrom) : null);
+            p.insert(x + QStringLiteral("_birth_till"), byBirth ? date(a.birthTill) : null);
+            p.insert(QStringLiteral("is_") + x, a.sex->isChecked() ? 1 : 0);
+        }
+        return p;
+    }
     if (m_kind == TReportOperationalType::roChildren) {
         // the relation boxes count by their ticks even while "будь-який" disables them
         p.insert(QStringLiteral("child_age_from"), m_childAgeFrom->value());
@@ -506,6 +547,26 @@ bool TfReportOperational::Build()
 {
     if (!conditionsGiven())
         return false;
+    if (m_kind == TReportOperationalType::roAgeList) {
+        // the age list needs the procedures of version 13
+        db::Database* database = mainConnection();
+        int version = 0;
+        if (database) {
+            db::Transaction tr(*database, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(*database, tr);
+            q.prepare(QStringLiteral("select version from dic_tables where nazva = 'PROCEDURE'"));
+            q.execute();
+            if (q.next())
+                version = q.value(0).toInt();
+            q.close();
+            tr.commit();
+        }
+        if (version <= 12) {
+            ShowError(tr("Довідник 'Оперативні звіти' необхідно оновити"));
+            return false;
+        }
+    }
     if (!AcceptTypedDate(m_periodFrom, tr("з")) || !AcceptTypedDate(m_periodTill, tr("по")))
         return false;
     const QDate from = m_periodFrom->date(), till = m_periodTill->date();
@@ -513,6 +574,23 @@ bool TfReportOperational::Build()
         ((!from.isValid() && !till.isValid()) || (from.isValid() && (!till.isValid() || till < from)))) {
         ShowWarning(tr("Дати періоду звіту заповнені не коректно"));
         return false;
+    }
+    if (m_kind == TReportOperationalType::roAgeList) {
+        if (!m_sexAge[0].sex->isChecked() && !m_sexAge[1].sex->isChecked()) {
+            ShowWarning(tr("Відмітьте чоловіків або жінок"));
+            return false;
+        }
+        for (const TSexAge& a : m_sexAge)
+            if (a.byAge->isChecked() && a.ageFrom->value() > a.ageTill->value()) {
+                ShowWarning(tr("Введіть коректні параметри віку"));
+                return false;
+            }
+        for (const TSexAge& a : m_sexAge)
+            if (a.byBirth->isChecked() && a.birthFrom->date().isValid() && a.birthTill->date().isValid() &&
+                a.birthFrom->date() > a.birthTill->date()) {
+                ShowWarning(tr("Період дати народження заданий не коректно"));
+                return false;
+            }
     }
     if (m_kind == TReportOperationalType::roChangeList &&
         std::none_of(m_options.begin(), m_options.end(), [](const QCheckBox* b) { return b->isChecked(); })) {
@@ -586,6 +664,7 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
                     {"vidpustka_name", "VacationType"},   {"vidp_period_date_from", "VacationPeriodFrom"},
                     {"vidp_period_date_to", "VacationPeriodTill"}, {"sumis_name", "JobType"},
                     {"stavka", "stavka"},                 {"temp_date", "JobLimitDate"},
+                    {"sex", "Sex"},
                     {"family_relation", "FamilyRelation"}, {"child_name", "ChildrenName"},
                     {"create_date", "create_date"},       {"change_date", "change_date"},
                     {"note", "note"}};
@@ -752,6 +831,193 @@ void TfReportOperational::printTable()
         return;
     TMemoryGrid data = memoryGrid(m_grid);
     printTold([&] { return ExportGridToSpreadsheet(data, nullptr, 0, tr("Звіт")); });
+}
+
+int TfReportOperational::yearsTo(const QDate& d) const
+{
+    const QDate D = m_reportDate->date();
+    if (!d.isValid() || !D.isValid())
+        return 0;
+    return int(std::floor(double(d.daysTo(D)) / 365.25));
+}
+
+QWidget* TfReportOperational::agePanel()
+{
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_ageKind = new QComboBox;
+    m_ageKind->setObjectName(QStringLiteral("bAge"));
+    m_ageKind->addItems({tr("пенсійний"), tr("передпенсійний"), tr("інший")});
+    grid->addWidget(new QLabel(tr("Вік")), 0, 0);
+    grid->addWidget(m_ageKind, 0, 1, 1, 3);
+    const char* const names[2] = {"Man", "Woman"};
+    const QString captions[2] = {tr("Чоловіки:"), tr("Жінки:")};
+    const int ages[2][2] = {{60, 99}, {55, 99}};
+    for (int i = 0; i < 2; ++i) {
+        TSexAge& a = m_sexAge[i];
+        const QString n = QString::fromLatin1(names[i]);
+        a.sex = new QCheckBox(captions[i]);
+        a.sex->setObjectName(QStringLiteral("cb") + n);
+        a.sex->setChecked(true);
+        a.byAge = new QCheckBox(tr("вік"));
+        a.byAge->setObjectName(QStringLiteral("cb") + n + QStringLiteral("Age"));
+        a.ageFrom = new QSpinBox;
+        a.ageFrom->setObjectName(QStringLiteral("se") + n + QStringLiteral("AgeFrom"));
+        a.ageTill = new QSpinBox;
+        a.ageTill->setObjectName(QStringLiteral("se") + n + QStringLiteral("AgeTill"));
+        for (QSpinBox* e : {a.ageFrom, a.ageTill}) {
+            e->setRange(0, 99);
+            e->setEnabled(false);
+        }
+        a.ageFrom->setValue(ages[i][0]);
+        a.ageTill->setValue(ages[i][1]);
+        a.byBirth = new QCheckBox(tr("дата народження"));
+        a.byBirth->setObjectName(QStringLiteral("cb") + n + QStringLiteral("BirthDate"));
+        a.byBirth->setChecked(true);
+        a.birthFrom = new TDateEdit;
+        a.birthFrom->setObjectName(QStringLiteral("de") + n + QStringLiteral("BirthDateFrom"));
+        a.birthTill = new TDateEdit;
+        a.birthTill->setObjectName(QStringLiteral("de") + n + QStringLiteral("BirthDateTill"));
+        a.birthFrom->clearDate();
+        a.birthTill->clearDate();
+        const int row = 1 + 2 * i;
+        grid->addWidget(a.sex, row, 0);
+        grid->addWidget(a.byAge, row, 1);
+        grid->addWidget(a.ageFrom, row, 2);
+        grid->addWidget(a.ageTill, row, 3);
+        grid->addWidget(a.byBirth, row + 1, 1);
+        grid->addWidget(a.birthFrom, row + 1, 2);
+        grid->addWidget(a.birthTill, row + 1, 3);
+
+        connect(a.sex, &QCheckBox::clicked, this, [this, i] {
+            TSexAge& s = m_sexAge[i];
+            s.byAge->setEnabled(s.sex->isChecked());
+            s.byBirth->setEnabled(s.sex->isChecked());
+            if (m_ageKind->currentIndex() == 2) {
+                s.byAge->setChecked(s.sex->isChecked());
+                s.byBirth->setChecked(false);
+            }
+            updateAgeControls(false);
+        });
+        // at "інший" the bounds are by age or by birth date, not both
+        for (QCheckBox* box : {a.byAge, a.byBirth})
+            connect(box, &QCheckBox::clicked, this, [this, i, box] {
+                TSexAge& s = m_sexAge[i];
+                QCheckBox* other = box == s.byAge ? s.byBirth : s.byAge;
+                if (m_ageKind->currentIndex() == 2 && other->isEnabled())
+                    other->setChecked(!box->isChecked());
+                updateAgeControls(false);
+            });
+        // an age gives the birth date at the other end, a birth date the age
+        const auto ageChanged = [this](QSpinBox* age, TDateEdit* date) {
+            connect(age, &QSpinBox::valueChanged, this, [this, age, date](int v) {
+                const QDate D = m_reportDate->date();
+                if (m_ageSync || v <= 0 || !D.isValid() || date->isEnabled())
+                    return;
+                const QScopedValueRollback<bool> sync(m_ageSync, true);
+                date->setDate(D.addMonths(-12 * age->value()));
+            });
+        };
+        ageChanged(a.ageFrom, a.birthTill);
+        ageChanged(a.ageTill, a.birthFrom);
+        const auto dateChanged = [this](TDateEdit* date, QSpinBox* age) {
+            connect(date, &TDateEdit::dateChanged, this, [this, date, age] {
+                if (m_ageSync || !date->date().isValid() || !m_reportDate->date().isValid())
+                    return;
+                const QScopedValueRollback<bool> sync(m_ageSync, true);
+                age->setValue(yearsTo(date->date()));
+            });
+        };
+        dateChanged(a.birthTill, a.ageFrom);
+        dateChanged(a.birthFrom, a.ageTill);
+    }
+    connect(m_ageKind, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index == 2)
+            for (TSexAge& s : m_sexAge) {
+                s.byAge->setChecked(s.sex->isChecked());
+                s.byBirth->setChecked(false);
+            }
+        updateAgeControls(true);
+    });
+    connect(m_reportDate, &TDateEdit::dateChanged, this, [this] { setAgeDefaults(false); });
+    updateAgeControls(true);
+    return panel;
+}
+
+void TfReportOperational::updateAgeControls(bool reset)
+{
+    if (!m_ageKind || !m_reportDate->date().isValid())
+        return;
+    const int index = m_ageKind->currentIndex();
+    for (TSexAge& a : m_sexAge) {
+        if (index < 2) {
+            a.byAge->setEnabled(false);
+            a.byAge->setChecked(false);
+            a.byBirth->setChecked(a.sex->isChecked());
+        } else {
+            a.byAge->setEnabled(a.sex->isChecked());
+            for (QCheckBox* b : {a.byAge, a.byBirth})
+                if (!b->isEnabled())
+                    b->setChecked(false);
+        }
+        const bool ages = a.byAge->isEnabled() && a.byAge->isChecked();
+        const bool dates = a.byBirth->isEnabled() && a.byBirth->isChecked();
+        a.ageFrom->setEnabled(ages);
+        a.ageTill->setEnabled(ages);
+        a.birthFrom->setEnabled(dates);
+        a.birthTill->setEnabled(dates);
+    }
+    setAgeDefaults(reset);
+}
+
+void TfReportOperational::setAgeDefaults(bool reset)
+{
+    const QDate D = m_reportDate->date();
+    if (!m_ageKind || !D.isValid())
+        return;
+    const QScopedValueRollback<bool> sync(m_ageSync, true);
+    TSexAge& man = m_sexAge[0];
+    TSexAge& woman = m_sexAge[1];
+    switch (m_ageKind->currentIndex()) {
+    case 0: // the pension age
+        man.birthFrom->clearDate();
+        man.birthTill->setDate(D.addMonths(-720));
+        woman.birthFrom->clearDate();
+        woman.birthTill->setDate(PensionBirthDateLimit(D));
+        man.ageFrom->setValue(yearsTo(man.birthTill->date()));
+        woman.ageFrom->setValue(yearsTo(woman.birthTill->date()));
+        man.ageTill->setValue(99);
+        woman.ageTill->setValue(99);
+        break;
+    case 1: // the five years before it
+        man.birthFrom->setDate(D.addYears(-59));
+        man.birthTill->setDate(D.addYears(-55));
+        woman.birthFrom->setDate(PensionBirthDateLimit(D).addDays(1));
+        woman.birthTill->setDate(woman.birthFrom->date().addYears(5));
+        for (TSexAge& a : m_sexAge) {
+            a.ageFrom->setValue(yearsTo(a.birthTill->date()));
+            a.ageTill->setValue(yearsTo(a.birthFrom->date()));
+        }
+        break;
+    default:
+        for (TSexAge& a : m_sexAge) {
+            if (reset) {
+                a.ageFrom->setValue(0);
+                a.ageTill->setValue(99);
+            }
+            if (a.byAge->isChecked()) {
+                a.birthFrom->setDate(D.addMonths(-12 * a.ageTill->value()));
+                a.birthTill->setDate(D.addMonths(-12 * a.ageFrom->value()));
+            } else {
+                if (a.birthTill->date().isValid())
+                    a.ageFrom->setValue(yearsTo(a.birthTill->date()));
+                if (a.birthFrom->date().isValid())
+                    a.ageTill->setValue(yearsTo(a.birthFrom->date()));
+            }
+        }
+        break;
+    }
 }
 
 void TfReportOperational::keyPressEvent(QKeyEvent* e)

@@ -2,7 +2,8 @@
 // "Оперативна інформація": the worker lists over the database's own procedures, for the report
 // date and a period: the birthdays in the period, the temporarily absent workers whose leave ends
 // in it, the temporarily employed workers whose term ends in it, the workers' children by age
-// and relation, and the new cards and changes of the period. The conditions page gives the
+// and relation, the new cards and changes of the period, and the workers by age (pension,
+// pre-pension or any bounds by age or birth date, for men and women apart). The conditions page gives the
 // institution, a subdivision, funding, staff types, worker statuses and the grouping; the query
 // runs on an attachment of its own off the window's thread, and the wait window's "Скасувати"
 // stops it. The result page numbers the workers under their subdivision and staff-type headings,
@@ -67,6 +68,24 @@ private:
     QList<QCheckBox*> m_options;
     QSpinBox* m_childAgeFrom = nullptr;
     QSpinBox* m_childAgeTill = nullptr;
+    // the age list: pension, pre-pension or other age; for men [0] and women [1] the sex, the
+    // bounds by age or by birth date
+    struct TSexAge {
+        QCheckBox* sex = nullptr;
+        QCheckBox* byAge = nullptr;
+        QSpinBox* ageFrom = nullptr;
+        QSpinBox* ageTill = nullptr;
+        QCheckBox* byBirth = nullptr;
+        TDateEdit* birthFrom = nullptr;
+        TDateEdit* birthTill = nullptr;
+    };
+    QComboBox* m_ageKind = nullptr;
+    TSexAge m_sexAge[2];
+    bool m_ageSync = false; // one group of bounds being written from the other
+    QWidget* agePanel();
+    void updateAgeControls(bool reset);
+    void setAgeDefaults(bool reset);
+    int yearsTo(const QDate& d) const;
     QCheckBox* m_numberBySubdivision = nullptr;
     QCheckBox* m_groupBySubdivision = nullptr;
     QCheckBox* m_groupByMedType = nullptr;

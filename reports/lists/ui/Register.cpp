@@ -42,6 +42,7 @@ void RegisterSubsystem()
                        {"actReportOperationalTemporarilyAway", reports::TReportOperationalType::roTemporarilyAway},
                        {"actReportOperationalTemporarilyWork", reports::TReportOperationalType::roTemporarilyWork},
                        {"actReportOperationalChildren", reports::TReportOperationalType::roChildren},
+                       {"actReportOperationalAgeList", reports::TReportOperationalType::roAgeList},
                        {"actReportOperationalChangeList", reports::TReportOperationalType::roChangeList}};
     for (const auto& o : operational) {
         const reports::TReportOperationalType kind = o.kind;
