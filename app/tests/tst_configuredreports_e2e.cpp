@@ -4,7 +4,9 @@
 // and its figures equal counts computed here from reg_shtat; the drill-down of a figure lists
 // exactly the staff rows counted; the print is read back with its title. A configuration whose
 // cell query is an UPDATE is refused with one error naming the report and the row, and changes
-// nothing.
+// nothing. The institution and its subdivisions ticked in the window's lists choose the staff rows
+// counted and keep their column layout; a staff row of the drill-down opens in the staff
+// schedule; the print in Microsoft formats carries the report date.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -18,9 +20,13 @@
 #include "reports/engine/JsonData.h"
 #include "reports/ui/ReportForm.h"
 #include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
+#include "staff/ui/FormReg_Shtat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,7 +40,7 @@ namespace {
 // 2 "Середній медичний персонал", 3 "Інші"; the main row "Усього" is 4.
 const char* const kTable1000 = R"({"code": "1000", "name": "Штат працівників та кадри",
  "sqls": ["select count(*) from reg_shtat where reg_shtat.stavka > 0",
-          "select reg_shtat.reg_shtat_id, reg_shtat.stavka from reg_shtat where reg_shtat.stavka > 0 order by reg_shtat.reg_shtat_id"],
+          "select reg_shtat.dic_oblast_id, reg_shtat.gruppa, reg_shtat.territoriy, reg_shtat.nom_ustan, reg_shtat.reg_shtat_id, reg_shtat.stavka from reg_shtat where reg_shtat.stavka > 0 order by reg_shtat.reg_shtat_id"],
  "main": {"kind": "condition", "columns": [
     {"index": 0, "field": "NAME", "caption": "Назва", "type": 1, "width": 240, "value": "Усього"},
     {"index": 1, "field": "POSTS", "caption": "Посад на {YEAR}", "type": 3, "kind": "sql", "sqlindex": 0, "detail": 1},
@@ -93,6 +99,22 @@ class TstConfiguredReportsE2E : public QObject {
         m_program->MainForm().RefreshCommands();
     }
     static QVariant expectedCount(const QVariant& v) { return v.toInt() == 0 ? QVariant() : QVariant(qlonglong(v.toInt())); }
+    // A click on a cell of a list (the check column of the lists, a line of a drill-down).
+    static void clickCell(QTableWidget* list, int row, int column, bool twice = false)
+    {
+        list->scrollToItem(list->item(row, column));
+        const QPoint at = list->visualItemRect(list->item(row, column)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static int rowWithText(QTableWidget* list, int column, const QString& text)
+    {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, column) && list->item(r, column)->text() == text)
+                return r;
+        return -1;
+    }
 
 private slots:
     void initTestCase()
@@ -234,6 +256,131 @@ private slots:
         QVERIFY(expected.toInt() > 0);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0][1], expectedCount(expected));
+    }
+
+    // The conditions page names the institution by its region, group and territory; the lists
+    // "Список закладів" and "Список підрозділів" choose the staff rows counted: two ticked
+    // subdivisions count only theirs, unticking their institution gives them up. A staff row of the
+    // drill-down opens in the staff schedule standing on it; the print in Microsoft formats carries
+    // the report date.
+    void listsChooseSubdivisionsAndDrillDownOpensStaffRow()
+    {
+        store(1, QStringLiteral("Таблиця 1000. Штат працівників та кадри"), QString::fromUtf8(kTable1000));
+        // the two subdivisions of the institution with the most doctors' staff rows
+        const QList<QVariantList> subs = apptest::Rows(
+            database(),
+            QStringLiteral("select first 2 s.dic_podrazd_id, p.nazva from reg_shtat s join dic_podrazd p on "
+                           "p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa and p.territoriy = s.territoriy and "
+                           "p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id where s.dic_oblast_id = :r and "
+                           "s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u and s.stavka > 0 "
+                           "group by s.dic_podrazd_id, p.nazva order by sum(iif(s.dic_med_prac_id = 1, 1, 0)) desc, s.dic_podrazd_id"),
+            key());
+        QCOMPARE(subs.size(), 2);
+        const QVariant inTwo = apptest::Scalar(
+            database(),
+            QStringLiteral("select count(*) from reg_shtat s where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
+                           "and s.nom_ustan = :u and s.stavka > 0 and s.dic_podrazd_id in (:a, :b)"),
+            key({{QStringLiteral("a"), subs[0][0]}, {QStringLiteral("b"), subs[1][0]}}));
+        QVERIFY(inTwo.toInt() < count(0).toInt()); // the choice shows in the figure
+        const QVariantList names = apptest::Rows(
+            database(),
+            QStringLiteral("select o.nazva, g.nazva, t.nazva, u.nazva from reg_ustan u join dic_oblast o on o.dic_oblast_id = "
+                           "u.dic_oblast_id join dic_gruppa g on g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa "
+                           "join dic_territoriy t on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
+                           "t.dic_territoriy_id = u.territoriy where u.dic_oblast_id = :r and u.gruppa = :g and "
+                           "u.territoriy = :t and u.nom_ustan = :u"),
+            key()).value(0);
+        QCOMPARE(names.size(), 4);
+
+        QStringList shownNames;
+        QVariant chosenTwo, afterUntick;
+        int subdivisionsChosen = -1;
+        TStaffKey opened, expectedRow;
+        QString stored;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
+                shownNames << apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text();
+            auto* institutions = window->InstitutionList();
+            QVERIFY(!institutions->isVisible());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bInstitutionList")), Qt::LeftButton);
+            QVERIFY(institutions->isVisible());
+            institutions->setColumnWidth(6, 333); // kept for the next opening
+            const int at = rowWithText(institutions, 4, QString::number(m_inst.Institution));
+            QVERIFY(at >= 0);
+            clickCell(institutions, at, 0);
+            QCOMPARE(institutions->item(at, 0)->checkState(), Qt::Checked);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bSubdivisionList")), Qt::LeftButton);
+            auto* subdivisions = window->SubdivisionList();
+            QVERIFY(subdivisions->isVisible() && !institutions->isVisible());
+            for (const QVariantList& sub : subs) {
+                const int row = rowWithText(subdivisions, 2, sub[1].toString().trimmed());
+                QVERIFY2(row >= 0, qPrintable(sub[1].toString()));
+                clickCell(subdivisions, row, 0);
+            }
+            QCOMPARE(window->ChosenSubdivisions().Count(), 2);
+            QVERIFY(window->Execute());
+            chosenTwo = window->Shown().rows.value(0).value(1);
+
+            // the first staff row behind "Посад" of "Лікарі" opens in the staff schedule
+            window->Grid()->setCurrentCell(1, 1);
+            QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier);
+            QTableWidget* posts = window->PostsGrid();
+            QVERIFY(posts->rowCount() > 0);
+            QVERIFY(posts->isColumnHidden(4)); // the key's columns are not shown
+            expectedRow = {m_inst, apptest::Scalar(database(),
+                                                   QStringLiteral("select min(s.reg_shtat_id) from reg_shtat s where "
+                                                                  "s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
+                                                                  "and s.nom_ustan = :u and s.stavka > 0 and s.dic_med_prac_id = 1 "
+                                                                  "and s.dic_podrazd_id in (:a, :b)"),
+                                                   key({{QStringLiteral("a"), subs[0][0]}, {QStringLiteral("b"), subs[1][0]}}))
+                                       .toInt()};
+            QVERIFY2(apptest::WithNextWindow([&] { clickCell(posts, 0, 5, true); }, [&](QWidget* shown) {
+                auto* reg = qobject_cast<staff::TFormReg_Shtat*>(shown);
+                QVERIFY(reg);
+                reg->CurrentRow(&opened);
+            }), qPrintable(m_program->Errors().join(u'\n')));
+
+            // unticking the institution gives up its subdivisions: the whole institution again
+            window->Pages()->setCurrentIndex(0);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bInstitutionList")), Qt::LeftButton);
+            QVERIFY(institutions->isVisible());
+            clickCell(institutions, at, 0);
+            subdivisionsChosen = window->ChosenSubdivisions().Count();
+            QVERIFY(window->ChosenInstitutions().isEmpty());
+            QVERIFY(window->Execute());
+            afterUntick = window->Shown().rows.value(0).value(1);
+
+            // Microsoft formats: the title in A1, the report date in A2
+            window->Pages()->setCurrentIndex(0);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(QDate(2024, 3, 15));
+            QVERIFY(window->Execute());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(shownNames.value(i), names[i].toString().trimmed());
+        QCOMPARE(chosenTwo, expectedCount(inTwo));
+        QCOMPARE(opened, expectedRow);
+        QCOMPARE(subdivisionsChosen, 0);
+        QCOMPARE(afterUntick, expectedCount(count(0)));
+        // the list's column layout comes back with the window
+        int kept = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            kept = window->InstitutionList()->columnWidth(6);
+        }), qPrintable(m_program->LastFailure()));
+        QCOMPARE(kept, 333);
+        const test::StoredSheet s = test::readXlsx(stored);
+        QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.03.2024"));
+        QVERIFY2(!s.text(0, 0).isEmpty(), "the title");
+        QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
     }
 
     void updateInConfigurationIsRefused()

@@ -3,7 +3,10 @@
 // an independent count of the military register written here, its edge cases (removed from the
 // register after or on the date, no register status, deleted cards, a sex the report does not
 // know, a conscript) move the lines by what they should, an empty date is refused, and the print
-// in both formats reads back as the grid.
+// in both formats reads back as the grid. The operational list "Дні народження за період" of the
+// institution equals the workers an independent SELECT finds, under their subdivisions, and is
+// printed into its template and read back; the temporarily absent and temporarily employed lists
+// equal theirs.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -13,10 +16,15 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "personnel/card/ui/CardEditor.h"
+#include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -562,6 +570,385 @@ private slots:
     }
 
     // A register window's copy of the main menu asks for the reports by their command codes.
+    // The birthdays from March to May of the working year: the workers of the institution of the
+    // default statuses born in those months, each once, numbered in order under their subdivisions;
+    // printed into the list's template and read back.
+    void operationalBirthdaysEqualSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        QString stored;
+        int year = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 3, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 5, 31));
+            QTest::keyClick(window, Qt::Key_F2);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+            // sorted by the names, the workers stay under their subdivisions, numbered anew
+            QTableWidget* grid = window->Grid();
+            QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                              QPoint(grid->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+            const QStringList fields = lists::TfReportOperational::Fields();
+            const int style = int(fields.indexOf(QStringLiteral("style")));
+            QMultiMap<QString, QString> before, after; // subdivision -> name
+            const QList<QVariantList> sorted = window->Rows();
+            for (const QList<QVariantList>* rows : std::initializer_list<const QList<QVariantList>*>{&shown, &sorted}) {
+                QString group;
+                QString last;
+                int n = 0;
+                for (const QVariantList& row : *rows) {
+                    if (row[style].toInt() == 1) {
+                        group = row[1].toString();
+                        last.clear();
+                        continue;
+                    }
+                    (rows == &shown ? before : after).insert(group, row[1].toString());
+                    if (rows != &shown) {
+                        QVERIFY2(QString::localeAwareCompare(last, row[1].toString()) <= 0, qPrintable(row[1].toString()));
+                        QCOMPARE(row[0].toString(), QString::number(++n));
+                        last = row[1].toString();
+                    }
+                }
+            }
+            QCOMPARE(after.size(), before.size());
+            for (const QString& group : before.uniqueKeys()) {
+                QStringList a = before.values(group), b = after.values(group);
+                a.sort();
+                b.sort();
+                QCOMPARE(b, a);
+            }
+            // a worker's line opens the worker's card
+            int line = 0;
+            while (line < window->Rows().size() && window->Rows()[line][style].toInt() != 0)
+                ++line;
+            const int worker = int(fields.indexOf(QStringLiteral("WorkerId")));
+            const int expectedWorker = window->Rows()[line][worker].toInt();
+            TWorkerKey opened;
+            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
+                                            [&](QWidget* c) {
+                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
+                                                    opened = card->WorkerKey();
+                                            }));
+            QCOMPARE(opened, (TWorkerKey{m_institution, expectedWorker}));
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            pressScopeButton(window, "bPrintReport");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, trim(p.prizvische) || ' ' || trim(p.imya) || ' ' || trim(p.pobatkovi), "
+                           "p.narodg_date from reg_kadr_pd p join dic_stan_zapisi z on z.dic_stan_zapisi_id = "
+                           "p.dic_stan_zapisi_id where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and "
+                           "p.nom_ustan = :u and z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and "
+                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y "
+                           "order by p.reg_kadr_pd_id"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution},
+             {QStringLiteral("y"), year}});
+        QVERIFY(!expected.isEmpty());
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId"))),
+                  birth = int(fields.indexOf(QStringLiteral("BirthDate"))), age = int(fields.indexOf(QStringLiteral("Age")));
+        QMap<int, QVariantList> listed;
+        int number = 0;
+        for (const QVariantList& row : shown) {
+            if (row[style].toInt() == 1) {
+                QVERIFY2(row[1].toString().startsWith(QStringLiteral("Підрозділ: ")), qPrintable(row[1].toString()));
+                continue;
+            }
+            QCOMPARE(row[0].toString(), QString::number(++number)); // numbered through the list
+            QVERIFY2(!listed.contains(row[worker].toInt()), "a worker listed twice");
+            listed.insert(row[worker].toInt(), row);
+        }
+        QCOMPARE(listed.size(), expected.size());
+        for (const QVariantList& e : expected) {
+            QVERIFY2(listed.contains(e[0].toInt()), qPrintable(e[1].toString()));
+            const QVariantList& row = listed[e[0].toInt()];
+            QCOMPARE(row[1].toString(), e[1].toString());
+            QCOMPARE(row[birth].toDate(), e[2].toDate());
+            QCOMPARE(row[age].toInt(), year - e[2].toDate().year());
+        }
+        // the print: the institution, the title and the names in the template's rows
+        const test::StoredSheet sheet = test::readOds(stored);
+        QCOMPARE(sheet.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QStringList printedNames;
+        for (int r = 3; r < 3 + 2 * int(shown.size()) + 10; ++r)
+            printedNames << sheet.text(1, r);
+        for (const QVariantList& e : expected)
+            QVERIFY2(printedNames.contains(e[1].toString()), qPrintable(e[1].toString()));
+    }
+
+    // The temporarily absent workers whose latest leave ends in the period (or who have none, with
+    // the option ticked) and the temporary posts whose term ends in it (or has no end, with the
+    // option): the workers listed equal an independent SELECT of the registers.
+    void operationalTermsEqualSelect_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expectedSql");
+        const QString scope = QStringLiteral(
+            "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in "
+            "(select z.dic_stan_zapisi_id from dic_stan_zapisi z where z.nazva3 in (%1))");
+        QTest::newRow("temporarily absent")
+            << QStringLiteral("actReportOperationalTemporarilyAway")
+            << QStringLiteral("select p.reg_kadr_pd_id from reg_kadr_pd p left join reg_kadr_vidp v on v.dic_oblast_id = "
+                              "p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = "
+                              "p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+                   scope.arg(QStringLiteral("'тимч. відсутні працівники', 'працюючі декретниці'")) +
+                   QStringLiteral(" group by p.reg_kadr_pd_id having count(v.reg_kadr_pd_id) = 0 or "
+                                  "(max(v.vidp_date_to) between :f and :l)");
+        QTest::newRow("temporarily employed")
+            << QStringLiteral("actReportOperationalTemporarilyWork")
+            << QStringLiteral("select p.reg_kadr_pd_id from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = "
+                              "p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = "
+                              "p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+                   scope.arg(QStringLiteral("'основні працівники', 'зовнішні сумісники', 'тимч. відсутні працівники', "
+                                            "'працюючі декретниці', 'кандидати'")) +
+                   QStringLiteral(" and r.stan_zapisi <> '2' and coalesce(r.postiyno, '') <> 'постійно' and "
+                                  "(r.temp_date is null or r.temp_date between :f and :l)");
+    }
+    void operationalTermsEqualSelect()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, expectedSql);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate from(2000, 1, 1), till(2099, 12, 31);
+        if (command.endsWith(QStringLiteral("Away"))) {
+            // two of the institution's workers away: one with leave records, one without
+            const QVariantMap k{{QStringLiteral("r"), m_institution.Region},
+                                {QStringLiteral("g"), m_institution.Group},
+                                {QStringLiteral("t"), m_institution.Territory},
+                                {QStringLiteral("u"), m_institution.Institution}};
+            for (const char* leave : {"exists", "not exists"})
+                apptest::Exec(database(),
+                              QStringLiteral("update reg_kadr_pd p set p.dic_stan_zapisi_id = (select first 1 z.dic_stan_zapisi_id "
+                                             "from dic_stan_zapisi z where z.nazva3 = 'тимч. відсутні працівники') where "
+                                             "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u "
+                                             "and p.dic_stan_zapisi_id = 0 and %1 (select 1 from reg_kadr_vidp v where "
+                                             "v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and v.territoriy = "
+                                             "p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id) "
+                                             "rows 1")
+                                  .arg(QLatin1String(leave)),
+                              k);
+        }
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(from);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(till);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbEmptyOption"))->setChecked(true);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbGroupBySubdivision"))->setChecked(false);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected =
+            apptest::Rows(database(), expectedSql + QStringLiteral(" order by 1"),
+                          {{QStringLiteral("r"), m_institution.Region},
+                           {QStringLiteral("g"), m_institution.Group},
+                           {QStringLiteral("t"), m_institution.Territory},
+                           {QStringLiteral("u"), m_institution.Institution},
+                           {QStringLiteral("f"), from},
+                           {QStringLiteral("l"), till}});
+        const int worker = int(lists::TfReportOperational::Fields().indexOf(QStringLiteral("WorkerId")));
+        QList<int> listed, wanted;
+        for (const QVariantList& row : shown)
+            listed << row[worker].toInt();
+        for (const QVariantList& e : expected)
+            wanted << e[0].toInt();
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(listed, wanted);
+    }
+
+    // "Списки дітей": the sons, daughters and members of no stated relation of the institution's
+    // workers, aged 0 to 17 on the report date, each with the worker, equal an independent SELECT
+    // (the age counted here); the change list with no search ticked is refused.
+    void operationalChildrenEqualSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        QDate reportDate;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChildren"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            reportDate = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date();
+            // family members of a main worker around the bounds: a son of 10, a daughter of 17
+            // today, one of 18 today, a grandson, a wife and one of no stated relation
+            const struct {
+                int relation;
+                const char* name;
+                int years;
+            } family[] = {{7, "Мар'ян", 10}, {8, "Мар'яна", 17}, {8, "Олеся", 18}, {9, "Іван", 5}, {2, "Ольга", 35}, {0, "Петро", 3}};
+            int id = 900001;
+            for (const auto& f : family)
+                apptest::Exec(database(),
+                              QStringLiteral("insert into reg_rodyna (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                             "reg_rodyna_id, dic_chlen_rod_id, prizvische, imya, pobatkovi, narodg_date) "
+                                             "select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, "
+                                             ":id, :rel, p.prizvische, :name, null, :born from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                             "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id = 0 "
+                                             "order by p.reg_kadr_pd_id"),
+                              {{QStringLiteral("id"), id++},
+                               {QStringLiteral("rel"), f.relation},
+                               {QStringLiteral("name"), QString::fromUtf8(f.name)},
+                               {QStringLiteral("born"), reportDate.addYears(-f.years)},
+                               {QStringLiteral("r"), m_institution.Region},
+                               {QStringLiteral("g"), m_institution.Group},
+                               {QStringLiteral("t"), m_institution.Territory},
+                               {QStringLiteral("u"), m_institution.Institution}});
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> members = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, trim(coalesce(f.prizvische, '') || ' ' || coalesce(f.imya, '') || ' ' || "
+                           "coalesce(f.pobatkovi, '')), f.narodg_date, lower(trim(coalesce(cr.nazva, ''))) from reg_rodyna f "
+                           "join reg_kadr_pd p on p.dic_oblast_id = f.dic_oblast_id and p.gruppa = f.gruppa and p.territoriy = "
+                           "f.territoriy and p.nom_ustan = f.nom_ustan and p.reg_kadr_pd_id = f.reg_kadr_pd_id "
+                           "join dic_stan_zapisi z on z.dic_stan_zapisi_id = p.dic_stan_zapisi_id "
+                           "left join dic_chlen_rod cr on cr.dic_chlen_rod_id = f.dic_chlen_rod_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "z.nazva3 in ('основні працівники', 'зовнішні сумісники', 'тимч. відсутні працівники', "
+                           "'працюючі декретниці', 'кандидати') and f.narodg_date is not null"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution}});
+        QStringList wanted, listed;
+        for (const QVariantList& m : members) {
+            const QString relation = m[3].toString();
+            const bool child = relation.isEmpty() || relation == QStringLiteral("-") || relation.startsWith(QStringLiteral("син")) ||
+                               relation.startsWith(QStringLiteral("доч")) || relation.startsWith(QStringLiteral("донь"));
+            const QDate born = m[2].toDate();
+            int age = reportDate.year() - born.year();
+            if (reportDate.month() * 100 + reportDate.day() < born.month() * 100 + born.day())
+                --age;
+            if (child && age >= 0 && age <= 17)
+                wanted << QStringLiteral("%1 %2 %3").arg(m[0].toInt()).arg(m[1].toString(), QString::number(age));
+        }
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId"))),
+                  name = int(fields.indexOf(QStringLiteral("ChildrenName"))), age = int(fields.indexOf(QStringLiteral("Age")));
+        for (const QVariantList& row : shown)
+            if (row[style].toInt() == 0)
+                listed << QStringLiteral("%1 %2 %3").arg(row[worker].toInt()).arg(row[name].toString(), QString::number(row[age].toInt()));
+        wanted.sort();
+        listed.sort();
+        QVERIFY2(wanted.size() >= 3, qPrintable(wanted.join(u'\n'))); // the son, the daughter of 17, no relation
+        QCOMPARE(listed, wanted);
+
+        // the change list needs one search at least
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChangeList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            for (QCheckBox* b : window->findChildren<QCheckBox*>())
+                if (b->objectName().startsWith(QStringLiteral("cbBy")))
+                    b->setChecked(false);
+            QVERIFY(!window->Build());
+            QCOMPARE(window->Pages()->currentIndex(), 0);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY(m_program->Messages().size() == 1 &&
+                m_program->Messages()[0].text == QStringLiteral("Не відмічений жоден з параметрів пошуку карток та змін"));
+        m_program->ClearMessages();
+    }
+
+    // "Списки по віку" on 15.03.2024: the pension age (men and women born on or before 15.03.1964,
+    // the birth-date bounds the window sets) and any other age (men and women of 30 to 40 years,
+    // then the women alone); the workers listed equal those found here from the cards.
+    void operationalAgeListEqualsCards_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("men");
+        QTest::newRow("pension age") << 0 << true;
+        QTest::newRow("30 to 40 years") << 2 << true;
+        QTest::newRow("women of 30 to 40 years") << 2 << false;
+    }
+    void operationalAgeListEqualsCards()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, men);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate date(2024, 3, 15);
+        QList<QVariantList> shown;
+        QDate manTill, womanTill;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalAgeList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            manTill = apptest::Find<TDateEdit>(window, QStringLiteral("deManBirthDateTill"))->date();
+            womanTill = apptest::Find<TDateEdit>(window, QStringLiteral("deWomanBirthDateTill"))->date();
+            apptest::Find<QComboBox>(window, QStringLiteral("bAge"))->setCurrentIndex(kind);
+            if (kind == 2)
+                for (const char* n : {"seManAgeFrom", "seWomanAgeFrom"})
+                    apptest::Find<QSpinBox>(window, QString::fromLatin1(n))->setValue(30);
+            if (kind == 2)
+                for (const char* n : {"seManAgeTill", "seWomanAgeTill"})
+                    apptest::Find<QSpinBox>(window, QString::fromLatin1(n))->setValue(40);
+            if (!men)
+                QTest::mouseClick(apptest::Find<QCheckBox>(window, QStringLiteral("cbMan")), Qt::LeftButton);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(manTill, QDate(1964, 3, 15));
+        QCOMPARE(womanTill, QDate(1964, 3, 15));
+        const QList<QVariantList> cards = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, p.sex, p.narodg_date from reg_kadr_pd p join dic_stan_zapisi z on "
+                           "z.dic_stan_zapisi_id = p.dic_stan_zapisi_id where p.dic_oblast_id = :r and p.gruppa = :g and "
+                           "p.territoriy = :t and p.nom_ustan = :u and z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and p.narodg_date is not null"),
+            {{QStringLiteral("r"), m_institution.Region},
+             {QStringLiteral("g"), m_institution.Group},
+             {QStringLiteral("t"), m_institution.Territory},
+             {QStringLiteral("u"), m_institution.Institution}});
+        QList<int> wanted, listed;
+        for (const QVariantList& c : cards) {
+            const bool man = c[1].toString() == QStringLiteral("чоловіча");
+            const bool woman = c[1].toString() == QStringLiteral("жіноча");
+            if (!(man && men) && !woman)
+                continue;
+            const QDate born = c[2].toDate();
+            int age = date.year() - born.year();
+            if (date.month() * 100 + date.day() < born.month() * 100 + born.day())
+                --age;
+            if (kind == 0 ? born <= QDate(1964, 3, 15) : age >= 30 && age <= 40)
+                wanted << c[0].toInt();
+        }
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const int style = int(fields.indexOf(QStringLiteral("style"))), worker = int(fields.indexOf(QStringLiteral("WorkerId")));
+        for (const QVariantList& row : shown)
+            if (row[style].toInt() == 0)
+                listed << row[worker].toInt();
+        std::sort(wanted.begin(), wanted.end());
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(listed, wanted);
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");

@@ -2167,6 +2167,325 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::TfReportOperational</name>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата народж.</source>
+        <translation>Дата рожд.</translation>
+    </message>
+    <message>
+        <source>Вік</source>
+        <translation>Возраст</translation>
+    </message>
+    <message>
+        <source>Ювілей</source>
+        <translation>Юбилей</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Відпустка з</source>
+        <translation>Отпуск с</translation>
+    </message>
+    <message>
+        <source>Відпустка по</source>
+        <translation>Отпуск по</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>. Дні народження за період</source>
+        <translation>. Дни рождения за период</translation>
+    </message>
+    <message>
+        <source>. Тимчасово відсутні у яких закінчується відпустка протягом заданого періоду</source>
+        <translation>. Временно отсутствующие, у которых заканчивается отпуск в течение заданного периода</translation>
+    </message>
+    <message>
+        <source>. Тимчасово працюючі у яких закінчується термін працевлаштування протягом заданого періоду</source>
+        <translation>. Временно работающие, у которых заканчивается срок трудоустройства в течение заданного периода</translation>
+    </message>
+    <message>
+        <source>Оперативна інформація</source>
+        <translation>Оперативная информация</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Показувати працівників у яких відсутній запис про відпустку</source>
+        <translation>Показывать работников, у которых отсутствует запись об отпуске</translation>
+    </message>
+    <message>
+        <source>Показувати працівників у яких відсутня дата кінцевого терміну</source>
+        <translation>Показывать работников, у которых отсутствует дата конечного срока</translation>
+    </message>
+    <message>
+        <source>Нумерація за підрозділами</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Групувати за підрозділами</source>
+        <translation>Группировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Групувати за типом медперс.</source>
+        <translation>Группировать по типу медперс.</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Дати періоду звіту заповнені не коректно</source>
+        <translation>Даты периода отчёта заполнены некорректно</translation>
+    </message>
+    <message>
+        <source>Помилка під час формування звіту: %1</source>
+        <translation>Ошибка при формировании отчёта: %1</translation>
+    </message>
+    <message>
+        <source>Кількість записів: </source>
+        <translation>Количество записей: </translation>
+    </message>
+    <message>
+        <source>Підрозділ: </source>
+        <translation>Подразделение: </translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+    <message>
+        <source>Ступ. род. зв&apos;язку</source>
+        <translation>Степ. родства</translation>
+    </message>
+    <message>
+        <source>Дата створ.</source>
+        <translation>Дата созд.</translation>
+    </message>
+    <message>
+        <source>Дата змін.</source>
+        <translation>Дата изм.</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>. Списки дітей</source>
+        <translation>. Списки детей</translation>
+    </message>
+    <message>
+        <source>. Нові картки, зміни в даних (нові посади тощо)</source>
+        <translation>. Новые карточки, изменения в данных (новые должности и т.п.)</translation>
+    </message>
+    <message>
+        <source>будь-який</source>
+        <translation>любая</translation>
+    </message>
+    <message>
+        <source>незаповнений &quot;-&quot;</source>
+        <translation>незаполненная &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>син, дочка</source>
+        <translation>сын, дочь</translation>
+    </message>
+    <message>
+        <source>онук, онука</source>
+        <translation>внук, внучка</translation>
+    </message>
+    <message>
+        <source>Ступінь род. зв&apos;язку</source>
+        <translation>Степень родства</translation>
+    </message>
+    <message>
+        <source>Показувати записи з незаповненою датою народження</source>
+        <translation>Показывать записи с незаполненной датой рождения</translation>
+    </message>
+    <message>
+        <source>По даті прийому на роботу</source>
+        <translation>По дате приёма на работу</translation>
+    </message>
+    <message>
+        <source>По даті заповнення форми П2</source>
+        <translation>По дате заполнения формы П2</translation>
+    </message>
+    <message>
+        <source>По даті створення картки</source>
+        <translation>По дате создания карточки</translation>
+    </message>
+    <message>
+        <source>Показувати картки</source>
+        <translation>Показывать карточки</translation>
+    </message>
+    <message>
+        <source>По даті прийому на посаду</source>
+        <translation>По дате приёма на должность</translation>
+    </message>
+    <message>
+        <source>По даті звільнення з посади</source>
+        <translation>По дате увольнения с должности</translation>
+    </message>
+    <message>
+        <source>По даті наказу про атестацію</source>
+        <translation>По дате приказа об аттестации</translation>
+    </message>
+    <message>
+        <source>По даті внесення змін у картку</source>
+        <translation>По дате внесения изменений в карточку</translation>
+    </message>
+    <message>
+        <source>Показувати зміни</source>
+        <translation>Показывать изменения</translation>
+    </message>
+    <message>
+        <source>Не відмічений жоден з параметрів пошуку карток та змін</source>
+        <translation>Не отмечен ни один из параметров поиска карточек и изменений</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>. Списки по віку: пенсійний, передпенсійний та інш.</source>
+        <translation>. Списки по возрасту: пенсионный, предпенсионный и др.</translation>
+    </message>
+    <message>
+        <source>Довідник &apos;Оперативні звіти&apos; необхідно оновити</source>
+        <translation>Справочник &apos;Оперативные отчёты&apos; необходимо обновить</translation>
+    </message>
+    <message>
+        <source>Відмітьте чоловіків або жінок</source>
+        <translation>Отметьте мужчин или женщин</translation>
+    </message>
+    <message>
+        <source>Введіть коректні параметри віку</source>
+        <translation>Введите корректные параметры возраста</translation>
+    </message>
+    <message>
+        <source>Період дати народження заданий не коректно</source>
+        <translation>Период даты рождения задан некорректно</translation>
+    </message>
+    <message>
+        <source>пенсійний</source>
+        <translation>пенсионный</translation>
+    </message>
+    <message>
+        <source>передпенсійний</source>
+        <translation>предпенсионный</translation>
+    </message>
+    <message>
+        <source>інший</source>
+        <translation>другой</translation>
+    </message>
+    <message>
+        <source>Чоловіки:</source>
+        <translation>Мужчины:</translation>
+    </message>
+    <message>
+        <source>Жінки:</source>
+        <translation>Женщины:</translation>
+    </message>
+    <message>
+        <source>вік</source>
+        <translation>возраст</translation>
+    </message>
+    <message>
+        <source>дата народження</source>
+        <translation>дата рождения</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::FormPrint</name>
     <message>
         <source>Дата друку: </source>
@@ -2191,6 +2510,10 @@
     <message>
         <source>Звіт</source>
         <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>станом на </source>
+        <translation>по состоянию на </translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2761,66 @@
     <message>
         <source>Стать</source>
         <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Список закладів</source>
+        <translation>Список учреждений</translation>
+    </message>
+    <message>
+        <source>показати заклади для вибору зі списку</source>
+        <translation>показать учреждения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>Список підрозділів</source>
+        <translation>Список подразделений</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Експорт у &quot;Терволк&quot;</source>
+        <translation>Экспорт в &quot;Терволк&quot;</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для експортування</source>
+        <translation>Отсутствуют данные для экспорта</translation>
     </message>
 </context>
 </TS>

@@ -442,7 +442,26 @@ void FillSelectionConditions(TConditions& selection, int reportId, const TReport
     const TInstitutionKey& k = choice.institution;
     const int parts[4] = {k.Region, k.Group, k.Territory, k.Institution};
     const char* const names[4] = {"dic_oblast_id", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
-    bool whole = true;
+    // one group of the four parts (and the subdivision) per ticked key, the groups joined by "or"
+    const auto keyGroup = [&](TConditionItems* any, const TInstitutionKey& i, int subdivision) {
+        TConditionItems* one = any->Append(TConditionRelation::crAnd);
+        const int p[4] = {i.Region, i.Group, i.Territory, i.Institution};
+        for (int n = 0; n < 4; ++n)
+            one->Append(prefix + QLatin1String(names[n]), p[n]);
+        if (subdivision >= 0)
+            one->Append(prefix + QStringLiteral("dic_podrazd_id"), subdivision);
+    };
+    const bool subdivisions = reportId != 5 && reportId != 10 && !choice.subdivisions.isEmpty();
+    bool whole = !subdivisions && choice.institutions.isEmpty();
+    if (subdivisions) {
+        TConditionItems* any = selection.Conditions().Append(TConditionRelation::crOr);
+        for (const TSubdivisionKey& s : choice.subdivisions)
+            keyGroup(any, s.Institution, s.Subdivision);
+    } else if (!choice.institutions.isEmpty()) {
+        TConditionItems* any = selection.Conditions().Append(TConditionRelation::crOr);
+        for (const TInstitutionKey& i : choice.institutions)
+            keyGroup(any, i, -1);
+    }
     for (int i = 0; i < 4 && whole; ++i) {
         // each part only while every part before it was given
         if (parts[i] < 0) {

@@ -119,10 +119,15 @@ struct TReportChoice {
     QDate hiredFrom, hiredTo, dismissedFrom, dismissedTo;
     QString sex;
     QString statusCondition;
+    // the institutions and the subdivisions ticked in the window's lists: the subdivisions, when
+    // any, else the institutions, replace the institution's parts and the subdivision
+    QList<TInstitutionKey> institutions;
+    QList<TSubdivisionKey> subdivisions;
 };
 // Sets the selection conditions of report `reportId` anew from the choices: the institution's parts
 // as far as they are given ("reg_kadr_pd." for report 5, "pd." for report 10, "reg_shtat." with
-// the subdivision for the others), ":date", and for report 10 the periods, the sex (":default"
+// the subdivision for the others; or the ticked subdivisions or institutions, each key one group
+// of bound values), ":date", and for report 10 the periods, the sex (":default"
 // 1 without one, 0 with "pd.SEX"), the statuses and ":YEARDATE" (1 January of the date's year).
 void FillSelectionConditions(TConditions& selection, int reportId, const TReportChoice& choice);
 

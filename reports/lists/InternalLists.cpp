@@ -1206,6 +1206,22 @@ bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date)
     return birth.addMonths(WomanPensionAgeMonths(birth)) <= date;
 }
 
+QDate PensionBirthDateLimit(const QDate& date)
+{
+    if (!date.isValid())
+        return {};
+    if (date < QDate(2011, 10, 1))
+        return date.addMonths(-660);
+    if (date >= QDate(2021, 4, 1))
+        return date.addMonths(-720);
+    // the half-years from 1 October 2011: an even one fixed, an odd one moving with the date
+    const int halfYear = ((date.year() - 2011) * 12 + date.month() - 10) / 6;
+    const int j = halfYear / 2;
+    if (halfYear % 2 == 0)
+        return QDate(1956, 10, 1).addMonths(6 * j).addDays(-1);
+    return date.addMonths(-(666 + 6 * j));
+}
+
 TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TListConditions& c,
                                                const TPensionersOptions& o, QString* conditionText)
 {

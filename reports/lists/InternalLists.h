@@ -130,6 +130,10 @@ int WomanPensionAgeMonths(const QDate& birth);
 // year on every 1 October from 2011.
 int PensionAgeMonths(const QDate& date);
 bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date);
+// The latest birth date of a woman who has reached retirement age on `date`: the date less the
+// age in force; from 1 October 2011 every other half-year holds the limit fixed (nobody new reaches
+// the age then), until the 60 years of 1 April 2021.
+QDate PensionBirthDateLimit(const QDate& date);
 struct TPensionersOptions {
     QDate date;                    // the report date
     bool otherPensioners = false;  // CheckBox21: those drawing a pension for a disability and the like

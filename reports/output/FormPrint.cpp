@@ -325,7 +325,8 @@ bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optiona
 }
 
 bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
-                                 std::optional<int> suite, const QDateTime& printedAt)
+                                 std::optional<int> suite, const QDateTime& printedAt, const QDate& reportDate,
+                                 bool military)
 {
     TReportExport x(true, suite);
     if (!x.IsCanExport())
@@ -341,8 +342,20 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
             return failed(told);
         x.DoExport(1);
         if (x.CanShow()) {
-            x.InsertIntoCell(0, 0, title);
-            x.InsertIntoCell(0, 1, printDate(printedAt, false));
+            const QDate date = reportDate.isValid() ? reportDate : printedAt.date();
+            if (x.ExportAplication() != 2) {
+                x.InsertIntoCell(0, 0, title);
+                x.InsertIntoCell(0, 1, printDate(printedAt, false));
+            } else if (military) {
+                x.InsertIntoCell(1, 4, QCoreApplication::translate("vc::reports::FormPrint", "станом на ") +
+                                           date.toString(QStringLiteral("dd.MM.yyyy")));
+                if (!title.isEmpty())
+                    x.InsertIntoCell(1, 2, title);
+            } else {
+                x.InsertIntoCell(0, 1, printDate(QDateTime(date, QTime()), false));
+                if (!title.isEmpty())
+                    x.InsertIntoCell(0, 0, title);
+            }
             if (!x.ShowReport())
                 return failed(told);
         }

@@ -64,8 +64,12 @@ bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<in
 // звіту") when the export failed.
 bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
 // A configurable report: the grid from the first data row, A1 the title, A2 the print date.
+// In Microsoft formats the header follows the report date: "Дата друку: " and the report date in
+// A2 under the title in A1, or for the military-registration list (`military`) "станом на " and
+// the date in B5 under the title in B3.
 bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
                                  std::optional<int> suite = std::nullopt,
-                                 const QDateTime& printedAt = QDateTime::currentDateTime());
+                                 const QDateTime& printedAt = QDateTime::currentDateTime(),
+                                 const QDate& reportDate = {}, bool military = false);
 
 } // namespace vc::reports

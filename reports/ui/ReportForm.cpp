@@ -13,6 +13,13 @@
 #include "shell/widgets/SelectViewDialogs.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/data/SqlText.h"
+#include "core/state/RegisterState.h"
+#include "personnel/ui/PersonnelWindows.h"
+#include "shell/forms/FormStorage.h"
+#include "staff/ui/StaffRowPicker.h"
+
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <QCheckBox>
@@ -127,8 +134,26 @@ QWidget* TReportForm::conditionsPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     auto* form = new QFormLayout;
-    form->addRow(tr("Назва закладу"), institutionPicker());
+    const auto nameField = [](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        return e;
+    };
+    m_regionName = nameField("eRegion");
+    m_groupName = nameField("eGroup");
+    m_territoryName = nameField("eTerritory");
+    m_ustanName = nameField("eInstitution");
+    form->addRow(tr("Область"), m_regionName);
+    form->addRow(tr("Група"), m_groupName);
+    form->addRow(tr("Територія"), m_territoryName);
+    QWidget* picker = institutionPicker();
+    // the institution's own name in the field, its full name kept for the print's title
+    m_institutionLabel->hide();
+    static_cast<QHBoxLayout*>(picker->layout())->insertWidget(0, m_ustanName, 1);
+    form->addRow(tr("Назва закладу"), picker);
     QWidget* subdivision = subdivisionPicker(-1);
+    m_subdivisionBox = subdivision;
     form->addRow(tr("Підрозділ"), subdivision);
     form->addRow(tr("Дата формування звіту"), m_reportDate);
     m_nonZero = new QCheckBox(tr("Показувати лише ненульові рядки"));
@@ -194,22 +219,87 @@ QWidget* TReportForm::conditionsPage()
     }
 
     auto* buttons = new QHBoxLayout;
+    m_instListButton = new QPushButton(tr("Список закладів"));
+    m_instListButton->setObjectName(QStringLiteral("bInstitutionList"));
+    m_instListButton->setToolTip(tr("показати заклади для вибору зі списку"));
+    m_subListButton = new QPushButton(tr("Список підрозділів"));
+    m_subListButton->setObjectName(QStringLiteral("bSubdivisionList"));
+    m_subListButton->setToolTip(tr("показати заклади для вибору зі списку"));
+    m_subListButton->hide(); // shown with the institution list
+    buttons->addWidget(m_instListButton);
+    buttons->addWidget(m_subListButton);
+    connect(m_instListButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { toggleInstitutionList(); }); });
+    connect(m_subListButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { showSubdivisionList(); }); });
     auto* make = new QPushButton(tr("Сформувати"));
     make->setObjectName(QStringLiteral("bExecute"));
     make->setToolTip(QStringLiteral("F5"));
     auto* cancel = new QPushButton(tr("Скасувати"));
     cancel->setObjectName(QStringLiteral("bCancel"));
     cancel->setToolTip(QStringLiteral("Esc"));
-    buttons->addWidget(make);
     buttons->addStretch();
+    buttons->addWidget(make);
     buttons->addWidget(cancel);
     connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Execute(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // the lists, in one place below the buttons
+    m_instList = newGrid("DBGridInstitutions");
+    m_instList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_instList->setColumnCount(10);
+    m_instList->setHorizontalHeaderLabels({QString(), tr("Область"), tr("Група"), tr("Територія"), tr("№ закладу"),
+                                           tr("Район"), tr("Повна назва"), tr("Назва закладу"),
+                                           tr("Тип закладу (скорочений)"), tr("Тип закладу (повний)")});
+    m_instList->setColumnHidden(5, true);
+    m_instList->setColumnHidden(7, true);
+    m_subList = newGrid("DBGridSubdivisions");
+    m_subList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_subList->setColumnCount(3);
+    m_subList->setHorizontalHeaderLabels({QString(), tr("№ підрозділу"), tr("Назва підрозділу")});
+    for (QTableWidget* list : {m_instList, m_subList}) {
+        list->setColumnWidth(0, 28);
+        list->horizontalHeader()->setSectionsClickable(true);
+        list->horizontalHeader()->setStretchLastSection(true);
+        list->hide();
+        const bool institutions = list == m_instList;
+        connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, list, institutions](int column) {
+            RunGuarded(this, [&] {
+                if (column == 0)
+                    selectAll(institutions);
+                else
+                    list->sortItems(column);
+            });
+        });
+        const auto toggle = [this, list, institutions](int row, bool checkColumn) {
+            QTableWidgetItem* mark = list->item(row, 0);
+            if (!mark)
+                return;
+            const int index = mark->data(Qt::UserRole).toInt();
+            RunGuarded(this, [&] {
+                if (institutions)
+                    toggleInstitution(index);
+                else
+                    toggleSubdivision(index, checkColumn || m_subRows.value(index).key.Subdivision < 0);
+            });
+        };
+        connect(list, &QTableWidget::cellClicked, this, [toggle](int row, int column) {
+            if (column == 0)
+                toggle(row, true);
+        });
+        connect(list, &QTableWidget::cellDoubleClicked, this, [toggle](int row, int column) {
+            if (column != 0)
+                toggle(row, false);
+        });
+    }
+    FormStorage1().AddGrid(m_instList);
+    FormStorage1().AddGrid(m_subList);
+
     auto* l = new QVBoxLayout(page);
     l->addLayout(form);
-    l->addStretch();
     l->addLayout(buttons);
+    l->addWidget(m_instList, 1);
+    l->addWidget(m_subList, 1);
+    l->addStretch();
+    refreshInstitution();
     return page;
 }
 
@@ -223,11 +313,16 @@ QWidget* TReportForm::reportPage()
     m_detail = new QCheckBox(tr("Роз'яснення звіту"));
     m_detail->setObjectName(QStringLiteral("cbDetail"));
     m_detail->setToolTip(QStringLiteral("Ctrl+D"));
+    auto* tervolk = new QPushButton(tr("Експорт у \"Терволк\""));
+    tervolk->setObjectName(QStringLiteral("bExportTervolk"));
+    tervolk->setEnabled(bool(TervolkExporter()));
+    tervolk->setVisible(m_id != 10);
     auto* tablePrint = new QPushButton(tr("Друк таблиці"));
     tablePrint->setObjectName(QStringLiteral("bPrintTable"));
     auto* printDetail = new QPushButton(tr("Друк роз'яснень"));
     printDetail->setObjectName(QStringLiteral("bPrintDetail"));
     buttons->addWidget(print);
+    buttons->addWidget(tervolk);
     buttons->addWidget(m_detail);
     buttons->addWidget(tablePrint);
     buttons->addWidget(printDetail);
@@ -241,6 +336,8 @@ QWidget* TReportForm::reportPage()
     m_detailPanel->addWidget(m_posts);
     m_detailPanel->addWidget(m_workers);
     m_detailPanel->hide();
+    if (m_id == 10)
+        m_posts->hide(); // the list of persons has no staff posts behind its figures
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(m_grid);
     split->addWidget(m_detailPanel);
@@ -255,8 +352,14 @@ QWidget* TReportForm::reportPage()
         if (m_detail->isChecked())
             RunGuarded(this, [this] { RefreshDetail(); });
     });
-    for (QTableWidget* g : {m_posts, m_workers})
+    connect(tervolk, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { exportTervolk(); }); });
+    for (QTableWidget* g : {m_posts, m_workers}) {
         connect(g, &QTableWidget::itemSelectionChanged, this, [this, g] { m_lastDetail = g; });
+        const bool workers = g == m_workers;
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, g, workers](int row, int) {
+            RunGuarded(this, [&] { openDetail(g, workers, row); });
+        });
+    }
 
     auto* l = new QVBoxLayout(page);
     l->addLayout(buttons);
@@ -266,7 +369,9 @@ QWidget* TReportForm::reportPage()
 
 bool TReportForm::Execute()
 {
-    if (!conditionsGiven())
+    // the lists' choice stands for the institution's; without one an institution is needed
+    const bool listed = !m_chosenInstitutions.isEmpty() || (m_id != 5 && m_id != 10 && !m_chosenSubdivisions.isEmpty());
+    if (!listed && !conditionsGiven())
         return false;
     db::Database* database = mainConnection();
     if (!database)
@@ -290,6 +395,8 @@ bool TReportForm::Execute()
                              ? m_subdivision->currentData().toInt()
                              : -1;
     choice.date = m_reportDate->date();
+    choice.institutions = m_chosenInstitutions.items();
+    choice.subdivisions = m_chosenSubdivisions.items();
     FillSelectionConditions(m_report->Conditions(), m_id, choice);
     m_detailRow = m_detailCol = -1;
     try {
@@ -341,6 +448,13 @@ void TReportForm::toggleDetail(bool on)
 {
     m_detailPanel->setVisible(on);
     if (on) {
+        // the split bar just above the panel: the result keeps the upper part
+        if (auto* split = qobject_cast<QSplitter*>(m_detailPanel->parentWidget())) {
+            const int total = split->height();
+            split->setSizes({total * 3 / 5, total - total * 3 / 5});
+        }
+    }
+    if (on) {
         m_detailRow = m_detailCol = -1;
         RefreshDetail();
     }
@@ -365,7 +479,7 @@ void TReportForm::RefreshDetail()
     fillDetail(m_workers, m_report->DetailSql(c, rowno, true), true);
 }
 
-void TReportForm::fillDetail(QTableWidget* grid, const TSqlPart& statement, bool)
+void TReportForm::fillDetail(QTableWidget* grid, const TSqlPart& statement, bool workers)
 {
     if (statement.sql.isEmpty())
         return;
@@ -401,6 +515,42 @@ void TReportForm::fillDetail(QTableWidget* grid, const TSqlPart& statement, bool
     for (int r = 0; r < result.rows.size(); ++r)
         for (int c = 0; c < result.columns.size(); ++c)
             grid->setItem(r, c, new QTableWidgetItem(shownText(result.rows[r].value(c))));
+    // the key of the staff row or the worker of each line, when the list gives it: its columns
+    // are not shown, a double click opens what they name
+    const QString idName = workers ? QStringLiteral("reg_kadr_pd_id") : QStringLiteral("reg_shtat_id");
+    const QStringList keyNames = {QStringLiteral("dic_oblast_id"), QStringLiteral("gruppa"), QStringLiteral("territoriy"),
+                                  QStringLiteral("nom_ustan"), idName};
+    QList<int> keyColumns;
+    for (const QString& name : keyNames)
+        for (int c = 0; c < result.columns.size(); ++c)
+            if (result.columns[c].compare(name, Qt::CaseInsensitive) == 0) {
+                keyColumns << c;
+                break;
+            }
+    if (keyColumns.size() != keyNames.size())
+        return;
+    for (int c : keyColumns)
+        grid->setColumnHidden(c, true);
+    for (int r = 0; r < result.rows.size(); ++r) {
+        QVariantList key;
+        for (int c : keyColumns)
+            key << result.rows[r].value(c);
+        if (QTableWidgetItem* first = grid->item(r, 0))
+            first->setData(Qt::UserRole + 1, key);
+    }
+}
+
+void TReportForm::openDetail(QTableWidget* grid, bool workers, int row)
+{
+    const QTableWidgetItem* first = grid->item(row, 0);
+    const QVariantList key = first ? first->data(Qt::UserRole + 1).toList() : QVariantList();
+    if (key.size() != 5 || key[4].isNull())
+        return;
+    const TInstitutionKey institution{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()};
+    if (workers)
+        personnel::openCard(TWorkerKey{institution, key[4].toInt()}, this);
+    else
+        staff::ShowStaffRow(this, TStaffKey{institution, key[4].toInt()});
 }
 
 void TReportForm::printReport()
@@ -415,7 +565,9 @@ void TReportForm::printReport()
         title += tr(". Підрозділ: ") + m_subdivision->currentText();
     printTold([&] {
         return PrintConfigurableReportCalc(data, firstRow,
-                                           tmpl.isEmpty() ? QString() : QStringLiteral("Dot/") + tmpl, title);
+                                           tmpl.isEmpty() ? QString() : QStringLiteral("Dot/") + tmpl,
+                                           title, std::nullopt, QDateTime::currentDateTime(), m_reportDate->date(),
+                                           m_id == 10);
     });
 }
 
@@ -425,6 +577,330 @@ void TReportForm::printTable(QTableWidget* grid)
         return;
     TMemoryGrid data = lists::memoryGrid(grid);
     printTold([&] { return ExportGridToSpreadsheet(data, nullptr, 0, tr("Звіт")); });
+}
+
+std::function<void(const TReportForm::TTervolkExport&, QWidget*)>& TReportForm::TervolkExporter()
+{
+    static std::function<void(const TTervolkExport&, QWidget*)> exporter;
+    return exporter;
+}
+
+void TReportForm::exportTervolk()
+{
+    if (m_shown.rows.isEmpty()) {
+        ShowInfo(tr("Відсутні дані для експортування"));
+        return;
+    }
+    if (!TervolkExporter())
+        return;
+    TTervolkExport request;
+    request.templateDbf = m_report->Configuration().TemplateDbf;
+    request.subdivision = {m_institution, m_subdivision && m_subdivision->currentData().isValid()
+                                              ? m_subdivision->currentData().toInt()
+                                              : -1};
+    request.grid = m_grid;
+    TervolkExporter()(request, this);
+}
+
+void TReportForm::institutionChanged()
+{
+    refreshInstitution();
+}
+
+void TReportForm::refreshInstitution()
+{
+    // the names of the parts given; a part of -1 (a whole region, group or territory) has none
+    QStringList names(4);
+    db::Database* database = mainConnection();
+    if (database && m_institution.Region > 0) {
+        db::Transaction tr(*database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral(
+            "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
+            "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
+            "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
+            "t.dic_territoriy_id = :t) "
+            "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
+            "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
+        q.setParams({{QStringLiteral("r"), m_institution.Region},
+                     {QStringLiteral("g"), m_institution.Group},
+                     {QStringLiteral("t"), m_institution.Territory},
+                     {QStringLiteral("u"), m_institution.Institution}});
+        q.execute();
+        if (q.next())
+            for (int i = 0; i < 4; ++i)
+                names[i] = q.value(i).toString().trimmed();
+        q.close();
+        tr.commit();
+    }
+    m_regionName->setText(names[0]);
+    m_groupName->setText(m_institution.Group >= 0 ? names[1] : QString());
+    m_territoryName->setText(m_institution.Group >= 0 && m_institution.Territory >= 0 ? names[2] : QString());
+    m_ustanName->setText(m_institution.IsEmpty() ? QString() : names[3]);
+    m_subdivisionBox->setEnabled(!m_institution.IsEmpty());
+    if (!m_instList->isHidden())
+        fillInstitutionList();
+}
+
+void TReportForm::toggleInstitutionList()
+{
+    if (!m_subList->isHidden()) {
+        m_subList->hide();
+        m_instList->show();
+    } else {
+        m_instList->setVisible(m_instList->isHidden());
+    }
+    // the subdivisions are chosen from the ticked institutions
+    const bool subdivisions = !m_instList->isHidden() && m_id != 5 && m_id != 10;
+    m_subListButton->setVisible(subdivisions);
+    if (m_instList->isHidden())
+        m_subList->hide();
+    if (!m_instList->isHidden() && !m_instListFilled)
+        fillInstitutionList();
+}
+
+void TReportForm::fillInstitutionList()
+{
+    db::Database* database = mainConnection();
+    if (!database)
+        return;
+    // the institutions under the current node of the institution register
+    const TInstitutionKey& at = RegisterState::instance().CurrentInstitution;
+    const int parts[4] = {at.Region, at.Group, at.Territory, at.Institution};
+    const char* const columns[4] = {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan"};
+    QStringList where;
+    QVariantMap params;
+    for (int i = 0; i < 4 && parts[i] >= 0; ++i) {
+        where << QStringLiteral("u.%1 = :p%2").arg(QLatin1String(columns[i])).arg(i);
+        params.insert(QStringLiteral("p%1").arg(i), parts[i]);
+    }
+    QList<TInstitutionRow> rows;
+    {
+        db::Transaction tr(*database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral(
+                      "select u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, "
+                      "coalesce(nullif(trim(u.nazva_obl), ''), o.nazva), coalesce(nullif(trim(u.nazva_grp), ''), g.nazva), "
+                      "coalesce(nullif(trim(u.nazva_ter), ''), t.nazva), u.nazva_rayon_ustan, u.povna_nazva, u.nazva, "
+                      "u.nazva_tip_ustan, u.nazva_tip_zakladu from reg_ustan u "
+                      "left join dic_oblast o on (o.dic_oblast_id = u.dic_oblast_id) "
+                      "left join dic_gruppa g on (g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa) "
+                      "left join dic_territoriy t on (t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa and "
+                      "t.dic_territoriy_id = u.territoriy)") +
+                  (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+                  QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"));
+        q.setParams(params);
+        q.execute();
+        while (q.next()) {
+            TInstitutionRow row;
+            row.key = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            for (int i = 4; i < 12; ++i)
+                row.names << q.value(i).toString().trimmed();
+            // the marks follow the chosen institutions
+            row.marked = m_chosenInstitutions.Exists(row.key);
+            rows << row;
+        }
+        q.close();
+        tr.commit();
+    }
+    m_instListFilled = true;
+    if (rows.isEmpty())
+        return; // the list stays as it was
+    m_instRows = rows;
+    const QSignalBlocker block(m_instList);
+    m_instList->setSortingEnabled(false);
+    m_instList->clearContents();
+    m_instList->setRowCount(int(m_instRows.size()));
+    for (int r = 0; r < m_instRows.size(); ++r) {
+        const TInstitutionRow& row = m_instRows[r];
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // ticked by the window, not by Qt
+        mark->setData(Qt::UserRole, r);
+        m_instList->setItem(r, 0, mark);
+        const QStringList texts = {row.names[0], row.names[1], row.names[2], QString::number(row.key.Institution),
+                                   row.names[3], row.names[4], row.names[5], row.names[6], row.names[7]};
+        for (int c = 0; c < texts.size(); ++c)
+            m_instList->setItem(r, c + 1, new QTableWidgetItem(texts[c]));
+    }
+    showInstitutionMarks();
+}
+
+void TReportForm::showSubdivisionList()
+{
+    m_instList->hide();
+    m_subList->show();
+    if (!m_subListFilled)
+        fillSubdivisionList();
+}
+
+void TReportForm::fillSubdivisionList()
+{
+    db::Database* database = mainConnection();
+    if (!database)
+        return;
+    m_subSelectAll = false;
+    QList<TSubdivisionRow> rows;
+    {
+        db::Transaction tr(*database, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral("select dic_podrazd_id, nazva, prioritet from DIC_PODRAZD where DIC_OBLAST_ID = :r "
+                                 "and GRUPPA = :g and TERRITORIY = :t and NOM_USTAN = :u order by PRIORITET"));
+        for (const TInstitutionRow& institution : std::as_const(m_instRows)) {
+            if (!institution.marked)
+                continue;
+            const TInstitutionKey& k = institution.key;
+            q.setParams({{QStringLiteral("r"), k.Region},
+                         {QStringLiteral("g"), k.Group},
+                         {QStringLiteral("t"), k.Territory},
+                         {QStringLiteral("u"), k.Institution}});
+            q.execute();
+            bool first = true;
+            while (q.next()) {
+                if (first) {
+                    // the institution's header line
+                    rows << TSubdivisionRow{{k, -1}, institution.names.value(4), QString(), false};
+                    first = false;
+                }
+                TSubdivisionRow row;
+                row.key = {k, q.value(0).toInt()};
+                row.name = q.value(1).toString().trimmed();
+                row.priority = PriorityToDisplay(q.value(2).toString());
+                row.marked = m_chosenSubdivisions.Exists(row.key);
+                rows << row;
+            }
+            q.close();
+        }
+        tr.commit();
+    }
+    m_subRows = rows;
+    m_subListFilled = true;
+    const QSignalBlocker block(m_subList);
+    m_subList->setSortingEnabled(false);
+    m_subList->clearContents();
+    m_subList->setRowCount(int(m_subRows.size()));
+    for (int r = 0; r < m_subRows.size(); ++r) {
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // ticked by the window, not by Qt
+        mark->setData(Qt::UserRole, r);
+        m_subList->setItem(r, 0, mark);
+        m_subList->setItem(r, 1, new QTableWidgetItem(m_subRows[r].priority));
+        auto* name = new QTableWidgetItem(m_subRows[r].name);
+        if (m_subRows[r].key.Subdivision < 0) {
+            QFont bold = name->font();
+            bold.setBold(true);
+            name->setFont(bold);
+        }
+        m_subList->setItem(r, 2, name);
+    }
+    showSubdivisionMarks();
+}
+
+namespace {
+
+// A marked line: its check box ticked and its texts red.
+void showMark(QTableWidget* list, int row, bool marked)
+{
+    const QSignalBlocker block(list);
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (QTableWidgetItem* item = list->item(row, c)) {
+            if (c == 0)
+                item->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
+            item->setForeground(marked ? QBrush(Qt::red) : QBrush());
+        }
+}
+
+} // namespace
+
+void TReportForm::showInstitutionMarks()
+{
+    for (int r = 0; r < m_instList->rowCount(); ++r)
+        if (QTableWidgetItem* mark = m_instList->item(r, 0))
+            showMark(m_instList, r, m_instRows.value(mark->data(Qt::UserRole).toInt()).marked);
+}
+
+void TReportForm::showSubdivisionMarks()
+{
+    for (int r = 0; r < m_subList->rowCount(); ++r)
+        if (QTableWidgetItem* mark = m_subList->item(r, 0))
+            showMark(m_subList, r, m_subRows.value(mark->data(Qt::UserRole).toInt()).marked);
+}
+
+void TReportForm::toggleInstitution(int index)
+{
+    if (index < 0 || index >= m_instRows.size())
+        return;
+    TInstitutionRow& row = m_instRows[index];
+    row.marked = !row.marked;
+    if (row.marked) {
+        m_chosenInstitutions.Add(row.key);
+    } else {
+        // an institution no longer chosen takes its subdivisions with it
+        m_chosenInstitutions.Remove(row.key);
+        m_chosenSubdivisions.ClearInstitution(row.key);
+    }
+    m_instSelectAll = false;
+    showInstitutionMarks();
+    if (!m_subList->isHidden())
+        fillSubdivisionList();
+    else
+        m_subListFilled = false;
+}
+
+void TReportForm::toggleSubdivision(int index, bool wholeInstitution)
+{
+    if (index < 0 || index >= m_subRows.size())
+        return;
+    const bool marked = !m_subRows[index].marked;
+    const TSubdivisionKey at = m_subRows[index].key;
+    for (TSubdivisionRow& row : m_subRows) {
+        const bool affected = wholeInstitution && at.Subdivision < 0 ? row.key.Institution == at.Institution : row.key == at;
+        if (!affected)
+            continue;
+        row.marked = marked;
+        if (row.key.Subdivision < 0)
+            continue; // the header line is no subdivision
+        if (marked)
+            m_chosenSubdivisions.Add(row.key);
+        else
+            m_chosenSubdivisions.Remove(row.key);
+    }
+    showSubdivisionMarks();
+}
+
+void TReportForm::selectAll(bool institutions)
+{
+    if (institutions) {
+        m_instSelectAll = !m_instSelectAll;
+        for (TInstitutionRow& row : m_instRows) {
+            row.marked = m_instSelectAll;
+            if (m_instSelectAll) {
+                m_chosenInstitutions.Add(row.key);
+            } else {
+                m_chosenInstitutions.Remove(row.key);
+                m_chosenSubdivisions.ClearInstitution(row.key);
+            }
+        }
+        showInstitutionMarks();
+        if (!m_subList->isHidden())
+            fillSubdivisionList();
+        else
+            m_subListFilled = false;
+        return;
+    }
+    m_subSelectAll = !m_subSelectAll;
+    for (TSubdivisionRow& row : m_subRows) {
+        row.marked = m_subSelectAll;
+        if (row.key.Subdivision < 0)
+            continue;
+        if (m_subSelectAll)
+            m_chosenSubdivisions.Add(row.key);
+        else
+            m_chosenSubdivisions.Remove(row.key);
+    }
+    showSubdivisionMarks();
 }
 
 void TReportForm::keyPressEvent(QKeyEvent* e)

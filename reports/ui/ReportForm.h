@@ -1,17 +1,24 @@
 #pragma once
 // A configured report (the rows of REPORTS for its number) in its window: the conditions page
-// ("Умови звіту": the institution, a subdivision, the report date, only the non-zero lines),
+// ("Умови звіту": the institution with its region, group and territory, a subdivision, the
+// report date, only the non-zero lines, or institutions and subdivisions ticked in the lists
+// "Список закладів" and "Список підрозділів"),
 // "Сформувати" (F5) running the report engine, the result on the page "Звіт" with the two
 // drill-down lists of a figure ("Роз'яснення звіту", Ctrl+D: the staff posts and the workers
-// behind it), and the prints of the report, the table and the drill-down list.
+// behind it; a double click opens the staff row in the staff schedule or the worker's card), and
+// the prints of the report, the table and the drill-down list. The window's size and the column
+// layouts of the two lists are kept.
 
 #include "reports/engine/ReportEngine.h"
+#include "core/keys/SelectionLists.h"
 #include "reports/lists/ui/ReportConditions.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -42,10 +49,39 @@ public:
     // Refreshes the drill-down lists for the grid's current cell.
     void RefreshDetail();
 
+    // The lists of institutions and subdivisions to tick ("Список закладів", "Список підрозділів").
+    QTableWidget* InstitutionList() const { return m_instList; }
+    QTableWidget* SubdivisionList() const { return m_subList; }
+    const TSelectedInstitutionList& ChosenInstitutions() const { return m_chosenInstitutions; }
+    const TSelectedSubdivisionList& ChosenSubdivisions() const { return m_chosenSubdivisions; }
+
+    // What the export of a result into the tables of the medical-statistics program Tervolk
+    // gets; the export sets its body when it is part of the program, the button stays disabled
+    // until then.
+    struct TTervolkExport {
+        QString templateDbf;              // the configuration's dBase template
+        TSubdivisionKey subdivision;      // the window's institution, its subdivision (-1: none)
+        QTableWidget* grid = nullptr;     // the result as shown
+    };
+    static std::function<void(const TTervolkExport&, QWidget* parent)>& TervolkExporter();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void institutionChanged() override;
 
 private:
+    void refreshInstitution();
+    void toggleInstitutionList();
+    void showSubdivisionList();
+    void fillInstitutionList();
+    void fillSubdivisionList();
+    void showInstitutionMarks();
+    void showSubdivisionMarks();
+    void toggleInstitution(int index);
+    void toggleSubdivision(int index, bool wholeInstitution);
+    void selectAll(bool institutions);
+    void openDetail(QTableWidget* grid, bool workers, int row);
+    void exportTervolk();
     QWidget* conditionsPage();
     QWidget* reportPage();
     void showResult();
@@ -72,6 +108,32 @@ private:
     QTableWidget* m_posts = nullptr;
     QTableWidget* m_workers = nullptr;
     QTableWidget* m_lastDetail = nullptr;
+    // the names of the institution's region, group and territory and its own
+    QLineEdit* m_regionName = nullptr;
+    QLineEdit* m_groupName = nullptr;
+    QLineEdit* m_territoryName = nullptr;
+    QLineEdit* m_ustanName = nullptr;
+    QWidget* m_subdivisionBox = nullptr;
+    QPushButton* m_instListButton = nullptr;
+    QPushButton* m_subListButton = nullptr;
+    QTableWidget* m_instList = nullptr;
+    QTableWidget* m_subList = nullptr;
+    struct TInstitutionRow {
+        TInstitutionKey key;
+        QStringList names; // region, group, territory, district, full name, name, short and full type
+        bool marked = false;
+    };
+    struct TSubdivisionRow {
+        TSubdivisionKey key; // Subdivision -1: the institution's header
+        QString name, priority;
+        bool marked = false;
+    };
+    QList<TInstitutionRow> m_instRows;
+    QList<TSubdivisionRow> m_subRows;
+    bool m_instListFilled = false, m_subListFilled = false;
+    bool m_instSelectAll = false, m_subSelectAll = false;
+    TSelectedInstitutionList m_chosenInstitutions;
+    TSelectedSubdivisionList m_chosenSubdivisions;
     int m_detailRow = -1, m_detailCol = -1;
     bool m_executed = false;
 };

@@ -51,6 +51,25 @@ private slots:
         QCOMPARE(PensionAgeMonths(date), months);
     }
 
+    // The latest birth date of a retired woman: moving with the date, held for a fixed half-year.
+    void pensionBirthDateLimit_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QDate>("limit");
+        QTest::newRow("before the reform") << QDate(2011, 9, 15) << QDate(1956, 9, 15);
+        QTest::newRow("first fixed half-year") << QDate(2011, 12, 15) << QDate(1956, 9, 30);
+        QTest::newRow("moving, 666 months") << QDate(2012, 6, 15) << QDate(1956, 12, 15);
+        QTest::newRow("fixed at its end") << QDate(2013, 3, 31) << QDate(1957, 3, 31);
+        QTest::newRow("last fixed half-year") << QDate(2021, 1, 10) << QDate(1961, 3, 31);
+        QTest::newRow("sixty years") << QDate(2024, 3, 15) << QDate(1964, 3, 15);
+    }
+    void pensionBirthDateLimit()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QDate, limit);
+        QCOMPARE(PensionBirthDateLimit(date), limit);
+    }
+
     void reachedPensionAge_data()
     {
         QTest::addColumn<bool>("woman");

@@ -1,6 +1,7 @@
 #include "reports/lists/ui/Register.h"
 
 #include "reports/lists/ui/ListReportForm.h"
+#include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/PhoneReportForm.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "reports/lists/ui/ZvitOplat.h"
@@ -33,6 +34,22 @@ void RegisterSubsystem()
         window.exec();
     });
     // "Телефонний довідник" of the main menu
+    // "Звіти: оперативна інформація": the lists this window builds, each by its command
+    const struct {
+        const char* action;
+        reports::TReportOperationalType kind;
+    } operational[] = {{"actReportOperationalBirthList", reports::TReportOperationalType::roBirthList},
+                       {"actReportOperationalTemporarilyAway", reports::TReportOperationalType::roTemporarilyAway},
+                       {"actReportOperationalTemporarilyWork", reports::TReportOperationalType::roTemporarilyWork},
+                       {"actReportOperationalChildren", reports::TReportOperationalType::roChildren},
+                       {"actReportOperationalAgeList", reports::TReportOperationalType::roAgeList},
+                       {"actReportOperationalChangeList", reports::TReportOperationalType::roChangeList}};
+    for (const auto& o : operational) {
+        const reports::TReportOperationalType kind = o.kind;
+        TCommandDispatcher::instance().RegisterCommand(QString::fromLatin1(o.action), [kind](QObject*) {
+            TfReportOperational::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
+        });
+    }
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TPhoneReportForm.ShowPhoneReport"),
                                                   [](QObject*, const QVariant&) { TPhoneReportForm::ShowPhoneReport(); });
     // "Довідка про склад військовозобов'язаних" of "Документи"

@@ -72,6 +72,7 @@ void TReportConditionsForm::chooseInstitution()
     m_institutionLabel->setText(m_institutionName);
     if (m_subdivision)
         fillSubdivisions();
+    institutionChanged();
 }
 
 QComboBox* TReportConditionsForm::subdivisionCombo(const QVariant& whole)

@@ -32,6 +32,8 @@ protected:
     // also Ctrl+F1 on the button); a new institution empties the subdivision.
     QWidget* institutionPicker();
     void chooseInstitution();
+    // After the picker gave another institution (its name and subdivisions already read).
+    virtual void institutionChanged() {}
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
     // (m_subdivision).
     QComboBox* subdivisionCombo(const QVariant& whole);
