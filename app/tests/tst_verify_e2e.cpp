@@ -177,7 +177,6 @@ private slots:
             return out;
         };
         const QStringList before = lines();
-        qDebug() << "TMPDBG phones" << before;
         QVERIFY2(!before.isEmpty(), "the demo has posts attested in another speciality than their staff rows'");
         const Outcome preview = checkOnly();
         QStringList written;
