@@ -557,14 +557,7 @@ bool TExcel::FormatRange(int left, int top, int right, int bottom, TOpenOfficeCF
                 const TOpenFS s = format.FontStyle();
                 excelFontStyle(r, s.contains(ofsBold), s.contains(ofsUnderline), s.contains(ofsItalic));
             }
-            if (format.IsFontColor())
-                setCharColor(r, format.FontColor());
-            if (format.IsHorAlignment())
-                setHoriJustify(r, int(format.HorAlignment()));
-            if (format.IsVerAlignment())
-                setVertJustify(r, int(format.VerAlignment()));
-            if (format.IsWrapText())
-                setWrap(r, format.WrapText());
+            setNamedLook(r, format);
         });
     }, false);
 }

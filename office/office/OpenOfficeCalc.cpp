@@ -187,14 +187,7 @@ bool TOpenOffice::FormatRange(int left, int top, int right, int bottom, TOpenOff
             // only what the format names: a width leaves the fonts, a font the alignment
             if (format.IsFontStyle())
                 setFontStyle(r, format.FontStyle());
-            if (format.IsFontColor())
-                setCharColor(r, format.FontColor());
-            if (format.IsHorAlignment())
-                setHoriJustify(r, int(format.HorAlignment()));
-            if (format.IsVerAlignment())
-                setVertJustify(r, int(format.VerAlignment()));
-            if (format.IsWrapText())
-                setWrap(r, format.WrapText());
+            setNamedLook(r, format);
         });
     });
 }
