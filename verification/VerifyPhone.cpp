@@ -99,8 +99,12 @@ QString RemoveLeadingEight(const QString& text, const QString& digits) {
     const int p8 = text.indexOf(QLatin1Char('8'));
     if (p8 < 0 || digits.size() < 2)
         return text;
-    if (p8 + 1 < text.size() && text.at(p8 + 1) == QLatin1Char('('))
-        return text.left(p8) + text.mid(p8 + 1);
+    // "8(044)…" and "8 (044)…" keep the bracket of the area code
+    int next = p8 + 1;
+    while (next < text.size() && text.at(next).isSpace())
+        ++next;
+    if (next < text.size() && text.at(next) == QLatin1Char('('))
+        return text.left(p8) + text.mid(next);
     const int p2 = text.indexOf(digits.at(1), p8 + 1);
     return p2 < 0 ? text : text.left(p8) + text.mid(p2);
 }

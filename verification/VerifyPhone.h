@@ -43,7 +43,7 @@ bool IsValidPhoneDigits(const QString& digits);
 // (no region, mobile numbers) takes the mobile operators' codes.
 bool RegionCodeMatches(const QString& digits, int region);
 // The number without its leading trunk digit 8: "8-044-123-45-67" gives "044-123-45-67",
-// "8(044)1234567" gives "(044)1234567".
+// "8(044)1234567" gives "(044)1234567", "8 (044) 123-45-67" gives "(044) 123-45-67".
 QString RemoveLeadingEight(const QString& text, const QString& digits);
 
 struct TPhoneCheckOptions {

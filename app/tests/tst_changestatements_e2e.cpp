@@ -435,15 +435,66 @@ private slots:
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("suite");
         QTest::addColumn<int>("eachPage"); // "Друкувати на кожній сторінці:"; -1 as the window opens
-        QTest::newRow("ordinary, ODS") << 0 << 1 << -1;
-        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2 << 1;
-        QTest::newRow("short, XLSX, nothing on every page") << 1 << 2 << 0;
+        QTest::addColumn<int>("then");     // the view built next in the same window; -1 none
+        QTest::newRow("ordinary, ODS, then extended 2") << 0 << 1 << -1 << 3;
+        QTest::newRow("extended with its summary sheet, XLSX") << 2 << 2 << 1 << -1;
+        QTest::newRow("short, XLSX, nothing on every page, then ordinary") << 1 << 2 << 0 << 0;
+    }
+
+    // The visible titles of the staff schedule's grid for a view, as the window lists them; the
+    // fund of the period is titled by the report date and the period's end. Every amount shown
+    // has two decimals after a comma and no thousands groups.
+    static void scheduleGridShown(lists::TZvitShtatPodr* window, int view)
+    {
+        const QString period = QStringLiteral("ФЗП за період з %1 по %2")
+                                   .arg(window->Conditions().reportDate.toString(QStringLiteral("dd.MM.yyyy")),
+                                        window->Conditions().endDate.toString(QStringLiteral("dd.MM.yyyy")));
+        const QString name = QStringLiteral("Назва структурного підрозділу та посада");
+        const QStringList expected =
+            view == 0   ? QStringList{"№", name, "Код посади", "Кільк. шт. посад", "Категорія", "Тарифний розряд",
+                                    "Посадовий оклад", "Надбавки", "Доплати", "Підвищення", "ФЗП на місяць", period}
+            : view == 1 ? QStringList{"№", name, "Код посади", "Тарифний розряд", "Доплати,надбавки,підвищення", "Підвищення", period}
+            : view == 2 ? QStringList{"№", name, "Кільк. шт. посад", "Посадовий оклад", "за тривалість безперервної роботи",
+                                      "за вислугу років", "за майстерність, класність", "за науковий ступінь ",
+                                      "за шкідливі умови, деззасоби", "ФЗП на місяць", period}
+                        : QStringList{"№", name, "Код посади", "Кільк. шт. посад", "Посадовий оклад",
+                                      "за тривалість безперервної роботи", "за почесні звання", "за професійну майстерність",
+                                      "водіям за класність", "інші надбавки", "за суміщення професій (посад)",
+                                      "за роботу в нічний час", "за науковий ступінь", "за шкідливі і важкі умови праці",
+                                      "інші доплати", "за використання дезінфікувальних засобів", "ФЗП на місяць", period};
+        QTableWidget* grid = window->Grid();
+        QStringList shown;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                shown << grid->horizontalHeaderItem(c)->text();
+        QCOMPARE(shown, expected);
+        QCOMPARE(grid->objectName(), QString::fromLatin1(view == 2 ? "RxDBGrid4" : view == 3 ? "RxDBGrid5" : "RxDBGrid3"));
+        int amounts = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* it = grid->item(r, c);
+                if (grid->isColumnHidden(c) || !it || it->data(Qt::UserRole).typeId() != QMetaType::Double)
+                    continue;
+                const QString text = QString::number(it->data(Qt::UserRole).toDouble(), 'f', 2).replace(u'.', u',');
+                QCOMPARE(it->text(), text);
+                ++amounts;
+            }
+        QVERIFY(amounts > 0);
+        // the post codes of the staff rows stand in their column
+        if (view != 2) {
+            const int code = shown.indexOf(QStringLiteral("Код посади"));
+            bool coded = false;
+            for (int r = 0; r < grid->rowCount() && !coded; ++r)
+                coded = grid->item(r, code) && !grid->item(r, code)->text().trimmed().isEmpty();
+            QVERIFY(coded);
+        }
     }
     void staffScheduleFromTheMenu()
     {
         QFETCH(int, view);
         QFETCH(int, suite);
         QFETCH(int, eachPage);
+        QFETCH(int, then);
         QString stored;
         QString heading;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N83z"), [&](QWidget* w) {
@@ -463,6 +514,7 @@ private slots:
             click(window, "Button4");
             QVERIFY(window->Rows().size() > 3);
             QCOMPARE(window->Grid()->rowCount(), window->Rows().size());
+            scheduleGridShown(window, view);
             for (const staff::TReportRow& r : window->Rows())
                 if (r.style == 3 && heading.isEmpty())
                     heading = r.text.value(QStringLiteral("NAZVA_POS"));
@@ -472,6 +524,11 @@ private slots:
             click(window, "SpeedButton8");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
+            if (then >= 0) {
+                apptest::Find<QComboBox>(window, QStringLiteral("ReportViewMode"))->setCurrentIndex(then);
+                click(window, "Button4");
+                scheduleGridShown(window, then);
+            }
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);

@@ -388,6 +388,12 @@ private slots:
         QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institutions[0]).trimmed());
         if (captionRow)
             QCOMPARE(s.text(1, captionRow - 1), QStringLiteral("Посада"));
+        if (suite == 1) {
+            // one page across in Calc; the block wrapped and centred upright
+            QCOMPARE(s.pagesWide, 1);
+            QVERIFY(s.at(1, firstRow - 1).wrap);
+            QCOMPARE(s.at(1, firstRow - 1).vertical, QStringLiteral("middle"));
+        }
         QList<int> shown; // the printed columns: the shown fields
         for (int c = 0; c < t.fields.size(); ++c)
             if (t.fields[c].visible)
@@ -403,6 +409,12 @@ private slots:
                 const test::SheetCell cell = s.at(p, firstRow - 1 + r);
                 QVERIFY2(cell.isNumber, qPrintable(QStringLiteral("row %1 col %2: '%3'").arg(r).arg(c).arg(cell.text)));
                 QVERIFY2(qAbs(cell.number - v) < 0.005, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
+            }
+            // the age list's totals of men and of women (the fourth and the twelfth column) in red
+            if (action == QLatin1String("N89z") && suite == 1) {
+                QCOMPARE(s.at(3, firstRow - 1 + r).color.toLower(), QStringLiteral("#ff0000"));
+                QCOMPARE(s.at(11, firstRow - 1 + r).color.toLower(), QStringLiteral("#ff0000"));
+                QVERIFY(s.at(2, firstRow - 1 + r).color.toLower() != QStringLiteral("#ff0000"));
             }
         }
     }
@@ -844,6 +856,7 @@ private slots:
             [&](QWidget* w) {
                 apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
                 apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))->setDate(to);
+                apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(true);
             },
             &stored, 1);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
@@ -853,7 +866,13 @@ private slots:
                                        "prin_date between :f and :e and dic_stan_zapisi_id in (0, 1, 4, 5, 6, 9)"),
             key(inst, {{QStringLiteral("f"), from}, {QStringLiteral("e"), to}}));
         QVERIFY(!hired.isEmpty());
-        QCOMPARE(t.rows.size(), hired.size());
+        // the subdivisions' headings carry no number
+        QList<int> headings;
+        for (int r = 0; r < t.rows.size(); ++r)
+            if (!t.rows[r][0].isValid())
+                headings << r;
+        QVERIFY(!headings.isEmpty());
+        QCOMPARE(t.rows.size() - headings.size(), hired.size());
         for (const QVariantList& h : hired) {
             int found = 0;
             for (const QVariantList& row : t.rows)
@@ -865,8 +884,19 @@ private slots:
         }
         const test::StoredSheet s = test::readOds(stored);
         QVERIFY(s.text(3, 0).startsWith(QStringLiteral("Період звіту: з ")));
-        QCOMPARE(s.at(0, 14).number, 1.0);
-        QCOMPARE(s.text(3, 14), t.rows[0][3].toString());
+        QCOMPARE(s.pagesWide, 1);
+        // a heading: its text in one bold cell across the printed columns (the number, date,
+        // personnel number, name, subdivision, post, order and note)
+        for (int h : headings) {
+            const int row = 14 + h;
+            QVERIFY2(s.hasMerge(QStringLiteral("A%1:H%1").arg(row + 1)), qPrintable(s.merges.join(u' ')));
+            QCOMPARE(s.text(0, row), t.rows[h][3].toString().trimmed());
+            QVERIFY(s.at(0, row).bold);
+        }
+        // the first data row after the first heading is numbered 1
+        QCOMPARE(s.at(0, 14 + headings[0] + 1).number, 1.0);
+        QVERIFY(!s.at(0, 14 + headings[0] + 1).bold);
+        QCOMPARE(s.text(3, 14 + headings[0] + 1), t.rows[headings[0] + 1][3].toString());
     }
 
     // The dismissal journal of every dismissed worker: each once, with the dismissal order.

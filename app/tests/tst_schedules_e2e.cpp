@@ -1102,8 +1102,49 @@ private slots:
         apptest::Exec(database(), QStringLiteral("delete") + where, key);
     }
 
-    // The P-5 window opens on the subdivision of the last sheet.
+    // The P-5 window opens on the subdivision of the last sheet, with the settings the user left:
+    // the day-off caption and colour, the working day and the shortened one, the shortened day
+    // before holidays, the legend and the column width.
     void timeSheetKeepsTheSubdivision() {
+        struct Settings {
+            QString caption;
+            int colour, trim, legend, width, fullH, fullM, trimH, trimM;
+        };
+        auto settingsOf = [](QWidget* w) {
+            return Settings{apptest::Find<QLineEdit>(w, QStringLiteral("DayOffCaption"))->text(),
+                            apptest::Find<QComboBox>(w, QStringLiteral("DayOffColorBox"))->currentIndex(),
+                            apptest::Find<QComboBox>(w, QStringLiteral("TrimBeforeHolidayBox"))->currentIndex(),
+                            apptest::Find<QComboBox>(w, QStringLiteral("PrintLegendBox"))->currentIndex(),
+                            apptest::Find<QSpinBox>(w, QStringLiteral("ColumnWidth"))->value(),
+                            apptest::Find<QSpinBox>(w, QStringLiteral("FullHours"))->value(),
+                            apptest::Find<QSpinBox>(w, QStringLiteral("FullMinutes"))->value(),
+                            apptest::Find<QSpinBox>(w, QStringLiteral("TrimHours"))->value(),
+                            apptest::Find<QSpinBox>(w, QStringLiteral("TrimMinutes"))->value()};
+        };
+        auto set = [](QWidget* w, const Settings& v) {
+            apptest::Find<QLineEdit>(w, QStringLiteral("DayOffCaption"))->setText(v.caption);
+            apptest::Find<QComboBox>(w, QStringLiteral("DayOffColorBox"))->setCurrentIndex(v.colour);
+            apptest::Find<QComboBox>(w, QStringLiteral("TrimBeforeHolidayBox"))->setCurrentIndex(v.trim);
+            apptest::Find<QComboBox>(w, QStringLiteral("PrintLegendBox"))->setCurrentIndex(v.legend);
+            apptest::Find<QSpinBox>(w, QStringLiteral("ColumnWidth"))->setValue(v.width);
+            apptest::Find<QSpinBox>(w, QStringLiteral("FullHours"))->setValue(v.fullH);
+            apptest::Find<QSpinBox>(w, QStringLiteral("FullMinutes"))->setValue(v.fullM);
+            apptest::Find<QSpinBox>(w, QStringLiteral("TrimHours"))->setValue(v.trimH);
+            apptest::Find<QSpinBox>(w, QStringLiteral("TrimMinutes"))->setValue(v.trimM);
+        };
+        auto same = [](const Settings& a, const Settings& b) {
+            QCOMPARE(a.caption, b.caption);
+            QCOMPARE(a.colour, b.colour);
+            QCOMPARE(a.trim, b.trim);
+            QCOMPARE(a.legend, b.legend);
+            QCOMPARE(a.width, b.width);
+            QCOMPARE(a.fullH, b.fullH);
+            QCOMPARE(a.fullM, b.fullM);
+            QCOMPARE(a.trimH, b.trimH);
+            QCOMPARE(a.trimM, b.trimM);
+        };
+        const Settings changed{QStringLiteral("ВД"), 1, 1, 1, 31, 7, 30, 6, 45};
+        Settings before;
         QString chosen;
         bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
             auto* p5 = qobject_cast<TfP5Tuning*>(w);
@@ -1118,11 +1159,16 @@ private slots:
             tickP5Subdivisions(p5, {}, subs[2][0].toInt());
             chosen = subs[2][1].toString().trimmed();
             QCOMPARE(apptest::Find<QLineEdit>(p5, QStringLiteral("SubdivisionNames"))->text(), chosen);
+            before = settingsOf(w);
+            set(w, changed);
         });
         QVERIFY2(opened, qPrintable(m_program->LastFailure()));
         opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
             auto* p5 = qobject_cast<TfP5Tuning*>(w);
             QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("SubdivisionNames"))->text(), chosen);
+            same(settingsOf(w), changed);
+            // the next sheets of this run as the window first opened
+            set(w, before);
             p5->ClearSubdivisions();
             QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("SubdivisionNames"))->text(), QString());
         });

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -242,6 +243,15 @@ private slots:
                                        auto* staff = w->findChild<QTableWidget*>(QStringLiteral("StaffGrid"));
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
                                        personnelTexts = column(personnel, 5);
+                                       // the message texts are read whole: their column is as wide as
+                                       // its longest text needs, or half the view at the least
+                                       for (QTableWidget* grid : {personnel, staff}) {
+                                           int longest = 0;
+                                           for (const QString& text : column(grid, 5))
+                                               longest = std::max(longest, grid->fontMetrics().horizontalAdvance(text));
+                                           QVERIFY2(grid->columnWidth(5) >= std::min(longest, grid->viewport()->width() / 2),
+                                                    qPrintable(grid->objectName()));
+                                       }
                                        staffLines = staff->rowCount();
                                        for (int r = 0; r < changes->rowCount(); ++r)
                                            if (changes->item(r, 1)->text() == record)
@@ -349,17 +359,20 @@ private slots:
 
     // "Перевірка телефонних номерів" of the main menu: a bad number planted on a working card is
     // listed once, with the card's name and the number, and the check-only run writes nothing.
+    // A number with the trunk digit 8 whose area code is not the worker's region is listed and
+    // exported as it was stored, while the run with corrections rewrites it without the 8 (the
+    // area code's brackets kept).
     void badPhoneListedOnce() {
-        auto lines = [&] {
+        auto lines = [&](bool checkOnly, bool region, QString* exported) {
             QStringList out;
             m_program->ClearMessages();
             ModalHandlers modals({{QStringLiteral("TFVerifyPhone"),
-                                   [](QWidget* w) {
+                                   [=](QWidget* w) {
                                        auto* form = qobject_cast<TFVerifyPhoneForm*>(w);
                                        QVERIFY(form);
                                        form->cbEmpty->setChecked(false);
-                                       form->cbRegion->setChecked(false);
-                                       form->cbCheckOnly->setChecked(true);
+                                       form->cbRegion->setChecked(region);
+                                       form->cbCheckOnly->setChecked(checkOnly);
                                        w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }},
                                   {QStringLiteral("TFVerifyPhoneResult"), [&](QWidget* w) {
@@ -367,6 +380,12 @@ private slots:
                                        auto* grid = w->findChild<QTableWidget*>(QStringLiteral("RxDBGrid1"));
                                        for (int r = 0; r < grid->rowCount(); ++r)
                                            out << grid->item(r, 2)->text() + QLatin1Char('|') + grid->item(r, 4)->text();
+                                       if (exported) {
+                                           const QString last = output::lastStoredDocument();
+                                           w->findChild<QPushButton*>(QStringLiteral("bExport"))->click();
+                                           if (output::lastStoredDocument() != last)
+                                               *exported = output::lastStoredDocument();
+                                       }
                                        w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                    }}});
             QAction* action = m_program->MainForm().Action(QStringLiteral("actVerifyPhone"));
@@ -374,23 +393,61 @@ private slots:
             action->trigger();
             return out;
         };
-        const QStringList before = lines();
+        const QStringList before = lines(true, false, nullptr);
         const QList<QVariantList> found = apptest::Rows(
             database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio from "
                                        "reg_kadr_pd where dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
         QCOMPARE(found.size(), 1);
-        const QVariantMap key{{QStringLiteral("r"), found[0][0]}, {QStringLiteral("g"), found[0][1]},
-                              {QStringLiteral("t"), found[0][2]}, {QStringLiteral("n"), found[0][3]},
-                              {QStringLiteral("w"), found[0][4]}};
+        auto keyOf = [](const QVariantList& row) {
+            return QVariantMap{{QStringLiteral("r"), row[0]}, {QStringLiteral("g"), row[1]}, {QStringLiteral("t"), row[2]},
+                               {QStringLiteral("n"), row[3]}, {QStringLiteral("w"), row[4]}};
+        };
+        const QVariantMap key = keyOf(found[0]);
         const QString ofWorker = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
                                                 "and reg_kadr_pd_id = :w");
         apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set tel = '12-аб'") + ofWorker, key);
-        QStringList added = lines();
+        QStringList added = lines(true, false, nullptr);
         for (const QString& l : before)
             added.removeOne(l);
         QCOMPARE(added, QStringList{found[0][5].toString().trimmed() + QStringLiteral("|12-аб")});
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select tel from reg_kadr_pd") + ofWorker, key).toString(),
                  QStringLiteral("12-аб"));
+
+        // a number with Kyiv's area code (44) on a worker living in another region, or the
+        // Chernihiv code (46) on one living in Kyiv (region 26)
+        const QList<QVariantList> other = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                                       "adres_dic_oblast_id from reg_kadr_pd where dic_stan_zapisi_id = 0 and "
+                                       "adres_dic_oblast_id between 1 and 27 and fio <> :f order by 1, 2, 3, 4, 5"),
+            {{QStringLiteral("f"), found[0][5]}});
+        QCOMPARE(other.size(), 1);
+        const QVariantMap second = keyOf(other[0]);
+        const QString stored = other[0][6].toInt() == 26 ? QStringLiteral("8 (046) 123-45-67") : QStringLiteral("8 (044) 123-45-67");
+        QVariantMap withNumber = second;
+        withNumber.insert(QStringLiteral("tel"), stored);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set tel = :tel") + ofWorker, withNumber);
+        QString file;
+        const QStringList listed = lines(false, true, &file);
+        const QString line = other[0][5].toString().trimmed() + QLatin1Char('|') + stored;
+        QCOMPARE(listed.count(line), 1);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select tel from reg_kadr_pd") + ofWorker, second).toString(),
+                 stored.mid(2));
+        QVERIFY(QFileInfo::exists(file));
+        const test::StoredSheet sheet = QFileInfo(file).suffix() == u"ods" ? test::readOds(file) : test::readXlsx(file);
+        QCOMPARE(sheet.text(4, 0), QStringLiteral("Телефон"));
+        int rows = 0;
+        for (int r = 1; r < sheet.rowCount(); ++r)
+            if (sheet.text(2, r) + QLatin1Char('|') + sheet.text(4, r) == line) {
+                ++rows;
+                QVERIFY(!sheet.at(4, r).isNumber);
+                QCOMPARE(sheet.text(5, r), QStringLiteral("Некоректний код області або моб. оператору"));
+            }
+        QCOMPARE(rows, 1);
+        // a stored number of digits only keeps its leading zero in the sheet
+        bool zeros = true;
+        for (int r = 1; r < sheet.rowCount(); ++r)
+            zeros = zeros && !sheet.at(4, r).isNumber;
+        QVERIFY(zeros);
     }
 
     // "Перевірка" of the institution register opened from the main menu: the coded checks of the

@@ -2165,6 +2165,122 @@
         <source>    11. розрахункова графа - фонд заробітної плати на рік (гр.10 * 12).</source>
         <translation>    11. расчётная графа - фонд заработной платы на год (гр.10 * 12).</translation>
     </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Назва структурного підрозділу та посада</source>
+        <translation>Название структурного подразделения и должность</translation>
+    </message>
+    <message>
+        <source>Код посади</source>
+        <translation>Код должности</translation>
+    </message>
+    <message>
+        <source>Кільк. шт. посад</source>
+        <translation>Кол. шт. должностей</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Посадовий оклад</source>
+        <translation>Должностной оклад</translation>
+    </message>
+    <message>
+        <source>Надбавки</source>
+        <translation>Надбавки</translation>
+    </message>
+    <message>
+        <source>Доплати</source>
+        <translation>Доплаты</translation>
+    </message>
+    <message>
+        <source>Підвищення</source>
+        <translation>Повышения</translation>
+    </message>
+    <message>
+        <source>ФЗП на місяць</source>
+        <translation>ФЗП на месяц</translation>
+    </message>
+    <message>
+        <source>ФЗП на рік</source>
+        <translation>ФЗП на год</translation>
+    </message>
+    <message>
+        <source>Доплата до МЗП</source>
+        <translation>Доплата до МЗП</translation>
+    </message>
+    <message>
+        <source>за тривалість безперервної роботи</source>
+        <translation>за продолжительность непрерывной работы</translation>
+    </message>
+    <message>
+        <source>за вислугу років</source>
+        <translation>за выслугу лет</translation>
+    </message>
+    <message>
+        <source>за майстерність, класність</source>
+        <translation>за мастерство, классность</translation>
+    </message>
+    <message>
+        <source>за науковий ступінь </source>
+        <translation>за научную степень </translation>
+    </message>
+    <message>
+        <source>за шкідливі умови, деззасоби</source>
+        <translation>за вредные условия, дезсредства</translation>
+    </message>
+    <message>
+        <source>за почесні звання</source>
+        <translation>за почётные звания</translation>
+    </message>
+    <message>
+        <source>за професійну майстерність</source>
+        <translation>за профессиональное мастерство</translation>
+    </message>
+    <message>
+        <source>водіям за класність</source>
+        <translation>водителям за классность</translation>
+    </message>
+    <message>
+        <source>інші надбавки</source>
+        <translation>другие надбавки</translation>
+    </message>
+    <message>
+        <source>за суміщення професій (посад)</source>
+        <translation>за совмещение профессий (должностей)</translation>
+    </message>
+    <message>
+        <source>за роботу в нічний час</source>
+        <translation>за работу в ночное время</translation>
+    </message>
+    <message>
+        <source>за науковий ступінь</source>
+        <translation>за научную степень</translation>
+    </message>
+    <message>
+        <source>за шкідливі і важкі умови праці</source>
+        <translation>за вредные и тяжёлые условия труда</translation>
+    </message>
+    <message>
+        <source>інші доплати</source>
+        <translation>другие доплаты</translation>
+    </message>
+    <message>
+        <source>за використання дезінфікувальних засобів</source>
+        <translation>за использование дезинфицирующих средств</translation>
+    </message>
+    <message>
+        <source>Доплати,надбавки,підвищення</source>
+        <translation>Доплаты,надбавки,повышения</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::TfReportOperational</name>

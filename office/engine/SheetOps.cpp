@@ -227,6 +227,17 @@ void setRowHeight(const Reference<css::table::XCellRange>& r, double height) {
 
 void setWrap(const Reference<css::table::XCellRange>& r, bool on) { setProp(r, "IsTextWrapped", Any(on)); }
 
+void setNamedLook(const Reference<css::table::XCellRange>& r, const TOpenOfficeCF& format) {
+    if (format.IsFontColor())
+        setCharColor(r, format.FontColor());
+    if (format.IsHorAlignment())
+        setHoriJustify(r, int(format.HorAlignment()));
+    if (format.IsVerAlignment())
+        setVertJustify(r, int(format.VerAlignment()));
+    if (format.IsWrapText())
+        setWrap(r, format.WrapText());
+}
+
 void merge(const Reference<css::table::XCellRange>& r) {
     Reference<css::util::XMergeable> m(r, UNO_QUERY_THROW);
     m->merge(false);

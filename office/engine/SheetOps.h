@@ -43,6 +43,9 @@ void setVertJustify(const Reference<css::uno::XInterface>& obj, int ordinal);
 void setColWidth(const Reference<css::table::XCellRange>& r, double width);
 void setRowHeight(const Reference<css::table::XCellRange>& r, double height);
 void setWrap(const Reference<css::table::XCellRange>& r, bool on);
+// The font colour, the alignments and the wrapping a cell format names, each only when its flag
+// is set.
+void setNamedLook(const Reference<css::table::XCellRange>& r, const TOpenOfficeCF& format);
 void merge(const Reference<css::table::XCellRange>& r);
 void unmerge(const Reference<css::table::XCellRange>& r);
 bool isMerged(const Reference<css::table::XCellRange>& r);

@@ -552,9 +552,12 @@ bool TExcel::FormatRange(int left, int top, int right, int bottom, TOpenOfficeCF
                 setColWidth(r, format.Width() >= 0 ? charsToHmm(format.Width()) : -1);
             if (format.IsHeight())
                 setRowHeight(r, format.Height() >= 0 ? pointsToHmm(format.Height() * 25) : -1);
-            const TOpenFS s = format.FontStyle();
-            excelFontStyle(r, s.contains(ofsBold), s.contains(ofsUnderline), s.contains(ofsItalic));
-            setHoriJustify(r, int(format.HorAlignment()));
+            // only what the format names: a width leaves the fonts, a font the alignment
+            if (format.IsFontStyle()) {
+                const TOpenFS s = format.FontStyle();
+                excelFontStyle(r, s.contains(ofsBold), s.contains(ofsUnderline), s.contains(ofsItalic));
+            }
+            setNamedLook(r, format);
         });
     }, false);
 }

@@ -93,10 +93,13 @@ void TOpenOffice::SetPageOrientation(TOpenPO orientation) {
     });
 }
 
+// The page style of the sheet in view: so many pages across, as many down as it takes.
 void TOpenOffice::ScaleToPage(int pages) {
     raising([&] {
         d->onDoc([&](Env&) {
-            pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(pages)));
+            auto style = pageStyleOf(d->Document, activeSheet(d->Document));
+            style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(pages)));
+            style->setPropertyValue("ScaleToPagesY", Any(sal_Int16(0)));
         });
     });
 }
@@ -181,8 +184,10 @@ bool TOpenOffice::FormatRange(int left, int top, int right, int bottom, TOpenOff
                 setColWidth(r, format.Width() * 200);
             if (format.IsHeight())
                 setRowHeight(r, format.Height() * 200);
-            setFontStyle(r, format.FontStyle());
-            setHoriJustify(r, int(format.HorAlignment()));
+            // only what the format names: a width leaves the fonts, a font the alignment
+            if (format.IsFontStyle())
+                setFontStyle(r, format.FontStyle());
+            setNamedLook(r, format);
         });
     });
 }

@@ -113,6 +113,8 @@ struct SheetCell {
     bool italic = false;
     QString numberFormat; // XLSX: the format code; ODS: the number style as a code ("0.00")
     QString horizontal;   // XLSX: alignment; ODS: fo:text-align
+    QString vertical;     // ODS: style:vertical-align ("middle")
+    QString color;        // ODS: the font's fo:color ("#ff0000")
     bool wrap = false;
     bool borderLeft = false, borderTop = false, borderRight = false, borderBottom = false;
     QString background;
@@ -127,6 +129,7 @@ public:
     QMap<int, double> colWidths;            // col → width
     QList<int> manualRowBreaks;             // rows that start a page
     bool landscape = false;
+    int pagesWide = 0;                      // ODS: the sheet's page style scaled to so many pages across; 0 none
     QPair<int, int> repeatRows{-1, -1};     // rows printed on every page (0-based), or none
 
     SheetCell at(int col, int row) const { return cells.value({col, row}); }
@@ -352,7 +355,7 @@ inline QString odfText(QXmlStreamReader& x) {
 
 inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
     StoredSheet s;
-    struct Style { bool bold = false, italic = false, wrap = false; QString align, bg; bool bl = false, bt = false, br = false, bb = false; double rowHeight = 0, colWidth = 0; int rotation = 0; bool breakBefore = false; QString dataStyle; };
+    struct Style { bool bold = false, italic = false, wrap = false; QString align, bg, vertical, color; bool bl = false, bt = false, br = false, bb = false; double rowHeight = 0, colWidth = 0; int rotation = 0; bool breakBefore = false; QString dataStyle; };
     QHash<QString, Style> styles;
     QHash<QString, QString> numberStyles; // number style name → its code ("0.00")
     QString curNumberStyle;
@@ -403,9 +406,11 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
         } else if (n == u"text-properties" && !curStyle.isEmpty()) {
             styles[curStyle].bold = a.value(QLatin1String("fo:font-weight")) == u"bold";
             styles[curStyle].italic = a.value(QLatin1String("fo:font-style")) == u"italic";
+            styles[curStyle].color = a.value(QLatin1String("fo:color")).toString();
         } else if (n == u"table-cell-properties" && !curStyle.isEmpty()) {
             Style& st = styles[curStyle];
             st.wrap = a.value(QLatin1String("fo:wrap-option")) == u"wrap";
+            st.vertical = a.value(QLatin1String("style:vertical-align")).toString();
             st.bg = a.value(QLatin1String("fo:background-color")).toString();
             st.rotation = a.value(QLatin1String("style:rotation-angle")).toInt();
             const QString all = a.value(QLatin1String("fo:border")).toString();
@@ -449,21 +454,25 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
         } else if (table == sheetNo && (n == u"table-cell" || n == u"covered-table-cell")) {
             const int rep = a.hasAttribute(QLatin1String("table:number-columns-repeated")) ? a.value(QLatin1String("table:number-columns-repeated")).toInt() : 1;
             SheetCell c;
-            QString styleName = a.value(QLatin1String("table:style-name")).toString();
-            if (styleName.isEmpty())
-                styleName = colStyles.value(col);
-            const Style st = styles.value(styleName);
-            c.bold = st.bold;
-            c.italic = st.italic;
-            c.wrap = st.wrap;
-            c.horizontal = st.align;
-            c.numberFormat = numberStyles.value(st.dataStyle);
-            c.background = st.bg;
-            c.rotation = st.rotation;
-            c.borderLeft = st.bl;
-            c.borderTop = st.bt;
-            c.borderRight = st.br;
-            c.borderBottom = st.bb;
+            const QString ownStyle = a.value(QLatin1String("table:style-name")).toString();
+            // a cell without a style of its own takes its column's (a repeated one each column's)
+            auto styled = [&](SheetCell& cell, int column) {
+                const Style st = styles.value(ownStyle.isEmpty() ? colStyles.value(column) : ownStyle);
+                cell.bold = st.bold;
+                cell.italic = st.italic;
+                cell.wrap = st.wrap;
+                cell.horizontal = st.align;
+                cell.vertical = st.vertical;
+                cell.color = st.color;
+                cell.numberFormat = numberStyles.value(st.dataStyle);
+                cell.background = st.bg;
+                cell.rotation = st.rotation;
+                cell.borderLeft = st.bl;
+                cell.borderTop = st.bt;
+                cell.borderRight = st.br;
+                cell.borderBottom = st.bb;
+            };
+            styled(c, col);
             c.formula = a.value(QLatin1String("table:formula")).toString();
             if (a.value(QLatin1String("office:value-type")) == u"float" || a.value(QLatin1String("office:value-type")) == u"percentage") {
                 c.isNumber = true;
@@ -486,13 +495,41 @@ inline StoredSheet readOds(const QString& file, int sheetNo = 1) {
             c.text = odfText(x);
             if (!c.text.isEmpty() || c.isNumber || c.bold || c.borderTop || c.borderLeft || c.borderRight ||
                 c.borderBottom || !c.background.isEmpty() || !c.formula.isEmpty())
-                for (int i = 0; i < rep && i < 64; ++i)
-                    s.cells[{col + i, row - 1}] = c;
+                for (int i = 0; i < rep && i < 64; ++i) {
+                    SheetCell one = c;
+                    styled(one, col + i);
+                    s.cells[{col + i, row - 1}] = one;
+                }
             col += rep;
         }
     }
     const QByteArray stylesXml = zipEntry(file, QStringLiteral("styles.xml"));
     s.landscape = stylesXml.contains("style:print-orientation=\"landscape\"");
+    {
+        // the sheet's table style names its master page, the master page its page layout
+        const QString contentText = QString::fromUtf8(content), stylesText = QString::fromUtf8(stylesXml);
+        QRegularExpressionMatchIterator tables =
+            QRegularExpression(QStringLiteral("<table:table [^>]*table:style-name=\"([^\"]+)\"")).globalMatch(contentText);
+        QString tableStyle;
+        for (int i = 1; tables.hasNext(); ++i) {
+            const QRegularExpressionMatch m = tables.next();
+            if (i == sheetNo)
+                tableStyle = m.captured(1);
+        }
+        const QRegularExpressionMatch master = QRegularExpression(
+            QStringLiteral("<style:style style:name=\"%1\"[^>]*style:master-page-name=\"([^\"]+)\"").arg(QRegularExpression::escape(tableStyle)))
+            .match(contentText);
+        const QRegularExpressionMatch layout = QRegularExpression(
+            QStringLiteral("<style:master-page style:name=\"%1\"[^>]*style:page-layout-name=\"([^\"]+)\"")
+                .arg(QRegularExpression::escape(master.captured(1))))
+            .match(stylesText);
+        const QRegularExpressionMatch scale = QRegularExpression(
+            QStringLiteral("<style:page-layout style:name=\"%1\"[^>]*>\\s*<style:page-layout-properties[^>]*style:scale-to-X=\"(\\d+)\"")
+                .arg(QRegularExpression::escape(layout.captured(1))))
+            .match(stylesText);
+        if (master.hasMatch() && layout.hasMatch() && scale.hasMatch())
+            s.pagesWide = scale.captured(1).toInt();
+    }
     return s;
 }
 

@@ -161,8 +161,23 @@ private slots:
             TOpenOfficeCF f(0, 10, 1, TFieldType::ftString);
             f.setIsRotateAngle(false);
             f.setFontStyle(TOpenFS{ofsBold, ofsItalic});
+            f.setIsFontStyle(true);
             f.setHorAlignment(ohaRight);
+            f.setIsHorAlignment(true);
             d.FormatRange(2, 6, 2, 6, f);
+            // a width alone leaves the font and the alignment as they are
+            TOpenOfficeCF wide(0, 12, 1, TFieldType::ftString);
+            wide.setIsRotateAngle(false);
+            wide.setIsHeight(false);
+            d.FormatRange(2, 6, 2, 6, wide);
+            // a font colour, the upright centring and the wrapping each on their own
+            TOpenOfficeCF red(0x0000FF); // TColor red
+            red.setVerAlignment(ovaCenter);
+            red.setIsVerAlignment(true);
+            red.setWrapText(true);
+            red.setIsWrapText(true);
+            d.FormatRange(3, 6, 3, 6, red);
+            d.InsertIntoCell(3, 6, QStringLiteral("червоне"));
             d.InsertIntoCell(2, 6, QStringLiteral("x"));
             bg = d.SetBGColor(0, 7, 0, 7, 0x0000FF); // TColor red
             d.InsertIntoCell(0, 7, QStringLiteral("фон"));
@@ -175,11 +190,18 @@ private slots:
         QVERIFY(x.bold);
         QVERIFY(x.italic);
         QCOMPARE(x.horizontal, kind == u"odf" ? QStringLiteral("end") : QStringLiteral("right"));
-        // Width 10: 2 cm on both sides (10 × 2 mm; 10 characters of Excel).
+        // Width 12: 2.4 cm on both sides (12 × 2 mm; 12 characters of Excel).
         if (kind == u"odf")
-            QVERIFY(qAbs(s.colWidths.value(2) - 2.0) < 0.02);
+            QVERIFY(qAbs(s.colWidths.value(2) - 2.4) < 0.02);
         else
-            QVERIFY(s.colWidths.value(2) > 8 && s.colWidths.value(2) < 12);
+            QVERIFY(s.colWidths.value(2) > 10 && s.colWidths.value(2) < 14);
+        const SheetCell red = s.at(3, 6);
+        QVERIFY(red.wrap);
+        QVERIFY(!red.bold);
+        if (kind == u"odf") {
+            QCOMPARE(red.color.toLower(), QStringLiteral("#ff0000"));
+            QCOMPARE(red.vertical, QStringLiteral("middle"));
+        }
         if (kind == u"odf")
             QVERIFY(qAbs(s.rowHeights.value(6) - rowHeight) < 0.02);
         else

@@ -369,6 +369,22 @@ private slots:
         QCOMPARE(doc.images > without, images == 1);
         QCOMPARE(told, images ? QStringList() : QStringList{QStringLiteral("Формат фотографії не підтримується програмою")});
         QVERIFY(!doc.plain.contains(QLatin1String("<photo>")));
+        if (suite == 1) {
+            // the photo's frame stands at the right margin and lets the text run on its left side
+            // only: no strip of text is left on its right, so a line beside it is never split
+            const QString content = QString::fromUtf8(test::zipEntry(output::lastStoredDocument(), QStringLiteral("content.xml")));
+            const QRegularExpressionMatch frame =
+                QRegularExpression(QStringLiteral("<draw:frame [^>]*draw:style-name=\"([^\"]+)\"[^>]*draw:name=\"Photo\""))
+                    .match(content);
+            QVERIFY(frame.hasMatch());
+            const QRegularExpressionMatch style = QRegularExpression(
+                QStringLiteral("<style:style style:name=\"%1\"[^>]*>\\s*<style:graphic-properties([^>]*)>")
+                    .arg(QRegularExpression::escape(frame.captured(1))))
+                .match(content);
+            QVERIFY(style.hasMatch());
+            QVERIFY2(style.captured(1).contains(QLatin1String("style:wrap=\"left\"")), qPrintable(style.captured(1)));
+            QVERIFY2(style.captured(1).contains(QLatin1String("style:horizontal-pos=\"right\"")), qPrintable(style.captured(1)));
+        }
     }
 
     // The template chosen in the program settings ([UserTemplates] FormT2 of the program's ".INI")

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <type_traits>
+
 namespace vc::reports {
 
 namespace {
@@ -74,6 +76,21 @@ bool printInto(Doc& doc, const TListPrintJob& job)
             }
             data.set(r, c, v);
         }
+    // a list numbered in its first column (the journals): a line without a number is the heading
+    // of the unit below it, its text moved to the first cell of the line merged across
+    QList<int> headings;
+    if (n > 0 && table.fields[columns[0]].kind != TFieldKind::Text)
+        for (int r = 0; r < rows; ++r) {
+            const QVariant v = table.rows[r].value(columns[0]);
+            if (v.isValid() && !v.isNull())
+                continue;
+            headings << r;
+            QString text;
+            for (int c = 1; c < n && text.isEmpty(); ++c)
+                text = data.at(r, c).toString().trimmed();
+            for (int c = 0; c < n; ++c)
+                data.set(r, c, c == 0 ? QVariant(text) : QVariant(QString()));
+        }
     QVariant block = toVariant(data);
     ok = doc.FillRange(0, top, block) && ok;
     TOpenOfficeCF wrap(true);
@@ -104,16 +121,33 @@ bool printInto(Doc& doc, const TListPrintJob& job)
             doc.FormatRange(11, top, 11, bottom, red);
         fontSize(doc, 0, top, n - 1, bottom, 8);
     }
-    // the total rows in the font of their level
+    // the total rows in the font of their level; a heading's text is not wrapped in its first
+    // cell, so that it reads on across the empty cells beside it
     if (!columns.isEmpty() && table.fields[columns[0]].kind == TFieldKind::Text) {
+        TOpenOfficeCF unwrapped(false);
         for (int r = 0; r < rows; ++r) {
-            const int s = ListLineFont(job, table.rows[r].value(columns[0]).toString());
-            if (s == lfRegular)
-                continue;
-            TOpenOfficeCF font(LineFontStyles(s));
-            doc.FormatRange(0, top + r, n - 1, top + r, font);
+            const QString first = table.rows[r].value(columns[0]).toString();
+            const int s = ListLineFont(job, first);
+            if (s != lfRegular) {
+                TOpenOfficeCF font(LineFontStyles(s));
+                doc.FormatRange(0, top + r, n - 1, top + r, font);
+            }
+            if (!first.isEmpty() && ListLineFont(job, first) != lfRegular &&
+                !first.startsWith(QStringLiteral("вcьoгo:")) && !first.startsWith(QStringLiteral("всього:")))
+                doc.FormatRange(0, top + r, 0, top + r, unwrapped);
         }
     }
+    TOpenOfficeCF headingFont(TOpenFS{} << ofsBold);
+    TOpenOfficeCF headingLeft(ohaLeft);
+    for (int r : std::as_const(headings)) {
+        if (n > 1)
+            doc.MergeRange(0, top + r, n - 1, top + r);
+        doc.FormatRange(0, top + r, n - 1, top + r, headingFont);
+        doc.FormatRange(0, top + r, 0, top + r, headingLeft);
+    }
+    // the page as wide as the list in Calc; the Microsoft templates bring their own page set-up
+    if constexpr (std::is_same_v<Doc, TOpenOffice>)
+        doc.ScaleToPage(1);
     return doc.DocumentVisible() && ok;
 }
 

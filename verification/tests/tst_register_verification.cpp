@@ -1470,6 +1470,22 @@ private slots:
         QCOMPARE(RemoveLeadingEight(QStringLiteral("8(044)1234567"), QStringLiteral("80441234567")), QStringLiteral("(044)1234567"));
     }
 
+    // The trunk 8 goes, the rest of the number stays as written; an area code in brackets keeps
+    // both brackets whatever stands between the 8 and it.
+    void leadingEight_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("dashes") << "8-044-123-45-67" << "044-123-45-67";
+        QTest::newRow("bracket next to the 8") << "8(044)1234567" << "(044)1234567";
+        QTest::newRow("blank before the bracket") << "8 (044) 123-45-67" << "(044) 123-45-67";
+        QTest::newRow("blanks") << "8 044 123 45 67" << "044 123 45 67";
+        QTest::newRow("leading blank") << " 8(067)1234567" << " (067)1234567";
+    }
+    void leadingEight() {
+        QFETCH(QString, text);
+        QTEST(RemoveLeadingEight(text, PhoneDigits(text)), "result");
+    }
+
     // A worker's bad home number is listed once; a number with the trunk 8 is rewritten (only
     // when not checking only) and listed with its old and new text; another institution's
     // numbers are neither listed nor rewritten by a run for one institution.

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vc {
 
 namespace {
@@ -70,6 +72,18 @@ QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList&
     t->verticalHeader()->hide();
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
+}
+
+// The columns fitted to what they hold, the short ones kept narrow, so that the message text of
+// a protocol is read whole beside them.
+void fitColumns(QTableWidget* t, int textColumn) {
+    t->horizontalHeader()->setStretchLastSection(false);
+    t->resizeColumnsToContents();
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (c != textColumn)
+            t->setColumnWidth(c, std::min(t->columnWidth(c), 240));
+    if (textColumn >= 0)
+        t->setColumnWidth(textColumn, std::clamp(t->columnWidth(textColumn), 360, 1200));
 }
 
 void addRow(QTableWidget* t, const QStringList& cells) {
@@ -247,6 +261,10 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
         addRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
     for (const TVerifyChange& c : run.Changes())
         addRow(m_changes, {c.table, c.record, c.column, c.oldValue, c.newValue});
+    fitColumns(m_personnel, 5);
+    fitColumns(m_staff, 5);
+    fitColumns(m_institutions, 5);
+    fitColumns(m_changes, -1);
     m_tabs->addTab(m_personnel, tr("Кадри (%1)").arg(m_personnel->rowCount()));
     m_tabs->addTab(m_staff, tr("Шт. розпис (%1)").arg(m_staff->rowCount()));
     m_tabs->addTab(m_institutions, tr("Заклади (%1)").arg(m_institutions->rowCount()));

@@ -3,6 +3,7 @@
 #include "core/data/SqlText.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -19,7 +20,10 @@ QTableWidgetItem* cell(const QVariant& v, const QString& field, bool bold)
         text = PriorityToDisplay(v.toString());
         align = Qt::AlignRight | Qt::AlignVCenter;
     } else if (v.typeId() == QMetaType::Double) {
-        text = v.toDouble() == 0.0 ? QString() : QString::number(v.toDouble(), 'f', 2);
+        // amounts in the interface's own decimal sign, without thousands groups ("1234,50")
+        QLocale shown;
+        shown.setNumberOptions(QLocale::OmitGroupSeparator);
+        text = v.toDouble() == 0.0 ? QString() : shown.toString(v.toDouble(), 'f', 2);
         align = Qt::AlignRight | Qt::AlignVCenter;
     } else if (v.typeId() == QMetaType::QDate) {
         text = v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();

@@ -124,6 +124,72 @@ QVariant summaryValue(const TSummaryRow& r, int column)
     }
 }
 
+// The staff schedule's grids: the ordinary and short views share one, each extended view has its own.
+struct ScheduleColumn {
+    const char* field;
+    const char* title;
+};
+const ScheduleColumn kScheduleColumns[] = {
+    {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
+    {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
+    {"POST_CODE", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Код посади")},
+    {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Кільк. шт. посад")},
+    {"KATEG_NAZVA", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Категорія")},
+    {"TARIF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Тарифний розряд")},
+    {"OKLAD", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Посадовий оклад")},
+    {"N1", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Надбавки")},
+    {"D1", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплати")},
+    {"D2", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Підвищення")},
+    {"OKLAD_SHTAT", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на місяць")},
+    {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на рік")},
+    {"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплата до МЗП")},
+};
+const ScheduleColumn kExtendedColumns[] = {
+    {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
+    {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
+    {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Кільк. шт. посад")},
+    {"OKLAD", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Посадовий оклад")},
+    {"N301", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за тривалість безперервної роботи")},
+    {"N320", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за вислугу років")},
+    {"N311", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за майстерність, класність")},
+    {"D205", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за науковий ступінь ")},
+    {"D207", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за шкідливі умови, деззасоби")},
+    {"OKLAD_SHTAT", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на місяць")},
+    {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на рік")},
+    {"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплата до МЗП")},
+};
+const ScheduleColumn kExtended2Columns[] = {
+    {"PRIORITET", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "№")},
+    {"NAZVA_POS", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Назва структурного підрозділу та посада")},
+    {"POST_CODE", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Код посади")},
+    {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Кільк. шт. посад")},
+    {"OKLAD", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Посадовий оклад")},
+    {"N301", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за тривалість безперервної роботи")},
+    {"N305", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за почесні звання")},
+    {"N311", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за професійну майстерність")},
+    {"N312", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "водіям за класність")},
+    {"NIN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "інші надбавки")},
+    {"D201", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за суміщення професій (посад)")},
+    {"D204", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за роботу в нічний час")},
+    {"D205", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за науковий ступінь")},
+    {"D207", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за шкідливі і важкі умови праці")},
+    {"DIN", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "інші доплати")},
+    {"D209", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "за використання дезінфікувальних засобів")},
+    {"OKLAD_SHTAT", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на місяць")},
+    {"OKLAD_YEAR", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "ФЗП на рік")},
+    {"OKLAD_DIFF", QT_TRANSLATE_NOOP("vc::lists::TZvitShtatPodr", "Доплата до МЗП")},
+};
+
+// The short view hides the rates, the category, the salary, the surcharges and the monthly fund of
+// the shared grid, and its allowances column gathers all additions.
+bool hiddenInShortView(const char* field)
+{
+    for (const char* f : {"STAVKA_ZAN", "KATEG_NAZVA", "OKLAD", "D1", "OKLAD_SHTAT"})
+        if (qstrcmp(f, field) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TZvitShtatPodr::TZvitShtatPodr(QWidget* parent) : TReportConditionsForm(parent)
@@ -861,29 +927,33 @@ bool TZvitShtatPodr::BuildStaffSchedule()
     SetUpStaffSchedule(report, c);
     m_rows = report.Execute();
     m_built = c;
-    // the columns of the view's print, titled as the builder titles them
-    const QStringList names = c.view == TStaffReportView::Ordinary || c.view == TStaffReportView::Short
-                                  ? staff::StaffListColumns(c.view == TStaffReportView::Short, c.diff)
-                                  : staff::StaffListReportColumns(c.view == TStaffReportView::Extended2, c.diff);
-    const QStringList known = report.Columns();
-    const QStringList captions = report.Captions();
-    QStringList columns, titles;
-    for (const QString& n : names) {
-        if (n.isEmpty())
-            continue;
-        columns << n;
-        titles << (n == QLatin1String("OKLAD_YEAR") ? FundPeriodCaption(c.reportDate, c.endDate)
-                                                    : (known.contains(n) ? captions.at(known.indexOf(n)) : n));
-    }
+    // the columns of the view's grid; the fund of the period is titled by its dates
+    const bool shortView = c.view == TStaffReportView::Short;
+    const ScheduleColumn* first = c.view == TStaffReportView::Extended    ? std::begin(kExtendedColumns)
+                                  : c.view == TStaffReportView::Extended2 ? std::begin(kExtended2Columns)
+                                                                          : std::begin(kScheduleColumns);
+    const ScheduleColumn* last = c.view == TStaffReportView::Extended    ? std::end(kExtendedColumns)
+                                 : c.view == TStaffReportView::Extended2 ? std::end(kExtended2Columns)
+                                                                         : std::end(kScheduleColumns);
+    QStringList columns;
     m_grid->clear();
     m_grid->setObjectName(c.view == TStaffReportView::Extended    ? QStringLiteral("RxDBGrid4")
                           : c.view == TStaffReportView::Extended2 ? QStringLiteral("RxDBGrid5")
                                                                   : QStringLiteral("RxDBGrid3"));
-    m_grid->setColumnCount(int(columns.size()));
-    for (int col = 0; col < columns.size(); ++col) {
-        auto* h = new QTableWidgetItem(titles[col]);
-        h->setData(Qt::UserRole, columns[col]);
-        m_grid->setHorizontalHeaderItem(col, h);
+    m_grid->setColumnCount(int(last - first));
+    for (const ScheduleColumn* col = first; col != last; ++col) {
+        const QString field = QLatin1String(col->field);
+        const QString title = field == QLatin1String("OKLAD_YEAR") ? FundPeriodCaption(c.reportDate, c.endDate)
+                              : shortView && field == QLatin1String("N1")
+                                  ? tr("Доплати,надбавки,підвищення")
+                                  : QCoreApplication::translate(kCtx, col->title);
+        auto* h = new QTableWidgetItem(title);
+        h->setData(Qt::UserRole, field);
+        const int at = int(columns.size());
+        m_grid->setHorizontalHeaderItem(at, h);
+        m_grid->setColumnHidden(at, (field == QLatin1String("OKLAD_DIFF") && !c.diff) ||
+                                        (shortView && hiddenInShortView(col->field)));
+        columns << field;
     }
     m_grid->setRowCount(int(m_rows.size()));
     for (int r = 0; r < m_rows.size(); ++r) {

@@ -202,7 +202,13 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
         return b;
     };
     m_trim = yesNo(tr("Скорочений робочий день перед святами"));
+    m_trim->setObjectName(QStringLiteral("TrimBeforeHolidayBox"));
     m_legend = yesNo(tr("Друкувати умовні позначиння"));
+    m_legend->setObjectName(QStringLiteral("PrintLegendBox"));
+    m_fullH->setObjectName(QStringLiteral("FullHours"));
+    m_fullM->setObjectName(QStringLiteral("FullMinutes"));
+    m_fridayH->setObjectName(QStringLiteral("TrimHours"));
+    m_fridayM->setObjectName(QStringLiteral("TrimMinutes"));
     m_useSchedule = new QComboBox(cond);
     m_useSchedule->setObjectName(QStringLiteral("UseScheduleBox"));
     m_useSchedule->addItems({tr("так"), tr("ні")});
@@ -210,6 +216,7 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     form->addRow(m_useScheduleLabel, m_useSchedule);
     m_dayOffCaption = new QLineEdit(tr("ВХ"), cond);
     m_dayOffCaption->setMaxLength(2);
+    m_dayOffCaption->setObjectName(QStringLiteral("DayOffCaption"));
     // the fill of the days off in the printout: the grey of the blank, or none
     m_dayOffColor = new QComboBox(cond);
     m_dayOffColor->setObjectName(QStringLiteral("DayOffColorBox"));
@@ -338,6 +345,31 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_storage->AddValue(QStringLiteral("FSubdivision"),
                         [this] { return QString::number(m_subdivision); },
                         [this](const QString& v) { m_storedSubdivision = v.toInt(); });
+    // the sheet's settings as the user left them: the day-off caption and colour, the working day
+    // and the shortened one, the shortened day before holidays, the legend, the column width
+    m_storage->AddValue(QStringLiteral("DayOffCaption"), [this] { return m_dayOffCaption->text(); },
+                        [this](const QString& v) { m_dayOffCaption->setText(v); });
+    const std::pair<const char*, QComboBox*> lists[] = {
+        {"DayOffColor", m_dayOffColor}, {"TrimBeforeHoliday", m_trim}, {"PrintLegend", m_legend}};
+    for (const auto& [key, box] : lists)
+        m_storage->AddValue(QLatin1String(key), [box] { return QString::number(box->currentIndex()); },
+                            [box](const QString& v) {
+                                bool ok = false;
+                                const int i = v.toInt(&ok);
+                                if (ok && i >= 0 && i < box->count())
+                                    box->setCurrentIndex(i);
+                            });
+    const std::pair<const char*, QSpinBox*> numbers[] = {{"ColumnWidth", m_columnWidth}, {"FullHours", m_fullH},
+                                                         {"FullMinutes", m_fullM},       {"TrimHours", m_fridayH},
+                                                         {"TrimMinutes", m_fridayM}};
+    for (const auto& [key, spin] : numbers)
+        m_storage->AddValue(QLatin1String(key), [spin] { return QString::number(spin->value()); },
+                            [spin](const QString& v) {
+                                bool ok = false;
+                                const int n = v.toInt(&ok);
+                                if (ok)
+                                    spin->setValue(n);
+                            });
     m_storage->RestoreFormPlacement();
     if (!schedule && startSub < 0)
         startSub = m_storedSubdivision;
