@@ -1,0 +1,407 @@
+// "Універсальний звіт" from the main menu on the demo database: every criterion of the catalogue
+// ticked alone with a typical value (apostrophes in the texts) prepares and runs, and so do
+// seeded random pairs and triples; questions a personnel officer asks, set through the tabs as a
+// user does, give the workers an independent SELECT gives; a definition saved, loaded, copied and
+// deleted with its criteria.
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "reports/universal/Definitions.h"
+#include "reports/universal/Selection.h"
+#include "reports/universal/ui/DefinitionList.h"
+#include "reports/universal/ui/UniversSel.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/CheckFrames.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <set>
+
+using namespace vc;
+using namespace vc::universal;
+
+namespace {
+
+using Key = std::tuple<int, int, int, int, int>;
+
+// The worker keys (the hidden key columns) of the rows the result grid shows.
+std::set<Key> shownWorkers(QTableWidget* grid)
+{
+    std::set<Key> r;
+    for (int i = 0; i < grid->rowCount(); ++i)
+        r.insert(Key{grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                  grid->item(i, 3)->text().toInt(), grid->item(i, 4)->text().toInt()});
+    return r;
+}
+
+std::set<Key> keysOf(const QList<QVariantList>& rows)
+{
+    std::set<Key> r;
+    for (const QVariantList& row : rows)
+        r.insert(Key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(), row[4].toInt()});
+    return r;
+}
+
+// A value a user would give the criterion.
+void typicalValue(const CriterionRow& c, const SelectionLookups& l, QString* v1, QString* v2)
+{
+    v1->clear();
+    v2->clear();
+    switch (c.control) {
+    case Control::Edit:
+        if (c.special == Special::SubdivisionNumber)
+            *v1 = QStringLiteral("1.2");
+        else if (*c.filter)
+            *v1 = QStringLiteral("1");
+        else
+            *v1 = QStringLiteral("Мар'яна");
+        return;
+    case Control::ComboBox:
+        switch (c.special) {
+        case Special::WorkerStatus: *v1 = WorkerStatusDefault(); return;
+        case Special::PostStatus: *v1 = PostStatusAutomatic(); return;
+        case Special::MedPrac: *v1 = l.medPrac.isEmpty() ? QString() : l.medPrac.first().second; return;
+        default: break;
+        }
+        for (const QString& item : FixedItems(c))
+            if (!item.isEmpty()) {
+                *v1 = item;
+                return;
+            }
+        *v1 = QStringLiteral("Кам'янець-Подільський");
+        return;
+    case Control::DateEdit:
+        *v1 = QStringLiteral("01.01.2000");
+        *v2 = QStringLiteral("31.12.2020");
+        return;
+    case Control::RxSpinEdit:
+        *v1 = c.decimal ? QStringLiteral("0.25") : QStringLiteral("1");
+        *v2 = c.decimal ? QStringLiteral("1.00") : QStringLiteral("5");
+        return;
+    case Control::None:
+        return;
+    }
+}
+
+QList<const CriterionRow*> tickable()
+{
+    QList<const CriterionRow*> r;
+    for (int i = 0; i < data::kCriteriaCount; ++i)
+        if (data::kCriteria[i].control != Control::None)
+            r << &data::kCriteria[i];
+    return r;
+}
+
+} // namespace
+
+class TstUniversalE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    SelectionLookups m_lookups;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Prepares and runs the statement of a matrix, reading its first row; the failure text names
+    // the criteria and the statement.
+    QString runs(Matrix& m, const QString& what)
+    {
+        try {
+            const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
+            if (s.isEmpty())
+                return what + QStringLiteral(": nothing to run");
+            db::Transaction tr(database(), db::TransactionParams::readOnly());
+            db::Query q(database(), tr);
+            q.prepare(s.Sql());
+            const QVariantList p = s.Params();
+            for (int i = 0; i < p.size(); ++i)
+                q.setParam(i, p[i]);
+            q.execute();
+            q.next();
+            return {};
+        } catch (const std::exception& e) {
+            Matrix copy = m;
+            const Selection s = BuildSelection(copy, m_lookups, QDate(2024, 5, 1));
+            return what + QStringLiteral(": ") + QString::fromUtf8(e.what()) + QStringLiteral("\n") + s.Sql();
+        }
+    }
+
+    // Opens the window by its menu command and runs `body` on it.
+    void withWindow(const std::function<void(TUnivers_Sel*)>& body)
+    {
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N76z"), [&](QWidget* w) {
+            auto* form = qobject_cast<TUnivers_Sel*>(w);
+            QVERIFY(form);
+            body(form);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    static void run(TUnivers_Sel* w)
+    {
+        w->findChild<QPushButton*>(QStringLiteral("SpeedButton4"))->click();
+    }
+
+    template <class T>
+    static T* criterion(TUnivers_Sel* w, int tab, const QString& name)
+    {
+        w->ShowTab(tab);
+        auto* c = qobject_cast<T*>(w->Criterion(name));
+        if (c)
+            c->CheckBox1()->setChecked(true);
+        return c;
+    }
+
+    QList<QVariantList> workers(const QString& where, const QVariantMap& params = {})
+    {
+        return apptest::Rows(database(),
+                             QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+                                            "from reg_kadr_pd pd where pd.dic_stan_zapisi_id in (0, 1, 4, 6, 8) and ") + where,
+                             params);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id, nazva3 from dic_stan_zapisi")))
+            m_lookups.workerStatuses << qMakePair(r[0].toInt(), r[1].toString().trimmed());
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac")))
+            m_lookups.medPrac << qMakePair(r[0].toInt(), r[1].toString().trimmed());
+        // a worker whose surname holds an apostrophe
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Об''єдкова', tel_mob = '0501234567' "
+                                                 "where reg_kadr_pd_id = (select min(reg_kadr_pd_id) from reg_kadr_pd "
+                                                 "where dic_stan_zapisi_id = 0)"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The catalogue's joins: an alias names one join only, so any criteria may be ticked
+    // together; the whole catalogue at once builds.
+    void catalogueJoinsHaveUniqueAliases()
+    {
+        QHash<QString, QString> seen;
+        for (int i = 0; i < data::kJoinsCount; ++i) {
+            const JoinRow& j = data::kJoins[i];
+            const QString what = QString::fromLatin1(j.table) + u' ' + QLatin1String(j.keysOf) + u' ' + QLatin1String(j.pairs);
+            const QString alias = QString::fromLatin1(j.alias).toUpper();
+            QVERIFY2(!seen.contains(alias) || seen.value(alias) == what,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(alias, seen.value(alias), what)));
+            seen.insert(alias, what);
+        }
+        Matrix all;
+        for (const CriterionRow* c : tickable())
+            all.Tick(c->tab, c->field);
+        const Selection s = BuildSelection(all, m_lookups, QDate(2024, 5, 1));
+        QCOMPARE(s.branches.size(), 4); // the phone criterion: one branch per kind of phone
+        QVERIFY(!s.Sql().contains(QStringLiteral("REG_KADR_PD0.TEL_ALL")));
+    }
+
+    // Every criterion alone with a typical value prepares and runs.
+    void everyCriterionRuns()
+    {
+        QStringList failures;
+        for (const CriterionRow* c : tickable()) {
+            Matrix m;
+            QString v1, v2;
+            typicalValue(*c, m_lookups, &v1, &v2);
+            m.Tick(c->tab, c->field, v1, v2);
+            if (c->tab == 4 && c->field == 35) // the status alone selects nothing: with a surname
+                m.Tick(4, 6);
+            const QString f = runs(m, QStringLiteral("%1/%2").arg(c->tab).arg(c->field));
+            if (!f.isEmpty())
+                failures << f;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(QStringLiteral("\n\n"))));
+    }
+
+    // Random pairs and triples of criteria with their typical values, options included.
+    void randomCombinationsRun()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("VC_UNIVERSAL_SEED") ? quint32(qEnvironmentVariableIntValue("VC_UNIVERSAL_SEED"))
+                                                                             : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const QList<const CriterionRow*> all = tickable();
+        QStringList failures;
+        for (int n = 0; n < 40; ++n) {
+            Matrix m;
+            m.onlyWithData = random.bounded(2) == 1;
+            m.addPercent = random.bounded(2) == 1;
+            m.isDistinct = random.bounded(4) == 0;
+            m.isSubordinateDepartment = random.bounded(4) == 0;
+            if (random.bounded(3) == 0)
+                for (bool& l : m.lastRecord)
+                    l = false;
+            QStringList names;
+            for (int k = 0; k < (n < 30 ? 2 : 3); ++k) {
+                const CriterionRow* c = all[int(random.bounded(quint32(all.size())))];
+                QString v1, v2;
+                typicalValue(*c, m_lookups, &v1, &v2);
+                m.Tick(c->tab, c->field, v1, v2);
+                names << QStringLiteral("%1/%2").arg(c->tab).arg(c->field);
+            }
+            m.isGroupStavka = m.at(11, 17).checked && random.bounded(2) == 1;
+            const QString f = runs(m, names.join(QStringLiteral(" + ")));
+            if (!f.isEmpty())
+                failures << f;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("seed %1 (VC_UNIVERSAL_SEED)\n").arg(seed) + failures.mid(0, 3).join(u'\n')));
+    }
+
+    // Questions set through the tabs as a user does.
+    void surnameWithApostrophe()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            const QStringList faults = test::WindowFitFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            // a fresh window: the personal data tab, the worker status ticked with the default
+            QCOMPARE(w->CurrentTab(), 4);
+            auto* status = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox4_35")));
+            QVERIFY(status && status->CheckBox1()->isChecked());
+            QCOMPARE(status->ComboBox1()->currentText(), WorkerStatusDefault());
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            QVERIFY(surname);
+            surname->Edit1()->setText(QStringLiteral("об'єдк"));
+            run(w);
+            QCOMPARE(w->CurrentTab(), 1);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.prizvische starting with :s"),
+                                                      {{QStringLiteral("s"), QStringLiteral("Об'єдк")}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            QCOMPARE(w->CountLabel()->text(), QStringLiteral("Кількість: %1").arg(expected.size()));
+            // the surname column is titled by its criterion
+            QVERIFY(!w->Grid()->isColumnHidden(5));
+            QCOMPARE(w->Grid()->horizontalHeaderItem(5)->text(), QStringLiteral("Прізвище"));
+        });
+    }
+
+    void bornInAPeriodOfOneSex()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            born->DateEdit1()->setDate(QDate(1970, 1, 1));
+            born->DateEdit2()->setDate(QDate(1985, 12, 31));
+            run(w);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.narodg_date between '1970-01-01' and '1985-12-31'")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    void postsAtARateRange()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            // every post, not only the latest: the window's "last record" box off
+            w->LastRecordBox()->click();
+            QVERIFY(!w->LastRecordBox()->isChecked());
+            w->ShowTab(11);
+            auto* rate = qobject_cast<TCheckFrame*>(w->Criterion(QStringLiteral("CheckRxSpinEdit11_17")));
+            QVERIFY(rate);
+            rate->CheckBox1()->setChecked(true);
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(spins.size(), 2);
+            spins[0]->setValue(0.5);
+            spins[1]->setValue(0.75);
+            run(w);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral(
+                "exists (select * from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and "
+                "w.stavka between 0.5 and 0.75)")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    void anyPhone()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* phone = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_33"));
+            QVERIFY(phone);
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
+            run(w);
+            // one row per kind of phone the worker has, ordered as the union gives them
+            int column = -1;
+            for (int c = 0; c < w->Grid()->columnCount(); ++c)
+                if (w->Grid()->horizontalHeaderItem(c)->text() == QStringLiteral("Телефон (взагалі)"))
+                    column = c;
+            QVERIFY(column > 4);
+            QSet<QString> shown;
+            for (int i = 0; i < w->Grid()->rowCount(); ++i)
+                shown.insert(w->Grid()->item(i, column)->text());
+            QVERIFY2(shown.contains(QStringLiteral("0501234567")), qPrintable(QStringList(shown.values()).join(u',')));
+        });
+    }
+
+    // A definition saved, loaded into a fresh window (the same workers), copied and deleted with
+    // its criteria.
+    void definitionLifecycle()
+    {
+        int id = 0;
+        std::set<Key> first;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
+            run(w);
+            first = shownWorkers(w->Grid());
+            QVERIFY(!first.empty());
+            QVERIFY(w->SaveDefinition(QStringLiteral("Прізвища з апострофом")));
+            id = apptest::Scalar(database(), QStringLiteral("select dic_univers_id from dic_univers where nazva = 'Прізвища з апострофом'"))
+                     .toInt();
+            QVERIFY(id > 0);
+            const QList<QVariantList> conds = apptest::Rows(
+                database(), QStringLiteral("select ind1, ind2, val1, val2 from dic_univers_cond where dic_univers_id = :id order by 1, 2"),
+                {{QStringLiteral("id"), id}});
+            QCOMPARE(conds.size(), 2);
+            QCOMPARE(conds[0][1].toInt(), 6);
+            QCOMPARE(conds[0][3].toString(), QStringLiteral("Об'єдкова"));
+            QCOMPARE(conds[1][1].toInt(), 35);
+        });
+        withWindow([&](TUnivers_Sel* w) {
+            QVERIFY(w->LoadDefinition(id));
+            QCOMPARE(shownWorkers(w->Grid()), first);
+            w->ShowTab(4);
+            auto* surname = qobject_cast<TCheck_Edit*>(w->Criterion(QStringLiteral("CheckEdit4_6")));
+            QVERIFY(surname->CheckBox1()->isChecked());
+            QCOMPARE(surname->Edit1()->text(), QStringLiteral("Об'єдкова"));
+            // the list of definitions: a copy, then both deleted
+            TFormDic_Univers list(w);
+            list.NameFilter()->setText(QStringLiteral("Прізвища з"));
+            list.FilterZ();
+            QCOMPARE(list.Grid()->rowCount(), 1);
+            QVERIFY(list.CopyZ(QStringLiteral("Прізвища з апострофом (копія)")));
+            QCOMPARE(list.Grid()->rowCount(), 2);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            while (list.Grid()->rowCount() > 0) {
+                list.Grid()->setCurrentCell(0, 0);
+                QVERIFY(list.DeleteZ());
+            }
+            m_program->SetAnswerer({});
+        });
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt(), 0);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond")).toInt(), 0);
+    }
+};
+
+VC_TEST_RUNNER(TstUniversalE2E, test::RunOnLaptopScreen)
+#include "tst_universal_e2e.moc"
