@@ -353,6 +353,76 @@ private slots:
         });
     }
 
+    // Subdivision names with worker data: the posts' state is taken into account by itself (the
+    // latest post occupied, temporarily free or without a rate), the workers those posts hold.
+    void subdivisionWithWorkers()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            QVERIFY(surname);
+            auto* subdivision = criterion<TCheck_ComboBox>(w, 28, QStringLiteral("CheckComboBox28_2"));
+            QVERIFY(subdivision);
+            run(w);
+            const Cell& state = TUnivers_Sel::SharedMatrix().at(11, 34);
+            QVERIFY(state.checked);
+            QCOMPARE(state.value1, PostStatusAutomatic());
+            const QString latest = QStringLiteral(
+                "exists (select * from reg_kadr_rabota w join reg_shtat s on s.dic_oblast_id = w.org_dic_oblast_id and "
+                "s.gruppa = w.org_gruppa and s.territoriy = w.org_territoriy and s.nom_ustan = w.org_nom_ustan and "
+                "s.reg_shtat_id = w.reg_shtat_id join dic_podrazd p on p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa "
+                "and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id "
+                "where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and w.territoriy = pd.territoriy and "
+                "w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and w.stan_zapisi in ('1', '3', '4') "
+                "and s.dic_oblast_id = pd.dic_oblast_id and s.gruppa = pd.gruppa and s.territoriy = pd.territoriy and "
+                "s.nom_ustan = pd.nom_ustan and not exists (select * from reg_kadr_rabota w2 where w2.dic_oblast_id = "
+                "w.dic_oblast_id and w2.gruppa = w.gruppa and w2.territoriy = w.territoriy and w2.nom_ustan = w.nom_ustan and "
+                "w2.reg_kadr_pd_id = w.reg_kadr_pd_id and w2.stan_zapisi in ('1', '3', '4') and w2.priyiom_date_on > "
+                "w.priyiom_date_on))");
+            const std::set<Key> expected = keysOf(workers(latest));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // The length of service as of a date, in calendar years, months and days.
+    void serviceAsOf_data()
+    {
+        QTest::addColumn<QDate>("hired");
+        QTest::addColumn<QDate>("asOf");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("whole years") << QDate(2010, 3, 15) << QDate(2020, 3, 15) << QList<int>{0, 0, 0} << QList<int>{10, 0, 0};
+        // 15.01.2020 + 0 → from 20.12.2019: 0 years, 0 months, 26 days (December's 31 borrowed)
+        QTest::newRow("day borrowed") << QDate(2019, 12, 20) << QDate(2020, 1, 15) << QList<int>{0, 0, 0} << QList<int>{0, 0, 26};
+        // 2 years 11 months 20 days counted at hiring on 01.09.2015, as of 10.03.2016: 10.03.2016
+        // + 2 years = 10.03.2018, + 11 months = 10.02.2019, + 20 days = 02.03.2019; from
+        // 01.09.2015 that is 3 years, 6 months, 1 day
+        QTest::newRow("service before hiring") << QDate(2015, 9, 1) << QDate(2016, 3, 10) << QList<int>{2, 11, 20}
+                                               << QList<int>{3, 6, 1};
+        QTest::newRow("as of before hiring") << QDate(2020, 5, 1) << QDate(2020, 1, 1) << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+        QTest::newRow("no hiring date") << QDate() << QDate(2020, 1, 1) << QList<int>{4, 5, 6} << QList<int>{4, 5, 6};
+    }
+    void serviceAsOf()
+    {
+        QFETCH(QDate, hired);
+        QFETCH(QDate, asOf);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, expected);
+        int y = -1, m = -1, d = -1;
+        ServiceOn(hired, asOf, before[0], before[1], before[2], &y, &m, &d);
+        QCOMPARE((QList<int>{y, m, d}), expected);
+    }
+
+    // The post states a names text names: "вiльна" (free) is written with a Latin i and is not
+    // found inside "вільна тимчасово"; "всі" names no state (no condition).
+    void postStates()
+    {
+        QCOMPARE(PostStates(PostStatusAutomatic()), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
+        QCOMPARE(PostStates(QStringLiteral("вiльна, без ставки")), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+        QCOMPARE(PostStates(QStringLiteral("вільна")), QStringList());
+        QCOMPARE(PostStates(QStringLiteral("всі")), QStringList());
+    }
+
     // A definition saved, loaded into a fresh window (the same workers), copied and deleted with
     // its criteria.
     void definitionLifecycle()

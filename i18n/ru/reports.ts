@@ -175,6 +175,25 @@
     </message>
 </context>
 <context>
+    <name>TFormSelectView</name>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вiльна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, учёба и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+</context>
+<context>
     <name>TReportForm</name>
     <message>
         <source>Назва посади в шт.розписі.</source>
@@ -4169,6 +4188,13 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::universal::TFormSelectViewStatusPos</name>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
     </message>
 </context>
 <context>

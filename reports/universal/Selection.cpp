@@ -394,6 +394,12 @@ QString placeholders(int n)
     return q.join(QStringLiteral(", "));
 }
 
+struct Hidden {
+    int count = 0;
+    int order = 0; // 1-based positions, 0: none
+    int hired = 0;
+};
+
 struct Builder {
     Matrix& m;
     const SelectionLookups& lookups;
@@ -531,7 +537,7 @@ struct Builder {
         return {};
     }
 
-    SelectionQuery build(const QString& phoneColumn, int& hiddenTrailing, QStringList& captions, bool& serviceAsOf)
+    SelectionQuery build(const QString& phoneColumn, Hidden& hidden, QStringList& captions, bool& serviceAsOf)
     {
         SelectionQuery q;
         q.distinct = m.isDistinct;
@@ -642,8 +648,6 @@ struct Builder {
             const Register* r = registerOf(t);
             if (!r || !used[t] || !m.lastRecord[t])
                 continue;
-            if (t == 11 && posts)
-                continue; // the posts register came with the staff schedule: every post held
             const QString T = QLatin1String(r->table), A = QLatin1String(r->alias), I = QLatin1String(r->inner);
             const QString K = T + QStringLiteral("_ID");
             const bool institution = t == 23 || t == 29;
@@ -668,23 +672,31 @@ struct Builder {
             q.where << p;
         }
 
-        // rows in the order of subdivisions
-        hiddenTrailing = 0;
+        // columns that only order the rows or feed the length of service, after those shown
         QString orderColumn;
         if (q.HasJoin(QStringLiteral("DIC_PODRAZDm")))
             orderColumn = QStringLiteral("DIC_PODRAZDm.PRIORITET");
         else if (q.HasJoin(QStringLiteral("DIC_PODRAZD1")))
             orderColumn = QStringLiteral("DIC_PODRAZD1.PRIORITET");
+        const int shown = int(q.columns.size());
+        hidden = {};
         if (!orderColumn.isEmpty()) {
-            if (m.isGroupStavka) // the rate sum stays the last column shown
-                q.columns.insert(q.columns.size() - 1, SqlPart{orderColumn + QStringLiteral(" ORDER_PRIORITET"), {}});
-            else
-                q.columns << SqlPart{orderColumn + QStringLiteral(" ORDER_PRIORITET"), {}};
-            hiddenTrailing = 1;
+            q.columns << SqlPart{orderColumn + QStringLiteral(" ORDER_PRIORITET"), {}};
+            hidden.order = int(q.columns.size());
         }
+        if (serviceAsOf) {
+            q.AddJoin(baseJoin(4, joinKind));
+            hidden.hired = int(q.columns.size());
+            q.columns << SqlPart{QStringLiteral("REG_KADR_PD0.PRIN_DATE SERVICE_PRIN_DATE"), {}}
+                      << SqlPart{QStringLiteral("REG_KADR_PD0.STAG_YEAR SERVICE_STAG_YEAR"), {}}
+                      << SqlPart{QStringLiteral("REG_KADR_PD0.STAG_MONTH SERVICE_STAG_MONTH"), {}}
+                      << SqlPart{QStringLiteral("REG_KADR_PD0.STAG_DAY SERVICE_STAG_DAY"), {}};
+        }
+        hidden.count = int(q.columns.size()) - shown;
         if (m.isGroupStavka)
-            for (int i = 1; i < q.columns.size(); ++i)
-                q.groupBy << i;
+            for (int i = 1; i <= q.columns.size(); ++i)
+                if (i != shown) // the rate sum, the last column shown
+                    q.groupBy << i;
         return q;
     }
 };
@@ -717,16 +729,76 @@ Selection BuildSelection(Matrix& m, const SelectionLookups& lookups, const QDate
                   QStringLiteral("REG_KADR_PD0.TEL_RAB2")};
     else
         phones = {QString()};
-    int hidden = 0;
+    Hidden hidden;
     for (const QString& phone : phones)
         s.branches << b.build(phone, hidden, s.captions, s.serviceAsOf);
-    s.hiddenTrailing = hidden;
-    if (hidden) {
-        const int n = int(s.branches.first().columns.size());
-        const int at = m.isGroupStavka ? n - 1 : n;
-        s.orderBy = {1, 2, 3, 4, at};
-    }
+    s.hiddenTrailing = hidden.count;
+    if (hidden.order)
+        s.orderBy = {1, 2, 3, 4, hidden.order};
+    s.hiredColumn = hidden.hired;
     return s;
+}
+
+} // namespace vc::universal
+
+namespace vc::universal {
+
+void ServiceOn(const QDate& hired, const QDate& asOf, int years, int months, int days, int* y, int* mo, int* d)
+{
+    *y = years;
+    *mo = months;
+    *d = days;
+    if (!hired.isValid() || !asOf.isValid() || asOf <= hired)
+        return;
+    // the service counted before hiring, added to the date asked for, measured from the hiring
+    const QDate later = asOf.addYears(years).addMonths(months).addDays(days);
+    int yy = later.year() - hired.year();
+    int mm = later.month() - hired.month();
+    int dd = later.day() - hired.day();
+    if (dd < 0) {
+        dd += hired.daysInMonth();
+        --mm;
+    }
+    if (mm < 0) {
+        mm += 12;
+        --yy;
+    }
+    *y = yy;
+    *mo = mm;
+    *d = dd;
+}
+
+void ApplyServiceAsOf(const Selection& s, QList<QVariantList>& rows)
+{
+    if (!s.serviceAsOf || !s.hiredColumn || s.branches.isEmpty())
+        return;
+    // the shown columns of the date asked for and of its years, months and days
+    int dateCol = -1, yearCol = -1, monthCol = -1, dayCol = -1;
+    const QList<SqlPart>& cols = s.branches.first().columns;
+    for (int i = 0; i < cols.size(); ++i) {
+        const QString& t = cols[i].text;
+        if (t.endsWith(QLatin1String(" STAG_DATE_NA")))
+            dateCol = i;
+        else if (t.endsWith(QLatin1String(" STAG_YEAR_NA")))
+            yearCol = i;
+        else if (t.endsWith(QLatin1String(" STAG_MONTH_NA")))
+            monthCol = i;
+        else if (t.endsWith(QLatin1String(" STAG_DAY_NA")))
+            dayCol = i;
+    }
+    const int h = s.hiredColumn - 1;
+    for (QVariantList& row : rows) {
+        if (dateCol < 0 || row.size() < h + 4)
+            continue;
+        int y = 0, m = 0, d = 0;
+        ServiceOn(row[h].toDate(), row[dateCol].toDate(), row[h + 1].toInt(), row[h + 2].toInt(), row[h + 3].toInt(), &y, &m, &d);
+        if (yearCol >= 0)
+            row[yearCol] = y;
+        if (monthCol >= 0)
+            row[monthCol] = m;
+        if (dayCol >= 0)
+            row[dayCol] = d;
+    }
 }
 
 } // namespace vc::universal

@@ -103,6 +103,8 @@ struct Selection {
     QStringList captions; // the titles of the criteria columns, in order
     int hiddenTrailing = 0;
     bool serviceAsOf = false;
+    int hiredColumn = 0; // with serviceAsOf: 1-based position of the hiring date, then the
+                         // years, months and days of service before hiring
 
     bool isEmpty() const { return branches.isEmpty(); }
     QString Sql() const;
@@ -128,5 +130,13 @@ QStringList PostStates(const QString& text);
 // worker-status criterion (no other worker data ticked) is unticked in the matrix. Empty when
 // nothing is ticked. `workingDate` stands in for an empty "as of" date of the length of service.
 Selection BuildSelection(Matrix& m, const SelectionLookups& lookups, const QDate& workingDate);
+
+// The length of service as of a date: the service counted at hiring (years, months, days) added
+// to `asOf`, measured from the hiring date in calendar years, months and days (a day of month
+// short of the hiring day borrows the length of the hiring month). Before or without a hiring
+// date the service counted at hiring stands.
+void ServiceOn(const QDate& hired, const QDate& asOf, int years, int months, int days, int* y, int* m, int* d);
+// Fills the years, months and days of service "as of" of the fetched rows.
+void ApplyServiceAsOf(const Selection& s, QList<QVariantList>& rows);
 
 } // namespace vc::universal

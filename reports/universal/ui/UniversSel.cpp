@@ -11,7 +11,9 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/SelectViewDialogs.h"
+#include "reports/universal/ui/PostStatusPicker.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -117,6 +119,7 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             m_grid->setSortingEnabled(true);
             pl->addWidget(m_grid);
+            connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenRow(); }); });
         }
         m_pageOf.insert(tab, page);
         m_pages->addTab(page, TabLongCaption(tab));
@@ -320,6 +323,8 @@ void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
         chosen = TFormSelectViewStatus::Select(combo->currentText(), false, this);
     else if (row.special == Special::MedPrac)
         chosen = TFormSelectViewMedPrac::Select(combo->currentText(), this);
+    else if (row.special == Special::PostStatus)
+        chosen = TFormSelectViewStatusPos::Select(combo->currentText(), this);
     if (chosen.isEmpty())
         return;
     combo->setEditText(chosen);
@@ -408,7 +413,7 @@ void TUnivers_Sel::buildFrame(int tab)
         control->setToolTip(QCoreApplication::translate("UniversalCriteria", row.caption));
         const int r = i < half ? i : i - half, c = i < half ? 0 : 2;
         grid->addWidget(control, r, c);
-        if (row.special == Special::WorkerStatus || row.special == Special::MedPrac) {
+        if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
             auto* pick = new QToolButton(body);
             pick->setObjectName(QStringLiteral("SpeedButton%1_%2").arg(row.tab).arg(row.field));
             pick->setText(QStringLiteral("..."));
@@ -646,6 +651,7 @@ bool TUnivers_Sel::RunSelection()
     QList<QVariantList> rows;
     while (q.next())
         rows << q.row();
+    ApplyServiceAsOf(m_selection, rows);
     showResult(std::move(rows), q.fieldCount());
     return true;
 }
@@ -728,8 +734,31 @@ bool TUnivers_Sel::LoadDefinition(int id)
     return RunSelection();
 }
 
+bool TUnivers_Sel::OpenRow()
+{
+    const int r = m_grid->currentRow();
+    if (r < 0 || m_grid->columnCount() < 5 || !m_selection.branches.value(0).columns.value(4).text.contains(QLatin1String("REG_KADR_PD_ID")))
+        return false;
+    const auto key = [&](int c) { return m_grid->item(r, c) ? m_grid->item(r, c)->text().toInt() : 0; };
+    const TWorkerKey worker{{key(0), key(1), key(2), key(3)}, key(4)};
+    if (!OpenWorkerCardThroughOpener(worker, this))
+        return false;
+    // the card may have changed the worker: the same selection again, on the same worker
+    RunSelection();
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 4) && m_grid->item(i, 4)->text().toInt() == worker.Worker && m_grid->item(i, 3)->text().toInt() == worker.Institution.Institution) {
+            m_grid->setCurrentCell(i, 5);
+            break;
+        }
+    return true;
+}
+
 void TUnivers_Sel::keyPressEvent(QKeyEvent* e)
 {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_grid->hasFocus()) {
+        RunGuarded(this, [this] { OpenRow(); });
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         // a list or a calendar of the frame open: Esc closes that only
         if (QWidget* popup = QApplication::activePopupWidget(); popup && m_frame && m_frame->isAncestorOf(popup))

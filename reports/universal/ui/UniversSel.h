@@ -55,6 +55,9 @@ public:
     bool SaveDefinition(const QString& name = {});
     // "Завантажити": a saved definition chosen in the list (or given), then run.
     bool LoadDefinition(int id = -1);
+    // Double click or Enter on a result row: the worker's personnel card; after a change the
+    // selection runs again, on the same worker.
+    bool OpenRow();
     // The statement of the last run.
     const Selection& LastSelection() const { return m_selection; }
 
