@@ -5,7 +5,9 @@
 // deleted with its criteria.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -25,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -263,6 +266,20 @@ private slots:
             const QString f = runs(m, names.join(QStringLiteral(" + ")));
             if (!f.isEmpty())
                 failures << f;
+            // the export's selects of the first few prepare too
+            if (n < 6 && f.isEmpty()) {
+                const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
+                for (const ExportSelect& e : ExportSelects(s)) {
+                    try {
+                        db::Transaction tr(database(), db::TransactionParams::readOnly());
+                        db::Query q(database(), tr);
+                        q.prepare(e.select.text);
+                    } catch (const std::exception& x) {
+                        failures << names.join(QStringLiteral(" + ")) + QStringLiteral(" export ") + e.table + QStringLiteral(": ") +
+                                        QString::fromUtf8(x.what());
+                    }
+                }
+            }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("seed %1 (VC_UNIVERSAL_SEED)\n").arg(seed) + failures.mid(0, 3).join(u'\n')));
     }
@@ -351,6 +368,65 @@ private slots:
                 shown.insert(w->Grid()->item(i, column)->text());
             QVERIFY2(shown.contains(QStringLiteral("0501234567")), qPrintable(QStringList(shown.values()).join(u',')));
         });
+    }
+
+    // The export of a selection: the workers shown, their institution and their education, read
+    // back from the exchange file.
+    void exportOfSelection()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("univers.vcx"));
+        std::set<Key> shown;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдк"));
+            run(w);
+            shown = shownWorkers(w->Grid());
+            QVERIFY(!shown.empty());
+            QString seen;
+            const bool answered = apptest::WithWindows([w] { w->findChild<QPushButton*>(QStringLiteral("SpeedButton3e"))->click(); },
+                                                       {[&](QWidget* win) {
+                                                           seen = win->metaObject()->className();
+                                                           win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                                       }});
+            QVERIFY(answered);
+            QCOMPARE(seen, QStringLiteral("vc::service::TFDbExportConfirmation"));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QList<QVariantMap>> byName;
+        for (const auto& t : tables)
+            byName.insert(t.name, t.rows);
+        const auto keyOf = [](const QVariantMap& r) {
+            return Key{r.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), r.value(QStringLiteral("GRUPPA")).toInt(),
+                       r.value(QStringLiteral("TERRITORIY")).toInt(), r.value(QStringLiteral("NOM_USTAN")).toInt(),
+                       r.value(QStringLiteral("REG_KADR_PD_ID")).toInt()};
+        };
+        std::set<Key> exported, educated;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
+            exported.insert(keyOf(r));
+        QCOMPARE(exported, shown);
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_OBRAZ")))
+            educated.insert(keyOf(r));
+        std::set<Key> expectedEducated;
+        for (const Key& k : shown)
+            if (apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_obraz where dic_oblast_id = :r and gruppa = :g "
+                                                           "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                {{QStringLiteral("r"), std::get<0>(k)}, {QStringLiteral("g"), std::get<1>(k)},
+                                 {QStringLiteral("t"), std::get<2>(k)}, {QStringLiteral("u"), std::get<3>(k)},
+                                 {QStringLiteral("w"), std::get<4>(k)}})
+                    .toInt() > 0)
+                expectedEducated.insert(k);
+        QCOMPARE(educated, expectedEducated);
+        std::set<int> institutions, expectedInstitutions;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_USTAN")))
+            institutions.insert(r.value(QStringLiteral("NOM_USTAN")).toInt());
+        for (const Key& k : shown)
+            expectedInstitutions.insert(std::get<3>(k));
+        QCOMPARE(institutions, expectedInstitutions);
     }
 
     // Subdivision names with worker data: the posts' state is taken into account by itself (the

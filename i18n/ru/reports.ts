@@ -4345,5 +4345,23 @@
         <source>Збережений звіт не містить умов відбору.</source>
         <translation>Сохранённый отчёт не содержит условий отбора.</translation>
     </message>
+    <message>
+        <source>Експорт</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!</source>
+        <translation>Экспорт невозможен!</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано:
+%1</source>
+        <translation>Экспорт не выполнен:
+%1</translation>
+    </message>
+    <message>
+        <source>Експорт завершено: працівників %1, файл %2</source>
+        <translation>Экспорт завершён: работников %1, файл %2</translation>
+    </message>
 </context>
 </TS>

@@ -802,3 +802,77 @@ void ApplyServiceAsOf(const Selection& s, QList<QVariantList>& rows)
 }
 
 } // namespace vc::universal
+
+namespace vc::universal {
+
+namespace {
+
+QString keyLink(const QString& x, const QString& to, bool worker)
+{
+    return keyEqualities(x, to, worker).join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+QList<ExportSelect> ExportSelects(const Selection& s)
+{
+    QList<ExportSelect> r;
+    if (s.isEmpty())
+        return r;
+    const bool workers = s.branches.first().HasJoin(QStringLiteral("REG_KADR_PD0"));
+    const bool staff = s.branches.first().HasJoin(QStringLiteral("REG_SHTATm"));
+    // the staff rows the selection reaches: its own, else those of its workers' posts, else
+    // those of its institutions
+    const auto staffLink = [&](const QString& x) {
+        if (staff)
+            return keyLink(x, QStringLiteral("REG_SHTATm"), false) + QStringLiteral(" and %1.REG_SHTAT_ID=REG_SHTATm.REG_SHTAT_ID").arg(x);
+        if (workers)
+            return QStringLiteral("exists (select 1 from REG_KADR_RABOTA EXP_POST where EXP_POST.ORG_DIC_OBLAST_ID=%1.DIC_OBLAST_ID and "
+                                  "EXP_POST.ORG_GRUPPA=%1.GRUPPA and EXP_POST.ORG_TERRITORIY=%1.TERRITORIY and "
+                                  "EXP_POST.ORG_NOM_USTAN=%1.NOM_USTAN and EXP_POST.REG_SHTAT_ID=%1.REG_SHTAT_ID and %2)")
+                .arg(x, keyLink(QStringLiteral("EXP_POST"), QStringLiteral("REG_KADR_PD0"), true));
+        return keyLink(x, QStringLiteral("REG_USTANm"), false);
+    };
+    const auto subdivisionLink = [&](const QString& x) {
+        return QStringLiteral("exists (select 1 from REG_SHTAT EXP_STAFF where %1 and EXP_STAFF.DIC_PODRAZD_ID=%2.DIC_PODRAZD_ID and %3)")
+            .arg(keyLink(QStringLiteral("EXP_STAFF"), x, false), x, staffLink(QStringLiteral("EXP_STAFF")));
+    };
+    const auto add = [&](const QString& table, const std::function<QString(const QString&)>& link) {
+        const QString x = QStringLiteral("EXP_") + table;
+        SqlPart p{QStringLiteral("select %1.* from %2 %1 where ").arg(x, table), {}};
+        QStringList exists;
+        for (SelectionQuery b : s.branches) {
+            if (!workers)
+                b.AddJoin(baseJoin(4, QStringLiteral("left outer")));
+            QString text = QStringLiteral("exists (select 1 from %1 %2").arg(b.fromTable, b.fromAlias);
+            for (const SqlJoin& j : b.joins)
+                text += QStringLiteral("\r\n") + joinText(j);
+            text += QStringLiteral("\r\n where 1 = 1");
+            for (const SqlPart& w : b.where) {
+                text += QStringLiteral(" and ") + w.text;
+                p.params += w.params;
+            }
+            text += QStringLiteral(" and ") + link(x) + QLatin1Char(')');
+            exists << text;
+        }
+        p.text += exists.join(QStringLiteral("\r\n or "));
+        r << ExportSelect{table, x, p};
+    };
+    const auto institution = [](const QString& x) { return keyLink(x, QStringLiteral("REG_USTANm"), false); };
+    const auto worker = [](const QString& x) { return keyLink(x, QStringLiteral("REG_KADR_PD0"), true); };
+    add(QStringLiteral("REG_USTAN"), institution);
+    add(QStringLiteral("REG_USTAN_SERT"), institution);
+    add(QStringLiteral("REG_USTAN_LICENSE"), institution);
+    add(QStringLiteral("REG_SHTAT"), staffLink);
+    add(QStringLiteral("DIC_PODRAZD"), subdivisionLink);
+    add(QStringLiteral("REG_PODRAZD_SERT"), subdivisionLink);
+    add(QStringLiteral("REG_KADR_PD"), worker);
+    for (const char* t : {"REG_RODYNA", "REG_KADR_OBRAZ", "REG_KADR_VCHEN", "REG_KADR_KVAL", "REG_KADR_ATTEST", "REG_KADR_DERG",
+                          "REG_KADR_RABOTA", "REG_KADR_NEPRAC", "REG_KADR_VIDP", "REG_KADR_VIYSK", "REG_KADR_KATEG",
+                          "REG_KADR_NAGOROD", "REG_KADR_VIBIR", "REG_KADR_TRUD", "REG_KADR_PRIZV", "REG_KADR_MOVA",
+                          "REG_KADR_LICENS", "REG_KADR_GOL", "REG_KADR_OPL"})
+        add(QLatin1String(t), worker);
+    return r;
+}
+
+} // namespace vc::universal

@@ -131,6 +131,17 @@ QStringList PostStates(const QString& text);
 // nothing is ticked. `workingDate` stands in for an empty "as of" date of the length of service.
 Selection BuildSelection(Matrix& m, const SelectionLookups& lookups, const QDate& workingDate);
 
+// The rows an exchange export of the selection takes, one select per register table (in the
+// order they are written): the institutions, staff rows, subdivisions and workers the selection
+// reaches, and every record of those workers. Each select reads the table under its own alias
+// and keeps a row when the selection's joins and conditions, with their bound values, reach it.
+struct ExportSelect {
+    QString table;
+    QString alias;
+    SqlPart select;
+};
+QList<ExportSelect> ExportSelects(const Selection& s);
+
 // The length of service as of a date: the service counted at hiring (years, months, days) added
 // to `asOf`, measured from the hiring date in calendar years, months and days (a day of month
 // short of the hiring day borrows the length of the hiring month). Before or without a hiring

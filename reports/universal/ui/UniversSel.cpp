@@ -8,6 +8,8 @@
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
@@ -16,6 +18,7 @@
 #include "reports/universal/ui/PostStatusPicker.h"
 
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -180,6 +183,7 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
             }
     });
     QAction* print = action("APrint", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    QAction* exportAction = action("AExport", tr("Експорт"), {}, [this] { Export(); });
     QAction* save = action("ASave", tr("Зберегти"), {}, [this] { SaveDefinition(); });
     QAction* load = action("ALoad", tr("Завантажити"), {}, [this] { LoadDefinition(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -195,6 +199,7 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
     button("SpeedButton4", tr("Вибрати"), tr("Вибрати записи F12 "), run);
     button("SpeedButton8", tr("Скинути"), tr("Скинути умови F9"), reset);
     button("SpeedButton3", tr("Друк"), tr("Роздрукувати F11"), print);
+    button("SpeedButton3e", tr("Експорт"), tr("Експорт"), exportAction);
     button("SpeedButton1", tr("Зберегти"), tr("Зберегти"), save);
     button("SpeedButton2", tr("Завантажити"), tr("Завантажити"), load);
     m_count = new QLabel(this);
@@ -690,6 +695,50 @@ bool TUnivers_Sel::Print()
     if (m_grid->rowCount() == 0)
         return false;
     return ExportTableToOffice(m_grid, 0);
+}
+
+bool TUnivers_Sel::Export()
+{
+    if (m_selection.isEmpty()) {
+        ShowInfo(tr("Експорт неможливий!"));
+        return false;
+    }
+    db::Database& database = *mainConnection();
+    service::TDbExport exporter(database);
+    exporter.CheckAll(service::TTableKind::ttRegistry, true);
+    for (const ExportSelect& e : ExportSelects(m_selection)) {
+        QVariantMap params;
+        // the exporter binds by name: the markers become numbered names
+        QString sql;
+        int n = 0;
+        for (const QChar ch : e.select.text) {
+            if (ch == u'?') {
+                const QString name = QStringLiteral("p%1").arg(n);
+                sql += u':' + name;
+                params.insert(name, e.select.params.value(n));
+                ++n;
+            } else {
+                sql += ch;
+            }
+        }
+        exporter.SetSQLString(e.table, sql, e.alias, params);
+    }
+    service::TFDbExportConfirmation confirmation(this);
+    if (confirmation.cbOrderRegistry)
+        confirmation.cbOrderRegistry->setVisible(false);
+    if (confirmation.exec() != QDialog::Accepted)
+        return false;
+    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
+    exporter.isExportOrderRegistry = false;
+    exporter.filePath = confirmation.eFilePath->text().trimmed();
+    if (!exporter.DoExport()) {
+        ShowError(tr("Експорт не виконано:\n%1").arg(exporter.LastError()));
+        return false;
+    }
+    ShowInfo(tr("Експорт завершено: працівників %1, файл %2")
+                 .arg(exporter.ExportedRows(QStringLiteral("REG_KADR_PD")))
+                 .arg(QDir::toNativeSeparators(exporter.filePath)));
+    return true;
 }
 
 bool TUnivers_Sel::SaveDefinition(const QString& givenName)

@@ -51,6 +51,9 @@ public:
     void ResetConditions();
     // F11: the result into the office program.
     bool Print();
+    // "Експорт": the institutions, staff rows, subdivisions and workers the selection reaches,
+    // with every record of those workers, into an exchange file.
+    bool Export();
     // "Зберегти": the definition under a name asked for (or given, for a caller that has one).
     bool SaveDefinition(const QString& name = {});
     // "Завантажити": a saved definition chosen in the list (or given), then run.
