@@ -433,11 +433,19 @@ private slots:
     // latest post occupied, temporarily free or without a rate), the workers those posts hold.
     void subdivisionWithWorkers()
     {
+        QString name;
         withWindow([&](TUnivers_Sel* w) {
             auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
             QVERIFY(surname);
             auto* subdivision = criterion<TCheck_ComboBox>(w, 28, QStringLiteral("CheckComboBox28_2"));
             QVERIFY(subdivision);
+            // the names are read when the list first drops down
+            QCOMPARE(subdivision->ComboBox1()->count(), 0);
+            QTest::keyClick(subdivision->ComboBox1(), Qt::Key_F4);
+            subdivision->ComboBox1()->hidePopup();
+            QVERIFY(subdivision->ComboBox1()->count() > 1);
+            name = subdivision->ComboBox1()->itemText(1);
+            subdivision->ComboBox1()->setCurrentIndex(1);
             run(w);
             const Cell& state = TUnivers_Sel::SharedMatrix().at(11, 34);
             QVERIFY(state.checked);
@@ -453,8 +461,8 @@ private slots:
                 "s.nom_ustan = pd.nom_ustan and not exists (select * from reg_kadr_rabota w2 where w2.dic_oblast_id = "
                 "w.dic_oblast_id and w2.gruppa = w.gruppa and w2.territoriy = w.territoriy and w2.nom_ustan = w.nom_ustan and "
                 "w2.reg_kadr_pd_id = w.reg_kadr_pd_id and w2.stan_zapisi in ('1', '3', '4') and w2.priyiom_date_on > "
-                "w.priyiom_date_on))");
-            const std::set<Key> expected = keysOf(workers(latest));
+                "w.priyiom_date_on) and p.nazva starting with :name)");
+            const std::set<Key> expected = keysOf(workers(latest, {{QStringLiteral("name"), name}}));
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
         });

@@ -8,6 +8,7 @@
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
+#include "personnel/objects/PersonnelRights.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -305,19 +306,45 @@ void TUnivers_Sel::fillList(TCheckFrame* frame, const CriterionRow& row)
     }
     if (!*row.query || !mainConnection())
         return;
-    db::Transaction tr(*mainConnection(), db::TransactionParams::readOnly());
-    db::Query q(*mainConnection(), tr);
-    q.prepare(QString::fromUtf8(row.query));
-    q.execute();
-    QStringList values;
-    const int col = q.fieldCount() > 1 ? 1 : 0;
-    while (q.next())
-        if (q.value(col).isValid())
-            values << q.value(col).toString().trimmed();
-    if (!values.isEmpty()) {
-        combo->addItem(QString());
-        combo->addItems(values);
+    // the values are read the first time the list drops down, once per window
+    combo->installEventFilter(this);
+    combo->setProperty("vcListQuery", QString::fromUtf8(row.query));
+}
+
+bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    const bool opening = e->type() == QEvent::MouseButtonPress ||
+                         (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
+                                                            (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
+                                                             (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier))));
+    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid())
+        RunGuarded(this, [&] { fillFromQuery(combo, combo->property("vcListQuery").toString()); });
+    return TFParent::eventFilter(watched, e);
+}
+
+void TUnivers_Sel::fillFromQuery(QComboBox* combo, const QString& query)
+{
+    if (!m_lists.contains(query)) {
+        QStringList values;
+        db::Transaction tr(*mainConnection(), db::TransactionParams::readOnly());
+        db::Query q(*mainConnection(), tr);
+        q.prepare(query);
+        q.execute();
+        const int col = q.fieldCount() > 1 ? 1 : 0;
+        while (q.next())
+            if (q.value(col).isValid())
+                values << q.value(col).toString().trimmed();
+        m_lists.insert(query, values);
     }
+    const QStringList& values = m_lists[query];
+    if (values.isEmpty())
+        return;
+    const QString text = combo->currentText();
+    combo->addItem(QString());
+    combo->addItems(values);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }
 
 void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
@@ -699,6 +726,11 @@ bool TUnivers_Sel::Print()
 
 bool TUnivers_Sel::Export()
 {
+    // the file carries whole cards: a user who may see workers only in part exports none
+    if (personnel::IsRestrictedView()) {
+        ShowError(personnel::NoRightsMessage());
+        return false;
+    }
     if (m_selection.isEmpty()) {
         ShowInfo(tr("Експорт неможливий!"));
         return false;

@@ -7,10 +7,12 @@
 #include "reports/universal/Selection.h"
 #include "shell/forms/FormBases.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -66,6 +68,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildFrame(int tab);
@@ -76,6 +79,7 @@ private:
     void tabChanged(int index);
     void updateTabCaption(int tab);
     void fillList(TCheckFrame* frame, const CriterionRow& row);
+    void fillFromQuery(QComboBox* combo, const QString& query);
     void pickStatus(const CriterionRow& row, TCheckFrame* frame);
     void showResult(QList<QVariantList> rows, int columnCount);
     SelectionLookups lookups();
@@ -90,6 +94,7 @@ private:
     int m_frameTab = 0;
     QPointer<QWidget> m_frame;
     QMap<QString, TCheckFrame*> m_controls;
+    QHash<QString, QStringList> m_lists; // the values of each list query, read once
     Selection m_selection;
     bool m_changing = false;
     int m_previousIndex = -1;
