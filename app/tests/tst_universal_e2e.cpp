@@ -468,6 +468,46 @@ private slots:
         });
     }
 
+    // Staff rows by subdivision with "головн.": a subdivision's name carries the names of those
+    // above it.
+    void mainSubdivisionNames()
+    {
+        // a subdivision with staff rows placed inside a top-level one of its institution
+        const QList<QVariantList> pair = apptest::Rows(database(), QStringLiteral(
+            "select first 1 c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan, c.dic_podrazd_id, c.nazva, p.prioritet, p.nazva "
+            "from dic_podrazd c join dic_podrazd p on p.dic_oblast_id = c.dic_oblast_id and p.gruppa = c.gruppa and "
+            "p.territoriy = c.territoriy and p.nom_ustan = c.nom_ustan and p.dic_podrazd_id <> c.dic_podrazd_id "
+            "where char_length(p.prioritet) = 3 and exists (select * from reg_shtat s where s.dic_oblast_id = c.dic_oblast_id "
+            "and s.gruppa = c.gruppa and s.territoriy = c.territoriy and s.nom_ustan = c.nom_ustan and "
+            "s.dic_podrazd_id = c.dic_podrazd_id)"));
+        QCOMPARE(pair.size(), 1);
+        apptest::Exec(database(), QStringLiteral("update dic_podrazd set prioritet = :p || '.901' where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :id"),
+                      {{QStringLiteral("p"), pair[0][6]}, {QStringLiteral("r"), pair[0][0]}, {QStringLiteral("g"), pair[0][1]},
+                       {QStringLiteral("t"), pair[0][2]}, {QStringLiteral("u"), pair[0][3]}, {QStringLiteral("id"), pair[0][4]}});
+        const QString expected = pair[0][7].toString().trimmed() + QStringLiteral(": ") + pair[0][5].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* name = criterion<TCheck_ComboBox>(w, 3, QStringLiteral("CheckComboBox3_4"));
+            QVERIFY(name);
+            // ticking "Підрозділ" ticks "№ підрозділу" and lets "головн." be set
+            QVERIFY(w->Criterion(QStringLiteral("CheckEdit3_3"))->CheckBox1()->isChecked());
+            QCoreApplication::processEvents();
+            auto* main = w->findChild<QCheckBox*>(QStringLiteral("cbMainDepartment"));
+            QVERIFY(main && main->isEnabled());
+            main->setChecked(true);
+            run(w);
+            int column = -1;
+            for (int c = 5; c < w->Grid()->columnCount(); ++c)
+                if (!w->Grid()->isColumnHidden(c) && w->Grid()->horizontalHeaderItem(c)->text() == QStringLiteral("Підрозділ"))
+                    column = c;
+            QVERIFY(column > 4);
+            QStringList shown;
+            for (int i = 0; i < w->Grid()->rowCount(); ++i)
+                shown << w->Grid()->item(i, column)->text();
+            QVERIFY2(shown.contains(expected), qPrintable(expected));
+        });
+    }
+
     // The length of service as of a date, in calendar years, months and days.
     void serviceAsOf_data()
     {

@@ -4363,5 +4363,13 @@
         <source>Експорт завершено: працівників %1, файл %2</source>
         <translation>Экспорт завершён: работников %1, файл %2</translation>
     </message>
+    <message>
+        <source>головн.</source>
+        <translation>главн.</translation>
+    </message>
+    <message>
+        <source>вставляти в назву головні підрозділи</source>
+        <translation>вставлять в название главные подразделения</translation>
+    </message>
 </context>
 </TS>

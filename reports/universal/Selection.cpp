@@ -876,3 +876,33 @@ QList<ExportSelect> ExportSelects(const Selection& s)
 }
 
 } // namespace vc::universal
+
+namespace vc::universal {
+
+void PrefixMainSubdivisions(const Selection& s, QList<QVariantList>& rows, const SubdivisionName& nameOf)
+{
+    if (s.branches.isEmpty())
+        return;
+    int nameCol = -1, prioritetCol = -1;
+    const QList<SqlPart>& cols = s.branches.first().columns;
+    for (int i = 0; i < cols.size(); ++i) {
+        if (cols[i].text.endsWith(QLatin1String(" DIC_PODRAZDm_NAZVA")))
+            nameCol = i;
+        else if (cols[i].text == QLatin1String("DIC_PODRAZDm.PRIORITET ORDER_PRIORITET"))
+            prioritetCol = i;
+    }
+    if (nameCol < 0 || prioritetCol < 0)
+        return;
+    for (QVariantList& row : rows) {
+        QString p = row.value(prioritetCol).toString().trimmed();
+        QString name = row.value(nameCol).toString();
+        for (p.chop(4); !p.isEmpty(); p.chop(4)) {
+            const QString above = nameOf(row, p);
+            if (!above.isEmpty())
+                name = above + QStringLiteral(": ") + name;
+        }
+        row[nameCol] = name;
+    }
+}
+
+} // namespace vc::universal

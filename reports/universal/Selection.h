@@ -142,6 +142,12 @@ struct ExportSelect {
 };
 QList<ExportSelect> ExportSelects(const Selection& s);
 
+// The subdivision names of the rows with the names of the subdivisions above them in front
+// ("Терапевтичний корпус: Кардіологічне відділення"), the nearest last. `nameOf` answers the name
+// of the institution's subdivision with a stored priority code (empty when none).
+using SubdivisionName = std::function<QString(const QVariantList& row, const QString& prioritet)>;
+void PrefixMainSubdivisions(const Selection& s, QList<QVariantList>& rows, const SubdivisionName& nameOf);
+
 // The length of service as of a date: the service counted at hiring (years, months, days) added
 // to `asOf`, measured from the hiring date in calendar years, months and days (a day of month
 // short of the hiring day borrows the length of the hiring month). Before or without a hiring

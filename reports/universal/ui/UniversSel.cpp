@@ -473,8 +473,34 @@ void TUnivers_Sel::buildFrame(int tab)
     }
     if (tab == 3) {
         extra(QStringLiteral("CheckDistinct3"), tr("Вибрати лише різні записи"), tr("вибрати лише різні записи"))->setChecked(m.isDistinct);
-        extra(QStringLiteral("cbSubordinateDepartment"), tr("підпор."), tr("вибирати підпорядковані підрозділи"))
-            ->setChecked(m.isSubordinateDepartment);
+        QCheckBox* sub = extra(QStringLiteral("cbSubordinateDepartment"), tr("підпор."), tr("вибирати підпорядковані підрозділи"));
+        sub->setChecked(m.isSubordinateDepartment);
+        QCheckBox* main = extra(QStringLiteral("cbMainDepartment"), tr("головн."), tr("вставляти в назву головні підрозділи"));
+        main->setChecked(m.isMainDepartment);
+        // "підпор." while "№ підрозділу" is ticked, "головн." while "Підрозділ" is
+        TCheckFrame* number = m_controls.value(QStringLiteral("CheckEdit3_3"));
+        TCheckFrame* name = m_controls.value(QStringLiteral("CheckComboBox3_4"));
+        if (number && name) {
+            const auto follow = [sub, main, number, name] {
+                sub->setEnabled(number->CheckBox1()->isChecked());
+                main->setEnabled(name->CheckBox1()->isChecked());
+                if (!sub->isEnabled())
+                    sub->setChecked(false);
+                if (!main->isEnabled())
+                    main->setChecked(false);
+            };
+            connect(name->CheckBox1(), &QCheckBox::toggled, sub, [number, follow](bool on) {
+                if (on && !number->CheckBox1()->isChecked())
+                    number->CheckBox1()->setChecked(true);
+                follow();
+            });
+            connect(number->CheckBox1(), &QCheckBox::toggled, sub, follow);
+            connect(sub, &QCheckBox::toggled, sub, [name](bool on) {
+                if (on && !name->CheckBox1()->isChecked())
+                    name->CheckBox1()->setChecked(true);
+            });
+            QMetaObject::invokeMethod(sub, follow, Qt::QueuedConnection);
+        }
     }
     if (tab == 11) {
         QCheckBox* g = extra(QStringLiteral("chbGroupStavka"), tr("Сума по ставкам"), tr("Сума по ставкам"));
@@ -518,6 +544,8 @@ void TUnivers_Sel::frameToMatrix()
         m.isDistinct = b->isChecked();
     if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("cbSubordinateDepartment")))
         m.isSubordinateDepartment = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("cbMainDepartment")))
+        m.isMainDepartment = b->isChecked();
     if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("chbGroupStavka")))
         m.isGroupStavka = b->isChecked();
     for (TCheckFrame* control : std::as_const(m_controls)) {
@@ -684,6 +712,23 @@ bool TUnivers_Sel::RunSelection()
     while (q.next())
         rows << q.row();
     ApplyServiceAsOf(m_selection, rows);
+    if (SharedMatrix().isMainDepartment) {
+        QHash<QString, QString> names;
+        db::Query above(database, tr);
+        above.prepare(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                     "and nom_ustan = :u and prioritet = :p"));
+        PrefixMainSubdivisions(m_selection, rows, [&](const QVariantList& row, const QString& prioritet) {
+            const QString key = QStringLiteral("%1/%2/%3/%4/").arg(row[0].toInt()).arg(row[1].toInt()).arg(row[2].toInt()).arg(row[3].toInt()) + prioritet;
+            if (!names.contains(key)) {
+                above.setParams({{QStringLiteral("r"), row[0]}, {QStringLiteral("g"), row[1]}, {QStringLiteral("t"), row[2]},
+                                 {QStringLiteral("u"), row[3]}, {QStringLiteral("p"), prioritet}});
+                above.execute();
+                names.insert(key, above.next() ? above.value(0).toString().trimmed() : QString());
+                above.close();
+            }
+            return names.value(key);
+        });
+    }
     showResult(std::move(rows), q.fieldCount());
     return true;
 }
