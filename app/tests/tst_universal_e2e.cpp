@@ -9,6 +9,7 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
+#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/universal/Definitions.h"
@@ -508,6 +509,33 @@ private slots:
         });
     }
 
+    // Graduates of either of two schools (two values separated by ";"), main education only.
+    void graduatesOfTwoSchools()
+    {
+        const QList<QVariantList> schools = apptest::Rows(database(), QStringLiteral(
+            "select first 2 o.nazva_institut from reg_kadr_obraz o join reg_kadr_pd pd on pd.dic_oblast_id = o.dic_oblast_id and "
+            "pd.gruppa = o.gruppa and pd.territoriy = o.territoriy and pd.nom_ustan = o.nom_ustan and pd.reg_kadr_pd_id = "
+            "o.reg_kadr_pd_id and pd.reg_kadr_obraz_id = o.reg_kadr_obraz_id where o.nazva_institut is not null "
+            "group by o.nazva_institut order by count(*)"));
+        QCOMPARE(schools.size(), 2);
+        const QString a = schools[0][0].toString().trimmed(), b = schools[1][0].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* school = criterion<TCheck_ComboBox>(w, 6, QStringLiteral("CheckComboBox6_2"));
+            QVERIFY(school);
+            QVERIFY(w->findChild<QCheckBox*>(QStringLiteral("CheckMainEdu1"))->isChecked());
+            school->ComboBox1()->setEditText(a + QLatin1Char(';') + b);
+            run(w);
+            const std::set<Key> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_obraz o where o.dic_oblast_id = pd.dic_oblast_id and o.gruppa = pd.gruppa "
+                               "and o.territoriy = pd.territoriy and o.nom_ustan = pd.nom_ustan and o.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and o.reg_kadr_obraz_id = pd.reg_kadr_obraz_id and (o.nazva_institut starting with :a or "
+                               "o.nazva_institut starting with :b))"),
+                {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
     // The length of service as of a date, in calendar years, months and days.
     void serviceAsOf_data()
     {
@@ -594,6 +622,28 @@ private slots:
         });
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt(), 0);
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond")).toInt(), 0);
+
+        // after the newest definition was deleted, two workstations save: each new definition has
+        // a key never used before and holds only its own criteria
+        db::Database second(database().params());
+        second.attach();
+        Matrix one, two;
+        one.Tick(4, 6, QStringLiteral("Мар'яна"));
+        two.Tick(4, 11, QStringLiteral("01.01.1970"), QStringLiteral("31.12.1979"));
+        two.Tick(6, 2, QStringLiteral("Київ"));
+        const int a = SaveDefinition(database(), QStringLiteral("перша"), one, {});
+        const int b = SaveDefinition(second, QStringLiteral("друга"), two, {});
+        QVERIFY(a > id && b > id && a != b);
+        Matrix back;
+        QVERIFY(LoadDefinition(database(), b, back));
+        QCOMPARE(back.CheckedCount(), 3);
+        QVERIFY(back.at(6, 2).checked && !back.at(4, 6).checked);
+        QCOMPARE(back.at(4, 11).value2, QStringLiteral("31.12.1979"));
+        QVERIFY(LoadDefinition(second, a, back));
+        QCOMPARE(back.CheckedCount(), 2);
+        QCOMPARE(back.at(4, 6).value1, QStringLiteral("Мар'яна"));
+        DeleteDefinition(database(), a);
+        DeleteDefinition(second, b);
     }
 };
 
