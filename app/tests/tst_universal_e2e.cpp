@@ -350,6 +350,36 @@ private slots:
         });
     }
 
+    // Workers whose posts add up to 1.25 to 2 rates: one row per worker with the sum.
+    void totalRateRange()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(11);
+            auto* rate = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            QVERIFY(rate);
+            auto* sum = w->findChild<QCheckBox*>(QStringLiteral("chbGroupStavka"));
+            QCoreApplication::processEvents();
+            QVERIFY(!sum->isEnabled());
+            rate->CheckBox1()->setChecked(true);
+            QVERIFY(sum->isEnabled());
+            sum->setChecked(true);
+            QVERIFY(!w->findChild<QCheckBox*>(QStringLiteral("CheckLast11"))->isChecked());
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            spins[0]->setValue(1.25);
+            spins[1]->setValue(2);
+            run(w);
+            const QList<QVariantList> rows = workers(QStringLiteral(
+                "(select sum(w.stavka) from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id) between 1.25 and 2"));
+            const std::set<Key> expected = keysOf(rows);
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
+            const int last = w->Grid()->columnCount() - 1;
+            QCOMPARE(w->Grid()->horizontalHeaderItem(last)->text(), QStringLiteral("Сума ставок"));
+        });
+    }
+
     void anyPhone()
     {
         withWindow([&](TUnivers_Sel* w) {

@@ -4371,5 +4371,9 @@
         <source>вставляти в назву головні підрозділи</source>
         <translation>вставлять в название главные подразделения</translation>
     </message>
+    <message>
+        <source>Відсутність на робочому місті</source>
+        <translation>Отсутствие на рабочем месте</translation>
+    </message>
 </context>
 </TS>

@@ -127,7 +127,7 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
         }
         m_pageOf.insert(tab, page);
         m_pages->addTab(page, TabLongCaption(tab));
-        page->setToolTip(TabTitle(tab));
+        page->setToolTip(tab == 13 ? tr("Відсутність на робочому місті") : tab == 18 ? TabLongCaption(tab) : TabTitle(tab));
     }
 
     auto* bottom = new QHBoxLayout;
@@ -510,6 +510,16 @@ void TUnivers_Sel::buildFrame(int tab)
                 if (auto* last = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckLast11")))
                     last->setChecked(false);
         });
+        // the sum is offered while "Розмір ставки" is ticked
+        if (TCheckFrame* rate = m_controls.value(QStringLiteral("CheckRxSpinEdit11_17"))) {
+            const auto follow = [g, rate] {
+                g->setEnabled(rate->CheckBox1()->isChecked());
+                if (!g->isEnabled())
+                    g->setChecked(false);
+            };
+            connect(rate->CheckBox1(), &QCheckBox::toggled, g, follow);
+            QMetaObject::invokeMethod(g, follow, Qt::QueuedConnection);
+        }
     }
     grid->setRowStretch(extraRow, 1);
     grid->setColumnStretch(0, 1);
