@@ -105,18 +105,23 @@ bool TFormDic_Univers::SelectZ()
     return true;
 }
 
+QString TFormDic_Univers::askName(const QString& given) const
+{
+    if (!given.isEmpty())
+        return given;
+    bool ok = false;
+    const QString name = QInputDialog::getText(const_cast<TFormDic_Univers*>(this), windowTitle(), tr("Назва"), QLineEdit::Normal,
+                                               currentName(), &ok)
+                             .trimmed();
+    return ok ? name : QString();
+}
+
 bool TFormDic_Univers::CopyZ(const QString& given)
 {
     const int id = currentId();
-    if (id < 0)
+    const QString name = id < 0 ? QString() : askName(given);
+    if (name.isEmpty())
         return false;
-    QString name = given;
-    if (name.isEmpty()) {
-        bool ok = false;
-        name = QInputDialog::getText(this, windowTitle(), tr("Назва"), QLineEdit::Normal, currentName(), &ok).trimmed();
-        if (!ok || name.isEmpty())
-            return false;
-    }
     CopyDefinition(*mainConnection(), id, name);
     FilterZ();
     return true;
@@ -125,15 +130,9 @@ bool TFormDic_Univers::CopyZ(const QString& given)
 bool TFormDic_Univers::EditZ(const QString& given)
 {
     const int id = currentId();
-    if (id < 0)
+    const QString name = id < 0 ? QString() : askName(given);
+    if (name.isEmpty())
         return false;
-    QString name = given;
-    if (name.isEmpty()) {
-        bool ok = false;
-        name = QInputDialog::getText(this, windowTitle(), tr("Назва"), QLineEdit::Normal, currentName(), &ok).trimmed();
-        if (!ok || name.isEmpty())
-            return false;
-    }
     RenameDefinition(*mainConnection(), id, name);
     FilterZ();
     return true;

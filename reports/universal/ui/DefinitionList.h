@@ -27,6 +27,8 @@ public:
 private:
     int currentId() const;
     QString currentName() const;
+    // The name given, else the one the user types (empty when cancelled).
+    QString askName(const QString& given) const;
 
     QLineEdit* m_name = nullptr;
     QTableWidget* m_grid = nullptr;
