@@ -720,7 +720,7 @@ bool TUnivers_Sel::RunSelection()
     q.execute();
     QList<QVariantList> rows;
     while (q.next())
-        rows << q.row();
+        rows << q.takeRow();
     ApplyServiceAsOf(m_selection, rows);
     if (SharedMatrix().isMainDepartment) {
         QHash<QString, QString> names;
