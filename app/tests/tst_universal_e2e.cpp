@@ -380,6 +380,32 @@ private slots:
         });
     }
 
+    // Dismissed in a year: the window offers to take the dismissed workers in as well.
+    void dismissedInAYear()
+    {
+        const QVariant year = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 extract(year from zviln_data) from reg_kadr_pd where dic_stan_zapisi_id = 9 and zviln_data is not null"));
+        if (!year.isValid())
+            QSKIP("the demo holds no dismissed worker");
+        const QDate from(year.toInt(), 1, 1), to(year.toInt(), 12, 31);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* dismissed = criterion<TCheck_DateEdit>(w, 19, QStringLiteral("CheckDateEdit19_10"));
+            QVERIFY(dismissed);
+            dismissed->DateEdit1()->setDate(from);
+            dismissed->DateEdit2()->setDate(to);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            run(w);
+            m_program->SetAnswerer({});
+            QVERIFY(TUnivers_Sel::SharedMatrix().at(4, 35).value1.contains(QStringLiteral("звільнені")));
+            const std::set<Key> expected = keysOf(apptest::Rows(
+                database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd "
+                                           "where dic_stan_zapisi_id in (0, 1, 4, 6, 8, 9) and zviln_data between :a and :b"),
+                {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
     void anyPhone()
     {
         withWindow([&](TUnivers_Sel* w) {

@@ -697,13 +697,20 @@ bool TUnivers_Sel::RunSelection()
     Matrix& m = SharedMatrix();
     m.addPercent = m_checkPercent->isChecked();
     m.onlyWithData = m_checkData->isChecked();
+    const SelectionLookups names = lookups();
     const Cell& status = m.at(4, 35);
     if (m.at(19, 10).checked && status.checked && !status.value1.trimmed().isEmpty() &&
         status.value1 != QStringLiteral("всі кадри") && !status.value1.contains(QStringLiteral("звільнені")) &&
         AskYesNo(tr("Відмічено дату звільнення але статус працівника не є \"звільнені\".\r\nДля більш коректного результату "
-                    "бажано включити у вибірку звільнених працівників.\r\nЗмінити статус працівника?")))
-        m.at(4, 35).value1 += QStringLiteral(", звільнені");
-    m_selection = BuildSelection(m, lookups(), QDate::currentDate());
+                    "бажано включити у вибірку звільнених працівників.\r\nЗмінити статус працівника?"))) {
+        // the dismissed workers join the statuses chosen, by their name in the dictionary
+        QString dismissed = QStringLiteral("звільнені");
+        for (const auto& [id, name] : names.workerStatuses)
+            if (id == 9 && !name.isEmpty())
+                dismissed = name;
+        m.at(4, 35).value1 += QStringLiteral(", ") + dismissed;
+    }
+    m_selection = BuildSelection(m, names, QDate::currentDate());
     for (int t : TabOrder())
         updateTabCaption(t);
     if (m_selection.isEmpty()) {
