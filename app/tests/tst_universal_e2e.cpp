@@ -486,6 +486,27 @@ private slots:
         QCOMPARE(institutions, expectedInstitutions);
     }
 
+    // A tab whose dates are out of order is not left: the attestation date after the end of its
+    // term keeps the user on the attestation tab with the message.
+    void datesOutOfOrderKeepTheTab()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(9);
+            auto* date = qobject_cast<TCheck_DateEdit*>(w->Criterion(QStringLiteral("CheckDateEdit9_7")));
+            auto* term = qobject_cast<TCheck_DateEdit*>(w->Criterion(QStringLiteral("CheckDateEdit9_8")));
+            QVERIFY(date && term);
+            date->DateEdit1()->setDate(QDate(2020, 1, 1));
+            term->DateEdit2()->setDate(QDate(2019, 12, 31));
+            m_program->ClearMessages();
+            w->ShowTab(4);
+            QCOMPARE(w->CurrentTab(), 9);
+            QCOMPARE(m_program->Errors().size(), 1);
+            term->DateEdit2()->setDate(QDate(2020, 1, 1));
+            w->ShowTab(4);
+            QCOMPARE(w->CurrentTab(), 4);
+        });
+    }
+
     // Subdivision names with worker data: the posts' state is taken into account by itself (the
     // latest post occupied, temporarily free or without a rate), the workers those posts hold.
     void subdivisionWithWorkers()

@@ -4310,10 +4310,6 @@
         <translation>Сумма по ставкам</translation>
     </message>
     <message>
-        <source>Дата &quot;%1&quot; не може бути меншою за дату &quot;%2&quot;!</source>
-        <translation>Дата &quot;%1&quot; не может быть меньше даты &quot;%2&quot;!</translation>
-    </message>
-    <message>
         <source>по</source>
         <translation>по</translation>
     </message>

@@ -5,6 +5,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
+#include "core/rules/WaitWindow.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -638,16 +640,36 @@ void TUnivers_Sel::matrixToFrame()
 
 bool TUnivers_Sel::validateDateRanges()
 {
+    const auto from = tr("з"), to = tr("по");
+    // every range in order, then the pairs of criteria whose dates follow each other
     for (TCheckFrame* control : std::as_const(m_controls)) {
         auto* d = qobject_cast<TCheck_DateEdit*>(control);
         if (!d)
             continue;
-        const QDate a = d->DateEdit1()->date(), b = d->DateEdit2()->date();
-        if (a.isValid() && b.isValid() && b < a) {
-            const QString caption = control->CheckBox1()->text();
-            ShowWarning(tr("Дата \"%1\" не може бути меншою за дату \"%2\"!")
-                            .arg(caption + QLatin1Char(' ') + tr("по"), caption + QLatin1Char(' ') + tr("з")));
+        const QString caption = control->CheckBox1()->text();
+        if (!CheckDatesOrder(caption + u' ' + from, caption + u' ' + to, d->DateEdit1()->date(), d->DateEdit2()->date())) {
             d->DateEdit1()->setFocus();
+            return false;
+        }
+    }
+    static const QList<std::pair<const char*, const char*>> pairs = {
+        {"CheckDateEdit4_11", "CheckDateEdit4_23"},   {"CheckDateEdit4_11", "CheckDateEdit4_4"},
+        {"CheckDateEdit8_5", "CheckDateEdit8_6"},     {"CheckDateEdit9_7", "CheckDateEdit9_8"},
+        {"CheckDateEdit11_7", "CheckDateEdit11_11"},  {"CheckDateEdit12_3", "CheckDateEdit12_4"},
+        {"CheckDateEdit13_1", "CheckDateEdit13_2"},   {"CheckDateEdit14_5", "CheckDateEdit14_6"},
+        {"CheckDateEdit14_9", "CheckDateEdit14_10"},  {"CheckDateEdit16_2", "CheckDateEdit16_3"},
+        {"CheckDateEdit18_4", "CheckDateEdit18_5"},   {"CheckDateEdit19_4", "CheckDateEdit19_10"},
+        {"CheckDateEdit22_6", "CheckDateEdit22_7"},   {"CheckDateEdit23_1", "CheckDateEdit23_2"},
+        {"CheckDateEdit29_3", "CheckDateEdit29_4"},
+    };
+    for (const auto& [first, second] : pairs) {
+        auto* a = qobject_cast<TCheck_DateEdit*>(m_controls.value(QLatin1String(first)));
+        auto* b = qobject_cast<TCheck_DateEdit*>(m_controls.value(QLatin1String(second)));
+        if (!a || !b)
+            continue;
+        if (!CheckDatesOrder(a->CheckBox1()->text() + u' ' + from, b->CheckBox1()->text() + u' ' + to, a->DateEdit1()->date(),
+                             b->DateEdit2()->date())) {
+            a->DateEdit1()->setFocus();
             return false;
         }
     }
@@ -718,6 +740,7 @@ bool TUnivers_Sel::RunSelection()
         return false;
     }
     db::Database& database = *mainConnection();
+    WaitWindowScope wait(0);
     db::Transaction tr(database, db::TransactionParams::readOnly());
     db::Query q(database, tr);
     q.prepare(m_selection.Sql());
@@ -825,7 +848,12 @@ bool TUnivers_Sel::Export()
     exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
     exporter.isExportOrderRegistry = false;
     exporter.filePath = confirmation.eFilePath->text().trimmed();
-    if (!exporter.DoExport()) {
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = exporter.DoExport();
+    }
+    if (!done) {
         ShowError(tr("Експорт не виконано:\n%1").arg(exporter.LastError()));
         return false;
     }
