@@ -47,6 +47,7 @@
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
+#include "reports/universal/ui/Register.h"
 #include "reports/ui/Register.h"
 #include "verification/VerificationHooks.h"
 #include "verification/ui/Register.h"
@@ -204,6 +205,7 @@ void ComposeServices()
     staff::RegisterSubsystem();
     personnel::RegisterSubsystem();
     lists::RegisterSubsystem();
+    universal::RegisterSubsystem();
     reports::RegisterReportWindows();
     verification::RegisterSubsystem();
     orders::RegisterSubsystem();

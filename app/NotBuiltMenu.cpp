@@ -26,7 +26,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Reports: statutory forms, lists and the universal report.
     DeclareNotBuilt({
-        "N76z", "N98z", "N99z", "N100z", "N101z", "N102z", "N89z", "zAttest", "zAttestS", "zAttestI",
+        "N98z", "N99z", "N100z", "N101z", "N102z", "N89z", "zAttest", "zAttestS", "zAttestI",
         "acAttestReport", "zNotAttest", "zNotAttestS", "zNotAttestI", "zQualification", "zQualificationS",
         "zQualificationI", "actEmployeesAtPartialRates", "N1710001z", "N_f17_1001z", "N1710003z",
         "N1710004z", "acForm17t1000", "Action4", "Action7", "Action6", "Action5", "Action3", "N201001z",

@@ -33,5 +33,17 @@ END#
 /* The audit viewer filters the log by dates, newest first. */
 CREATE DESCENDING INDEX IDX_REG_LOG_DATE_TIME ON REG_LOG (DATE_TIME)#
 
+/* Saved universal reports take their keys from a sequence: two workstations saving at once never
+   share one. It starts past the keys already given. */
+EXECUTE BLOCK AS
+DECLARE VARIABLE N INTEGER;
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_DIC_UNIVERS_ID')) THEN
+  BEGIN
+    SELECT COALESCE(MAX(DIC_UNIVERS_ID), 0) FROM DIC_UNIVERS INTO :N;
+    EXECUTE STATEMENT 'CREATE SEQUENCE GEN_DIC_UNIVERS_ID START WITH ' || N;
+  END
+END#
+
 /* Release 198, no additional scripts applied. */
 UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.0' WHERE PRG_TUNING_ID = 0#

@@ -164,6 +164,36 @@
     </message>
 </context>
 <context>
+    <name>TCheck_RxSpinEdit</name>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectView</name>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вiльна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимчасово (декрет, навчання, тощо)</source>
+        <translation>свободна временно (декрет, учёба и т.п.)</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+</context>
+<context>
     <name>TReportForm</name>
     <message>
         <source>Назва посади в шт.розписі.</source>
@@ -232,6 +262,1687 @@
     <message>
         <source>На час відсутності осн.прац.</source>
         <translation>На время отсутствия осн.раб.</translation>
+    </message>
+</context>
+<context>
+    <name>TUnivers_Sel</name>
+    <message>
+        <source>РЕЗУЛЬТАТИ</source>
+        <translation>РЕЗУЛЬТАТЫ</translation>
+    </message>
+    <message>
+        <source>Мед.закл.</source>
+        <translation>Мед.учр.</translation>
+    </message>
+    <message>
+        <source>Мед. заклад</source>
+        <translation>Мед. учреждение</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Шт.розкл.</source>
+        <translation>Шт.расп.</translation>
+    </message>
+    <message>
+        <source>Штат. розпис</source>
+        <translation>Штат. расписание</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Пасп.дані</source>
+        <translation>Пасп.данные</translation>
+    </message>
+    <message>
+        <source>Паспортні дані</source>
+        <translation>Паспортные данные</translation>
+    </message>
+    <message>
+        <source>Склад сім&apos;ї</source>
+        <translation>Состав семьи</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Наук.ст.</source>
+        <translation>Уч.ст.</translation>
+    </message>
+    <message>
+        <source>Науковий ст.</source>
+        <translation>Учёная ст.</translation>
+    </message>
+    <message>
+        <source>Науковий ступінь</source>
+        <translation>Учёная степень</translation>
+    </message>
+    <message>
+        <source>Кваліфік.</source>
+        <translation>Квалиф.</translation>
+    </message>
+    <message>
+        <source>Кваліфікація</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Держсл.</source>
+        <translation>Госсл.</translation>
+    </message>
+    <message>
+        <source>Держслужба</source>
+        <translation>Госслужба</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Гол.спец.</source>
+        <translation>Гл.спец.</translation>
+    </message>
+    <message>
+        <source>Головн. спец.</source>
+        <translation>Главн. спец.</translation>
+    </message>
+    <message>
+        <source>Головний спеціаліст</source>
+        <translation>Главный специалист</translation>
+    </message>
+    <message>
+        <source>Відсутність</source>
+        <translation>Отсутствие</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Війс.обл.</source>
+        <translation>Воин.уч.</translation>
+    </message>
+    <message>
+        <source>Військ. облік</source>
+        <translation>Воинск. учёт</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Кат.,пенсії</source>
+        <translation>Кат.,пенсии</translation>
+    </message>
+    <message>
+        <source>Катег., пенсії</source>
+        <translation>Катег., пенсии</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>Нагороди</source>
+        <translation>Награды</translation>
+    </message>
+    <message>
+        <source>Нагороди, відзнаки</source>
+        <translation>Награды, отличия</translation>
+    </message>
+    <message>
+        <source>Виб.орг.</source>
+        <translation>Выб.орг.</translation>
+    </message>
+    <message>
+        <source>Вибірні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Виборні органи</source>
+        <translation>Выборные органы</translation>
+    </message>
+    <message>
+        <source>Труд.кн.</source>
+        <translation>Труд.кн.</translation>
+    </message>
+    <message>
+        <source>Труд. книжка</source>
+        <translation>Труд. книжка</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Зміна пріз.</source>
+        <translation>Смена фам.</translation>
+    </message>
+    <message>
+        <source>Зміна прізвищ.</source>
+        <translation>Смена фамил.</translation>
+    </message>
+    <message>
+        <source>Зміна прізвища</source>
+        <translation>Смена фамилии</translation>
+    </message>
+    <message>
+        <source>Іноз.мови</source>
+        <translation>Иностр.языки</translation>
+    </message>
+    <message>
+        <source>Іноземні мови</source>
+        <translation>Иностранные языки</translation>
+    </message>
+    <message>
+        <source>Ліцензія</source>
+        <translation>Лицензия</translation>
+    </message>
+    <message>
+        <source>Акр.серт.</source>
+        <translation>Акр.серт.</translation>
+    </message>
+    <message>
+        <source>Акред.сертиф.</source>
+        <translation>Аккред.сертиф.</translation>
+    </message>
+    <message>
+        <source>Акредитаційний сертифікат</source>
+        <translation>Аккредитационный сертификат</translation>
+    </message>
+    <message>
+        <source>Дод.відом.</source>
+        <translation>Доп.свед.</translation>
+    </message>
+    <message>
+        <source>Додатк. відом.</source>
+        <translation>Дополн. свед.</translation>
+    </message>
+    <message>
+        <source>Додаткові відомості</source>
+        <translation>Дополнительные сведения</translation>
+    </message>
+    <message>
+        <source>Опл.праці</source>
+        <translation>Опл.труда</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Вчене зв.</source>
+        <translation>Учёное зв.</translation>
+    </message>
+    <message>
+        <source>Вчене звання</source>
+        <translation>Учёное звание</translation>
+    </message>
+    <message>
+        <source>Академ.н.</source>
+        <translation>Академ.н.</translation>
+    </message>
+    <message>
+        <source>Академія наук</source>
+        <translation>Академия наук</translation>
+    </message>
+    <message>
+        <source>Участь в академіях наук, наукових організаціях</source>
+        <translation>Участие в академиях наук, научных организациях</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ліц.закл.</source>
+        <translation>Лиц.учр.</translation>
+    </message>
+    <message>
+        <source>Ліцен.закладу</source>
+        <translation>Лиценз.учреждения</translation>
+    </message>
+    <message>
+        <source>Ліцензії закладу</source>
+        <translation>Лицензии учреждения</translation>
+    </message>
+    <message>
+        <source>Стан запису</source>
+        <translation>Состояние записи</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Сума ставок</source>
+        <translation>Сумма ставок</translation>
+    </message>
+</context>
+<context>
+    <name>UniversalColumns</name>
+    <message>
+        <source>case REG_USTANm.RURALDISTRICT when 0 then &apos;ні&apos; when 1 then &apos;так&apos; else &apos;&apos; end RURALDISTRICT</source>
+        <translation>case REG_USTANm.RURALDISTRICT when 0 then &apos;нет&apos; when 1 then &apos;да&apos; else &apos;&apos; end RURALDISTRICT</translation>
+    </message>
+    <message>
+        <source>case REG_SHTATm.RIVEN_BASE when &apos;1&apos; then &apos;вища&apos; when &apos;2&apos; then &apos;середня спеціальна&apos; when &apos;3&apos; then &apos;-&apos; else &apos;&apos; end RIVEN_BASE</source>
+        <translation>case REG_SHTATm.RIVEN_BASE when &apos;1&apos; then &apos;высшее&apos; when &apos;2&apos; then &apos;среднее специальное&apos; when &apos;3&apos; then &apos;-&apos; else &apos;&apos; end RIVEN_BASE</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD2.ST_POL when &apos;0&apos; then &apos;стаціонар&apos; when &apos;1&apos; then &apos;поліклініка&apos; when &apos;3&apos; then &apos;відділ проф.дезинфекції (для СЕС)&apos; when &apos;2&apos; then &apos;-&apos; else &apos;&apos; end ST_POL</source>
+        <translation>case DIC_PODRAZD2.ST_POL when &apos;0&apos; then &apos;стационар&apos; when &apos;1&apos; then &apos;поликлиника&apos; when &apos;3&apos; then &apos;отдел проф.дезинфекции (для СЭС)&apos; when &apos;2&apos; then &apos;-&apos; else &apos;&apos; end ST_POL</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD3.BUD_HOZ when &apos;0&apos; then &apos;бюджет&apos; when &apos;1&apos; then &apos;госпрозрахунок&apos; else &apos;&apos; end BUD_HOZ</source>
+        <translation>case DIC_PODRAZD3.BUD_HOZ when &apos;0&apos; then &apos;бюджет&apos; when &apos;1&apos; then &apos;хозрасчёт&apos; else &apos;&apos; end BUD_HOZ</translation>
+    </message>
+    <message>
+        <source>case REG_KADR_RABOTAm.STAN_ZAPISI when &apos;1&apos; then &apos;зайнята&apos; when &apos;2&apos; then &apos;вільна&apos; when &apos;3&apos; then &apos;вільна тимчасово (декрет, навчання, тощо)&apos; when &apos;4&apos; then &apos;без ставки&apos; else &apos;&apos; end STAN_ZAPISI</source>
+        <translation>case REG_KADR_RABOTAm.STAN_ZAPISI when &apos;1&apos; then &apos;занята&apos; when &apos;2&apos; then &apos;свободна&apos; when &apos;3&apos; then &apos;свободна временно (декрет, учёба и т.п.)&apos; when &apos;4&apos; then &apos;без ставки&apos; else &apos;&apos; end STAN_ZAPISI</translation>
+    </message>
+    <message>
+        <source>case REG_KADR_VIDPm.MATERIALHELP when &apos;1&apos; then &apos;так&apos; when &apos;0&apos; then &apos;ні&apos; else &apos;&apos; end MATERIALHELP</source>
+        <translation>case REG_KADR_VIDPm.MATERIALHELP when &apos;1&apos; then &apos;да&apos; when &apos;0&apos; then &apos;нет&apos; else &apos;&apos; end MATERIALHELP</translation>
+    </message>
+    <message>
+        <source>case REG_KADR_VIYSKm.VIDNOSHENNYA when &apos;0&apos; then &apos;Військовозобов`язаний&apos; when &apos;1&apos; then &apos;Невійськовозобов`язаний&apos; when &apos;2&apos; then &apos;Призовник&apos; else &apos;&apos; end VIDNOSHENNYA</source>
+        <translation>case REG_KADR_VIYSKm.VIDNOSHENNYA when &apos;0&apos; then &apos;Военнообязанный&apos; when &apos;1&apos; then &apos;Невоеннообязанный&apos; when &apos;2&apos; then &apos;Призывник&apos; else &apos;&apos; end VIDNOSHENNYA</translation>
+    </message>
+    <message>
+        <source>case REG_KADR_VIYSKm.PIDSTAVA when &apos;0&apos; then &apos;Особисто&apos; when &apos;1&apos; then &apos;Согласно переліку посад та професій&apos; else &apos;&apos; end PIDSTAVA</source>
+        <translation>case REG_KADR_VIYSKm.PIDSTAVA when &apos;0&apos; then &apos;Лично&apos; when &apos;1&apos; then &apos;Согласно перечню должностей и профессий&apos; else &apos;&apos; end PIDSTAVA</translation>
+    </message>
+    <message>
+        <source>case REG_KADR_PD0.IS_AUTO when &apos;1&apos; then &apos;так&apos; when &apos;0&apos; then &apos;ні&apos; else &apos;&apos; end IS_AUTO</source>
+        <translation>case REG_KADR_PD0.IS_AUTO when &apos;1&apos; then &apos;да&apos; when &apos;0&apos; then &apos;нет&apos; else &apos;&apos; end IS_AUTO</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD0m.ST_POL when &apos;0&apos; then &apos;стаціонар&apos; when &apos;1&apos; then &apos;поліклініка&apos; when &apos;3&apos; then &apos;відділ проф.дезинфекції (для СЕС)&apos; when &apos;2&apos; then &apos;-&apos; else &apos;&apos; end ST_POL</source>
+        <translation>case DIC_PODRAZD0m.ST_POL when &apos;0&apos; then &apos;стационар&apos; when &apos;1&apos; then &apos;поликлиника&apos; when &apos;3&apos; then &apos;отдел проф.дезинфекции (для СЭС)&apos; when &apos;2&apos; then &apos;-&apos; else &apos;&apos; end ST_POL</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD0m.BUD_HOZ when &apos;0&apos; then &apos;бюджет&apos; when &apos;1&apos; then &apos;госпрозрахунок&apos; else &apos;&apos; end BUD_HOZ</source>
+        <translation>case DIC_PODRAZD0m.BUD_HOZ when &apos;0&apos; then &apos;бюджет&apos; when &apos;1&apos; then &apos;хозрасчёт&apos; else &apos;&apos; end BUD_HOZ</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD0m.PAYMENT when &apos;1&apos; then &apos;так&apos; when &apos;0&apos; then &apos;ні&apos; else &apos;&apos; end PAYMENT</source>
+        <translation>case DIC_PODRAZD0m.PAYMENT when &apos;1&apos; then &apos;да&apos; when &apos;0&apos; then &apos;нет&apos; else &apos;&apos; end PAYMENT</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD0m.INTERNREPORT when &apos;1&apos; then &apos;так&apos; when &apos;0&apos; then &apos;ні&apos; else &apos;&apos; end INTERNREPORT</source>
+        <translation>case DIC_PODRAZD0m.INTERNREPORT when &apos;1&apos; then &apos;да&apos; when &apos;0&apos; then &apos;нет&apos; else &apos;&apos; end INTERNREPORT</translation>
+    </message>
+    <message>
+        <source>case DIC_PODRAZD0m.ADDPAYMENT when &apos;1&apos; then &apos;так&apos; when &apos;0&apos; then &apos;ні&apos; else &apos;&apos; end ADDPAYMENT</source>
+        <translation>case DIC_PODRAZD0m.ADDPAYMENT when &apos;1&apos; then &apos;да&apos; when &apos;0&apos; then &apos;нет&apos; else &apos;&apos; end ADDPAYMENT</translation>
+    </message>
+</context>
+<context>
+    <name>UniversalCriteria</name>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ</source>
+        <translation>Код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Підпорядк.орг.викон.влади</source>
+        <translation>Подчин.орг.исполн.власти</translation>
+    </message>
+    <message>
+        <source>Ознака</source>
+        <translation>Признак</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Скорочена назва</source>
+        <translation>Сокращённое название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Публічна назва</source>
+        <translation>Публичное название</translation>
+    </message>
+    <message>
+        <source>Організац.-правова форма</source>
+        <translation>Организац.-правовая форма</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>Посада керівника за шт.р.</source>
+        <translation>Должность руководителя по шт.р.</translation>
+    </message>
+    <message>
+        <source>Керівник</source>
+        <translation>Руководитель</translation>
+    </message>
+    <message>
+        <source>Телефон керівника</source>
+        <translation>Телефон руководителя</translation>
+    </message>
+    <message>
+        <source>Секретар</source>
+        <translation>Секретарь</translation>
+    </message>
+    <message>
+        <source>Телефон секретара</source>
+        <translation>Телефон секретаря</translation>
+    </message>
+    <message>
+        <source>Факс</source>
+        <translation>Факс</translation>
+    </message>
+    <message>
+        <source>Начальник відділу кадрів</source>
+        <translation>Начальник отдела кадров</translation>
+    </message>
+    <message>
+        <source>Телеф. нач.відділу кадр.</source>
+        <translation>Телеф. нач.отдела кадр.</translation>
+    </message>
+    <message>
+        <source>Заклад підготовки кадрів, НДІ або орган управління</source>
+        <translation>Учреждение подготовки кадров, НИИ или орган управления</translation>
+    </message>
+    <message>
+        <source>ЛПЗ</source>
+        <translation>ЛПУ</translation>
+    </message>
+    <message>
+        <source>Враховувати в формі 20 таблиця 1100, 1101</source>
+        <translation>Учитывать в форме 20 таблица 1100, 1101</translation>
+    </message>
+    <message>
+        <source>Посада керівника</source>
+        <translation>Должность руководителя</translation>
+    </message>
+    <message>
+        <source>Керівник за шт. роз.</source>
+        <translation>Руководитель по шт. расп.</translation>
+    </message>
+    <message>
+        <source>Категорія закладу (СЕС)</source>
+        <translation>Категория учреждения (СЭС)</translation>
+    </message>
+    <message>
+        <source>Сфера управління</source>
+        <translation>Сфера управления</translation>
+    </message>
+    <message>
+        <source>Форма власності</source>
+        <translation>Форма собственности</translation>
+    </message>
+    <message>
+        <source>Рівень надан. мед. допом.</source>
+        <translation>Уровень оказан. мед. помощи</translation>
+    </message>
+    <message>
+        <source>Сільський адміністрат. район</source>
+        <translation>Сельский административн. район</translation>
+    </message>
+    <message>
+        <source>Ознака нас. пункту</source>
+        <translation>Признак нас. пункта</translation>
+    </message>
+    <message>
+        <source>Тип нас. пункту</source>
+        <translation>Тип нас. пункта</translation>
+    </message>
+    <message>
+        <source>Індекс  (адр. реєстрац.)</source>
+        <translation>Индекс  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Область  (адр. реєстрац.)</source>
+        <translation>Область  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Район  (адр. реєстрац.)</source>
+        <translation>Район  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Населений пункт  (адр. реєстрац.)</source>
+        <translation>Населённый пункт  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Тип вулиці  (адр. реєстрац.)</source>
+        <translation>Тип улицы  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Вулиця  (адр. реєстрац.)</source>
+        <translation>Улица  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Будинок  (адр. реєстрац.)</source>
+        <translation>Дом  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Квартира  (адр. реєстрац.)</source>
+        <translation>Квартира  (адр. регистрац.)</translation>
+    </message>
+    <message>
+        <source>Адреса реєстрації (повна)</source>
+        <translation>Адрес регистрации (полный)</translation>
+    </message>
+    <message>
+        <source>Індекс  (фактична адр.)</source>
+        <translation>Индекс  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Область  (фактична адр.)</source>
+        <translation>Область  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Район  (фактична адр.)</source>
+        <translation>Район  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Населений пункт  (фактична адр.)</source>
+        <translation>Населённый пункт  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Тип вулиці  (фактична адр.)</source>
+        <translation>Тип улицы  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Вулиця  (фактична адр.)</source>
+        <translation>Улица  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Будинок  (фактична адр.)</source>
+        <translation>Дом  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Квартира  (фактична адр.)</source>
+        <translation>Квартира  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Фактична адреса (повна)</source>
+        <translation>Фактический адрес (полный)</translation>
+    </message>
+    <message>
+        <source>Базовий рівень</source>
+        <translation>Базовый уровень</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада з класифікатора</source>
+        <translation>Должность из классификатора</translation>
+    </message>
+    <message>
+        <source>Посада в штатн. розписі</source>
+        <translation>Должность в штатн. расписании</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>Без категорії</source>
+        <translation>Без категории</translation>
+    </message>
+    <message>
+        <source>ІІ категорія</source>
+        <translation>ІІ категория</translation>
+    </message>
+    <message>
+        <source>І категорія</source>
+        <translation>І категория</translation>
+    </message>
+    <message>
+        <source>Вища категорія</source>
+        <translation>Высшая категория</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>Бюджет/Госпрозрахунок</source>
+        <translation>Бюджет/Хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>у т.ч. сумісн., суміщ., тощо</source>
+        <translation>в т.ч. совмест., совмещ., и т.п.</translation>
+    </message>
+    <message>
+        <source>Вільних</source>
+        <translation>Свободных</translation>
+    </message>
+    <message>
+        <source>у т.ч. тимчасово</source>
+        <translation>в т.ч. временно</translation>
+    </message>
+    <message>
+        <source>Кількість фізичних осіб</source>
+        <translation>Количество физических лиц</translation>
+    </message>
+    <message>
+        <source>Кільк. дн. щоріч. осн. відп.</source>
+        <translation>Колич. дн. ежегод. осн. отп.</translation>
+    </message>
+    <message>
+        <source>Кількість днів додаткової 1</source>
+        <translation>Количество дней дополнительного 1</translation>
+    </message>
+    <message>
+        <source>Додаткова 1</source>
+        <translation>Дополнительный 1</translation>
+    </message>
+    <message>
+        <source>Кількість днів додаткової 2</source>
+        <translation>Количество дней дополнительного 2</translation>
+    </message>
+    <message>
+        <source>Додаткова 2</source>
+        <translation>Дополнительный 2</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
+    </message>
+    <message>
+        <source>Категорія (для вакант. пос.)</source>
+        <translation>Категория (для вакант. долж.)</translation>
+    </message>
+    <message>
+        <source>Керівний склад</source>
+        <translation>Руководящий состав</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрахунок</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Код працівника в реєстрі</source>
+        <translation>Код работника в реестре</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Дата заповн. форми П-2</source>
+        <translation>Дата заполн. формы П-2</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>    місяць народження</source>
+        <translation>    месяц рождения</translation>
+    </message>
+    <message>
+        <source>    день народження</source>
+        <translation>    день рождения</translation>
+    </message>
+    <message>
+        <source>Місце народження</source>
+        <translation>Место рождения</translation>
+    </message>
+    <message>
+        <source>Родинний стан</source>
+        <translation>Семейное положение</translation>
+    </message>
+    <message>
+        <source>Телефон домашній</source>
+        <translation>Телефон домашний</translation>
+    </message>
+    <message>
+        <source>Телефон мобільний</source>
+        <translation>Телефон мобильный</translation>
+    </message>
+    <message>
+        <source>Телефон роб. 1</source>
+        <translation>Телефон раб. 1</translation>
+    </message>
+    <message>
+        <source>Телефон роб. 2</source>
+        <translation>Телефон раб. 2</translation>
+    </message>
+    <message>
+        <source>Серія паспорта</source>
+        <translation>Серия паспорта</translation>
+    </message>
+    <message>
+        <source>Номер паспорта</source>
+        <translation>Номер паспорта</translation>
+    </message>
+    <message>
+        <source>Дата видачі паспорта</source>
+        <translation>Дата выдачи паспорта</translation>
+    </message>
+    <message>
+        <source>Ким виданий</source>
+        <translation>Кем выдан</translation>
+    </message>
+    <message>
+        <source>Населений пункт</source>
+        <translation>Населённый пункт</translation>
+    </message>
+    <message>
+        <source>Область, місто респ. підп.</source>
+        <translation>Область, город респ. подч.</translation>
+    </message>
+    <message>
+        <source>Район, місто обл. підп.</source>
+        <translation>Район, город обл. подч.</translation>
+    </message>
+    <message>
+        <source>Адреса</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Індекс</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <source>Телефон (взагалі)</source>
+        <translation>Телефон (вообще)</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Член родини</source>
+        <translation>Член семьи</translation>
+    </message>
+    <message>
+        <source>Інвалідність члена родини</source>
+        <translation>Инвалидность члена семьи</translation>
+    </message>
+    <message>
+        <source>Місце роботи</source>
+        <translation>Место работы</translation>
+    </message>
+    <message>
+        <source>Кількість дітей (син, дочка)</source>
+        <translation>Количество детей (сын, дочь)</translation>
+    </message>
+    <message>
+        <source>Кількість дітей (син, дочка, онук, онука)</source>
+        <translation>Количество детей (сын, дочь, внук, внучка)</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>Навчальний заклад</source>
+        <translation>Учебное заведение</translation>
+    </message>
+    <message>
+        <source>Вид освіти</source>
+        <translation>Вид образования</translation>
+    </message>
+    <message>
+        <source>Вид документу</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>Серія документу</source>
+        <translation>Серия документа</translation>
+    </message>
+    <message>
+        <source>Номер документу</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Дата видачі документу</source>
+        <translation>Дата выдачи документа</translation>
+    </message>
+    <message>
+        <source>З відзнакою</source>
+        <translation>С отличием</translation>
+    </message>
+    <message>
+        <source>Вид навчання</source>
+        <translation>Вид обучения</translation>
+    </message>
+    <message>
+        <source>Форма навчання</source>
+        <translation>Форма обучения</translation>
+    </message>
+    <message>
+        <source>Спеціальність по диплому</source>
+        <translation>Специальность по диплому</translation>
+    </message>
+    <message>
+        <source>Кваліфікація по диплому</source>
+        <translation>Квалификация по диплому</translation>
+    </message>
+    <message>
+        <source>Легалізація диплома</source>
+        <translation>Легализация диплома</translation>
+    </message>
+    <message>
+        <source>Рішення МОЗ №</source>
+        <translation>Решение МЗ №</translation>
+    </message>
+    <message>
+        <source>Рішення МОЗ дата</source>
+        <translation>Решение МЗ дата</translation>
+    </message>
+    <message>
+        <source>Освітньо-квал. рівень вищої осв.</source>
+        <translation>Образовательно-квал. уровень высшего обр.</translation>
+    </message>
+    <message>
+        <source>Науковий ступінь</source>
+        <translation>Учёная степень</translation>
+    </message>
+    <message>
+        <source>Тема наукової роботи</source>
+        <translation>Тема научной работы</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Вид науки</source>
+        <translation>Вид науки</translation>
+    </message>
+    <message>
+        <source>Спеціальність (кваліф.)</source>
+        <translation>Специальность (квалиф.)</translation>
+    </message>
+    <message>
+        <source>Назва циклу</source>
+        <translation>Название цикла</translation>
+    </message>
+    <message>
+        <source>Місце підвищ. кваліфікації</source>
+        <translation>Место повыш. квалификации</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Дата проходження з</source>
+        <translation>Дата прохождения с</translation>
+    </message>
+    <message>
+        <source>Дата проходження по</source>
+        <translation>Дата прохождения по</translation>
+    </message>
+    <message>
+        <source>№ свідоц. про підвищ. квл.</source>
+        <translation>№ свидет. о повыш. квл.</translation>
+    </message>
+    <message>
+        <source>Рівень підготовки</source>
+        <translation>Уровень подготовки</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Бали</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Присв./Пiдтвер./Подовж.</source>
+        <translation>Присв./Подтвер./Продл.</translation>
+    </message>
+    <message>
+        <source>Спеціальність (атестація)</source>
+        <translation>Специальность (аттестация)</translation>
+    </message>
+    <message>
+        <source>Номер наказу</source>
+        <translation>Номер приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Видавник наказу</source>
+        <translation>Издатель приказа</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін атестації по:</source>
+        <translation>Срок аттестации по:</translation>
+    </message>
+    <message>
+        <source>№ посвідчення (сертиф.)</source>
+        <translation>№ удостоверения (сертиф.)</translation>
+    </message>
+    <message>
+        <source>Ранг</source>
+        <translation>Ранг</translation>
+    </message>
+    <message>
+        <source>Ранг з</source>
+        <translation>Ранг с</translation>
+    </message>
+    <message>
+        <source>Ранг по</source>
+        <translation>Ранг по</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Термін працевлаштування</source>
+        <translation>Срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>На час відсутн. осн.прац.</source>
+        <translation>На время отсутств. осн.раб.</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Строк випробування (міс)</source>
+        <translation>Срок испытания (мес)</translation>
+    </message>
+    <message>
+        <source>Неповний роб. день/тижд.</source>
+        <translation>Неполный раб. день/нед.</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Вид наказу</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Друк. в формі П-2</source>
+        <translation>Печат. в форме П-2</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Посада розподіл. інтерна</source>
+        <translation>Должность распредел. интерна</translation>
+    </message>
+    <message>
+        <source>Термін атестації до:</source>
+        <translation>Срок аттестации до:</translation>
+    </message>
+    <message>
+        <source>Посада в штатному розп.</source>
+        <translation>Должность в штатном расп.</translation>
+    </message>
+    <message>
+        <source>Прізвище осн. працівника</source>
+        <translation>Фамилия осн. работника</translation>
+    </message>
+    <message>
+        <source>Кінцевий термін</source>
+        <translation>Конечный срок</translation>
+    </message>
+    <message>
+        <source>Підрозділ розпод. інтерна</source>
+        <translation>Подразделение распред. интерна</translation>
+    </message>
+    <message>
+        <source>Код КП</source>
+        <translation>Код КП</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Рівень</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Дата початку</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Дата закінчення</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Непрацездатність з:</source>
+        <translation>Нетрудоспособность с:</translation>
+    </message>
+    <message>
+        <source>Непрацездатність по:</source>
+        <translation>Нетрудоспособность по:</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Причина відсутності прац.</source>
+        <translation>Причина отсутствия раб.</translation>
+    </message>
+    <message>
+        <source>Робочих днів</source>
+        <translation>Рабочих дней</translation>
+    </message>
+    <message>
+        <source>Пункт призначення</source>
+        <translation>Пункт назначения</translation>
+    </message>
+    <message>
+        <source>Найменування органиізац.</source>
+        <translation>Наименование организац.</translation>
+    </message>
+    <message>
+        <source>Мета відрядження</source>
+        <translation>Цель командировки</translation>
+    </message>
+    <message>
+        <source>Серія, номер лікар.листа</source>
+        <translation>Серия, номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата лікарняного листа</source>
+        <translation>Дата больничного листа</translation>
+    </message>
+    <message>
+        <source>Зкалад що видав лікарн.л.</source>
+        <translation>Учреждение, выдавшее больн.л.</translation>
+    </message>
+    <message>
+        <source>ЕДРПОУ зкаладу</source>
+        <translation>ЕГРПОУ учреждения</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Вид відпустки</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>За період з:</source>
+        <translation>За период с:</translation>
+    </message>
+    <message>
+        <source>За період по:</source>
+        <translation>За период по:</translation>
+    </message>
+    <message>
+        <source>Надати, подовжити</source>
+        <translation>Предоставить, продлить</translation>
+    </message>
+    <message>
+        <source>Залишок днів</source>
+        <translation>Остаток дней</translation>
+    </message>
+    <message>
+        <source>Дата початку відпустки</source>
+        <translation>Дата начала отпуска</translation>
+    </message>
+    <message>
+        <source>Дата закінчення відпуст.</source>
+        <translation>Дата окончания отпуска</translation>
+    </message>
+    <message>
+        <source>Компенсація за:</source>
+        <translation>Компенсация за:</translation>
+    </message>
+    <message>
+        <source>Номер наказу на відпуст.</source>
+        <translation>Номер приказа на отпуск</translation>
+    </message>
+    <message>
+        <source>Дата наказу на відпустку</source>
+        <translation>Дата приказа на отпуск</translation>
+    </message>
+    <message>
+        <source>Дата початку відклик.</source>
+        <translation>Дата начала отзыва</translation>
+    </message>
+    <message>
+        <source>Дата закінчення відклик.</source>
+        <translation>Дата окончания отзыва</translation>
+    </message>
+    <message>
+        <source>Надано мат.доп. на оздор.</source>
+        <translation>Предоставлена мат.пом. на оздор.</translation>
+    </message>
+    <message>
+        <source>Відношення до військ.сл.</source>
+        <translation>Отношение к воинск.сл.</translation>
+    </message>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Група обліку</source>
+        <translation>Группа учёта</translation>
+    </message>
+    <message>
+        <source>Кат. обліку (розряд запасу)</source>
+        <translation>Кат. учёта (разряд запаса)</translation>
+    </message>
+    <message>
+        <source>Склад (профіль підготов.)</source>
+        <translation>Состав (профиль подготов.)</translation>
+    </message>
+    <message>
+        <source>Військове звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Військово-облікова спец.</source>
+        <translation>Военно-учётная спец.</translation>
+    </message>
+    <message>
+        <source>Розшифрування</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>Придатність до військ.сл.</source>
+        <translation>Годность к воинск.сл.</translation>
+    </message>
+    <message>
+        <source>Військком. за місц. реєстр.</source>
+        <translation>Военком. по месту регистр.</translation>
+    </message>
+    <message>
+        <source>Наявність &quot;СО&quot;,&quot;МП&quot;</source>
+        <translation>Наличие &quot;СО&quot;,&quot;МП&quot;</translation>
+    </message>
+    <message>
+        <source>Серія посвідчення</source>
+        <translation>Серия удостоверения</translation>
+    </message>
+    <message>
+        <source>Номер посвідчення</source>
+        <translation>Номер удостоверения</translation>
+    </message>
+    <message>
+        <source>Підстава</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Номер переліку</source>
+        <translation>Номер перечня</translation>
+    </message>
+    <message>
+        <source>Розділ переліку</source>
+        <translation>Раздел перечня</translation>
+    </message>
+    <message>
+        <source>Пункт переліку</source>
+        <translation>Пункт перечня</translation>
+    </message>
+    <message>
+        <source>Відстрочка на термін</source>
+        <translation>Отсрочка на срок</translation>
+    </message>
+    <message>
+        <source>Дата заповнення</source>
+        <translation>Дата заполнения</translation>
+    </message>
+    <message>
+        <source>Дата зняття з обліку</source>
+        <translation>Дата снятия с учёта</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>Військком. за місц. прож.</source>
+        <translation>Военком. по месту прож.</translation>
+    </message>
+    <message>
+        <source>Реєстраційний номер</source>
+        <translation>Регистрационный номер</translation>
+    </message>
+    <message>
+        <source>Дата видачі</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Ким видан</source>
+        <translation>Кем выдан</translation>
+    </message>
+    <message>
+        <source>Термін відстрочки</source>
+        <translation>Срок отсрочки</translation>
+    </message>
+    <message>
+        <source>Причина відстрочки</source>
+        <translation>Причина отсрочки</translation>
+    </message>
+    <message>
+        <source>Термін бронювання</source>
+        <translation>Срок бронирования</translation>
+    </message>
+    <message>
+        <source>Проходження служби</source>
+        <translation>Прохождение службы</translation>
+    </message>
+    <message>
+        <source>Час видачі</source>
+        <translation>Время выдачи</translation>
+    </message>
+    <message>
+        <source>Категорії, пенсії</source>
+        <translation>Категории, пенсии</translation>
+    </message>
+    <message>
+        <source>З якого часу</source>
+        <translation>С какого времени</translation>
+    </message>
+    <message>
+        <source>До якого терміну</source>
+        <translation>До какого срока</translation>
+    </message>
+    <message>
+        <source>Посвідчення серія</source>
+        <translation>Удостоверение серия</translation>
+    </message>
+    <message>
+        <source>Посвідчення номер</source>
+        <translation>Удостоверение номер</translation>
+    </message>
+    <message>
+        <source>Пенсія</source>
+        <translation>Пенсия</translation>
+    </message>
+    <message>
+        <source>Почесне звання, нагорода</source>
+        <translation>Почётное звание, награда</translation>
+    </message>
+    <message>
+        <source>На підставі (наз.та № док.)</source>
+        <translation>На основании (назв.и № док.)</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Виборний орган</source>
+        <translation>Выборный орган</translation>
+    </message>
+    <message>
+        <source>Місце знах. виборного орг.</source>
+        <translation>Местонах. выборного орг.</translation>
+    </message>
+    <message>
+        <source>Виборна посада</source>
+        <translation>Выборная должность</translation>
+    </message>
+    <message>
+        <source>Дата обрання</source>
+        <translation>Дата избрания</translation>
+    </message>
+    <message>
+        <source>Дата вибуття</source>
+        <translation>Дата выбытия</translation>
+    </message>
+    <message>
+        <source>Серія</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Дата прийому на роботу</source>
+        <translation>Дата приёма на работу</translation>
+    </message>
+    <message>
+        <source>років на дату прийому</source>
+        <translation>лет на дату приёма</translation>
+    </message>
+    <message>
+        <source>місяців на дату прийому</source>
+        <translation>месяцев на дату приёма</translation>
+    </message>
+    <message>
+        <source>днів на дату прийому</source>
+        <translation>дней на дату приёма</translation>
+    </message>
+    <message>
+        <source>Номер наказу на прийом</source>
+        <translation>Номер приказа на приём</translation>
+    </message>
+    <message>
+        <source>Дата наказу на прийом</source>
+        <translation>Дата приказа на приём</translation>
+    </message>
+    <message>
+        <source>Номер наказу на звільн.</source>
+        <translation>Номер приказа на увольн.</translation>
+    </message>
+    <message>
+        <source>Дата наказу на звільн.</source>
+        <translation>Дата приказа на увольн.</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Стаття КЗоТ</source>
+        <translation>Статья КЗоТ</translation>
+    </message>
+    <message>
+        <source>Запис в трудовій книжці</source>
+        <translation>Запись в трудовой книжке</translation>
+    </message>
+    <message>
+        <source>Друкувати в формі П-2</source>
+        <translation>Печатать в форме П-2</translation>
+    </message>
+    <message>
+        <source>Дата на яку розр. стаж</source>
+        <translation>Дата на которую расч. стаж</translation>
+    </message>
+    <message>
+        <source>років на дату</source>
+        <translation>лет на дату</translation>
+    </message>
+    <message>
+        <source>місяців на дату</source>
+        <translation>месяцев на дату</translation>
+    </message>
+    <message>
+        <source>днів на дату</source>
+        <translation>дней на дату</translation>
+    </message>
+    <message>
+        <source>Попереднє прізвище</source>
+        <translation>Предыдущая фамилия</translation>
+    </message>
+    <message>
+        <source>Мова</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Ступінь володіння</source>
+        <translation>Степень владения</translation>
+    </message>
+    <message>
+        <source>Ліцензія - серія</source>
+        <translation>Лицензия - серия</translation>
+    </message>
+    <message>
+        <source>Ліцензія - номер</source>
+        <translation>Лицензия - номер</translation>
+    </message>
+    <message>
+        <source>Спеціальність (ліцензія)</source>
+        <translation>Специальность (лицензия)</translation>
+    </message>
+    <message>
+        <source>Дата прийняття рішення</source>
+        <translation>Дата принятия решения</translation>
+    </message>
+    <message>
+        <source>Номер рішення</source>
+        <translation>Номер решения</translation>
+    </message>
+    <message>
+        <source>Строк дії ліцензії з</source>
+        <translation>Срок действия лицензии с</translation>
+    </message>
+    <message>
+        <source>Строк дії ліцензії по</source>
+        <translation>Срок действия лицензии по</translation>
+    </message>
+    <message>
+        <source>Ким видана ліцензія</source>
+        <translation>Кем выдана лицензия</translation>
+    </message>
+    <message>
+        <source>Дата видачі сертифіката</source>
+        <translation>Дата выдачи сертификата</translation>
+    </message>
+    <message>
+        <source>Термін дії сертифіката по</source>
+        <translation>Срок действия сертификата по</translation>
+    </message>
+    <message>
+        <source>Категорія закладу</source>
+        <translation>Категория учреждения</translation>
+    </message>
+    <message>
+        <source>Акредитаційна комісія</source>
+        <translation>Аккредитационная комиссия</translation>
+    </message>
+    <message>
+        <source>Серія сертифікату (бланку)</source>
+        <translation>Серия сертификата (бланка)</translation>
+    </message>
+    <message>
+        <source>№ сертифікату (бланку)</source>
+        <translation>№ сертификата (бланка)</translation>
+    </message>
+    <message>
+        <source>Дата протоколу МОЗ</source>
+        <translation>Дата протокола МЗ</translation>
+    </message>
+    <message>
+        <source>№ протоколу МОЗ</source>
+        <translation>№ протокола МЗ</translation>
+    </message>
+    <message>
+        <source>Термін дії сертифіката з</source>
+        <translation>Срок действия сертификата с</translation>
+    </message>
+    <message>
+        <source>Громадянство України</source>
+        <translation>Гражданство Украины</translation>
+    </message>
+    <message>
+        <source>Автоматичний розрахунок</source>
+        <translation>Автоматический расчёт</translation>
+    </message>
+    <message>
+        <source>Вид на проживання</source>
+        <translation>Вид на жительство</translation>
+    </message>
+    <message>
+        <source>Номер довідки</source>
+        <translation>Номер справки</translation>
+    </message>
+    <message>
+        <source>Ким видана довідка</source>
+        <translation>Кем выдана справка</translation>
+    </message>
+    <message>
+        <source>Дата видачі довідки</source>
+        <translation>Дата выдачи справки</translation>
+    </message>
+    <message>
+        <source>До якого часу діє</source>
+        <translation>До какого времени действует</translation>
+    </message>
+    <message>
+        <source>Перебуває на обліку з </source>
+        <translation>Состоит на учёте с </translation>
+    </message>
+    <message>
+        <source>Вид житла для незабезп.</source>
+        <translation>Вид жилья для необеспеч.</translation>
+    </message>
+    <message>
+        <source>Наявність житла</source>
+        <translation>Наличие жилья</translation>
+    </message>
+    <message>
+        <source>Останнє місце роб.</source>
+        <translation>Последнее место раб.</translation>
+    </message>
+    <message>
+        <source>Остання посада</source>
+        <translation>Последняя должность</translation>
+    </message>
+    <message>
+        <source>Причина звільнення</source>
+        <translation>Причина увольнения</translation>
+    </message>
+    <message>
+        <source>Електронна пошта</source>
+        <translation>Электронная почта</translation>
+    </message>
+    <message>
+        <source>Вид оплати</source>
+        <translation>Вид оплаты</translation>
+    </message>
+    <message>
+        <source>Обов&apos;язкова</source>
+        <translation>Обязательная</translation>
+    </message>
+    <message>
+        <source>Відсоток</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Дата призначення</source>
+        <translation>Дата назначения</translation>
+    </message>
+    <message>
+        <source>Дата зняття</source>
+        <translation>Дата снятия</translation>
+    </message>
+    <message>
+        <source>Вчене звання</source>
+        <translation>Учёное звание</translation>
+    </message>
+    <message>
+        <source>Вид організації</source>
+        <translation>Вид организации</translation>
+    </message>
+    <message>
+        <source>Назва організації</source>
+        <translation>Название организации</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Звання</source>
+        <translation>Звание</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Врах. в ф. 20 т. 1100, 1101</source>
+        <translation>Учит. в ф. 20 т. 1100, 1101</translation>
+    </message>
+    <message>
+        <source>Фізіотерапевтичний каб.</source>
+        <translation>Физиотерапевтический каб.</translation>
+    </message>
+    <message>
+        <source>Приймальне відділення</source>
+        <translation>Приёмное отделение</translation>
+    </message>
+    <message>
+        <source>Врах.в звітах (тар.спс.,шт.р.)</source>
+        <translation>Учит.в отчётах (тар.спс.,шт.р.)</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Корпус</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Поверх</source>
+        <translation>Этаж</translation>
+    </message>
+    <message>
+        <source>Врах. в звіті розпод.інтерн.</source>
+        <translation>Учит. в отчёте распред.интерн.</translation>
+    </message>
+    <message>
+        <source>Розраховувати додатк. допл.</source>
+        <translation>Рассчитывать дополнит. допл.</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Тип вулиці</source>
+        <translation>Тип улицы</translation>
+    </message>
+    <message>
+        <source>Вулиця</source>
+        <translation>Улица</translation>
+    </message>
+    <message>
+        <source>Будинок</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Квартира</source>
+        <translation>Квартира</translation>
+    </message>
+    <message>
+        <source>Адреса (повна)</source>
+        <translation>Адрес (полный)</translation>
+    </message>
+    <message>
+        <source>Серія та номер ліцензії</source>
+        <translation>Серия и номер лицензии</translation>
+    </message>
+    <message>
+        <source>Ким видано</source>
+        <translation>Кем выдано</translation>
+    </message>
+    <message>
+        <source>Термін дії ліцензії з</source>
+        <translation>Срок действия лицензии с</translation>
+    </message>
+    <message>
+        <source>Термін дії ліцензії по</source>
+        <translation>Срок действия лицензии по</translation>
+    </message>
+    <message>
+        <source>Тип ліцензії</source>
+        <translation>Тип лицензии</translation>
+    </message>
+    <message>
+        <source>Дата видачі ліцензії</source>
+        <translation>Дата выдачи лицензии</translation>
     </message>
 </context>
 <context>
@@ -2937,6 +4648,227 @@
     <message>
         <source>Відсутні дані для експортування</source>
         <translation>Отсутствуют данные для экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::universal::TFormDic_Univers</name>
+    <message>
+        <source>Універсальна звітність</source>
+        <translation>Универсальная отчётность</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Записи відсутні!</source>
+        <translation>Записи отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::universal::TFormSelectViewStatusPos</name>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+</context>
+<context>
+    <name>vc::universal::TUnivers_Sel</name>
+    <message>
+        <source>Універсальний звіт</source>
+        <translation>Универсальный отчёт</translation>
+    </message>
+    <message>
+        <source>вибрати останній запис</source>
+        <translation>выбрать последнюю запись</translation>
+    </message>
+    <message>
+        <source>додавати &quot;%&quot; до умов</source>
+        <translation>добавлять &quot;%&quot; к условиям</translation>
+    </message>
+    <message>
+        <source>вибирати лише ті записи по яким занесено дані в закладках</source>
+        <translation>выбирать только те записи, по которым занесены данные в закладках</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Всі відмічені поля буде скасовано?<byte value="xd"/>
+Ви впевнені?</source>
+        <translation>Все отмеченные поля будут отменены?<byte value="xd"/>
+Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Вибрати все на закладці</source>
+        <translation>Выбрать всё на закладке</translation>
+    </message>
+    <message>
+        <source>Скасувати все на закладці</source>
+        <translation>Отменить всё на закладке</translation>
+    </message>
+    <message>
+        <source>Очистити поточне поле</source>
+        <translation>Очистить текущее поле</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Завантажити</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Вибрати записи F12 </source>
+        <translation>Выбрать записи F12 </translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Скинути умови F9</source>
+        <translation>Сбросить условия F9</translation>
+    </message>
+    <message>
+        <source>Роздрукувати F11</source>
+        <translation>Распечатать F11</translation>
+    </message>
+    <message>
+        <source>Універсальний звіт.</source>
+        <translation>Универсальный отчёт.</translation>
+    </message>
+    <message>
+        <source>Вибрати останній запис для поточної закладки</source>
+        <translation>Выбрать последнюю запись для текущей закладки</translation>
+    </message>
+    <message>
+        <source>Вибрати основну освіту</source>
+        <translation>Выбрать основное образование</translation>
+    </message>
+    <message>
+        <source>вибрати основну освіту</source>
+        <translation>выбрать основное образование</translation>
+    </message>
+    <message>
+        <source>Вибрати лише різні записи</source>
+        <translation>Выбрать только разные записи</translation>
+    </message>
+    <message>
+        <source>вибрати лише різні записи</source>
+        <translation>выбрать только разные записи</translation>
+    </message>
+    <message>
+        <source>підпор.</source>
+        <translation>подчин.</translation>
+    </message>
+    <message>
+        <source>вибирати підпорядковані підрозділи</source>
+        <translation>выбирать подчинённые подразделения</translation>
+    </message>
+    <message>
+        <source>Сума по ставкам</source>
+        <translation>Сумма по ставкам</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Відмічено дату звільнення але статус працівника не є &quot;звільнені&quot;.<byte value="xd"/>
+Для більш коректного результату бажано включити у вибірку звільнених працівників.<byte value="xd"/>
+Змінити статус працівника?</source>
+        <translation>Отмечена дата увольнения, но статус работника не &quot;уволенные&quot;.<byte value="xd"/>
+Для более корректного результата желательно включить в выборку уволенных работников.<byte value="xd"/>
+Изменить статус работника?</translation>
+    </message>
+    <message>
+        <source>Кількість: %1</source>
+        <translation>Количество: %1</translation>
+    </message>
+    <message>
+        <source>Універсальна звітність</source>
+        <translation>Универсальная отчётность</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Збережений звіт не містить умов відбору.</source>
+        <translation>Сохранённый отчёт не содержит условий отбора.</translation>
+    </message>
+    <message>
+        <source>Експорт</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!</source>
+        <translation>Экспорт невозможен!</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано:
+%1</source>
+        <translation>Экспорт не выполнен:
+%1</translation>
+    </message>
+    <message>
+        <source>Експорт завершено: працівників %1, файл %2</source>
+        <translation>Экспорт завершён: работников %1, файл %2</translation>
+    </message>
+    <message>
+        <source>головн.</source>
+        <translation>главн.</translation>
+    </message>
+    <message>
+        <source>вставляти в назву головні підрозділи</source>
+        <translation>вставлять в название главные подразделения</translation>
+    </message>
+    <message>
+        <source>Відсутність на робочому місті</source>
+        <translation>Отсутствие на рабочем месте</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,8 @@ CREATE TABLE DIC_UNIVERS (
     P_DATE                           TIMESTAMP
 )#
 ALTER TABLE DIC_UNIVERS ADD CONSTRAINT PK_DIC_UNIVERS PRIMARY KEY (DIC_UNIVERS_ID)#
+/* keys of saved universal reports: two workstations saving at once never share one */
+CREATE SEQUENCE GEN_DIC_UNIVERS_ID#
 
 CREATE TABLE DIC_UNIVERS_COND (
     DIC_UNIVERS_ID                   INTEGER NOT NULL,

@@ -1,0 +1,728 @@
+// "Універсальний звіт" from the main menu on the demo database: every criterion of the catalogue
+// ticked alone with a typical value (apostrophes in the texts) prepares and runs, and so do
+// seeded random pairs and triples; questions a personnel officer asks, set through the tabs as a
+// user does, give the workers an independent SELECT gives; a definition saved, loaded, copied and
+// deleted with its criteria.
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "service/exchange/DbExport.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "reports/universal/Definitions.h"
+#include "reports/universal/Selection.h"
+#include "reports/universal/ui/DefinitionList.h"
+#include "reports/universal/ui/UniversSel.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/CheckFrames.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+using namespace vc;
+using namespace vc::universal;
+
+namespace {
+
+using Key = std::tuple<int, int, int, int, int>;
+
+// The worker keys (the hidden key columns) of the rows the result grid shows.
+std::set<Key> shownWorkers(QTableWidget* grid)
+{
+    std::set<Key> r;
+    for (int i = 0; i < grid->rowCount(); ++i)
+        r.insert(Key{grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                  grid->item(i, 3)->text().toInt(), grid->item(i, 4)->text().toInt()});
+    return r;
+}
+
+std::set<Key> keysOf(const QList<QVariantList>& rows)
+{
+    std::set<Key> r;
+    for (const QVariantList& row : rows)
+        r.insert(Key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(), row[4].toInt()});
+    return r;
+}
+
+// A value a user would give the criterion.
+void typicalValue(const CriterionRow& c, const SelectionLookups& l, QString* v1, QString* v2)
+{
+    v1->clear();
+    v2->clear();
+    switch (c.control) {
+    case Control::Edit:
+        if (c.special == Special::SubdivisionNumber)
+            *v1 = QStringLiteral("1.2");
+        else if (*c.filter)
+            *v1 = QStringLiteral("1");
+        else
+            *v1 = QStringLiteral("Мар'яна");
+        return;
+    case Control::ComboBox:
+        switch (c.special) {
+        case Special::WorkerStatus: *v1 = WorkerStatusDefault(); return;
+        case Special::PostStatus: *v1 = PostStatusAutomatic(); return;
+        case Special::MedPrac: *v1 = l.medPrac.isEmpty() ? QString() : l.medPrac.first().second; return;
+        default: break;
+        }
+        for (const QString& item : FixedItems(c))
+            if (!item.isEmpty()) {
+                *v1 = item;
+                return;
+            }
+        *v1 = QStringLiteral("Кам'янець-Подільський");
+        return;
+    case Control::DateEdit:
+        *v1 = QStringLiteral("01.01.2000");
+        *v2 = QStringLiteral("31.12.2020");
+        return;
+    case Control::RxSpinEdit:
+        *v1 = c.decimal ? QStringLiteral("0.25") : QStringLiteral("1");
+        *v2 = c.decimal ? QStringLiteral("1.00") : QStringLiteral("5");
+        return;
+    case Control::None:
+        return;
+    }
+}
+
+QList<const CriterionRow*> tickable()
+{
+    QList<const CriterionRow*> r;
+    for (int i = 0; i < data::kCriteriaCount; ++i)
+        if (data::kCriteria[i].control != Control::None)
+            r << &data::kCriteria[i];
+    return r;
+}
+
+} // namespace
+
+class TstUniversalE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    SelectionLookups m_lookups;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Prepares and runs the statement of a matrix, reading its first row; the failure text names
+    // the criteria and the statement.
+    QString runs(Matrix& m, const QString& what)
+    {
+        try {
+            const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
+            if (s.isEmpty())
+                return what + QStringLiteral(": nothing to run");
+            db::Transaction tr(database(), db::TransactionParams::readOnly());
+            db::Query q(database(), tr);
+            q.prepare(s.Sql());
+            const QVariantList p = s.Params();
+            for (int i = 0; i < p.size(); ++i)
+                q.setParam(i, p[i]);
+            q.execute();
+            q.next();
+            return {};
+        } catch (const std::exception& e) {
+            Matrix copy = m;
+            const Selection s = BuildSelection(copy, m_lookups, QDate(2024, 5, 1));
+            return what + QStringLiteral(": ") + QString::fromUtf8(e.what()) + QStringLiteral("\n") + s.Sql();
+        }
+    }
+
+    // Opens the window by its menu command and runs `body` on it.
+    void withWindow(const std::function<void(TUnivers_Sel*)>& body)
+    {
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N76z"), [&](QWidget* w) {
+            auto* form = qobject_cast<TUnivers_Sel*>(w);
+            QVERIFY(form);
+            body(form);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    static void run(TUnivers_Sel* w)
+    {
+        w->findChild<QPushButton*>(QStringLiteral("SpeedButton4"))->click();
+    }
+
+    template <class T>
+    static T* criterion(TUnivers_Sel* w, int tab, const QString& name)
+    {
+        w->ShowTab(tab);
+        auto* c = qobject_cast<T*>(w->Criterion(name));
+        if (c)
+            c->CheckBox1()->setChecked(true);
+        return c;
+    }
+
+    QList<QVariantList> workers(const QString& where, const QVariantMap& params = {})
+    {
+        return apptest::Rows(database(),
+                             QStringLiteral("select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id "
+                                            "from reg_kadr_pd pd where pd.dic_stan_zapisi_id in (0, 1, 4, 6, 8) and ") + where,
+                             params);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id, nazva3 from dic_stan_zapisi")))
+            m_lookups.workerStatuses << qMakePair(r[0].toInt(), r[1].toString().trimmed());
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac")))
+            m_lookups.medPrac << qMakePair(r[0].toInt(), r[1].toString().trimmed());
+        // a worker whose surname holds an apostrophe
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Об''єдкова', tel_mob = '0501234567' "
+                                                 "where reg_kadr_pd_id = (select min(reg_kadr_pd_id) from reg_kadr_pd "
+                                                 "where dic_stan_zapisi_id = 0)"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The catalogue's joins: an alias names one join only, so any criteria may be ticked
+    // together; the whole catalogue at once builds.
+    void catalogueJoinsHaveUniqueAliases()
+    {
+        QHash<QString, QString> seen;
+        for (int i = 0; i < data::kJoinsCount; ++i) {
+            const JoinRow& j = data::kJoins[i];
+            const QString what = QString::fromLatin1(j.table) + u' ' + QLatin1String(j.keysOf) + u' ' + QLatin1String(j.pairs);
+            const QString alias = QString::fromLatin1(j.alias).toUpper();
+            QVERIFY2(!seen.contains(alias) || seen.value(alias) == what,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(alias, seen.value(alias), what)));
+            seen.insert(alias, what);
+        }
+        Matrix all;
+        for (const CriterionRow* c : tickable())
+            all.Tick(c->tab, c->field);
+        const Selection s = BuildSelection(all, m_lookups, QDate(2024, 5, 1));
+        QCOMPARE(s.branches.size(), 4); // the phone criterion: one branch per kind of phone
+        QVERIFY(!s.Sql().contains(QStringLiteral("REG_KADR_PD0.TEL_ALL")));
+    }
+
+    // Every criterion alone with a typical value prepares and runs.
+    void everyCriterionRuns()
+    {
+        QStringList failures;
+        for (const CriterionRow* c : tickable()) {
+            Matrix m;
+            QString v1, v2;
+            typicalValue(*c, m_lookups, &v1, &v2);
+            m.Tick(c->tab, c->field, v1, v2);
+            if (c->tab == 4 && c->field == 35) // the status alone selects nothing: with a surname
+                m.Tick(4, 6);
+            const QString f = runs(m, QStringLiteral("%1/%2").arg(c->tab).arg(c->field));
+            if (!f.isEmpty())
+                failures << f;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(QStringLiteral("\n\n"))));
+    }
+
+    // Random pairs and triples of criteria with their typical values, options included.
+    void randomCombinationsRun()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("VC_UNIVERSAL_SEED") ? quint32(qEnvironmentVariableIntValue("VC_UNIVERSAL_SEED"))
+                                                                             : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const QList<const CriterionRow*> all = tickable();
+        QStringList failures;
+        for (int n = 0; n < 40; ++n) {
+            Matrix m;
+            m.onlyWithData = random.bounded(2) == 1;
+            m.addPercent = random.bounded(2) == 1;
+            m.isDistinct = random.bounded(4) == 0;
+            m.isSubordinateDepartment = random.bounded(4) == 0;
+            if (random.bounded(3) == 0)
+                for (bool& l : m.lastRecord)
+                    l = false;
+            QStringList names;
+            for (int k = 0; k < (n < 30 ? 2 : 3); ++k) {
+                const CriterionRow* c = all[int(random.bounded(quint32(all.size())))];
+                QString v1, v2;
+                typicalValue(*c, m_lookups, &v1, &v2);
+                m.Tick(c->tab, c->field, v1, v2);
+                names << QStringLiteral("%1/%2").arg(c->tab).arg(c->field);
+            }
+            m.isGroupStavka = m.at(11, 17).checked && random.bounded(2) == 1;
+            const QString f = runs(m, names.join(QStringLiteral(" + ")));
+            if (!f.isEmpty())
+                failures << f;
+            // the export's selects of the first few prepare too
+            if (n < 6 && f.isEmpty()) {
+                const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
+                for (const ExportSelect& e : ExportSelects(s)) {
+                    try {
+                        db::Transaction tr(database(), db::TransactionParams::readOnly());
+                        db::Query q(database(), tr);
+                        q.prepare(e.select.text);
+                    } catch (const std::exception& x) {
+                        failures << names.join(QStringLiteral(" + ")) + QStringLiteral(" export ") + e.table + QStringLiteral(": ") +
+                                        QString::fromUtf8(x.what());
+                    }
+                }
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("seed %1 (VC_UNIVERSAL_SEED)\n").arg(seed) + failures.mid(0, 3).join(u'\n')));
+    }
+
+    // Questions set through the tabs as a user does.
+    void surnameWithApostrophe()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            const QStringList faults = test::WindowFitFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            // a fresh window: the personal data tab, the worker status ticked with the default
+            QCOMPARE(w->CurrentTab(), 4);
+            auto* status = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox4_35")));
+            QVERIFY(status && status->CheckBox1()->isChecked());
+            QCOMPARE(status->ComboBox1()->currentText(), WorkerStatusDefault());
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            QVERIFY(surname);
+            surname->Edit1()->setText(QStringLiteral("об'єдк"));
+            run(w);
+            QCOMPARE(w->CurrentTab(), 1);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.prizvische starting with :s"),
+                                                      {{QStringLiteral("s"), QStringLiteral("Об'єдк")}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            QCOMPARE(w->CountLabel()->text(), QStringLiteral("Кількість: %1").arg(expected.size()));
+            // the surname column is titled by its criterion
+            QVERIFY(!w->Grid()->isColumnHidden(5));
+            QCOMPARE(w->Grid()->horizontalHeaderItem(5)->text(), QStringLiteral("Прізвище"));
+        });
+    }
+
+    void bornInAPeriodOfOneSex()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            born->DateEdit1()->setDate(QDate(1970, 1, 1));
+            born->DateEdit2()->setDate(QDate(1985, 12, 31));
+            run(w);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.narodg_date between '1970-01-01' and '1985-12-31'")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    void postsAtARateRange()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            // every post, not only the latest: the window's "last record" box off
+            w->LastRecordBox()->click();
+            QVERIFY(!w->LastRecordBox()->isChecked());
+            w->ShowTab(11);
+            auto* rate = qobject_cast<TCheckFrame*>(w->Criterion(QStringLiteral("CheckRxSpinEdit11_17")));
+            QVERIFY(rate);
+            rate->CheckBox1()->setChecked(true);
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(spins.size(), 2);
+            spins[0]->setValue(0.5);
+            spins[1]->setValue(0.75);
+            run(w);
+            const std::set<Key> expected = keysOf(workers(QStringLiteral(
+                "exists (select * from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and "
+                "w.stavka between 0.5 and 0.75)")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // Workers whose posts add up to 1.25 to 2 rates: one row per worker with the sum.
+    void totalRateRange()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(11);
+            auto* rate = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            QVERIFY(rate);
+            auto* sum = w->findChild<QCheckBox*>(QStringLiteral("chbGroupStavka"));
+            QCoreApplication::processEvents();
+            QVERIFY(!sum->isEnabled());
+            rate->CheckBox1()->setChecked(true);
+            QVERIFY(sum->isEnabled());
+            sum->setChecked(true);
+            QVERIFY(!w->findChild<QCheckBox*>(QStringLiteral("CheckLast11"))->isChecked());
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            spins[0]->setValue(1.25);
+            spins[1]->setValue(2);
+            run(w);
+            const QList<QVariantList> rows = workers(QStringLiteral(
+                "(select sum(w.stavka) from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id) between 1.25 and 2"));
+            const std::set<Key> expected = keysOf(rows);
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
+            const int last = w->Grid()->columnCount() - 1;
+            QCOMPARE(w->Grid()->horizontalHeaderItem(last)->text(), QStringLiteral("Сума ставок"));
+        });
+    }
+
+    // Dismissed in a year: the window offers to take the dismissed workers in as well.
+    void dismissedInAYear()
+    {
+        const QVariant year = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 extract(year from zviln_data) from reg_kadr_pd where dic_stan_zapisi_id = 9 and zviln_data is not null"));
+        if (!year.isValid())
+            QSKIP("the demo holds no dismissed worker");
+        const QDate from(year.toInt(), 1, 1), to(year.toInt(), 12, 31);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* dismissed = criterion<TCheck_DateEdit>(w, 19, QStringLiteral("CheckDateEdit19_10"));
+            QVERIFY(dismissed);
+            dismissed->DateEdit1()->setDate(from);
+            dismissed->DateEdit2()->setDate(to);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            run(w);
+            m_program->SetAnswerer({});
+            QVERIFY(TUnivers_Sel::SharedMatrix().at(4, 35).value1.contains(QStringLiteral("звільнені")));
+            const std::set<Key> expected = keysOf(apptest::Rows(
+                database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd "
+                                           "where dic_stan_zapisi_id in (0, 1, 4, 6, 8, 9) and zviln_data between :a and :b"),
+                {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    void anyPhone()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* phone = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_33"));
+            QVERIFY(phone);
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
+            run(w);
+            // one row per kind of phone the worker has, ordered as the union gives them
+            int column = -1;
+            for (int c = 0; c < w->Grid()->columnCount(); ++c)
+                if (w->Grid()->horizontalHeaderItem(c)->text() == QStringLiteral("Телефон (взагалі)"))
+                    column = c;
+            QVERIFY(column > 4);
+            QSet<QString> shown;
+            for (int i = 0; i < w->Grid()->rowCount(); ++i)
+                shown.insert(w->Grid()->item(i, column)->text());
+            QVERIFY2(shown.contains(QStringLiteral("0501234567")), qPrintable(QStringList(shown.values()).join(u',')));
+        });
+    }
+
+    // The export of a selection: the workers shown, their institution and their education, read
+    // back from the exchange file.
+    void exportOfSelection()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("univers.vcx"));
+        std::set<Key> shown;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдк"));
+            run(w);
+            shown = shownWorkers(w->Grid());
+            QVERIFY(!shown.empty());
+            QString seen;
+            const bool answered = apptest::WithWindows([w] { w->findChild<QPushButton*>(QStringLiteral("SpeedButton3e"))->click(); },
+                                                       {[&](QWidget* win) {
+                                                           seen = win->metaObject()->className();
+                                                           win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                                           win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                                       }});
+            QVERIFY(answered);
+            QCOMPARE(seen, QStringLiteral("vc::service::TFDbExportConfirmation"));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QList<QVariantMap>> byName;
+        for (const auto& t : tables)
+            byName.insert(t.name, t.rows);
+        const auto keyOf = [](const QVariantMap& r) {
+            return Key{r.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), r.value(QStringLiteral("GRUPPA")).toInt(),
+                       r.value(QStringLiteral("TERRITORIY")).toInt(), r.value(QStringLiteral("NOM_USTAN")).toInt(),
+                       r.value(QStringLiteral("REG_KADR_PD_ID")).toInt()};
+        };
+        std::set<Key> exported, educated;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
+            exported.insert(keyOf(r));
+        QCOMPARE(exported, shown);
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_OBRAZ")))
+            educated.insert(keyOf(r));
+        std::set<Key> expectedEducated;
+        for (const Key& k : shown)
+            if (apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_obraz where dic_oblast_id = :r and gruppa = :g "
+                                                           "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                {{QStringLiteral("r"), std::get<0>(k)}, {QStringLiteral("g"), std::get<1>(k)},
+                                 {QStringLiteral("t"), std::get<2>(k)}, {QStringLiteral("u"), std::get<3>(k)},
+                                 {QStringLiteral("w"), std::get<4>(k)}})
+                    .toInt() > 0)
+                expectedEducated.insert(k);
+        QCOMPARE(educated, expectedEducated);
+        std::set<int> institutions, expectedInstitutions;
+        for (const QVariantMap& r : byName.value(QStringLiteral("REG_USTAN")))
+            institutions.insert(r.value(QStringLiteral("NOM_USTAN")).toInt());
+        for (const Key& k : shown)
+            expectedInstitutions.insert(std::get<3>(k));
+        QCOMPARE(institutions, expectedInstitutions);
+    }
+
+    // A tab whose dates are out of order is not left: the attestation date after the end of its
+    // term keeps the user on the attestation tab with the message.
+    void datesOutOfOrderKeepTheTab()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(9);
+            auto* date = qobject_cast<TCheck_DateEdit*>(w->Criterion(QStringLiteral("CheckDateEdit9_7")));
+            auto* term = qobject_cast<TCheck_DateEdit*>(w->Criterion(QStringLiteral("CheckDateEdit9_8")));
+            QVERIFY(date && term);
+            date->DateEdit1()->setDate(QDate(2020, 1, 1));
+            term->DateEdit2()->setDate(QDate(2019, 12, 31));
+            m_program->ClearMessages();
+            w->ShowTab(4);
+            QCOMPARE(w->CurrentTab(), 9);
+            QCOMPARE(m_program->Errors().size(), 1);
+            term->DateEdit2()->setDate(QDate(2020, 1, 1));
+            w->ShowTab(4);
+            QCOMPARE(w->CurrentTab(), 4);
+        });
+    }
+
+    // Subdivision names with worker data: the posts' state is taken into account by itself (the
+    // latest post occupied, temporarily free or without a rate), the workers those posts hold.
+    void subdivisionWithWorkers()
+    {
+        QString name;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            QVERIFY(surname);
+            auto* subdivision = criterion<TCheck_ComboBox>(w, 28, QStringLiteral("CheckComboBox28_2"));
+            QVERIFY(subdivision);
+            // the names are read when the list first drops down
+            QCOMPARE(subdivision->ComboBox1()->count(), 0);
+            QTest::keyClick(subdivision->ComboBox1(), Qt::Key_F4);
+            subdivision->ComboBox1()->hidePopup();
+            QVERIFY(subdivision->ComboBox1()->count() > 1);
+            name = subdivision->ComboBox1()->itemText(1);
+            subdivision->ComboBox1()->setCurrentIndex(1);
+            run(w);
+            const Cell& state = TUnivers_Sel::SharedMatrix().at(11, 34);
+            QVERIFY(state.checked);
+            QCOMPARE(state.value1, PostStatusAutomatic());
+            const QString latest = QStringLiteral(
+                "exists (select * from reg_kadr_rabota w join reg_shtat s on s.dic_oblast_id = w.org_dic_oblast_id and "
+                "s.gruppa = w.org_gruppa and s.territoriy = w.org_territoriy and s.nom_ustan = w.org_nom_ustan and "
+                "s.reg_shtat_id = w.reg_shtat_id join dic_podrazd p on p.dic_oblast_id = s.dic_oblast_id and p.gruppa = s.gruppa "
+                "and p.territoriy = s.territoriy and p.nom_ustan = s.nom_ustan and p.dic_podrazd_id = s.dic_podrazd_id "
+                "where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and w.territoriy = pd.territoriy and "
+                "w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and w.stan_zapisi in ('1', '3', '4') "
+                "and s.dic_oblast_id = pd.dic_oblast_id and s.gruppa = pd.gruppa and s.territoriy = pd.territoriy and "
+                "s.nom_ustan = pd.nom_ustan and not exists (select * from reg_kadr_rabota w2 where w2.dic_oblast_id = "
+                "w.dic_oblast_id and w2.gruppa = w.gruppa and w2.territoriy = w.territoriy and w2.nom_ustan = w.nom_ustan and "
+                "w2.reg_kadr_pd_id = w.reg_kadr_pd_id and w2.stan_zapisi in ('1', '3', '4') and w2.priyiom_date_on > "
+                "w.priyiom_date_on) and p.nazva starting with :name)");
+            const std::set<Key> expected = keysOf(workers(latest, {{QStringLiteral("name"), name}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // Staff rows by subdivision with "головн.": a subdivision's name carries the names of those
+    // above it.
+    void mainSubdivisionNames()
+    {
+        // a subdivision with staff rows placed inside a top-level one of its institution
+        const QList<QVariantList> pair = apptest::Rows(database(), QStringLiteral(
+            "select first 1 c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan, c.dic_podrazd_id, c.nazva, p.prioritet, p.nazva "
+            "from dic_podrazd c join dic_podrazd p on p.dic_oblast_id = c.dic_oblast_id and p.gruppa = c.gruppa and "
+            "p.territoriy = c.territoriy and p.nom_ustan = c.nom_ustan and p.dic_podrazd_id <> c.dic_podrazd_id "
+            "where char_length(p.prioritet) = 3 and exists (select * from reg_shtat s where s.dic_oblast_id = c.dic_oblast_id "
+            "and s.gruppa = c.gruppa and s.territoriy = c.territoriy and s.nom_ustan = c.nom_ustan and "
+            "s.dic_podrazd_id = c.dic_podrazd_id)"));
+        QCOMPARE(pair.size(), 1);
+        apptest::Exec(database(), QStringLiteral("update dic_podrazd set prioritet = :p || '.901' where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :id"),
+                      {{QStringLiteral("p"), pair[0][6]}, {QStringLiteral("r"), pair[0][0]}, {QStringLiteral("g"), pair[0][1]},
+                       {QStringLiteral("t"), pair[0][2]}, {QStringLiteral("u"), pair[0][3]}, {QStringLiteral("id"), pair[0][4]}});
+        const QString expected = pair[0][7].toString().trimmed() + QStringLiteral(": ") + pair[0][5].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* name = criterion<TCheck_ComboBox>(w, 3, QStringLiteral("CheckComboBox3_4"));
+            QVERIFY(name);
+            // ticking "Підрозділ" ticks "№ підрозділу" and lets "головн." be set
+            QVERIFY(w->Criterion(QStringLiteral("CheckEdit3_3"))->CheckBox1()->isChecked());
+            QCoreApplication::processEvents();
+            auto* main = w->findChild<QCheckBox*>(QStringLiteral("cbMainDepartment"));
+            QVERIFY(main && main->isEnabled());
+            main->setChecked(true);
+            run(w);
+            int column = -1;
+            for (int c = 5; c < w->Grid()->columnCount(); ++c)
+                if (!w->Grid()->isColumnHidden(c) && w->Grid()->horizontalHeaderItem(c)->text() == QStringLiteral("Підрозділ"))
+                    column = c;
+            QVERIFY(column > 4);
+            QStringList shown;
+            for (int i = 0; i < w->Grid()->rowCount(); ++i)
+                shown << w->Grid()->item(i, column)->text();
+            QVERIFY2(shown.contains(expected), qPrintable(expected));
+        });
+    }
+
+    // Graduates of either of two schools (two values separated by ";"), main education only.
+    void graduatesOfTwoSchools()
+    {
+        const QList<QVariantList> schools = apptest::Rows(database(), QStringLiteral(
+            "select first 2 o.nazva_institut from reg_kadr_obraz o join reg_kadr_pd pd on pd.dic_oblast_id = o.dic_oblast_id and "
+            "pd.gruppa = o.gruppa and pd.territoriy = o.territoriy and pd.nom_ustan = o.nom_ustan and pd.reg_kadr_pd_id = "
+            "o.reg_kadr_pd_id and pd.reg_kadr_obraz_id = o.reg_kadr_obraz_id where o.nazva_institut is not null "
+            "group by o.nazva_institut order by count(*)"));
+        QCOMPARE(schools.size(), 2);
+        const QString a = schools[0][0].toString().trimmed(), b = schools[1][0].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* school = criterion<TCheck_ComboBox>(w, 6, QStringLiteral("CheckComboBox6_2"));
+            QVERIFY(school);
+            QVERIFY(w->findChild<QCheckBox*>(QStringLiteral("CheckMainEdu1"))->isChecked());
+            school->ComboBox1()->setEditText(a + QLatin1Char(';') + b);
+            run(w);
+            const std::set<Key> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_obraz o where o.dic_oblast_id = pd.dic_oblast_id and o.gruppa = pd.gruppa "
+                               "and o.territoriy = pd.territoriy and o.nom_ustan = pd.nom_ustan and o.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and o.reg_kadr_obraz_id = pd.reg_kadr_obraz_id and (o.nazva_institut starting with :a or "
+                               "o.nazva_institut starting with :b))"),
+                {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // The length of service as of a date, in calendar years, months and days.
+    void serviceAsOf_data()
+    {
+        QTest::addColumn<QDate>("hired");
+        QTest::addColumn<QDate>("asOf");
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("whole years") << QDate(2010, 3, 15) << QDate(2020, 3, 15) << QList<int>{0, 0, 0} << QList<int>{10, 0, 0};
+        // 15.01.2020 + 0 → from 20.12.2019: 0 years, 0 months, 26 days (December's 31 borrowed)
+        QTest::newRow("day borrowed") << QDate(2019, 12, 20) << QDate(2020, 1, 15) << QList<int>{0, 0, 0} << QList<int>{0, 0, 26};
+        // 2 years 11 months 20 days counted at hiring on 01.09.2015, as of 10.03.2016: 10.03.2016
+        // + 2 years = 10.03.2018, + 11 months = 10.02.2019, + 20 days = 02.03.2019; from
+        // 01.09.2015 that is 3 years, 6 months, 1 day
+        QTest::newRow("service before hiring") << QDate(2015, 9, 1) << QDate(2016, 3, 10) << QList<int>{2, 11, 20}
+                                               << QList<int>{3, 6, 1};
+        QTest::newRow("as of before hiring") << QDate(2020, 5, 1) << QDate(2020, 1, 1) << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+        QTest::newRow("no hiring date") << QDate() << QDate(2020, 1, 1) << QList<int>{4, 5, 6} << QList<int>{4, 5, 6};
+    }
+    void serviceAsOf()
+    {
+        QFETCH(QDate, hired);
+        QFETCH(QDate, asOf);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, expected);
+        int y = -1, m = -1, d = -1;
+        ServiceOn(hired, asOf, before[0], before[1], before[2], &y, &m, &d);
+        QCOMPARE((QList<int>{y, m, d}), expected);
+    }
+
+    // The post states a names text names: "вiльна" (free) is written with a Latin i and is not
+    // found inside "вільна тимчасово"; "всі" names no state (no condition).
+    void postStates()
+    {
+        QCOMPARE(PostStates(PostStatusAutomatic()), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
+        QCOMPARE(PostStates(QStringLiteral("вiльна, без ставки")), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+        QCOMPARE(PostStates(QStringLiteral("вільна")), QStringList());
+        QCOMPARE(PostStates(QStringLiteral("всі")), QStringList());
+    }
+
+    // A definition saved, loaded into a fresh window (the same workers), copied and deleted with
+    // its criteria.
+    void definitionLifecycle()
+    {
+        int id = 0;
+        std::set<Key> first;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
+            surname->Edit1()->setText(QStringLiteral("Об'єдкова"));
+            run(w);
+            first = shownWorkers(w->Grid());
+            QVERIFY(!first.empty());
+            QVERIFY(w->SaveDefinition(QStringLiteral("Прізвища з апострофом")));
+            id = apptest::Scalar(database(), QStringLiteral("select dic_univers_id from dic_univers where nazva = 'Прізвища з апострофом'"))
+                     .toInt();
+            QVERIFY(id > 0);
+            const QList<QVariantList> conds = apptest::Rows(
+                database(), QStringLiteral("select ind1, ind2, val1, val2 from dic_univers_cond where dic_univers_id = :id order by 1, 2"),
+                {{QStringLiteral("id"), id}});
+            QCOMPARE(conds.size(), 2);
+            QCOMPARE(conds[0][1].toInt(), 6);
+            QCOMPARE(conds[0][3].toString(), QStringLiteral("Об'єдкова"));
+            QCOMPARE(conds[1][1].toInt(), 35);
+        });
+        withWindow([&](TUnivers_Sel* w) {
+            QVERIFY(w->LoadDefinition(id));
+            QCOMPARE(shownWorkers(w->Grid()), first);
+            w->ShowTab(4);
+            auto* surname = qobject_cast<TCheck_Edit*>(w->Criterion(QStringLiteral("CheckEdit4_6")));
+            QVERIFY(surname->CheckBox1()->isChecked());
+            QCOMPARE(surname->Edit1()->text(), QStringLiteral("Об'єдкова"));
+            // the list of definitions: a copy, then both deleted
+            TFormDic_Univers list(w);
+            list.NameFilter()->setText(QStringLiteral("Прізвища з"));
+            list.FilterZ();
+            QCOMPARE(list.Grid()->rowCount(), 1);
+            QVERIFY(list.CopyZ(QStringLiteral("Прізвища з апострофом (копія)")));
+            QCOMPARE(list.Grid()->rowCount(), 2);
+            m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+            while (list.Grid()->rowCount() > 0) {
+                list.Grid()->setCurrentCell(0, 0);
+                QVERIFY(list.DeleteZ());
+            }
+            m_program->SetAnswerer({});
+        });
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt(), 0);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond")).toInt(), 0);
+
+        // after the newest definition was deleted, two workstations save: each new definition has
+        // a key never used before and holds only its own criteria
+        db::Database second(database().params());
+        second.attach();
+        Matrix one, two;
+        one.Tick(4, 6, QStringLiteral("Мар'яна"));
+        two.Tick(4, 11, QStringLiteral("01.01.1970"), QStringLiteral("31.12.1979"));
+        two.Tick(6, 2, QStringLiteral("Київ"));
+        const int a = SaveDefinition(database(), QStringLiteral("перша"), one, {});
+        const int b = SaveDefinition(second, QStringLiteral("друга"), two, {});
+        QVERIFY(a > id && b > id && a != b);
+        Matrix back;
+        QVERIFY(LoadDefinition(database(), b, back));
+        QCOMPARE(back.CheckedCount(), 3);
+        QVERIFY(back.at(6, 2).checked && !back.at(4, 6).checked);
+        QCOMPARE(back.at(4, 11).value2, QStringLiteral("31.12.1979"));
+        QVERIFY(LoadDefinition(second, a, back));
+        QCOMPARE(back.CheckedCount(), 2);
+        QCOMPARE(back.at(4, 6).value1, QStringLiteral("Мар'яна"));
+        DeleteDefinition(database(), a);
+        DeleteDefinition(second, b);
+    }
+};
+
+VC_TEST_RUNNER(TstUniversalE2E, test::RunOnLaptopScreen)
+#include "tst_universal_e2e.moc"

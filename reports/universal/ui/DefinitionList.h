@@ -1,0 +1,39 @@
+#pragma once
+// "Універсальна звітність": the saved definitions of the universal report, to choose one
+// ("Вибрати") and to keep them (copy, rename, delete), filtered by the beginning of the name.
+#include "shell/forms/FormBases.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace vc::universal {
+
+class TFormDic_Univers : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFormDic_Univers(QWidget* parent = nullptr);
+
+    int SelectedRecordId() const { return m_selectedId; }
+    QString SelectedRecordName() const { return m_selectedName; }
+    QTableWidget* Grid() const { return m_grid; }
+    QLineEdit* NameFilter() const { return m_name; }
+
+    void FilterZ();
+    bool SelectZ();
+    bool CopyZ(const QString& name = {});
+    bool EditZ(const QString& name = {});
+    bool DeleteZ();
+
+private:
+    int currentId() const;
+    QString currentName() const;
+    // The name given, else the one the user types (empty when cancelled).
+    QString askName(const QString& given) const;
+
+    QLineEdit* m_name = nullptr;
+    QTableWidget* m_grid = nullptr;
+    int m_selectedId = -1;
+    QString m_selectedName;
+};
+
+} // namespace vc::universal

@@ -1,0 +1,941 @@
+#include "reports/universal/ui/UniversSel.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/Dates.h"
+#include "core/rules/WaitWindow.h"
+#include "core/ui/GridRoutines.h"
+#include "reports/universal/Definitions.h"
+#include "reports/universal/ui/DefinitionList.h"
+#include "personnel/objects/PersonnelRights.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/ui/DbExportConfirmation.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/CheckFrames.h"
+#include "shell/widgets/DateEdit.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "shell/widgets/SelectViewDialogs.h"
+#include "reports/universal/ui/PostStatusPicker.h"
+
+#include <QAction>
+#include <QDir>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vc::universal {
+
+namespace {
+
+// A range of decimal numbers ("з" .. "по") switched by its check box.
+class TCheck_DecimalRange : public TCheckFrame {
+public:
+    explicit TCheck_DecimalRange(QWidget* parent) : TCheckFrame(parent)
+    {
+        setObjectName(QStringLiteral("Check_RxSpinEdit"));
+        auto* l1 = new QLabel(QCoreApplication::translate("TCheck_RxSpinEdit", "з"), this);
+        m_from = new QDoubleSpinBox(this);
+        m_from->setObjectName(QStringLiteral("RxSpinEdit1"));
+        auto* l2 = new QLabel(QCoreApplication::translate("TCheck_RxSpinEdit", "по"), this);
+        m_to = new QDoubleSpinBox(this);
+        m_to->setObjectName(QStringLiteral("RxSpinEdit2"));
+        for (QDoubleSpinBox* s : {m_from, m_to})
+            s->setDecimals(2);
+        addLabel(l1);
+        addInput(m_from);
+        addLabel(l2);
+        addInput(m_to);
+        finish();
+    }
+    QDoubleSpinBox* From() const { return m_from; }
+    QDoubleSpinBox* To() const { return m_to; }
+    void ClearValue() override
+    {
+        m_from->setValue(m_from->minimum());
+        m_to->setValue(m_to->maximum());
+    }
+
+private:
+    QDoubleSpinBox* m_from;
+    QDoubleSpinBox* m_to;
+};
+
+int tabOfControl(const QString& name, int* field)
+{
+    static const QRegularExpression re(QStringLiteral("(\\d+)_(\\d{1,2})$"));
+    const QRegularExpressionMatch m = re.match(name);
+    if (!m.hasMatch())
+        return 0;
+    *field = m.captured(2).toInt();
+    return m.captured(1).toInt();
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+} // namespace
+
+Matrix& TUnivers_Sel::SharedMatrix()
+{
+    static Matrix m;
+    return m;
+}
+
+TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
+{
+    setObjectName(QStringLiteral("Univers_Sel"));
+    setWindowTitle(tr("Універсальний звіт"));
+    resize(1000, 692);
+    setMinimumSize(900, 600);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setUsesScrollButtons(true);
+    layout->addWidget(m_pages, 1);
+    for (int tab : TabOrder()) {
+        auto* page = new QWidget(m_pages);
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(tab));
+        auto* pl = new QVBoxLayout(page);
+        pl->setContentsMargins(2, 2, 2, 2);
+        if (tab == 1) {
+            m_grid = new QTableWidget(page);
+            m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+            m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+            m_grid->setSortingEnabled(true);
+            pl->addWidget(m_grid);
+            connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenRow(); }); });
+        }
+        m_pageOf.insert(tab, page);
+        m_pages->addTab(page, TabLongCaption(tab));
+        page->setToolTip(tab == 13 ? tr("Відсутність на робочому місті") : tab == 18 ? TabLongCaption(tab) : TabTitle(tab));
+    }
+
+    auto* bottom = new QHBoxLayout;
+    m_checkLast = new QCheckBox(tr("вибрати останній запис"), this);
+    m_checkLast->setObjectName(QStringLiteral("CheckBox1"));
+    m_checkPercent = new QCheckBox(tr("додавати \"%\" до умов"), this);
+    m_checkPercent->setObjectName(QStringLiteral("CheckBox3"));
+    m_checkData = new QCheckBox(tr("вибирати лише ті записи по яким занесено дані в закладках"), this);
+    m_checkData->setObjectName(QStringLiteral("CheckBox4"));
+    m_checkData->setToolTip(m_checkData->text());
+    bottom->addWidget(m_checkLast);
+    bottom->addWidget(m_checkPercent);
+    bottom->addWidget(m_checkData, 1);
+    connect(m_checkLast, &QCheckBox::clicked, this, [this](bool on) {
+        for (bool& l : SharedMatrix().lastRecord)
+            l = on;
+        if (m_frame)
+            if (auto* box = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckLast%1").arg(m_frameTab)))
+                box->setChecked(on);
+    });
+
+    const auto action = [this](const char* name, const QString& text, const QKeySequence& key, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(a, &QAction::triggered, this, [this, slot] { RunGuarded(this, [&] { slot(); }); });
+        addAction(a);
+        return a;
+    };
+    QAction* run = action("ARun", tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { RunSelection(); });
+    QAction* reset = action("AReset", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] {
+        if (AskYesNo(tr("Всі відмічені поля буде скасовано?\r\nВи впевнені?")))
+            ResetConditions();
+    });
+    action("ACheckOn", tr("Вибрати все на закладці"), {}, [this] {
+        for (TCheckFrame* c : std::as_const(m_controls))
+            c->CheckBox1()->setChecked(true);
+    });
+    action("ACheckOff", tr("Скасувати все на закладці"), {}, [this] {
+        for (TCheckFrame* c : std::as_const(m_controls))
+            if (c->CheckBox1()->isChecked()) {
+                c->CheckBox1()->setChecked(false);
+                c->ClearValue();
+            }
+    });
+    action("aClearCurrent", tr("Очистити поточне поле"), {}, [this] {
+        for (QWidget* w = focusWidget(); w; w = w->parentWidget())
+            if (auto* c = qobject_cast<TCheckFrame*>(w)) {
+                c->ClearValue();
+                break;
+            }
+    });
+    QAction* print = action("APrint", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { Print(); });
+    QAction* exportAction = action("AExport", tr("Експорт"), {}, [this] { Export(); });
+    QAction* save = action("ASave", tr("Зберегти"), {}, [this] { SaveDefinition(); });
+    QAction* load = action("ALoad", tr("Завантажити"), {}, [this] { LoadDefinition(); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const auto button = [&](const char* name, const QString& text, const QString& hint, QAction* a) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        bottom->addWidget(b);
+    };
+    button("SpeedButton4", tr("Вибрати"), tr("Вибрати записи F12 "), run);
+    button("SpeedButton8", tr("Скинути"), tr("Скинути умови F9"), reset);
+    button("SpeedButton3", tr("Друк"), tr("Роздрукувати F11"), print);
+    button("SpeedButton3e", tr("Експорт"), tr("Експорт"), exportAction);
+    button("SpeedButton1", tr("Зберегти"), tr("Зберегти"), save);
+    button("SpeedButton2", tr("Завантажити"), tr("Завантажити"), load);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("Label15"));
+    m_count->setMinimumWidth(110);
+    bottom->addWidget(m_count);
+    layout->addLayout(bottom);
+
+    SharedMatrix() = Matrix();
+    ResetConditions();
+    connect(m_pages, &QTabWidget::currentChanged, this, &TUnivers_Sel::tabChanged);
+    ShowTab(4);
+}
+
+TUnivers_Sel::~TUnivers_Sel()
+{
+    freeFrame();
+}
+
+void TUnivers_Sel::ResetConditions()
+{
+    // the shown frame goes back to the matrix's state after the reset
+    const int tab = m_frameTab;
+    freeFrame();
+    SharedMatrix().Reset();
+    m_checkLast->setChecked(true);
+    m_checkPercent->setChecked(true);
+    m_checkData->setChecked(false);
+    m_count->clear();
+    m_grid->clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+    m_selection = Selection();
+    for (int t : TabOrder())
+        m_pages->setTabText(m_pages->indexOf(m_pageOf.value(t)), TabLongCaption(t));
+    if (tab)
+        buildFrame(tab);
+}
+
+int TUnivers_Sel::CurrentTab() const
+{
+    return m_pageOf.key(m_pages->currentWidget(), 1);
+}
+
+void TUnivers_Sel::ShowTab(int tab)
+{
+    QWidget* page = m_pageOf.value(tab);
+    if (!page)
+        return;
+    if (m_pages->currentWidget() == page) {
+        if (!m_frame && tab != 1)
+            buildFrame(tab);
+        return;
+    }
+    m_pages->setCurrentWidget(page);
+}
+
+TCheckFrame* TUnivers_Sel::Criterion(const QString& name) const
+{
+    return m_controls.value(name, nullptr);
+}
+
+void TUnivers_Sel::tabChanged(int index)
+{
+    if (m_changing)
+        return;
+    if (m_frame && !validateDateRanges()) {
+        m_changing = true;
+        m_pages->setCurrentIndex(m_previousIndex);
+        m_changing = false;
+        return;
+    }
+    const int left = m_frameTab;
+    frameToMatrix();
+    freeFrame();
+    if (left) {
+        updateTabCaption(left);
+        if (SharedMatrix().ApplyPostStatusRule(left))
+            updateTabCaption(11);
+    }
+    m_previousIndex = index;
+    const int tab = m_pageOf.key(m_pages->widget(index), 1);
+    setWindowTitle(tr("Універсальний звіт.") + QString(10, QLatin1Char(' ')) + TabTitle(tab));
+    if (tab != 1)
+        buildFrame(tab);
+}
+
+void TUnivers_Sel::updateTabCaption(int tab)
+{
+    const int i = m_pages->indexOf(m_pageOf.value(tab));
+    if (i < 0)
+        return;
+    m_pages->setTabText(i, SharedMatrix().TabUsed(tab) ? TabShortCaption(tab) + QStringLiteral(" ✓") : TabLongCaption(tab));
+}
+
+void TUnivers_Sel::fillList(TCheckFrame* frame, const CriterionRow& row)
+{
+    auto* combo = static_cast<TCheck_ComboBox*>(frame)->ComboBox1();
+    const QStringList items = FixedItems(row);
+    if (!items.isEmpty()) {
+        combo->addItems(items);
+        return;
+    }
+    if (!*row.query || !mainConnection())
+        return;
+    // the values are read the first time the list drops down, once per window
+    combo->installEventFilter(this);
+    combo->setProperty("vcListQuery", QString::fromUtf8(row.query));
+}
+
+bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    const bool opening = e->type() == QEvent::MouseButtonPress ||
+                         (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
+                                                            (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
+                                                             (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier))));
+    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid())
+        RunGuarded(this, [&] { fillFromQuery(combo, combo->property("vcListQuery").toString()); });
+    return TFParent::eventFilter(watched, e);
+}
+
+void TUnivers_Sel::fillFromQuery(QComboBox* combo, const QString& query)
+{
+    if (!m_lists.contains(query)) {
+        QStringList values;
+        db::Transaction tr(*mainConnection(), db::TransactionParams::readOnly());
+        db::Query q(*mainConnection(), tr);
+        q.prepare(query);
+        q.execute();
+        const int col = q.fieldCount() > 1 ? 1 : 0;
+        while (q.next())
+            if (q.value(col).isValid())
+                values << q.value(col).toString().trimmed();
+        m_lists.insert(query, values);
+    }
+    const QStringList& values = m_lists[query];
+    if (values.isEmpty())
+        return;
+    const QString text = combo->currentText();
+    combo->addItem(QString());
+    combo->addItems(values);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
+{
+    QComboBox* combo = static_cast<TCheck_ComboBox*>(frame)->ComboBox1();
+    QString chosen;
+    if (row.special == Special::WorkerStatus)
+        chosen = TFormSelectViewStatus::Select(combo->currentText(), false, this);
+    else if (row.special == Special::MedPrac)
+        chosen = TFormSelectViewMedPrac::Select(combo->currentText(), this);
+    else if (row.special == Special::PostStatus)
+        chosen = TFormSelectViewStatusPos::Select(combo->currentText(), this);
+    if (chosen.isEmpty())
+        return;
+    combo->setEditText(chosen);
+    combo->setToolTip(chosen);
+    frame->CheckBox1()->setChecked(true);
+}
+
+void TUnivers_Sel::buildFrame(int tab)
+{
+    freeFrame();
+    QWidget* page = m_pageOf.value(tab);
+    if (!page || tab == 1)
+        return;
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("TUnivers%1").arg(tab));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(0);
+    const QList<const CriterionRow*> rows = [&] {
+        QList<const CriterionRow*> r;
+        for (const CriterionRow* c : CriteriaOf(tab))
+            if (c->control != Control::None && !c->hidden)
+                r << c;
+        return r;
+    }();
+    const int half = int(rows.size() + 1) / 2;
+    for (int i = 0; i < rows.size(); ++i) {
+        const CriterionRow& row = *rows[i];
+        TCheckFrame* control = nullptr;
+        switch (row.control) {
+        case Control::Edit: {
+            auto* e = new TCheck_Edit(body);
+            if (row.maxLength)
+                e->Edit1()->setMaxLength(row.maxLength);
+            if (*row.filter)
+                e->Edit1()->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(row.filter)), e->Edit1()));
+            control = e;
+            break;
+        }
+        case Control::ComboBox: {
+            auto* c = new TCheck_ComboBox(body);
+            c->ComboBox1()->setMaxVisibleItems(20);
+            c->ComboBox1()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->ComboBox1()->setMinimumContentsLength(12);
+            fillList(c, row);
+            if (row.special == Special::PostStatus && c->ComboBox1()->count() == 0)
+                c->ComboBox1()->addItems({QStringLiteral("всі"), QStringLiteral("зайнята"), QStringLiteral("вiльна"),
+                                          QStringLiteral("вільна тимчасово (декрет, навчання, тощо)"), QStringLiteral("без ставки"),
+                                          PostStatusAutomatic()});
+            c->ComboBox1()->setCurrentIndex(-1);
+            control = c;
+            break;
+        }
+        case Control::DateEdit:
+            control = new TCheck_DateEdit(body);
+            break;
+        case Control::RxSpinEdit:
+            if (row.decimal) {
+                auto* d = new TCheck_DecimalRange(body);
+                for (QDoubleSpinBox* s : {d->From(), d->To()}) {
+                    s->setRange(0, row.rangeMax);
+                    s->setSingleStep(QString::fromLatin1(row.step).toDouble());
+                }
+                d->To()->setValue(row.rangeUpper);
+                control = d;
+            } else {
+                auto* s = new TCheck_RxSpinEdit(body);
+                s->RxSpinEdit1()->setRange(0, row.rangeMax);
+                s->RxSpinEdit2()->setRange(0, row.rangeMax);
+                s->RxSpinEdit1()->setValue(0);
+                s->RxSpinEdit2()->setValue(row.rangeUpper);
+                control = s;
+            }
+            break;
+        case Control::None:
+            break;
+        }
+        if (!control)
+            continue;
+        control->setObjectName(QString::fromLatin1(row.controlName));
+        control->CheckBox1()->setText(QCoreApplication::translate("UniversalCriteria", row.caption));
+        control->CheckBox1()->setMinimumWidth(200);
+        control->setToolTip(QCoreApplication::translate("UniversalCriteria", row.caption));
+        const int r = i < half ? i : i - half, c = i < half ? 0 : 2;
+        grid->addWidget(control, r, c);
+        if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
+            auto* pick = new QToolButton(body);
+            pick->setObjectName(QStringLiteral("SpeedButton%1_%2").arg(row.tab).arg(row.field));
+            pick->setText(QStringLiteral("..."));
+            connect(pick, &QToolButton::clicked, this, [this, &row, control] { pickStatus(row, control); });
+            grid->addWidget(pick, r, c + 1);
+        }
+        m_controls.insert(control->objectName(), control);
+    }
+    int extraRow = half;
+    const auto extra = [&](const QString& name, const QString& caption, const QString& hint) {
+        auto* box = new QCheckBox(caption, body);
+        box->setObjectName(name);
+        box->setToolTip(hint);
+        grid->addWidget(box, extraRow++, 0);
+        return box;
+    };
+    Matrix& m = SharedMatrix();
+    if (!TabTable(tab).isEmpty()) {
+        QCheckBox* last = extra(QStringLiteral("CheckLast%1").arg(tab), tr("Вибрати останній запис для поточної закладки"), {});
+        last->setChecked(m.lastRecord[tab]);
+    }
+    if (tab == 6) {
+        QCheckBox* b = extra(QStringLiteral("CheckMainEdu1"), tr("Вибрати основну освіту"), tr("вибрати основну освіту"));
+        b->setChecked(m.mainEducationOnly);
+    }
+    if (tab == 3) {
+        extra(QStringLiteral("CheckDistinct3"), tr("Вибрати лише різні записи"), tr("вибрати лише різні записи"))->setChecked(m.isDistinct);
+        QCheckBox* sub = extra(QStringLiteral("cbSubordinateDepartment"), tr("підпор."), tr("вибирати підпорядковані підрозділи"));
+        sub->setChecked(m.isSubordinateDepartment);
+        QCheckBox* main = extra(QStringLiteral("cbMainDepartment"), tr("головн."), tr("вставляти в назву головні підрозділи"));
+        main->setChecked(m.isMainDepartment);
+        // "підпор." while "№ підрозділу" is ticked, "головн." while "Підрозділ" is
+        TCheckFrame* number = m_controls.value(QStringLiteral("CheckEdit3_3"));
+        TCheckFrame* name = m_controls.value(QStringLiteral("CheckComboBox3_4"));
+        if (number && name) {
+            const auto follow = [sub, main, number, name] {
+                sub->setEnabled(number->CheckBox1()->isChecked());
+                main->setEnabled(name->CheckBox1()->isChecked());
+                if (!sub->isEnabled())
+                    sub->setChecked(false);
+                if (!main->isEnabled())
+                    main->setChecked(false);
+            };
+            connect(name->CheckBox1(), &QCheckBox::toggled, sub, [number, follow](bool on) {
+                if (on && !number->CheckBox1()->isChecked())
+                    number->CheckBox1()->setChecked(true);
+                follow();
+            });
+            connect(number->CheckBox1(), &QCheckBox::toggled, sub, follow);
+            connect(sub, &QCheckBox::toggled, sub, [name](bool on) {
+                if (on && !name->CheckBox1()->isChecked())
+                    name->CheckBox1()->setChecked(true);
+            });
+            QMetaObject::invokeMethod(sub, follow, Qt::QueuedConnection);
+        }
+    }
+    if (tab == 11) {
+        QCheckBox* g = extra(QStringLiteral("chbGroupStavka"), tr("Сума по ставкам"), tr("Сума по ставкам"));
+        g->setChecked(m.isGroupStavka);
+        connect(g, &QCheckBox::toggled, this, [this](bool on) {
+            if (on)
+                if (auto* last = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckLast11")))
+                    last->setChecked(false);
+        });
+        // the sum is offered while "Розмір ставки" is ticked
+        if (TCheckFrame* rate = m_controls.value(QStringLiteral("CheckRxSpinEdit11_17"))) {
+            const auto follow = [g, rate] {
+                g->setEnabled(rate->CheckBox1()->isChecked());
+                if (!g->isEnabled())
+                    g->setChecked(false);
+            };
+            connect(rate->CheckBox1(), &QCheckBox::toggled, g, follow);
+            QMetaObject::invokeMethod(g, follow, Qt::QueuedConnection);
+        }
+    }
+    grid->setRowStretch(extraRow, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    scroll->setWidget(body);
+    page->layout()->addWidget(scroll);
+    m_frame = scroll;
+    m_frameTab = tab;
+    matrixToFrame();
+}
+
+void TUnivers_Sel::freeFrame()
+{
+    m_controls.clear();
+    if (m_frame)
+        delete m_frame.data();
+    m_frame = nullptr;
+    m_frameTab = 0;
+}
+
+void TUnivers_Sel::frameToMatrix()
+{
+    if (!m_frame)
+        return;
+    Matrix& m = SharedMatrix();
+    const int tab = m_frameTab;
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckLast%1").arg(tab)))
+        m.lastRecord[tab] = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckMainEdu1")))
+        m.mainEducationOnly = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("CheckDistinct3")))
+        m.isDistinct = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("cbSubordinateDepartment")))
+        m.isSubordinateDepartment = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("cbMainDepartment")))
+        m.isMainDepartment = b->isChecked();
+    if (auto* b = m_frame->findChild<QCheckBox*>(QStringLiteral("chbGroupStavka")))
+        m.isGroupStavka = b->isChecked();
+    for (TCheckFrame* control : std::as_const(m_controls)) {
+        int field = 0;
+        const int t = tabOfControl(control->objectName(), &field);
+        if (t != tab)
+            continue;
+        Cell& cell = m.at(t, field);
+        cell.checked = control->CheckBox1()->isChecked();
+        if (!cell.checked)
+            continue;
+        cell.caption = control->CheckBox1()->text();
+        if (auto* e = qobject_cast<TCheck_Edit*>(control)) {
+            cell.kind = QStringLiteral("Edit");
+            cell.value1 = e->Edit1()->text();
+            cell.value2.clear();
+        } else if (auto* c = qobject_cast<TCheck_ComboBox*>(control)) {
+            cell.kind = QStringLiteral("ComboBox");
+            cell.value1 = c->ComboBox1()->currentText();
+            cell.value2.clear();
+        } else if (auto* d = qobject_cast<TCheck_DateEdit*>(control)) {
+            cell.kind = QStringLiteral("DateEdit");
+            cell.value1 = d->DateEdit1()->date().toString(QStringLiteral("dd.MM.yyyy"));
+            cell.value2 = d->DateEdit2()->date().toString(QStringLiteral("dd.MM.yyyy"));
+        } else if (auto* s = qobject_cast<TCheck_RxSpinEdit*>(control)) {
+            const bool atLimits = s->RxSpinEdit1()->value() == s->RxSpinEdit1()->minimum() &&
+                                  s->RxSpinEdit2()->value() == s->RxSpinEdit2()->maximum();
+            cell.kind = atLimits ? QStringLiteral("RxSpinEdit_Null") : QStringLiteral("RxSpinEdit");
+            cell.value1 = QString::number(s->RxSpinEdit1()->value());
+            cell.value2 = QString::number(s->RxSpinEdit2()->value());
+        } else if (auto* r = dynamic_cast<TCheck_DecimalRange*>(control)) {
+            const bool atLimits = r->From()->value() == r->From()->minimum() && r->To()->value() == r->To()->maximum();
+            cell.kind = atLimits ? QStringLiteral("RxSpinEdit_Null") : QStringLiteral("RxSpinEdit");
+            cell.value1 = numberText(r->From()->value());
+            cell.value2 = numberText(r->To()->value());
+        }
+    }
+}
+
+void TUnivers_Sel::matrixToFrame()
+{
+    const Matrix& m = SharedMatrix();
+    for (TCheckFrame* control : std::as_const(m_controls)) {
+        int field = 0;
+        const int t = tabOfControl(control->objectName(), &field);
+        const Cell& cell = m.at(t, field);
+        if (!cell.checked) {
+            control->CheckBox1()->setChecked(false);
+            continue;
+        }
+        control->CheckBox1()->setChecked(true);
+        if (auto* e = qobject_cast<TCheck_Edit*>(control)) {
+            e->Edit1()->setText(cell.value1);
+        } else if (auto* c = qobject_cast<TCheck_ComboBox*>(control)) {
+            QComboBox* combo = c->ComboBox1();
+            const int i = combo->findText(cell.value1);
+            bool number = false;
+            const int n = cell.value1.toInt(&number);
+            if (i < 0 && number && combo->count() > n + 1)
+                combo->setCurrentIndex(n + 1);
+            else
+                combo->setEditText(cell.value1);
+            combo->setToolTip(cell.value1);
+        } else if (auto* d = qobject_cast<TCheck_DateEdit*>(control)) {
+            d->DateEdit1()->setDate(QDate::fromString(cell.value1, QStringLiteral("dd.MM.yyyy")));
+            d->DateEdit2()->setDate(QDate::fromString(cell.value2, QStringLiteral("dd.MM.yyyy")));
+        } else if (auto* s = qobject_cast<TCheck_RxSpinEdit*>(control)) {
+            if (!cell.value1.isEmpty())
+                s->RxSpinEdit1()->setValue(int(cell.value1.toDouble()));
+            if (!cell.value2.isEmpty())
+                s->RxSpinEdit2()->setValue(int(cell.value2.toDouble()));
+        } else if (auto* r = dynamic_cast<TCheck_DecimalRange*>(control)) {
+            if (!cell.value1.isEmpty())
+                r->From()->setValue(cell.value1.toDouble());
+            if (!cell.value2.isEmpty())
+                r->To()->setValue(cell.value2.toDouble());
+        }
+    }
+}
+
+bool TUnivers_Sel::validateDateRanges()
+{
+    const auto from = tr("з"), to = tr("по");
+    // every range in order, then the pairs of criteria whose dates follow each other
+    for (TCheckFrame* control : std::as_const(m_controls)) {
+        auto* d = qobject_cast<TCheck_DateEdit*>(control);
+        if (!d)
+            continue;
+        const QString caption = control->CheckBox1()->text();
+        if (!CheckDatesOrder(caption + u' ' + from, caption + u' ' + to, d->DateEdit1()->date(), d->DateEdit2()->date())) {
+            d->DateEdit1()->setFocus();
+            return false;
+        }
+    }
+    static const QList<std::pair<const char*, const char*>> pairs = {
+        {"CheckDateEdit4_11", "CheckDateEdit4_23"},   {"CheckDateEdit4_11", "CheckDateEdit4_4"},
+        {"CheckDateEdit8_5", "CheckDateEdit8_6"},     {"CheckDateEdit9_7", "CheckDateEdit9_8"},
+        {"CheckDateEdit11_7", "CheckDateEdit11_11"},  {"CheckDateEdit12_3", "CheckDateEdit12_4"},
+        {"CheckDateEdit13_1", "CheckDateEdit13_2"},   {"CheckDateEdit14_5", "CheckDateEdit14_6"},
+        {"CheckDateEdit14_9", "CheckDateEdit14_10"},  {"CheckDateEdit16_2", "CheckDateEdit16_3"},
+        {"CheckDateEdit18_4", "CheckDateEdit18_5"},   {"CheckDateEdit19_4", "CheckDateEdit19_10"},
+        {"CheckDateEdit22_6", "CheckDateEdit22_7"},   {"CheckDateEdit23_1", "CheckDateEdit23_2"},
+        {"CheckDateEdit29_3", "CheckDateEdit29_4"},
+    };
+    for (const auto& [first, second] : pairs) {
+        auto* a = qobject_cast<TCheck_DateEdit*>(m_controls.value(QLatin1String(first)));
+        auto* b = qobject_cast<TCheck_DateEdit*>(m_controls.value(QLatin1String(second)));
+        if (!a || !b)
+            continue;
+        if (!CheckDatesOrder(a->CheckBox1()->text() + u' ' + from, b->CheckBox1()->text() + u' ' + to, a->DateEdit1()->date(),
+                             b->DateEdit2()->date())) {
+            a->DateEdit1()->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+SelectionLookups TUnivers_Sel::lookups()
+{
+    SelectionLookups l;
+    db::Database* database = mainConnection();
+    if (!database)
+        return l;
+    db::Transaction tr(*database, db::TransactionParams::readOnly());
+    db::Query q(*database, tr);
+    q.prepare(QStringLiteral("select dic_stan_zapisi_id, nazva3 from dic_stan_zapisi"));
+    q.execute();
+    while (q.next())
+        l.workerStatuses << qMakePair(q.value(0).toInt(), q.value(1).toString().trimmed());
+    q.close();
+    q.prepare(QStringLiteral("select dic_med_prac_id, nazva from dic_med_prac"));
+    q.execute();
+    while (q.next())
+        l.medPrac << qMakePair(q.value(0).toInt(), q.value(1).toString().trimmed());
+    l.inDictionary = [database](const QString& table, const QString& column, const QString& value) {
+        try {
+            db::Transaction t(*database, db::TransactionParams::readOnly());
+            db::Query probe(*database, t);
+            // the table and column come from the catalogue, the value is bound
+            probe.prepare(QStringLiteral("select first 1 1 from %1 where %2 = ?").arg(table, column));
+            probe.setParam(0, value);
+            probe.execute();
+            return probe.next();
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    return l;
+}
+
+bool TUnivers_Sel::RunSelection()
+{
+    if (m_frame && !validateDateRanges())
+        return false;
+    ShowTab(1);
+    frameToMatrix();
+    freeFrame();
+    Matrix& m = SharedMatrix();
+    m.addPercent = m_checkPercent->isChecked();
+    m.onlyWithData = m_checkData->isChecked();
+    const SelectionLookups names = lookups();
+    const Cell& status = m.at(4, 35);
+    if (m.at(19, 10).checked && status.checked && !status.value1.trimmed().isEmpty() &&
+        status.value1 != QStringLiteral("всі кадри") && !status.value1.contains(QStringLiteral("звільнені")) &&
+        AskYesNo(tr("Відмічено дату звільнення але статус працівника не є \"звільнені\".\r\nДля більш коректного результату "
+                    "бажано включити у вибірку звільнених працівників.\r\nЗмінити статус працівника?"))) {
+        // the dismissed workers join the statuses chosen, by their name in the dictionary
+        QString dismissed = QStringLiteral("звільнені");
+        for (const auto& [id, name] : names.workerStatuses)
+            if (id == 9 && !name.isEmpty())
+                dismissed = name;
+        m.at(4, 35).value1 += QStringLiteral(", ") + dismissed;
+    }
+    m_selection = BuildSelection(m, names, QDate::currentDate());
+    for (int t : TabOrder())
+        updateTabCaption(t);
+    if (m_selection.isEmpty()) {
+        ResetConditions();
+        return false;
+    }
+    db::Database& database = *mainConnection();
+    WaitWindowScope wait(0);
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    q.prepare(m_selection.Sql());
+    const QVariantList params = m_selection.Params();
+    for (int i = 0; i < params.size(); ++i)
+        q.setParam(i, params[i]);
+    q.execute();
+    QList<QVariantList> rows;
+    while (q.next())
+        rows << q.takeRow();
+    ApplyServiceAsOf(m_selection, rows);
+    if (SharedMatrix().isMainDepartment) {
+        QHash<QString, QString> names;
+        db::Query above(database, tr);
+        above.prepare(QStringLiteral("select nazva from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                     "and nom_ustan = :u and prioritet = :p"));
+        PrefixMainSubdivisions(m_selection, rows, [&](const QVariantList& row, const QString& prioritet) {
+            const QString key = QStringLiteral("%1/%2/%3/%4/").arg(row[0].toInt()).arg(row[1].toInt()).arg(row[2].toInt()).arg(row[3].toInt()) + prioritet;
+            if (!names.contains(key)) {
+                above.setParams({{QStringLiteral("r"), row[0]}, {QStringLiteral("g"), row[1]}, {QStringLiteral("t"), row[2]},
+                                 {QStringLiteral("u"), row[3]}, {QStringLiteral("p"), prioritet}});
+                above.execute();
+                names.insert(key, above.next() ? above.value(0).toString().trimmed() : QString());
+                above.close();
+            }
+            return names.value(key);
+        });
+    }
+    showResult(std::move(rows), q.fieldCount());
+    return true;
+}
+
+void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
+{
+    m_grid->setSortingEnabled(false);
+    m_grid->clear();
+    m_grid->setColumnCount(columnCount);
+    m_grid->setRowCount(int(rows.size()));
+    QStringList titles;
+    for (int c = 0; c < columnCount; ++c)
+        titles << (c >= 5 && c - 5 < m_selection.captions.size() ? m_selection.captions[c - 5] : QString());
+    m_grid->setHorizontalHeaderLabels(titles);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < columnCount && c < rows[r].size(); ++c) {
+            const QVariant& v = rows[r][c];
+            QString text;
+            if (v.typeId() == QMetaType::QDate)
+                text = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            else if (v.isValid())
+                text = v.toString();
+            auto* item = new QTableWidgetItem(text);
+            m_grid->setItem(r, c, item);
+        }
+    for (int c = 0; c < columnCount; ++c)
+        m_grid->setColumnHidden(c, c < 5 || c >= columnCount - m_selection.hiddenTrailing);
+    m_grid->resizeColumnsToContents();
+    for (int c = 5; c < columnCount; ++c)
+        m_grid->setColumnWidth(c, qMin(qMax(m_grid->columnWidth(c), 100), 400));
+    m_count->setText(tr("Кількість: %1").arg(rows.size()));
+}
+
+bool TUnivers_Sel::Print()
+{
+    if (m_grid->rowCount() == 0)
+        return false;
+    return ExportTableToOffice(m_grid, 0);
+}
+
+bool TUnivers_Sel::Export()
+{
+    // the file carries whole cards: a user who may see workers only in part exports none
+    if (personnel::IsRestrictedView()) {
+        ShowError(personnel::NoRightsMessage());
+        return false;
+    }
+    if (m_selection.isEmpty()) {
+        ShowInfo(tr("Експорт неможливий!"));
+        return false;
+    }
+    db::Database& database = *mainConnection();
+    service::TDbExport exporter(database);
+    exporter.CheckAll(service::TTableKind::ttRegistry, true);
+    for (const ExportSelect& e : ExportSelects(m_selection)) {
+        QVariantMap params;
+        // the exporter binds by name: the markers become numbered names
+        QString sql;
+        int n = 0;
+        for (const QChar ch : e.select.text) {
+            if (ch == u'?') {
+                const QString name = QStringLiteral("p%1").arg(n);
+                sql += u':' + name;
+                params.insert(name, e.select.params.value(n));
+                ++n;
+            } else {
+                sql += ch;
+            }
+        }
+        exporter.SetSQLString(e.table, sql, e.alias, params);
+    }
+    service::TFDbExportConfirmation confirmation(this);
+    if (confirmation.cbOrderRegistry)
+        confirmation.cbOrderRegistry->setVisible(false);
+    if (confirmation.exec() != QDialog::Accepted)
+        return false;
+    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
+    exporter.isExportOrderRegistry = false;
+    exporter.filePath = confirmation.eFilePath->text().trimmed();
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = exporter.DoExport();
+    }
+    if (!done) {
+        ShowError(tr("Експорт не виконано:\n%1").arg(exporter.LastError()));
+        return false;
+    }
+    ShowInfo(tr("Експорт завершено: працівників %1, файл %2")
+                 .arg(exporter.ExportedRows(QStringLiteral("REG_KADR_PD")))
+                 .arg(QDir::toNativeSeparators(exporter.filePath)));
+    return true;
+}
+
+bool TUnivers_Sel::SaveDefinition(const QString& givenName)
+{
+    ShowTab(1);
+    if (m_selection.isEmpty())
+        return false;
+    QString name = givenName;
+    if (name.isEmpty()) {
+        bool ok = false;
+        name = QInputDialog::getText(this, tr("Універсальна звітність"), tr("Назва"), QLineEdit::Normal, {}, &ok).trimmed();
+        if (!ok || name.isEmpty())
+            return false;
+    }
+    Matrix& m = SharedMatrix();
+    m.addPercent = m_checkPercent->isChecked();
+    m.onlyWithData = m_checkData->isChecked();
+    universal::SaveDefinition(*mainConnection(), name, m, m_selection.Sql());
+    return true;
+}
+
+bool TUnivers_Sel::LoadDefinition(int id)
+{
+    ShowTab(1);
+    if (id < 0) {
+        TFormDic_Univers list(this);
+        if (list.exec() != QDialog::Accepted || list.SelectedRecordId() < 0)
+            return false;
+        id = list.SelectedRecordId();
+    }
+    Matrix& m = SharedMatrix();
+    if (!universal::LoadDefinition(*mainConnection(), id, m)) {
+        ShowWarning(tr("Збережений звіт не містить умов відбору."));
+        return false;
+    }
+    m_checkPercent->setChecked(m.addPercent);
+    m_checkData->setChecked(m.onlyWithData);
+    bool allLast = true;
+    for (int t = kFirstTab; t <= kLastTab; ++t)
+        allLast = allLast && m.lastRecord[t];
+    m_checkLast->setChecked(allLast);
+    return RunSelection();
+}
+
+bool TUnivers_Sel::OpenRow()
+{
+    const int r = m_grid->currentRow();
+    if (r < 0 || m_grid->columnCount() < 5 || !m_selection.branches.value(0).columns.value(4).text.contains(QLatin1String("REG_KADR_PD_ID")))
+        return false;
+    const auto key = [&](int c) { return m_grid->item(r, c) ? m_grid->item(r, c)->text().toInt() : 0; };
+    const TWorkerKey worker{{key(0), key(1), key(2), key(3)}, key(4)};
+    if (!OpenWorkerCardThroughOpener(worker, this))
+        return false;
+    // the card may have changed the worker: the same selection again, on the same worker
+    RunSelection();
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 4) && m_grid->item(i, 4)->text().toInt() == worker.Worker && m_grid->item(i, 3)->text().toInt() == worker.Institution.Institution) {
+            m_grid->setCurrentCell(i, 5);
+            break;
+        }
+    return true;
+}
+
+void TUnivers_Sel::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_grid->hasFocus()) {
+        RunGuarded(this, [this] { OpenRow(); });
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        // a list or a calendar of the frame open: Esc closes that only
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && m_frame && m_frame->isAncestorOf(popup))
+            return;
+    }
+    TFParent::keyPressEvent(e);
+}
+
+} // namespace vc::universal
