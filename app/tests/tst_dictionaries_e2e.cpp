@@ -406,7 +406,6 @@ private slots:
             QVERIFY2(grid->columnWidth(codeColumn) >= codeHint,
                      qPrintable(QStringLiteral("%1 < %2").arg(grid->columnWidth(codeColumn)).arg(codeHint)));
             QVERIFY(list->NameEdit()->height() >= list->NameEdit()->sizeHint().height());
-            QVERIFY(list->NameEdit()->width() >= list->NameEdit()->sizeHint().width() / 2);
 
             QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
                 auto* editor = qobject_cast<TTableEditForm*>(e);

@@ -212,9 +212,7 @@ void TTableListForm::buildWindow() {
     m_nameEdit = new QLineEdit(m_panel);
     m_nameEdit->setObjectName(QStringLiteral("Edit1"));
     m_nameEdit->setMaxLength(140);
-    // A name can be read as it is typed: the box keeps at least half a line edit's own width,
-    // and its height, however many filter controls the window adds beside it.
-    m_nameEdit->setMinimumWidth(m_nameEdit->sizeHint().width() / 2);
+    // The name box keeps a line edit's own height beside taller filter controls.
     m_nameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_filterButton = new QToolButton(m_panel);
     m_filterButton->setObjectName(QStringLiteral("SpeedButton4"));
