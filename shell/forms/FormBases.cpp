@@ -230,6 +230,12 @@ void AddDataWordItems(QComboBox* box, const QStringList& storedWords) {
         box->addItem(TFLanguage::TranslateFieldText(word), word);
 }
 
+void RelabelDataWordItems(QComboBox* box) {
+    for (int i = 0; i < box->count(); ++i)
+        if (const QVariant word = box->itemData(i); word.typeId() == QMetaType::QString)
+            box->setItemText(i, TFLanguage::TranslateFieldText(word.toString()));
+}
+
 // --- TParentForm
 
 TParentForm::TParentForm(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) {}

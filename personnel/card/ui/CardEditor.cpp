@@ -165,6 +165,7 @@ void TFormReg_Kadr_PDEd::pushAll() {
                 c->setCurrentIndex(i);
             } else {
                 // a data word is found by the word stored, shown in the interface's language
+                RelabelDataWordItems(c);
                 int i = plainText(v).isEmpty() ? -1 : c->findData(plainText(v));
                 if (i < 0)
                     i = c->findText(plainText(v));
