@@ -810,7 +810,9 @@ private:
     // focus back with its text.
     void dateLeft(Qt::FocusReason reason) {
         auto* date = qobject_cast<TDateEdit*>(Editor(QStringLiteral("ZAKON_DATE")));
-        if (!date || m_checkingDate || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        // Nor when the editor is closing (Esc) or another window takes the keys.
+        if (!date || m_checkingDate || !isVisible() || reason == Qt::PopupFocusReason ||
+            reason == Qt::ActiveWindowFocusReason)
             return;
         if (QWidget* next = QApplication::focusWidget(); next && next == findChild<QWidget*>(QStringLiteral("bCancel")))
             return;
