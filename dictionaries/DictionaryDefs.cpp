@@ -114,6 +114,7 @@ const TTableDef& FormDic_Dolgnost() {
         d.menuCommand = u(QT_TRANSLATE_NOOP("TableDef", "Посада"));
         d.orderBy = QStringLiteral("k4_prof");
         d.multiSelect = true;
+        d.readOnlyView = true;
         const char* const postName = QT_TRANSLATE_NOOP("TableDef", "Назва посади");
         const char* const specialityCaption = QT_TRANSLATE_NOOP("TableDef", "Спеціальність");
         const char* const staffType = QT_TRANSLATE_NOOP("TableDef", "Тип персоналу");
@@ -189,6 +190,7 @@ const TTableDef& FormDic_Kzot() {
                     TFieldDef::text(QStringLiteral("VIDOM_ROB"),
                                     u(QT_TRANSLATE_NOOP("TableDef", "Відомості про роботу в трудовій книжці")))};
         d.fields[0].skipTab = true;
+        d.readOnlyView = true;
         return d;
     }();
     return def;
@@ -203,6 +205,7 @@ const TTableDef& FormDic_Zakon() {
                                  "  and (upper(zakon.nazva COLLATE WIN1251_UA) like upper(%S  COLLATE WIN1251_UA)) ",
                                  TAddRight::Extendable);
         d.orderBy = QStringLiteral("zakon.dic_zakon_id");
+        d.readOnlyView = true;
         d.columns.append({QStringLiteral("ZAKON_DATE"), u(QT_TRANSLATE_NOOP("TableDef", "Дата видання")), 90,
                           QStringLiteral("dd.MM.yyyy")});
         d.columns.append({QStringLiteral("NAZVA1"), u(QT_TRANSLATE_NOOP("TableDef", "Видавник")), 200});

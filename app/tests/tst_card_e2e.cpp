@@ -14,6 +14,7 @@
 #include "core/state/RegisterState.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/settings/Settings.h"
+#include "shell/startup/Appearance.h"
 #include "personnel/posts/ui/PostsForm.h"
 #include "personnel/attachments/ui/ImagesForm.h"
 #include "personnel/card/ui/CardEditor.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vc;
@@ -432,6 +434,30 @@ private slots:
             QCOMPARE(field<QLineEdit>(card, tb, "STAG_MONTH")->text(), QString("5"));
         }));
         QCOMPARE(cardRow(m_key), before);
+    }
+
+    // In the Russian interface (the program's own language setting) the card shows the stored
+    // word of its sex list in Russian and, saved, keeps the word as it was.
+    void storedWordsInRussian() {
+        QVERIFY(m_key.Worker > 0);
+        TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 1);
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
+        const auto restore = qScopeGuard([] {
+            TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 0);
+            InstallInterfaceLanguage(QStringLiteral("uk"));
+        });
+        QString shown;
+        QVERIFY(withCard(m_key, [&](TFormReg_Kadr_PDEd* card) {
+            const QString pd = QStringLiteral("REG_KADR_PD");
+            shown = field<QComboBox>(card, pd, "SEX")->currentText();
+            typeInto(card, pd, "NARODG_MISCE", QStringLiteral("с. Мар'янівка"));
+            QTest::keyClick(card, Qt::Key_F2);
+            QVERIFY2(!card->isVisible(), qPrintable(m_program->Errors().join('\n')));
+        }));
+        QCOMPARE(shown, QStringLiteral("женский"));
+        const QVariantMap row = cardRow(m_key);
+        QCOMPARE(row.value("SEX").toString().trimmed(), QStringLiteral("жіноча"));
+        QCOMPARE(row.value("NARODG_MISCE").toString().trimmed(), QStringLiteral("с. Мар'янівка"));
     }
 
     // Opening a card and going through every page stores nothing: a photo stored without its

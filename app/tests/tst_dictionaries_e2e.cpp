@@ -4,22 +4,38 @@
 // new row for the demo's institution, "Розрахувати" through the staff schedule's computation for
 // the head's staff row, saved, listed under the institution's filter, and deleted.
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
+#include "core/db/DataSetModel.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/RecordRights.h"
+#include "core/settings/Settings.h"
 #include "core/ui/SystemDialogs.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
 #include "dictionaries/ui/Pickers.h"
+#include "shell/declension/AlterForm.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/settingsui/PrgTuning.h"
+#include "shell/startup/Appearance.h"
+#include "shell/widgets/ComboBoxPatch.h"
+#include "shell/widgets/DateEdit.h"
 #include "staff/Payment.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -59,6 +75,27 @@ QList<QVariantList> rows(db::Database& d, const QString& sql, const QVariantMap&
 int count(db::Database& d, const QString& sql, const QVariantMap& params = {})
 {
     return rows(d, sql, params).value(0).value(0).toInt();
+}
+
+// Presses `key` in the list and reports the modal window it opened (closed again at once), or
+// nullptr: a key that should do nothing must not leave a window waiting.
+QString windowOpenedByKey(QWidget* list, int key)
+{
+    QString opened;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != list->window()) {
+            opened = modal->objectName();
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+        }
+    });
+    watch.start();
+    apptest::PressKey(list, key);
+    QTest::qWait(100);
+    return opened;
 }
 
 } // namespace
@@ -164,6 +201,294 @@ private slots:
             QVERIFY(m_program->Errors().first().contains(fileName));
         }
         apptest::Exec(database(), QStringLiteral("delete from dic_zakon where dic_zakon_id = :c"), {{"c", code}});
+    }
+
+    // A row of the system's own (a code below 10000) opens from the menu's posts, labour-code
+    // articles and legal base with F4 to be read: "Зберегти" disabled, F2 stores nothing, and
+    // no error box in place of the editor.
+    void systemRecordOpensToBeRead_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("codeField");
+        QTest::newRow("posts") << "N12z" << "dic_dolgnost" << "K4_PROF";
+        QTest::newRow("labour-code articles") << "N127z" << "dic_kzot" << "DIC_KZOT_ID";
+        QTest::newRow("legal base") << "N123z" << "dic_zakon" << "DIC_ZAKON_ID";
+    }
+    void systemRecordOpensToBeRead()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(QString, codeField);
+        db::Database& d = database();
+        apptest::Exec(d, QStringLiteral("update or insert into dic_vidavnik (dic_vidavnik_id, nazva) values (9106, "
+                                        "'Верховна Рада України') matching (dic_vidavnik_id)"));
+        apptest::Exec(d, QStringLiteral("update or insert into dic_kzot (dic_kzot_id, nazva, kzot_txt) values (9105, "
+                                        "'п. 1 ст. 36 КЗпП', 'угода сторін') matching (dic_kzot_id)"));
+        apptest::Exec(d, QStringLiteral("update or insert into dic_zakon (dic_zakon_id, nazva, dic_vidavnik_id) values (9106, "
+                                        "'Кодекс законів про працю України', 9106) matching (dic_zakon_id)"));
+        const QVariant code = apptest::Scalar(d, QStringLiteral("select min(%1) from %2 where %1 > 0").arg(codeField, table));
+        QVERIFY(code.toInt() > 0 && code.toInt() < 10000);
+        const auto nameOf = [&] {
+            return apptest::Scalar(d, QStringLiteral("select nazva from %1 where %2 = :c").arg(table, codeField), {{"c", code}});
+        };
+        const QVariant before = nameOf();
+        QVERIFY(!AllowSystemCodes);
+        bool opened = false;
+        QVERIFY(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            auto* list = qobject_cast<TTableListForm*>(w);
+            QVERIFY(list);
+            QVERIFY(list->d_s().locate(QStringList{codeField}, QVariantList{code}));
+            list->RxDBGrid1()->setFocus();
+            QVERIFY(list->Action(QStringLiteral("EditZ"))->isEnabled());
+            opened = apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(editor);
+                QVERIFY(!editor->OkButton()->isEnabled());
+                auto* name = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA")));
+                QCOMPARE(name->text().trimmed(), before.toString().trimmed());
+                name->setText(QStringLiteral("Мар'янівська зміна"));
+                QVERIFY(!editor->Save()); // what F2 runs
+                QVERIFY(editor->isVisible());
+            });
+        }));
+        QVERIFY(opened);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(nameOf(), before);
+    }
+
+    // "Статус працівника" without system codes: the editing actions are disabled and their keys,
+    // Enter and a double click do nothing (no window, no message).
+    void statusKeysDoNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("systemCodes");
+        QTest::newRow("worker status") << "N58z" << "dic_stan_zapisi" << false;
+    }
+    void statusKeysDoNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(bool, systemCodes);
+        const int rowsBefore = count(database(), QStringLiteral("select count(*) from ") + table);
+        AllowSystemCodes = systemCodes;
+        const auto restore = qScopeGuard([] { AllowSystemCodes = false; });
+        QStringList opened;
+        QVERIFY2(m_program->RunMenuCommand(command, [&](QWidget* w) {
+            auto* list = qobject_cast<TTableListForm*>(w);
+            QVERIFY(list);
+            QVERIFY(list->d_s().recordCount() > 0);
+            for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+                QVERIFY2(!list->Action(QString::fromLatin1(name))->isEnabled(), name);
+            list->RxDBGrid1()->setFocus();
+            for (int key : {int(Qt::Key_F7), int(Qt::Key_F5), int(Qt::Key_F4), int(Qt::Key_F8), int(Qt::Key_Return)})
+                if (const QString w = windowOpenedByKey(list->RxDBGrid1(), key); !w.isEmpty())
+                    opened << QStringLiteral("%1: %2").arg(key).arg(w);
+            // The commands those keys run, whatever window has the keys.
+            QVERIFY(!list->NewRecord());
+            QVERIFY(!list->CopyRecord());
+            QVERIFY(!list->EditRecord());
+            QVERIFY(!list->DeleteRecord());
+            const QModelIndex cell = list->RxDBGrid1()->model()->index(0, 1);
+            QTimer::singleShot(100, [&] {
+                if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != list) {
+                    opened << QStringLiteral("double click: ") + modal->objectName();
+                    modal->close();
+                }
+            });
+            emit list->RxDBGrid1()->doubleClicked(cell);
+            QTest::qWait(150);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u'\n')));
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(m_program->Messages().value(0).text));
+        QCOMPARE(count(database(), QStringLiteral("select count(*) from ") + table), rowsBefore);
+    }
+
+    // The legal document's date is checked as soon as the field is left: a date that is no date,
+    // one after 01.01.3029 or before 01.01.1900 is told and the field keeps the focus; a sound
+    // date passes silently.
+    void lawDateCheckedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("too late") << "12.05.3030" << "Недопустимо велика дата";
+        QTest::newRow("too early") << "31.12.1899" << "Недопустимо мала дата";
+        QTest::newRow("no such day") << "31.02.2025" << "Некоректна дата";
+        QTest::newRow("sound") << "08.06.2023" << "";
+    }
+    void lawDateCheckedOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        bool opened = false;
+        QWidget* focusAfter = nullptr;
+        QWidget* nameField = nullptr;
+        TDateEdit* dateField = nullptr;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N123z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Zakon*>(w);
+            QVERIFY(list);
+            opened = apptest::WithNextWindow([&] { list->NewRecord(); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(editor);
+                dateField = qobject_cast<TDateEdit*>(editor->Editor(QStringLiteral("ZAKON_DATE")));
+                nameField = editor->Editor(QStringLiteral("NAZVA"));
+                QVERIFY(dateField && nameField);
+                dateField->setText(typed);
+                m_program->ClearMessages();
+                // Tab out of the date into the next field.
+                nameField->setFocus(Qt::TabFocusReason);
+                QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(dateField, &leave);
+                focusAfter = editor->focusWidget();
+                QCOMPARE(dateField->text(), typed);
+            });
+        }));
+        QVERIFY(opened);
+        if (error.isEmpty()) {
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QCOMPARE(focusAfter, nameField);
+        } else {
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors().first().startsWith(error), qPrintable(m_program->Errors().first()));
+            QCOMPARE(focusAfter, static_cast<QWidget*>(dateField));
+        }
+    }
+
+    // The posts classifier in the Russian interface (the program's own language setting): the
+    // stored words of its education and head-staff columns are shown in Russian and stored as
+    // they are; the editor's "в" (and Ctrl+F1 in the name) opens the declension window, in
+    // Russian, with all seven cases in view. A nine-digit code is seen whole in its column, the
+    // name filter is a whole line high, and the main window keeps the hint of cut texts.
+    void postsInRussian()
+    {
+        db::Database& d = database();
+        const qint64 local = 999991102;
+        apptest::Exec(d, QStringLiteral("insert into dic_dolgnost (k4_prof, nazva, dic_spec_id, dic_tip_prac_id, "
+                                        "dic_med_prac_id, med_not, riven_base, k_sklad) values (:k, 'Завідувач "
+                                        "відділення Кам''янець-Подільської лікарні', 0, 0, 6, 'медична', 'вища', 'керівник')"),
+                      {{"k", local}});
+        const auto removePost = qScopeGuard([&] {
+            apptest::Exec(d, QStringLiteral("delete from dic_dolgnost where k4_prof = :k"), {{"k", local}});
+        });
+        TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 1);
+        QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
+        AllowSystemCodes = true;
+        const auto restore = qScopeGuard([] {
+            AllowSystemCodes = false;
+            TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 0);
+            InstallInterfaceLanguage(QStringLiteral("uk"));
+        });
+        QVERIFY(TComboBoxPatch::Instance());
+        QCOMPARE(TComboBoxPatch::Instance()->parent(), &m_program->MainForm());
+        QVERIFY(TComboBoxPatch::Instance()->Active());
+
+        QStringList shown, alterTitles, firstCases;
+        bool allCasesInView = true;
+        int alterWindows = 0;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N12z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Dolgnost*>(w);
+            QVERIFY(list);
+            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{local}));
+            QTableView* grid = list->RxDBGrid1();
+            QCoreApplication::processEvents();
+            const int row = list->d_s().currentRow();
+            // The grid's model (under the ticks of the multi-select mode) names the columns.
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(grid->model());
+            const auto* model = qobject_cast<db::DataSetModel*>(proxy ? proxy->sourceModel() : grid->model());
+            QVERIFY(model);
+            for (const char* field : {"MED_NOT", "RIVEN_BASE", "K_SKLAD"})
+                shown << grid->model()->index(row, model->columnOfField(QString::fromLatin1(field))).data().toString();
+            // The code column holds the nine digits, the name filter a whole line.
+            const int codeColumn = model->columnOfField(QStringLiteral("K4_PROF"));
+            grid->scrollTo(grid->model()->index(row, codeColumn));
+            const int codeHint = static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(codeColumn);
+            QVERIFY2(grid->columnWidth(codeColumn) >= codeHint,
+                     qPrintable(QStringLiteral("%1 < %2").arg(grid->columnWidth(codeColumn)).arg(codeHint)));
+            QVERIFY(list->NameEdit()->height() >= list->NameEdit()->sizeHint().height());
+
+            QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                auto* editor = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(editor);
+                QVERIFY(editor->OkButton()->isEnabled());
+                auto* kind = qobject_cast<QComboBox*>(editor->Editor(QStringLiteral("MED_NOT")));
+                QVERIFY(kind);
+                shown << kind->currentText();
+                auto* alter = editor->findChild<QToolButton*>(QStringLiteral("bAlter"));
+                QVERIFY(alter);
+                shown << alter->toolTip();
+                const auto inAlter = [&](QWidget* a) {
+                    auto* form = qobject_cast<TAlterForm*>(a);
+                    QVERIFY(form);
+                    ++alterWindows;
+                    alterTitles << form->windowTitle();
+                    QTableWidget* cases = form->Editor();
+                    firstCases << cases->item(0, 0)->text();
+                    QCoreApplication::processEvents();
+                    allCasesInView = allCasesInView && cases->verticalScrollBar()->maximum() == 0 &&
+                                     cases->rowViewportPosition(6) + cases->rowHeight(6) <= cases->viewport()->height();
+                };
+                QVERIFY(apptest::WithNextWindow([&] { alter->click(); }, inAlter));
+                QWidget* name = editor->Editor(QStringLiteral("NAZVA"));
+                QVERIFY(apptest::WithNextWindow(
+                    [&] {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::ControlModifier);
+                        QApplication::sendEvent(name, &press);
+                    },
+                    inAlter));
+                // A change elsewhere keeps the stored words as they are.
+                qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("ZKPPTR")))->setText(QStringLiteral("1221.2"));
+                QVERIFY(editor->SaveRecord());
+            }));
+        }));
+        QCOMPARE(shown, (QStringList{QStringLiteral("медицинское"), QStringLiteral("высшее"), QStringLiteral("руководитель"),
+                                     QStringLiteral("медицинское"), QStringLiteral("Падежи (Ctrl+F1)")}));
+        QCOMPARE(alterWindows, 2);
+        QCOMPARE(alterTitles.value(0), QStringLiteral("Склонение слов"));
+        QCOMPARE(firstCases.value(0), QStringLiteral("Именительный"));
+        QVERIFY(allCasesInView);
+        const auto stored = apptest::Rows(d, QStringLiteral("select med_not, riven_base, k_sklad, zkpptr from dic_dolgnost "
+                                                            "where k4_prof = :k"), {{"k", local}});
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].toString().trimmed(), QStringLiteral("медична"));
+        QCOMPARE(stored[0][1].toString().trimmed(), QStringLiteral("вища"));
+        QCOMPARE(stored[0][2].toString().trimmed(), QStringLiteral("керівник"));
+        QCOMPARE(stored[0][3].toString().trimmed(), QStringLiteral("1221.2"));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+    }
+
+    // "Налаштування програми" of the menu: every button of its pages is as wide as its caption
+    // asks, and a "..." picker stands beside the field it fills, on that field's line.
+    void settingsButtonsBesideTheirFields()
+    {
+        QStringList bars, apart;
+        int pickers = 0;
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+            auto* tuning = qobject_cast<TPrgTuning*>(w);
+            QVERIFY(tuning);
+            for (int page = 0; page < tuning->Pages()->count(); ++page) {
+                tuning->Pages()->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (QPushButton* b : tuning->Pages()->currentWidget()->findChildren<QPushButton*>()) {
+                    if (!b->isVisible())
+                        continue;
+                    if (b->width() > b->sizeHint().width())
+                        bars << b->objectName() + QStringLiteral(" ") + b->text();
+                    if (b->text() != QLatin1String("..."))
+                        continue;
+                    ++pickers;
+                    bool beside = false;
+                    for (QLineEdit* e : b->parentWidget()->findChildren<QLineEdit*>())
+                        beside = beside || (e->isVisible() && e->geometry().top() < b->geometry().bottom() && b->geometry().top() < e->geometry().bottom() &&
+                                            e->geometry().right() < b->geometry().left());
+                    if (!beside)
+                        apart << b->objectName();
+                }
+            }
+        }));
+        QVERIFY2(pickers >= 4, qPrintable(QString::number(pickers)));
+        QVERIFY2(bars.isEmpty(), qPrintable(bars.join(u'\n')));
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(u'\n')));
     }
 
     void postsAndSpecialitiesFromTheMenu()

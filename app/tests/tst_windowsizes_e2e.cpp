@@ -147,6 +147,10 @@ QStringList editorFaults(TTableListForm* list)
 {
     QStringList faults;
     const auto check = [&](QWidget* editor) { faults << faultsOf(editor, QStringLiteral("editor")); };
+    // A list that is only shown (the tariff grid) has no editor, even with system codes allowed.
+    if (QAction* edit = list->Action(QStringLiteral("EditZ")), *add = list->Action(QStringLiteral("NewZ"));
+        edit && add && !edit->isEnabled() && !add->isEnabled() && AllowSystemCodes)
+        return faults;
     // A system record may be closed to editing: then a new record shows the same editor.
     const bool empty = !list->d_s().isOpen() || list->d_s().isEmpty();
     const bool opened = (!empty && WithModal([&] { list->EditRecord(); }, check)) ||

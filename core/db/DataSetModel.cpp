@@ -39,6 +39,11 @@ QString displayText(const FieldInfo& field, const QVariant& value, const QString
 
 namespace {
 
+std::function<QString(const QString&)>& storedTextDisplay() {
+    static std::function<QString(const QString&)> shown;
+    return shown;
+}
+
 bool isNumeric(FieldType t) {
     switch (t) {
     case FieldType::SmallInt:
@@ -138,6 +143,10 @@ int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isVa
 
 int DataSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_cols.size()); }
 
+void DataSetModel::setStoredTextDisplay(std::function<QString(const QString&)> shown) {
+    storedTextDisplay() = std::move(shown);
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     if (!m_ds || !index.isValid() || index.row() >= m_rows || index.column() >= int(m_cols.size()))
         return QVariant();
@@ -151,8 +160,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
             return QVariant();
         const DataSetColumn& column = m_cols[size_t(index.column())];
         const QString text = displayText(m_ds->field(field), v, column.format);
-        if (column.texts.isEmpty())
+        if (column.texts.isEmpty()) {
+            if (v.typeId() == QMetaType::QString && storedTextDisplay())
+                return storedTextDisplay()(text);
             return text;
+        }
         for (const auto& [stored, shown] : column.texts)
             if (stored == text.trimmed())
                 return shown;

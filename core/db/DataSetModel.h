@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     explicit DataSetModel(DataSet* dataSet, QObject* parent = nullptr);
 
     DataSet* dataSet() const { return m_ds; }
+    // The text every grid shows for a stored text (the data words of the interface's language:
+    // "так", "жіноча", "вища" kept in Ukrainian while the interface is Russian); the value stays
+    // as stored. Unset: texts are shown as stored.
+    static void setStoredTextDisplay(std::function<QString(const QString&)> shown);
     // The grid's columns in order; an empty list shows every field of the data set.
     void setColumns(const QList<DataSetColumn>& columns);
     QList<DataSetColumn> columns() const { return m_given; }

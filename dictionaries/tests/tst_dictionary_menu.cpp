@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("Вид відпустки") << "N41z" << "TFormDic_Vidpustka_Vid" << "vc::dictionaries::TFormDic_Vidpustka_Vid";
         QTest::newRow("Статус працівника") << "N58z" << "TFormDic_Stan_Zapisi" << "vc::dictionaries::TSystemCodeDictionary";
         QTest::newRow("Назва звіту") << "N92z" << "TFormDic_Zvit_N" << "vc::dictionaries::TFormDic_Zvit_N";
-        QTest::newRow("Тарифна сітка") << "N_opl_4z" << "TFormDic_Tarif" << "vc::TTableListForm";
+        QTest::newRow("Тарифна сітка") << "N_opl_4z" << "TFormDic_Tarif" << "vc::dictionaries::TSystemCodeDictionary";
         QTest::newRow("Мінімальна заробітна плата") << "MinimalSalaryAction" << "TFormDic_MinSalary"
                                                     << "vc::dictionaries::TFormDic_MinSalary";
         QTest::newRow("Оклад головного лікаря") << "acHeadSalary" << "TFormDic_HeadSalary"

@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vc;
@@ -817,6 +818,28 @@ private slots:
             QCOMPARE(list.Action("DeleteZ")->isEnabled(), allowed);
         }
         AllowSystemCodes = false;
+    }
+
+    // The tariff grid is only shown (its salaries come from the recalculation): even with system
+    // codes its editing actions stay disabled and their commands, which the keys, Enter and a
+    // double click run, do nothing and say nothing.
+    void tariffGridNeverEdited() {
+        f.exec("update or insert into dic_tarif (dic_tarif_id, koef, oklad) values (1, 1, 6700) matching (dic_tarif_id)");
+        AllowSystemCodes = true;
+        const auto restore = qScopeGuard([] { AllowSystemCodes = false; });
+        test::MessageRecorder messages;
+        TSystemCodeDictionary list(FormDic_Tarif(), nullptr, true);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(list.d_s().recordCount() > 0);
+        for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
+            QVERIFY2(!list.Action(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!list.NewRecord());
+        QVERIFY(!list.CopyRecord());
+        QVERIFY(!list.EditRecord());
+        QVERIFY(!list.DeleteRecord());
+        QVERIFY(messages.requests.isEmpty());
+        QCOMPARE(f.scalar("select count(*) from dic_tarif where dic_tarif_id = 1").toInt(), 1);
     }
 
     void everyDescriptionOpens() {

@@ -16,14 +16,18 @@
 #include "dictionaries/ReportRows.h"
 #include "dictionaries/ui/Pickers.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/declension/AlterForm.h"
 #include "shell/framework/PlainDictionaries.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 namespace vc::dictionaries {
 
@@ -93,7 +98,41 @@ class TOtherTypeEditor : public TTableEditForm {
 public:
     TOtherTypeEditor(const TTableDef& def, db::DataSet& ds, const TEditorContext& context, QWidget* parent,
                      bool isPost)
-        : TTableEditForm(def, ds, context, parent), m_isPost(isPost) {}
+        : TTableEditForm(def, ds, context, parent), m_isPost(isPost) {
+        if (!m_isPost)
+            return;
+        // The post name's declension: the button "в" beside the name, or Ctrl+F1 in it.
+        auto* alter = new QToolButton(this);
+        alter->setObjectName(QStringLiteral("bAlter"));
+        alter->setText(QCoreApplication::translate("vc::dictionaries", "в"));
+        alter->setToolTip(QCoreApplication::translate("vc::dictionaries", "Відмінки (Ctrl+F1)"));
+        alter->setFocusPolicy(Qt::NoFocus);
+        QWidget* name = Editor(QStringLiteral("NAZVA"));
+        if (auto* form = findChild<QFormLayout*>(QStringLiteral("FieldsLayout")); form && name) {
+            PlaceBesideField(form, name, alter);
+            name->installEventFilter(this);
+        }
+        connect(alter, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { AlterName(); }); });
+    }
+
+    // The declension window of the post's name ("Відмінювання слів").
+    void AlterName() {
+        bool ok = false;
+        const int code = (CodeAsGiven().isValid() ? CodeAsGiven() : DataSet().value(QStringLiteral("K4_PROF"))).toInt(&ok);
+        if (ok)
+            TAlterForm::AlterWord(code, QStringLiteral("DIC_DOLGNOST"));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (m_isPost && e->type() == QEvent::KeyPress && watched == Editor(QStringLiteral("NAZVA"))) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+                RunGuarded(this, [this] { AlterName(); });
+                return true;
+            }
+        }
+        return TTableEditForm::eventFilter(watched, e);
+    }
 
 protected:
     void PrepareEditor() override {
@@ -718,6 +757,8 @@ public:
             connect(button, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { chooseFile(); }); });
         if (file)
             file->installEventFilter(this);
+        if (QWidget* date = Editor(QStringLiteral("ZAKON_DATE")))
+            date->installEventFilter(this);
         // The main document, chosen in a list that only chooses; a picker closed without a choice
         // leaves the document without one.
         if (auto* main = qobject_cast<TLookupEdit*>(Editor(QStringLiteral("DIC_ZAKON_OSN_ID"))))
@@ -736,8 +777,10 @@ public:
             });
     }
 
-    // Ctrl+F1 in the file field runs the button beside it.
+    // Ctrl+F1 in the file field runs the button beside it; leaving the date field checks the date.
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && watched == Editor(QStringLiteral("ZAKON_DATE")))
+            dateLeft(static_cast<QFocusEvent*>(e)->reason());
         if (watched == Editor(QStringLiteral("FILE_NAZVA")) && e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
             if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
@@ -762,6 +805,30 @@ protected:
     }
 
 private:
+    // A date typed wrong, or out of the range a document's date may have, is told as soon as the
+    // field is left (not for its calendar, nor on the way to "Скасувати"), and the field gets the
+    // focus back with its text.
+    void dateLeft(Qt::FocusReason reason) {
+        auto* date = qobject_cast<TDateEdit*>(Editor(QStringLiteral("ZAKON_DATE")));
+        // Nor when the editor is closing (Esc) or another window takes the keys.
+        if (!date || m_checkingDate || !isVisible() || reason == Qt::PopupFocusReason ||
+            reason == Qt::ActiveWindowFocusReason)
+            return;
+        if (QWidget* next = QApplication::focusWidget(); next && next == findChild<QWidget*>(QStringLiteral("bCancel")))
+            return;
+        m_checkingDate = true;
+        const auto done = qScopeGuard([this] { m_checkingDate = false; });
+        if (!AcceptTypedDate(date, TableDefText(Def().fieldDef(QStringLiteral("ZAKON_DATE"))->label)))
+            return;
+        const QString error = CheckLawDate(date->date());
+        if (error.isEmpty())
+            return;
+        ShowError(error);
+        date->setFocus();
+    }
+
+    bool m_checkingDate = false;
+
     void chooseFile() {
         QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isDocPath);
         if (!folder.isEmpty())
@@ -962,13 +1029,24 @@ bool TFormDic_Vidpustka_Vid::NewRecord() {
 
 // --- dictionaries of system codes
 
-TSystemCodeDictionary::TSystemCodeDictionary(const TTableDef& def, QWidget* parent) : TTableListForm(def, parent) {}
+TSystemCodeDictionary::TSystemCodeDictionary(const TTableDef& def, QWidget* parent, bool neverEditable)
+    : TTableListForm(def, parent), m_never(neverEditable) {}
+
+bool TSystemCodeDictionary::IsEditable() const { return !m_never && AllowSystemCodes; }
+
+bool TSystemCodeDictionary::NewRecord() { return IsEditable() && TTableListForm::NewRecord(); }
+
+bool TSystemCodeDictionary::CopyRecord() { return IsEditable() && TTableListForm::CopyRecord(); }
+
+bool TSystemCodeDictionary::EditRecord() { return IsEditable() && TTableListForm::EditRecord(); }
+
+bool TSystemCodeDictionary::DeleteRecord() { return IsEditable() && TTableListForm::DeleteRecord(); }
 
 void TSystemCodeDictionary::showEvent(QShowEvent* e) {
     TTableListForm::showEvent(e);
     for (const char* name : {"NewZ", "CopyZ", "EditZ", "DeleteZ"})
         if (QAction* a = Action(QString::fromLatin1(name)))
-            a->setEnabled(AllowSystemCodes);
+            a->setEnabled(IsEditable());
 }
 
 // --- dependent tables

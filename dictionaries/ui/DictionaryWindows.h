@@ -256,14 +256,24 @@ public:
 };
 
 // A dictionary whose records may be changed only while system codes may be edited ("Тип мед.
-// персоналу", "Статус працівника"): the editing actions follow that switch.
+// персоналу", "Статус працівника"), or never ("Тарифна сітка", whose salaries the recalculation
+// writes): the editing actions follow that, and while they are disabled their keys, Enter and a
+// double click outside picking do nothing.
 class TSystemCodeDictionary : public TTableListForm {
     Q_OBJECT
 public:
-    explicit TSystemCodeDictionary(const TTableDef& def, QWidget* parent = nullptr);
+    explicit TSystemCodeDictionary(const TTableDef& def, QWidget* parent = nullptr, bool neverEditable = false);
+    bool IsEditable() const;
+    bool NewRecord() override;
+    bool CopyRecord() override;
+    bool EditRecord() override;
+    bool DeleteRecord() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    bool m_never;
 };
 
 // The viewer of the dependent tables ("Назва таблиці").

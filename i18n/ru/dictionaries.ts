@@ -470,6 +470,14 @@
         <source>Примітка</source>
         <translation>Примечание</translation>
     </message>
+    <message>
+        <source>в</source>
+        <translation>п</translation>
+    </message>
+    <message>
+        <source>Відмінки (Ctrl+F1)</source>
+        <translation>Падежи (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>

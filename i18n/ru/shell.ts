@@ -1399,6 +1399,57 @@
     </message>
 </context>
 <context>
+    <name>vc::TAlterForm</name>
+    <message>
+        <source>Називний</source>
+        <translation>Именительный</translation>
+    </message>
+    <message>
+        <source>Родовий</source>
+        <translation>Родительный</translation>
+    </message>
+    <message>
+        <source>Давальний</source>
+        <translation>Дательный</translation>
+    </message>
+    <message>
+        <source>Знахідний</source>
+        <translation>Винительный</translation>
+    </message>
+    <message>
+        <source>Орудний</source>
+        <translation>Творительный</translation>
+    </message>
+    <message>
+        <source>Місцевий</source>
+        <translation>Предложный</translation>
+    </message>
+    <message>
+        <source>Кличний</source>
+        <translation>Звательный</translation>
+    </message>
+    <message>
+        <source>Відмінювання слів</source>
+        <translation>Склонение слов</translation>
+    </message>
+    <message>
+        <source>Відмінок</source>
+        <translation>Падеж</translation>
+    </message>
+    <message>
+        <source>Написання слова</source>
+        <translation>Написание слова</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::TCheck_DateEdit</name>
     <message>
         <source>з</source>

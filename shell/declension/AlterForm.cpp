@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -21,7 +22,11 @@ namespace vc {
 
 namespace {
 
-const char* const kCaseNames[7] = {"Називний", "Родовий", "Давальний", "Знахідний", "Орудний", "Місцевий", "Кличний"};
+const char* const kCaseNames[7] = {
+    QT_TRANSLATE_NOOP("vc::TAlterForm", "Називний"), QT_TRANSLATE_NOOP("vc::TAlterForm", "Родовий"),
+    QT_TRANSLATE_NOOP("vc::TAlterForm", "Давальний"), QT_TRANSLATE_NOOP("vc::TAlterForm", "Знахідний"),
+    QT_TRANSLATE_NOOP("vc::TAlterForm", "Орудний"),   QT_TRANSLATE_NOOP("vc::TAlterForm", "Місцевий"),
+    QT_TRANSLATE_NOOP("vc::TAlterForm", "Кличний")};
 
 QWidget* MainWindowOrNull() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -34,23 +39,20 @@ QWidget* MainWindowOrNull() {
 
 TAlterForm::TAlterForm(QWidget* parent) : TFParentEd(parent) {
     setObjectName(u"TAlterForm"_s);
-    setWindowTitle(u"Відмінювання слів"_s);
+    setWindowTitle(tr("Відмінювання слів"));
     setSizeGripEnabled(true);
-    setMinimumSize(463, 240);
-    setMaximumHeight(240);
-    resize(463, 240);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_editor = new QTableWidget(7, 2, this);
     m_editor->setObjectName(u"AlterWordEditor"_s);
-    m_editor->setHorizontalHeaderLabels({u"Відмінок"_s, u"Написання слова"_s});
+    m_editor->setHorizontalHeaderLabels({tr("Відмінок"), tr("Написання слова")});
     m_editor->verticalHeader()->hide();
     m_editor->horizontalHeader()->setStretchLastSection(true);
     m_editor->setSelectionMode(QAbstractItemView::SingleSelection);
     m_editor->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int r = 0; r < 7; ++r) {
-        auto* key = new QTableWidgetItem(QString::fromUtf8(kCaseNames[r]));
+        auto* key = new QTableWidgetItem(tr(kCaseNames[r]));
         key->setFlags(Qt::ItemIsEnabled);
         m_editor->setItem(r, 0, key);
         m_editor->setItem(r, 1, new QTableWidgetItem());
@@ -61,15 +63,25 @@ TAlterForm::TAlterForm(QWidget* parent) : TFParentEd(parent) {
     m_panel = new QWidget(this);
     m_panel->setObjectName(u"Panel1"_s);
     m_panel->setFixedHeight(36);
-    m_save = new QPushButton(u"Зберегти"_s, m_panel);
+    m_save = new QPushButton(tr("Зберегти"), m_panel);
     m_save->setObjectName(u"SaveButton"_s);
     m_save->setToolTip(u"F2"_s);
     m_save->setAutoDefault(false);
-    m_cancel = new QPushButton(u"Скасувати"_s, m_panel);
+    m_cancel = new QPushButton(tr("Скасувати"), m_panel);
     m_cancel->setObjectName(u"CancelButton"_s);
     m_cancel->setToolTip(u"Esc"_s);
     m_cancel->setAutoDefault(false);
     layout->addWidget(m_panel);
+    // All seven cases in view: the table asks for the title row and its seven rows, and the
+    // window is as tall as that and the buttons, and no taller.
+    m_editor->resizeRowsToContents();
+    m_editor->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setMinimumHeight(m_editor->sizeHint().height());
+    const int height = layout->sizeHint().height();
+    setMinimumSize(std::max(463, layout->sizeHint().width()), height);
+    setMaximumHeight(height);
+    resize(minimumWidth(), height);
     connect(m_save, &QPushButton::clicked, this, [this] {
         if (Save())
             accept();

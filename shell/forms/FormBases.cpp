@@ -1,4 +1,5 @@
 #include "shell/forms/FormBases.h"
+#include "shell/forms/DataWords.h"
 
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
@@ -222,6 +223,17 @@ QString TFLanguage::GetDataWord(const QString& text) {
         if (text == translateWord(word))
             return word;
     return text;
+}
+
+void AddDataWordItems(QComboBox* box, const QStringList& storedWords) {
+    for (const QString& word : storedWords)
+        box->addItem(TFLanguage::TranslateFieldText(word), word);
+}
+
+void RelabelDataWordItems(QComboBox* box) {
+    for (int i = 0; i < box->count(); ++i)
+        if (const QVariant word = box->itemData(i); word.typeId() == QMetaType::QString)
+            box->setItemText(i, TFLanguage::TranslateFieldText(word.toString()));
 }
 
 // --- TParentForm

@@ -1,4 +1,6 @@
 #include "shell/framework/FieldEditors.h"
+#include "shell/forms/DataWords.h"
+#include "shell/forms/FormBases.h"
 
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
@@ -206,8 +208,12 @@ QWidget* CreateFieldEditor(const TFieldDef& def, const db::FieldInfo* column, co
     case TFieldKind::List: {
         auto* c = new QComboBox(parent);
         c->addItem(QString());
-        for (int i = 0; i < def.items.size(); ++i)
-            c->addItem(def.items.at(i), i < def.values.size() ? QVariant(def.values.at(i)) : QVariant());
+        if (def.values.isEmpty()) {
+            AddDataWordItems(c, def.items); // stored as shown: a data word in the interface's language
+        } else {
+            for (int i = 0; i < def.items.size(); ++i)
+                c->addItem(def.items.at(i), i < def.values.size() ? QVariant(def.values.at(i)) : QVariant());
+        }
         c->setEnabled(!def.readOnly);
         w = c;
         break;

@@ -154,6 +154,9 @@ struct TTableDef {
 
     // Several records can be ticked (the query yields the column ISSELECT).
     bool multiSelect = false;
+    // Edit of a record the user may not change opens it to be read ("Зберегти" disabled) instead
+    // of refusing it.
+    bool readOnlyView = false;
 
     QStringList keyColumns() const { return keyFields.isEmpty() ? QStringList{codeField} : keyFields; }
     QString orderField() const { return orderBy.isEmpty() ? codeField.toLower() : orderBy; }

@@ -30,10 +30,12 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vc {
 
@@ -166,6 +168,15 @@ void TTableListForm::buildWindow() {
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0)
             SetDescribedColumnWidth(m_grid, i, columns[i].width);
+    // A code is seen whole: its column holds the longest code the field takes.
+    if (const int code = m_model->columnOfField(m_def.codeField); code >= 0) {
+        const TFieldDef* field = m_def.fieldDef(m_def.codeField);
+        const int digits = field && field->length > 0 ? field->length : 9;
+        const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+        const int width = m_grid->fontMetrics().horizontalAdvance(QString(digits, u'0')) + 2 * margin + 2;
+        if (m_grid->columnWidth(code) < width)
+            m_grid->setColumnWidth(code, width);
+    }
     if (m_def.multiSelect)
         m_grid->setColumnHidden(0, true);
     KeepColumnTitlesWhole(m_grid);
@@ -201,6 +212,8 @@ void TTableListForm::buildWindow() {
     m_nameEdit = new QLineEdit(m_panel);
     m_nameEdit->setObjectName(QStringLiteral("Edit1"));
     m_nameEdit->setMaxLength(140);
+    // The name box keeps a line edit's own height beside taller filter controls.
+    m_nameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_filterButton = new QToolButton(m_panel);
     m_filterButton->setObjectName(QStringLiteral("SpeedButton4"));
     m_filterButton->setText(tr("Фiльтр"));
@@ -459,6 +472,8 @@ void TTableListForm::prepareOnShow() {
         LocateStartRecord();
     if (TDSPKeyValueList* memory = DSPKeyValueList())
         memory->Locate(*m_ds);
+    // The panel is as high as its controls ask once they are polished for the screen.
+    m_panelHeight = std::max(m_panelHeight, m_panel->sizeHint().height());
     setFilterPanelVisible(Action(QStringLiteral("VidFilterZ"))->isChecked());
     m_toolBar->setVisible(Action(QStringLiteral("VidPanelZ"))->isChecked());
     syncViewToDataSet();
@@ -650,7 +665,17 @@ bool TTableListForm::CopyRecord() {
 }
 
 bool TTableListForm::EditRecord() {
-    if (!m_ds->isOpen() || !EditRecordWithRights(*m_ds, m_def.codeField))
+    if (!m_ds->isOpen())
+        return false;
+    if (m_def.readOnlyView) {
+        if (m_ds->isEmpty())
+            return false;
+        // A record of the system (or of another installation) is shown to be read.
+        m_readOnlyView = !CanChangeRecord(m_ds->asString(m_def.codeField), QString());
+        m_ds->edit();
+        return ShowEditor();
+    }
+    if (!EditRecordWithRights(*m_ds, m_def.codeField))
         return false;
     return ShowEditor();
 }
@@ -673,7 +698,10 @@ bool TTableListForm::SelectRecord() {
 TTableEditForm* TTableListForm::CreateEditor() { return new TTableEditForm(m_def, *m_ds, m_context, this); }
 
 bool TTableListForm::ShowEditor() {
+    const bool readOnly = std::exchange(m_readOnlyView, false);
     std::unique_ptr<TTableEditForm> editor(CreateEditor());
+    if (readOnly)
+        editor->SetReadOnlyView(true);
     bool saved = false;
     try {
         saved = editor->exec() == QDialog::Accepted;

@@ -203,6 +203,7 @@ private:
     bool m_shown = false;
     bool m_reshow = false;  // hidden by the program: the next showing prepares the list again
     bool m_multiSelect = false;
+    bool m_readOnlyView = false; // the editor about to be shown only shows its record
     bool m_syncing = false;
     int m_sortColumn = -1;
     bool m_sortAscending = true;

@@ -1,4 +1,5 @@
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/ComboBoxPatch.h"
 
 #include "core/data/ImageList.h"
 #include "core/data/VellData.h"
@@ -99,6 +100,10 @@ TFMain::TFMain(QWidget* parent)
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     if (!g_mainForm)
         g_mainForm = this;
+    // The hint of cut texts lives with the main window; a second main window (another program
+    // object in the same process) leaves the first one's in force.
+    if (!TComboBoxPatch::Instance())
+        new TComboBoxPatch(this);
 
     auto* bars = new QWidget(this);
     auto* barsLayout = new QVBoxLayout(bars);

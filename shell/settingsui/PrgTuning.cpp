@@ -1,4 +1,5 @@
 #include "shell/settingsui/PrgTuning.h"
+#include "core/ui/ControlRoutines.h"
 
 #include "core/connection/DBProperties.h"
 #include "core/connection/DatabaseEncryptActivator.h"
@@ -192,6 +193,9 @@ TPrgTuning::TPrgTuning(QWidget* parent) : TFParentEd(parent) {
     buildOrders();
     buildTabs();
     buildTemplates();
+    // A button of a page is as wide as its caption, not a bar across the page.
+    for (QPushButton* b : m_pages->findChildren<QPushButton*>())
+        b->setSizePolicy(QSizePolicy::Fixed, b->sizePolicy().verticalPolicy());
 
     auto* buttons = new QHBoxLayout;
     m_defaults = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Значення за замовчуванням"), this);
@@ -432,7 +436,7 @@ void TPrgTuning::buildSystem() {
     auto* docButton = new QPushButton(u"..."_s, page);
     docButton->setObjectName(u"SpeedButton13"_s);
     docButton->setToolTip(QCoreApplication::translate("vc::TPrgTuning", "Вибрати (Ctrl+F1)"));
-    form->addRow(QString(), docButton);
+    PlaceBesideField(form, docPath, docButton);
     connect(docButton, &QPushButton::clicked, this, [this, docPath] {
         const QString dir = QFileDialog::getExistingDirectory(this, QCoreApplication::translate("vc::TPrgTuning", "Шлях доступу до нормативної бази"), workFolder());
         if (!dir.isEmpty())
@@ -471,6 +475,7 @@ void TPrgTuning::buildSystem() {
         auto* row = new QHBoxLayout;
         row->addWidget(choose);
         row->addWidget(reset);
+        row->addStretch(1);
         form->addRow(QString(), row);
         QLabel* label = full;
         connect(choose, &QPushButton::clicked, this, [this, edit, label, title] { chooseFolder(edit, label, title); });
@@ -676,7 +681,9 @@ void TPrgTuning::buildTemplates() {
         m_templateKeys << k;
         QLineEdit* edit = addEdit(page, form, u"e"_s + k, QCoreApplication::translate("vc::TPrgTuning", caption), 0, false);
         auto* button = new QPushButton(u"..."_s, page);
-        form->addRow(QString(), button);
+        button->setObjectName(u"b"_s + k);
+        button->setToolTip(QCoreApplication::translate("vc::TPrgTuning", "Вибрати (Ctrl+F1)"));
+        PlaceBesideField(form, edit, button);
         connect(button, &QPushButton::clicked, this, [this, edit] {
             const QString file = QFileDialog::getOpenFileName(this, QString(), edit->text(),
                                                               QCoreApplication::translate("vc::TPrgTuning", "Шаблони MS Word (*.dot);;Всі файли (*.*)"));

@@ -1,7 +1,9 @@
 #include "shell/startup/Appearance.h"
 
+#include "core/db/DataSetModel.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
+#include "shell/forms/FormBases.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -123,6 +125,14 @@ bool InstallInterfaceLanguage(const QString& language) {
             delete t;
         }
     installed().clear();
+    // The grids show the data words the database keeps in Ukrainian in the interface's language.
+    db::DataSetModel::setStoredTextDisplay([](const QString& text) {
+        if (text.size() > 40) // the data words are short
+            return text;
+        const QString word = text.trimmed();
+        const QString shown = TFLanguage::TranslateFieldText(word);
+        return shown == word ? text : shown;
+    });
     // Month and day names, dates and numbers of every widget (calendars, date fields, the file
     // dialog) follow the interface language, not the system's LANG.
     QLocale::setDefault(InterfaceLocale(language));

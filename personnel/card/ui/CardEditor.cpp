@@ -18,6 +18,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "personnel/workhistory/ui/WorkHistoryTabs.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DataWords.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -163,10 +164,16 @@ void TFormReg_Kadr_PDEd::pushAll() {
                         i = k;
                 c->setCurrentIndex(i);
             } else {
-                const int i = c->findText(plainText(v));
-                if (i < 0 && !plainText(v).isEmpty())
+                // a data word is found by the word stored, shown in the interface's language
+                RelabelDataWordItems(c);
+                int i = plainText(v).isEmpty() ? -1 : c->findData(plainText(v));
+                if (i < 0)
+                    i = c->findText(plainText(v));
+                if (i < 0 && !plainText(v).isEmpty()) {
                     c->addItem(plainText(v));
-                c->setCurrentIndex(c->findText(plainText(v)));
+                    i = c->count() - 1;
+                }
+                c->setCurrentIndex(i);
             }
         }
     }
@@ -208,8 +215,9 @@ void TFormReg_Kadr_PDEd::pullFrom(QWidget* page) {
                 const QVariant chosen = c->currentData();
                 if (!sameShown(chosen, now))
                     m_card.set(column, chosen);
-            } else if (c->currentText() != plainText(now)) {
-                m_card.set(column, c->currentText());
+            } else if (const QString chosen = c->currentData().isValid() ? c->currentData().toString() : c->currentText();
+                       chosen != plainText(now)) {
+                m_card.set(column, chosen);
             }
         }
     }
@@ -311,7 +319,7 @@ void TFormReg_Kadr_PDEd::prepareRefill() {
         if (const QVariant items = c->property("vcItems"); items.isValid() && c->count() != items.toStringList().size()) {
             const QSignalBlocker block(c);
             c->clear();
-            c->addItems(items.toStringList());
+            AddDataWordItems(c, items.toStringList());
         }
     // the later pages built for the previous worker read their lists again when they show
     for (const char* name : {"ZVIT", "REG_KADR_TRUD"})

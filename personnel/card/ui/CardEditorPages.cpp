@@ -8,6 +8,7 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/DataWords.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ void TFormReg_Kadr_PDEd::ShowCardOrder(bool dismissal) {
 QComboBox* TFormReg_Kadr_PDEd::textCombo(const QString& column, const QStringList& items) {
     auto* c = new QComboBox;
     c->setObjectName(column);
-    c->addItems(items);
+    AddDataWordItems(c, items);
     c->setProperty("vcItems", items); // the list a refilled card starts from again
     m_bound.insert(column, c);
     m_allBound.append({column, c});
