@@ -28,6 +28,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace vc::orders {
+class TOrderItem;
+}
+
 namespace vc::cardtabs {
 
 // The order button of a record editor: the order item the row is linked to, or a new one.
@@ -77,6 +81,15 @@ public:
     bool DeleteRecord() override;
     bool HasAddRight(bool) const override { return true; }
 
+    // The record editor of an order item: a new row of the worker (as New) entered by the item,
+    // its link, number and date taken from it; true when the editor saved it.
+    virtual bool NewRecordByOrder(const orders::TOrderItem& item);
+    // The same for a row of the worker that the user picks in this window, shown modally with
+    // "Вибрати": the picked row takes the item in the columns of `suffix` (a row's second
+    // order) and its editor opens; true when it was saved.
+    bool PickRecordByOrder(const orders::TOrderItem& item, const QString& suffix);
+    bool SelectRecord() override;
+
 protected:
     TTableEditForm* CreateEditor() override;
     // The tab's own checks before a row is saved (after the order question); true lets it save.
@@ -116,6 +129,8 @@ private:
     bool m_haveWorker = false;
     bool m_modified = false;
     bool m_orderPending = true; // the order clause orders the first filtering after a showing
+    const orders::TOrderItem* m_entryItem = nullptr; // the order item a new or picked row takes
+    QString m_entrySuffix;
     QList<QLineEdit*> m_filterEdits;
 };
 

@@ -942,6 +942,18 @@ bool TFormReg_Kadr_Prizv::runEditor(int id, const QString& previous, const TWork
 
 bool TFormReg_Kadr_Prizv::NewRecord() { return runEditor(0, {}, {}); }
 
+bool TFormReg_Kadr_Prizv::NewRecordByOrder(const orders::TOrderItem& item) {
+    TWorkBookOrder order;
+    order.manual = false;
+    order.group = item.Group();
+    order.order = item.Order();
+    order.paragraph = item.Paragraph();
+    order.item = item.Item();
+    order.number = item.OrderNumber();
+    order.date = item.OrderDate();
+    return runEditor(0, {}, order);
+}
+
 bool TFormReg_Kadr_Prizv::CopyRecord() {
     db::DataSet& ds = d_s();
     if (!ds.isOpen() || ds.isEmpty())
