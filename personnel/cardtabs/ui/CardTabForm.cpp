@@ -331,7 +331,7 @@ bool TCardTabForm::NewRecord() {
         return false;
     InsertCardRow(ds, m_card, Worker(), WorkingDate(), NewRowValues());
     if (m_entryItem)
-        m_entryItem->SetDataset(ds, m_entrySuffix);
+        m_entryItem->SetDataset(ds, m_entrySuffix, m_entryNumberField, m_entryDateField);
     return runEditor();
 }
 
@@ -363,7 +363,7 @@ bool TCardTabForm::SelectRecord() {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
     ds.edit();
-    m_entryItem->SetDataset(ds, m_entrySuffix);
+    m_entryItem->SetDataset(ds, m_entrySuffix, m_entryNumberField, m_entryDateField);
     if (!runEditor())
         return false;
     accept();

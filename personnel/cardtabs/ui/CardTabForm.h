@@ -115,6 +115,13 @@ protected:
     // or make one of the given kinds and links the row to it.
     QPushButton* AddOrderButton(TTableEditForm* editor, const TOrderButtonDef& def);
 
+    // The number and date columns a row entered by an order item takes the item's into (the
+    // order button's), when not NAKAZ_NOM and NAKAZ_DATA.
+    void SetOrderEntryFields(const QString& numberField, const QString& dateField) {
+        m_entryNumberField = numberField;
+        m_entryDateField = dateField;
+    }
+
     void showEvent(QShowEvent* e) override;
     // A row was saved or deleted by a tab's own editor.
     void SetModified() { m_modified = true; }
@@ -131,6 +138,8 @@ private:
     bool m_orderPending = true; // the order clause orders the first filtering after a showing
     const orders::TOrderItem* m_entryItem = nullptr; // the order item a new or picked row takes
     QString m_entrySuffix;
+    QString m_entryNumberField = QStringLiteral("NAKAZ_NOM");
+    QString m_entryDateField = QStringLiteral("NAKAZ_DATA");
     QList<QLineEdit*> m_filterEdits;
 };
 
