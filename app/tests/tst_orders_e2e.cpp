@@ -847,6 +847,11 @@ private slots:
                                      QVERIFY(dialog);
                                      shownNumber = dialog->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->text();
                                      QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isVisible());
+                                     // the item's kind, not to be changed here
+                                     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"))->text(),
+                                              QStringLiteral("Звільнення за власним бажанням"));
+                                     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("Button__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"))
+                                                  ->isEnabled());
                                      dialog->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
                                          ->setDate(QDate(2033, 5, 5));
                                      QVERIFY(dialog->Save());
@@ -858,13 +863,16 @@ private slots:
         QVariantMap k = inst;
         k["w"] = worker;
         k["o"] = id;
-        const auto rows = apptest::Rows(d, "select stan_zapisi, priyiom_date_off, nakaz_nom0, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0 "
+        const auto rows = apptest::Rows(d, "select stan_zapisi, priyiom_date_off, nakaz_nom0, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0, "
+                                           "dic_gr_pitan_id0, dic_tip_dogov_id0 "
                                            "from reg_kadr_rabota where" + kOfInstitution +
                                            " and reg_kadr_pd_id = :w and dic_gr_nakaz_id0 = 1 and reg_nakaz_id0 = :o", k);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][0].toString().trimmed(), QStringLiteral("2"));
         QCOMPARE(rows[0][1].toDate(), QDate(2033, 5, 5));
         QCOMPARE(rows[0][2].toString(), shownNumber);
+        QCOMPARE(rows[0][5].toInt(), 3);
+        QCOMPARE(rows[0][6].toInt(), 3);
         const QString itemText = text(d, {{W.Institution, 1, id}, rows[0][3].toInt(), rows[0][4].toInt()});
         QVERIFY2(itemText.contains(QStringLiteral(", 05.05.2033 за власним бажанням")), qPrintable(itemText));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));

@@ -29,6 +29,8 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "service/exchange/DbExport.h"
 #include "orders/OrderItem.h"
+#include "orders/ui/OrderEditors.h"
+#include "shell/widgets/DateEdit.h"
 #include "core/db/DataSetModel.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -1818,6 +1820,66 @@ private slots:
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from reg_kadr_pd "
                                                  "order by 1)"))[0][0],
                  before);
+    }
+
+    // "Звільнити з роботи" with the order typed by hand: the dialog's "Вид наказа" picks the
+    // kind (Ctrl+F1 in its edit opens the kind picker), "Створити" stays disabled, and the post
+    // left carries the kind with the typed number and date.
+    void dismissalWithTheOrderKind()
+    {
+        // a working worker with one post not left
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and (select count(*) from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.stan_zapisi <> '2') = 1 order by 5 desc, 4 desc"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        QString kindShown;
+        QStringList pickerSeen;
+        bool createEnabled = true;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                                       auto* kind = win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
+                                       QVERIFY(kind && kind->isReadOnly());
+                                       createEnabled = win->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isEnabled();
+                                       kind->setFocus();
+                                       ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
+                                           auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
+                                           QVERIFY(kinds);
+                                           kinds->Locate(1, 3, 1);
+                                           QVERIFY(kinds->Choose());
+                                       }}});
+                                       QTest::keyClick(kind, Qt::Key_F1, Qt::ControlModifier);
+                                       pickerSeen = picker.seen();
+                                       kindShown = kind->text();
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
+                                           ->setDate(QDate(2033, 7, 1));
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->setText(QStringLiteral("77-к"));
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"))
+                                           ->setDate(QDate(2033, 6, 30));
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("N143z"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+        });
+        QVERIFY(!createEnabled);
+        QCOMPARE(pickerSeen, QStringList{QStringLiteral("DicOrderItemsForm")});
+        QCOMPARE(kindShown, QStringLiteral("Звільнення за угодою сторін"));
+        QVariantMap p = apptest::WorkerKeyParams(w);
+        const auto posts = apptest::Rows(database(), QStringLiteral(
+            "select stan_zapisi, priyiom_date_off, nakaz_nom0, nakaz_data0, dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0, "
+            "reg_nakaz_id0 from reg_kadr_rabota") + kOfWorkerRegisterE2e + QStringLiteral(" and priyiom_date_off = '2033-07-01'"), p);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts[0][0].toString().trimmed(), QStringLiteral("2"));
+        QCOMPARE(posts[0][2].toString(), QStringLiteral("77-к"));
+        QCOMPARE(posts[0][3].toDate(), QDate(2033, 6, 30));
+        QCOMPARE(posts[0][4].toInt(), 1);
+        QCOMPARE(posts[0][5].toInt(), 3);
+        QCOMPARE(posts[0][6].toInt(), 1);
+        QVERIFY(posts[0][7].isNull()); // typed by hand: no item of the register
     }
 };
 

@@ -6282,6 +6282,14 @@
         <source>Необхідно заповнити дату звільнення.</source>
         <translation>Необходимо заполнить дату увольнения.</translation>
     </message>
+    <message>
+        <source>Вид наказа</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormZviln_Dek_Ext</name>
