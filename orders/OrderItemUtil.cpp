@@ -5,7 +5,10 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
 #include "orders/OrderLinks.h"
+
+#include <QCoreApplication>
 
 #include <QHash>
 
@@ -36,10 +39,21 @@ bool TOrderItemUtil::HasEditor(const QString& formsEntry) { return editors().con
 
 bool TOrderItemUtil::ShowEditForms(TOrderItem& item, const TWorkerKey& worker, QWidget* parent) {
     bool any = false;
+    // the names of the records an item may bring about; other words of the list are passed over
+    static const QStringList records{QStringLiteral("Посада"),      QStringLiteral("Переведення"), QStringLiteral("Відпустка"),
+                                     QStringLiteral("Атестація"),   QStringLiteral("Звільнення"),  QStringLiteral("Прізвище"),
+                                     QStringLiteral("Оплата"),      QStringLiteral("ЗняттяОплати"), QStringLiteral("Кваліфікація"),
+                                     QStringLiteral("Відрядження")};
     for (const QString& entry : item.DicOrderItem().FormsList()) {
         const auto it = editors().constFind(entry);
-        if (it == editors().constEnd())
+        if (it == editors().constEnd()) {
+            // a record whose editor this installation lacks: said, not passed over in silence
+            if (records.contains(entry))
+                ShowInfo(QCoreApplication::translate("vc::orders::TOrderItemUtil", "Редактор запису \"%1\" недоступний: запис "
+                                                                                  "за цим пунктом наказу не створено.")
+                             .arg(entry));
             continue;
+        }
         any = (*it)(item, worker, parent) || any;
     }
     return any;

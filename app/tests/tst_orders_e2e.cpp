@@ -23,6 +23,10 @@
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostEditor.h"
 #include "personnel/posts/ui/PostsForm.h"
+#include "personnel/posts/ui/TransferDialogs.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
+#include "personnel/workhistory/ui/WorkHistoryTabs.h"
+#include "shell/framework/TableEditForm.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/declension/PersonalName.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -33,6 +37,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -78,6 +83,7 @@ class TstOrdersE2E : public QObject {
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     const QString kOfInstitution = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+    int m_payRow = 0; // the pay row an item set, which the next item ends
     QVariantMap orderParams() const {
         QVariantMap p = apptest::WorkerKeyParams(W);
         p.remove("w");
@@ -841,6 +847,11 @@ private slots:
                                      QVERIFY(dialog);
                                      shownNumber = dialog->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->text();
                                      QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isVisible());
+                                     // the item's kind, not to be changed here
+                                     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"))->text(),
+                                              QStringLiteral("Звільнення за власним бажанням"));
+                                     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("Button__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"))
+                                                  ->isEnabled());
                                      dialog->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
                                          ->setDate(QDate(2033, 5, 5));
                                      QVERIFY(dialog->Save());
@@ -852,16 +863,190 @@ private slots:
         QVariantMap k = inst;
         k["w"] = worker;
         k["o"] = id;
-        const auto rows = apptest::Rows(d, "select stan_zapisi, priyiom_date_off, nakaz_nom0, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0 "
+        const auto rows = apptest::Rows(d, "select stan_zapisi, priyiom_date_off, nakaz_nom0, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0, "
+                                           "dic_gr_pitan_id0, dic_tip_dogov_id0 "
                                            "from reg_kadr_rabota where" + kOfInstitution +
                                            " and reg_kadr_pd_id = :w and dic_gr_nakaz_id0 = 1 and reg_nakaz_id0 = :o", k);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][0].toString().trimmed(), QStringLiteral("2"));
         QCOMPARE(rows[0][1].toDate(), QDate(2033, 5, 5));
         QCOMPARE(rows[0][2].toString(), shownNumber);
+        QCOMPARE(rows[0][5].toInt(), 3);
+        QCOMPARE(rows[0][6].toInt(), 3);
         const QString itemText = text(d, {{W.Institution, 1, id}, rows[0][3].toInt(), rows[0][4].toInt()});
         QVERIFY2(itemText.contains(QStringLiteral(", 05.05.2033 за власним бажанням")), qPrintable(itemText));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
+    // The record editors of the kinds an item of the personnel orders brings about, from the
+    // register's new item: the kind, the worker, then the kind's record editor, whose record is
+    // stored linked to the item (the pay end on the withdrawal link of the row picked in the pay
+    // window; the transfer on the new post's hiring link and the old post's dismissal link).
+    void itemRecordEditors_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("Атестація") << 7 << 1 << "REG_KADR_ATTEST" << "";
+        QTest::newRow("Прізвище") << 4 << 1 << "REG_KADR_PRIZV" << "";
+        QTest::newRow("Оплата") << 6 << 1 << "REG_KADR_OPL" << "";
+        QTest::newRow("ЗняттяОплати") << 10 << 1 << "REG_KADR_OPL" << "0";
+        QTest::newRow("Кваліфікація") << 8 << 1 << "REG_KADR_KVAL" << "";
+        QTest::newRow("Відрядження") << 8 << 2 << "REG_KADR_NEPRAC" << "";
+        QTest::newRow("Переведення") << 2 << 1 << "REG_KADR_RABOTA" << "0";
+    }
+    void itemRecordEditors() {
+        QFETCH(int, type);
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, suffix);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        db::Database& d = database();
+        QVariantMap p = orderParams();
+        const QVariantMap inst{{"r", p["r"]}, {"g", p["g"]}, {"t", p["t"]}, {"u", p["u"]}};
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 1", inst)
+                           .toInt();
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-06-01', :o, '0')", p);
+        // values a user would choose, taken from the demo's own records
+        const auto sample = [&](const QString& columns, const QString& from) {
+            const auto rows = apptest::Rows(d, "select first 1 " + columns + " from " + from, {});
+            return rows.isEmpty() ? QVariantList() : rows.first();
+        };
+        const auto setValues = [](TTableEditForm* e, const QVariantMap& values) {
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                e->DataSet().setValue(it.key(), it.value());
+            e->Binding().load();
+        };
+        bool editorShown = false;
+        QString shownNumber;
+        const auto editor = [&](QWidget* w) {
+            editorShown = true;
+            if (tag == QStringLiteral("Переведення")) {
+                auto* dialog = qobject_cast<personnel::TTransferPostForm*>(w);
+                QVERIFY(dialog);
+                shownNumber = dialog->findChild<QLineEdit*>(QStringLiteral("NAKAZ_NOM"))->text();
+                dialog->findChild<TDateEdit*>(QStringLiteral("DiscardDateEditSrc"))->setDate(QDate(2033, 6, 4));
+                dialog->findChild<TDateEdit*>(QStringLiteral("PRIYIOM_DATE_ON"))->setDate(QDate(2033, 6, 5));
+                QVERIFY2(dialog->Save(), qPrintable(m_program->Errors().join('\n')));
+                dialog->accept();
+            } else if (tag == QStringLiteral("Прізвище")) {
+                auto* ed = qobject_cast<personnel::TFormReg_Kadr_PrizvEd*>(w);
+                QVERIFY(ed);
+                shownNumber = ed->OrderNumber()->text();
+                QCOMPARE(ed->OrderButton()->text(), QStringLiteral("Перегляд"));
+                ed->Previous()->setText(QStringLiteral("Кам'янська"));
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+            } else if (tag == QStringLiteral("ЗняттяОплати")) {
+                // the pay window for picking the row to end; its editor then takes the item
+                auto* pay = qobject_cast<cardtabs::TFormReg_Kadr_Opl*>(w);
+                QVERIFY(pay);
+                QVERIFY(pay->Action(QStringLiteral("SelectZ"))->isVisible());
+                QVERIFY(pay->d_s().locate(QStringList{QStringLiteral("REG_KADR_OPL_ID")}, QVariantList{m_payRow}));
+                QVERIFY(apptest::WithWindows([pay] { pay->Action(QStringLiteral("SelectZ"))->trigger(); }, {[&](QWidget* e) {
+                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                    QVERIFY(ed);
+                    shownNumber = ed->DataSet().asString(QStringLiteral("NAKAZ_NOM0"));
+                    setValues(ed, {{"OPL_TO", QDate(2033, 6, 30)}});
+                    QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+                }}));
+            } else {
+                auto* ed = qobject_cast<TTableEditForm*>(w);
+                QVERIFY2(ed, w->metaObject()->className());
+                QCOMPARE(ed->DataSet().state(), db::DataSetState::Insert);
+                shownNumber = ed->DataSet().asString(tag == QStringLiteral("Атестація") ? QStringLiteral("ATTEST_NAKAZ_NOM")
+                                                                                          : QStringLiteral("NAKAZ_NOM"));
+                QVariantMap values;
+                if (tag == QStringLiteral("Атестація")) {
+                    const QVariantList v = sample("dic_kateg_id, dic_spec_id, nazva_spec, dic_a_organ_id", "reg_kadr_attest where dic_kateg_id is not null and dic_spec_id is not null");
+                    values = {{"DIC_KATEG_ID", v.value(0)}, {"DIC_SPEC_ID", v.value(1)}, {"NAZVA_SPEC", v.value(2)},
+                              {"DIC_A_ORGAN_ID", v.value(3)}, {"ATTEST_DATE", QDate(2033, 5, 30)},
+                              {"TERMIN_DATE_TO", QDate(2038, 5, 30)}};
+                } else if (tag == QStringLiteral("Оплата")) {
+                    const QVariantList v = sample("dic_opl_id", "dic_opl where dic_opl_id not in (select dic_opl_id from reg_kadr_opl "
+                                                                "where opl_to is null and reg_kadr_pd_id = " + QString::number(W.Worker) + ")");
+                    values = {{"DIC_OPL_ID", v.value(0)}, {"PROCENT", 10}, {"SUMMA", 650}, {"OPL_FROM", QDate(2033, 6, 1)}};
+                } else if (tag == QStringLiteral("Кваліфікація")) {
+                    // a speciality and a kind of training of one kind of medical staff
+                    const QVariantList v = sample("s.dic_spec_id, s.nazva, v.dic_vid_pidg_id",
+                                                  "dic_spec s join dic_vid_pidg v on v.dic_med_prac_id = s.dic_med_prac_id "
+                                                  "where s.dic_med_prac_id in (1, 2) and s.dic_spec_id > 0 and v.dic_vid_pidg_id > 0");
+                    values = {{"DIC_SPEC_ID", v.value(0)}, {"NAZVA_SPEC", v.value(1)}, {"DIC_VID_PIDG_ID", v.value(2)},
+                              {"PROHOD_DATE_FROM", QDate(2033, 9, 1)}, {"PROHOD_DATE_TO", QDate(2033, 9, 28)}};
+                } else {
+                    values = {{"DIC_VIDSUTNIST_ID", 11}, {"LOCALITY", QStringLiteral("Кам'янець-Подільський")},
+                              {"NEPRAC_DATE_FROM", QDate(2033, 6, 10)}, {"NEPRAC_DATE_TO", QDate(2033, 6, 12)}};
+                }
+                setValues(ed, values);
+                QVERIFY2(ed->Save(), qPrintable(m_program->Errors().join('\n')));
+            }
+        };
+        QList<std::function<void(QWidget*)>> windows{
+            [&](QWidget* w) {
+                auto* picker = qobject_cast<orders::TDicOrderItemsForm*>(w);
+                QVERIFY(picker);
+                picker->Locate(1, type, kind);
+                QVERIFY(picker->Choose());
+            },
+            [&](QWidget* w) {
+                auto* picker = qobject_cast<TWorkerSelectForm*>(w);
+                QVERIFY(picker);
+                picker->Worker = W;
+                picker->WorkerSet = true;
+                picker->OpenList();
+                QVERIFY(picker->SelectCurrent());
+            }};
+        if (tag == QStringLiteral("Переведення")) // the post to transfer from
+            windows << [](QWidget* w) {
+                auto* pick = qobject_cast<QInputDialog*>(w);
+                QVERIFY(pick);
+                pick->accept();
+            };
+        windows << editor;
+        // the surname is kept in the card
+        m_program->SetAnswerer([](const MessageRequest& m) {
+            return m.text.contains(QStringLiteral("паспортній")) ? int(mrNo) : ModalResultOf(m.defaultButton);
+        });
+        withRegister([&](orders::TOrderForm* reg) {
+            QVERIFY(reg->LocateGroup(1));
+            reg->LoadOrders();
+            QVERIFY(reg->LocateOrder(id));
+            reg->SetItemAction(false);
+            const bool all = WithWindows([reg] { reg->Command(QStringLiteral("NewItemButtonZ"))->trigger(); }, windows);
+            QStringList said;
+            for (const auto& m : m_program->Messages())
+                said << m.text;
+            QVERIFY2(all, qPrintable(said.join('\n')));
+            QCOMPARE(reg->ItemsGrid()->rowCount(), 1);
+        });
+        m_program->SetAnswerer({});
+        QVERIFY(editorShown);
+        QVERIFY2(shownNumber.startsWith(QString::number(id)), qPrintable(shownNumber));
+        QVariantMap k = inst;
+        k["w"] = W.Worker;
+        k["o"] = id;
+        const auto item = apptest::Rows(d, "select reg_nakaz_txt_id, reg_nakaz_txt_p_id, txt_punkt from reg_nakaz_txt_p where" +
+                                               kOfInstitution + " and dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", p);
+        QCOMPARE(item.size(), 1);
+        QVERIFY2(!item[0][2].toString().trimmed().isEmpty(), "the item's text names the worker");
+        const auto linked = [&](const QString& sfx) {
+            return apptest::Rows(d, "select reg_nakaz_txt_id" + sfx + ", reg_nakaz_txt_p_id" + sfx + ", " +
+                                        (table == QLatin1String("REG_KADR_OPL") ? QStringLiteral("reg_kadr_opl_id") : QStringLiteral("1")) +
+                                        " from " + table + " where" + kOfInstitution + " and reg_kadr_pd_id = :w and dic_gr_nakaz_id" + sfx +
+                                        " = 1 and reg_nakaz_id" + sfx + " = :o", k);
+        };
+        QList<QVariantList> rows = linked(suffix);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][0].toInt(), item[0][0].toInt());
+        QCOMPARE(rows[0][1].toInt(), item[0][1].toInt());
+        if (tag == QStringLiteral("Оплата"))
+            m_payRow = rows[0][2].toInt();
+        if (tag == QStringLiteral("ЗняттяОплати"))
+            QCOMPARE(rows[0][2].toInt(), m_payRow);
+        if (tag == QStringLiteral("Переведення"))
+            QCOMPARE(linked(QString()).size(), 1); // the new post, hired by the same item
     }
 };
 

@@ -29,6 +29,8 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "service/exchange/DbExport.h"
 #include "orders/OrderItem.h"
+#include "orders/ui/OrderEditors.h"
+#include "shell/widgets/DateEdit.h"
 #include "core/db/DataSetModel.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -356,6 +358,101 @@ private slots:
         QVERIFY(doc.plain.contains(surname));
         QCOMPARE(doc.tables.size(), 8);
         QVERIFY(!doc.plain.contains(QLatin1String("<reg_kadr_pd.")));
+    }
+
+    // "Форма П-1. Наказ про прийняття" and "Форма П-4. Наказ про звільнення" of "Документи": the
+    // standard forms of the current worker (DOCX by default) read back against the blanks
+    // approved by the order of the State Statistics Committee of 05.12.2008 No 489: the heading
+    // lines, the document number and date table, the worker's name and tab number, the dates
+    // written as the blank writes them ("05" березня 2024).
+    void hiringAndDismissalFormsFromTheRegister_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("postState"); // the main post the form is of
+        QTest::newRow("П-1") << "actAccedeOrder" << "Форма П-1. Наказ про прийняття" << "П-1" << "<> '2'";
+        QTest::newRow("П-4") << "actDiscardOrder" << "Форма П-4. Наказ про звільнення" << "П-4" << "= '2'";
+    }
+    void hiringAndDismissalFormsFromTheRegister()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, form);
+        QFETCH(QString, postState);
+        const bool hiring = form == QStringLiteral("П-1");
+        // a worker with a main post of that state, its order number and dates
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.prizvische, k.imya, "
+            "k.pobatkovi, k.tab_nom, k.prin_nakaz_nom, k.prin_date, k.zviln_nakaz_nom, k.zviln_data, r.nazva_podr "
+            "from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and "
+            "r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id) "
+            "where r.noviy = 'так' and r.stan_zapisi ") + postState + QStringLiteral(
+            " and k.prin_date is not null and (k.zviln_data is not null or r.stan_zapisi <> '2') and ") +
+            (hiring ? QStringLiteral("k.prin_nakaz_nom") : QStringLiteral("k.zviln_nakaz_nom")) + QStringLiteral(" > '' order by 5"));
+        QCOMPARE(found.size(), 1);
+        const QVariantList& v = found[0];
+        const TWorkerKey w = keyOf(v);
+        const QString last = output::lastStoredDocument();
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* a = menuAction(reg, command);
+            QVERIFY(a);
+            QCOMPARE(a->text(), caption);
+            // in "Документи", between form P-2 and form P-3
+            QMenu* documents = nullptr;
+            for (QAction* m : reg->findChild<QMenuBar*>()->actions())
+                if (m->menu() && m->menu()->actions().contains(a))
+                    documents = m->menu();
+            QVERIFY(documents);
+            QCOMPARE(QString(documents->title()).remove(QLatin1Char('&')), QStringLiteral("Документи"));
+            a->trigger();
+        });
+        const QString stored = output::lastStoredDocument();
+        QVERIFY(stored != last);
+        QVERIFY2(stored.endsWith(QLatin1String(".docx")), qPrintable(stored));
+        const test::StoredText doc = test::readDocx(stored);
+        // the blank's lines, in its order
+        const QStringList lines{QStringLiteral("Код за ДКУД"), QStringLiteral("Типова форма № ") + form,
+                                QStringLiteral("ЗАТВЕРДЖЕНО"), QStringLiteral("наказом Держкомстату України"),
+                                QStringLiteral("від 05.12.2008 р. № 489"), QStringLiteral("(найменування підприємства, установи, організації)"),
+                                QStringLiteral("Ідентифікаційний код ЄДРПОУ"), QStringLiteral("НАКАЗ (РОЗПОРЯДЖЕННЯ)"),
+                                hiring ? QStringLiteral("про прийняття на роботу")
+                                       : QStringLiteral("про припинення трудового договору (контракту)"),
+                                hiring ? QStringLiteral("Прийняти на роботу з") : QStringLiteral("Звільнити"),
+                                QStringLiteral("(назва структурного підрозділу)"),
+                                QStringLiteral("(назва професії (посади), кваліфікація)"),
+                                QStringLiteral("Керівник підприємства (установи, організації)"),
+                                QStringLiteral("З наказом (розпорядженням) ознайомлений")};
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            const qsizetype found = doc.plain.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral(" / ") + doc.plain));
+            at = found + line.size();
+        }
+        // the number and date of the order, then the worker's name and tab number, as tables
+        static const char* const months[] = {"січня", "лютого", "березня", "квітня", "травня", "червня",
+                                             "липня", "серпня", "вересня", "жовтня", "листопада", "грудня"};
+        const auto dateText = [](const QDate& d, bool padded) {
+            QString month = QString::fromUtf8(months[d.month() - 1]);
+            if (padded)
+                month = month.leftJustified(9);
+            return QStringLiteral("\"%1\" %2 %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(month).arg(d.year());
+        };
+        QVERIFY(doc.tables.size() >= 2);
+        QCOMPARE(doc.tables[0].value(0), (QStringList{QStringLiteral("Номер документа"), QStringLiteral("Дата складання")}));
+        QCOMPARE(doc.tables[0].value(1).value(0).trimmed(), (hiring ? v[9] : v[11]).toString().trimmed());
+        QCOMPARE(doc.tables[1].value(0), (QStringList{QStringLiteral("Прізвище, ім'я, по батькові"), QStringLiteral("Табельний номер")}));
+        const QString name = v[5].toString().trimmed() + QLatin1Char(' ') + v[6].toString().trimmed() + QLatin1Char(' ') +
+                             v[7].toString().trimmed();
+        QCOMPARE(doc.tables[1].value(1).value(0).trimmed(), name);
+        QCOMPARE(doc.tables[1].value(1).value(1).trimmed(), v[8].toString().trimmed());
+        const QString dated = hiring ? QStringLiteral("Прийняти на роботу з ") + dateText(v[10].toDate(), true)
+                                     : QStringLiteral("Звільнити ") + dateText(v[12].toDate(), false);
+        QVERIFY2(doc.plain.contains(dated), qPrintable(dated + QStringLiteral(" / ") + doc.plain));
+        QVERIFY2(doc.plain.contains(v[13].toString().trimmed()), "the subdivision of the main post");
+        QVERIFY2(!doc.plain.contains(QLatin1String("<1")) && !doc.plain.contains(QLatin1String("<PRIZ")), qPrintable(doc.plain));
     }
 
     // "Атестаційний листок" from the register: the dialog of the current worker prints its
@@ -1723,6 +1820,66 @@ private slots:
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from reg_kadr_pd "
                                                  "order by 1)"))[0][0],
                  before);
+    }
+
+    // "Звільнити з роботи" with the order typed by hand: the dialog's "Вид наказа" picks the
+    // kind (Ctrl+F1 in its edit opens the kind picker), "Створити" stays disabled, and the post
+    // left carries the kind with the typed number and date.
+    void dismissalWithTheOrderKind()
+    {
+        // a working worker with one post not left
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and (select count(*) from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.stan_zapisi <> '2') = 1 order by 5 desc, 4 desc"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        QString kindShown;
+        QStringList pickerSeen;
+        bool createEnabled = true;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                                       auto* kind = win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
+                                       QVERIFY(kind && kind->isReadOnly());
+                                       createEnabled = win->findChild<QPushButton*>(QStringLiteral("OrderButton"))->isEnabled();
+                                       kind->setFocus();
+                                       ModalHandlers picker({{QStringLiteral("DicOrderItemsForm"), [](QWidget* win) {
+                                           auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(win);
+                                           QVERIFY(kinds);
+                                           kinds->Locate(1, 3, 1);
+                                           QVERIFY(kinds->Choose());
+                                       }}});
+                                       QTest::keyClick(kind, Qt::Key_F1, Qt::ControlModifier);
+                                       pickerSeen = picker.seen();
+                                       kindShown = kind->text();
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
+                                           ->setDate(QDate(2033, 7, 1));
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->setText(QStringLiteral("77-к"));
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"))
+                                           ->setDate(QDate(2033, 6, 30));
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("N143z"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+        });
+        QVERIFY(!createEnabled);
+        QCOMPARE(pickerSeen, QStringList{QStringLiteral("DicOrderItemsForm")});
+        QCOMPARE(kindShown, QStringLiteral("Звільнення за угодою сторін"));
+        QVariantMap p = apptest::WorkerKeyParams(w);
+        const auto posts = apptest::Rows(database(), QStringLiteral(
+            "select stan_zapisi, priyiom_date_off, nakaz_nom0, nakaz_data0, dic_gr_nakaz_id0, dic_gr_pitan_id0, dic_tip_dogov_id0, "
+            "reg_nakaz_id0 from reg_kadr_rabota") + kOfWorkerRegisterE2e + QStringLiteral(" and priyiom_date_off = '2033-07-01'"), p);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts[0][0].toString().trimmed(), QStringLiteral("2"));
+        QCOMPARE(posts[0][2].toString(), QStringLiteral("77-к"));
+        QCOMPARE(posts[0][3].toDate(), QDate(2033, 6, 30));
+        QCOMPARE(posts[0][4].toInt(), 1);
+        QCOMPARE(posts[0][5].toInt(), 3);
+        QCOMPARE(posts[0][6].toInt(), 1);
+        QVERIFY(posts[0][7].isNull()); // typed by hand: no item of the register
     }
 };
 

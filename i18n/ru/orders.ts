@@ -1271,6 +1271,13 @@
     </message>
 </context>
 <context>
+    <name>vc::orders::TOrderItemUtil</name>
+    <message>
+        <source>Редактор запису &quot;%1&quot; недоступний: запис за цим пунктом наказу не створено.</source>
+        <translation>Редактор записи &quot;%1&quot; недоступен: запись по этому пункту приказа не создана.</translation>
+    </message>
+</context>
+<context>
     <name>vc::orders::TOrderText</name>
     <message>
         <source>Неправильне поле шаблону [%1] у позиції %2: очікується [ТАБЛИЦЯ.ПОЛЕ&lt;відмінок&gt;]</source>

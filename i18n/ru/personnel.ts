@@ -3305,6 +3305,10 @@
         <source>Перегляд наказу на зняття</source>
         <translation>Просмотр приказа о снятии</translation>
     </message>
+    <message>
+        <source> немає доплат (надбавок, підвищень)</source>
+        <translation> не имеет доплат (надбавок, повышений)</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TFormReg_Kadr_Vibir</name>
@@ -5325,6 +5329,22 @@
         <source>Поновлювати кадри автоматично</source>
         <translation>Обновлять кадры автоматически</translation>
     </message>
+    <message>
+        <source>Форма П-1. Наказ про прийняття</source>
+        <translation>Форма П-1. Приказ о приёме</translation>
+    </message>
+    <message>
+        <source>Форма П-4. Наказ про звільнення</source>
+        <translation>Форма П-4. Приказ об увольнении</translation>
+    </message>
+    <message>
+        <source>Не вдалося надрукувати форму П-4.</source>
+        <translation>Не удалось напечатать форму П-4.</translation>
+    </message>
+    <message>
+        <source>Не вдалося надрукувати форму П-1.</source>
+        <translation>Не удалось напечатать форму П-1.</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>
@@ -6297,6 +6317,14 @@
     <message>
         <source>Необхідно заповнити дату звільнення.</source>
         <translation>Необходимо заполнить дату увольнения.</translation>
+    </message>
+    <message>
+        <source>Вид наказа</source>
+        <translation>Вид приказа</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 <context>
@@ -7367,6 +7395,14 @@
     <message>
         <source>Створити</source>
         <translation>Создать</translation>
+    </message>
+    <message>
+        <source> Перевести </source>
+        <translation> Перевести </translation>
+    </message>
+    <message>
+        <source> неможливо, працівника необхідно відновити на роботі.</source>
+        <translation> невозможно, работника необходимо восстановить на работе.</translation>
     </message>
 </context>
 <context>

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(stored != before);
         const QString p1 = allText(test::readOdt(stored));
         QVERIFY2(p1.contains(QStringLiteral("Кам'янська Мар'яна Іванівна")), qPrintable(p1));
-        QVERIFY(p1.contains(QStringLiteral("№ 12-к від \"04\" березня 2024")));
+        QVERIFY(p1.contains(QStringLiteral("12-к|\"04\" березня 2024")));
         QVERIFY(p1.contains(QStringLiteral("Типова форма № П-1")));
         QVERIFY(!p1.contains(QStringLiteral("<13>")));
         // P-4: the worker dismissed
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(TOrderTemplate::Print(*f.db, {f.inst, 1}, TOrderTemplateType::Discard, 2));
         const QString p4 = allText(test::readDocx(output::lastStoredDocument()));
         QVERIFY2(p4.contains(QStringLiteral("Типова форма № П-4")), qPrintable(p4));
-        QVERIFY(p4.contains(QStringLiteral("№ 40-к від \"02\" вересня 2024")));
+        QVERIFY(p4.contains(QStringLiteral("40-к|\"02\" вересня 2024")));
         QVERIFY(p4.contains(QStringLiteral("Звільнити \"03\" вересня 2024")));
         QVERIFY(p4.contains(QStringLiteral("лікар-терапевт")));
     }

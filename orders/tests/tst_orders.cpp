@@ -258,8 +258,17 @@ private slots:
                "(1, 7, 90, 'тест', 'Атестація, Відпустка\nатестація Невідомо')");
         const TOrder order = newOrder(1, QDate(2024, 10, 1));
         TOrderItem item = newItem(order, 7, 90, QStringLiteral("атестація"));
+        f.messages.clear();
         QVERIFY(TOrderItemUtil::ShowEditForms(item, {f.inst, 2}, nullptr));
         QCOMPARE(opened, (QStringList{QStringLiteral("Атестація2"), QStringLiteral("Відпустка2")}));
+        QVERIFY(f.messages.isEmpty()); // words that name no record pass in silence
+        // a record whose editor is not there is said, not passed over
+        f.exec("insert into dic_tip_dogov (dic_gr_nakaz_id, dic_gr_pitan_id, dic_tip_dogov_id, nazva, forms) values "
+               "(1, 8, 91, 'тест курси', 'Кваліфікація')");
+        TOrderItem course = newItem(order, 8, 91, QStringLiteral("курси"));
+        QVERIFY(!TOrderItemUtil::ShowEditForms(course, {f.inst, 2}, nullptr));
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.first().contains(QStringLiteral("\"Кваліфікація\" недоступний")), qPrintable(f.messages.first()));
         item.DicOrderItem().SetTexts(QStringLiteral("тест"), QString());
         TDicOrderItem empty;
         item.DicOrderItem().SetValues(empty);

@@ -38,6 +38,11 @@
 #include "personnel/objects/WorkerSql.h"
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "personnel/posts/ui/PostEditor.h"
+#include "personnel/posts/ui/TransferDialogs.h"
+#include "personnel/cardtabs/ui/AbsenceTabForm.h"
+#include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "personnel/cardtabs/ui/CourseTabForm.h"
+#include "personnel/cardtabs/ui/PayTabForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -93,8 +98,29 @@ int pickPost(const QList<QPair<int, QString>>& posts, QWidget* parent)
     return at < 0 ? 0 : posts.at(at).first;
 }
 
-// The record editors of the order items whose kind names a post or a dismissal: hiring onto a
-// new post, the dismissal of the worker (or from one of his posts), each linked to the item.
+// The worker's full name ("" when the worker cannot be read).
+QString workerFio(db::Database& database, const TWorkerKey& worker)
+{
+    TWorker w;
+    return w.Load(database, worker) ? w.Fio.trimmed() : QString();
+}
+
+// A record of the worker entered by the order item in a card tab's editor: a new row (New) or,
+// with `suffix`, the row the user picks in the tab's window taking the item as its second order.
+template <class Tab>
+bool tabRecordByOrder(const orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent,
+                      const QString& pickSuffix = QString(), bool pick = false)
+{
+    Tab tab(parent);
+    tab.SetWorker(worker);
+    tab.Prepare();
+    return pick ? tab.PickRecordByOrder(item, pickSuffix) : tab.NewRecordByOrder(item);
+}
+
+// The record editors of the order items, by the names of a kind's Forms list: hiring onto a new
+// post or a dismissal ("Посада"), a transfer, an attestation, a dismissal of the worker, a surname
+// change, a pay component set or ended, a qualification course, a business trip; each record is
+// stored with the item's link. ("Відпустка" belongs to the vacations.)
 void registerOrderItemEditors()
 {
     orders::TOrderItemUtil::RegisterEditor(
@@ -114,6 +140,66 @@ void registerOrderItemEditors()
         QStringLiteral("Звільнення"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
             db::Database* database = mainConnection();
             return database && DiscardWorkerCommand(*database, worker, parent, &item);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Переведення"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            db::Database* database = mainConnection();
+            if (!database)
+                return false;
+            TWorker w;
+            if (!w.Load(*database, worker))
+                return false;
+            // an absent worker is reinstated first
+            if (w.Status == wsAbsent || w.Status == wsAbsentExternal || w.Status == wsWorkingOnLeave) {
+                MessageDialog(QCoreApplication::translate("vc::personnel::TTransferPostForm", " Перевести ") + w.Fio.trimmed() +
+                                  QCoreApplication::translate("vc::personnel::TTransferPostForm",
+                                                              " неможливо, працівника необхідно відновити на роботі."),
+                              TMsgDlgType::mtInformation, {TMsgDlgBtn::mbYes}, 0, TMsgDlgBtn::mbYes);
+                return false;
+            }
+            const int post = pickPost(postsNotLeft(*database, worker), parent);
+            return post > 0 && TransferPostCommand(*database, {worker, post}, parent, nullptr, &item);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Атестація"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            return tabRecordByOrder<cardtabs::TFormReg_Kadr_Attest>(item, worker, parent);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Прізвище"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            return tabRecordByOrder<TFormReg_Kadr_Prizv>(item, worker, parent);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Оплата"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            return tabRecordByOrder<cardtabs::TFormReg_Kadr_Opl>(item, worker, parent);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("ЗняттяОплати"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            db::Database* database = mainConnection();
+            if (!database)
+                return false;
+            int open = 0;
+            {
+                db::Transaction tr(*database, db::TransactionParams::readOnly());
+                db::Query q(*database, tr);
+                q.prepare(QStringLiteral("select count(reg_kadr_opl_id) from reg_kadr_opl where opl_to is null and ") + WorkerWhere());
+                BindWorker(q, worker);
+                open = q.scalar().toInt();
+                tr.commit();
+            }
+            if (open < 1) {
+                ShowInfo(workerFio(*database, worker) +
+                         QCoreApplication::translate("vc::cardtabs::TFormReg_Kadr_Opl", " немає доплат (надбавок, підвищень)"));
+                return false;
+            }
+            return tabRecordByOrder<cardtabs::TFormReg_Kadr_Opl>(item, worker, parent, QStringLiteral("0"), true);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Кваліфікація"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            return tabRecordByOrder<cardtabs::TFormReg_Kadr_Kval>(item, worker, parent);
+        });
+    orders::TOrderItemUtil::RegisterEditor(
+        QStringLiteral("Відрядження"), [](orders::TOrderItem& item, const TWorkerKey& worker, QWidget* parent) -> bool {
+            return tabRecordByOrder<cardtabs::TFormReg_Kadr_Neprac>(item, worker, parent);
         });
 }
 

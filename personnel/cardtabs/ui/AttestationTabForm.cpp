@@ -118,6 +118,7 @@ private:
 } // namespace
 
 TFormReg_Kadr_Attest::TFormReg_Kadr_Attest(QWidget* parent) : TCardTabForm(Reg_Kadr_Attest(), parent) {
+    SetOrderEntryFields(QStringLiteral("ATTEST_NAKAZ_NOM"), QStringLiteral("ATTEST_NAKAZ_DATE"));
     buildCoursePart();
 }
 

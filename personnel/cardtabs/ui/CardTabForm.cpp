@@ -61,7 +61,9 @@ public:
 
 protected:
     bool CheckRecord() override {
-        if (m_orderLinked && !CanEditOrderRows() && IsRowLinkedToOrder(DataSet()) &&
+        // a new row has nothing stored by an order yet, even when an order item makes it
+        if (m_orderLinked && DataSet().state() != db::DataSetState::Insert && !CanEditOrderRows() &&
+            IsRowLinkedToOrder(DataSet()) &&
             !AskYesNo(tr("Запис внесений наказом!\r\nВи впевнені, що потрібно змінити цей запис?")))
             return false;
         return !m_check || m_check(this);
@@ -328,7 +330,44 @@ bool TCardTabForm::NewRecord() {
     if (!ds.isOpen())
         return false;
     InsertCardRow(ds, m_card, Worker(), WorkingDate(), NewRowValues());
+    if (m_entryItem)
+        m_entryItem->SetDataset(ds, m_entrySuffix, m_entryNumberField, m_entryDateField);
     return runEditor();
+}
+
+bool TCardTabForm::NewRecordByOrder(const orders::TOrderItem& item) {
+    m_entryItem = &item;
+    m_entrySuffix.clear();
+    struct Reset {
+        const orders::TOrderItem*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_entryItem};
+    return NewRecord();
+}
+
+bool TCardTabForm::PickRecordByOrder(const orders::TOrderItem& item, const QString& suffix) {
+    m_entryItem = &item;
+    m_entrySuffix = suffix;
+    struct Reset {
+        const orders::TOrderItem*& p;
+        ~Reset() { p = nullptr; }
+    } reset{m_entryItem};
+    SetPickerMode(true);
+    return exec() == QDialog::Accepted;
+}
+
+bool TCardTabForm::SelectRecord() {
+    if (!m_entryItem)
+        return TTableListForm::SelectRecord();
+    db::DataSet& ds = d_s();
+    if (!ds.isOpen() || ds.isEmpty())
+        return false;
+    ds.edit();
+    m_entryItem->SetDataset(ds, m_entrySuffix, m_entryNumberField, m_entryDateField);
+    if (!runEditor())
+        return false;
+    accept();
+    return true;
 }
 
 bool TCardTabForm::CopyRecord() {

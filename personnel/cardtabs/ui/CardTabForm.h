@@ -28,6 +28,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace vc::orders {
+class TOrderItem;
+}
+
 namespace vc::cardtabs {
 
 // The order button of a record editor: the order item the row is linked to, or a new one.
@@ -77,6 +81,15 @@ public:
     bool DeleteRecord() override;
     bool HasAddRight(bool) const override { return true; }
 
+    // The record editor of an order item: a new row of the worker (as New) entered by the item,
+    // its link, number and date taken from it; true when the editor saved it.
+    virtual bool NewRecordByOrder(const orders::TOrderItem& item);
+    // The same for a row of the worker that the user picks in this window, shown modally with
+    // "Вибрати": the picked row takes the item in the columns of `suffix` (a row's second
+    // order) and its editor opens; true when it was saved.
+    bool PickRecordByOrder(const orders::TOrderItem& item, const QString& suffix);
+    bool SelectRecord() override;
+
 protected:
     TTableEditForm* CreateEditor() override;
     // The tab's own checks before a row is saved (after the order question); true lets it save.
@@ -102,6 +115,13 @@ protected:
     // or make one of the given kinds and links the row to it.
     QPushButton* AddOrderButton(TTableEditForm* editor, const TOrderButtonDef& def);
 
+    // The number and date columns a row entered by an order item takes the item's into (the
+    // order button's), when not NAKAZ_NOM and NAKAZ_DATA.
+    void SetOrderEntryFields(const QString& numberField, const QString& dateField) {
+        m_entryNumberField = numberField;
+        m_entryDateField = dateField;
+    }
+
     void showEvent(QShowEvent* e) override;
     // A row was saved or deleted by a tab's own editor.
     void SetModified() { m_modified = true; }
@@ -116,6 +136,10 @@ private:
     bool m_haveWorker = false;
     bool m_modified = false;
     bool m_orderPending = true; // the order clause orders the first filtering after a showing
+    const orders::TOrderItem* m_entryItem = nullptr; // the order item a new or picked row takes
+    QString m_entrySuffix;
+    QString m_entryNumberField = QStringLiteral("NAKAZ_NOM");
+    QString m_entryDateField = QStringLiteral("NAKAZ_DATA");
     QList<QLineEdit*> m_filterEdits;
 };
 

@@ -8,6 +8,7 @@
 #include "orders/ui/OrderUtil.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
 #include "core/db/Database.h"
@@ -96,7 +97,23 @@ TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& wo
     m_date->setDate(workingDate);
     label->setBuddy(m_date);
     grid->addWidget(m_date, 0, 1, Qt::AlignLeft);
-    const OrderRow order = addOrderRow(grid, 1, QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"),
+    // the kind of the dismissal order, picked from the order kinds
+    grid->addWidget(new QLabel(tr("Вид наказа")), 1, 0);
+    m_kindEdit = new QLineEdit;
+    m_kindEdit->setObjectName(QStringLiteral("Edit__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
+    m_kindEdit->setReadOnly(true);
+    m_kindButton = new QPushButton(QStringLiteral("..."));
+    m_kindButton->setObjectName(QStringLiteral("Button__REG_KADR_RABOTA__DIC_TIP_DOGOV_ID0"));
+    m_kindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_kindButton->setAutoDefault(false);
+    auto* kindLine = new QHBoxLayout;
+    kindLine->addWidget(m_kindEdit, 1);
+    kindLine->addWidget(m_kindButton);
+    grid->addLayout(kindLine, 1, 1);
+    connect(m_kindButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickOrderKind(); }); });
+    auto* kindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_kindEdit, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(kindKey, &QShortcut::activated, m_kindButton, &QPushButton::click);
+    const OrderRow order = addOrderRow(grid, 2, QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"),
                                        QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"));
     m_number = order.number;
     m_orderDate = order.date;
@@ -105,8 +122,40 @@ TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& wo
     TrimOnExit(m_number);
 }
 
+void TFormZviln_Dek::SetOrderItem(const orders::TOrderItem& item) {
+    m_kind.SetValues(item.DicOrderItem());
+    m_kindEdit->setText(m_kind.Name());
+    m_kindButton->setEnabled(false);
+    m_number->setText(item.Number());
+    m_orderDate->setDate(item.OrderDate());
+    m_number->setEnabled(false);
+    m_orderDate->setEnabled(false);
+    findChild<QPushButton*>(QStringLiteral("OrderButton"))->hide();
+}
+
+void TFormZviln_Dek::PickOrderKind() {
+    if (!m_database)
+        return;
+    orders::TDicOrderItem kind(*m_database);
+    if (m_kind.Loaded())
+        kind.SetValues(m_kind);
+    if (!orders::TDicOrderItemsForm::SelectKind(*m_database, kind, {}, -1, this))
+        return;
+    m_kind = kind;
+    m_kindEdit->setText(m_kind.Name());
+}
+
 QDate TFormZviln_Dek::date() const { return m_date->date(); }
-TOrderRef TFormZviln_Dek::order() const { return {m_number->text().trimmed(), m_orderDate->date()}; }
+TOrderRef TFormZviln_Dek::order() const {
+    TOrderRef ref{m_number->text().trimmed(), m_orderDate->date(), {}};
+    if (m_kind.Loaded() && m_kind.Registry() > 0) {
+        const auto nullable = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
+        ref.links.insert(QStringLiteral("DIC_GR_NAKAZ_ID0"), m_kind.Registry());
+        ref.links.insert(QStringLiteral("DIC_GR_PITAN_ID0"), nullable(m_kind.Paragraph()));
+        ref.links.insert(QStringLiteral("DIC_TIP_DOGOV_ID0"), nullable(m_kind.Item()));
+    }
+    return ref;
+}
 
 bool TFormZviln_Dek::Save() {
     return requireDate(m_date, m_mode == Mode::Reinstatement ? tr("Необхідно заповнити дату відновлення.")
@@ -485,15 +534,11 @@ bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
         !ConfirmSubstitutes(worker.Fio, WorkerSubstitutesText(database, key)))
         return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Dismissal, workingDateOf(database), parent);
+    dialog.SetDatabase(database);
     const bool byItem = item && item->Loaded();
-    if (byItem) {
-        // the order of the register: its number and date, no new order from here
-        dialog.findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->setText(item->Number());
-        dialog.findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"))->setDate(item->OrderDate());
-        for (const char* name : {"Edit__REG_KADR_RABOTA__NAKAZ_NOM0", "DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"})
-            dialog.findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
-        dialog.findChild<QPushButton*>(QStringLiteral("OrderButton"))->hide();
-    }
+    // the order of the register: its kind, number and date, no new order from here
+    if (byItem)
+        dialog.SetOrderItem(*item);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     TOrderRef order = dialog.order();
@@ -521,6 +566,7 @@ bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
                   QCoreApplication::translate("TWorkerUtil", " на роботі?\r\n") + substitutes.withoutRate))
         return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Reinstatement, workingDateOf(database), parent);
+    dialog.SetDatabase(database);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const bool done = RecoverWorker(database, key, dialog.date(), dialog.order()).done;

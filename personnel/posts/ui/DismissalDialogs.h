@@ -31,14 +31,29 @@ public:
     TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& workingDate, QWidget* parent = nullptr);
 
     QDate date() const;
+    // The typed order; with a kind picked in "Вид наказа", its group, type and kind as the
+    // dismissal order's columns (DIC_GR_NAKAZ_ID0, DIC_GR_PITAN_ID0, DIC_TIP_DOGOV_ID0).
     TOrderRef order() const;
     bool Save() override; // the date is required
+
+    // The database the order kinds are picked from (the pick button does nothing without it).
+    void SetDatabase(db::Database& database) { m_database = &database; }
+    // The dismissal by an order item of the register: its kind, number and date shown, none of
+    // them to be changed here.
+    void SetOrderItem(const orders::TOrderItem& item);
+    // "Вид наказа": the kind picker (Ctrl+F1 in the kind's edit).
+    void PickOrderKind();
+    const orders::TDicOrderItem& OrderKind() const { return m_kind; }
 
 private:
     Mode m_mode;
     TDateEdit* m_date;
     QLineEdit* m_number;
     TDateEdit* m_orderDate;
+    QLineEdit* m_kindEdit = nullptr;
+    QPushButton* m_kindButton = nullptr;
+    orders::TDicOrderItem m_kind;
+    db::Database* m_database = nullptr;
 };
 
 // Date and order of a temporary dismissal.

@@ -327,9 +327,18 @@ void TTransferPostForm::OrderButton() {
     showOrderButton();
 }
 
+void TTransferPostForm::SetOrderItem(const orders::TOrderItem& item) {
+    m_order.SetValues(item);
+    m_itemGiven = true;
+    m_orderNo->setText(m_order.Number());
+    m_orderDate->setDate(m_order.OrderDate());
+    showOrderButton();
+    m_orderButton->setEnabled(false);
+}
+
 void TTransferPostForm::reject() {
     // an item made here for a transfer that was not stored goes again
-    if (!m_kept && m_order.Loaded() && m_order.Created && !m_order.Existing) {
+    if (!m_kept && !m_itemGiven && m_order.Loaded() && m_order.Created && !m_order.Existing) {
         m_order.Delete(false, false);
         m_order.Clear();
     }
@@ -500,7 +509,7 @@ bool TTransferPostForm::Save() {
     m_made = r.post;
     m_kept = true;
     // the item now names the stored posts: its text is made afresh
-    if (m_order.Loaded() && m_order.ManualCreated)
+    if (m_order.Loaded() && m_order.ManualCreated && !m_itemGiven)
         m_order.SaveText();
     return true;
 }
@@ -676,13 +685,16 @@ bool TExchangePostForm::Save() {
         .done;
 }
 
-bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent, TPostKey* made) {
+bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent, TPostKey* made,
+                         const orders::TOrderItem* item) {
     if (!MayChangeWorkers())
         return false;
     const QVariantMap row = ReadPostRow(database, post);
     if (row.isEmpty() || row.value("STAN_ZAPISI").toString().trimmed() == PostLeft)
         return false;
     TTransferPostForm dialog(database, post, parent);
+    if (item && item->Loaded())
+        dialog.SetOrderItem(*item);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (made)

@@ -42,6 +42,9 @@ public:
     // (the kinds of "Переведення"): it becomes the new post's hiring order and the old post's
     // dismissal order.
     void OrderButton();
+    // The transfer made by an order item of the register (its record editor): the item's number
+    // and date are shown and both posts are linked to it; the item stays its maker's.
+    void SetOrderItem(const orders::TOrderItem& item);
     bool Save() override;
     void reject() override;
 
@@ -79,6 +82,7 @@ private:
     QPushButton* m_orderButton;
     orders::TOrderItem m_order; // the transfer's order item: the old post's dismissal order as it stands
     bool m_kept = false;        // the transfer was stored: an item made here stays
+    bool m_itemGiven = false;   // the item came from the order register's new item
 };
 
 class TExchangePostForm : public TFParentEd {
@@ -115,7 +119,8 @@ private:
 
 // The commands of the posts windows: the dialog shown and the change made; true when data
 // changed (`made`: the new post of a transfer).
-bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr, TPostKey* made = nullptr);
+bool TransferPostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr, TPostKey* made = nullptr,
+                         const orders::TOrderItem* item = nullptr);
 bool ExchangePostCommand(db::Database& database, const TPostKey& post, QWidget* parent = nullptr);
 
 } // namespace vc::personnel

@@ -4,6 +4,7 @@
 #include "personnel/register/ui/PhotoMarkColours.h"
 #include "orders/OrderItem.h"
 #include "orders/ui/OrderUtil.h"
+#include "orders/print/OrderDocument.h"
 #include "verification/ui/VerifyWindow.h"
 #include "verification/ui/RegisterVerifyWindow.h"
 
@@ -846,6 +847,11 @@ void TFormReg_Kadr_PD::buildActions()
         }
     });
     QAction* p2 = addAction("FormaP2", tr("Форма П-2"), {}, [this] { PrintPersonalCard(); });
+    // the hiring and dismissal order forms of the current worker
+    QAction* p1 = addAction("actAccedeOrder", tr("Форма П-1. Наказ про прийняття"), {},
+                            [this] { PrintOrderForm(orders::TOrderTemplateType::Accede); });
+    QAction* p4 = addAction("actDiscardOrder", tr("Форма П-4. Наказ про звільнення"), {},
+                            [this] { PrintOrderForm(orders::TOrderTemplateType::Discard); });
     // form P-3 of the vacation current in the vacations table, else of the worker's latest
     QAction* p3 = addAction("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), {}, [this] {
         TWorkerKey w;
@@ -899,7 +905,7 @@ void TFormReg_Kadr_PD::buildActions()
     own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
     own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, m_autoRefresh, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
-    own.documents = {print, nullptr, p2, p3, attestation, exportList, nullptr, photos};
+    own.documents = {print, nullptr, p2, p1, p4, p3, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
 }
@@ -2087,6 +2093,19 @@ void TFormReg_Kadr_PD::VerifyOneCard()
     }
     TFVerifyProtocol protocol(m_verify.Protocol(card), this);
     protocol.exec();
+}
+
+void TFormReg_Kadr_PD::PrintOrderForm(orders::TOrderTemplateType type)
+{
+    TWorkerKey w;
+    if (!CurrentWorker(&w))
+        return;
+    const int suite = ChooseTextApplication();
+    if (suite == 0)
+        return;
+    if (!orders::TOrderTemplate::Print(m_db, w, type, suite))
+        ShowError(type == orders::TOrderTemplateType::Discard ? tr("Не вдалося надрукувати форму П-4.")
+                                                              : tr("Не вдалося надрукувати форму П-1."));
 }
 
 void TFormReg_Kadr_PD::PrintPersonalCard()

@@ -41,6 +41,7 @@ class DataSetModel;
 
 namespace vc::orders {
 class IOrderItem;
+enum class TOrderTemplateType;
 } // namespace vc::orders
 
 namespace vc::personnel {
@@ -112,6 +113,9 @@ public:
     void CalcTotalPayment(bool clear);
     // "Форма П-2" of the current worker.
     void PrintPersonalCard();
+    // "Форма П-1. Наказ про прийняття" (Accede), "Форма П-4. Наказ про звільнення" (Discard) of
+    // the current worker.
+    void PrintOrderForm(orders::TOrderTemplateType type);
     // "Атестаційний листок": the attestation sheet and the portfolio of the current worker.
     void PrintAttestationSheet();
 

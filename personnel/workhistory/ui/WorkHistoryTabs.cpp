@@ -898,6 +898,23 @@ bool TFormReg_Kadr_Experience::PrintCalculation(int row) {
 
 // --- the surname tab
 
+namespace {
+
+// The order of a surname change recorded by an item of the order register.
+TWorkBookOrder orderOfItem(const orders::TOrderItem& item) {
+    TWorkBookOrder order;
+    order.manual = false;
+    order.group = item.Group();
+    order.order = item.Order();
+    order.paragraph = item.Paragraph();
+    order.item = item.Item();
+    order.number = item.OrderNumber();
+    order.date = item.OrderDate();
+    return order;
+}
+
+} // namespace
+
 TFormReg_Kadr_Prizv::TFormReg_Kadr_Prizv(QWidget* parent) : cardtabs::TCardTabForm(Reg_Kadr_Prizv(), parent) {
     addServiceAction(this, QStringLiteral("Button5Z"), tr("Перегляд наказу"), [this] { ShowRowOrder(); });
 }
@@ -941,6 +958,8 @@ bool TFormReg_Kadr_Prizv::runEditor(int id, const QString& previous, const TWork
 }
 
 bool TFormReg_Kadr_Prizv::NewRecord() { return runEditor(0, {}, {}); }
+
+bool TFormReg_Kadr_Prizv::NewRecordByOrder(const orders::TOrderItem& item) { return runEditor(0, {}, orderOfItem(item)); }
 
 bool TFormReg_Kadr_Prizv::CopyRecord() {
     db::DataSet& ds = d_s();
@@ -1041,14 +1060,8 @@ void TFormReg_Kadr_PrizvEd::orderButtonClicked() {
     if (!orders::TOrderUtil::CreateOrderItem(m_orderItem, {QStringLiteral("Прізвище")}, this))
         return;
     m_orderItem.ManualCreated = true;
-    TWorkBookOrder& order = m_change.order;
-    order.manual = false;
-    order.group = m_orderItem.Group();
-    order.order = m_orderItem.Order();
-    order.paragraph = m_orderItem.Paragraph();
-    order.item = m_orderItem.Item();
-    order.number = m_orderItem.OrderNumber();
-    order.date = m_orderItem.OrderDate();
+    m_change.order = orderOfItem(m_orderItem);
+    const TWorkBookOrder& order = m_change.order;
     m_number->setText(order.number);
     m_date->setDate(order.date);
     m_orderButton->setText(tr("Перегляд"));

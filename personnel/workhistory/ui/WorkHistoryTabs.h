@@ -190,6 +190,8 @@ public:
     bool NewRecord() override;
     bool CopyRecord() override;
     bool EditRecord() override;
+    // A new change recorded by the order item (its number, date and link).
+    bool NewRecordByOrder(const orders::TOrderItem& item) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
