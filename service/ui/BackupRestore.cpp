@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 namespace vc::service {
@@ -33,6 +34,13 @@ namespace {
 bool isSysdba(const db::Database& d) { return d.params().user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0; }
 
 // The program's own file dialog (not the desktop's), so that it looks the same everywhere.
+// The dialog opens as large as its contents ask (its labels are longer in Russian): the dialog
+// lays itself out when it is shown, so it is widened once its loop runs.
+void fitDialog(QFileDialog& dialog)
+{
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.resize(dialog.size().expandedTo(dialog.sizeHint())); });
+}
+
 void prepareDialog(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -90,6 +98,7 @@ bool BackupDatabase(bool offerOpenFolder)
     dialog.setNameFilter(QCoreApplication::translate("vc::service::BackupRestore", "7-Zip архіви (*.7z *.001)"));
     dialog.setDefaultSuffix(QStringLiteral("7z"));
     dialog.selectFile(ProposedBackupName(code, GetAppBuild()));
+    fitDialog(dialog);
     if (!SelectSaveFile(&dialog, QCoreApplication::translate("vc::service::BackupRestore", "Ви дійсно бажаєте зробити резервування поточної бази даних?")))
         return false;
     const QString archive = dialog.selectedFiles().value(0);
@@ -141,6 +150,7 @@ bool RestoreDatabase()
     dialog.setNameFilter(QCoreApplication::translate("vc::service::BackupRestore", "7-Zip архіви (*.7z *.001)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    fitDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString archive = dialog.selectedFiles().first();
