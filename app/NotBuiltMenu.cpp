@@ -38,11 +38,11 @@ void DeclareNotBuiltMenuCommands()
         "actReportOperationalQualification", "actReportOperationalAgeList", "actReportOperationalBirthList",
         "actReportOperationalChildren", "actReportOperationalTemporarilyAway",
         "actReportOperationalTemporarilyWork", "actReportOperationalChangeList",
-        "actForm6B", "actForm6BT2", "actFormMilitaryRecord", "acReportDodatok12",
+        "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
         "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
         "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
-        "acForm10poi", "acVacationRestDays", "acTestReport", "acQualReqNurse", "acWorkerByYear", "zF201105",
+        "acVacationRestDays", "acTestReport", "acQualReqNurse", "zF201105",
         "acQualificationRequirements"
     });
     // Service tools: export and import, backup and repair, checks, users.
