@@ -14,6 +14,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -490,6 +491,95 @@ private slots:
                 QCOMPARE(s.text(16, 1 + r), rows[r].value(17).toString()); // worker
                 QCOMPARE(s.at(11, 1 + r).number, rows[r].value(12).toDouble()); // rate
             }
+        });
+    }
+
+    // The qualification-requirement lists: one row per post record of the doctors (junior
+    // specialists), the main post first; printed with the header and read back.
+    void qualificationListsPrinted_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("types");
+        QTest::newRow("doctors") << "acTestReport" << "1";
+        QTest::newRow("junior specialists") << "acQualReqNurse" << "2, 4, 5";
+    }
+    void qualificationListsPrinted()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, types);
+        const int records = apptest::Scalar(
+            database(),
+            QStringLiteral("select count(*) from reg_kadr_pd p left join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id "
+                           "and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
+                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id and r.stan_zapisi <> 2 where p.dic_oblast_id = :r and p.gruppa = :g "
+                           "and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6) and "
+                           "coalesce(p.dic_med_prac_id, p.dic_med_prac_id2) in (%1)").arg(types),
+            m_k).toInt();
+        QVERIFY(records > 0);
+        const QString name = apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = "
+                                                                        ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                             m_k).toString().trimmed();
+        run(action, [&](stat::TStatReportForm* window) {
+            const QList<QVariantList>& rows = window->Table().Rows();
+            QCOMPARE(rows.size(), records);
+            int diplomas = 0;
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(rows[r].value(1).toString(), QString::number(r + 1));
+                QVERIFY(rows[r].value(4).toString() == u"основна робота" || rows[r].value(4).toString() == u"за сумісництвом");
+                if (r > 0 && rows[r].value(2) == rows[r - 1].value(2))
+                    QVERIFY(rows[r].value(4).toString() != u"основна робота"); // the main post first
+                if (rows[r].value(5).toString().contains(QStringLiteral(", серія: ")))
+                    ++diplomas;
+            }
+            QVERIFY(diplomas > 0);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(1, 1), name);
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < 7; ++c)
+                    if (c != 0)
+                        QCOMPARE(s.text(c, 5 + r), rows[r].value(1 + c).toString());
+        });
+    }
+
+    // The attestations in force: the workers whose main post's attestation is their latest in its
+    // speciality and ends after the date given.
+    void attestationList()
+    {
+        const QDate date(2024, 1, 1);
+        const QList<QVariantList> records = apptest::Rows(
+            database(),
+            QStringLiteral("select a.reg_kadr_pd_id, a.dic_spec_id, a.termin_date_to, a.nazva_spec, "
+                           "case when r.reg_kadr_attest_id = a.reg_kadr_attest_id and r.attest_reg_kadr_pd_id = a.reg_kadr_pd_id "
+                           "then 1 else 0 end from reg_kadr_pd p join reg_kadr_attest a on a.dic_oblast_id = p.dic_oblast_id and "
+                           "a.gruppa = p.gruppa and a.territoriy = p.territoriy and a.nom_ustan = p.nom_ustan and a.reg_kadr_pd_id = "
+                           "p.reg_kadr_pd_id join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                           "and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id and r.stan_zapisi <> 2 where p.dic_oblast_id = :r and "
+                           "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"),
+            m_k);
+        QMap<QPair<int, int>, QDate> latest;
+        for (const QVariantList& a : records) {
+            QDate& d = latest[{a[0].toInt(), a[1].toInt()}];
+            if (a[2].toDate() > d)
+                d = a[2].toDate();
+        }
+        QMap<int, QDate> expected;
+        for (const QVariantList& a : records)
+            if (a[4].toInt() == 1 && !a[3].toString().trimmed().isEmpty() && a[2].toDate() > date &&
+                a[2].toDate() == latest.value({a[0].toInt(), a[1].toInt()}))
+                expected.insert(a[0].toInt(), a[2].toDate());
+        QVERIFY(!expected.isEmpty());
+        run(QStringLiteral("acAttestReport"), [&](stat::TStatReportForm* window) {
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QMap<int, QDate> shown;
+            for (const QVariantList& r : window->Table().Rows())
+                shown.insert(r.value(6).toInt(), r.value(15).toDate());
+            QCOMPARE(shown, expected);
         });
     }
 };

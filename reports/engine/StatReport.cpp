@@ -1045,6 +1045,184 @@ protected:
     }
 };
 
+
+// ---- the qualification-requirement and attestation lists
+
+// The post records with the worker's education, the post's attestation and its category.
+const char* const kQualFrom =
+    "case r.reg_kadr_rabota_id when p.reg_kadr_rabota_id then 0 else 1 end mainpoststate from reg_kadr_pd p "
+    "left join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = "
+    "r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and r.stan_zapisi <> 2%1) "
+    "left join reg_shtat s on (r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = "
+    "s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) "
+    "left join DIC_PODRAZD sd on (s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa and s.territoriy = "
+    "sd.territoriy and s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id) "
+    "left join reg_kadr_obraz o on (p.dic_oblast_id = o.dic_oblast_id and p.gruppa = o.gruppa and p.territoriy = "
+    "o.territoriy and p.nom_ustan = o.nom_ustan and p.reg_kadr_pd_id = o.reg_kadr_pd_id and p.reg_kadr_obraz_id = "
+    "o.reg_kadr_obraz_id) "
+    "left join reg_kadr_attest a on (r.attest_dic_oblast_id = a.dic_oblast_id and r.attest_gruppa = a.gruppa and "
+    "r.attest_territoriy = a.territoriy and r.attest_nom_ustan = a.nom_ustan and r.attest_reg_kadr_pd_id = "
+    "a.reg_kadr_pd_id and r.reg_kadr_attest_id = a.reg_kadr_attest_id) "
+    "left join DIC_KATEG k on (a.dic_kateg_id = k.dic_kateg_id) "
+    "left join DIC_A_ORGAN ao on (a.dic_a_organ_id = ao.dic_a_organ_id) ";
+// The worker's specialist certificate of the attestation's speciality.
+const char* const kCertificateJoin =
+    "left join reg_kadr_attest a2 on (r.attest_dic_oblast_id = a2.dic_oblast_id and r.attest_gruppa = a2.gruppa and "
+    "r.attest_territoriy = a2.territoriy and r.attest_nom_ustan = a2.nom_ustan and r.attest_reg_kadr_pd_id = "
+    "a2.reg_kadr_pd_id and a2.dic_spec_id = a.dic_spec_id and a2.dic_kateg_id = 1 and a2.kategoriya_tip = 'присвоєна') "
+    "left join DIC_A_ORGAN ao2 on (a2.dic_a_organ_id = ao2.dic_a_organ_id) ";
+
+class TQualListReport : public TCommonReport {
+public:
+    TQualListReport(TMemoryTable& md, TReportType kind) : TCommonReport(md), m_kind(kind) { Init(); }
+    QString GetName() const override
+    {
+        switch (m_kind) {
+        case formQualReqDoc: return tr("Відомості про відповідність освітнім та кваліфікаційним вимогам лікарів");
+        case formQualReqNurse: return tr("Відомості про відповідність освітнім та кваліфікаційним вимогам молодших спеціалістів");
+        default: return tr("Відомості по атестації робітників");
+        }
+    }
+    bool NeedsDate() const override { return m_kind == formAttestReport; }
+
+protected:
+    QList<TStatField> CreateFields() override
+    {
+        const QString name = tr("Прізвище, власне ім’я та по батькові (за наявності)");
+        const QString post = tr("Найменування посади (зокрема посади, на яку буде зараховано)");
+        QList<TStatField> f{Hidden(Int("RecId")), Str("RecNumber", tr("Порядковий номер"), 54), Str("Name", name, 255)};
+        if (m_kind == formAttestReport) {
+            f << Str("PostName", post, 255) << Str("MainPost", tr("Основна робота або за сумісництвом"), 128)
+              << Str("Podrozd", tr("Підрозділ"), 255) << Int("reg_kadr_pd_id", tr("Код"), 54) << Hidden(Int("dic_oblast_id"))
+              << Hidden(Int("gruppa")) << Hidden(Int("territoriy")) << Hidden(Int("nom_ustan"))
+              << Str("Spec", tr("Спеціальність"), 255) << Str("Serial", tr("Серія"), 80) << Str("Number", tr("Номер"), 80)
+              << Dat("DateCreate", tr("Дата видачі"), 80) << Dat("DateEnd", tr("Дата закінчення"), 80)
+              << Str("OrganCreate", tr("Ким виданий"), 355) << Str("Categ", tr("Категорія(за наявності)"), 128);
+            return f;
+        }
+        f << Str("PostName", post, 72) << Str("MainPost", tr("Основна робота або за сумісництвом"), 128)
+          << Str("Diplom", tr("Диплом (спеціальність, серія, номер, дата видачі, ким виданий)"), 128)
+          << Str("Sertificate",
+                 m_kind == formQualReqDoc
+                     ? tr("Серифікат спеціаліста (спеціальність, серія, номер, дата видачі, ким виданий)")
+                     : tr("Свідоцтво про проходження підвищення кваліфікації (спеціальність, серія, номер, дата видачі, ким виданий)"),
+                 128)
+          << Str("Document", tr("Посвідчення про присвоєння (підтвердження) кваліфікаційної категорії (спеціальність, серія, "
+                                "номер, дата видачі, ким виданий, категорія)(за наявності)"),
+                 128);
+        return f;
+    }
+    void PrepareForPrint() override
+    {
+        _template = m_kind == formQualReqDoc     ? QStringLiteral("qualreqdoc.xlt")
+                    : m_kind == formQualReqNurse ? QStringLiteral("qualreqnurse.xlt")
+                                                 : QStringLiteral("attestdoc.xlt");
+        _first_xlt_col = 0;
+        _first_xlt_row = 5;
+        _first_data_field = 0;
+    }
+    void Fill(db::Database& database) override
+    {
+        QString sql = QStringLiteral("select p.*, r.*, o.*, a.*, a.NAZVA_SPEC ASPECNAME, k.NAZVA KATEGNAME, ao.NAZVA AONAME, ");
+        QString from = QString::fromUtf8(kQualFrom)
+                           .arg(m_kind == formAttestReport ? QStringLiteral(" and p.reg_kadr_rabota_id = r.reg_kadr_rabota_id") : QString());
+        const QString order = QStringLiteral(" order by PRIZVISCHE, IMYA, POBATKOVI, mainpoststate");
+        switch (m_kind) {
+        case formQualReqDoc:
+            sql += QStringLiteral("a2.CERTIFICATE_NUM_A CERTIFICATE_NUM_A2, a2.ATTEST_NAKAZ_DATE ATTEST_NAKAZ_DATE2, "
+                                  "a2.reg_kadr_attest_id areg_kadr_attest_id2, a2.NAZVA_SPEC ASPECNAME2, ao2.NAZVA AONAME2, ") +
+                   from + QString::fromUtf8(kCertificateJoin) + _condition +
+                   QStringLiteral(" and (p.dic_med_prac_id = 1 or (p.dic_med_prac_id is null and p.dic_med_prac_id2 = 1))") + order;
+            break;
+        case formQualReqNurse:
+            sql += QStringLiteral("kv.CERTIFICATE_NUM_K CERTIFICATE_NUM_A2, kv.PROHOD_DATE_TO ATTEST_NAKAZ_DATE2, kv.nazva_spec "
+                                  "ASPECNAME2, kv.nazva_prohodg AONAME2, ") +
+                   from +
+                   QStringLiteral(
+                       "left join reg_kadr_kval kv on (p.dic_oblast_id = kv.dic_oblast_id and p.gruppa = kv.gruppa and "
+                       "p.territoriy = kv.territoriy and p.nom_ustan = kv.nom_ustan and p.reg_kadr_pd_id = kv.reg_kadr_pd_id and "
+                       "kv.dic_spec_id = s.dic_spec_id and kv.reg_kadr_kval_id in (select first 1 kv2.reg_kadr_kval_id from "
+                       "reg_kadr_kval kv2 where p.dic_oblast_id = kv2.dic_oblast_id and p.gruppa = kv2.gruppa and p.territoriy = "
+                       "kv2.territoriy and p.nom_ustan = kv2.nom_ustan and p.reg_kadr_pd_id = kv2.reg_kadr_pd_id and "
+                       "kv2.dic_spec_id = s.dic_spec_id order by kv2.prohod_date_from desc)) ") +
+                   _condition +
+                   QStringLiteral(" and (p.dic_med_prac_id in (2,4,5) or (p.dic_med_prac_id is null and p.dic_med_prac_id2 in (2,4,5)))") +
+                   order;
+            break;
+        default:
+            sql += QStringLiteral("a2.CERTIFICATE_NUM_A CERTIFICATE_NUM_A2, a2.ATTEST_NAKAZ_DATE ATTEST_NAKAZ_DATE2, sd.NAZVA PODROZD, "
+                                  "a2.reg_kadr_attest_id areg_kadr_attest_id2, a.termin_date_to, a2.NAZVA_SPEC ASPECNAME2, ao2.NAZVA AONAME2, ") +
+                   from + QString::fromUtf8(kCertificateJoin) + _condition +
+                   QStringLiteral(" and a.termin_date_to = (select max(ds3.termin_date_to) from reg_kadr_attest ds3 where "
+                                  "ds3.dic_oblast_id = a.dic_oblast_id and ds3.gruppa = a.gruppa and ds3.territoriy = a.territoriy "
+                                  "and ds3.nom_ustan = a.nom_ustan and ds3.reg_kadr_pd_id = a.reg_kadr_pd_id and ds3.dic_spec_id = "
+                                  "a.dic_spec_id) and a.termin_date_to > :termin_date_to and CHAR_LENGTH(a.NAZVA_SPEC) > 0") +
+                   order;
+            break;
+        }
+        QList<QVariantList> records;
+        QStringList names;
+        try {
+            Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
+                records << v;
+                names = n;
+            });
+        } catch (const std::exception& e) {
+            Fail(tr("усі"), tr("усі"), e);
+        }
+        for (const QVariantList& rec : records)
+            _md.Append(Row(rec, names));
+    }
+
+private:
+    QVariantList Row(const QVariantList& rec, const QStringList& names) const
+    {
+        const auto val = [&](const char* n) { return rec.value(names.indexOf(QString::fromLatin1(n))); };
+        const auto txt = [&](const char* n) {
+            const QVariant v = val(n);
+            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                return DateText(v);
+            return v.toString().trimmed();
+        };
+        const int n = int(_md.Rows().size()) + 1;
+        const bool mainPost = (!val("DIC_TIP_SUMIS_ID").isValid() || val("DIC_TIP_SUMIS_ID").toInt() == 0) && txt("NOVIY") == u"так";
+        QVariantList row{n, QString::number(n), JoinFullName(txt("PRIZVISCHE"), txt("IMYA"), txt("POBATKOVI")), txt("NAZVA_POS_SHTAT"),
+                         mainPost ? tr("основна робота") : tr("за сумісництвом")};
+        if (m_kind == formAttestReport) {
+            row << txt("PODROZD") << val("REG_KADR_PD_ID") << val("DIC_OBLAST_ID") << val("GRUPPA") << val("TERRITORIY")
+                << val("NOM_USTAN");
+            if (!txt("ASPECNAME").isEmpty())
+                row << txt("ASPECNAME") << txt("DIPLOM_SER") << txt("CERTIFICATE_NUM_A")
+                    << (val("ATTEST_NAKAZ_DATE").isValid() ? QVariant(val("ATTEST_NAKAZ_DATE").toDate()) : QVariant())
+                    << (val("TERMIN_DATE_TO").isValid() ? QVariant(val("TERMIN_DATE_TO").toDate()) : QVariant()) << txt("AONAME")
+                    << txt("KATEGNAME");
+            return row;
+        }
+        QString diplom;
+        if (!txt("NAZVA_SPEC_DIPL").isEmpty())
+            diplom = txt("NAZVA_SPEC_DIPL") + tr(", серія: %1").arg(txt("DIPLOM_SER")) + tr(" №%1").arg(txt("DIPLOM_NOM")) +
+                     tr(", від %1").arg(txt("DIPLOM_VID_DATE")) + tr(", виданий: %1").arg(txt("NAZVA_INSTITUT"));
+        QString certificate;
+        if (!txt("ASPECNAME2").isEmpty()) {
+            certificate = txt("ASPECNAME2") + QStringLiteral(", ") + txt("CERTIFICATE_NUM_A2") + tr(" від ") + txt("ATTEST_NAKAZ_DATE2");
+            if (m_kind == formQualReqDoc || !txt("AONAME2").isEmpty())
+                certificate += tr(", виданий: ") + txt("AONAME2");
+        }
+        QString document;
+        const bool sameRecord = val("AREG_KADR_ATTEST_ID2") == val("REG_KADR_ATTEST_ID") ||
+                                (!val("AREG_KADR_ATTEST_ID2").isValid() && !val("REG_KADR_ATTEST_ID").isValid());
+        if (!(m_kind == formQualReqDoc && sameRecord) && !txt("ASPECNAME").isEmpty()) {
+            document = txt("ASPECNAME") + QStringLiteral(", ") + txt("CERTIFICATE_NUM_A") + tr(" від ") + txt("ATTEST_NAKAZ_DATE") +
+                       tr(", виданий: ") + txt("AONAME");
+            if (val("KATEGNAME").isValid())
+                document += tr(", категорія: ") + txt("KATEGNAME");
+        }
+        return row << diplom << certificate << document;
+    }
+
+    TReportType m_kind;
+};
+
 } // namespace
 
 std::unique_ptr<TCommonReport> TCommonReport::GetReport(TReportType id, TMemoryTable& md)
@@ -1055,6 +1233,9 @@ std::unique_ptr<TCommonReport> TCommonReport::GetReport(TReportType id, TMemoryT
     case form10poi: return std::make_unique<TReport10POI>(md);
     case formMilitaryRecord: return std::make_unique<TReportPersonMilitaryRecord>(md);
     case formWorkerByYear: return std::make_unique<TWorkerByYearReport>(md);
+    case formQualReqDoc:
+    case formQualReqNurse:
+    case formAttestReport: return std::make_unique<TQualListReport>(md, id);
     default: return nullptr;
     }
 }

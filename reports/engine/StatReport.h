@@ -112,6 +112,8 @@ public:
     // row `row`, table column `column` (none for a column that is not a figure).
     virtual bool HasDescription() const { return false; }
     virtual TPersonList GetDescription(db::Database& database, int row, int column);
+    // Whether the report asks the date its attestations must end after (parameter termin_date_to).
+    virtual bool NeedsDate() const { return false; }
     // Whether the report prints into a spreadsheet template.
     virtual bool CanPrint() const { return true; }
     // The table into its template (or a new sheet): `replacements` "name=value" are put where a

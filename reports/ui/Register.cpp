@@ -56,13 +56,14 @@ void RegisterReportWindows()
         }
     // the statistical forms and lists: the menu item gives the report's kind; the kinds without a
     // report stay unavailable
-    for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
-        if (e->target == QLatin1String("TfReportForm6PV.ShowReport") && stat::TStatReportForm::Built(e->argument.toInt())) {
-            const int kind = e->argument.toInt();
-            dispatcher.RegisterCommand(e->action, [kind](QObject*) {
-                stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
-            });
-        }
+    for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
+        for (const TMenuEntry* e : FlattenMenu(*table))
+            if (e->target == QLatin1String("TfReportForm6PV.ShowReport") && stat::TStatReportForm::Built(e->argument.toInt())) {
+                const int kind = e->argument.toInt();
+                dispatcher.RegisterCommand(e->action, [kind](QObject*) {
+                    stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
+                });
+            }
 }
 
 } // namespace vc::reports

@@ -9,6 +9,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/DateEdit.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -98,6 +99,19 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     bar->addWidget(pick);
     bar->addWidget(reset);
     top->addLayout(bar);
+    // the attestations listed end after this date
+    auto* dateBar = new QHBoxLayout;
+    m_dateLabel = new QLabel(tr("Станом на:"));
+    m_date = new TDateEdit;
+    m_date->setObjectName(QStringLiteral("ReportDate"));
+    m_date->setDate(QDate::currentDate());
+    dateBar->addWidget(m_dateLabel);
+    dateBar->addWidget(m_date);
+    dateBar->addStretch();
+    top->addLayout(dateBar);
+    const bool dated = m_report && m_report->NeedsDate();
+    m_dateLabel->setVisible(dated);
+    m_date->setVisible(dated);
 
     auto* buttons = new QHBoxLayout;
     auto* make = new QPushButton(tr("Сформувати"));
@@ -208,12 +222,23 @@ bool TStatReportForm::Build()
     m_detail->setRowCount(0);
     m_detail->setColumnCount(0);
     m_print->setEnabled(false);
+    QVariantMap params;
+    if (m_report->NeedsDate()) {
+        if (!AcceptTypedDate(m_date, tr("Станом на:")))
+            return false;
+        if (!m_date->date().isValid()) {
+            m_date->setFocus();
+            ShowError(tr("Необхідно вказати дату"));
+            return false;
+        }
+        params.insert(QStringLiteral("termin_date_to"), m_date->date());
+    }
     m_report->SetCondition(QString::fromUtf8(kCondition));
     m_report->SetJoin(QString::fromUtf8(kJoin));
-    const QVariantMap params{{QStringLiteral("dic_oblast_id"), m_institution.Region},
-                             {QStringLiteral("gruppa"), m_institution.Group},
-                             {QStringLiteral("territoriy"), m_institution.Territory},
-                             {QStringLiteral("nom_ustan"), m_institution.Institution}};
+    params.insert({{QStringLiteral("dic_oblast_id"), m_institution.Region},
+                   {QStringLiteral("gruppa"), m_institution.Group},
+                   {QStringLiteral("territoriy"), m_institution.Territory},
+                   {QStringLiteral("nom_ustan"), m_institution.Institution}});
     try {
         const WaitWindowScope wait(0);
         m_report->Execute(*database, &params);
@@ -262,7 +287,8 @@ bool TStatReportForm::PrintReport()
     const QStringList replacements{
         QStringLiteral("<lpz_name>=") + (m_institution.Region > 0 ? m_institutionName : tr("Усі заклади")),
         QStringLiteral("<edrpou>=") + m_edrpou,
-        QStringLiteral("<date_time>=") + uk.toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
+        QStringLiteral("<date_time>=") +
+            uk.toString(m_report->NeedsDate() ? m_date->date() : QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
         QStringLiteral("<conditions>=")};
     return m_report->Print(replacements);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The window of the statistical forms and lists (form 6-Б tables 1 and 2, form 10-ПОІ, the
-// personal military-registration list, the workers at the end of the year): the institution
-// (the current one, another picked, or the whole database after "Скинути"), "Сформувати" (F2),
+// personal military-registration list, the workers at the end of the year, the qualification-
+// requirement lists of doctors and junior specialists, the list of attestations in force): the institution
+// (the current one, another picked, or the whole database after "Скинути"), for the attestations
+// the date they must end after ("Станом на:"), "Сформувати" (F2),
 // the result grid, the persons behind the figure clicked ("Роз'яснення звіту") and the print
 // into the report's template (F11).
 
@@ -13,10 +15,15 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
 
 namespace vc::stat {
 
@@ -62,6 +69,8 @@ private:
     QTableView* m_grid = nullptr;
     QTableWidget* m_detail = nullptr;
     QPushButton* m_print = nullptr;
+    QLabel* m_dateLabel = nullptr;
+    TDateEdit* m_date = nullptr;
 };
 
 } // namespace vc::stat
