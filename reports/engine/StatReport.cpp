@@ -406,6 +406,7 @@ QString Age(int from, int to)
 }
 
 class TReport6B : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TReport6B)
 public:
     explicit TReport6B(TMemoryTable& md) : TCommonReport(md)
     {
@@ -514,6 +515,7 @@ protected:
 // ---- form 6-Б, table 2
 
 class TReport6BT2 : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TReport6BT2)
 public:
     explicit TReport6BT2(TMemoryTable& md) : TCommonReport(md)
     {
@@ -659,6 +661,7 @@ const char* const kSettlementJoin =
     "np.dic_rayon_ustan_id and p.adres_dic_nas_punkt_id = np.dic_nas_punkt_id) ";
 
 class TReport10POI : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TReport10POI)
 public:
     explicit TReport10POI(TMemoryTable& md) : TCommonReport(md)
     {
@@ -753,6 +756,7 @@ protected:
 // ---- the personal military-registration list
 
 class TReportPersonMilitaryRecord : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TReportPersonMilitaryRecord)
 public:
     explicit TReportPersonMilitaryRecord(TMemoryTable& md) : TCommonReport(md) { Init(); }
     QString GetName() const override { return tr("Списки персонального військового обліку"); }
@@ -971,6 +975,7 @@ private:
 // ---- the workers at the end of the year
 
 class TWorkerByYearReport : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TWorkerByYearReport)
 public:
     explicit TWorkerByYearReport(TMemoryTable& md) : TCommonReport(md) { Init(); }
     QString GetName() const override { return tr("Перелік працівників на кінець року"); }
@@ -1073,6 +1078,7 @@ const char* const kCertificateJoin =
     "left join DIC_A_ORGAN ao2 on (a2.dic_a_organ_id = ao2.dic_a_organ_id) ";
 
 class TQualListReport : public TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TQualListReport)
 public:
     TQualListReport(TMemoryTable& md, TReportType kind) : TCommonReport(md), m_kind(kind) { Init(); }
     QString GetName() const override
