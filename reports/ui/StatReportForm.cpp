@@ -65,8 +65,8 @@ void fitTitles(QTableView* grid)
 
 bool TStatReportForm::Built(int kind)
 {
-    TMemoryTable probe;
-    return kind > 0 && kind <= formAttestReport && TCommonReport::GetReport(TReportType(kind), probe) != nullptr;
+    // every kind but form 6-ПВ, which this window does not compute
+    return kind > form6pv && kind <= formAttestReport;
 }
 
 void TStatReportForm::ShowReport(int kind, QWidget* parent)
@@ -165,7 +165,12 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     resize(780, 520);
 }
 
-TStatReportForm::~TStatReportForm() = default;
+TStatReportForm::~TStatReportForm()
+{
+    // the grid lets go of the table before the table goes
+    m_grid->setModel(nullptr);
+    m_report.reset();
+}
 
 void TStatReportForm::setInstitution(const TInstitutionKey& key)
 {
