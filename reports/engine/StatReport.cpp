@@ -307,6 +307,25 @@ TPersonList TCommonReport::GetDescription(db::Database&, int, int)
     return {};
 }
 
+// The persons behind a figure of a form 6-Б: the detail statement over the military record
+// joined by `militaryJoin`, the row's condition and, for a count column, the column's.
+TPersonList TCommonReport::MilitaryDescription(db::Database& database, const QString& militaryJoin, int row, int column)
+{
+    const int id = _md.Value(row, QStringLiteral("RecId")).toInt();
+    if (row < 0 || id < 0 || id >= _rowConditions.size())
+        return {};
+    QString sql = MilitaryDetailSelect(militaryJoin) + _join + QLatin1Char(' ') + _condition + _rowConditions[id];
+    if (column > 3 && column - 4 < _colConditions.size())
+        sql += QStringLiteral("\r\n and (") + _colConditions[column - 4] + QLatin1Char(')');
+    QList<QVariantList> rows;
+    QStringList names;
+    Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
+        rows << v;
+        names = n;
+    });
+    return PersonRows(rows, names, MilitaryDetailCaptions());
+}
+
 bool TCommonReport::Print(const QStringList& replacements)
 {
     PrepareForPrint();
@@ -495,20 +514,7 @@ protected:
     }
     TPersonList GetDescription(db::Database& database, int row, int column) override
     {
-        const int id = _md.Value(row, QStringLiteral("RecId")).toInt();
-        if (row < 0 || id < 0 || id >= _rowConditions.size())
-            return {};
-        QString sql = MilitaryDetailSelect(QString::fromUtf8(kViyskJoinT1)) + _join + QLatin1Char(' ') + _condition +
-                      _rowConditions[id];
-        if (column > 3 && column - 4 < _colConditions.size())
-            sql += QStringLiteral("\r\n and (") + _colConditions[column - 4] + QLatin1Char(')');
-        QList<QVariantList> rows;
-        QStringList names;
-        Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
-            rows << v;
-            names = n;
-        });
-        return PersonRows(rows, names, MilitaryDetailCaptions());
+        return MilitaryDescription(database, QString::fromUtf8(kViyskJoinT1), row, column);
     }
 };
 
@@ -623,20 +629,7 @@ protected:
     }
     TPersonList GetDescription(db::Database& database, int row, int column) override
     {
-        const int id = _md.Value(row, QStringLiteral("RecId")).toInt();
-        if (row < 0 || id < 0 || id >= _rowConditions.size())
-            return {};
-        QString sql = MilitaryDetailSelect(QString::fromUtf8(kViyskJoinT2)) + _join + QLatin1Char(' ') + _condition +
-                      _rowConditions[id];
-        if (column > 3 && column - 4 < _colConditions.size())
-            sql += QStringLiteral("\r\n and (") + _colConditions[column - 4] + QLatin1Char(')');
-        QList<QVariantList> rows;
-        QStringList names;
-        Select(database, sql, {}, [&](const QVariantList& v, const QStringList& n) {
-            rows << v;
-            names = n;
-        });
-        return PersonRows(rows, names, MilitaryDetailCaptions());
+        return MilitaryDescription(database, QString::fromUtf8(kViyskJoinT2), row, column);
     }
 
 private:

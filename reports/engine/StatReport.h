@@ -140,6 +140,7 @@ protected:
     // Runs `sql` read-only with the report's parameters (and `extra`); each row to `row`.
     void Select(db::Database& database, const QString& sql, const QVariantMap& extra,
                 const std::function<void(const QVariantList& values, const QStringList& names)>& row) const;
+    TPersonList MilitaryDescription(db::Database& database, const QString& militaryJoin, int row, int column);
     [[noreturn]] void Fail(const QString& rowName, const QString& column, const std::exception& e) const;
 
     QString _template;
