@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/ui/ReportForm.h"
+#include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
 
@@ -53,6 +54,16 @@ void RegisterReportWindows()
                 e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
                 [id] { return ReportConfigured(id); });
         }
+    // the statistical forms and lists: the menu item gives the report's kind; the kinds without a
+    // report stay unavailable
+    for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
+        for (const TMenuEntry* e : FlattenMenu(*table))
+            if (e->target == QLatin1String("TfReportForm6PV.ShowReport") && stat::TStatReportForm::Built(e->argument.toInt())) {
+                const int kind = e->argument.toInt();
+                dispatcher.RegisterCommand(e->action, [kind](QObject*) {
+                    stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
+                });
+            }
 }
 
 } // namespace vc::reports

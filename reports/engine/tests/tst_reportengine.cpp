@@ -12,6 +12,7 @@
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/ReportConfiguration.h"
 #include "reports/engine/ReportEngine.h"
+#include "reports/engine/StatReport.h"
 
 #include <QTest>
 
@@ -254,6 +255,43 @@ private slots:
             R"({"sqls": [], "main": {"kind": "condition", "columns": [{"field": "A"}, {"caption": "без поля"}]}})")));
         QVERIFY_THROWS_EXCEPTION(TReportError, bad.Execute(*m_db));
         QVERIFY_THROWS_EXCEPTION(TJsonError, ReadStoredReport(*m_db, 12345));
+    }
+
+    // A statistical report whose statement fails stops at once with one message naming the
+    // report, the row and the column, and leaves no rows; a kind without a report makes none.
+    void statisticalReportStopsOnFailure_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("join");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("6-Б table 1") << int(stat::form6b) << QStringLiteral(" join no_such_table r on 1 = 1") << QStringLiteral("«Керівники»")
+                                    << QStringLiteral("«Ч-ть працюючих»");
+        QTest::newRow("10-ПОІ") << int(stat::form10poi) << QString()
+                                << QStringLiteral("«Середньооблікова кількість штатних працівників облікового складу, осіб»")
+                                << QStringLiteral("«Фактично за рік»");
+    }
+    void statisticalReportStopsOnFailure()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, join);
+        QFETCH(QString, row);
+        QFETCH(QString, column);
+        stat::TMemoryTable table;
+        QVERIFY(!stat::TCommonReport::GetReport(stat::form6pv, table));
+        const std::unique_ptr<stat::TCommonReport> report = stat::TCommonReport::GetReport(stat::TReportType(kind), table);
+        QVERIFY(report);
+        report->SetJoin(join);
+        report->SetCondition(QStringLiteral("where p.no_such_column = :nom_ustan"));
+        const QVariantMap params{{QStringLiteral("nom_ustan"), 1}};
+        try {
+            report->Execute(*m_db, &params);
+            QFAIL("no error");
+        } catch (const stat::TStatReportError& e) {
+            QVERIFY2(e.Text().contains(row) && e.Text().contains(column), qPrintable(e.Text()));
+            QVERIFY(e.Text().contains(report->GetName()));
+        }
+        QCOMPARE(table.rowCount(), 0);
     }
 };
 

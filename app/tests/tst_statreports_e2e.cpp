@@ -1,0 +1,588 @@
+// The statistical forms and lists of "Звіти" on the demo database, opened by their main-menu
+// items for the current institution: every figure of form 6-Б (tables 1 and 2) and of form
+// 10-ПОІ equals a count made here from the rows read by the form's definition; the persons
+// listed behind a figure are exactly the persons counted; table 1 prints with its header
+// (institution, EDRPOU code, date) and figures; the military-registration list and the
+// year-end list hold the persons and post records they should and print them.
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/settings/Settings.h"
+#include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "reports/ui/StatReportForm.h"
+#include "shell/tests/WindowFit.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+using namespace vc;
+
+namespace {
+
+using Key = QString; // a person: institution key and reg_kadr_pd_id
+
+Key keyOf(const QVariantList& r, int from = 0)
+{
+    return QStringLiteral("%1.%2.%3.%4.%5").arg(r[from].toInt()).arg(r[from + 1].toInt()).arg(r[from + 2].toInt())
+        .arg(r[from + 3].toInt()).arg(r[from + 4].toInt());
+}
+
+// One person of the forms 6-Б as the test reads it.
+struct Person {
+    Key key;
+    QString zkpptr;
+    int k4 = 0;
+    QVariant relation, kind, rank;
+    QString mp, sex, kSklad, vos;
+    bool kSkladKnown = false;
+    QDate birth;
+    int medType = 0, spec = 0;
+};
+
+using Pred = std::function<bool(const Person&)>;
+
+} // namespace
+
+class TstStatReportsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    TInstitutionKey m_institution;
+    QVariantMap m_k;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    // Opens the report of `action`, builds it and runs `check` on the window.
+    void run(const QString& action, const std::function<void(stat::TStatReportForm*)>& check)
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            auto* window = qobject_cast<stat::TStatReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            check(window);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // The persons behind the figure at (row, column), by a click on it.
+    static QSet<Key> clickFigure(stat::TStatReportForm* window, int row, int column)
+    {
+        QTableView* grid = window->Grid();
+        const QModelIndex i = window->Table().index(row, column);
+        grid->scrollTo(i);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(i).center());
+        QSet<Key> persons;
+        for (const QVariantList& r : window->Persons().rows)
+            persons.insert(keyOf(r));
+        return persons;
+    }
+
+    // The working persons of the institution with their main post, its staff row and post and
+    // their military record (`onRegister`: only one on the register).
+    QList<Person> persons(bool onRegister)
+    {
+        QList<Person> list;
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, dd.zkpptr, "
+                           "dd.k4_prof, v.vidnoshennya, v.dic_rid_viysk_id, v.dic_viysk_zvan_id, v.mp, p.sex, r.k_sklad, "
+                           "v.vos, p.narodg_date, p.dic_med_prac_id2, s.dic_spec_id "
+                           "from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = "
+                           "p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = "
+                           "p.reg_kadr_pd_id and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id "
+                           "left join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                           "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+                           "left join dic_dolgnost dd on dd.k4_prof = s.k4_prof "
+                           "left join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and "
+                           "v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id") +
+                (onRegister ? QStringLiteral(" and v.status = 'Перебуває на обліку'") : QString()) +
+                QStringLiteral(" where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                               "p.dic_stan_zapisi_id in (0, 4, 6) and r.noviy = 'так' and r.stan_zapisi <> 2"),
+            m_k);
+        for (const QVariantList& r : rows) {
+            Person p;
+            p.key = keyOf(r);
+            p.zkpptr = r[5].toString().trimmed();
+            p.k4 = r[6].toInt();
+            p.relation = r[7];
+            p.kind = r[8];
+            p.rank = r[9];
+            p.mp = r[10].toString().trimmed();
+            p.sex = r[11].toString().trimmed();
+            p.kSklad = r[12].toString().trimmed();
+            p.kSkladKnown = r[12].isValid();
+            p.vos = r[13].toString().trimmed();
+            p.birth = r[14].toDate();
+            p.medType = r[15].isValid() ? r[15].toInt() : -1;
+            p.spec = r[16].isValid() ? r[16].toInt() : -1;
+            list << p;
+        }
+        return list;
+    }
+
+    // Compares every figure of the window with the persons matching row and column, and the
+    // persons listed behind the figures of `drillRows`.
+    void compareFigures(stat::TStatReportForm* window, const QList<Person>& people, const QList<Pred>& rows,
+                        const QList<Pred>& columns, int firstCount, const QList<int>& drillRows)
+    {
+        QCOMPARE(window->Table().rowCount(), rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < columns.size(); ++c) {
+                QSet<Key> expected;
+                for (const Person& p : people)
+                    if (rows[r](p) && columns[c](p))
+                        expected.insert(p.key);
+                const int shown = window->Table().Rows()[r].value(firstCount + c).toInt();
+                QVERIFY2(shown == expected.size(),
+                         qPrintable(QStringLiteral("row %1 column %2: %3, expected %4").arg(r).arg(c).arg(shown).arg(expected.size())));
+                if (drillRows.contains(r))
+                    QCOMPARE(clickFigure(window, r, firstCount + c), expected);
+            }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        const QList<QVariantList> inst = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_viysk "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"));
+        QCOMPARE(inst.size(), 1);
+        m_institution = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        m_k = {{QStringLiteral("r"), m_institution.Region},
+               {QStringLiteral("g"), m_institution.Group},
+               {QStringLiteral("t"), m_institution.Territory},
+               {QStringLiteral("u"), m_institution.Institution}};
+        // the demo books nobody and gives nobody a mobilisation order or a sergeant's rank: a few
+        // registered workers get them; one is no longer on the register; two workers are disabled
+        const QList<QVariantList> reg = apptest::Rows(
+            database(), QStringLiteral("select reg_kadr_pd_id from reg_kadr_viysk where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :u order by 1"), m_k);
+        QVERIFY(reg.size() >= 6);
+        const auto set = [&](int i, const QString& table, const QString& what) {
+            QVariantMap p = m_k;
+            p.insert(QStringLiteral("w"), reg[i][0]);
+            apptest::Exec(database(), QStringLiteral("update %1 set %2 where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w").arg(table, what), p);
+        };
+        const QString v = QStringLiteral("reg_kadr_viysk");
+        set(0, v, QStringLiteral("vidnoshennya = 0, mp = 'Спецоблік', dic_rid_viysk_id = 1, dic_sklad_id = 2, vos = '902001'"));
+        set(1, v, QStringLiteral("vidnoshennya = 0, mp = 'Спецоблік', dic_rid_viysk_id = 2, dic_sklad_id = 3, dic_viysk_zvan_id = 5"));
+        set(2, v, QStringLiteral("vidnoshennya = 0, mp = 'Мобілізаційне предписання', dic_viysk_zvan_id = 7, mpdate = '2024-03-01', mpnumber = '12/к'"));
+        set(3, v, QStringLiteral("vidnoshennya = 0, status = 'Знятий з обліку'"));
+        set(4, v, QStringLiteral("vidnoshennya = 0, mp = 'Спецоблік', dic_rid_viysk_id = 2, dic_sklad_id = 3, vos = '879544'"));
+        set(0, QStringLiteral("reg_kadr_pd"), QStringLiteral("dic_med_prac_id2 = 1"));
+        set(0, QStringLiteral("reg_kadr_rabota"), QStringLiteral("k_sklad = '-'"));
+        set(4, QStringLiteral("reg_kadr_pd"), QStringLiteral("dic_med_prac_id2 = 2"));
+        set(5, v, QStringLiteral("vidnoshennya = 0, mp = 'Спецоблік', dic_rid_viysk_id = 2, dic_sklad_id = 3"));
+        set(5, QStringLiteral("reg_kadr_pd"), QStringLiteral("narodg_date = dateadd(year, -41, current_date)"));
+        const auto disabled = [&](int i, int category, const QString& from, const QVariant& to) {
+            QVariantMap p = m_k;
+            p.insert({{QStringLiteral("w"), reg[i][0]}, {QStringLiteral("c"), category},
+                      {QStringLiteral("f"), QDate::fromString(from, Qt::ISODate)}, {QStringLiteral("e"), to}});
+            apptest::Exec(database(), QStringLiteral("insert into reg_kadr_kateg (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                     "reg_kadr_pd_id, reg_kadr_kateg_id, dic_invalidnist_id, inval_date_from, "
+                                                     "inval_date_to) values (:r, :g, :t, :u, :w, (select coalesce(max(reg_kadr_kateg_id), "
+                                                     "0) + 1 from reg_kadr_kateg), :c, :f, :e)"), p);
+        };
+        disabled(0, 31, QStringLiteral("2020-01-01"), QVariant());
+        disabled(0, 30, QStringLiteral("2021-01-01"), QVariant()); // a second record: still one person
+        disabled(1, 32, QStringLiteral("2020-01-01"), QDate(2020, 12, 31)); // ended
+        disabled(2, 30, QStringLiteral("2022-01-01"), QDate::currentDate().addYears(1));
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // Table 1: the eleven rows by the group of the post held, every figure as counted here; the
+    // persons behind the figures of "Професіонали" and "Всього" are those counted.
+    void form6BTable1()
+    {
+        const QList<Person> people = persons(true);
+        QVERIFY(!people.isEmpty());
+        const QDate today = QDate::currentDate();
+        const auto group = [](const QString& digit, QList<int> codes) -> Pred {
+            return [=](const Person& p) { return p.zkpptr.startsWith(digit) || codes.contains(p.k4); };
+        };
+        const QList<Pred> rows{group(QStringLiteral("1"), {20, 100}), group(QStringLiteral("2"), {606, 701, 2034}),
+                               group(QStringLiteral("3"), {305, 2035, 2037, 2038, 2052, 2053, 2101, 6183}),
+                               group(QStringLiteral("4"), {}), group(QStringLiteral("5"), {}), group(QStringLiteral("6"), {}),
+                               group(QStringLiteral("7"), {}), group(QStringLiteral("8"), {}), group(QStringLiteral("9"), {6260}),
+                               [](const Person&) { return false; }, [](const Person&) { return true; }};
+        const auto liable = [](const Person& p) { return p.relation.isValid() && p.relation.toInt() == 0; };
+        const auto booked = [](const Person& p) { return p.mp == u"Спецоблік"; };
+        const auto officer = [](const Person& p) { return p.kind.isValid() && p.kind.toInt() == 1; };
+        const auto privateBooked = [=](int from, int to) -> Pred {
+            return [=](const Person& p) {
+                return booked(p) && p.kind.isValid() && p.kind.toInt() != 1 && p.birth.isValid() &&
+                       (from == 0 || p.birth.addYears(from) <= today) && p.birth.addYears(to) > today;
+            };
+        };
+        const QList<int> sergeants{3, 4, 5, 6, 7, 8, 19, 20, 21, 22, 23, 24, 31, 33}, privates{1, 2, 17, 18, 30, 34};
+        const QList<Pred> columns{
+            [](const Person&) { return true; },
+            liable,
+            [=](const Person& p) { return liable(p) && officer(p); },
+            [=](const Person& p) { return liable(p) && p.rank.isValid() && sergeants.contains(p.rank.toInt()); },
+            [=](const Person& p) { return liable(p) && p.rank.isValid() && privates.contains(p.rank.toInt()); },
+            booked,
+            [=](const Person& p) { return booked(p) && officer(p); },
+            privateBooked(0, 35), privateBooked(35, 40), privateBooked(40, 45), privateBooked(45, 60),
+            [=](const Person& p) { return liable(p) && !p.mp.isEmpty() && !booked(p) && p.mp != u"Мобілізаційне предписання"; },
+        };
+        run(QStringLiteral("actForm6B"), [&](stat::TStatReportForm* window) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("Форма 6-Б. Про чисельність працюючих та військовозобов'язаних"));
+            QCOMPARE(window->Table().Rows()[10].value(1).toString(), QStringLiteral("Всього"));
+            compareFigures(window, people, rows, columns, 3, {1, 10});
+            // the figures the set-up made are there
+            const QVariantList total = window->Table().Rows()[10];
+            QVERIFY(total[8].toInt() >= 3);  // booked
+            QVERIFY(total[9].toInt() >= 1);  // booked officer
+            QVERIFY(total[6].toInt() >= 2);  // sergeants
+            QVERIFY(total[12].toInt() >= 1); // booked private 40-45
+            QVERIFY(window->Table().Rows()[1].value(3).toInt() > 0); // professionals
+            // the name column lists every person of the row
+            QCOMPARE(clickFigure(window, 10, 1).size(), window->Table().Rows()[10].value(3).toInt());
+        });
+    }
+
+    // The print of table 1: the header's institution, EDRPOU code and date, the figures from B12.
+    void form6BPrinted()
+    {
+        const QString edrpou = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = "
+                                                                          ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                               m_k).toString().trimmed();
+        const QString name = apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = "
+                                                                        ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                             m_k).toString().trimmed();
+        QVERIFY(!edrpou.isEmpty());
+        run(QStringLiteral("actForm6B"), [&](stat::TStatReportForm* window) {
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(1, 1), name);
+            QCOMPARE(s.text(1, 2), edrpou);
+            QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            QCOMPARE(s.text(0, 21), QStringLiteral("Всього"));
+            for (int r = 0; r < 11; ++r) {
+                QCOMPARE(s.at(1, 11 + r).number, double(r + 1));
+                for (int c = 0; c < 12; ++c) {
+                    const int n = window->Table().Rows()[r].value(3 + c).toInt();
+                    if (n == 0)
+                        QCOMPARE(s.text(2 + c, 11 + r), QString());
+                    else
+                        QCOMPARE(s.at(2 + c, 11 + r).number, double(n));
+                }
+            }
+        });
+    }
+
+    // Table 2: the 39 rows by speciality and military speciality code, every figure as counted
+    // here; the persons behind the figures of "Лікарі (всього)" are those counted.
+    void form6BTable2()
+    {
+        const QList<Person> people = persons(false);
+        const auto doctor = [](const Person& p) { return (p.kSkladKnown && p.kSklad != u"керівник") && p.medType == 1; };
+        const auto vosIn = [=](QStringList codes) -> Pred {
+            return [=](const Person& p) { return doctor(p) && codes.contains(p.vos); };
+        };
+        const QList<int> surgeons{28, 40, 69, 75, 103, 116, 124, 125, 126};
+        QList<Pred> rows{[](const Person& p) { return p.kSklad == u"керівник"; },
+                         [](const Person& p) { return p.kSklad == u"керівник" && p.medType == 1; },
+                         doctor,
+                         [=](const Person& p) { return doctor(p) && surgeons.contains(p.spec); }};
+        for (const char* code : {"901301", "901303", "901304", "901305", "901306", "901307", "901308", "901309", "901310",
+                                 "901311", "901312", "901313", "901314", "902702", "902802", "902902", "902401", "902001"})
+            rows << vosIn({QString::fromLatin1(code)});
+        rows << [](const Person& p) { return (p.kSkladKnown && p.kSklad != u"керівник") && p.spec == 84; };
+        rows << vosIn({QStringLiteral("902901")}) << vosIn({QStringLiteral("901400")}) << vosIn({QStringLiteral("905000")})
+             << vosIn({QStringLiteral("905200"), QStringLiteral("905300")}) << vosIn({QStringLiteral("905300")})
+             << vosIn({QStringLiteral("902300"), QStringLiteral("902302")}) << vosIn({QStringLiteral("902302")})
+             << vosIn({QStringLiteral("904300"), QStringLiteral("905500")}) << vosIn({QStringLiteral("904300")})
+             << vosIn({QStringLiteral("905500")}) << vosIn({QStringLiteral("904500")});
+        const QStringList named{QStringLiteral("902401"), QStringLiteral("902001"), QStringLiteral("902901"), QStringLiteral("901400"),
+                                QStringLiteral("905000"), QStringLiteral("905200"), QStringLiteral("905300"), QStringLiteral("902300"),
+                                QStringLiteral("902302"), QStringLiteral("904300"), QStringLiteral("905500"), QStringLiteral("904500")};
+        // "Інші лікарі": neither a named speciality nor a named code (nor an unknown one)
+        rows << [=](const Person& p) {
+            return doctor(p) && p.spec >= 0 && !surgeons.contains(p.spec) && p.spec != 84 && !p.vos.isEmpty() && !named.contains(p.vos);
+        };
+        rows << [](const Person& p) { return p.medType == 2; };
+        rows << [](const Person& p) { return p.medType == 2 && p.vos == u"879544"; };
+        rows << [](const Person& p) { return (p.kSkladKnown && p.kSklad != u"керівник") && p.medType == 4 && p.vos == u"909000"; };
+        rows << [](const Person& p) { return p.medType == 5 && p.vos == u"879959"; };
+        const auto liable = [](const Person& p) { return p.relation.isValid() && p.relation.toInt() == 0; };
+        const QList<Pred> columns{
+            [](const Person&) { return true; },
+            liable,
+            [=](const Person& p) { return liable(p) && p.sex == u"чоловіча"; },
+            [=](const Person& p) { return liable(p) && p.mp == u"Спецоблік"; },
+            [=](const Person& p) { return liable(p) && p.mp == u"Спецоблік" && p.sex == u"чоловіча"; },
+            [=](const Person& p) { return liable(p) && p.mp == u"-"; },
+            [=](const Person& p) { return liable(p) && p.mp == u"Мобілізаційне предписання"; },
+        };
+        run(QStringLiteral("actForm6BT2"), [&](stat::TStatReportForm* window) {
+            QVERIFY(!apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4"))->isVisible());
+            compareFigures(window, people, rows, columns, 3, {2});
+            QVERIFY(window->Table().Rows()[2].value(3).toInt() > 0);  // doctors
+            QVERIFY(window->Table().Rows()[21].value(3).toInt() > 0); // 902001
+            QVERIFY(window->Table().Rows()[36].value(3).toInt() > 0); // 879544
+        });
+    }
+
+    // Form 10-ПОІ: the working persons and the disabled among them by sex, settlement kind and
+    // age band; the persons behind the figures are those counted, each once.
+    void form10POI()
+    {
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.sex, np.priznak, "
+                           "p.narodg_date, (select count(*) from reg_kadr_kateg k where k.dic_oblast_id = p.dic_oblast_id and "
+                           "k.gruppa = p.gruppa and k.territoriy = p.territoriy and k.nom_ustan = p.nom_ustan and "
+                           "k.reg_kadr_pd_id = p.reg_kadr_pd_id and k.dic_invalidnist_id in (30, 31, 32) and "
+                           "k.inval_date_from < current_date and (k.inval_date_to is null or k.inval_date_to > current_date)) "
+                           "from reg_kadr_pd p left join dic_nas_punkt np on np.dic_oblast_id = p.adres_dic_oblast_id and "
+                           "np.dic_rayon_ustan_id = p.adres_dic_rayon_ustan_id and np.dic_nas_punkt_id = p.adres_dic_nas_punkt_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "p.dic_stan_zapisi_id in (0, 4, 6)"),
+            m_k);
+        const QDate today = QDate::currentDate();
+        struct P10 {
+            Key key;
+            QString sex, kind;
+            QDate birth;
+            bool disabled;
+        };
+        QList<P10> people;
+        for (const QVariantList& r : rows)
+            people << P10{keyOf(r), r[5].toString().trimmed(), r[6].toString().trimmed(), r[7].toDate(), r[8].toInt() > 0};
+        const auto band = [=](const P10& p, int from, int to) {
+            return p.birth.isValid() && today.addYears(-from) >= p.birth && (to == 0 || today.addYears(-to) < p.birth);
+        };
+        const QString m = QStringLiteral("чоловіча"), w = QStringLiteral("жіноча");
+        const QList<std::function<bool(const P10&)>> columns{
+            [](const P10&) { return true; },
+            [=](const P10& p) { return p.sex == m; },
+            [=](const P10& p) { return p.sex == w; },
+            [=](const P10& p) { return p.sex == m && p.kind == u"місто"; },
+            [=](const P10& p) { return p.sex == w && p.kind == u"місто"; },
+            [=](const P10& p) { return p.sex == m && p.kind == u"село"; },
+            [=](const P10& p) { return p.sex == w && p.kind == u"село"; },
+            [=](const P10& p) { return p.sex == m && band(p, 18, 35); },
+            [=](const P10& p) { return p.sex == w && band(p, 18, 35); },
+            [=](const P10& p) { return p.sex == m && band(p, 35, 60); },
+            [=](const P10& p) { return p.sex == w && band(p, 35, 60); },
+            [=](const P10& p) { return p.sex == m && band(p, 60, 0); },
+            [=](const P10& p) { return p.sex == w && band(p, 60, 0); },
+        };
+        run(QStringLiteral("acForm10poi"), [&](stat::TStatReportForm* window) {
+            QCOMPARE(window->Table().rowCount(), 2);
+            QCOMPARE(window->Table().Rows()[0].value(1).toString(), QStringLiteral("01"));
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 13; ++c) {
+                    QSet<Key> expected;
+                    for (const P10& p : people)
+                        if ((r == 0 || p.disabled) && columns[c](p))
+                            expected.insert(p.key);
+                    QCOMPARE(window->Table().Rows()[r].value(3 + c).toInt(), int(expected.size()));
+                    if (r == 1 || c == 4) {
+                        const QList<QVariantList>& listed = window->Persons().rows;
+                        QCOMPARE(clickFigure(window, r, 3 + c), expected);
+                        QCOMPARE(int(listed.size()), int(expected.size())); // each person once
+                    }
+                }
+            QCOMPARE(window->Table().Rows()[1].value(3).toInt(), 2);
+            QVERIFY(window->Table().Rows()[0].value(7).toInt() > 0); // women in a town
+        });
+    }
+
+    // The personal military-registration list: the persons on the register by name, with their
+    // documents; printed with the header and read back.
+    void militaryListPrinted()
+    {
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.prizvische, p.imya, p.pobatkovi, v.posv_ser, v.posv_nom, p.reg_kadr_pd_id from reg_kadr_pd p "
+                           "join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and "
+                           "v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "p.dic_stan_zapisi_id in (0, 4, 6) and v.status = 'Перебуває на обліку' "
+                           "order by p.prizvische, p.imya, p.pobatkovi"),
+            m_k);
+        QVERIFY(!expected.isEmpty());
+        run(QStringLiteral("actFormMilitaryRecord"), [&](stat::TStatReportForm* window) {
+            const QList<QVariantList>& rows = window->Table().Rows();
+            QCOMPARE(rows.size(), expected.size());
+            QStringList names, shown;
+            for (const QVariantList& e : expected)
+                names << (e[0].toString().trimmed() + u' ' + e[1].toString().trimmed() + u' ' + e[2].toString().trimmed()).trimmed();
+            for (const QVariantList& r : rows)
+                shown << r.value(4).toString();
+            QCOMPARE(shown, names);
+            QCOMPARE(rows[0].value(1).toString(), QStringLiteral("1"));
+            QVERIFY(rows[0].value(6).toString().startsWith(u' '));
+            const int mobilised = std::find_if(rows.cbegin(), rows.cend(), [](const QVariantList& r) {
+                                      return r.value(16).toString().startsWith(QStringLiteral("так"));
+                                  }) - rows.cbegin();
+            QVERIFY(mobilised < rows.size());
+            QCOMPARE(rows[mobilised].value(16).toString(), QStringLiteral("так, 01.03.2024, №12/к"));
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            QVERIFY(!s.text(1, 1).isEmpty());
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(s.text(3, 5 + r), names[r]);
+                QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
+            }
+            QCOMPARE(s.text(1, 5 + mobilised), rows[mobilised].value(2).toString());
+        });
+    }
+
+    // The workers at the end of the year: one row per post record of the working persons, printed
+    // from row 2 and read back.
+    void yearEndListPrinted()
+    {
+        const int records = apptest::Scalar(
+            database(),
+            QStringLiteral("select count(*) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and "
+                           "r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
+                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id where p.dic_oblast_id = :r and p.gruppa = :g and "
+                           "p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"),
+            m_k).toInt();
+        QVERIFY(records > 0);
+        run(QStringLiteral("acWorkerByYear"), [&](stat::TStatReportForm* window) {
+            const QList<QVariantList>& rows = window->Table().Rows();
+            QCOMPARE(rows.size(), records);
+            QCOMPARE(rows[0].value(0).toInt(), 1);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(0, 0), QStringLiteral("Область"));
+            for (int r = 0; r < rows.size(); r += std::max(1, int(rows.size()) / 5)) {
+                QCOMPARE(s.text(0, 1 + r), rows[r].value(1).toString()); // region
+                QCOMPARE(s.text(1, 1 + r), rows[r].value(2).toString()); // EDRPOU code
+                QCOMPARE(s.text(16, 1 + r), rows[r].value(17).toString()); // worker
+                QCOMPARE(s.at(11, 1 + r).number, rows[r].value(12).toDouble()); // rate
+            }
+        });
+    }
+
+    // The qualification-requirement lists: one row per post record of the doctors (junior
+    // specialists), the main post first; printed with the header and read back.
+    void qualificationListsPrinted_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("types");
+        QTest::newRow("doctors") << "acTestReport" << "1";
+        QTest::newRow("junior specialists") << "acQualReqNurse" << "2, 4, 5";
+    }
+    void qualificationListsPrinted()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, types);
+        const int records = apptest::Scalar(
+            database(),
+            QStringLiteral("select count(*) from reg_kadr_pd p left join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id "
+                           "and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and "
+                           "r.reg_kadr_pd_id = p.reg_kadr_pd_id and r.stan_zapisi <> 2 where p.dic_oblast_id = :r and p.gruppa = :g "
+                           "and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6) and "
+                           "coalesce(p.dic_med_prac_id, p.dic_med_prac_id2) in (%1)").arg(types),
+            m_k).toInt();
+        QVERIFY(records > 0);
+        const QString name = apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = "
+                                                                        ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                             m_k).toString().trimmed();
+        run(action, [&](stat::TStatReportForm* window) {
+            const QList<QVariantList>& rows = window->Table().Rows();
+            QCOMPARE(rows.size(), records);
+            int diplomas = 0;
+            for (int r = 0; r < rows.size(); ++r) {
+                QCOMPARE(rows[r].value(1).toString(), QString::number(r + 1));
+                QVERIFY(rows[r].value(4).toString() == u"основна робота" || rows[r].value(4).toString() == u"за сумісництвом");
+                if (r > 0 && rows[r].value(2) == rows[r - 1].value(2))
+                    QVERIFY(rows[r].value(4).toString() != u"основна робота"); // the main post first
+                if (rows[r].value(5).toString().contains(QStringLiteral(", серія: ")))
+                    ++diplomas;
+            }
+            QVERIFY(diplomas > 0);
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet s = test::readOds(output::lastStoredDocument());
+            QCOMPARE(s.text(1, 1), name);
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < 7; ++c)
+                    if (c != 0)
+                        QCOMPARE(s.text(c, 5 + r), rows[r].value(1 + c).toString());
+        });
+    }
+
+    // The attestations in force: the workers whose main post's attestation is their latest in its
+    // speciality and ends after the date given.
+    void attestationList()
+    {
+        const QDate date(2024, 1, 1);
+        const QList<QVariantList> records = apptest::Rows(
+            database(),
+            QStringLiteral("select a.reg_kadr_pd_id, a.dic_spec_id, a.termin_date_to, a.nazva_spec, "
+                           "case when r.reg_kadr_attest_id = a.reg_kadr_attest_id and r.attest_reg_kadr_pd_id = a.reg_kadr_pd_id "
+                           "then 1 else 0 end from reg_kadr_pd p join reg_kadr_attest a on a.dic_oblast_id = p.dic_oblast_id and "
+                           "a.gruppa = p.gruppa and a.territoriy = p.territoriy and a.nom_ustan = p.nom_ustan and a.reg_kadr_pd_id = "
+                           "p.reg_kadr_pd_id join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa "
+                           "and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                           "and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id and r.stan_zapisi <> 2 where p.dic_oblast_id = :r and "
+                           "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"),
+            m_k);
+        QMap<QPair<int, int>, QDate> latest;
+        for (const QVariantList& a : records) {
+            QDate& d = latest[{a[0].toInt(), a[1].toInt()}];
+            if (a[2].toDate() > d)
+                d = a[2].toDate();
+        }
+        QMap<int, QDate> expected;
+        for (const QVariantList& a : records)
+            if (a[4].toInt() == 1 && !a[3].toString().trimmed().isEmpty() && a[2].toDate() > date &&
+                a[2].toDate() == latest.value({a[0].toInt(), a[1].toInt()}))
+                expected.insert(a[0].toInt(), a[2].toDate());
+        QVERIFY(!expected.isEmpty());
+        run(QStringLiteral("acAttestReport"), [&](stat::TStatReportForm* window) {
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(date);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QMap<int, QDate> shown;
+            for (const QVariantList& r : window->Table().Rows())
+                shown.insert(r.value(6).toInt(), r.value(15).toDate());
+            QCOMPARE(shown, expected);
+        });
+    }
+};
+
+VC_TEST_MAIN(TstStatReportsE2E)
+#include "tst_statreports_e2e.moc"

@@ -1,0 +1,163 @@
+#pragma once
+// The statistical reports and lists: form 6-Б (tables 1 and 2), form 10-ПОІ, the personal
+// military-registration list and the list of workers at the end of the year. A report computes
+// its rows into a memory table (a plain model the window shows), lists the persons behind a
+// figure (the same condition that counted them) and prints the table into its spreadsheet
+// template.
+//
+// The caller gives the filter of personal cards (alias p) as a where-text made of the program's
+// own fragments, every value a bound parameter; the join text adds the aliases r, s, dd and sd
+// for the forms 6-Б. Every statement runs in a read-only transaction of its own. A statement
+// that fails stops the run with TStatReportError naming the row and the column; the table is
+// then left empty.
+
+#include "office/office/OfficeTypes.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::stat {
+
+// The report kinds, numbered as the main menu's items give them.
+enum TReportType {
+    form6pv = 0,
+    form6b,
+    form6bt2,
+    form10poi,
+    formMilitaryRecord,
+    formQualReqDoc,
+    formQualReqNurse,
+    formWorkerByYear,
+    formAttestReport
+};
+
+struct TStatField {
+    QString name;
+    TFieldType type = TFieldType::ftInteger;
+    QString caption;
+    int width = -1;      // grid width in pixels; -1: the view's own
+    bool hidden = false;
+};
+
+// The rows of a report: its fields (columns) and values, shown by the window's grid.
+class TMemoryTable : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TMemoryTable(QObject* parent = nullptr);
+
+    void SetFields(QList<TStatField> fields); // empties the table
+    const QList<TStatField>& Fields() const { return m_fields; }
+    TStatField& Field(int i) { return m_fields[i]; }
+    int FieldIndex(const QString& name) const; // exact name; -1 when none
+    void Clear();
+    void Append(const QVariantList& row);
+    const QList<QVariantList>& Rows() const { return m_rows; }
+    QVariant Value(int row, const QString& field) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<TStatField> m_fields;
+    QList<QVariantList> m_rows;
+};
+
+// The persons behind a figure: their columns and rows.
+struct TPersonList {
+    QStringList fields;
+    QStringList captions;
+    QList<QVariantList> rows;
+};
+
+// A report statement failed: the report stopped, its table is empty.
+class TStatReportError : public std::runtime_error {
+public:
+    explicit TStatReportError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    QString Text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+class TCommonReport {
+    Q_DECLARE_TR_FUNCTIONS(TCommonReport)
+public:
+    // The report of `id` over `md` (its fields are set), nullptr for a kind without one.
+    static std::unique_ptr<TCommonReport> GetReport(TReportType id, TMemoryTable& md);
+    virtual ~TCommonReport() = default;
+
+    virtual QString GetName() const = 0;
+    // The filter "where ..." of personal cards p (values as :parameters) and the join text.
+    void SetCondition(const QString& condition) { _condition = condition; }
+    void SetJoin(const QString& join) { _join = join; }
+    // Computes the rows; `params` (nullptr: the last given) binds the statements' parameters by
+    // name. Throws TStatReportError (the table emptied) when a statement fails.
+    void Execute(db::Database& database, const QVariantMap* params);
+    // Whether a figure of the report has persons behind it; the persons of the cell at table
+    // row `row`, table column `column` (none for a column that is not a figure).
+    virtual bool HasDescription() const { return false; }
+    virtual TPersonList GetDescription(db::Database& database, int row, int column);
+    // Whether the report asks the date its attestations must end after (parameter termin_date_to).
+    virtual bool NeedsDate() const { return false; }
+    // Whether the report prints into a spreadsheet template.
+    virtual bool CanPrint() const { return true; }
+    // The table into its template (or a new sheet): `replacements` "name=value" are put where a
+    // cell holds the name. False when nothing was made (the user told).
+    bool Print(const QStringList& replacements);
+
+    QString TemplateName() { PrepareForPrint(); return _template.trimmed(); }
+    int GetFirstXltCol() const { return _first_xlt_col; }
+    int GetFirstXltRow() const { return _first_xlt_row; }
+    int FirstDataField() const { return _first_data_field; }
+    const QVariantMap& Params() const { return _params; }
+
+protected:
+    explicit TCommonReport(TMemoryTable& md) : _md(md) {}
+    void Init(); // CreateFields and the condition lists
+    virtual QList<TStatField> CreateFields() = 0;
+    virtual void PrepareForPrint() {}
+    virtual void Fill(db::Database& database) = 0;
+    virtual void SetGridColums() {}
+
+    void SetColumnTitle(const QString& fieldName, const QString& caption, int width);
+    void HideColumn(const QString& fieldName);
+
+    // Runs `sql` read-only with the report's parameters (and `extra`); each row to `row`.
+    void Select(db::Database& database, const QString& sql, const QVariantMap& extra,
+                const std::function<void(const QVariantList& values, const QStringList& names)>& row) const;
+    TPersonList MilitaryDescription(db::Database& database, const QString& militaryJoin, int row, int column);
+    [[noreturn]] void Fail(const QString& rowName, const QString& column, const std::exception& e) const;
+
+    QString _template;
+    int _first_xlt_row = 0;
+    int _first_xlt_col = 0;
+    TMemoryTable& _md;
+    QString _condition;
+    QString _join;
+    int _first_data_field = 0;
+    int _precision = 0;
+    QVariantMap _params;
+    QStringList _rowConditions;
+    QStringList _colConditions;
+};
+
+// The full name from surname, first name and patronymic: each trimmed, the last two after a
+// blank when not empty.
+QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic);
+
+} // namespace vc::stat

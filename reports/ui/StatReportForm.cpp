@@ -1,0 +1,341 @@
+#include "reports/ui/StatReportForm.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+#include "core/state/RegisterState.h"
+#include "shell/errors/ExceptionHandler.h"
+#include "shell/widgets/DateEdit.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vc::stat {
+
+namespace {
+
+// The filter of personal cards: the institution's key parts (-1: any) and the working statuses.
+const char* const kCondition =
+    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
+    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan) and "
+    "p.dic_stan_zapisi_id in (0, 4, 6)";
+
+// The worker's main post (current record), its staff row, the post in the dictionary and the
+// subdivision: the aliases r, s, dd and sd of the forms 6-Б.
+const char* const kJoin =
+    " join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = "
+    "r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and p.reg_kadr_rabota_id = "
+    "r.reg_kadr_rabota_id and r.noviy = 'так' and r.stan_zapisi <> '2')"
+    " left join reg_shtat s on (r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = "
+    "s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id)"
+    " left join dic_dolgnost dd on (dd.k4_prof = s.k4_prof)"
+    " left join dic_podrazd sd on (s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa and s.territoriy = "
+    "sd.territoriy and s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id)";
+
+// Every shown column at least as wide as its title.
+void fitTitles(QTableView* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        const int title = header->fontMetrics().horizontalAdvance(grid->model()->headerData(i, Qt::Horizontal).toString()) + 12;
+        if (header->sectionSize(i) < title)
+            header->resizeSection(i, title);
+    }
+}
+
+} // namespace
+
+bool TStatReportForm::Built(int kind)
+{
+    // every kind but form 6-ПВ, which this window does not compute
+    return kind > form6pv && kind <= formAttestReport;
+}
+
+void TStatReportForm::ShowReport(int kind, QWidget* parent)
+{
+    if (!Built(kind))
+        return;
+    TStatReportForm window(TReportType(kind), parent);
+    window.exec();
+}
+
+TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfReportForm6PV"));
+    m_report = TCommonReport::GetReport(kind, m_table);
+    setWindowTitle(m_report ? m_report->GetName() : QString());
+
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(tr("Заклад:")));
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("povna_nazva"));
+    m_name->setReadOnly(true);
+    bar->addWidget(m_name, 1);
+    auto* pick = new QPushButton(tr("Вибрати (Ctrl+F1)"));
+    pick->setObjectName(QStringLiteral("SpeedButton5"));
+    auto* reset = new QPushButton(tr("Скинути"));
+    reset->setObjectName(QStringLiteral("sbCancel"));
+    connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickInstitution(); }); });
+    connect(reset, &QPushButton::clicked, this, [this] { setInstitution({-1, -1, -1, -1}); });
+    bar->addWidget(pick);
+    bar->addWidget(reset);
+    top->addLayout(bar);
+    // the attestations listed end after this date
+    auto* dateBar = new QHBoxLayout;
+    m_dateLabel = new QLabel(tr("Станом на:"));
+    m_date = new TDateEdit;
+    m_date->setObjectName(QStringLiteral("ReportDate"));
+    m_date->setDate(QDate::currentDate());
+    dateBar->addWidget(m_dateLabel);
+    dateBar->addWidget(m_date);
+    dateBar->addStretch();
+    top->addLayout(dateBar);
+    const bool dated = m_report && m_report->NeedsDate();
+    m_dateLabel->setVisible(dated);
+    m_date->setVisible(dated);
+
+    auto* buttons = new QHBoxLayout;
+    auto* make = new QPushButton(tr("Сформувати"));
+    make->setObjectName(QStringLiteral("btCreate"));
+    make->setToolTip(QStringLiteral("F2"));
+    m_print = new QPushButton(tr("Друк звіту"));
+    m_print->setObjectName(QStringLiteral("SpeedButton4"));
+    m_print->setToolTip(QStringLiteral("F11"));
+    m_print->setVisible(m_report && m_report->CanPrint());
+    m_print->setEnabled(false);
+    auto* close = new QPushButton(tr("Закрити"));
+    close->setObjectName(QStringLiteral("sbCancelForm"));
+    close->setToolTip(QStringLiteral("Esc"));
+    connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
+    connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintReport(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(make);
+    buttons->addWidget(m_print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+
+    auto* split = new QSplitter(Qt::Vertical);
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
+    m_grid->setModel(&m_table);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setWordWrap(false);
+    split->addWidget(m_grid);
+    auto* detailPane = new QWidget;
+    auto* dl = new QVBoxLayout(detailPane);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->addWidget(new QLabel(tr("Роз'яснення звіту")));
+    m_detail = new QTableWidget(0, 0);
+    m_detail->setObjectName(QStringLiteral("gridDetail"));
+    m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_detail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dl->addWidget(m_detail, 1);
+    split->addWidget(detailPane);
+    detailPane->setVisible(m_report && m_report->HasDescription());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    top->addWidget(split, 1);
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (m_report && m_report->HasDescription())
+            RunGuarded(this, [&] { Describe(i.row(), i.column()); });
+    });
+    showColumns();
+    setInstitution(RegisterState::instance().CurrentInstitution);
+    resize(780, 520);
+}
+
+TStatReportForm::~TStatReportForm()
+{
+    // the grid lets go of the table before the table goes
+    m_grid->setModel(nullptr);
+    m_report.reset();
+}
+
+void TStatReportForm::setInstitution(const TInstitutionKey& key)
+{
+    m_institution = key.Region > 0 ? key : TInstitutionKey{-1, -1, -1, -1};
+    m_institutionName.clear();
+    m_edrpou.clear();
+    db::Database* database = mainConnection();
+    if (m_institution.Region > 0 && database) {
+        RunGuarded(this, [&] {
+            db::RunInTransaction(*database, [&](db::Transaction& tr) {
+                db::Query q(*database, tr);
+                q.prepare(QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where dic_oblast_id = :r and gruppa = "
+                                         ":g and territoriy = :t and nom_ustan = :u"));
+                q.setParams({{QStringLiteral("r"), m_institution.Region},
+                             {QStringLiteral("g"), m_institution.Group},
+                             {QStringLiteral("t"), m_institution.Territory},
+                             {QStringLiteral("u"), m_institution.Institution}});
+                q.execute();
+                if (q.next()) {
+                    m_institutionName = q.value(0).toString().trimmed();
+                    m_edrpou = q.value(1).toString().trimmed();
+                }
+                q.close();
+            }, db::TransactionParams::readOnly());
+        });
+    }
+    m_name->setText(m_institution.Region > 0 ? m_institutionName : tr("Усі заклади"));
+}
+
+void TStatReportForm::pickInstitution()
+{
+    if (!RunInstitutionPicker(m_institution.Region > 0 ? &m_institution : nullptr))
+        return;
+    setInstitution(RegisterState::instance().CurrentInstitution);
+}
+
+void TStatReportForm::showColumns()
+{
+    const QList<TStatField>& fields = m_table.Fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        m_grid->setColumnHidden(i, fields[i].hidden);
+        if (fields[i].width >= 0)
+            m_grid->setColumnWidth(i, fields[i].width);
+    }
+    fitTitles(m_grid);
+}
+
+bool TStatReportForm::Build()
+{
+    db::Database* database = mainConnection();
+    if (!m_report || !database)
+        return false;
+    m_persons = {};
+    m_detail->setRowCount(0);
+    m_detail->setColumnCount(0);
+    m_print->setEnabled(false);
+    QVariantMap params;
+    if (m_report->NeedsDate()) {
+        if (!AcceptTypedDate(m_date, tr("Станом на:")))
+            return false;
+        if (!m_date->date().isValid()) {
+            m_date->setFocus();
+            ShowError(tr("Необхідно вказати дату"));
+            return false;
+        }
+        params.insert(QStringLiteral("termin_date_to"), m_date->date());
+    }
+    m_report->SetCondition(QString::fromUtf8(kCondition));
+    m_report->SetJoin(QString::fromUtf8(kJoin));
+    params.insert({{QStringLiteral("dic_oblast_id"), m_institution.Region},
+                   {QStringLiteral("gruppa"), m_institution.Group},
+                   {QStringLiteral("territoriy"), m_institution.Territory},
+                   {QStringLiteral("nom_ustan"), m_institution.Institution}});
+    try {
+        const WaitWindowScope wait(0);
+        m_report->Execute(*database, &params);
+    } catch (const TStatReportError& e) {
+        showColumns();
+        ShowError(e.Text());
+        return false;
+    }
+    showColumns();
+    m_print->setEnabled(m_table.rowCount() > 0);
+    if (m_table.rowCount() > 0)
+        m_grid->setCurrentIndex(m_table.index(0, 0));
+    return true;
+}
+
+void TStatReportForm::Describe(int row, int column)
+{
+    db::Database* database = mainConnection();
+    if (!m_report || !database || row < 0)
+        return;
+    m_persons = m_report->GetDescription(*database, row, column);
+    m_detail->setRowCount(0);
+    m_detail->setColumnCount(int(m_persons.fields.size()));
+    m_detail->setHorizontalHeaderLabels(m_persons.captions);
+    const QLocale uk(QLocale::Ukrainian);
+    m_detail->setRowCount(int(m_persons.rows.size()));
+    for (int r = 0; r < m_persons.rows.size(); ++r)
+        for (int c = 0; c < m_persons.fields.size(); ++c) {
+            const QVariant v = m_persons.rows[r].value(c);
+            const QString text = v.typeId() == QMetaType::QDate ? uk.toString(v.toDate(), QStringLiteral("dd.MM.yyyy"))
+                                                                : v.toString().trimmed();
+            m_detail->setItem(r, c, new QTableWidgetItem(text));
+        }
+    // the institution's key parts are not shown
+    for (int c = 0; c < m_persons.captions.size(); ++c)
+        m_detail->setColumnHidden(c, m_persons.captions[c].isEmpty());
+    m_detail->resizeColumnsToContents();
+    fitTitles(m_detail);
+}
+
+bool TStatReportForm::PrintReport()
+{
+    if (!m_report || !m_report->CanPrint() || m_table.rowCount() == 0)
+        return false;
+    const QLocale uk(QLocale::Ukrainian);
+    const QStringList replacements{
+        QStringLiteral("<lpz_name>=") + (m_institution.Region > 0 ? m_institutionName : tr("Усі заклади")),
+        QStringLiteral("<edrpou>=") + m_edrpou,
+        QStringLiteral("<date_time>=") +
+            uk.toString(m_report->NeedsDate() ? m_date->date() : QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
+        QStringLiteral("<conditions>=")};
+    return m_report->Print(replacements);
+}
+
+void TStatReportForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // wider than its owner: kept on the screen with its frame
+    if (!screen())
+        return;
+    const QRect avail = screen()->availableGeometry();
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int x = std::clamp(this->x(), avail.left() + border, std::max(avail.left() + border, avail.right() - border - width()));
+    const int y = std::clamp(this->y(), avail.top() + title + border,
+                             std::max(avail.top() + title + border, avail.bottom() - border - height()));
+    if (x != this->x() || y != this->y())
+        move(x, y);
+}
+
+void TStatReportForm::keyPressEvent(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+        RunGuarded(this, [this] { Build(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F11 && mods == Qt::NoModifier) {
+        if (m_print->isVisible() && m_print->isEnabled())
+            RunGuarded(this, [this] { PrintReport(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
+        RunGuarded(this, [this] { pickInstitution(); });
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace vc::stat
+
+#include "moc_StatReportForm.cpp"

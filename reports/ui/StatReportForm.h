@@ -1,0 +1,76 @@
+#pragma once
+// The window of the statistical forms and lists (form 6-Б tables 1 and 2, form 10-ПОІ, the
+// personal military-registration list, the workers at the end of the year, the qualification-
+// requirement lists of doctors and junior specialists, the list of attestations in force): the institution
+// (the current one, another picked, or the whole database after "Скинути"), for the attestations
+// the date they must end after ("Станом на:"), "Сформувати" (F2),
+// the result grid, the persons behind the figure clicked ("Роз'яснення звіту") and the print
+// into the report's template (F11).
+
+#include "reports/engine/StatReport.h"
+
+#include "core/keys/Keys.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::stat {
+
+class TStatReportForm : public QDialog {
+    Q_OBJECT
+public:
+    TStatReportForm(TReportType kind, QWidget* parent = nullptr);
+    ~TStatReportForm() override;
+
+    // The window of the report kind of a main-menu item, shown modally.
+    static void ShowReport(int kind, QWidget* parent);
+    static bool Built(int kind);
+
+    // "Сформувати": false when the report failed (the user told).
+    bool Build();
+    // The persons behind the figure at table row `row`, column `column`.
+    void Describe(int row, int column);
+    // "Друк звіту": false when nothing was printed.
+    bool PrintReport();
+
+    TMemoryTable& Table() { return m_table; }
+    TCommonReport& Report() { return *m_report; }
+    const TPersonList& Persons() const { return m_persons; }
+    QTableView* Grid() const { return m_grid; }
+    QTableWidget* Detail() const { return m_detail; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void pickInstitution();
+    void setInstitution(const TInstitutionKey& key);
+    void showColumns();
+
+    TInstitutionKey m_institution{-1, -1, -1, -1};
+    QString m_institutionName;
+    QString m_edrpou;
+    TMemoryTable m_table;
+    std::unique_ptr<TCommonReport> m_report;
+    TPersonList m_persons;
+    QLineEdit* m_name = nullptr;
+    QTableView* m_grid = nullptr;
+    QTableWidget* m_detail = nullptr;
+    QPushButton* m_print = nullptr;
+    QLabel* m_dateLabel = nullptr;
+    TDateEdit* m_date = nullptr;
+};
+
+} // namespace vc::stat
