@@ -37,23 +37,23 @@ using namespace vc::universal;
 
 namespace {
 
-using Key = std::tuple<int, int, int, int, int>;
+using WorkerKeyTuple = std::tuple<int, int, int, int, int>;
 
 // The worker keys (the hidden key columns) of the rows the result grid shows.
-std::set<Key> shownWorkers(QTableWidget* grid)
+std::set<WorkerKeyTuple> shownWorkers(QTableWidget* grid)
 {
-    std::set<Key> r;
+    std::set<WorkerKeyTuple> r;
     for (int i = 0; i < grid->rowCount(); ++i)
-        r.insert(Key{grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+        r.insert(WorkerKeyTuple{grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
                   grid->item(i, 3)->text().toInt(), grid->item(i, 4)->text().toInt()});
     return r;
 }
 
-std::set<Key> keysOf(const QList<QVariantList>& rows)
+std::set<WorkerKeyTuple> keysOf(const QList<QVariantList>& rows)
 {
-    std::set<Key> r;
+    std::set<WorkerKeyTuple> r;
     for (const QVariantList& row : rows)
-        r.insert(Key{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(), row[4].toInt()});
+        r.insert(WorkerKeyTuple{row[0].toInt(), row[1].toInt(), row[2].toInt(), row[3].toInt(), row[4].toInt()});
     return r;
 }
 
@@ -301,7 +301,7 @@ private slots:
             surname->Edit1()->setText(QStringLiteral("об'єдк"));
             run(w);
             QCOMPARE(w->CurrentTab(), 1);
-            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.prizvische starting with :s"),
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral("pd.prizvische starting with :s"),
                                                       {{QStringLiteral("s"), QStringLiteral("Об'єдк")}}));
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
@@ -320,7 +320,7 @@ private slots:
             born->DateEdit1()->setDate(QDate(1970, 1, 1));
             born->DateEdit2()->setDate(QDate(1985, 12, 31));
             run(w);
-            const std::set<Key> expected = keysOf(workers(QStringLiteral("pd.narodg_date between '1970-01-01' and '1985-12-31'")));
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral("pd.narodg_date between '1970-01-01' and '1985-12-31'")));
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
         });
@@ -341,7 +341,7 @@ private slots:
             spins[0]->setValue(0.5);
             spins[1]->setValue(0.75);
             run(w);
-            const std::set<Key> expected = keysOf(workers(QStringLiteral(
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral(
                 "exists (select * from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
                 "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and "
                 "w.stavka between 0.5 and 0.75)")));
@@ -371,7 +371,7 @@ private slots:
             const QList<QVariantList> rows = workers(QStringLiteral(
                 "(select sum(w.stavka) from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
                 "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id) between 1.25 and 2"));
-            const std::set<Key> expected = keysOf(rows);
+            const std::set<WorkerKeyTuple> expected = keysOf(rows);
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
             QCOMPARE(w->Grid()->rowCount(), int(expected.size()));
@@ -397,7 +397,7 @@ private slots:
             run(w);
             m_program->SetAnswerer({});
             QVERIFY(TUnivers_Sel::SharedMatrix().at(4, 35).value1.contains(QStringLiteral("звільнені")));
-            const std::set<Key> expected = keysOf(apptest::Rows(
+            const std::set<WorkerKeyTuple> expected = keysOf(apptest::Rows(
                 database(), QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd "
                                            "where dic_stan_zapisi_id in (0, 1, 4, 6, 8, 9) and zviln_data between :a and :b"),
                 {{QStringLiteral("a"), from}, {QStringLiteral("b"), to}}));
@@ -433,7 +433,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("univers.vcx"));
-        std::set<Key> shown;
+        std::set<WorkerKeyTuple> shown;
         withWindow([&](TUnivers_Sel* w) {
             auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
             surname->Edit1()->setText(QStringLiteral("Об'єдк"));
@@ -458,18 +458,18 @@ private slots:
         for (const auto& t : tables)
             byName.insert(t.name, t.rows);
         const auto keyOf = [](const QVariantMap& r) {
-            return Key{r.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), r.value(QStringLiteral("GRUPPA")).toInt(),
+            return WorkerKeyTuple{r.value(QStringLiteral("DIC_OBLAST_ID")).toInt(), r.value(QStringLiteral("GRUPPA")).toInt(),
                        r.value(QStringLiteral("TERRITORIY")).toInt(), r.value(QStringLiteral("NOM_USTAN")).toInt(),
                        r.value(QStringLiteral("REG_KADR_PD_ID")).toInt()};
         };
-        std::set<Key> exported, educated;
+        std::set<WorkerKeyTuple> exported, educated;
         for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_PD")))
             exported.insert(keyOf(r));
         QCOMPARE(exported, shown);
         for (const QVariantMap& r : byName.value(QStringLiteral("REG_KADR_OBRAZ")))
             educated.insert(keyOf(r));
-        std::set<Key> expectedEducated;
-        for (const Key& k : shown)
+        std::set<WorkerKeyTuple> expectedEducated;
+        for (const WorkerKeyTuple& k : shown)
             if (apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_obraz where dic_oblast_id = :r and gruppa = :g "
                                                            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
                                 {{QStringLiteral("r"), std::get<0>(k)}, {QStringLiteral("g"), std::get<1>(k)},
@@ -481,7 +481,7 @@ private slots:
         std::set<int> institutions, expectedInstitutions;
         for (const QVariantMap& r : byName.value(QStringLiteral("REG_USTAN")))
             institutions.insert(r.value(QStringLiteral("NOM_USTAN")).toInt());
-        for (const Key& k : shown)
+        for (const WorkerKeyTuple& k : shown)
             expectedInstitutions.insert(std::get<3>(k));
         QCOMPARE(institutions, expectedInstitutions);
     }
@@ -540,7 +540,7 @@ private slots:
                 "w.dic_oblast_id and w2.gruppa = w.gruppa and w2.territoriy = w.territoriy and w2.nom_ustan = w.nom_ustan and "
                 "w2.reg_kadr_pd_id = w.reg_kadr_pd_id and w2.stan_zapisi in ('1', '3', '4') and w2.priyiom_date_on > "
                 "w.priyiom_date_on) and p.nazva starting with :name)");
-            const std::set<Key> expected = keysOf(workers(latest, {{QStringLiteral("name"), name}}));
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(latest, {{QStringLiteral("name"), name}}));
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
         });
@@ -602,7 +602,7 @@ private slots:
             QVERIFY(w->findChild<QCheckBox*>(QStringLiteral("CheckMainEdu1"))->isChecked());
             school->ComboBox1()->setEditText(a + QLatin1Char(';') + b);
             run(w);
-            const std::set<Key> expected = keysOf(workers(
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(
                 QStringLiteral("exists (select * from reg_kadr_obraz o where o.dic_oblast_id = pd.dic_oblast_id and o.gruppa = pd.gruppa "
                                "and o.territoriy = pd.territoriy and o.nom_ustan = pd.nom_ustan and o.reg_kadr_pd_id = pd.reg_kadr_pd_id "
                                "and o.reg_kadr_obraz_id = pd.reg_kadr_obraz_id and (o.nazva_institut starting with :a or "
@@ -657,7 +657,7 @@ private slots:
     void definitionLifecycle()
     {
         int id = 0;
-        std::set<Key> first;
+        std::set<WorkerKeyTuple> first;
         withWindow([&](TUnivers_Sel* w) {
             auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
             surname->Edit1()->setText(QStringLiteral("Об'єдкова"));

@@ -175,6 +175,91 @@
     </message>
 </context>
 <context>
+    <name>TCommonReport</name>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Невійськовозобов&apos;язаний</source>
+        <translation>Невоеннообязанный</translation>
+    </message>
+    <message>
+        <source>Призовник</source>
+        <translation>Призывник</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Стан</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Установа</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Від. до військ.сл.</source>
+        <translation>Отн. к воен.сл.</translation>
+    </message>
+    <message>
+        <source>Склад</source>
+        <translation>Состав</translation>
+    </message>
+    <message>
+        <source>Військ. звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Наявність &quot;СО&quot;,&quot;МП&quot;</source>
+        <translation>Наличие &quot;СУ&quot;,&quot;МП&quot;</translation>
+    </message>
+    <message>
+        <source>ВОС</source>
+        <translation>ВУС</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Звіт «%1» не сформовано: не обчислено рядок «%2», графу «%3».
+%4</source>
+        <translation>Отчёт «%1» не сформирован: не вычислена строка «%2», графа «%3».
+%4</translation>
+    </message>
+</context>
+<context>
     <name>TFormSelectView</name>
     <message>
         <source>зайнята</source>
@@ -191,6 +276,550 @@
     <message>
         <source>без ставки</source>
         <translation>без ставки</translation>
+    </message>
+</context>
+<context>
+    <name>TQualListReport</name>
+    <message>
+        <source>Відомості про відповідність освітнім та кваліфікаційним вимогам лікарів</source>
+        <translation>Сведения о соответствии образовательным и квалификационным требованиям врачей</translation>
+    </message>
+    <message>
+        <source>Відомості про відповідність освітнім та кваліфікаційним вимогам молодших спеціалістів</source>
+        <translation>Сведения о соответствии образовательным и квалификационным требованиям младших специалистов</translation>
+    </message>
+    <message>
+        <source>Відомості по атестації робітників</source>
+        <translation>Сведения по аттестации работников</translation>
+    </message>
+    <message>
+        <source>Прізвище, власне ім’я та по батькові (за наявності)</source>
+        <translation>Фамилия, собственное имя и отчество (при наличии)</translation>
+    </message>
+    <message>
+        <source>Найменування посади (зокрема посади, на яку буде зараховано)</source>
+        <translation>Наименование должности (в том числе должности, на которую будет зачислен)</translation>
+    </message>
+    <message>
+        <source>Порядковий номер</source>
+        <translation>Порядковый номер</translation>
+    </message>
+    <message>
+        <source>Основна робота або за сумісництвом</source>
+        <translation>Основная работа или по совместительству</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Серія</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Дата видачі</source>
+        <translation>Дата выдачи</translation>
+    </message>
+    <message>
+        <source>Дата закінчення</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Ким виданий</source>
+        <translation>Кем выдан</translation>
+    </message>
+    <message>
+        <source>Категорія(за наявності)</source>
+        <translation>Категория(при наличии)</translation>
+    </message>
+    <message>
+        <source>Диплом (спеціальність, серія, номер, дата видачі, ким виданий)</source>
+        <translation>Диплом (специальность, серия, номер, дата выдачи, кем выдан)</translation>
+    </message>
+    <message>
+        <source>Серифікат спеціаліста (спеціальність, серія, номер, дата видачі, ким виданий)</source>
+        <translation>Сертификат специалиста (специальность, серия, номер, дата выдачи, кем выдан)</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про проходження підвищення кваліфікації (спеціальність, серія, номер, дата видачі, ким виданий)</source>
+        <translation>Свидетельство о прохождении повышения квалификации (специальность, серия, номер, дата выдачи, кем выдан)</translation>
+    </message>
+    <message>
+        <source>Посвідчення про присвоєння (підтвердження) кваліфікаційної категорії (спеціальність, серія, номер, дата видачі, ким виданий, категорія)(за наявності)</source>
+        <translation>Удостоверение о присвоении (подтверждении) квалификационной категории (специальность, серия, номер, дата выдачи, кем выдано, категория)(при наличии)</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>основна робота</source>
+        <translation>основная работа</translation>
+    </message>
+    <message>
+        <source>за сумісництвом</source>
+        <translation>по совместительству</translation>
+    </message>
+    <message>
+        <source>, серія: %1</source>
+        <translation>, серия: %1</translation>
+    </message>
+    <message>
+        <source> №%1</source>
+        <translation> №%1</translation>
+    </message>
+    <message>
+        <source>, від %1</source>
+        <translation>, от %1</translation>
+    </message>
+    <message>
+        <source>, виданий: %1</source>
+        <translation>, выдан: %1</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source>, виданий: </source>
+        <translation>, выдан: </translation>
+    </message>
+    <message>
+        <source>, категорія: </source>
+        <translation>, категория: </translation>
+    </message>
+</context>
+<context>
+    <name>TReport10POI</name>
+    <message>
+        <source>Звіт про зайнятість і працевлаштування осіб з інвалідністю</source>
+        <translation>Отчёт о занятости и трудоустройстве лиц с инвалидностью</translation>
+    </message>
+    <message>
+        <source>Фактично за рік</source>
+        <translation>Фактически за год</translation>
+    </message>
+    <message>
+        <source>з них чоловіків</source>
+        <translation>из них мужчин</translation>
+    </message>
+    <message>
+        <source>з них жінок</source>
+        <translation>из них женщин</translation>
+    </message>
+    <message>
+        <source>місце проживання у місті чоловіків</source>
+        <translation>место проживания в городе мужчин</translation>
+    </message>
+    <message>
+        <source>місце проживання у місті жінок</source>
+        <translation>место проживания в городе женщин</translation>
+    </message>
+    <message>
+        <source>місце проживання у сільских н.п. чоловіків</source>
+        <translation>место проживания в сельских н.п. мужчин</translation>
+    </message>
+    <message>
+        <source>місце проживання у сільских н.п. жінок</source>
+        <translation>место проживания в сельских н.п. женщин</translation>
+    </message>
+    <message>
+        <source>за віком (18-35) чоловіків</source>
+        <translation>по возрасту (18-35) мужчин</translation>
+    </message>
+    <message>
+        <source>за віком (18-35) жінок</source>
+        <translation>по возрасту (18-35) женщин</translation>
+    </message>
+    <message>
+        <source>за віком (36-60) чоловіків</source>
+        <translation>по возрасту (36-60) мужчин</translation>
+    </message>
+    <message>
+        <source>за віком (36-60) жінок</source>
+        <translation>по возрасту (36-60) женщин</translation>
+    </message>
+    <message>
+        <source>за віком (понад 60) чоловіків</source>
+        <translation>по возрасту (свыше 60) мужчин</translation>
+    </message>
+    <message>
+        <source>за віком (понад 60) жінок</source>
+        <translation>по возрасту (свыше 60) женщин</translation>
+    </message>
+    <message>
+        <source>№п/п</source>
+        <translation>№п/п</translation>
+    </message>
+    <message>
+        <source>Середньооблікова кількість штатних працівників облікового складу, осіб</source>
+        <translation>Среднеучётная численность штатных работников учётного состава, человек</translation>
+    </message>
+    <message>
+        <source>з них: середньооблікова кількість штатних працівників, яким відповідно до чинного законодавства встановлено інвалідність, осіб</source>
+        <translation>из них: среднеучётная численность штатных работников, которым в соответствии с действующим законодательством установлена инвалидность, человек</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>Прізвище, ім&apos;я, по батькові</source>
+        <translation>Фамилия, имя, отчество</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Установа</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Стан</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+</context>
+<context>
+    <name>TReport6B</name>
+    <message>
+        <source>Форма 6-Б. Про чисельність працюючих та військовозобов&apos;язаних</source>
+        <translation>Форма 6-Б. О численности работающих и военнообязанных</translation>
+    </message>
+    <message>
+        <source>Ч-ть військ-х</source>
+        <translation>Ч-ть военн-х</translation>
+    </message>
+    <message>
+        <source>Ч-ть офіцер.</source>
+        <translation>Ч-ть офицер.</translation>
+    </message>
+    <message>
+        <source>Ч-ть серж.</source>
+        <translation>Ч-ть серж.</translation>
+    </message>
+    <message>
+        <source>Ч-ть ряд-х</source>
+        <translation>Ч-ть ряд-х</translation>
+    </message>
+    <message>
+        <source>К-ть забр.</source>
+        <translation>К-во забр.</translation>
+    </message>
+    <message>
+        <source>К-ть забр. офіц.</source>
+        <translation>К-во забр. офиц.</translation>
+    </message>
+    <message>
+        <source>К-ть забр. ряд. до 35</source>
+        <translation>К-во забр. ряд. до 35</translation>
+    </message>
+    <message>
+        <source>К-ть забр. ряд. 35-40</source>
+        <translation>К-во забр. ряд. 35-40</translation>
+    </message>
+    <message>
+        <source>К-ть забр. ряд. 40-45</source>
+        <translation>К-во забр. ряд. 40-45</translation>
+    </message>
+    <message>
+        <source>К-ть забр. ряд. 45-60</source>
+        <translation>К-во забр. ряд. 45-60</translation>
+    </message>
+    <message>
+        <source>Ч-ть незабр. без м.п.</source>
+        <translation>Ч-ть незабр. без м.п.</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>№п/п</source>
+        <translation>№п/п</translation>
+    </message>
+    <message>
+        <source>Ч-ть працюючих</source>
+        <translation>Ч-ть работающих</translation>
+    </message>
+    <message>
+        <source>Керівники</source>
+        <translation>Руководители</translation>
+    </message>
+    <message>
+        <source>Професіонали</source>
+        <translation>Профессионалы</translation>
+    </message>
+    <message>
+        <source>Фахівці</source>
+        <translation>Специалисты</translation>
+    </message>
+    <message>
+        <source>Технічні службовці</source>
+        <translation>Технические служащие</translation>
+    </message>
+    <message>
+        <source>Працівники сфери торгівлі та послуг</source>
+        <translation>Работники сферы торговли и услуг</translation>
+    </message>
+    <message>
+        <source>Кваліфіковані робітники сільського та лісового господарства, риборозведення та рибальства</source>
+        <translation>Квалифицированные рабочие сельского и лесного хозяйства, рыбоводства и рыболовства</translation>
+    </message>
+    <message>
+        <source>Кваліфіковані робітники</source>
+        <translation>Квалифицированные рабочие</translation>
+    </message>
+    <message>
+        <source>Робітники з обслуговування, експлуатації та контролювання за роботою технологічного устаткування, складання устаткування та машин</source>
+        <translation>Рабочие по обслуживанию, эксплуатации и контролю за работой технологического оборудования, сборке оборудования и машин</translation>
+    </message>
+    <message>
+        <source>Найпростіші професії</source>
+        <translation>Простейшие профессии</translation>
+    </message>
+    <message>
+        <source>Студенти</source>
+        <translation>Студенты</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+</context>
+<context>
+    <name>TReport6BT2</name>
+    <message>
+        <source>Керівний склад (всього)</source>
+        <translation>Руководящий состав (всего)</translation>
+    </message>
+    <message>
+        <source>з них лікарів</source>
+        <translation>из них врачей</translation>
+    </message>
+    <message>
+        <source>Лікарі (всього)</source>
+        <translation>Врачи (всего)</translation>
+    </message>
+    <message>
+        <source>з них Хірурги (всього)</source>
+        <translation>из них Хирурги (всего)</translation>
+    </message>
+    <message>
+        <source>хір.загальн.</source>
+        <translation>хир.общ.</translation>
+    </message>
+    <message>
+        <source>нейрохірург</source>
+        <translation>нейрохирург</translation>
+    </message>
+    <message>
+        <source>торок.хірург</source>
+        <translation>торак.хирург</translation>
+    </message>
+    <message>
+        <source>серд.-судинна хір.</source>
+        <translation>серд.-сосудистая хир.</translation>
+    </message>
+    <message>
+        <source>хірург.леген.-туб.</source>
+        <translation>хирург.лёгоч.-туб.</translation>
+    </message>
+    <message>
+        <source>хірург.уролог.</source>
+        <translation>хирург.уролог.</translation>
+    </message>
+    <message>
+        <source>хірург-гінеколог</source>
+        <translation>хирург-гинеколог</translation>
+    </message>
+    <message>
+        <source>хірург-проктолог</source>
+        <translation>хирург-проктолог</translation>
+    </message>
+    <message>
+        <source>хірург-онголог</source>
+        <translation>хирург-онколог</translation>
+    </message>
+    <message>
+        <source>хірург-дитяч.</source>
+        <translation>хирург-детск.</translation>
+    </message>
+    <message>
+        <source>хірург.щел. лицев. </source>
+        <translation>хирург.челюст. лицев. </translation>
+    </message>
+    <message>
+        <source>хірург-травм.ортоп.</source>
+        <translation>хирург-травм.ортоп.</translation>
+    </message>
+    <message>
+        <source>хірург терміч.враж.</source>
+        <translation>хирург термич.пораж.</translation>
+    </message>
+    <message>
+        <source>хірург-офтальмолог</source>
+        <translation>хирург-офтальмолог</translation>
+    </message>
+    <message>
+        <source>хірург-лор</source>
+        <translation>хирург-лор</translation>
+    </message>
+    <message>
+        <source>хірург стоматолог</source>
+        <translation>хирург стоматолог</translation>
+    </message>
+    <message>
+        <source>в т.ч.маючих ВОС: </source>
+        <translation>в т.ч.имеющих ВУС: </translation>
+    </message>
+    <message>
+        <source>902401 (невропатолог)</source>
+        <translation>902401 (невропатолог)</translation>
+    </message>
+    <message>
+        <source>902001 (терапевти)</source>
+        <translation>902001 (терапевты)</translation>
+    </message>
+    <message>
+        <source>Педіатри </source>
+        <translation>Педиатры </translation>
+    </message>
+    <message>
+        <source>902901 (стоматол. лікувальн.)</source>
+        <translation>902901 (стоматол. лечебн.)</translation>
+    </message>
+    <message>
+        <source>901400 (анестез. реанімат.)</source>
+        <translation>901400 (анестез. реанимат.)</translation>
+    </message>
+    <message>
+        <source>905000 (епідеміологи)-всього</source>
+        <translation>905000 (эпидемиологи)-всего</translation>
+    </message>
+    <message>
+        <source>905200 (бактеріологи і вірусологи)</source>
+        <translation>905200 (бактериологи и вирусологи)</translation>
+    </message>
+    <message>
+        <source> - з них маючих ВОС 905300 (ОНІ)</source>
+        <translation> - из них имеющих ВУС 905300 (ООИ)</translation>
+    </message>
+    <message>
+        <source>902300 (інфекціоністи)</source>
+        <translation>902300 (инфекционисты)</translation>
+    </message>
+    <message>
+        <source> - з них маючих ВОС 902302 (ОНІ)</source>
+        <translation> - из них имеющих ВУС 902302 (ООИ)</translation>
+    </message>
+    <message>
+        <source>904300 (лікарі-лаборанти)</source>
+        <translation>904300 (врачи-лаборанты)</translation>
+    </message>
+    <message>
+        <source> - з них маючих ВОС: 904300 (клін.лаб.)</source>
+        <translation> - из них имеющих ВУС: 904300 (клин.лаб.)</translation>
+    </message>
+    <message>
+        <source> - з них маючих ВОС: 905500 (бак.лаб.)</source>
+        <translation> - из них имеющих ВУС: 905500 (бак.лаб.)</translation>
+    </message>
+    <message>
+        <source>в т.ч.маючих ВОС: 904500 (токсикологи)</source>
+        <translation>в т.ч.имеющих ВУС: 904500 (токсикологи)</translation>
+    </message>
+    <message>
+        <source>Інші лікарі</source>
+        <translation>Другие врачи</translation>
+    </message>
+    <message>
+        <source>Середній медичний персонал (всього)</source>
+        <translation>Средний медицинский персонал (всего)</translation>
+    </message>
+    <message>
+        <source>в т.ч. 879544 (операц. сестри)</source>
+        <translation>в т.ч. 879544 (операц. сёстры)</translation>
+    </message>
+    <message>
+        <source>909000 (провізори )</source>
+        <translation>909000 (провизоры )</translation>
+    </message>
+    <message>
+        <source>879959 (фармацевти)</source>
+        <translation>879959 (фармацевты)</translation>
+    </message>
+    <message>
+        <source>Таблиця щодо окремих лікарських і військово-облікових спеціальностей співробітників</source>
+        <translation>Таблица по отдельным врачебным и военно-учётным специальностям сотрудников</translation>
+    </message>
+    <message>
+        <source>Кількість в/зобов’яз.</source>
+        <translation>Количество в/обяз.</translation>
+    </message>
+    <message>
+        <source>в т.ч.чол.</source>
+        <translation>в т.ч.муж.</translation>
+    </message>
+    <message>
+        <source>Заброньовано</source>
+        <translation>Забронировано</translation>
+    </message>
+    <message>
+        <source>К-ть незабр. без моб.р.</source>
+        <translation>К-во незабр. без моб.р.</translation>
+    </message>
+    <message>
+        <source>К-ть маючих моб.р.</source>
+        <translation>К-во имеющих моб.р.</translation>
+    </message>
+    <message>
+        <source>№п/п</source>
+        <translation>№п/п</translation>
+    </message>
+    <message>
+        <source>Назва спеціальностей і ВОС</source>
+        <translation>Название специальностей и ВУС</translation>
+    </message>
+    <message>
+        <source>Всього працюючих</source>
+        <translation>Всего работающих</translation>
     </message>
 </context>
 <context>
@@ -262,6 +891,137 @@
     <message>
         <source>На час відсутності осн.прац.</source>
         <translation>На время отсутствия осн.раб.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPersonMilitaryRecord</name>
+    <message>
+        <source>Списки персонального військового обліку</source>
+        <translation>Списки персонального воинского учёта</translation>
+    </message>
+    <message>
+        <source>Порядковий номер</source>
+        <translation>Порядковый номер</translation>
+    </message>
+    <message>
+        <source>Категорія військового обов&apos;язку</source>
+        <translation>Категория воинской обязанности</translation>
+    </message>
+    <message>
+        <source>Військове звання</source>
+        <translation>Воинское звание</translation>
+    </message>
+    <message>
+        <source>Прізвище, власне ім’я та по батькові (за наявності)</source>
+        <translation>Фамилия, собственное имя и отчество (при наличии)</translation>
+    </message>
+    <message>
+        <source>Число, місяць, рік народження</source>
+        <translation>Число, месяц, год рождения</translation>
+    </message>
+    <message>
+        <source>Реєстраційний номер облікового запису в Єдиному державному реєстрі призовників, військовозобов’язаних та резервістів</source>
+        <translation>Регистрационный номер учётной записи в Едином государственном реестре призывников, военнообязанных и резервистов</translation>
+    </message>
+    <message>
+        <source>Реєстраційний номер облікової картки платника податків (за наявності)</source>
+        <translation>Регистрационный номер учётной карточки налогоплательщика (при наличии)</translation>
+    </message>
+    <message>
+        <source>Військово-облікова спеціальність</source>
+        <translation>Военно-учётная специальность</translation>
+    </message>
+    <message>
+        <source>Реквізити військово-облікового документа (серія(за наявності), номер, ким та коли видано, час та дата формування)</source>
+        <translation>Реквизиты военно-учётного документа (серия(при наличии), номер, кем и когда выдан, время и дата формирования)</translation>
+    </message>
+    <message>
+        <source>Реквізити паспорта громадянина України(серія (за наявності), номер, ким та коли видано)</source>
+        <translation>Реквизиты паспорта гражданина Украины(серия (при наличии), номер, кем и когда выдан)</translation>
+    </message>
+    <message>
+        <source>Адреса задекларованого/зареєстрованого або фактичного місця проживання</source>
+        <translation>Адрес задекларированного/зарегистрированного или фактического места проживания</translation>
+    </message>
+    <message>
+        <source>Найменування територіального центру комплектування та соціальної підтримки, органу СБУ, відповідного підрозділу розвідувального ограну, в якому перебуває на військовому обліку</source>
+        <translation>Наименование территориального центра комплектования и социальной поддержки, органа СБУ, соответствующего подразделения разведывательного органа, в котором состоит на воинском учёте</translation>
+    </message>
+    <message>
+        <source>Відомості про наявність відстрочки від призиву на військову службу (направлення для проходження базової військової служби)</source>
+        <translation>Сведения о наличии отсрочки от призыва на военную службу (направления для прохождения базовой военной службы)</translation>
+    </message>
+    <message>
+        <source>Відомості про перебування на спеціальному військовому обліку</source>
+        <translation>Сведения о пребывании на специальном воинском учёте</translation>
+    </message>
+    <message>
+        <source>Відомості про проходження військової служби</source>
+        <translation>Сведения о прохождении военной службы</translation>
+    </message>
+    <message>
+        <source>Відомості про наявність мобілізаційного розпорядження (дата видачі)</source>
+        <translation>Сведения о наличии мобилизационного распоряжения (дата выдачи)</translation>
+    </message>
+    <message>
+        <source>Посада, реквізити акта про призначення на посаду/звільнення з посади</source>
+        <translation>Должность, реквизиты акта о назначении на должность/освобождении от должности</translation>
+    </message>
+    <message>
+        <source>Реквізити повідомлення про призначення на посаду/звільнення з посади</source>
+        <translation>Реквизиты уведомления о назначении на должность/освобождении от должности</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Військовозобов&apos;язаний</source>
+        <translation>Военнообязанный</translation>
+    </message>
+    <message>
+        <source>Призовник</source>
+        <translation>Призывник</translation>
+    </message>
+    <message>
+        <source>Резервіст</source>
+        <translation>Резервист</translation>
+    </message>
+    <message>
+        <source>виданий </source>
+        <translation>выдан </translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>, дата: </source>
+        <translation>, дата: </translation>
+    </message>
+    <message>
+        <source>, виданий </source>
+        <translation>, выдан </translation>
+    </message>
+    <message>
+        <source>, наказ №</source>
+        <translation>, приказ №</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
+    <message>
+        <source> р-н, </source>
+        <translation> р-н, </translation>
+    </message>
+    <message>
+        <source> обл., </source>
+        <translation> обл., </translation>
     </message>
 </context>
 <context>
@@ -525,6 +1285,93 @@
     <message>
         <source>Сума ставок</source>
         <translation>Сумма ставок</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkerByYearReport</name>
+    <message>
+        <source>Перелік працівників на кінець року</source>
+        <translation>Перечень работников на конец года</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Код ЄДРПОУ</source>
+        <translation>Код ЕГРПОУ</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Адреса реєстрації (повна)</source>
+        <translation>Адрес регистрации (полный)</translation>
+    </message>
+    <message>
+        <source>Район  (фактична адр.)</source>
+        <translation>Район  (фактический адр.)</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Розмір ставки</source>
+        <translation>Размер ставки</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада в штатному розп.</source>
+        <translation>Должность в штатном расп.</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Працівник</source>
+        <translation>Работник</translation>
+    </message>
+    <message>
+        <source>Дата прийому на посаду</source>
+        <translation>Дата приёма на должность</translation>
+    </message>
+    <message>
+        <source>Дата звільнення з посади</source>
+        <translation>Дата увольнения с должности</translation>
+    </message>
+    <message>
+        <source>усі</source>
+        <translation>все</translation>
     </message>
 </context>
 <context>
@@ -4648,6 +5495,49 @@
     <message>
         <source>Відсутні дані для експортування</source>
         <translation>Отсутствуют данные для экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::stat::TStatReportForm</name>
+    <message>
+        <source>Заклад:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Станом на:</source>
+        <translation>По состоянию на:</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Расшифровка отчёта</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату</source>
+        <translation>Необходимо указать дату</translation>
     </message>
 </context>
 <context>
