@@ -4311,6 +4311,142 @@
         <source>дата народження</source>
         <translation>дата рождения</translation>
     </message>
+    <message>
+        <source>Статус прац.</source>
+        <translation>Статус раб.</translation>
+    </message>
+    <message>
+        <source>Осн. пос.</source>
+        <translation>Осн. должн.</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Вид підготовки</source>
+        <translation>Вид подготовки</translation>
+    </message>
+    <message>
+        <source>Проходження з</source>
+        <translation>Прохождение с</translation>
+    </message>
+    <message>
+        <source>Проходження по</source>
+        <translation>Прохождение по</translation>
+    </message>
+    <message>
+        <source>Бали</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <source>. Списки з атестації: атестовані, неатестовані та ін.</source>
+        <translation>. Списки по аттестации: аттестованные, неаттестованные и др.</translation>
+    </message>
+    <message>
+        <source>. Списки з кваліфікації</source>
+        <translation>. Списки по квалификации</translation>
+    </message>
+    <message>
+        <source>так</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ні</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Показ. лік.-інтернів</source>
+        <translation>Показ. врачей-интернов</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Показувати атестацію</source>
+        <translation>Показывать аттестацию</translation>
+    </message>
+    <message>
+        <source>За спеціальністю основної посади</source>
+        <translation>По специальности основной должности</translation>
+    </message>
+    <message>
+        <source>За спеціальностями всіх посад</source>
+        <translation>По специальностям всех должностей</translation>
+    </message>
+    <message>
+        <source>За всіма спеціальностями посад і атестацій</source>
+        <translation>По всем специальностям должностей и аттестаций</translation>
+    </message>
+    <message>
+        <source>За всіма спеціальн. посад і кваліфікацій</source>
+        <translation>По всем специальн. должностей и квалификаций</translation>
+    </message>
+    <message>
+        <source>Показувати для різних спеціальностей</source>
+        <translation>Показывать для разных специальностей</translation>
+    </message>
+    <message>
+        <source>Закінчується протягом періоду звіту</source>
+        <translation>Заканчивается в течение периода отчёта</translation>
+    </message>
+    <message>
+        <source>Закінчується на дату звіту</source>
+        <translation>Заканчивается на дату отчёта</translation>
+    </message>
+    <message>
+        <source>Закінч.на дату звіту, або атестація відсутня</source>
+        <translation>Заканч. на дату отчёта, или аттестация отсутствует</translation>
+    </message>
+    <message>
+        <source>Діє на дату звіту</source>
+        <translation>Действует на дату отчёта</translation>
+    </message>
+    <message>
+        <source>Всі</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>За 5 років до дати звіту</source>
+        <translation>За 5 лет до даты отчёта</translation>
+    </message>
+    <message>
+        <source>Менше дати звіту</source>
+        <translation>Меньше даты отчёта</translation>
+    </message>
+    <message>
+        <source>Протягом періоду звіту</source>
+        <translation>В течение периода отчёта</translation>
+    </message>
+    <message>
+        <source>Термин атестації по</source>
+        <translation>Срок аттестации по</translation>
+    </message>
+    <message>
+        <source>Дата - &quot;проходж. по&quot;</source>
+        <translation>Дата - &quot;прохожд. по&quot;</translation>
+    </message>
+    <message>
+        <source>Не основні посади для яких відсутня атестація</source>
+        <translation>Не основные должности, для которых отсутствует аттестация</translation>
+    </message>
+    <message>
+        <source>Не основні посади для яких відсутня кваліфікація</source>
+        <translation>Не основные должности, для которых отсутствует квалификация</translation>
+    </message>
+    <message>
+        <source>Показувати записи</source>
+        <translation>Показывать записи</translation>
+    </message>
+    <message>
+        <source>Останній запис по кожній спеціальності</source>
+        <translation>Последняя запись по каждой специальности</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>
