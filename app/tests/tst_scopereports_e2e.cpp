@@ -88,6 +88,28 @@ QToolButton* waitCancelButton()
     return nullptr;
 }
 
+// "Друк звіту" of a list window: the document stored.
+QString printList(QWidget* window)
+{
+    TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+    const QString last = output::lastStoredDocument();
+    pressScopeButton(window, "bPrintReport");
+    return output::lastStoredDocument() != last ? output::lastStoredDocument() : QString();
+}
+
+// Whether a row of the printed sheet holds all of `texts` (each a whole cell).
+bool printedRow(const QString& file, const QStringList& texts)
+{
+    const test::StoredSheet sheet = test::readOds(file);
+    QMap<int, QStringList> rows;
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it)
+        rows[it.key().second] << it.value().text.trimmed();
+    for (const QStringList& cells : rows)
+        if (std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return cells.contains(t.trimmed()); }))
+            return true;
+    return false;
+}
+
 int field(const char* name)
 {
     return int(lists::TfReportOperational::Fields().indexOf(QString::fromLatin1(name)));
@@ -1044,6 +1066,7 @@ private slots:
     void operationalAttestationEqualsSelect()
     {
         TRegisterState::instance().CurrentInstitution = m_institution;
+        QString printed;
         const QVariantList w = workerWithSpeciality();
         QCOMPARE(w.size(), 3);
         const int worker = w[0].toInt(), speciality = w[1].toInt();
@@ -1098,6 +1121,7 @@ private slots:
             QVERIFY(!window->Grid()->isColumnHidden(field("KategoryName")));
             QVERIFY(window->Grid()->isColumnHidden(field("TabNumber")));
             shown = window->Rows();
+            printed = printList(window);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QVariantMap k = instParams();
@@ -1126,6 +1150,11 @@ private slots:
                 QCOMPARE(row[field("JobLimitDate")].toDate(), QDate(2096, 2, 3));
                 QCOMPARE(row[field("KategoryName")].toString().trimmed(), category[1].toString().trimmed());
                 QCOMPARE(row[field("PostType")].toString(), QStringLiteral("так"));
+                // the print holds the worker's line
+                QVERIFY(!printed.isEmpty());
+                QVERIFY2(printedRow(printed, {row[field("name")].toString(), specialityName, category[1].toString(),
+                                              QStringLiteral("03.02.2096")}),
+                         qPrintable(row[field("name")].toString()));
             }
         }
         QVERIFY(found);
@@ -1141,6 +1170,7 @@ private slots:
     void operationalQualificationEqualsSelect()
     {
         TRegisterState::instance().CurrentInstitution = m_institution;
+        QString printed;
         const QVariantList w = workerWithSpeciality();
         QCOMPARE(w.size(), 3);
         const int worker = w[0].toInt(), speciality = w[1].toInt();
@@ -1186,6 +1216,7 @@ private slots:
             pressScopeButton(window, "bExecute");
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
+            printed = printList(window);
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const QList<QVariantList> expected = apptest::Rows(
@@ -1207,6 +1238,10 @@ private slots:
                 QCOMPARE(row[field("TrainingTo")].toDate(), QDate(2023, 5, 31));
                 QCOMPARE(row[field("points")].toInt(), 50);
                 QCOMPARE(row[field("PostType")].toString(), QStringLiteral("так"));
+                QVERIFY(!printed.isEmpty());
+                QVERIFY2(printedRow(printed, {row[field("name")].toString(), QStringLiteral("Тематичне удосконалення д'Арк"),
+                                              QStringLiteral("02.05.2023"), QStringLiteral("31.05.2023")}),
+                         qPrintable(row[field("name")].toString()));
             } else {
                 QVERIFY(row[field("TrainingType")].toString().isEmpty());
                 QCOMPARE(row[field("note")].toString(), QStringLiteral("кваліфікація відсутня"));
