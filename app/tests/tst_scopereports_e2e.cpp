@@ -8,7 +8,7 @@
 // printed into its template and read back; the temporarily absent and temporarily employed lists
 // equal theirs. The attestation and qualification lists, with a speciality and a kind of training
 // ticked in their dictionaries, equal an independent SELECT of the posts, attestations and courses
-// (the latest of each); the new cards and changes of a period equal the events found here; a run
+// (the latest of each), and print into their templates; the new cards and changes of a period equal the events found here; a run
 // cancelled on the wait window shows nothing and the window builds again afterwards.
 
 #include "core/tests/support/TestMain.h"
