@@ -6,7 +6,10 @@
 // in both formats reads back as the grid. The operational list "Дні народження за період" of the
 // institution equals the workers an independent SELECT finds, under their subdivisions, and is
 // printed into its template and read back; the temporarily absent and temporarily employed lists
-// equal theirs.
+// equal theirs. The attestation and qualification lists, with a speciality and a kind of training
+// ticked in their dictionaries, equal an independent SELECT of the posts, attestations and courses
+// (the latest of each), and print into their templates; the new cards and changes of a period equal the events found here; a run
+// cancelled on the wait window shows nothing and the window builds again afterwards.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -19,10 +22,17 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/ScopeReports.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
+#include "app/tests/support/CommandReach.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QHeaderView>
@@ -42,6 +52,81 @@ void pressScopeButton(QWidget* w, const char* button)
     QVERIFY2(b, button);
     QTest::mouseClick(b, Qt::LeftButton);
 }
+
+// Ticks `names` in the multi-select dictionary list that `trigger` opens and chooses them.
+void pickNames(const std::function<void()>& trigger, const QStringList& names)
+{
+    QVERIFY(apptest::WithNextWindow(trigger, [&](QWidget* w) {
+        auto* list = qobject_cast<TTableListForm*>(w);
+        QVERIFY(list);
+        QVERIFY(list->IsMultiSelect());
+        QAbstractItemModel* model = list->RxDBGrid1()->model();
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        for (const QString& name : names) {
+            int row = -1;
+            for (int r = 0; r < model->rowCount() && row < 0; ++r)
+                for (int c = 1; c < model->columnCount(); ++c)
+                    if (model->index(r, c).data().toString().trimmed() == name) {
+                        row = r;
+                        break;
+                    }
+            QVERIFY2(row >= 0, qPrintable(name));
+            QVERIFY(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        }
+        QString why;
+        QVERIFY2(apptest::TriggerAction(list, QStringLiteral("SelectZ"), &why), qPrintable(why));
+    }));
+}
+
+QToolButton* waitCancelButton()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* b = w->findChild<QToolButton*>(QStringLiteral("sbCancel")); b && b->isVisible())
+                return b;
+    return nullptr;
+}
+
+// "Друк звіту" of a list window: the document stored.
+QString printList(QWidget* window)
+{
+    TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+    const QString last = output::lastStoredDocument();
+    pressScopeButton(window, "bPrintReport");
+    return output::lastStoredDocument() != last ? output::lastStoredDocument() : QString();
+}
+
+// Whether a row of the printed sheet holds all of `texts` (each a whole cell).
+bool printedRow(const QString& file, const QStringList& texts)
+{
+    const test::StoredSheet sheet = test::readOds(file);
+    QMap<int, QStringList> rows;
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it)
+        rows[it.key().second] << it.value().text.trimmed();
+    for (const QStringList& cells : rows)
+        if (std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return cells.contains(t.trimmed()); }))
+            return true;
+    return false;
+}
+
+int field(const char* name)
+{
+    return int(lists::TfReportOperational::Fields().indexOf(QString::fromLatin1(name)));
+}
+
+// The workers of the institution the attestation and qualification lists take by default: the
+// usual statuses, doctors, middle staff, pharmacists.
+const char* const kRecordsScope =
+    "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in "
+    "(select z.dic_stan_zapisi_id from dic_stan_zapisi z where z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+    "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати')) and p.dic_med_prac_id2 in (select m.dic_med_prac_id "
+    "from dic_med_prac m where m.nazva in ('лікарі', 'середній медперсонал', 'провізори', 'фармацевти'))";
+const char* const kPostJoin =
+    "join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = p.territoriy "
+    "and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id left join reg_shtat s on s.dic_oblast_id = "
+    "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+    "and s.reg_shtat_id = r.reg_shtat_id ";
 
 // The register rows on the date, counted per line: liable doctors and pharmacists by sex,
 // middle and other staff, conscripts; the numbers of each line: all, limited fitness, officers,
@@ -947,6 +1032,322 @@ private slots:
         std::sort(listed.begin(), listed.end());
         QVERIFY(!wanted.isEmpty());
         QCOMPARE(listed, wanted);
+    }
+
+    QVariantMap instParams() const
+    {
+        return {{QStringLiteral("r"), m_institution.Region},
+                {QStringLiteral("g"), m_institution.Group},
+                {QStringLiteral("t"), m_institution.Territory},
+                {QStringLiteral("u"), m_institution.Institution}};
+    }
+
+    // A worker of the institution in the lists' scope with one main post of a speciality whose
+    // name is the dictionary's only one: the worker, the speciality and its name.
+    QVariantList workerWithSpeciality()
+    {
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 p.reg_kadr_pd_id, s.dic_spec_id, sp.nazva from reg_kadr_pd p ") +
+                QString::fromUtf8(kPostJoin) +
+                QStringLiteral("join dic_spec sp on sp.dic_spec_id = s.dic_spec_id where ") + QString::fromUtf8(kRecordsScope) +
+                QStringLiteral(" and r.noviy = 'так' and r.stan_zapisi <> '2' and (select count(*) from dic_spec x where "
+                               "x.nazva = sp.nazva) = 1 and (select count(*) from reg_kadr_rabota r2 where r2.dic_oblast_id = "
+                               "p.dic_oblast_id and r2.gruppa = p.gruppa and r2.territoriy = p.territoriy and r2.nom_ustan = "
+                               "p.nom_ustan and r2.reg_kadr_pd_id = p.reg_kadr_pd_id and r2.noviy = 'так' and r2.stan_zapisi "
+                               "<> '2') = 1 order by p.reg_kadr_pd_id"),
+            instParams());
+        return rows.isEmpty() ? QVariantList() : rows[0];
+    }
+
+    // "Списки з атестації" by the specialities of every post, one speciality ticked in its
+    // dictionary, every term: a line per post of that speciality, each with the latest attestation
+    // of the speciality (by the order date, of two here), as an independent SELECT finds them.
+    void operationalAttestationEqualsSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QString printed;
+        const QVariantList w = workerWithSpeciality();
+        QCOMPARE(w.size(), 3);
+        const int worker = w[0].toInt(), speciality = w[1].toInt();
+        const QString specialityName = w[2].toString().trimmed();
+        const QVariantList category = apptest::Rows(database(), QStringLiteral("select first 1 dic_kateg_id, nazva from dic_kateg order by 1")).value(0);
+        QCOMPARE(category.size(), 2);
+        const struct {
+            int id;
+            QDate order;
+            QDate term;
+        } attestations[] = {{910001, QDate(2090, 1, 10), QDate(2099, 1, 10)}, {910002, QDate(2091, 2, 3), QDate(2096, 2, 3)}};
+        for (const auto& a : attestations) {
+            QVariantMap k = instParams();
+            k.insert({{QStringLiteral("w"), worker},
+                      {QStringLiteral("id"), a.id},
+                      {QStringLiteral("s"), speciality},
+                      {QStringLiteral("c"), category[0]},
+                      {QStringLiteral("o"), a.order},
+                      {QStringLiteral("e"), a.term}});
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, attest_nakaz_nom, attest_nakaz_date, "
+                                         "termin_date_to) values (:r, :g, :t, :u, :w, :id, :c, :s, '12-к', :o, :e)"),
+                          k);
+        }
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalAttestation"), [&](QWidget* wnd) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QCOMPARE(apptest::Find<QComboBox>(window, QStringLiteral("cbMedType"))->currentText(),
+                     QStringLiteral("лікарі, середній медперсонал, провізори, фармацевти"));
+            auto* dif = apptest::Find<QCheckBox>(window, QStringLiteral("cbDifSpeciality"));
+            auto* empty = apptest::Find<QCheckBox>(window, QStringLiteral("cbEmptyRecord"));
+            auto* term = apptest::Find<QComboBox>(window, QStringLiteral("cbLimitDate"));
+            QCOMPARE(term->currentText(), QStringLiteral("Всі"));
+            QVERIFY(!dif->isEnabled() && !empty->isEnabled()); // the main post's speciality alone
+            QTest::mouseClick(apptest::Find<QRadioButton>(window, QStringLiteral("rbBySpeciality1")), Qt::LeftButton);
+            QVERIFY(dif->isEnabled() && empty->isEnabled());
+            term->setCurrentIndex(2); // ended or missing: the other posts without one are in anyway
+            QVERIFY(dif->isEnabled() && !empty->isEnabled());
+            term->setCurrentIndex(4);
+            QVERIFY(empty->isEnabled());
+            auto* edit = apptest::Find<QLineEdit>(window, QStringLiteral("eSpeciality"));
+            auto* plus = edit->findChild<QAction*>(QStringLiteral("eSpecialitySelect"));
+            QVERIFY(plus);
+            pickNames([plus] { plus->trigger(); }, {specialityName});
+            QCOMPARE(edit->text(), specialityName);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            QVERIFY(!window->Grid()->isColumnHidden(field("KategoryName")));
+            QVERIFY(window->Grid()->isColumnHidden(field("TabNumber")));
+            shown = window->Rows();
+            printed = printList(window);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVariantMap k = instParams();
+        k.insert(QStringLiteral("s"), speciality);
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, (select first 1 a.termin_date_to from reg_kadr_attest a where a.dic_oblast_id = "
+                           "p.dic_oblast_id and a.gruppa = p.gruppa and a.territoriy = p.territoriy and a.nom_ustan = p.nom_ustan "
+                           "and a.reg_kadr_pd_id = p.reg_kadr_pd_id and a.dic_spec_id = s.dic_spec_id order by "
+                           "a.attest_nakaz_date desc nulls last, a.termin_date_to desc nulls last, a.reg_kadr_attest_id desc) "
+                           "from reg_kadr_pd p ") +
+                QString::fromUtf8(kPostJoin) + QStringLiteral("where ") + QString::fromUtf8(kRecordsScope) +
+                QStringLiteral(" and r.stan_zapisi <> '2' and s.dic_spec_id = :s"),
+            k);
+        QStringList wanted, listed;
+        for (const QVariantList& e : expected)
+            wanted << QStringLiteral("%1 %2").arg(e[0].toInt()).arg(e[1].toDate().toString(Qt::ISODate));
+        bool found = false;
+        for (const QVariantList& row : shown) {
+            if (row[field("style")].toInt() != 0)
+                continue;
+            listed << QStringLiteral("%1 %2").arg(row[field("WorkerId")].toInt()).arg(row[field("JobLimitDate")].toDate().toString(Qt::ISODate));
+            QCOMPARE(row[field("SpecialityName")].toString().trimmed(), specialityName);
+            if (row[field("WorkerId")].toInt() == worker) {
+                found = true;
+                QCOMPARE(row[field("JobLimitDate")].toDate(), QDate(2096, 2, 3));
+                QCOMPARE(row[field("KategoryName")].toString().trimmed(), category[1].toString().trimmed());
+                QCOMPARE(row[field("PostType")].toString(), QStringLiteral("так"));
+                // the print holds the worker's line
+                QVERIFY(!printed.isEmpty());
+                QVERIFY2(printedRow(printed, {row[field("name")].toString(), specialityName, category[1].toString(),
+                                              QStringLiteral("03.02.2096")}),
+                         qPrintable(row[field("name")].toString()));
+            }
+        }
+        QVERIFY(found);
+        wanted.sort();
+        listed.sort();
+        QCOMPARE(listed, wanted);
+    }
+
+    // "Списки з кваліфікації" by the main post's speciality, one kind of training (its name with an
+    // apostrophe and words in brackets) ticked in its dictionary, the latest course alone: every
+    // worker with a main post once, the worker with two courses of that kind with the later one
+    // and its points, the others without one.
+    void operationalQualificationEqualsSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QString printed;
+        const QVariantList w = workerWithSpeciality();
+        QCOMPARE(w.size(), 3);
+        const int worker = w[0].toInt(), speciality = w[1].toInt();
+        const QString kind = QStringLiteral("Тематичне удосконалення д'Арк (ТУ)");
+        apptest::Exec(database(), QStringLiteral("insert into dic_vid_pidg (dic_vid_pidg_id, nazva) values (910001, :n)"),
+                      {{QStringLiteral("n"), kind}});
+        const struct {
+            int id;
+            QVariant kind;
+            QDate from, to;
+            int points;
+        } courses[] = {{910001, 910001, QDate(2018, 3, 1), QDate(2018, 3, 30), 0},
+                       {910002, 910001, QDate(2023, 5, 2), QDate(2023, 5, 31), 50},
+                       {910003, QVariant(), QDate(2024, 1, 10), QDate(2024, 2, 10), 70}};
+        for (const auto& c : courses) {
+            QVariantMap k = instParams();
+            k.insert({{QStringLiteral("w"), worker},
+                      {QStringLiteral("id"), c.id},
+                      {QStringLiteral("s"), speciality},
+                      {QStringLiteral("v"), c.kind},
+                      {QStringLiteral("f"), c.from},
+                      {QStringLiteral("e"), c.to},
+                      {QStringLiteral("pt"), c.points}});
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_kval_id, dic_spec_id, dic_vid_pidg_id, prohod_date_from, prohod_date_to, points) "
+                                         "values (:r, :g, :t, :u, :w, :id, :s, :v, :f, :e, :pt)"),
+                          k);
+        }
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalQualification"), [&](QWidget* wnd) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
+            QVERIFY(window);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QVERIFY(apptest::Find<QCheckBox>(window, QStringLiteral("cbShowLast"))->isChecked());
+            QCOMPARE(apptest::Find<QComboBox>(window, QStringLiteral("cbLimitDate"))->currentText(), QStringLiteral("Всі"));
+            auto* edit = apptest::Find<QLineEdit>(window, QStringLiteral("eTrainingType"));
+            auto* plus = edit->findChild<QAction*>(QStringLiteral("eTrainingTypeSelect"));
+            QVERIFY(plus);
+            pickNames([plus] { plus->trigger(); }, {kind});
+            QCOMPARE(edit->text(), kind);
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+            printed = printList(window);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select distinct p.reg_kadr_pd_id from reg_kadr_pd p ") + QString::fromUtf8(kPostJoin) +
+                QStringLiteral("where ") + QString::fromUtf8(kRecordsScope) +
+                QStringLiteral(" and r.noviy = 'так' and r.stan_zapisi <> '2' order by 1"),
+            instParams());
+        QList<int> wanted, listed;
+        for (const QVariantList& e : expected)
+            wanted << e[0].toInt();
+        for (const QVariantList& row : shown) {
+            if (row[field("style")].toInt() != 0)
+                continue;
+            listed << row[field("WorkerId")].toInt();
+            if (row[field("WorkerId")].toInt() == worker) {
+                QCOMPARE(row[field("TrainingType")].toString(), QStringLiteral("Тематичне удосконалення д'Арк "));
+                QCOMPARE(row[field("TrainingFrom")].toDate(), QDate(2023, 5, 2));
+                QCOMPARE(row[field("TrainingTo")].toDate(), QDate(2023, 5, 31));
+                QCOMPARE(row[field("points")].toInt(), 50);
+                QCOMPARE(row[field("PostType")].toString(), QStringLiteral("так"));
+                QVERIFY(!printed.isEmpty());
+                QVERIFY2(printedRow(printed, {row[field("name")].toString(), QStringLiteral("Тематичне удосконалення д'Арк"),
+                                              QStringLiteral("02.05.2023"), QStringLiteral("31.05.2023")}),
+                         qPrintable(row[field("name")].toString()));
+            } else {
+                QVERIFY(row[field("TrainingType")].toString().isEmpty());
+                QCOMPARE(row[field("note")].toString(), QStringLiteral("кваліфікація відсутня"));
+            }
+        }
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(wanted.contains(worker));
+        QCOMPARE(listed, wanted);
+    }
+
+    // "Нові картки, зміни в даних": the hirings, P-2 forms, new cards and posts taken in 2010-2019
+    // equal the events an independent SELECT finds, each with its date and note.
+    void operationalChangeListEqualsSelect()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate from(2010, 1, 1), till(2019, 12, 31);
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalChangeList"), [&](QWidget* wnd) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(from);
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(till);
+            auto* postsTaken = apptest::Find<QCheckBox>(window, QStringLiteral("cbByPostDateOn"));
+            QVERIFY(postsTaken->isVisible() && !postsTaken->isChecked());
+            postsTaken->click();
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QString scope = QStringLiteral(
+            "p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.dic_stan_zapisi_id in "
+            "(select z.dic_stan_zapisi_id from dic_stan_zapisi z where z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+            "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати'))");
+        QVariantMap k = instParams();
+        k.insert({{QStringLiteral("f"), from}, {QStringLiteral("l"), till}, {QStringLiteral("n"), till.addDays(1)}});
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, p.prin_date, cast('прийом на роботу' as varchar(500)) from reg_kadr_pd p where ") +
+                scope + QStringLiteral(" and p.prin_date between :f and :l union all "
+                                       "select p.reg_kadr_pd_id, p.t2_date, 'заповнення форми П-2' from reg_kadr_pd p where ") +
+                scope + QStringLiteral(" and p.t2_date between :f and :l union all "
+                                       "select p.reg_kadr_pd_id, cast(p.c_date as date), 'нова картка' from reg_kadr_pd p where ") +
+                scope + QStringLiteral(" and p.c_date >= :f and p.c_date < :n union all "
+                                       "select p.reg_kadr_pd_id, r.priyiom_date_on, 'прийом на посаду: ' || "
+                                       "coalesce(r.nazva_pos_shtat, '') from reg_kadr_pd p join reg_kadr_rabota r on "
+                                       "r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = "
+                                       "p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id where ") +
+                scope + QStringLiteral(" and r.priyiom_date_on between :f and :l"),
+            k);
+        QStringList wanted, listed;
+        for (const QVariantList& e : expected)
+            wanted << QStringLiteral("%1 %2 %3").arg(e[0].toInt()).arg(e[1].toDate().toString(Qt::ISODate), e[2].toString().trimmed());
+        for (const QVariantList& row : shown)
+            if (row[field("style")].toInt() == 0)
+                listed << QStringLiteral("%1 %2 %3")
+                              .arg(row[field("WorkerId")].toInt())
+                              .arg(row[field("change_date")].toDate().toString(Qt::ISODate), row[field("note")].toString().trimmed());
+        wanted.sort();
+        listed.sort();
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(listed, wanted);
+    }
+
+    // "Скасувати" on the wait window while a list is built: nothing is shown (not the rows of the
+    // run before either), "Сформувати" stayed disabled meanwhile and builds the list again after.
+    void operationalCancelledRunShowsNothing()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* wnd) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(wnd);
+            QVERIFY(window);
+            const int year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 1, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 12, 31));
+            auto* execute = apptest::Find<QPushButton>(window, QStringLiteral("bExecute"));
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            const QList<QVariantList> first = window->Rows();
+            QVERIFY(!first.isEmpty());
+            window->Pages()->setCurrentIndex(0);
+            bool cancelled = false, enabledMeanwhile = true;
+            QTimer press;
+            press.setInterval(5);
+            connect(&press, &QTimer::timeout, window, [&] {
+                if (QToolButton* cancel = waitCancelButton()) {
+                    enabledMeanwhile = execute->isEnabled();
+                    cancel->click();
+                    cancelled = true;
+                    press.stop();
+                }
+            });
+            press.start();
+            pressScopeButton(window, "bExecute");
+            press.stop();
+            QVERIFY(cancelled);
+            QVERIFY(!enabledMeanwhile);
+            QVERIFY(window->Rows().isEmpty());
+            QCOMPARE(window->Grid()->rowCount(), 0);
+            QCOMPARE(window->Pages()->currentIndex(), 0);
+            QVERIFY(execute->isEnabled());
+            pressScopeButton(window, "bExecute");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            QCOMPARE(window->Rows(), first);
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
     void openedByCommandCodes_data()

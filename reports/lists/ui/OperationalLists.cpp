@@ -8,10 +8,13 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
+#include "dictionaries/ui/Pickers.h"
 #include "office/export/SuiteChoice.h"
+#include "personnel/cardtabs/ui/CardPickers.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ReportGrids.h"
+#include "reports/output/ReportConditions.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -20,13 +23,17 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -55,7 +62,9 @@ struct TColumn {
 const TColumn kColumns[] = {
     {"NOM_PP", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "№ п/п"), true},
     {"name", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "ПІБ"), false},
+    {"StatusName", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Статус прац."), false},
     {"TabNumber", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Таб.№"), true},
+    {"PostType", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Осн. пос."), false},
     {"postname", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Посада"), false},
     {"Sex", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Стать"), false},
     {"BirthDate", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата народж."), false},
@@ -68,14 +77,23 @@ const TColumn kColumns[] = {
     {"stavka", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Розмір ставки"), true},
     {"FamilyRelation", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Ступ. род. зв'язку"), false},
     {"create_date", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата створ."), false},
+    {"SpecialityName", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Спеціальність"), false},
+    {"KategoryName", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Категорія"), false},
     {"change_date", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Дата змін."), false},
     {"JobLimitDate", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Кінцевий термін"), false},
     {"ChildrenName", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Ім'я"), false},
+    {"TrainingType", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Вид підготовки"), false},
+    {"TrainingFrom", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Проходження з"), false},
+    {"TrainingTo", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Проходження по"), false},
     {"note", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Примітка"), false},
+    {"points", QT_TRANSLATE_NOOP("vc::lists::TfReportOperational", "Бали"), true},
 };
 const int kShown = int(std::size(kColumns));
+// the columns every list shows
+enum Shown { fNumber = 0, fName = 1, fStatus = 2, fTab = 3, fPostType = 4, fPost = 5 };
 enum Hidden { fStyle = kShown, fRegion, fGroup, fTerritory, fInstitution, fWorker, fBySubdivision, fByMedType, fTabDigits };
 
+const QString kRecordsMedTypes = QStringLiteral("лікарі, середній медперсонал, провізори, фармацевти");
 const QString kWorkersStatuses = QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати");
 
 int fieldIndex(const char* name)
@@ -93,6 +111,30 @@ int digitsToNumber(const QString& text)
     bool ok = false;
     const int n = digits.toInt(&ok);
     return ok ? n : 0;
+}
+
+// The codes of the ";"-list of names by `sql` (its parameter :name), ";"-joined in the order of the
+// names; 0 for a name the dictionary does not hold; empty for an empty list.
+QString idList(const QString& sql, const QString& text)
+{
+    QStringList names;
+    reports::SplitSemicolonList(&names, text);
+    db::Database* database = mainConnection();
+    if (names.isEmpty() || !database)
+        return QString();
+    QStringList ids;
+    db::Transaction tr(*database, db::TransactionParams::readOnly());
+    tr.start();
+    for (const QString& name : names) {
+        db::Query q(*database, tr);
+        q.prepare(sql);
+        q.setParam(QStringLiteral("name"), name.trimmed());
+        q.execute();
+        ids << QString::number(q.next() ? q.value(0).toInt() : 0);
+        q.close();
+    }
+    tr.commit();
+    return ids.join(QLatin1Char(';'));
 }
 
 // One procedure call on an attachment of its own, off the window's thread; `cancel` stops the
@@ -151,7 +193,8 @@ bool TfReportOperational::Supports(TReportOperationalType kind)
 {
     return kind == TReportOperationalType::roBirthList || kind == TReportOperationalType::roTemporarilyAway ||
            kind == TReportOperationalType::roTemporarilyWork || kind == TReportOperationalType::roChildren ||
-           kind == TReportOperationalType::roChangeList || kind == TReportOperationalType::roAgeList;
+           kind == TReportOperationalType::roChangeList || kind == TReportOperationalType::roAgeList ||
+           kind == TReportOperationalType::roAttestation || kind == TReportOperationalType::roQualification;
 }
 
 void TfReportOperational::ShowReport(TReportOperationalType kind, QWidget* parent)
@@ -180,6 +223,12 @@ TfReportOperational::TfReportOperational(TReportOperationalType kind, QWidget* p
         break;
     case TReportOperationalType::roChangeList:
         suffix = tr(". Нові картки, зміни в даних (нові посади тощо)");
+        break;
+    case TReportOperationalType::roAttestation:
+        suffix = tr(". Списки з атестації: атестовані, неатестовані та ін.");
+        break;
+    case TReportOperationalType::roQualification:
+        suffix = tr(". Списки з кваліфікації");
         break;
     default:
         suffix = tr(". Тимчасово працюючі у яких закінчується термін працевлаштування протягом заданого періоду");
@@ -230,7 +279,7 @@ QWidget* TfReportOperational::conditionsPage()
         row->addWidget(button);
         form->addRow(caption, row);
     };
-    namesWithPicker(m_medType, "cbMedType", tr("Тип мед. перс."), QStringLiteral("всі"),
+    namesWithPicker(m_medType, "cbMedType", tr("Тип мед. перс."), recordsList() ? kRecordsMedTypes : QStringLiteral("всі"),
                     [this](const QString& text) { return TFormSelectViewMedPrac::Select(text, this); });
     namesWithPicker(m_status, "cbWorkerStatus", tr("Статус працівника"),
                     m_kind == TReportOperationalType::roTemporarilyAway
@@ -330,6 +379,16 @@ QWidget* TfReportOperational::conditionsPage()
         form->addRow(tr("Показувати зміни"), changes);
     }
 
+    if (recordsList()) {
+        m_hideIntern = new QComboBox;
+        m_hideIntern->setObjectName(QStringLiteral("cbHideIntern"));
+        m_hideIntern->addItems({tr("так"), tr("ні")});
+        auto* interns = new QHBoxLayout;
+        interns->addWidget(m_hideIntern);
+        interns->addStretch();
+        form->addRow(tr("Показ. лік.-інтернів"), interns);
+        form->addRow(QString(), recordsPanel());
+    }
     if (m_kind == TReportOperationalType::roTemporarilyAway)
         m_emptyOption = new QCheckBox(tr("Показувати працівників у яких відсутній запис про відпустку"));
     else if (m_kind == TReportOperationalType::roTemporarilyWork)
@@ -350,7 +409,7 @@ QWidget* TfReportOperational::conditionsPage()
     form->addRow(QString(), m_groupByMedType);
 
     auto* buttons = new QHBoxLayout;
-    auto* make = new QPushButton(tr("Сформувати"));
+    auto* make = m_execute = new QPushButton(tr("Сформувати"));
     make->setObjectName(QStringLiteral("bExecute"));
     make->setToolTip(QStringLiteral("F2"));
     auto* cancel = new QPushButton(tr("Скасувати"));
@@ -367,6 +426,111 @@ QWidget* TfReportOperational::conditionsPage()
     l->addStretch();
     l->addLayout(buttons);
     return page;
+}
+
+bool TfReportOperational::recordsList() const
+{
+    return m_kind == TReportOperationalType::roAttestation || m_kind == TReportOperationalType::roQualification;
+}
+
+QLineEdit* TfReportOperational::namesEdit(const char* name, const char* resetName,
+                                          std::function<std::optional<QStringList>(const QStringList&)> pick, QWidget* row)
+{
+    auto* edit = new QLineEdit(row);
+    edit->setObjectName(QString::fromLatin1(name));
+    // the names one per line as the hint
+    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) { edit->setToolTip(reports::SemicolonListToLines(text)); });
+    cardtabs::AddBoxPicker(edit, QStringLiteral("+"), QString::fromLatin1(name) + QStringLiteral("Select"), [edit, pick] {
+        QStringList current;
+        reports::SplitSemicolonList(&current, edit->text());
+        if (const std::optional<QStringList> chosen = pick(current))
+            edit->setText(chosen->join(QLatin1Char(';')));
+    });
+    auto* reset = new QPushButton(tr("Скинути"), row);
+    reset->setObjectName(QString::fromLatin1(resetName));
+    connect(reset, &QPushButton::clicked, edit, &QLineEdit::clear);
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(edit, 1);
+    l->addWidget(reset);
+    return edit;
+}
+
+QWidget* TfReportOperational::recordsPanel()
+{
+    const bool attestation = m_kind == TReportOperationalType::roAttestation;
+    auto* panel = new QGroupBox(attestation ? tr("Показувати атестацію") : QString());
+    panel->setObjectName(QStringLiteral("gbRecords"));
+    auto* grid = new QGridLayout(panel);
+    const QStringList by = {tr("За спеціальністю основної посади"), tr("За спеціальностями всіх посад"),
+                            attestation ? tr("За всіма спеціальностями посад і атестацій")
+                                        : tr("За всіма спеціальн. посад і кваліфікацій")};
+    for (int i = 0; i < by.size(); ++i) {
+        auto* radio = new QRadioButton(by[i]);
+        radio->setObjectName(QStringLiteral("rbBySpeciality%1").arg(i));
+        radio->setChecked(i == 0);
+        m_bySpeciality << radio;
+        grid->addWidget(radio, i, 0);
+        connect(radio, &QRadioButton::toggled, this, [this] { updateRecordsControls(); });
+    }
+    m_difSpeciality = new QCheckBox(tr("Показувати для різних спеціальностей"));
+    m_difSpeciality->setObjectName(QStringLiteral("cbDifSpeciality"));
+    m_difSpeciality->setChecked(true);
+    grid->addWidget(m_difSpeciality, 0, 1, 1, 2);
+    m_limitDate = new QComboBox;
+    m_limitDate->setObjectName(QStringLiteral("cbLimitDate"));
+    if (attestation)
+        m_limitDate->addItems({tr("Закінчується протягом періоду звіту"), tr("Закінчується на дату звіту"),
+                               tr("Закінч.на дату звіту, або атестація відсутня"), tr("Діє на дату звіту"), tr("Всі")});
+    else
+        m_limitDate->addItems({tr("За 5 років до дати звіту"), tr("Менше дати звіту"), tr("Протягом періоду звіту"), tr("Всі")});
+    m_limitDate->setCurrentIndex(m_limitDate->count() - 1);
+    auto* period = new QLabel(attestation ? tr("Термин атестації по") : tr("Дата - \"проходж. по\""));
+    period->setObjectName(attestation ? QStringLiteral("lAttestationPeriod") : QStringLiteral("lQualificationPeriod"));
+    grid->addWidget(period, 1, 1);
+    grid->addWidget(m_limitDate, 1, 2);
+    connect(m_limitDate, &QComboBox::currentIndexChanged, this, [this] { updateRecordsControls(); });
+    m_emptyRecord = new QCheckBox(attestation ? tr("Не основні посади для яких відсутня атестація")
+                                              : tr("Не основні посади для яких відсутня кваліфікація"));
+    m_emptyRecord->setObjectName(QStringLiteral("cbEmptyRecord"));
+    m_emptyRecord->setChecked(true);
+    if (attestation)
+        grid->addWidget(new QLabel(tr("Показувати записи")), 2, 1);
+    grid->addWidget(m_emptyRecord, 2, attestation ? 2 : 1, 1, attestation ? 1 : 2);
+    int row = 3;
+    if (!attestation) {
+        m_showLast = new QCheckBox(tr("Останній запис по кожній спеціальності"));
+        m_showLast->setObjectName(QStringLiteral("cbShowLast"));
+        m_showLast->setChecked(true);
+        grid->addWidget(m_showLast, row++, 1, 1, 2);
+    }
+    auto* specialities = new QWidget;
+    m_specialities = namesEdit("eSpeciality", "bSpecialityClear",
+                               [this](const QStringList& current) { return dictionaries::PickSpecialities(current, this); },
+                               specialities);
+    grid->addWidget(new QLabel(tr("Спеціальність")), row, 0);
+    grid->addWidget(specialities, row++, 1, 1, 2);
+    if (!attestation) {
+        auto* kinds = new QWidget;
+        m_trainingTypes = namesEdit("eTrainingType", "bTrainingTypeClear",
+                                    [this](const QStringList& current) { return cardtabs::PickTrainingKinds(this, current); },
+                                    kinds);
+        grid->addWidget(new QLabel(tr("Вид підготовки")), row, 0);
+        grid->addWidget(kinds, row++, 1, 1, 2);
+    }
+    updateRecordsControls();
+    return panel;
+}
+
+// Each speciality apart only beyond the main post; the other posts without a record too, unless
+// the list keeps the records of the period alone.
+void TfReportOperational::updateRecordsControls()
+{
+    if (m_bySpeciality.isEmpty() || !m_difSpeciality || !m_emptyRecord || !m_limitDate)
+        return;
+    const bool mainPost = m_bySpeciality[0]->isChecked();
+    m_difSpeciality->setEnabled(!mainPost);
+    m_emptyRecord->setEnabled(!mainPost && m_limitDate->currentIndex() != 2);
 }
 
 QWidget* TfReportOperational::reportPage()
@@ -414,14 +578,23 @@ QWidget* TfReportOperational::reportPage()
     case TReportOperationalType::roChangeList:
         shown = QStringList{QStringLiteral("create_date"), QStringLiteral("change_date"), QStringLiteral("note")};
         break;
+    case TReportOperationalType::roAttestation:
+        shown = QStringList{QStringLiteral("StatusName"),   QStringLiteral("PostType"),       QStringLiteral("JobLimitDate"),
+                            QStringLiteral("KategoryName"), QStringLiteral("SpecialityName"), QStringLiteral("note")};
+        break;
+    case TReportOperationalType::roQualification:
+        shown = QStringList{QStringLiteral("StatusName"),     QStringLiteral("PostType"),     QStringLiteral("TrainingType"),
+                            QStringLiteral("SpecialityName"), QStringLiteral("note"),         QStringLiteral("TrainingFrom"),
+                            QStringLiteral("TrainingTo"),     QStringLiteral("points")};
+        break;
     default:
         shown = QStringList{QStringLiteral("JobType"), QStringLiteral("stavka"), QStringLiteral("JobLimitDate")};
         break;
     }
     for (int c = 0; c < fields.size(); ++c)
-        m_grid->setColumnHidden(c, c >= 4 && !shown.contains(fields[c]));
-    // the children's list has no personnel numbers
-    m_grid->setColumnHidden(2, m_kind == TReportOperationalType::roChildren);
+        m_grid->setColumnHidden(c, c != fNumber && c != fName && c != fTab && c != fPost && !shown.contains(fields[c]));
+    // the lists of children, attestations and courses have no personnel numbers
+    m_grid->setColumnHidden(fTab, m_kind == TReportOperationalType::roChildren || recordsList());
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortBy(c); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -465,6 +638,19 @@ QString TfReportOperational::statement() const
                              ":period_date_from, :period_date_till, :by_job_date, :by_p2_date, :by_create_date, "
                              ":by_post_date_on, :by_post_date_of, :by_attest_order_date, :by_record_change) ");
         break;
+    case TReportOperationalType::roAttestation:
+        sql = QStringLiteral("select * from pr_ro_attestation(:region_id, :group_id, :territory_id, :institution_id, "
+                             ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
+                             ":period_date_from, :period_date_till, :by_speciality_type, :for_dif_speciality, "
+                             ":limit_date_type, :empty_attestation, :speciality_id, :hideintern) ");
+        break;
+    case TReportOperationalType::roQualification:
+        sql = QStringLiteral("select * from pr_ro_qualification(:region_id, :group_id, :territory_id, :institution_id, "
+                             ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
+                             ":period_date_from, :period_date_till, :by_speciality_type, :for_dif_speciality, "
+                             ":limit_date_type, :empty_qualification, :speciality_id, :training_type_id, :hideintern, "
+                             ":show_last) ");
+        break;
     default:
         sql = QStringLiteral("select * from pr_ro_temp_work(:region_id, :group_id, :territory_id, :institution_id, "
                              ":subdivision_id, :accounting_type, :med_type_id, :worker_status_id, :report_date, "
@@ -483,6 +669,8 @@ QString TfReportOperational::statement() const
         sql += QStringLiteral(", dic_chlen_rod_id");
     else if (m_kind == TReportOperationalType::roChangeList)
         sql += QStringLiteral(", create_date, change_date, note");
+    else if (recordsList())
+        sql += QStringLiteral(", post_type");
     return sql;
 }
 
@@ -540,11 +728,36 @@ QVariantMap TfReportOperational::params() const
         p.insert(QStringLiteral("empty_vacation"), m_emptyOption->isChecked() ? QVariant(1) : null);
     if (m_kind == TReportOperationalType::roTemporarilyWork)
         p.insert(QStringLiteral("empty_limit_date"), m_emptyOption->isChecked() ? QVariant(1) : null);
+    if (recordsList()) {
+        int by = 0;
+        while (by < m_bySpeciality.size() && !m_bySpeciality[by]->isChecked())
+            ++by;
+        p.insert(QStringLiteral("by_speciality_type"), by);
+        const auto enabledTick = [&null](const QCheckBox* b) { return b->isEnabled() && b->isChecked() ? QVariant(1) : null; };
+        p.insert(QStringLiteral("for_dif_speciality"), enabledTick(m_difSpeciality));
+        p.insert(QStringLiteral("limit_date_type"), m_limitDate->currentIndex());
+        p.insert(m_kind == TReportOperationalType::roAttestation ? QStringLiteral("empty_attestation")
+                                                                 : QStringLiteral("empty_qualification"),
+                 enabledTick(m_emptyRecord));
+        p.insert(QStringLiteral("speciality_id"),
+                 idList(QStringLiteral("select dic_spec_id from dic_spec where nazva = :name"), m_specialities->text().trimmed()));
+        p.insert(QStringLiteral("hideintern"), m_hideIntern->currentIndex());
+        if (m_kind == TReportOperationalType::roQualification) {
+            p.insert(QStringLiteral("training_type_id"),
+                     idList(QStringLiteral("select dic_vid_pidg_id from dic_vid_pidg where nazva = :name"),
+                            m_trainingTypes->text().trimmed()));
+            // 0 keeps the latest course of each speciality alone
+            p.insert(QStringLiteral("show_last"), m_showLast->isChecked() ? 0 : 1);
+        }
+    }
     return p;
 }
 
 bool TfReportOperational::Build()
 {
+    // the wait keeps the window's events running: a second "Сформувати" meanwhile is not another run
+    if (m_building)
+        return false;
     if (!conditionsGiven())
         return false;
     if (m_kind == TReportOperationalType::roAgeList) {
@@ -605,7 +818,11 @@ bool TfReportOperational::Build()
 
     // the procedure runs on its own attachment; the window's thread keeps the wait window alive
     auto query = std::make_shared<TBackgroundQuery>();
+    bool cancelled = false;
     {
+        const QScopedValueRollback<bool> building(m_building, true);
+        m_execute->setEnabled(false);
+        const auto enable = qScopeGuard([this] { m_execute->setEnabled(true); });
         WaitWindowScope wait(0);
         IWaitWindow* w = WaitWindow();
         if (w) {
@@ -626,16 +843,24 @@ bool TfReportOperational::Build()
                 loop.quit();
         });
         poll.start();
-        if (!query->done.load())
-            loop.exec();
+        loop.exec();
         worker.join();
+        // "Скасувати" pressed while the rows came counts too
+        cancelled = query->cancel.load() || (w && w->isCancel());
     }
     if (!query->error.isEmpty()) {
         ShowError(tr("Помилка під час формування звіту: %1").arg(query->error));
         return false;
     }
-    if (query->cancel.load())
+    if (cancelled) {
+        // a cancelled run shows nothing
+        m_rows.clear();
+        showRows();
+        m_count->clear();
+        m_pages->setCurrentIndex(0);
+        m_pages->setTabEnabled(1, false);
         return false;
+    }
     fill(query->columns, query->rows);
     m_count->setText(tr("Кількість записів: ") + QString::number(query->rows.size()));
     m_pages->setTabEnabled(1, true);
@@ -667,7 +892,11 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
                     {"sex", "Sex"},
                     {"family_relation", "FamilyRelation"}, {"child_name", "ChildrenName"},
                     {"create_date", "create_date"},       {"change_date", "change_date"},
-                    {"note", "note"}};
+                    {"note", "note"},                     {"limit_date", "JobLimitDate"},
+                    {"kategname", "KategoryName"},        {"specname", "SpecialityName"},
+                    {"statusname", "StatusName"},         {"bazova", "TrainingType"},
+                    {"training_date_from", "TrainingFrom"}, {"training_date_to", "TrainingTo"},
+                    {"points", "points"}};
     const int width = int(Fields().size());
     const bool bySubdivision = m_groupBySubdivision->isChecked();
     const bool byMedType = m_groupByMedType->isChecked();
@@ -707,12 +936,12 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
             ++M;
         }
         QVariantList row(width);
-        row[0] = QString::number(N++);
-        row[1] = QStringList{p.value(cSurname).toString().trimmed(), p.value(cName).toString().trimmed(),
+        row[fNumber] = QString::number(N++);
+        row[fName] = QStringList{p.value(cSurname).toString().trimmed(), p.value(cName).toString().trimmed(),
                              p.value(cPatronymic).toString().trimmed()}
                      .join(QLatin1Char(' '));
-        row[2] = p.value(cTab).toString().trimmed();
-        row[3] = p.value(cStaff).toString().trimmed();
+        row[fTab] = p.value(cTab).toString().trimmed();
+        row[fPost] = p.value(cStaff).toString().trimmed();
         for (const auto& o : optional) {
             const int c = col(o.column);
             if (c < 0 || p.value(c).isNull() || !p.value(c).isValid())
@@ -722,8 +951,16 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
                 v = v.toDateTime().date();
             if (QLatin1String(o.field) == QLatin1String("stavka"))
                 v = v.toString().toDouble();
+            // the kind of training without the words in brackets after it
+            if (QLatin1String(o.field) == QLatin1String("TrainingType") && v.toString().contains(QLatin1Char('(')))
+                v = v.toString().left(v.toString().indexOf(QLatin1Char('(')));
+            if (QLatin1String(o.field) == QLatin1String("points") && v.toInt() < 1)
+                continue;
             row[fieldIndex(o.field)] = v;
         }
+        // the main post: 1 "так", 2 "ні"
+        if (const int c = col("post_type"); c >= 0)
+            row[fPostType] = p.value(c).toInt() == 1 ? QStringLiteral("так") : p.value(c).toInt() == 2 ? QStringLiteral("ні") : QString();
         if (row[fieldIndex("Age")].isValid() && row[fieldIndex("Age")].toInt() % 5 == 0)
             row[fieldIndex("Jubilee")] = QStringLiteral("ювілей");
         row[fStyle] = 0;
@@ -734,7 +971,7 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
         row[fWorker] = p.value(cWorker);
         row[fBySubdivision] = S;
         row[fByMedType] = M;
-        row[fTabDigits] = digitsToNumber(row[2].toString());
+        row[fTabDigits] = digitsToNumber(row[fTab].toString());
         m_rows << row;
         ++R;
     }
@@ -750,7 +987,7 @@ void TfReportOperational::SortBy(int column)
     m_ascending = column == m_sortColumn ? !m_ascending : true;
     m_sortColumn = column;
     // the personnel number and the running number sort as numbers
-    const int key = column == 2 ? int(fTabDigits) : column;
+    const int key = column == fTab ? int(fTabDigits) : column;
     const auto less = [](const QVariant& a, const QVariant& b) {
         if (a.isNull() || !a.isValid())
             return b.isValid() && !b.isNull();

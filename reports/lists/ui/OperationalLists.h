@@ -2,8 +2,10 @@
 // "Оперативна інформація": the worker lists over the database's own procedures, for the report
 // date and a period: the birthdays in the period, the temporarily absent workers whose leave ends
 // in it, the temporarily employed workers whose term ends in it, the workers' children by age
-// and relation, the new cards and changes of the period, and the workers by age (pension,
-// pre-pension or any bounds by age or birth date, for men and women apart). The conditions page gives the
+// and relation, the new cards and changes of the period, the workers by age (pension,
+// pre-pension or any bounds by age or birth date, for men and women apart), and the attestations
+// and the qualification courses of the workers' specialities (of the main post, of every post,
+// or of every post and record), for chosen specialities and kinds of training. The conditions page gives the
 // institution, a subdivision, funding, staff types, worker statuses and the grouping; the query
 // runs on an attachment of its own off the window's thread, and the wait window's "Скасувати"
 // stops it. The result page numbers the workers under their subdivision and staff-type headings,
@@ -15,9 +17,15 @@
 
 #include <QVariantList>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QLineEdit;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
@@ -86,9 +94,28 @@ private:
     void updateAgeControls(bool reset);
     void setAgeDefaults(bool reset);
     int yearsTo(const QDate& d) const;
+    // the attestation and qualification lists: the specialities of the main post, of every post, or
+    // of every post and record; each speciality apart; the period of the term or of the course;
+    // the other posts without a record; the specialities and the kinds of training; the latest
+    // course only; the interns shown or not
+    QComboBox* m_hideIntern = nullptr;
+    QList<QRadioButton*> m_bySpeciality;
+    QCheckBox* m_difSpeciality = nullptr;
+    QComboBox* m_limitDate = nullptr;
+    QCheckBox* m_emptyRecord = nullptr;
+    QCheckBox* m_showLast = nullptr;
+    QLineEdit* m_specialities = nullptr;
+    QLineEdit* m_trainingTypes = nullptr;
+    bool recordsList() const;
+    QWidget* recordsPanel();
+    void updateRecordsControls();
+    QLineEdit* namesEdit(const char* name, const char* resetName, std::function<std::optional<QStringList>(const QStringList&)> pick,
+                         QWidget* row);
     QCheckBox* m_numberBySubdivision = nullptr;
     QCheckBox* m_groupBySubdivision = nullptr;
     QCheckBox* m_groupByMedType = nullptr;
+    QPushButton* m_execute = nullptr;
+    bool m_building = false;
     QTableWidget* m_grid = nullptr;
     QLabel* m_count = nullptr;
     QList<QVariantList> m_rows;

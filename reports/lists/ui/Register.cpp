@@ -43,7 +43,9 @@ void RegisterSubsystem()
                        {"actReportOperationalTemporarilyWork", reports::TReportOperationalType::roTemporarilyWork},
                        {"actReportOperationalChildren", reports::TReportOperationalType::roChildren},
                        {"actReportOperationalAgeList", reports::TReportOperationalType::roAgeList},
-                       {"actReportOperationalChangeList", reports::TReportOperationalType::roChangeList}};
+                       {"actReportOperationalChangeList", reports::TReportOperationalType::roChangeList},
+                       {"actReportOperationalAttestation", reports::TReportOperationalType::roAttestation},
+                       {"actReportOperationalQualification", reports::TReportOperationalType::roQualification}};
     for (const auto& o : operational) {
         const reports::TReportOperationalType kind = o.kind;
         TCommandDispatcher::instance().RegisterCommand(QString::fromLatin1(o.action), [kind](QObject*) {
