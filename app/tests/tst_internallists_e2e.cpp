@@ -969,6 +969,143 @@ private slots:
             QVERIFY(attestedTogether[i].rows == attestedAlone[i].rows);
         }
     }
+
+    // "Звіт з урахуванням розподілу інтернів": two workers assigned as interns to one staff row
+    // are named on its post line (by name, one a line) with their schools and the years their
+    // internships end ("-" without one), printed into ukompl_intern from row 13 and read back;
+    // the box unticked, the three columns go. With "Відображення у звіті  відмічених підрозділів"
+    // only the marked subdivision has its total line, and every staff row still counts.
+    void staffingWithInternDistribution()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        const QList<QVariantList> staff = apptest::Rows(
+            database(), QStringLiteral("select first 1 s.reg_shtat_id, s.dic_podrazd_id, d.nazva") + QLatin1String(kStaffFilter) +
+                            QStringLiteral(" and s.stavka > 0 and s.dic_podrazd_id is not null order by s.reg_shtat_id"),
+            key(inst));
+        QCOMPARE(staff.size(), 1);
+        const int staffRow = staff[0][0].toInt();
+        const QString post = staff[0][2].toString().trimmed();
+        const QString internship = QStringLiteral(
+            "exists (select * from reg_kadr_kval kv where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and "
+            "kv.territoriy = p.territoriy and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+            "kv.dic_vid_pidg_id = 2)");
+        const QList<QVariantList> workers = apptest::Rows(
+            database(), QStringLiteral("select first 2 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r and "
+                                       "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.fio is not null and "
+                                       "not ") + internship + QStringLiteral(" and exists (select * from reg_kadr_rabota r "
+                                       "where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = "
+                                       "p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                                       "and r.stan_zapisi = '1') order by p.reg_kadr_pd_id"),
+            key(inst));
+        QCOMPARE(workers.size(), 2);
+        for (const QVariantList& w : workers)
+            apptest::Exec(database(),
+                          QStringLiteral("update reg_kadr_rabota set intern_dic_oblast_id = :r, intern_gruppa = :g, "
+                                         "intern_territoriy = :t, intern_nom_ustan = :u, intern_reg_shtat_id = :s where "
+                                         "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                         "reg_kadr_pd_id = :w and stan_zapisi = '1'"),
+                          key(inst, {{QStringLiteral("s"), staffRow}, {QStringLiteral("w"), w[0]}}));
+        // the first has an internship ending in 2031, the second none
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                     "reg_kadr_kval_id, dic_vid_pidg_id, prohod_date_from, prohod_date_to) select :r, :g, :t, "
+                                     ":u, :w, coalesce(max(reg_kadr_kval_id), 0) + 1, 2, '2030-09-01', '2031-06-30' from "
+                                     "reg_kadr_kval where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                     "nom_ustan = :u and reg_kadr_pd_id = :w"),
+                      key(inst, {{QStringLiteral("w"), workers[0][0]}}));
+        const QList<QVariantList> expected = apptest::Rows(
+            database(), QStringLiteral("select p.fio, o.nazva_institut, case when ") + internship +
+                            QStringLiteral(" then '2031' else '-' end from reg_kadr_pd p left join reg_kadr_obraz o on "
+                                           "o.dic_oblast_id = p.dic_oblast_id and o.gruppa = p.gruppa and o.territoriy = "
+                                           "p.territoriy and o.nom_ustan = p.nom_ustan and o.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                                           "and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id where p.dic_oblast_id = :r and "
+                                           "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id in "
+                                           "(:a, :b) order by p.fio"),
+            key(inst, {{QStringLiteral("a"), workers[0][0]}, {QStringLiteral("b"), workers[1][0]}}));
+        QCOMPARE(expected.size(), 2);
+        QStringList names, schools, years;
+        for (const QVariantList& e : expected) {
+            names << e[0].toString();
+            schools << (e[1].toString().isEmpty() ? QStringLiteral("-") : e[1].toString());
+            years << e[2].toString().trimmed();
+        }
+        QCOMPARE(QSet<QString>(years.cbegin(), years.cend()), (QSet<QString>{QStringLiteral("2031"), QStringLiteral("-")}));
+        const QStringList cells{names.join(QStringLiteral(", \n")), schools.join(QStringLiteral(", \n")),
+                                years.join(QStringLiteral(", \n"))};
+
+        bool reportBoxFollows = false;
+        QString stored;
+        const reports::TReportTable t = run(QStringLiteral("N101z"), inst, [&](QWidget* w) {
+            auto* distribution = apptest::Find<QCheckBox>(w, QStringLiteral("cbInternDistribution"));
+            auto* marked = apptest::Find<QCheckBox>(w, QStringLiteral("cbInternReport"));
+            QVERIFY(distribution && marked);
+            QCOMPARE(distribution->text(), QStringLiteral("Звіт з урахуванням розподілу інтернів"));
+            const bool before = marked->isEnabled();
+            distribution->setChecked(true);
+            reportBoxFollows = !before && marked->isEnabled();
+        }, &stored, 1);
+        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
+        QVERIFY(reportBoxFollows);
+        QCOMPARE(t.fields.size(), 14);
+        QCOMPARE(t.fields[11].caption, QStringLiteral("Прізвище інтерна"));
+        QCOMPARE(t.fields[12].caption, QStringLiteral("Назва ВНЗ, що закінчив"));
+        QCOMPARE(t.fields[13].caption, QStringLiteral("Рік закінчення інтернатури"));
+        int withInterns = -1;
+        for (int r = 0; r < t.rows.size(); ++r) {
+            const bool any = !t.rows[r][11].toString().isEmpty() || !t.rows[r][13].toString().isEmpty();
+            if (!any)
+                continue;
+            QVERIFY2(withInterns < 0, "interns on two lines");
+            withInterns = r;
+        }
+        QVERIFY(withInterns >= 0);
+        QVERIFY(t.rows[withInterns][0].toString().isEmpty()); // a post line, no total
+        QCOMPARE(t.rows[withInterns][1].toString().trimmed(), post);
+        QCOMPARE(t.rows[withInterns][11].toString(), cells[0]);
+        QCOMPARE(t.rows[withInterns][12].toString(), cells[1]);
+        QCOMPARE(t.rows[withInterns][13].toString(), cells[2]);
+        // printed from row 13, the post caption in row 11
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(1, 10), QStringLiteral("Посада"));
+        QCOMPARE(s.text(11, 10), QStringLiteral("Прізвище інтерна"));
+        for (int r = 0; r < t.rows.size(); ++r)
+            QCOMPARE(s.text(0, 12 + r).trimmed(), t.rows[r][0].toString().trimmed());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(s.text(11 + c, 12 + withInterns), cells[c]);
+        QCOMPARE(s.text(2, 12 + withInterns).isEmpty(), false);
+
+        // unticked: no intern columns
+        const reports::TReportTable plain = run(QStringLiteral("N101z"), inst);
+        QCOMPARE(plain.fields.size(), 11);
+
+        // only the staff row's subdivision marked for the intern report
+        apptest::Exec(database(), QStringLiteral("update dic_podrazd set internreport = case when dic_podrazd_id = :p then 1 "
+                                                 "else 0 end where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                 "and nom_ustan = :u"),
+                      key(inst, {{QStringLiteral("p"), staff[0][1]}}));
+        bool levelTicked = false;
+        const reports::TReportTable markedOnly = run(QStringLiteral("N101z"), inst, [&](QWidget* w) {
+            auto* level = apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"));
+            level->setChecked(false);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbInternDistribution"))->setChecked(true);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbInternReport"))->setChecked(true);
+            levelTicked = level->isChecked();
+        });
+        QVERIFY(levelTicked);
+        const QString subdivisionPrefix = reports::ListLevelPrefixes()[reports::lvSubdivision];
+        int subdivisionLines = 0;
+        double linesSum = 0;
+        for (const QVariantList& row : markedOnly.rows) {
+            if (row[0].toString().startsWith(subdivisionPrefix))
+                ++subdivisionLines;
+            if (row[0].toString().isEmpty())
+                linesSum += number(row[2]);
+        }
+        QCOMPARE(subdivisionLines, 1);
+        const double all = number(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
+                                                                 QLatin1String(kStaffFilter), key(inst)));
+        QVERIFY2(qAbs(linesSum - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(linesSum).arg(all)));
+    }
 };
 
 VC_TEST_RUNNER(TstInternalListsE2E, test::RunOnLaptopScreen)

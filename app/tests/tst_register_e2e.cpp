@@ -62,6 +62,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QScopeGuard>
@@ -1880,6 +1881,104 @@ private slots:
         QCOMPARE(posts[0][5].toInt(), 3);
         QCOMPARE(posts[0][6].toInt(), 1);
         QVERIFY(posts[0][7].isNull()); // typed by hand: no item of the register
+    }
+
+    // "Запис в труд. кн." of the dismissal dialog: the entry the user writes (and writes again)
+    // is the one the dismissal stores, with the dismissal's date; a dialog cancelled after the
+    // entry was written leaves neither the entry nor the dismissal.
+    void dismissalStoresTheBookEntryAsWritten()
+    {
+        const auto found = apptest::Rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where k.dic_stan_zapisi_id = 0 and (select count(*) from reg_kadr_rabota r where r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.stan_zapisi <> '2' and r.noviy = 'так') = 1 order by 5, 4"));
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey w = keyOf(found[0]);
+        const QVariantMap p = apptest::WorkerKeyParams(w);
+        const auto entries = [&] {
+            return apptest::Rows(database(), QStringLiteral("select trud_date_from, nazva_vidom_rob, nazva_kzot, nakaz_nom, nakaz_date "
+                                                            "from reg_kadr_trud") + kOfWorkerRegisterE2e +
+                                                 QStringLiteral(" order by reg_kadr_trud_id"), p);
+        };
+        const auto status = [&] {
+            return apptest::Rows(database(), QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd") + kOfWorkerRegisterE2e, p)
+                .value(0).value(0).toInt();
+        };
+        const int before = entries().size();
+        const QString first = QStringLiteral("Звільнено з посади за власним бажанням");
+        const QString second = QStringLiteral("Звільнено у зв'язку з переїздом до м. Кам'янець-Подільський");
+        const QString article = QStringLiteral("ст. 38 КЗпП України");
+        // writes the entry in the editor the button opens: `text` typed over what it shows
+        const auto writeEntry = [&](QWidget* dialog, const QString& text, QString* shown, QDate* date, QString* number) {
+            auto* book = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+            QVERIFY(book && book->isVisible());
+            QCOMPARE(book->text(), QStringLiteral("Запис в труд. кн."));
+            ModalHandlers editor({{QStringLiteral("TFormReg_Kadr_TrudEd"), [&](QWidget* ed) {
+                                       auto* body = ed->findChild<QPlainTextEdit*>(QStringLiteral("NAZVA_VIDOM_ROB"));
+                                       QVERIFY(body);
+                                       *shown = body->toPlainText();
+                                       if (date)
+                                           *date = ed->findChild<TDateEdit*>(QStringLiteral("TRUD_DATE_FROM"))->date();
+                                       if (number)
+                                           *number = ed->findChild<QLineEdit*>(QStringLiteral("NAKAZ_NOM"))->text();
+                                       body->setPlainText(text);
+                                       ed->findChild<QLineEdit*>(QStringLiteral("NAZVA_KZOT"))->setText(article);
+                                       ed->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            book->click();
+            QCOMPARE(editor.seen(), QStringList{QStringLiteral("TFormReg_Kadr_TrudEd")});
+            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), text);
+        };
+        const auto fillDialog = [](QWidget* win, const QDate& date) {
+            win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))->setDate(date);
+            win->findChild<QLineEdit*>(QStringLiteral("Edit__REG_KADR_RABOTA__NAKAZ_NOM0"))->setText(QStringLiteral("78-к"));
+            win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"))->setDate(QDate(2033, 7, 30));
+        };
+        QString defaultText, shownAgain, entryNumber;
+        QDate entryDate;
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            // written, then the dialog cancelled
+            {
+                QString ignored;
+                ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                                           fillDialog(win, QDate(2033, 8, 1));
+                                           writeEntry(win, first, &ignored, nullptr, nullptr);
+                                           win->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                       }}});
+                trigger(reg, QStringLiteral("N143z"));
+                QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+            }
+            QCOMPARE(entries().size(), before);
+            QCOMPARE(status(), 0);
+            // written, written again, the dismissal date moved a day, then OK
+            ModalHandlers modals({{QStringLiteral("FormZviln_Dek"), [&](QWidget* win) {
+                                       fillDialog(win, QDate(2033, 8, 1));
+                                       writeEntry(win, first, &defaultText, &entryDate, &entryNumber);
+                                       writeEntry(win, second, &shownAgain, nullptr, nullptr);
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit__REG_KADR_RABOTA__PRIYIOM_DATE_OFF"))
+                                           ->setDate(QDate(2033, 8, 2));
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("N143z"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("FormZviln_Dek")});
+        });
+        // the first entry is made from the post with the dialog's date and order
+        QVERIFY(!defaultText.trimmed().isEmpty());
+        QCOMPARE(entryDate, QDate(2033, 8, 1));
+        QCOMPARE(entryNumber, QStringLiteral("78-к"));
+        QCOMPARE(shownAgain, first);
+        QCOMPARE(status(), 9);
+        const auto after = entries();
+        QCOMPARE(after.size(), before + 1);
+        const QVariantList& stored = after.last();
+        QCOMPARE(stored[0].toDate(), QDate(2033, 8, 2));
+        QCOMPARE(stored[1].toString(), second);
+        QCOMPARE(stored[2].toString().trimmed(), article);
+        QCOMPARE(stored[3].toString(), QStringLiteral("78-к"));
+        QCOMPARE(stored[4].toDate(), QDate(2033, 7, 30));
     }
 };
 

@@ -1906,6 +1906,12 @@
         <translation> на работе?<byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source>Посаду, для якої зроблено запис у трудовій книжці, вже змінено.
+Зробіть запис ще раз.</source>
+        <translation>Должность, для которой сделана запись в трудовой книжке, уже изменена.
+Сделайте запись ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>TableDef</name>
@@ -6325,6 +6331,18 @@
     <message>
         <source>Вибрати (Ctrl+F1)</source>
         <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Запис в труд. кн.</source>
+        <translation>Запись в труд. кн.</translation>
+    </message>
+    <message>
+        <source>Запис в трудовій книжці</source>
+        <translation>Запись в трудовой книжке</translation>
+    </message>
+    <message>
+        <source>Працівник не має основної посади.</source>
+        <translation>У работника нет основной должности.</translation>
     </message>
 </context>
 <context>

@@ -3215,6 +3215,18 @@
         <source>% (всього/фіз.ос.ф20 *100)</source>
         <translation>% (всего/физ.лиц ф20 *100)</translation>
     </message>
+    <message>
+        <source>Прізвище інтерна</source>
+        <translation>Фамилия интерна</translation>
+    </message>
+    <message>
+        <source>Назва ВНЗ, що закінчив</source>
+        <translation>Название оконченного вуза</translation>
+    </message>
+    <message>
+        <source>Рік закінчення інтернатури</source>
+        <translation>Год окончания интернатуры</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::MilitaryPersons</name>
@@ -3589,6 +3601,14 @@
     <message>
         <source>всі</source>
         <translation>все</translation>
+    </message>
+    <message>
+        <source>Звіт з урахуванням розподілу інтернів</source>
+        <translation>Отчёт с учётом распределения интернов</translation>
+    </message>
+    <message>
+        <source>Відображення у звіті  відмічених підрозділів</source>
+        <translation>Отображение в отчёте  отмеченных подразделений</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vc::personnel {
@@ -506,7 +507,8 @@ QString PostSubstitutesText(db::Database& database, const QVariantMap& row) {
     return text;
 }
 
-TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order) {
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerKey, const QDate& date, const TOrderRef& order,
+                               const TDiscardBookEntry& bookEntry) {
     if (!MayChangeWorkers())
         return {false, NoRightsMessage(), {}, {}};
     if (!date.isValid())
@@ -521,6 +523,11 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
         if (worker.Status == wsAbsent || worker.Status == wsAbsentExternal || worker.Status == wsWorkingOnLeave)
             freeWorkerLink(database, tr, workerKey);
         const QList<LivePost> posts = livePosts(database, tr, workerKey, QStringLiteral("stan_zapisi <> '2'"));
+        // the entry written beforehand belongs to a post still to be left
+        if (bookEntry.entry &&
+            std::none_of(posts.cbegin(), posts.cend(), [&](const LivePost& lp) { return lp.key == bookEntry.post; }))
+            return refuse(QCoreApplication::translate("TWorkerUtil", "Посаду, для якої зроблено запис у трудовій книжці, "
+                                                                     "вже змінено.\nЗробіть запис ще раз."));
         QVariantMap p = workerParams(workerKey);
         p.insert("d", date);
         p.insert("nom", TextOrNull(order.number));
@@ -550,7 +557,10 @@ TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& workerK
              p);
         QList<TStaffKey> rows;
         for (const LivePost& lp : posts) {
-            workBookEntries().DiscardEntry(database, tr, lp.key, true);
+            if (bookEntry.entry && lp.key == bookEntry.post)
+                workBookEntries().EditedDiscardEntry(database, tr, lp.key, *bookEntry.entry);
+            else
+                workBookEntries().DiscardEntry(database, tr, lp.key, true);
             rows << lp.staff;
         }
         recount(database, tr, rows);

@@ -55,10 +55,21 @@ int NextPostId(db::Database& database, db::Transaction& tr, const TWorkerKey& wo
 
 TOperationResult AccedeWorker(db::Database& database, const TAccedeInput& input);
 
+class TNWorkBookRecord;
+
+// The work-book entry of a dismissal as the user wrote it beforehand for one of the posts left
+// (checked, not stored).
+struct TDiscardBookEntry {
+    TPostKey post;
+    const TNWorkBookRecord* entry = nullptr;
+};
+
 // Dismissal from work: every post not left is closed at `date` with the order, the open pay
 // records are closed, substitutes of a temporarily absent worker become permanent, the card gets
-// status 9 and the dismissal date. The date is required.
-TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order);
+// status 9 and the dismissal date, and each post left gets its work-book entry (the entry given
+// for its post in place of the one made from the post). The date is required.
+TOperationResult DiscardWorker(db::Database& database, const TWorkerKey& worker, const QDate& date, const TOrderRef& order,
+                               const TDiscardBookEntry& bookEntry = {});
 
 // What leaving does to the substitutes, as the question before it tells them ("працівнику …
 // буде встановлено постійний термін працевлаштування", or "… основний працівник: …" when the

@@ -567,4 +567,24 @@ void TWorkBookEntries::DiscardEntry(db::Database& database, db::Transaction& tr,
     r.Store(src);
 }
 
+void TWorkBookEntries::EditedDiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& key,
+                                          const TNWorkBookRecord& entry) {
+    const TExperienceSource src{database, tr};
+    TNWorkBookRecord r = entry;
+    if (r.Stored.isEmpty()) {
+        // a new entry: over the post's own entry of its dismissal when there is one by now
+        TNWorkBookRecord found(key.Worker);
+        const TWorkBookPost post = TWorkBookPost::Load(src, key);
+        if (post.loaded && post.discardDate.isValid() && found.Load(src, post, TWorkBookEntryKind::Discard)) {
+            r.WBRecord = found.WBRecord;
+            r.Stored = found.Stored;
+            r.Loaded = true;
+        } else {
+            found.NewRecord(src);
+            r.WBRecord = found.WBRecord;
+        }
+    }
+    WriteWorkBookEntry(src, r, KindNamesInList(ServiceKinds(src), entry.Experiencies));
+}
+
 } // namespace vc::personnel

@@ -22,6 +22,8 @@ class Transaction;
 
 namespace vc::personnel {
 
+class TNWorkBookRecord;
+
 class IWorkBookEntries {
 public:
     virtual ~IWorkBookEntries() = default;
@@ -30,12 +32,18 @@ public:
     // The entry of a dismissal from the post (kind "звільнення"; fromWork: dismissal from work,
     // "звільнення з роботи"), written in `tr`, not committed.
     virtual void DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post, bool fromWork) = 0;
+    // The dismissal entry of the post as the user wrote it (already checked), written in `tr` in
+    // place of the one DiscardEntry makes: over the entry it edited, else over the post's entry
+    // of that date and names, else as a new entry.
+    virtual void EditedDiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post,
+                                    const TNWorkBookRecord& entry) = 0;
 };
 
 class TNoWorkBookEntries final : public IWorkBookEntries {
 public:
     void AccedeEntry(db::Database&, db::Transaction&, const TPostKey&) override {}
     void DiscardEntry(db::Database&, db::Transaction&, const TPostKey&, bool) override {}
+    void EditedDiscardEntry(db::Database&, db::Transaction&, const TPostKey&, const TNWorkBookRecord&) override {}
 };
 
 inline std::unique_ptr<IWorkBookEntries>& workBookEntriesSlot() {
@@ -171,6 +179,8 @@ class TWorkBookEntries final : public IWorkBookEntries {
 public:
     void AccedeEntry(db::Database& database, db::Transaction& tr, const TPostKey& post) override;
     void DiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post, bool fromWork) override;
+    void EditedDiscardEntry(db::Database& database, db::Transaction& tr, const TPostKey& post,
+                            const TNWorkBookRecord& entry) override;
 };
 
 } // namespace vc::personnel

@@ -62,8 +62,8 @@ QString ShortNamesOf(const QList<TServiceKind>& kinds, const QStringList& names)
     return out.join(QStringLiteral(", "));
 }
 
-TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds,
-                               bool serviceOnly, const TAskYesNo& ask) {
+TSaveOutcome CheckWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds,
+                                bool serviceOnly, const TAskYesNo& ask) {
     const TAskYesNo yes = ask ? ask : [](const QString&) { return true; };
     if (!rec.DateFrom.isValid())
         return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Заповніть поле \"Дата з\".")), QStringLiteral("TRUD_DATE_FROM"));
@@ -117,37 +117,50 @@ TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, con
             rec.Text = QStringLiteral(" ");
     }
 
+    // a ticked kind whose stored record starts after the entry would not count this period
+    const QList<TServiceKind> kinds = ServiceKinds(src);
+    for (const TServiceKind& k : kinds) {
+        if (!tickedKinds.contains(k.name))
+            continue;
+        const std::optional<int> stored = TExperienceUtil::FindExperience(src, rec.Worker(), k.id);
+        if (!stored)
+            continue;
+        const QDate base = TExperienceUtil::BaseDateOf(src, rec.Worker(), *stored);
+        if (base.isValid() && base > rec.DateFrom)
+            return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Дата з якої введено запис (%1), менша за дату початкового стажу (%2).\r\nПри необхідності змініть дату з якого розраховується стаж."))
+                              .arg(rec.DateFrom.toString(QStringLiteral("dd.MM.yyyy")), k.name),
+                          QStringLiteral("EXPERIENCIES"));
+    }
+    TSaveOutcome ok;
+    ok.saved = true;
+    return ok;
+}
+
+void WriteWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds) {
+    src.tr.startIfNeeded();
+    const QList<TServiceKind> kinds = ServiceKinds(src);
+    for (const TServiceKind& k : kinds)
+        if (tickedKinds.contains(k.name) && !TExperienceUtil::FindExperience(src, rec.Worker(), k.id))
+            TExperienceUtil::NewExperience(src, rec.Worker(), k.id, rec.DateFrom);
+    rec.Experiencies = ShortNamesOf(kinds, tickedKinds);
+    rec.Store(src);
+}
+
+TSaveOutcome SaveWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds,
+                               bool serviceOnly, const TAskYesNo& ask) {
+    TSaveOutcome outcome;
     try {
-        src.tr.startIfNeeded();
-        const QList<TServiceKind> kinds = ServiceKinds(src);
-        for (const TServiceKind& k : kinds) {
-            if (!tickedKinds.contains(k.name))
-                continue;
-            const std::optional<int> stored = TExperienceUtil::FindExperience(src, rec.Worker(), k.id);
-            if (!stored) {
-                TExperienceUtil::NewExperience(src, rec.Worker(), k.id, rec.DateFrom);
-                continue;
-            }
-            const QDate base = TExperienceUtil::BaseDateOf(src, rec.Worker(), *stored);
-            if (base.isValid() && base > rec.DateFrom) {
-                // the record would not count this period: nothing is written
-                src.tr.rollback();
-                return refuse(tr_(QT_TRANSLATE_NOOP("TFormReg_Kadr_TrudEd", "Дата з якої введено запис (%1), менша за дату початкового стажу (%2).\r\nПри необхідності змініть дату з якого розраховується стаж."))
-                                  .arg(rec.DateFrom.toString(QStringLiteral("dd.MM.yyyy")), k.name),
-                              QStringLiteral("EXPERIENCIES"));
-            }
-        }
-        rec.Experiencies = ShortNamesOf(kinds, tickedKinds);
-        rec.Store(src);
+        outcome = CheckWorkBookEntry(src, rec, tickedKinds, serviceOnly, ask);
+        if (!outcome.saved)
+            return outcome;
+        WriteWorkBookEntry(src, rec, tickedKinds);
         src.tr.commit();
     } catch (...) {
         if (src.tr.isActive())
             src.tr.rollback();
         throw;
     }
-    TSaveOutcome ok;
-    ok.saved = true;
-    return ok;
+    return outcome;
 }
 
 TSaveOutcome CheckExperienceRecord(TExperienceSource src, const TExperience& r, const QString& kindName,

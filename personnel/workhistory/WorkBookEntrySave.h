@@ -35,6 +35,13 @@ struct TSaveOutcome {
 // The questions of a save ("Так" goes on).
 using TAskYesNo = std::function<bool(const QString& question)>;
 
+// The checks and questions of a save in their order, nothing written: the outcome is "saved" when
+// the entry may be stored (KZOT then holds what is to be stored).
+TSaveOutcome CheckWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds,
+                                bool serviceOnly, const TAskYesNo& ask);
+// Writes a checked entry in src.tr, not committed: the stored service records of the ticked kinds
+// that have none, then the entry with those kinds.
+void WriteWorkBookEntry(TExperienceSource src, TNWorkBookRecord& rec, const QStringList& tickedKinds);
 // Saves the entry `rec` with the ticked kinds (names) in one transaction of src.tr, committed.
 // serviceOnly: the service-period editor's rules (no text or article needed; blanks stored).
 // Ticked kinds without a stored record get one from the entry's date; a ticked kind whose record

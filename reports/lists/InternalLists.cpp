@@ -10,6 +10,7 @@
 #include <QHash>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace vc::lists {
@@ -181,11 +182,75 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                             TFieldKind::Integer,
                             {QStringLiteral("STAVKA"), QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_SVOB"),
                              QStringLiteral("gr5")});
+    if (o.internDistribution)
+        table.fields << TListField{QStringLiteral("intern_pib"), QCoreApplication::translate("vc::lists::InternalLists", "Прізвище інтерна"),
+                                   TFieldKind::Text}
+                     << TListField{QStringLiteral("intern_vnz"),
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Назва ВНЗ, що закінчив"), TFieldKind::Text}
+                     << TListField{QStringLiteral("intern_year"),
+                                   QCoreApplication::translate("vc::lists::InternalLists", "Рік закінчення інтернатури"),
+                                   TFieldKind::Text};
     if (!c.levels.post)
         table.fields[1].caption = QCoreApplication::translate("vc::lists::InternalLists", "Спеціальність");
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
-    QList<StaffRow> staff = readStaffRows(database, tr, c, false, QString(), conditionText);
+    QList<StaffRow> staff = readStaffRows(database, tr, c, o.internDistribution, QString(), conditionText);
+    // only the subdivisions marked for the intern report stand as subdivisions
+    if (o.internDistribution && o.internReport && c.levels.subdivision) {
+        QVariantMap keyParams;
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id from dic_podrazd "
+                                 "where internreport = 1") +
+                  keyFilter(c, QString(), keyParams));
+        q.setParams(keyParams);
+        q.execute();
+        std::set<StaffId> marked;
+        while (q.next())
+            marked.insert({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+        for (StaffRow& s : staff) {
+            const TInstitutionKey& k = s.work.institution;
+            if (!marked.count({k.Region, k.Group, k.Territory, k.Institution, s.work.subdivision})) {
+                s.work.subdivision = -1;
+                s.work.prioritet.clear();
+            }
+        }
+    }
+    // the interns assigned to each staff row (posts not dismissed), by name: their names, the
+    // school of their main education and the year their internship ends ("-" when unknown)
+    std::map<StaffId, std::array<QStringList, 3>> interns;
+    if (o.internDistribution) {
+        QVariantMap internParams;
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral(
+                      "select x.intern_dic_oblast_id, x.intern_gruppa, x.intern_territoriy, x.intern_nom_ustan, "
+                      "x.intern_reg_shtat_id, p.fio, o.nazva_institut, (select first 1 kv.prohod_date_to from reg_kadr_kval kv "
+                      "where kv.dic_oblast_id = p.dic_oblast_id and kv.gruppa = p.gruppa and kv.territoriy = p.territoriy "
+                      "and kv.nom_ustan = p.nom_ustan and kv.reg_kadr_pd_id = p.reg_kadr_pd_id and kv.dic_vid_pidg_id = 2 "
+                      "order by kv.prohod_date_from desc) "
+                      "from (select distinct r.intern_dic_oblast_id, r.intern_gruppa, r.intern_territoriy, r.intern_nom_ustan, "
+                      "r.intern_reg_shtat_id, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id "
+                      "from reg_kadr_rabota r where r.stan_zapisi <> '2' and r.intern_reg_shtat_id is not null") +
+                  keyFilter(c, QStringLiteral("r.intern_"), internParams) +
+                  QStringLiteral(") x join reg_kadr_pd p on p.dic_oblast_id = x.dic_oblast_id and p.gruppa = x.gruppa "
+                                 "and p.territoriy = x.territoriy and p.nom_ustan = x.nom_ustan and p.reg_kadr_pd_id = "
+                                 "x.reg_kadr_pd_id left join reg_kadr_obraz o on o.dic_oblast_id = p.dic_oblast_id and "
+                                 "o.gruppa = p.gruppa and o.territoriy = p.territoriy and o.nom_ustan = p.nom_ustan and "
+                                 "o.reg_kadr_pd_id = p.reg_kadr_pd_id and o.reg_kadr_obraz_id = p.reg_kadr_obraz_id "
+                                 "order by p.fio"));
+        q.setParams(internParams);
+        q.execute();
+        while (q.next()) {
+            auto& texts = interns[{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                                   q.value(4).toInt()}];
+            if (!isNull(q.value(5))) {
+                texts[0] << q.value(5).toString();
+                const QString school = q.value(6).toString();
+                texts[1] << (school.isEmpty() ? QStringLiteral("-") : school);
+            }
+            const QDate end = q.value(7).toDate();
+            texts[2] << (end.isValid() ? QString::number(end.year()) : QStringLiteral("-"));
+        }
+    }
     QVariantMap params;
     const QString filter = keyFilter(c, QStringLiteral("r.org_"), params);
     // persons on main posts (the main employment, the main post, active), and those of them
@@ -227,6 +292,15 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
                          temporary.count(id) ? temporary.at(id) : 0.0,
                          s.stavka - s.fiz,
                          0};
+        if (o.internDistribution) {
+            // one intern a line; the names and schools of a line kept to 512 characters
+            const auto found = interns.find(id);
+            const std::array<QStringList, 3> none;
+            const std::array<QStringList, 3>& texts = found == interns.end() ? none : found->second;
+            const QString separator = QStringLiteral(", \n");
+            s.work.texts = {texts[0].join(separator).left(512), texts[1].join(separator).left(512),
+                            texts[2].join(separator)};
+        }
         work << s.work;
     }
     db::Transaction names(database, db::TransactionParams::readOnly());
@@ -249,7 +323,12 @@ TReportTable BuildStaffingReport(db::Database& database, const TListConditions& 
     return table;
 }
 
-TListLayout StaffingLayout() { return {QStringLiteral("ukompl.xlt"), 12, 2, false, false, true}; }
+TListLayout StaffingLayout(bool internDistribution)
+{
+    if (internDistribution)
+        return {QStringLiteral("ukompl_intern.xlt"), 13, 2, false, false, true};
+    return {QStringLiteral("ukompl.xlt"), 12, 2, false, false, true};
+}
 
 // ---- age distribution
 

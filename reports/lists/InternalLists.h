@@ -38,12 +38,21 @@ struct TStaffingOptions {
     // "Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах": unticked, the
     // rates of kinds of employment without working time count as vacant
     bool ignoreWithoutWorking = false;
+    // "Звіт з урахуванням розподілу інтернів": the staff rows interns are assigned to are kept
+    // without rates too, and every post line names its interns, their schools and the years
+    // their internship ends
+    bool internDistribution = false;
+    // "Відображення у звіті  відмічених підрозділів" (with the distribution and the subdivision
+    // level): only the subdivisions marked for the intern report are shown as such, the staff
+    // rows of the others are counted under no subdivision
+    bool internReport = false;
 };
 // POVNA_NAZVA, NAZVA, STAVKA, STAVKA_ZAN, STAVKA_SVOB, gr7, STAVKA_FIZ, st_fiz_excluding,
-// st_fiz_including, gr5, gr8.
+// st_fiz_including, gr5, gr8; with the intern distribution also intern_pib, intern_vnz,
+// intern_year (one intern a line).
 TReportTable BuildStaffingReport(db::Database& database, const reports::TListConditions& c, const TStaffingOptions& o = {},
                                  QString* conditionText = nullptr);
-TListLayout StaffingLayout();
+TListLayout StaffingLayout(bool internDistribution = false);
 
 // ---- age distribution ("Розподіл по віку")
 

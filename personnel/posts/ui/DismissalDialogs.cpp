@@ -1,6 +1,9 @@
 #include "personnel/posts/ui/DismissalDialogs.h"
 #include "shell/forms/DialogButtons.h"
 
+#include "personnel/posts/PostRules.h"
+#include "personnel/workhistory/ui/WorkBookEditors.h"
+
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
 #include "orders/LinkedOrderItem.h"
@@ -79,7 +82,7 @@ QDate workingDateOf(db::Database& database) {
 } // namespace
 
 TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& workingDate, QWidget* parent)
-    : TFParentEd(parent), m_mode(mode) {
+    : TFParentEd(parent), m_worker(worker.Worker), m_status(worker.Status), m_birthday(worker.Birthday), m_mode(mode) {
     setObjectName(QStringLiteral("FormZviln_Dek"));
     if (mode == Mode::Reinstatement)
         setWindowTitle(tr("Відновити на роботі ") + worker.Fio);
@@ -117,12 +120,100 @@ TFormZviln_Dek::TFormZviln_Dek(const TWorker& worker, Mode mode, const QDate& wo
                                        QStringLiteral("DateEdit__REG_KADR_RABOTA__NAKAZ_DATA0"));
     m_number = order.number;
     m_orderDate = order.date;
+    // the work-book entry of a dismissal from work, written before the dismissal is carried out
+    m_bookText = new QLineEdit;
+    m_bookText->setObjectName(QStringLiteral("Edit1"));
+    m_bookText->setReadOnly(true);
+    m_bookText->setFocusPolicy(Qt::ClickFocus);
+    m_bookText->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E7E7E3; }"));
+    m_bookButton = new QPushButton(tr("Запис в труд. кн."));
+    m_bookButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_bookButton->setToolTip(tr("Запис в трудовій книжці"));
+    m_bookButton->setAutoDefault(false);
+    auto* bookLine = new QHBoxLayout;
+    bookLine->addWidget(m_bookText, 1);
+    bookLine->addWidget(m_bookButton);
+    grid->addLayout(bookLine, 3, 0, 1, 2);
+    const bool fromWork = mode == Mode::Dismissal && worker.Status != wsWorkingOnLeave;
+    m_bookText->setVisible(fromWork);
+    m_bookButton->setVisible(fromWork);
+    connect(m_bookButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { WriteBookEntry(); }); });
     top->addLayout(grid);
     addButtons(this, top, this);
     TrimOnExit(m_number);
 }
 
+void TFormZviln_Dek::WriteBookEntry() {
+    if (!m_database || m_bookButton->isHidden())
+        return;
+    if (!AcceptTypedDate(m_date) || !Save())
+        return;
+    const QDate date = m_date->date();
+    db::Transaction readTr(*m_database);
+    readTr.start();
+    const TExperienceSource src{*m_database, readTr};
+    const TPostKey key = GetMainPostKey(*m_database, readTr, m_worker, m_status);
+    if (key.Post < 0) {
+        ShowError(tr("Працівник не має основної посади."));
+        return;
+    }
+    // the main post as it will be left: this dialog's date, order and kind
+    TWorkBookPost post = TWorkBookPost::Load(src, key);
+    if (!post.loaded) {
+        ShowError(tr("Працівник не має основної посади."));
+        return;
+    }
+    post.dismissed = true;
+    post.discardDate = date;
+    const TOrderRef ref = order();
+    const auto link = [&](const char* column) {
+        const QVariant v = ref.links.value(QString::fromLatin1(column) + QStringLiteral("0"));
+        return v.isValid() && !v.isNull() ? v.toInt() : -1;
+    };
+    TWorkBookOrder discardOrder;
+    discardOrder.number = ref.number;
+    discardOrder.date = ref.date;
+    discardOrder.group = link("DIC_GR_NAKAZ_ID");
+    discardOrder.order = link("REG_NAKAZ_ID");
+    discardOrder.paragraph = link("REG_NAKAZ_TXT_ID");
+    discardOrder.item = link("REG_NAKAZ_TXT_P_ID");
+    discardOrder.manual = discardOrder.order <= 0;
+    post.discardOrder = discardOrder;
+    if (link("DIC_GR_NAKAZ_ID") > 0)
+        post.discardKind = {link("DIC_GR_NAKAZ_ID"), link("DIC_GR_PITAN_ID"), link("DIC_TIP_DOGOV_ID")};
+
+    // the entry written before for this post and date is edited again; otherwise the book's
+    // own entry of that dismissal, or a new one made from the post
+    TNWorkBookRecord rec(m_worker);
+    bool isNew = false;
+    if (m_bookEntry && m_bookPost == key && m_bookDate == date) {
+        rec = *m_bookEntry;
+        isNew = rec.Stored.isEmpty();
+    } else if (!rec.Load(src, post, TWorkBookEntryKind::Discard)) {
+        rec.NewRecord(src);
+        rec.SetPost(src, post, TWorkBookEntryKind::FullDiscard);
+        isNew = true;
+    }
+    TFormReg_Kadr_TrudEd editor(src, rec, isNew, false, nullptr, this);
+    editor.KeepUnstored = true;
+    editor.isFromPost = true;
+    editor.fulldiscard = true;
+    editor.BirthDate = m_birthday;
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_bookEntry = rec;
+    m_bookPost = key;
+    m_bookDate = date;
+    m_bookText->setText(rec.Text);
+    m_bookText->setCursorPosition(0);
+}
+
+TDiscardBookEntry TFormZviln_Dek::BookEntry() const {
+    return {m_bookPost, m_bookEntry ? &*m_bookEntry : nullptr};
+}
+
 void TFormZviln_Dek::SetOrderItem(const orders::TOrderItem& item) {
+    m_item = &item;
     m_kind.SetValues(item.DicOrderItem());
     m_kindEdit->setText(m_kind.Name());
     m_kindButton->setEnabled(false);
@@ -147,6 +238,11 @@ void TFormZviln_Dek::PickOrderKind() {
 
 QDate TFormZviln_Dek::date() const { return m_date->date(); }
 TOrderRef TFormZviln_Dek::order() const {
+    if (m_item && m_item->Loaded()) {
+        TOrderRef ref{m_item->Number(), m_item->OrderDate(), {}};
+        orders::TOrderUtil::SetPostOrder(*m_item, ref.links, QStringLiteral("0"));
+        return ref;
+    }
     TOrderRef ref{m_number->text().trimmed(), m_orderDate->date(), {}};
     if (m_kind.Loaded() && m_kind.Registry() > 0) {
         const auto nullable = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
@@ -158,8 +254,16 @@ TOrderRef TFormZviln_Dek::order() const {
 }
 
 bool TFormZviln_Dek::Save() {
-    return requireDate(m_date, m_mode == Mode::Reinstatement ? tr("Необхідно заповнити дату відновлення.")
-                                                              : tr("Необхідно заповнити дату звільнення."));
+    if (!requireDate(m_date, m_mode == Mode::Reinstatement ? tr("Необхідно заповнити дату відновлення.")
+                                                            : tr("Необхідно заповнити дату звільнення.")))
+        return false;
+    // an entry written before the date was changed: its date, when it was the dismissal's, follows
+    if (m_bookEntry && m_bookDate != m_date->date()) {
+        if (m_bookEntry->DateFrom == m_bookDate)
+            m_bookEntry->DateFrom = m_date->date();
+        m_bookDate = m_date->date();
+    }
+    return true;
 }
 
 TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& workingDate, QWidget* parent) : TFParentEd(parent) {
@@ -535,18 +639,12 @@ bool DiscardWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget
         return false;
     TFormZviln_Dek dialog(worker, TFormZviln_Dek::Mode::Dismissal, workingDateOf(database), parent);
     dialog.SetDatabase(database);
-    const bool byItem = item && item->Loaded();
     // the order of the register: its kind, number and date, no new order from here
-    if (byItem)
+    if (item && item->Loaded())
         dialog.SetOrderItem(*item);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    TOrderRef order = dialog.order();
-    if (byItem) {
-        order = {item->Number(), item->OrderDate(), {}};
-        orders::TOrderUtil::SetPostOrder(*item, order.links, QStringLiteral("0"));
-    }
-    return DiscardWorker(database, key, dialog.date(), order).done;
+    return DiscardWorker(database, key, dialog.date(), dialog.order(), dialog.BookEntry()).done;
 }
 
 bool RecoverWorkerCommand(db::Database& database, const TWorkerKey& key, QWidget* parent) {

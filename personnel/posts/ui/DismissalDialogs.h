@@ -5,7 +5,10 @@
 #include "orders/LinkedOrderItem.h"
 #include "personnel/objects/Worker.h"
 #include "personnel/posts/WorkerOperations.h"
+#include "personnel/workhistory/WorkBookEntries.h"
 #include "shell/forms/FormBases.h"
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -32,20 +35,38 @@ public:
 
     QDate date() const;
     // The typed order; with a kind picked in "Вид наказа", its group, type and kind as the
-    // dismissal order's columns (DIC_GR_NAKAZ_ID0, DIC_GR_PITAN_ID0, DIC_TIP_DOGOV_ID0).
+    // dismissal order's columns (DIC_GR_NAKAZ_ID0, DIC_GR_PITAN_ID0, DIC_TIP_DOGOV_ID0). With an
+    // order item of the register, that item's number, date and links.
     TOrderRef order() const;
-    bool Save() override; // the date is required
+    // The date is required; a work-book entry written for another date moves to this one.
+    bool Save() override;
 
     // The database the order kinds are picked from (the pick button does nothing without it).
     void SetDatabase(db::Database& database) { m_database = &database; }
     // The dismissal by an order item of the register: its kind, number and date shown, none of
-    // them to be changed here.
+    // them to be changed here. The item must outlive the dialog.
     void SetOrderItem(const orders::TOrderItem& item);
     // "Вид наказа": the kind picker (Ctrl+F1 in the kind's edit).
     void PickOrderKind();
     const orders::TDicOrderItem& OrderKind() const { return m_kind; }
+    // "Запис в труд. кн." (dismissal from work only): the work-book entry of the main post's
+    // dismissal, made from the post with this dialog's date and order (or the entry the book
+    // already has for it) and edited in the entry editor. It is stored by the dismissal itself,
+    // in place of the entry the dismissal would make; cancelling the dialog leaves nothing.
+    void WriteBookEntry();
+    // The entry written by "Запис в труд. кн." and its post; no entry when none was written.
+    TDiscardBookEntry BookEntry() const;
 
 private:
+    TWorkerKey m_worker;
+    int m_status = -1;
+    QDate m_birthday;
+    const orders::TOrderItem* m_item = nullptr;
+    QLineEdit* m_bookText = nullptr;
+    QPushButton* m_bookButton = nullptr;
+    std::optional<TNWorkBookRecord> m_bookEntry;
+    TPostKey m_bookPost;
+    QDate m_bookDate; // the dismissal date the entry was written for
     Mode m_mode;
     TDateEdit* m_date;
     QLineEdit* m_number;

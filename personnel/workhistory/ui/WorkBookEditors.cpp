@@ -820,8 +820,9 @@ bool TFormReg_Kadr_TrudEd::Save() {
                 d->setFocus();
                 return false;
             }
-    const TSaveOutcome outcome =
-        SaveWorkBookEntry(m_src, m_rec, TickedKinds(), m_serviceOnly, [](const QString& q) { return AskYesNo(q); });
+    const auto ask = [](const QString& q) { return AskYesNo(q); };
+    const TSaveOutcome outcome = KeepUnstored ? CheckWorkBookEntry(m_src, m_rec, TickedKinds(), m_serviceOnly, ask)
+                                              : SaveWorkBookEntry(m_src, m_rec, TickedKinds(), m_serviceOnly, ask);
     if (!outcome.saved) {
         if (!outcome.error.isEmpty())
             ShowError(outcome.error);
@@ -830,6 +831,8 @@ bool TFormReg_Kadr_TrudEd::Save() {
         m_kzot->setText(m_rec.KZOT.trimmed());
         return false;
     }
+    if (KeepUnstored)
+        m_rec.Experiencies = ShortNamesOf(m_kindList, TickedKinds());
     if (m_memory) {
         m_memory->InTrud = m_rec.InExperience == 1 ? 1 : 0;
         m_memory->InP2 = m_rec.InP2 == QStringLiteral("так") ? 1 : 0;

@@ -4,7 +4,8 @@
 // (TFormTrud_Rabota) and the check list of kinds of service (TFormSelectExperienceType).
 //
 // An editor edits a TNWorkBookRecord in memory; "Зберегти" runs SaveWorkBookEntry, which checks,
-// asks and stores the entry with the stored service records in one transaction.
+// asks and stores the entry with the stored service records in one transaction (or, for an entry
+// an operation is to write, only checks and asks).
 
 #include "orders/LinkedOrderItem.h"
 #include "personnel/workhistory/WorkBookEntrySave.h"
@@ -111,6 +112,9 @@ public:
     bool isFromPost = false;
     bool fulldiscard = false;
     bool IsCopyRecord = false;
+    // "Зберегти" checks the entry and hands it back in Record() with its ticked kinds, storing
+    // nothing: the caller writes it within its own operation.
+    bool KeepUnstored = false;
     // The worker's birth date (the dates are not to be earlier); invalid: unchecked.
     QDate BirthDate;
 

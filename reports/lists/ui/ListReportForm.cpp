@@ -395,6 +395,19 @@ QWidget* TListReportForm::conditionsPage()
                 new QCheckBox(tr("Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах"));
             m_ignoreWithoutWorking->setObjectName(QStringLiteral("cbIgnoreWithoutWorking"));
             options->addWidget(m_ignoreWithoutWorking);
+            m_internDistribution = new QCheckBox(tr("Звіт з урахуванням розподілу інтернів"));
+            m_internDistribution->setObjectName(QStringLiteral("cbInternDistribution"));
+            options->addWidget(m_internDistribution);
+            m_internReport = new QCheckBox(tr("Відображення у звіті  відмічених підрозділів"));
+            m_internReport->setObjectName(QStringLiteral("cbInternReport"));
+            m_internReport->setEnabled(false);
+            options->addWidget(m_internReport);
+            // the marked subdivisions are shown by the subdivision level
+            connect(m_internDistribution, &QCheckBox::toggled, m_internReport, &QCheckBox::setEnabled);
+            connect(m_internReport, &QCheckBox::toggled, this, [this](bool on) {
+                if (on)
+                    m_levels[4]->setChecked(true);
+            });
         }
         if (m_kind == TListKind::Qualification) {
             m_byPeople = new QCheckBox(tr("По кількості лікарів"));
@@ -487,7 +500,7 @@ reports::TListConditions TListReportForm::Conditions() const
 TListLayout TListReportForm::layout() const
 {
     switch (m_kind) {
-    case TListKind::Staffing: return StaffingLayout();
+    case TListKind::Staffing: return StaffingLayout(m_table.FieldIndex(QStringLiteral("intern_pib")) >= 0);
     case TListKind::AgeDistribution: return AgeDistributionLayout();
     case TListKind::HiringJournal: return HiringJournalLayout();
     case TListKind::DismissalJournal: return DismissalJournalLayout();
@@ -563,7 +576,10 @@ bool TListReportForm::Build()
             m_table = BuildEmployeesAtPartialRatesReport(*database, c, &m_conditionText);
             break;
         case TListKind::Staffing:
-            m_table = BuildStaffingReport(*database, c, {m_ignoreWithoutWorking->isChecked()}, &m_conditionText);
+            m_table = BuildStaffingReport(*database, c,
+                                          {m_ignoreWithoutWorking->isChecked(), m_internDistribution->isChecked(),
+                                           m_internDistribution->isChecked() && m_internReport->isChecked()},
+                                          &m_conditionText);
             break;
         case TListKind::AgeDistribution: {
             TAgeResult r = BuildAgeDistributionReport(*database, c, c.dateFrom, &m_conditionText);

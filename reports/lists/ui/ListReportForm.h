@@ -77,6 +77,8 @@ private:
     QList<std::pair<int, QString>> m_postCodes, m_specialityCodes; // with their codes, read once per pick
     QCheckBox* m_considerInterns = nullptr;
     QCheckBox* m_ignoreWithoutWorking = nullptr;
+    QCheckBox* m_internDistribution = nullptr; // "Звіт з урахуванням розподілу інтернів"
+    QCheckBox* m_internReport = nullptr;       // its marked subdivisions only
     QCheckBox* m_byPeople = nullptr;        // "По кількості лікарів"
     QCheckBox* m_otherPensioners = nullptr; // CheckBox21
     QCheckBox* m_categories[3] = {nullptr, nullptr, nullptr};
