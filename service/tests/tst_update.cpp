@@ -186,6 +186,10 @@ private slots:
         const QString path = freshCopy(QStringLiteral("broken.fdb"));
         db::Database d(test::embeddedParams(path));
         d.attach();
+        // the start stamps today's date before any script; what the failed upgrade leaves is
+        // compared with the database as stamped
+        driver(d)->StampPrgTuning();
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select syst_date from prg_tuning")).toDate(), QDate::currentDate());
         const auto before = test::TableFingerprints(d);
         {
             auto u = driver(d);
