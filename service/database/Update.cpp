@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace vc::service {
 
 namespace {
@@ -374,7 +376,15 @@ void TUpdate::offerDictionaryStandardisation()
                   TMsgDlgBtn::mbNo))
         return;
     QString errors;
-    const bool ok = Dictionaries.execute(m_db, &errors);
+    bool ok = false;
+    try {
+        ok = Dictionaries.execute(m_db, &errors);
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TUpdate.offerDictionaryStandardisation: ") + QString::fromLocal8Bit(e.what()));
+        if (errors.isEmpty())
+            errors = QCoreApplication::translate("vc::service::TUpdate",
+                                                 "Приведення довідників до еталонного вигляду не виконано.");
+    }
     reconnect();
     if (ok)
         ShowInfo(QCoreApplication::translate("vc::service::TUpdate",
