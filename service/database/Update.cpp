@@ -370,10 +370,11 @@ void TUpdate::offerDictionaryStandardisation()
     if (!Dictionaries.isNeedUpdate(m_db))
         return;
     // a long change of every reference dictionary: started only by an explicit Yes
-    if (!AskYesNo(QCoreApplication::translate("vc::service::TUpdate",
-                                              "Версії еталонних довідників були оновлені. \r\nВиконати приведення "
-                                              "довідників бази даних до еталонного вигляду?"),
-                  TMsgDlgBtn::mbNo))
+    if (!AskYesNo(
+            QCoreApplication::translate(
+                "vc::service::TUpdate",
+                "Версії еталонних довідників були оновлені. \r\nВиконати приведення довідників бази даних до еталонного вигляду?"),
+            TMsgDlgBtn::mbNo))
         return;
     QString errors;
     bool ok = false;
