@@ -19,6 +19,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/DicVersions.h"
 #include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
@@ -26,6 +27,7 @@
 #include "personnel/register/PaymentView.h"
 #include "orders/ui/Register.h"
 #include "vacations/ui/Register.h"
+#include "service/database/Update.h"
 #include "service/ui/Register.h"
 #include "personnel/ui/Register.h"
 #include "office/ui/Register.h"
@@ -211,6 +213,20 @@ void ComposeServices()
     orders::RegisterSubsystem();
     vacations::RegisterSubsystem();
     service::RegisterSubsystem();
+    // The start-up upgrade offers the dictionaries' reference scripts of the update folder.
+    service::SetDictionaryStandardisation(
+        {[](db::Database& database) {
+             dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
+             return versions.IsNeedUpdate();
+         },
+         [](db::Database& database, QString* errors) {
+             dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
+             versions.IsNeedUpdate();
+             const bool ok = versions.Execute(false);
+             if (errors)
+                 *errors = versions.ErrorList();
+             return ok;
+         }});
 }
 
 QStringList UnsetHooks()

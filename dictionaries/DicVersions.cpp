@@ -36,7 +36,7 @@ TServicesSafetyCopy::TServicesSafetyCopy(db::Database& db, const QString& file) 
 
 void TServicesSafetyCopy::Take() {
     QString path;
-    db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    db::Services svc(db::Services::forMaintenance(m_db.params(), &path));
     if (m_db.isRemote()) {
         // The server writes the copy: beside the database, in its own file system.
         m_file = path + QStringLiteral(".dic_safety.fbk");
@@ -55,7 +55,7 @@ void TServicesSafetyCopy::Take() {
 
 void TServicesSafetyCopy::PutBack() {
     QString path;
-    db::Services svc(db::Services::forConnection(m_db.params(), &path));
+    db::Services svc(db::Services::forMaintenance(m_db.params(), &path));
     // The program's own connections to the database are closed for the restore (the main one
     // too when the run works on an administrator's connection of its own) and opened again.
     QList<db::Database*> closed{&m_db};

@@ -1,12 +1,15 @@
 // The program started through its composition root on a demo database of the previous release
 // (197): the start-up's upgrade brings it to the program's release, with the restore point taken
-// before the step; then "Корегування бази" from the main menu runs the maintenance and reports
-// success, and the data stay as they were.
+// before the step; after the scripts the same start stamps today's date, offers the standardisation
+// of the dictionaries and the periodic maintenance (both accepted here, both done) and warns of the
+// erroneous regions with the support contacts; then "Корегування бази" from the main menu runs the
+// maintenance and reports success, and the data stay as they were.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
+#include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/database/Archive.h"
@@ -14,6 +17,7 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -35,10 +39,28 @@ private slots:
             d.executeImmediate(tr, QStringLiteral("drop index IDX_REG_LOG_DATE_TIME"));
             tr.commit();
         }
-        apptest::Exec(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0'"));
+        apptest::Exec(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0', syst_date = '2001-02-03'"));
         m_workers = apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
+        m_installation = apptest::Rows(d, QStringLiteral("select pa_obl, pa_nom_u from prg_tuning"));
+        // a region row of the erroneous extended codes
+        apptest::Exec(d, QStringLiteral("insert into dic_oblast (dic_oblast_id, nazva) values (10003, :name)"),
+                      {{"name", QStringLiteral("Кам'янець-Подільський")}});
         d.detach();
+        // the periodic maintenance is due at every start (its period is below a day), and the
+        // support contacts are known
+        IniFile keyReg(QDir(m_home->path()).filePath(QStringLiteral("KeyReg.ini")));
+        QVERIFY(keyReg.writeInteger(QStringLiteral("TPrgTuning"), QStringLiteral("GBAK_PERIOD_Text"), -1));
+        QVERIFY(keyReg.writeString(QStringLiteral("Support"), QStringLiteral("Phone"), QStringLiteral("+380 44 000-00-00")));
+        QVERIFY(keyReg.writeString(QStringLiteral("Support"), QStringLiteral("EMail"), QStringLiteral("support@example.org")));
+        QVERIFY(keyReg.writeString(QStringLiteral("Support"), QStringLiteral("WebSite"), QStringLiteral("https://example.org")));
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        // both offers after the scripts are accepted
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Версії еталонних довідників були оновлені.")) ||
+                r.text.startsWith(QStringLiteral("Для зменшення розміру і перевірки коректності даних")))
+                return int(mrYes);
+            return ModalResultOf(r.defaultButton);
+        });
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
     void cleanupTestCase()
@@ -57,7 +79,48 @@ private slots:
         service::TArchive point(true);
         point.ArchiveName = service::RestorePointPath();
         QVERIFY(point.IsFileExists(QStringLiteral("VELLUMCARE.GDB")));
-        QVERIFY(m_program->Errors().isEmpty());
+        // the only warning is the regions check's
+        QCOMPARE(m_program->Errors(),
+                 QStringList{QStringLiteral("В довіднику областей виявлено помилкові записи (дублюючі записи з кодами  "
+                                            "більше 10000). \r\nБазу даних необхідно відкорегувати. Зв'яжіться з "
+                                            "розробниками програми: \r\n+380 44 000-00-00\r\nsupport@example.org\r\n"
+                                            "https://example.org")});
+    }
+
+    // After the scripts: today's date stamped (the installation code kept), the dictionaries
+    // brought to their reference scripts, the periodic maintenance run, in that order.
+    void startOffersTheStepsAfterTheScripts()
+    {
+        db::Database& d = VellData()->pFIBDatabase();
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select syst_date from prg_tuning")).toDate(), QDate::currentDate());
+        QCOMPARE(apptest::Rows(d, QStringLiteral("select pa_obl, pa_nom_u from prg_tuning")), m_installation);
+
+        QStringList texts;
+        QList<int> answers;
+        for (const auto& m : m_program->Messages()) {
+            texts << m.text;
+            answers << m.answer;
+        }
+        const QStringList expected{
+            QStringLiteral("Версії еталонних довідників були оновлені. \r\nВиконати приведення довідників бази даних до "
+                           "еталонного вигляду?"),
+            QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!"),
+            QStringLiteral("Для зменшення розміру і перевірки коректності даних потрібно виконати корегування "
+                           "бази.\r\nБажаєте виконати корегування зараз?"),
+            QStringLiteral("Корегування виконано успішно!"),
+        };
+        int at = -1;
+        for (const QString& text : expected) {
+            const int next = int(texts.indexOf(text, at + 1));
+            QVERIFY2(next > at, qPrintable(text + QStringLiteral("\n---\n") + texts.join(QLatin1Char('\n'))));
+            at = next;
+        }
+        QCOMPARE(answers.at(int(texts.indexOf(expected.first()))), int(mrYes));
+        // the reference script of the worker statuses (version 1) is in the database
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5")).toString(),
+                 QStringLiteral("тимчасово відсутні без ставки"));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'")).toInt(), 1);
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt(), m_workers);
     }
 
     void maintenanceFromTheMenu()
@@ -82,6 +145,7 @@ private:
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
     int m_workers = 0;
+    QList<QVariantList> m_installation;
 };
 
 VC_TEST_MAIN(TstDbUpgradeE2E)

@@ -123,6 +123,16 @@ ServiceParams Services::forConnection(const ConnectParams& c, QString* path) {
     return p;
 }
 
+ServiceParams Services::forMaintenance(const ConnectParams& c, QString* path) {
+    ServiceParams p = forConnection(c, path);
+    if (!Database::isRemote(c.databaseName)) {
+        p.user = QStringLiteral("SYSDBA");
+        p.password.clear();
+        p.role.clear();
+    }
+    return p;
+}
+
 QString Services::decodeText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bytes);

@@ -113,6 +113,11 @@ public:
     // in `path`, the database's name as the server knows it: "host/3051:/data/x.fdb" gives the
     // server "host/3051" and the path "/data/x.fdb"; a local file gives "" and the file.
     static ServiceParams forConnection(const ConnectParams& c, QString* path = nullptr);
+    // The same for the work on the whole database (backup, restore, validation): a local file is
+    // opened by the embedded engine, which trusts the operating-system user (whoever may read the
+    // file may copy it), so its administrator is named, with no password; a server gets the
+    // credentials the user logged on with.
+    static ServiceParams forMaintenance(const ConnectParams& c, QString* path = nullptr);
     // Text the engine sent: UTF-8 when it is valid UTF-8, else Windows-1251.
     static QString decodeText(const QByteArray& bytes);
     // The error is the validation's summary of damage found (the validation itself ran).

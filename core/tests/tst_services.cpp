@@ -175,6 +175,13 @@ private slots:
         QCOMPARE(p.user, c.user);
         QCOMPARE(p.password, c.password);
         QCOMPARE(p.role, c.role);
+        // the work on the whole database: the embedded engine's administrator for a local file,
+        // the logged-on user on a server
+        const ServiceParams m = Services::forMaintenance(c);
+        QCOMPARE(m.server, server);
+        QCOMPARE(m.user, server.isEmpty() ? QStringLiteral("SYSDBA") : c.user);
+        QCOMPARE(m.password, server.isEmpty() ? QString() : c.password);
+        QCOMPARE(m.role, server.isEmpty() ? QString() : c.role);
     }
 
     void decodeText_data() {

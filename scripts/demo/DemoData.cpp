@@ -20,6 +20,11 @@ DemoStats Filler::run() {
         db::Query off(m_db, m_w.transaction());
         off.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 0 where prg_tuning2_id = 0"));
         off.execute();
+        // a database just made needs no periodic maintenance yet: it counts from now
+        db::Query made(m_db, m_w.transaction());
+        made.prepare(QStringLiteral("update prg_tuning2 set gbak_last = current_timestamp "
+                                    "where prg_tuning2_id = 0 and gbak_last is null"));
+        made.execute();
         m_w.commit();
     }
     auto restoreAudit = [&] {

@@ -9,13 +9,17 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
+#include "core/metadata/StructureCheck.h"
 #include "core/settings/ProgramTuning.h"
+#include "core/settings/Settings.h"
 #include "service/database/GBak.h"
 #include "service/database/RestorePoint.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <exception>
 
 namespace vc::service {
 
@@ -143,7 +147,14 @@ void TUpdate::StampPrgTuning()
         db::Transaction tr(m_db);
         tr.start();
         db::Query q(m_db, tr);
-        q.prepare(QStringLiteral("update or insert into prg_tuning2 (prg_tuning2_id) values (0) matching (prg_tuning2_id)"));
+        q.prepare(QStringLiteral("insert into prg_tuning2 (prg_tuning2_id, gbak_last) select 0, current_timestamp "
+                                 "from rdb$database where not exists (select 1 from prg_tuning2)"));
+        q.execute();
+        q.prepare(QStringLiteral("insert into prg_tuning (prg_tuning_id) select 0 from rdb$database "
+                                 "where not exists (select 1 from prg_tuning)"));
+        q.execute();
+        q.prepare(QStringLiteral("update prg_tuning set syst_date = :today where syst_date is distinct from :today"));
+        q.setParam(QStringLiteral("today"), QDate::currentDate());
         q.execute();
         tr.commit();
     } catch (const db::DbError& e) {
@@ -340,7 +351,108 @@ bool TUpdate::Execute()
     // the audit log is trimmed as before; it is suspended for the scripts' attachment only
     if (IsRegLogEnabled(m_db))
         ClearRegLog(m_db);
-    return ExecuteUpdate();
+    if (!ExecuteUpdate())
+        return false;
+    reconnect();
+    if (!m_showDialogs)
+        return true;
+    offerDictionaryStandardisation();
+    if (!offerMaintenance())
+        return false;
+    checkRegions();
+    return true;
+}
+
+void TUpdate::offerDictionaryStandardisation()
+{
+    if (!Dictionaries.isNeedUpdate || !Dictionaries.execute || !VersionTextAtLeast(ReadDbVersion(), 196, 11))
+        return;
+    if (!Dictionaries.isNeedUpdate(m_db))
+        return;
+    // a long change of every reference dictionary: started only by an explicit Yes
+    if (!AskYesNo(
+            QCoreApplication::translate(
+                "vc::service::TUpdate",
+                "Версії еталонних довідників були оновлені. \r\nВиконати приведення довідників бази даних до еталонного вигляду?"),
+            TMsgDlgBtn::mbNo))
+        return;
+    QString errors;
+    bool ok = false;
+    try {
+        ok = Dictionaries.execute(m_db, &errors);
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TUpdate.offerDictionaryStandardisation: ") + QString::fromLocal8Bit(e.what()));
+        if (errors.isEmpty())
+            errors = QCoreApplication::translate("vc::service::TUpdate",
+                                                 "Приведення довідників до еталонного вигляду не виконано.");
+    }
+    reconnect();
+    if (ok)
+        ShowInfo(QCoreApplication::translate("vc::service::TUpdate",
+                                             "Приведення довідників до еталонного вигляду виконано успішно!"));
+    else
+        vc::ShowError(errors);
+}
+
+bool TUpdate::offerMaintenance()
+{
+    if (!m_gbak->IsNeedGBak(TSettings::GetInstance()->intValue(TIniSetting::isGbakPeriod)))
+        return true;
+    // the whole database is backed up and restored: started only by an explicit Yes
+    if (!AskYesNo(QCoreApplication::translate("vc::service::TUpdate",
+                                              "Для зменшення розміру і перевірки коректності даних потрібно виконати "
+                                              "корегування бази.\r\nБажаєте виконати корегування зараз?"),
+                  TMsgDlgBtn::mbNo))
+        return true;
+    // without a restore point of this start the maintenance archives the database itself
+    if (!m_backupSuccess)
+        IsNeedArc = false;
+    m_gbak->IsNeedArc = !IsNeedArc;
+    const bool ok = m_gbak->Execute();
+    if (!m_db.isAttached())
+        reconnect();
+    if (ok) {
+        ShowInfo(m_gbak->GetError());
+        return true;
+    }
+    const QString error = m_gbak->GetError();
+    if (DbRestore()) {
+        vc::ShowError(error);
+    } else {
+        vc::ShowError(error + QStringLiteral("\r\n") +
+                      QCoreApplication::translate("vc::service::TUpdate",
+                                                  "Базу даних не вдалося відновити з архіву \"%1\".")
+                          .arg(QDir::toNativeSeparators(RestorePointPath())));
+    }
+    return false;
+}
+
+void TUpdate::checkRegions()
+{
+    bool extended = false;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select first 1 dic_oblast_id from dic_oblast where dic_oblast_id > 10000"));
+        q.execute();
+        extended = q.next();
+        tr.commit();
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TUpdate.checkRegions: ") + e.text());
+        return;
+    }
+    if (!extended)
+        return;
+    QString text = QCoreApplication::translate(
+        "vc::service::TUpdate",
+        "В довіднику областей виявлено помилкові записи (дублюючі записи з кодами  більше 10000). \r\nБазу даних "
+        "необхідно відкорегувати. Зв'яжіться з розробниками програми: ");
+    const TSupportContacts contacts = SupportContacts();
+    for (const QString& contact : {contacts.phone, contacts.email, contacts.website})
+        if (!contact.isEmpty())
+            text += QStringLiteral("\r\n") + contact;
+    ShowWarning(text);
 }
 
 namespace {
@@ -353,11 +465,26 @@ std::function<bool(int)>& incompatibleVersionHandler()
 
 void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler) { incompatibleVersionHandler() = std::move(handler); }
 
+namespace {
+TDictionaryStandardisation& dictionaryStandardisation()
+{
+    static TDictionaryStandardisation standardisation;
+    return standardisation;
+}
+} // namespace
+
+void SetDictionaryStandardisation(TDictionaryStandardisation standardisation)
+{
+    dictionaryStandardisation() = std::move(standardisation);
+}
+
 bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg)
 {
     TUpdate update(database, isShowDialogMsg);
-    if (isShowDialogMsg)
+    if (isShowDialogMsg) {
         update.IncompatibleVersion = incompatibleVersionHandler();
+        update.Dictionaries = dictionaryStandardisation();
+    }
     update.Gbak().PauseBeforeRestoreMs = 0;
     return update.Execute();
 }

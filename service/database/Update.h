@@ -8,7 +8,9 @@
 // replaces with the stamp it produces. A failed script is rolled back and the restore point put
 // back; a stamp left with the in-progress part (the program ended during a script) stops every
 // later start until the database is restored. The audit log is suspended only for the
-// attachment that runs the scripts.
+// attachment that runs the scripts. After the scripts the start offers the standardisation of the
+// dictionaries when their reference scripts are newer, and the periodic maintenance when it is
+// due, and warns of erroneous rows of the regions dictionary.
 
 #include <QString>
 
@@ -22,6 +24,14 @@ class Database;
 namespace vc::service {
 
 class TGBak;
+
+// The dictionary standardisation offered at start (lent by the dictionaries): whether reference
+// scripts newer than the database's dictionaries lie in the update folder, and the run, which
+// gives false and its error lines when it fails.
+struct TDictionaryStandardisation {
+    std::function<bool(db::Database& database)> isNeedUpdate;
+    std::function<bool(db::Database& database, QString* errors)> execute;
+};
 
 class TUpdate {
 public:
@@ -57,6 +67,8 @@ public:
     // The database is newer than the program (its additional script `dbBuild` is unknown here):
     // the incompatible-version dialog; true when it restored the database (checked again).
     std::function<bool(int dbBuild)> IncompatibleVersion;
+    // The standardisation offered after the scripts; unset: not offered.
+    TDictionaryStandardisation Dictionaries;
 
     int ErrorCode = upOk;
     QString GetError() const;
@@ -76,10 +88,17 @@ public:
 
     QString ReadDbVersion();
     void WriteDbVersion(const QString& version);
-    // Ensures the settings rows exist (PRG_TUNING and PRG_TUNING2 row 0).
+    // Ensures the settings rows exist (PRG_TUNING and PRG_TUNING2 row 0, a new PRG_TUNING2 row
+    // counting as maintained now) and stamps today's date into PRG_TUNING.SYST_DATE. The
+    // installation code (PA_OBL, PA_NOM_U) is the database's own and is kept; a new row starts
+    // without one.
     void StampPrgTuning();
 
 private:
+    // The steps after the scripts; false ends the program.
+    void offerDictionaryStandardisation();
+    bool offerMaintenance();
+    void checkRegions();
     bool isLocal() const;
     void reconnect();
     // The audit log skips this attachment's changes (on) or not (off).
@@ -99,5 +118,7 @@ bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg);
 // What RunDatabaseUpdate asks when the database is newer than the program (the
 // incompatible-version dialog, lent by the service windows); unset: the error alone.
 void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler);
+// What RunDatabaseUpdate offers after the scripts (lent by the dictionaries).
+void SetDictionaryStandardisation(TDictionaryStandardisation standardisation);
 
 } // namespace vc::service

@@ -65,6 +65,7 @@ class TstUpdate : public QObject {
     QTemporaryDir m_home;
     QString m_previous; // the demo database as release 197 left it
     QStringList m_errors;
+    int m_answer = mrNo; // to the questions
 
     QString freshCopy(const QString& name)
     {
@@ -105,7 +106,7 @@ private slots:
             QSKIP("the 7-Zip program (7zz) is not installed");
         SetMessageHandler([this](const MessageRequest& r) {
             m_errors << r.text;
-            return int(mrOk);
+            return r.kind == TMsgDlgType::mtConfirmation ? m_answer : int(mrOk);
         });
         // the demo of the current release, taken back to what release 197 made
         m_previous = m_home.filePath(QStringLiteral("release197.fdb"));
@@ -122,6 +123,7 @@ private slots:
     void init()
     {
         m_errors.clear();
+        m_answer = mrNo;
         QFile::remove(RestorePointPath());
     }
 
@@ -186,6 +188,10 @@ private slots:
         const QString path = freshCopy(QStringLiteral("broken.fdb"));
         db::Database d(test::embeddedParams(path));
         d.attach();
+        // the start stamps today's date before any script; what the failed upgrade leaves is
+        // compared with the database as stamped
+        driver(d)->StampPrgTuning();
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select syst_date from prg_tuning")).toDate(), QDate::currentDate());
         const auto before = test::TableFingerprints(d);
         {
             auto u = driver(d);
@@ -226,6 +232,52 @@ private slots:
             QCOMPARE(m_errors, QStringList{QStringLiteral("Під час попереднього оновлення бази виникли помилки!\r\n"
                                                           "Продовження роботи з програмою неможливо!")});
         }
+    }
+
+    void maintenanceOfferedAtStart_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("declined") << int(mrNo);
+        QTest::newRow("accepted, the backup fails") << int(mrYes);
+    }
+    // A database of the program's release whose periodic maintenance is due: the start offers it
+    // after the (no) scripts. Declined, the start goes on; accepted and failed (the month's backup
+    // cannot be written), the user is told the maintenance's error, the start ends and every table
+    // keeps its content.
+    void maintenanceOfferedAtStart()
+    {
+        QFETCH(int, answer);
+        const QString path = freshCopy(QStringLiteral("due.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.0'"));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = null"));
+        auto u = driver(d);
+        u->StampPrgTuning();
+        const auto before = test::TableFingerprints(d);
+        // a folder in the place of the month's backup file
+        const QString gbk = u->Gbak().BackupPath(MonthBackupFileName(QDate::currentDate()));
+        QFile::remove(gbk);
+        QVERIFY(QDir().mkpath(gbk));
+        m_answer = answer;
+        const bool ok = u->Execute();
+        QDir(gbk).removeRecursively();
+        QVERIFY(!m_errors.isEmpty());
+        QCOMPARE(m_errors.first(), QStringLiteral("Для зменшення розміру і перевірки коректності даних потрібно "
+                                                  "виконати корегування бази.\r\nБажаєте виконати корегування зараз?"));
+        if (answer == mrNo) {
+            QVERIFY(ok);
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY(test::SelectValue(d, QStringLiteral("select gbak_last from prg_tuning2")).isNull());
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY(u->Gbak().ErrorCode != TGBak::gbOk);
+        QCOMPARE(m_errors.size(), 2);
+        QCOMPARE(m_errors.at(1), u->Gbak().GetError());
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
     }
 
     void stampsRefused_data()
