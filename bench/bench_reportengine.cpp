@@ -28,12 +28,26 @@ Env& env()
 
 reports::TReportChoice choice() { return {env().inst, -1, env().date}; }
 
+// Report 1 as stored; a database made before the demo maker stored it skips with the reason.
+bool readReport(db::Database& database, reports::TStoredReport& stored, benchmark::State& state)
+{
+    try {
+        stored = reports::ReadStoredReport(database, 1);
+        return true;
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+}
+
 void BM_ConfiguredReport(benchmark::State& state)
 {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     db::Database& database = env().data->pFIBDatabase();
-    const reports::TStoredReport stored = reports::ReadStoredReport(database, 1);
+    reports::TStoredReport stored;
+    if (!readReport(database, stored, state))
+        return;
     reports::TReport report(std::make_unique<reports::TReportConfiguration>(stored.json));
     int rows = 0;
     for (auto _ : state) {
@@ -51,7 +65,9 @@ void BM_BareStatements(benchmark::State& state)
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
     db::Database& database = env().data->pFIBDatabase();
-    const reports::TStoredReport stored = reports::ReadStoredReport(database, 1);
+    reports::TStoredReport stored;
+    if (!readReport(database, stored, state))
+        return;
     reports::TReportConfiguration conf(stored.json);
     reports::TConditions selection;
     reports::FillSelectionConditions(selection, 1, choice());

@@ -32,24 +32,6 @@ namespace vc::stat {
 
 namespace {
 
-// The filter of personal cards: the institution's key parts (-1: any) and the working statuses.
-const char* const kCondition =
-    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
-    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan) and "
-    "p.dic_stan_zapisi_id in (0, 4, 6)";
-
-// The worker's main post (current record), its staff row, the post in the dictionary and the
-// subdivision: the aliases r, s, dd and sd of the forms 6-Б.
-const char* const kJoin =
-    " join reg_kadr_rabota r on (p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = "
-    "r.territoriy and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id and p.reg_kadr_rabota_id = "
-    "r.reg_kadr_rabota_id and r.noviy = 'так' and r.stan_zapisi <> '2')"
-    " left join reg_shtat s on (r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and r.org_territoriy = "
-    "s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id)"
-    " left join dic_dolgnost dd on (dd.k4_prof = s.k4_prof)"
-    " left join dic_podrazd sd on (s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa and s.territoriy = "
-    "sd.territoriy and s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id)";
-
 // Every shown column at least as wide as its title.
 void fitTitles(QTableView* grid)
 {
@@ -238,8 +220,8 @@ bool TStatReportForm::Build()
         }
         params.insert(QStringLiteral("termin_date_to"), m_date->date());
     }
-    m_report->SetCondition(QString::fromUtf8(kCondition));
-    m_report->SetJoin(QString::fromUtf8(kJoin));
+    m_report->SetCondition(QString::fromUtf8(kCardCondition));
+    m_report->SetJoin(QString::fromUtf8(kMainPostJoin));
     params.insert({{QStringLiteral("dic_oblast_id"), m_institution.Region},
                    {QStringLiteral("gruppa"), m_institution.Group},
                    {QStringLiteral("territoriy"), m_institution.Territory},
