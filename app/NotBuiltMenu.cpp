@@ -34,7 +34,7 @@ void DeclareNotBuiltMenuCommands()
         "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
         "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
         "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
-        "ExperienciesReportAction", "WorkDaysReportAction", "actReportOperationalAttestation",
+        "ExperienciesReportAction", "actReportOperationalAttestation",
         "actReportOperationalQualification",
         "actForm6B", "actForm6BT2", "actFormMilitaryRecord", "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
