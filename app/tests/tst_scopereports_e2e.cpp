@@ -6,7 +6,10 @@
 // in both formats reads back as the grid. The operational list "Дні народження за період" of the
 // institution equals the workers an independent SELECT finds, under their subdivisions, and is
 // printed into its template and read back; the temporarily absent and temporarily employed lists
-// equal theirs.
+// equal theirs. "Звіт з непрацездатності" of the institution, per worker, per absence and as the
+// sick-leave protocol, equals the absences an independent SELECT reads (a worker with two current
+// posts counted once, on the post entered first; a name with an apostrophe), and is printed and
+// read back.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -18,6 +21,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "reports/lists/ui/OperationalLists.h"
+#include "reports/lists/ui/ReportWorkDays.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
@@ -239,6 +243,136 @@ class TstScopeReportsE2E : public QObject {
     {
         return {row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(), row.value(4).toInt()};
     }
+
+    // The incapacity report of the institution through "Звіт з непрацездатності" for every worker
+    // status: variant 1 ("Сформувати", per worker or per absence) or 2 (the sick-leave protocol);
+    // printed by "Друк звіту" in `suite` (0: not printed), the document stored in `stored`.
+    QList<lists::TIncapacityRow> incapacity(int variant, bool detailed, QString* stored = nullptr, int suite = 0)
+    {
+        prepareAbsences();
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<lists::TIncapacityRow> rows;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Звіт з непрацездатності"));
+            QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
+                     GetInstitutionFullName(m_institution).trimmed());
+            apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbDetailed"))->setChecked(detailed);
+            pressScopeButton(window, variant == 2 ? "BitBtn1" : "ExecuteButton");
+            QVERIFY(window->Pages()->isTabVisible(1));
+            rows = window->Rows();
+            if (suite) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                pressScopeButton(window, "PrintReportButton");
+                QVERIFY(output::lastStoredDocument() != last);
+                if (stored)
+                    *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return rows;
+    }
+
+    // The demo's absences of the institution and three more of one worker, who is named with an
+    // apostrophe and given a second current post entered after his first.
+    void prepareAbsences()
+    {
+        if (m_absenceWorker.isValid())
+            return;
+        QVariantMap k = institutionParams();
+        const QList<QVariantList> post = apptest::Rows(
+            database(), QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, "
+                                       "r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan from "
+                                       "reg_kadr_rabota r where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t "
+                                       "and r.nom_ustan = :u and r.noviy = 'так' and r.stan_zapisi <> '2' and "
+                                       "r.reg_shtat_id is not null order by r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+            k);
+        QCOMPARE(post.size(), 1);
+        k.insert(QStringLiteral("w"), post[0][0]);
+        QVariantMap org{{QStringLiteral("r"), post[0][3]}, {QStringLiteral("g"), post[0][4]},
+                        {QStringLiteral("t"), post[0][5]}, {QStringLiteral("u"), post[0][6]},
+                        {QStringLiteral("s"), post[0][2]}};
+        const QVariant otherPost = apptest::Scalar(
+            database(), QStringLiteral("select first 1 reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :u and reg_shtat_id <> :s order by reg_shtat_id"),
+            org);
+        QVERIFY(otherPost.isValid());
+        const QString key = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                           "reg_kadr_pd_id = :w");
+        QVariantMap name = k;
+        name.insert(QStringLiteral("n"), QStringLiteral("Мар'яна"));
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set imya = :n where") + key, name);
+        QVariantMap second = k;
+        second.insert({{QStringLiteral("or"), post[0][3]}, {QStringLiteral("og"), post[0][4]},
+                       {QStringLiteral("ot"), post[0][5]}, {QStringLiteral("ou"), post[0][6]},
+                       {QStringLiteral("s"), otherPost}});
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_rabota_id, noviy, stan_zapisi, org_dic_oblast_id, "
+                                     "org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id) select :r, :g, :t, :u, :w, "
+                                     "max(reg_kadr_rabota_id) + 1, 'так', '0', :or, :og, :ot, :ou, :s from reg_kadr_rabota "
+                                     "where") + key,
+                      second);
+        const struct {
+            int reason, days, workDays;
+            const char* from;
+            const char* to;
+            const char* doc;
+        } absences[] = {{6, 10, 7, "2024-03-04", "2024-03-13", "АА 123'45"},
+                        {5, 3, 2, "2024-04-01", "2024-04-03", nullptr},
+                        {11, 2, 2, "2024-05-06", "2024-05-07", nullptr}};
+        for (const auto& a : absences) {
+            QVariantMap v = k;
+            v.insert({{QStringLiteral("v"), a.reason}, {QStringLiteral("d"), a.days}, {QStringLiteral("wd"), a.workDays},
+                      {QStringLiteral("f"), QDate::fromString(QLatin1String(a.from), Qt::ISODate)},
+                      {QStringLiteral("e"), QDate::fromString(QLatin1String(a.to), Qt::ISODate)},
+                      {QStringLiteral("n"), a.doc ? QVariant(QString::fromUtf8(a.doc)) : QVariant()},
+                      {QStringLiteral("dd"), a.doc ? QVariant(QDateTime(QDate(2024, 3, 14), QTime(9, 30))) : QVariant()}});
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                         "neprac_date_from, neprac_date_to, docnumber, docdate) select :r, :g, :t, :u, :w, "
+                                         "coalesce(max(reg_kadr_neprac_id), 0) + 1, :v, :d, :wd, :f, :e, :n, :dd from "
+                                         "reg_kadr_neprac where") + key,
+                          v);
+        }
+        m_absenceWorker = post[0][0];
+        m_absencePost = apptest::Scalar(database(), QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r "
+                                                                   "and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                                   "and reg_shtat_id = :s"),
+                                        org).toString();
+    }
+    QVariantMap institutionParams() const
+    {
+        return {{QStringLiteral("r"), m_institution.Region},
+                {QStringLiteral("g"), m_institution.Group},
+                {QStringLiteral("t"), m_institution.Territory},
+                {QStringLiteral("u"), m_institution.Institution}};
+    }
+    // The institution's absences read here: worker, name, reason, days, working days, document.
+    QList<QVariantList> absencesOfInstitution(bool sickLeaveOnly)
+    {
+        return apptest::Rows(
+            database(), QStringLiteral("select p.reg_kadr_pd_id, p.prizvische || ' ' || p.imya || ' ' || p.pobatkovi, "
+                                       "np.dic_vidsutnist_id, np.neprac_dni, np.work_days, np.docnumber, v.nazva from "
+                                       "reg_kadr_pd p, reg_kadr_neprac np left join dic_vidsutnist v on "
+                                       "v.dic_vidsutnist_id = np.dic_vidsutnist_id where np.dic_oblast_id = p.dic_oblast_id "
+                                       "and np.gruppa = p.gruppa and np.territoriy = p.territoriy and np.nom_ustan = "
+                                       "p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id and p.dic_oblast_id = :r and "
+                                       "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u") +
+                (sickLeaveOnly ? QStringLiteral(" and np.dic_vidsutnist_id in (5, 6)") : QString()),
+            institutionParams());
+    }
+    QVariant m_absenceWorker;
+    QString m_absencePost;
 
 private slots:
     void initTestCase()
@@ -949,12 +1083,122 @@ private slots:
         QCOMPARE(listed, wanted);
     }
 
+    // Per worker: one row per worker with the sums of his absences' days, the worker with two
+    // current posts once, on his first post; per absence: one row per absence.
+    void incapacityEqualsSelect_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("per worker") << false;
+        QTest::newRow("per absence") << true;
+    }
+    void incapacityEqualsSelect()
+    {
+        QFETCH(bool, detailed);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, detailed);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> absences = absencesOfInstitution(false);
+        QMap<int, QString> names;
+        QMap<int, QPair<int, int>> sums;
+        QMap<int, int> counts;
+        for (const QVariantList& a : absences) {
+            const int w = a[0].toInt();
+            names[w] = a[1].toString();
+            sums[w].first += a[3].toInt();
+            sums[w].second += a[4].toInt();
+            ++counts[w];
+        }
+        QMap<int, QPair<int, int>> listed;
+        QMap<int, int> listedCounts;
+        int data = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                QVERIFY(r.name.startsWith(QStringLiteral("    Підрозділ: ")));
+                continue;
+            }
+            ++data;
+            QCOMPARE(r.nomPP, QString::number(data));
+            QCOMPARE(r.name, names.value(r.worker.Worker));
+            listed[r.worker.Worker].first += r.days;
+            listed[r.worker.Worker].second += r.workDays;
+            ++listedCounts[r.worker.Worker];
+            if (r.worker.Worker == m_absenceWorker.toInt())
+                QCOMPARE(r.postname, m_absencePost);
+        }
+        QCOMPARE(listed, sums);
+        QCOMPARE(data, int(detailed ? absences.size() : sums.size()));
+        if (!detailed)
+            for (auto it = listedCounts.cbegin(); it != listedCounts.cend(); ++it)
+                QCOMPARE(it.value(), 1);
+        QVERIFY(names.value(m_absenceWorker.toInt()).contains(QStringLiteral("Мар'яна")));
+        QCOMPARE(listedCounts.value(m_absenceWorker.toInt()), detailed ? 3 : 1);
+    }
+
+    // The sick-leave protocol: only reasons 5 and 6, a reason-6 leave with a document shows the
+    // number in parentheses; printed into its template and read back.
+    void incapacityProtocolPrinted()
+    {
+        QString stored;
+        const QList<lists::TIncapacityRow> rows = incapacity(2, false, &stored, 2);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> leaves = absencesOfInstitution(true);
+        QStringList expected, listed;
+        for (const QVariantList& a : leaves)
+            expected << a[1].toString() + u'|' + a[6].toString() +
+                            (a[2].toInt() == 6 && a[5].isValid() ? QStringLiteral(" (") + a[5].toString() + u')' : QString()) +
+                            u'|' + a[5].toString();
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0)
+                listed << r.name + u'|' + r.reason + u'|' + r.docNumber;
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(listed.join(u'\n').contains(QStringLiteral("Тимчасова непрацездатність (листок непрацездатності) (АА 123'45)")));
+        const test::StoredSheet s = test::readXlsx(stored);
+        QCOMPARE(s.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QCOMPARE(s.text(3, 6), QStringLiteral("Серія,номер лік.листа"));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(s.text(1, 7 + i), rows[i].name);
+            if (rows[i].style == 0) {
+                QCOMPARE(s.text(0, 7 + i), rows[i].nomPP);
+                QCOMPARE(s.text(3, 7 + i), rows[i].docNumber);
+                QCOMPARE(s.text(5, 7 + i), rows[i].reason);
+                QCOMPARE(s.text(6, 7 + i), rows[i].begin.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                                               rows[i].end.toString(QStringLiteral("dd.MM.yyyy")));
+            }
+        }
+    }
+
+    // The report per worker printed: titles in row 6, the rows from row 7 with their days.
+    void incapacityPrintedAndReadBack()
+    {
+        QString stored;
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, &stored, 1);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(!rows.isEmpty());
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")));
+        QCOMPARE(s.text(4, 5), QStringLiteral("Всього днів"));
+        QCOMPARE(s.text(5, 5), QStringLiteral("Робочих днів"));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(s.text(1, 6 + i), rows[i].name);
+            QCOMPARE(s.at(1, 6 + i).bold, rows[i].style == 1);
+            if (rows[i].style == 0) {
+                QCOMPARE(s.text(2, 6 + i), rows[i].tabNumber);
+                QCOMPARE(s.text(3, 6 + i), rows[i].postname);
+                QCOMPARE(s.at(4, 6 + i).number, double(rows[i].days));
+                QCOMPARE(s.at(5, 6 + i).number, double(rows[i].workDays));
+            }
+        }
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("window");
         QTest::newRow("85 military list") << 85 << "TListOfMilitaryPersons";
         QTest::newRow("38 database formation") << 38 << "TZvitDatabaseFormation";
+        QTest::newRow("58 incapacity report") << 58 << "TReportWorkDaysForm";
     }
     void openedByCommandCodes()
     {

@@ -15,8 +15,6 @@ namespace vc::lists {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vc::lists::IncapacityReport", text); }
-
 const QString kWorkerJoin = QStringLiteral(
     "%1.dic_oblast_id = p.dic_oblast_id and %1.gruppa = p.gruppa and %1.territoriy = p.territoriy and "
     "%1.nom_ustan = p.nom_ustan and %1.reg_kadr_pd_id = p.reg_kadr_pd_id");
@@ -46,8 +44,8 @@ void addDate(QString& where, QVariantMap& params, const QString& term, const QSt
 
 } // namespace
 
-QString IncapacityInstitutionHeader(const QString& name) { return tr("  Заклад: ") + name; }
-QString IncapacitySubdivisionHeader(const QString& name) { return tr("    Підрозділ: ") + name; }
+QString IncapacityInstitutionHeader(const QString& name) { return QCoreApplication::translate("vc::lists::IncapacityReport", "  Заклад: ") + name; }
+QString IncapacitySubdivisionHeader(const QString& name) { return QCoreApplication::translate("vc::lists::IncapacityReport", "    Підрозділ: ") + name; }
 
 QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c)
 {
@@ -213,32 +211,32 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
     const auto period = [](const TIncapacityRow& r) {
         return r.begin.isValid() || r.end.isValid() ? dateText(r.begin) + QStringLiteral(" - ") + dateText(r.end) : QString();
     };
-    columns << Column{tr("№ п/п"), [](const TIncapacityRow& r) { return QVariant(r.nomPP); }}
-            << Column{tr("ПІБ"), [](const TIncapacityRow& r) { return QVariant(r.name); }};
+    columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "№ п/п"), [](const TIncapacityRow& r) { return QVariant(r.nomPP); }}
+            << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "ПІБ"), [](const TIncapacityRow& r) { return QVariant(r.name); }};
     QString templateName;
     int startRow = 0;
     if (c.variant == 2) {
         templateName = QStringLiteral("likarn_prot.xlt");
         startRow = 6;
         columns << Column{QString(), [](const TIncapacityRow&) { return QVariant(); }}
-                << Column{tr("Серія,номер лік.листа"), [](const TIncapacityRow& r) { return QVariant(r.docNumber); }}
-                << Column{tr("Дата занесення"),
+                << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Серія,номер лік.листа"), [](const TIncapacityRow& r) { return QVariant(r.docNumber); }}
+                << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата занесення"),
                           [](const TIncapacityRow& r) { return QVariant(dateText(r.docDate.date())); }}
-                << Column{tr("Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }}
-                << Column{tr("Період"), [period](const TIncapacityRow& r) { return QVariant(period(r)); }};
+                << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }}
+                << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Період"), [period](const TIncapacityRow& r) { return QVariant(period(r)); }};
     } else {
         templateName = QStringLiteral("zvit_neprac.xlt");
         startRow = 5;
-        columns << Column{tr("Таб.№"), [](const TIncapacityRow& r) { return QVariant(r.tabNumber); }}
-                << Column{tr("Посада"), [](const TIncapacityRow& r) { return QVariant(r.postname); }};
+        columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Таб.№"), [](const TIncapacityRow& r) { return QVariant(r.tabNumber); }}
+                << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Посада"), [](const TIncapacityRow& r) { return QVariant(r.postname); }};
         if (c.detailed || c.byReason)
-            columns << Column{tr("Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }};
+            columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }};
         if (c.detailed)
-            columns << Column{tr("Дата з"), [](const TIncapacityRow& r) { return QVariant(dateText(r.begin)); }}
-                    << Column{tr("Дата по"), [](const TIncapacityRow& r) { return QVariant(dateText(r.end)); }};
+            columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата з"), [](const TIncapacityRow& r) { return QVariant(dateText(r.begin)); }}
+                    << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата по"), [](const TIncapacityRow& r) { return QVariant(dateText(r.end)); }};
         const auto days = [](const TIncapacityRow& r) { return r.style == 1 ? QVariant() : QVariant(r.days); };
         const auto workDays = [](const TIncapacityRow& r) { return r.style == 1 ? QVariant() : QVariant(r.workDays); };
-        columns << Column{tr("Всього днів"), days, true} << Column{tr("Робочих днів"), workDays, true};
+        columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Всього днів"), days, true} << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Робочих днів"), workDays, true};
     }
     reports::TReportExport x(true);
     if (!x.IsCanExport())
@@ -283,14 +281,14 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
         x.StartRow = startRow;
         x.StartCol = x.ExportAplication() == 2 ? 1 : 0;
         x.PaperOrientation = opoLandscape;
-        x.SetSheetName(tr("Звіт"));
+        x.SetSheetName(QCoreApplication::translate("vc::lists::IncapacityReport", "Звіт"));
         x.DoExport(1);
         if (x.CanShow()) {
             for (int i = 0; i < n; ++i)
                 x.InsertIntoCell(i, startRow, columns[i].title);
             if (!institutionName.isEmpty())
                 x.InsertIntoCell(0, 0, institutionName);
-            x.InsertIntoCell(0, 1, tr("Дата друку: ") + dateText(printDate));
+            x.InsertIntoCell(0, 1, QCoreApplication::translate("vc::lists::IncapacityReport", "Дата друку: ") + dateText(printDate));
             ok = x.ShowReport();
         }
     } catch (const std::exception& e) {
@@ -298,7 +296,7 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
         ok = false;
     }
     if (!ok && output::FailuresTold() == told)
-        ShowError(tr("Помилка під час експорту звіту"));
+        ShowError(QCoreApplication::translate("vc::lists::IncapacityReport", "Помилка під час експорту звіту"));
     return ok;
 }
 
