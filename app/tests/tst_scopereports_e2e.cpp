@@ -247,7 +247,8 @@ class TstScopeReportsE2E : public QObject {
     // The incapacity report of the institution through "Звіт з непрацездатності" for every worker
     // status: variant 1 ("Сформувати", per worker or per absence) or 2 (the sick-leave protocol);
     // printed by "Друк звіту" in `suite` (0: not printed), the document stored in `stored`.
-    QList<lists::TIncapacityRow> incapacity(int variant, bool detailed, QString* stored = nullptr, int suite = 0)
+    QList<lists::TIncapacityRow> incapacity(int variant, bool detailed, QString* stored = nullptr, int suite = 0,
+                                            const std::function<void(QWidget*)>& conditions = {})
     {
         prepareAbsences();
         TRegisterState::instance().CurrentInstitution = m_institution;
@@ -264,6 +265,8 @@ class TstScopeReportsE2E : public QObject {
                      GetInstitutionFullName(m_institution).trimmed());
             apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
             apptest::Find<QCheckBox>(window, QStringLiteral("cbDetailed"))->setChecked(detailed);
+            if (conditions)
+                conditions(window);
             pressScopeButton(window, variant == 2 ? "BitBtn1" : "ExecuteButton");
             QVERIFY(window->Pages()->isTabVisible(1));
             rows = window->Rows();
@@ -344,6 +347,25 @@ class TstScopeReportsE2E : public QObject {
                                          "reg_kadr_neprac where") + key,
                           v);
         }
+        // a dismissed worker without absences gets one of 7 days, 4 of them working days
+        const QVariant shortWorker = apptest::Scalar(
+            database(), QStringLiteral("select first 1 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r and "
+                                       "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id <> :w "
+                                       "and not exists (select 1 from reg_kadr_neprac np where np.dic_oblast_id = "
+                                       "p.dic_oblast_id and np.gruppa = p.gruppa and np.territoriy = p.territoriy and "
+                                       "np.nom_ustan = p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1"),
+            k);
+        QVERIFY(shortWorker.isValid());
+        QVariantMap sk = k;
+        sk.insert(QStringLiteral("w"), shortWorker);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where") + key, sk);
+        sk.insert({{QStringLiteral("f"), QDate(2024, 2, 5)}, {QStringLiteral("e"), QDate(2024, 2, 11)}});
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                     "neprac_date_from, neprac_date_to) values (:r, :g, :t, :u, :w, 1, 16, 7, 4, :f, :e)"),
+                      sk);
+        m_shortWorker = shortWorker.toInt();
         m_absenceWorker = post[0][0];
         m_absencePost = apptest::Scalar(database(), QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r "
                                                                    "and gruppa = :g and territoriy = :t and nom_ustan = :u "
@@ -362,9 +384,10 @@ class TstScopeReportsE2E : public QObject {
     {
         return apptest::Rows(
             database(), QStringLiteral("select p.reg_kadr_pd_id, p.prizvische || ' ' || p.imya || ' ' || p.pobatkovi, "
-                                       "np.dic_vidsutnist_id, np.neprac_dni, np.work_days, np.docnumber, v.nazva from "
-                                       "reg_kadr_pd p, reg_kadr_neprac np left join dic_vidsutnist v on "
-                                       "v.dic_vidsutnist_id = np.dic_vidsutnist_id where np.dic_oblast_id = p.dic_oblast_id "
+                                       "np.dic_vidsutnist_id, np.neprac_dni, np.work_days, np.docnumber, v.nazva, z.nazva3, "
+                                       "p.dic_med_prac_id2 from reg_kadr_pd p left join dic_stan_zapisi z on "
+                                       "z.dic_stan_zapisi_id = p.dic_stan_zapisi_id, reg_kadr_neprac np left join "
+                                       "dic_vidsutnist v on v.dic_vidsutnist_id = np.dic_vidsutnist_id where np.dic_oblast_id = p.dic_oblast_id "
                                        "and np.gruppa = p.gruppa and np.territoriy = p.territoriy and np.nom_ustan = "
                                        "p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id and p.dic_oblast_id = :r and "
                                        "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u") +
@@ -372,6 +395,7 @@ class TstScopeReportsE2E : public QObject {
             institutionParams());
     }
     QVariant m_absenceWorker;
+    int m_shortWorker = 0; // dismissed, one absence of 7 days with 4 working days
     QString m_absencePost;
 
 private slots:
@@ -1190,6 +1214,79 @@ private slots:
                 QCOMPARE(s.at(5, 6 + i).number, double(rows[i].workDays));
             }
         }
+    }
+
+    // The conditions as a user sets them: the lines listed equal the absences of the institution
+    // grouped and filtered here (a minimum of days on the sums, with or without working days;
+    // grouping by reason; the default worker statuses; staff-type headers).
+    void incapacityConditions_data()
+    {
+        QTest::addColumn<int>("minDays");
+        QTest::addColumn<bool>("workDays");
+        QTest::addColumn<bool>("byReason");
+        QTest::addColumn<bool>("defaultStatus");
+        QTest::addColumn<bool>("byStaffType");
+        QTest::newRow("at least 5 days") << 5 << false << false << false << false;
+        QTest::newRow("at least 5 days and working days") << 5 << true << false << false << false;
+        QTest::newRow("by reason") << 0 << false << true << false << false;
+        QTest::newRow("default statuses") << 0 << false << false << true << false;
+        QTest::newRow("staff-type headers") << 0 << false << false << false << true;
+    }
+    void incapacityConditions()
+    {
+        QFETCH(int, minDays);
+        QFETCH(bool, workDays);
+        QFETCH(bool, byReason);
+        QFETCH(bool, defaultStatus);
+        QFETCH(bool, byStaffType);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<QSpinBox>(w, QStringLiteral("seDays"))->setValue(minDays);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbWorkDays"))->setChecked(workDays);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbByReason"))->setChecked(byReason);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbByStaffType"))->setChecked(byStaffType);
+            if (defaultStatus)
+                apptest::Find<QComboBox>(w, QStringLiteral("cbStatus"))
+                    ->setEditText(QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, "
+                                                 "працюючі декретниці, кандидати"));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QStringList statuses{QStringLiteral("основні працівники"), QStringLiteral("зовнішні сумісники"),
+                                   QStringLiteral("тимч. відсутні працівники"), QStringLiteral("працюючі декретниці"),
+                                   QStringLiteral("кандидати")};
+        QMap<QString, QPair<int, int>> sums; // worker | name | reason
+        for (const QVariantList& a : absencesOfInstitution(false)) {
+            if (defaultStatus && !statuses.contains(a[7].toString().trimmed()))
+                continue;
+            const QString key = a[0].toString() + u'|' + a[1].toString() + u'|' + (byReason ? a[6].toString() : QString());
+            sums[key].first += a[3].toInt();
+            sums[key].second += a[4].toInt();
+        }
+        QStringList expected, listed;
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            if (it.value().first >= minDays && (!workDays || it.value().second >= minDays))
+                expected << it.key() + QStringLiteral("|%1|%2").arg(it.value().first).arg(it.value().second);
+        int staffHeaders = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                staffHeaders += r.name.startsWith(QStringLiteral("Тип мед.персоналу: ")) ? 1 : 0;
+                continue;
+            }
+            listed << QString::number(r.worker.Worker) + u'|' + r.name + u'|' + r.reason +
+                          QStringLiteral("|%1|%2").arg(r.days).arg(r.workDays);
+        }
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(staffHeaders > 0, byStaffType);
+        // 7 days with 4 working days pass a minimum of 5 days unless working days count too; a
+        // dismissed worker is not among the default statuses
+        bool shortListed = false;
+        for (const lists::TIncapacityRow& r : rows)
+            shortListed = shortListed || (r.style == 0 && r.worker.Worker == m_shortWorker);
+        QCOMPARE(shortListed, !defaultStatus && !workDays);
+        if (minDays > 0)
+            QVERIFY(sums.size() > expected.size());
     }
 
     void openedByCommandCodes_data()

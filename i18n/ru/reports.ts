@@ -2082,6 +2082,10 @@
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
     </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::InternalLists</name>
@@ -3185,6 +3189,18 @@
     <message>
         <source>Кількість записів: </source>
         <translation>Количество записей: </translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Групувати за типом медперсоналу</source>
+        <translation>Группировать по типу медперсонала</translation>
     </message>
 </context>
 <context>

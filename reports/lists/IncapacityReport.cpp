@@ -45,6 +45,10 @@ void addDate(QString& where, QVariantMap& params, const QString& term, const QSt
 } // namespace
 
 QString IncapacityInstitutionHeader(const QString& name) { return QCoreApplication::translate("vc::lists::IncapacityReport", "  Заклад: ") + name; }
+QString IncapacityStaffTypeHeader(const QString& name)
+{
+    return QCoreApplication::translate("vc::lists::IncapacityReport", "Тип мед.персоналу: ") + name;
+}
 QString IncapacitySubdivisionHeader(const QString& name) { return QCoreApplication::translate("vc::lists::IncapacityReport", "    Підрозділ: ") + name; }
 
 QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c)
@@ -76,11 +80,20 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
         params.insert(QStringLiteral("funding"), c.funding);
     }
     addIdList(where, params, QStringLiteral("p.dic_stan_zapisi_id"), QStringLiteral("status"), c.statuses);
+    addIdList(where, params, QStringLiteral("p.dic_med_prac_id2"), QStringLiteral("staff_type"), c.staffTypes);
+    if (c.subdivision > 0) {
+        // the subdivision and every one nested under it (their codes continue its code)
+        where += QStringLiteral(" and (sd.dic_podrazd_id = :subdivision or sd.prioritet starting with :subdivision_code)");
+        params.insert(QStringLiteral("subdivision"), c.subdivision);
+        params.insert(QStringLiteral("subdivision_code"), c.subdivisionPriority + QLatin1Char('.'));
+    }
 
     const bool detailed = c.detailed || c.variant == 2;
     QString order = QStringLiteral(" order by p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan");
     if (c.bySubdivision)
         order += QStringLiteral(", sd.prioritet, sd.dic_podrazd_id");
+    if (c.byStaffType)
+        order += QStringLiteral(", p.dic_med_prac_id2");
     order += QStringLiteral(", p.fio, p.reg_kadr_pd_id");
     if (!detailed && c.byReason)
         order += QStringLiteral(", v.nazva, np.dic_vidsutnist_id");
@@ -90,10 +103,12 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
         QStringLiteral(
             "select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.tab_nom, p.prizvische, "
             "p.imya, p.pobatkovi, s.nazva, sd.dic_podrazd_id, sd.prioritet, sd.nazva, np.dic_vidsutnist_id, v.nazva, "
-            "np.neprac_dni, np.work_days, np.neprac_date_from, np.neprac_date_to, np.docnumber, np.docdate, u.povna_nazva "
+            "np.neprac_dni, np.work_days, np.neprac_date_from, np.neprac_date_to, np.docnumber, np.docdate, u.povna_nazva, "
+            "p.dic_med_prac_id2, mp.nazva "
             "from reg_kadr_pd p join reg_kadr_neprac np on (") +
         kWorkerJoin.arg(QStringLiteral("np")) +
         QStringLiteral(") left join dic_vidsutnist v on (np.dic_vidsutnist_id = v.dic_vidsutnist_id) "
+                       "left join dic_med_prac mp on (p.dic_med_prac_id2 = mp.dic_med_prac_id) "
                        "left join reg_ustan u on (u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and "
                        "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan) "
                        "left join reg_kadr_rabota r on (") +
@@ -114,6 +129,8 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
         int subdivision = 0;
         QString priority, subdivisionName;
         int reasonId = 0;
+        int staffType = 0;
+        QString staffTypeName;
     };
     QList<Line> lines;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
@@ -146,6 +163,8 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
                 r.docDate = q.value(20).toDateTime();
             }
             l.institutionName = q.value(21).toString().trimmed();
+            l.staffType = q.value(22).toInt();
+            l.staffTypeName = q.value(23).toString().trimmed();
             // rows of one worker (and reason) come together: without the detailed view they add up
             if (!detailed && !lines.isEmpty()) {
                 Line& last = lines.last();
@@ -165,6 +184,7 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
     TInstitutionKey institution{0, 0, 0, 0};
     bool firstRow = true;
     int subdivision = -1;
+    int staffType = -1;
     int number = 1;
     const auto header = [&](const QString& nomPP, const QString& text) {
         TIncapacityRow h;
@@ -182,12 +202,17 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
             header(QString(), IncapacityInstitutionHeader(l.institutionName));
             number = 1;
             subdivision = -1;
+            staffType = -1;
         }
         if (c.bySubdivision && (firstRow || l.subdivision != subdivision || l.row.worker.Institution != institution)) {
             header(PriorityToDisplay(l.priority).left(8), IncapacitySubdivisionHeader(l.subdivisionName));
             if (c.numberBySubdivision)
                 number = 1;
+            staffType = -1;
         }
+        if (c.byStaffType && l.staffType != staffType)
+            header(QString(), IncapacityStaffTypeHeader(l.staffTypeName));
+        staffType = l.staffType;
         firstRow = false;
         institution = l.row.worker.Institution;
         subdivision = l.subdivision;

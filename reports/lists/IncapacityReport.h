@@ -33,6 +33,7 @@ struct TIncapacityConditions {
     bool byReason = false;        // one row per worker and reason
     bool bySubdivision = true;    // subdivision headers, rows in subdivision order
     bool numberBySubdivision = false;
+    bool byStaffType = false;     // staff-type headers, rows in staff-type order
     int minDays = 0;              // rows with fewer days are left out (0: none)
     bool minAlsoWorkDays = false; // ... also with fewer working days
     QDate firstFrom, firstTo;     // bounds on the absence's first day
@@ -40,6 +41,9 @@ struct TIncapacityConditions {
     QDate entryFrom, entryTo;     // bounds on the sick leave's entry date (protocol)
     QList<int> reasons;           // reasons of the report (empty: every reason)
     QList<int> statuses;          // the workers' record statuses (empty: every status)
+    QList<int> staffTypes;        // the workers' staff types (empty: every type)
+    int subdivision = 0;          // the post's subdivision and those nested under it (0: any)
+    QString subdivisionPriority;  // its stored code
     QString funding;              // "бюджет" or "госпрозрахунок"; empty: any
 };
 
@@ -66,6 +70,7 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
 // The header-text prefixes of the rows.
 QString IncapacityInstitutionHeader(const QString& name);
 QString IncapacitySubdivisionHeader(const QString& name);
+QString IncapacityStaffTypeHeader(const QString& name);
 
 // Prints the rows into "zvit_neprac.xlt" (variant 1: №, name, personnel number, post, then the
 // reason when shown, the dates when shown, total and working days; data from row 7) or into

@@ -5,9 +5,11 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/rules/Dates.h"
+#include "core/rules/Lookups.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "office/export/SuiteChoice.h"
+#include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -62,6 +64,25 @@ QVariant rowValue(const TIncapacityRow& r, int column)
     return {};
 }
 
+QStringList staffTypeNames()
+{
+    QStringList names;
+    db::Database* database = mainConnection();
+    if (!database)
+        return names;
+    db::RunInTransaction(*database, [&](db::Transaction& tr) {
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral("select nazva from dic_med_prac order by prioritet, dic_med_prac_id"));
+        q.execute();
+        while (q.next()) {
+            const QString n = q.value(0).toString().trimmed();
+            if (!n.isEmpty() && !names.contains(n))
+                names << n;
+        }
+    }, db::TransactionParams::readOnly());
+    return names;
+}
+
 } // namespace
 
 TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsForm(parent)
@@ -91,18 +112,25 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     auto* reset = new QPushButton(tr("Скинути"));
     reset->setObjectName(QStringLiteral("sbCancel"));
     connect(pick, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickScope(); }); });
-    connect(reset, &QPushButton::clicked, this, [this] { setScope(TInstitutionScope{}); });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        m_subdivision->setCurrentIndex(0);
+        setScope(TInstitutionScope{});
+    });
     auto* pickBar = new QHBoxLayout;
     pickBar->addWidget(pick);
     pickBar->addWidget(reset);
     pickBar->addStretch();
     g->addLayout(pickBar, 4, 1, 1, 3);
 
+    g->addWidget(new QLabel(tr("Підрозділ")), 5, 0);
+    m_subdivisionBox = subdivisionPicker(0);
+    g->addWidget(m_subdivisionBox, 5, 1, 1, 3);
+
     m_funding = new QComboBox;
     m_funding->setObjectName(QStringLiteral("cbBudget"));
     m_funding->addItems({QString(), QStringLiteral("бюджет"), QStringLiteral("госпрозрахунок")});
-    g->addWidget(new QLabel(tr("Бюджет/госпрозрах.")), 5, 0);
-    g->addWidget(m_funding, 5, 1);
+    g->addWidget(new QLabel(tr("Бюджет/госпрозрах.")), 6, 0);
+    g->addWidget(m_funding, 6, 1);
 
     m_status = new QComboBox;
     m_status->setObjectName(QStringLiteral("cbStatus"));
@@ -119,8 +147,26 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     auto* statusBar = new QHBoxLayout;
     statusBar->addWidget(m_status, 1);
     statusBar->addWidget(statusPick);
-    g->addWidget(new QLabel(tr("Статус працівника")), 6, 0);
-    g->addLayout(statusBar, 6, 1, 1, 3);
+    g->addWidget(new QLabel(tr("Статус працівника")), 7, 0);
+    g->addLayout(statusBar, 7, 1, 1, 3);
+
+    m_staffType = new QComboBox;
+    m_staffType->setObjectName(QStringLiteral("cbMedType"));
+    m_staffType->setEditable(true);
+    m_staffType->addItem(QString());
+    m_staffType->addItems(staffTypeNames());
+    m_staffType->setEditText(QString());
+    auto* staffTypePick = new QToolButton;
+    staffTypePick->setObjectName(QStringLiteral("sbMedType"));
+    staffTypePick->setText(QStringLiteral("..."));
+    staffTypePick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    connect(staffTypePick, &QToolButton::clicked, this,
+            [this] { m_staffType->setEditText(TFormSelectViewMedPrac::Select(m_staffType->currentText(), this)); });
+    auto* staffTypeBar = new QHBoxLayout;
+    staffTypeBar->addWidget(m_staffType, 1);
+    staffTypeBar->addWidget(staffTypePick);
+    g->addWidget(new QLabel(tr("Тип мед. перс.")), 8, 0);
+    g->addLayout(staffTypeBar, 8, 1, 1, 3);
 
     m_reasonEdit = new QLineEdit;
     m_reasonEdit->setObjectName(QStringLiteral("edReason"));
@@ -140,8 +186,8 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     reasonBar->addWidget(m_reasonEdit, 1);
     reasonBar->addWidget(reasonPick);
     reasonBar->addWidget(reasonReset);
-    g->addWidget(new QLabel(tr("Причина відсут.прац.")), 7, 0);
-    g->addLayout(reasonBar, 7, 1, 1, 3);
+    g->addWidget(new QLabel(tr("Причина відсут.прац.")), 9, 0);
+    g->addLayout(reasonBar, 9, 1, 1, 3);
 
     const auto dateEdit = [](const char* name) {
         auto* e = new TDateEdit;
@@ -163,8 +209,8 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
         bar->addStretch();
         g->addLayout(bar, row, 1, 1, 3);
     };
-    periodRow(8, tr("Дата відс. \"з\""), m_firstFrom, m_firstTo);
-    periodRow(9, tr("Дата відс. \"по\""), m_lastFrom, m_lastTo);
+    periodRow(10, tr("Дата відс. \"з\""), m_firstFrom, m_firstTo);
+    periodRow(11, tr("Дата відс. \"по\""), m_lastFrom, m_lastTo);
 
     m_minDays = new QSpinBox;
     m_minDays->setObjectName(QStringLiteral("seDays"));
@@ -175,8 +221,8 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     daysBar->addWidget(m_minDays);
     daysBar->addWidget(m_workDays);
     daysBar->addStretch();
-    g->addWidget(new QLabel(tr("Кількість днів")), 10, 0);
-    g->addLayout(daysBar, 10, 1, 1, 3);
+    g->addWidget(new QLabel(tr("Кількість днів")), 12, 0);
+    g->addLayout(daysBar, 12, 1, 1, 3);
 
     const auto box = [](const char* name, const QString& caption, bool on) {
         auto* b = new QCheckBox(caption);
@@ -187,12 +233,14 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     m_bySubdivision = box("cbBySubdivision", tr("Групувати за підрозділами"), true);
     m_numberBySubdivision = box("cbNumberBySubdivision", tr("Нумерація за підрозділами"), false);
     m_detailed = box("cbDetailed", tr("Детальне відображення непрацездатності"), false);
+    m_byStaffType = box("cbByStaffType", tr("Групувати за типом медперсоналу"), false);
     m_byReason = box("cbByReason", tr("Відображати за причинами відсутності працівника"), false);
     connect(m_detailed, &QCheckBox::toggled, m_byReason, [this](bool on) { m_byReason->setEnabled(!on); });
-    g->addWidget(m_bySubdivision, 11, 1);
-    g->addWidget(m_numberBySubdivision, 11, 2);
-    g->addWidget(m_detailed, 12, 1);
-    g->addWidget(m_byReason, 12, 2);
+    g->addWidget(m_bySubdivision, 13, 1);
+    g->addWidget(m_numberBySubdivision, 13, 2);
+    g->addWidget(m_detailed, 14, 1);
+    g->addWidget(m_byReason, 14, 2);
+    g->addWidget(m_byStaffType, 15, 1);
     g->setColumnStretch(3, 1);
     cl->addLayout(g);
 
@@ -260,6 +308,9 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
         m_grid->horizontalHeaderItem(i)->setData(Qt::UserRole, QString::fromLatin1(kFields[i]));
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortBy(c); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        RunGuarded(this, [&] { openWorker(row); });
+    });
     rl->addWidget(m_grid, 1);
     m_pages->addTab(m_resultTab, tr("Звіт"));
     m_pages->setTabVisible(1, false);
@@ -305,15 +356,16 @@ void TReportWorkDaysForm::setScope(const TInstitutionScope& scope)
     for (int i = 0; i < 4; ++i)
         m_nameEdits[i]->setText(names[i]);
     m_scopeInstitutionName = names[3];
+    // the subdivisions are those of one institution
+    m_subdivisionBox->setEnabled(scope.Complete());
 }
 
 void TReportWorkDaysForm::pickScope()
 {
-    const TInstitutionKey at{m_scope.Region, m_scope.Group, m_scope.Territory, m_scope.Institution};
-    if (!RunInstitutionPicker(m_scope.Region > 0 ? &at : nullptr))
-        return;
-    m_institution = RegisterState::instance().CurrentInstitution;
-    setScope(TInstitutionScope::Of(m_institution));
+    const TInstitutionKey before = m_institution;
+    chooseInstitution();
+    if (m_institution != before || !m_scope.Complete())
+        setScope(TInstitutionScope::Of(m_institution));
 }
 
 void TReportWorkDaysForm::pickReasons()
@@ -374,6 +426,15 @@ TIncapacityConditions TReportWorkDaysForm::Conditions() const
     c.entryTo = m_entryTo->date();
     c.reasons = m_reasons;
     c.funding = m_funding->currentText();
+    c.byStaffType = m_byStaffType->isChecked();
+    const QString staffTypes = m_staffType->currentText().trimmed();
+    if (!staffTypes.isEmpty())
+        for (const QString& id : TFormSelectViewMedPrac::DelimetedCondition(staffTypes).split(u',', Qt::SkipEmptyParts))
+            c.staffTypes << id.toInt();
+    if (m_scope.Complete() && m_subdivision->currentData().toInt() > 0) {
+        c.subdivision = m_subdivision->currentData().toInt();
+        c.subdivisionPriority = GetSubdivisionPriority({m_institution, c.subdivision});
+    }
     const QString status = m_status->currentText().trimmed();
     if (!status.isEmpty())
         for (const QString& id : TFormSelectViewStatus::DelimetedCondition(status).split(u',', Qt::SkipEmptyParts))
@@ -429,6 +490,14 @@ void TReportWorkDaysForm::showRows()
             m_grid->setItem(r, c, cell(rowValue(m_rows[r], c), QString::fromLatin1(kFields[c]), m_rows[r].style == 1));
     if (!m_rows.isEmpty())
         m_grid->setCurrentCell(0, 0);
+}
+
+void TReportWorkDaysForm::openWorker(int row)
+{
+    // header rows open nothing
+    if (row < 0 || row >= m_rows.size() || m_rows[row].style != 0)
+        return;
+    personnel::openCard(m_rows[row].worker, this);
 }
 
 void TReportWorkDaysForm::sortBy(int column)
@@ -505,7 +574,12 @@ void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
         QWidget* focus = focusWidget();
-        if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus) && focus != m_grid) {
+        if (focus == m_grid) {
+            RunGuarded(this, [this] { openWorker(m_grid->currentRow()); });
+            e->accept();
+            return;
+        }
+        if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus)) {
             focusNextChild();
             e->accept();
             return;

@@ -1,9 +1,10 @@
 #pragma once
-// "Звіт з непрацездатності": the conditions page (institution scope, funding, worker status,
+// "Звіт з непрацездатності": the conditions page (institution scope, subdivision, funding, worker status, staff type,
 // absence reasons, bounds on the absence's days, minimum days, grouping and view) with
 // "Сформувати" (F2), and the group " Непрацездатність на час лікарняного листа " whose
 // "Сформувати" builds the sick-leave protocol; the result page with its grid, "Друк звіту" and
-// "Друк таблиці (F11)".
+// "Друк таблиці (F11)"; a
+// worker's row opens his personnel card (double click or Enter).
 
 #include "reports/lists/IncapacityReport.h"
 #include "reports/lists/ui/ReportConditions.h"
@@ -44,6 +45,7 @@ private:
     void setScope(const TInstitutionScope& scope);
     void pickReasons();
     void showRows();
+    void openWorker(int row);
     void sortBy(int column);
 
     TInstitutionScope m_scope;
@@ -51,6 +53,9 @@ private:
     QLineEdit* m_nameEdits[4] = {};
     QComboBox* m_funding = nullptr;
     QComboBox* m_status = nullptr;
+    QComboBox* m_staffType = nullptr;
+    QWidget* m_subdivisionBox = nullptr;
+    QCheckBox* m_byStaffType = nullptr;
     QLineEdit* m_reasonEdit = nullptr;
     QList<int> m_reasons;
     TDateEdit* m_firstFrom = nullptr;
