@@ -396,6 +396,7 @@ class TstScopeReportsE2E : public QObject {
     }
     QVariant m_absenceWorker;
     int m_shortWorker = 0; // dismissed, one absence of 7 days with 4 working days
+    int m_periodWorker = 0; // hired on 29 February, without main vacations
     QString m_absencePost;
 
 private slots:
@@ -1287,6 +1288,81 @@ private slots:
         QCOMPARE(shortListed, !defaultStatus && !workDays);
         if (minDays > 0)
             QVERIFY(sums.size() > expected.size());
+    }
+
+    // "за робочий період" / "за два робочих періоди" on the working date 15.03.2024 for a worker
+    // without main vacations hired on 29.02.2012: his working year is 28.02.2023 to 27.02.2024
+    // (two: from 28.02.2022); the absences inside add up on one row showing the period, one that
+    // starts before or ends after it is left out.
+    void incapacityWorkingPeriod_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("workDays");
+        QTest::newRow("one working period") << 1 << QDate(2023, 2, 28) << 7 << 4;
+        QTest::newRow("two working periods") << 2 << QDate(2022, 2, 28) << 15 << 10;
+    }
+    void incapacityWorkingPeriod()
+    {
+        QFETCH(int, mode);
+        QFETCH(QDate, first);
+        QFETCH(int, days);
+        QFETCH(int, workDays);
+        prepareAbsences();
+        QVariantMap k = institutionParams();
+        const QString key = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                           "reg_kadr_pd_id = :w");
+        if (!m_periodWorker) {
+            // a worker of the institution without absences
+            m_periodWorker = apptest::Scalar(
+                database(), QStringLiteral("select first 1 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                           "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and not exists "
+                                           "(select 1 from reg_kadr_neprac np where np.dic_oblast_id = p.dic_oblast_id and "
+                                           "np.gruppa = p.gruppa and np.territoriy = p.territoriy and np.nom_ustan = "
+                                           "p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1"),
+                k).toInt();
+            QVERIFY(m_periodWorker > 0);
+            k.insert(QStringLiteral("w"), m_periodWorker);
+            QVariantMap h = k;
+            h.insert(QStringLiteral("d"), QDate(2012, 2, 29));
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prin_date = :d where") + key, h);
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp where dic_vidpustka_vid_id = 1 and") + key, k);
+            const struct {
+                int id, days, workDays;
+                QDate from, to;
+            } more[] = {{1, 7, 4, QDate(2024, 2, 5), QDate(2024, 2, 11)},
+                        {2, 8, 6, QDate(2023, 2, 20), QDate(2023, 2, 27)},
+                        {3, 5, 3, QDate(2024, 2, 26), QDate(2024, 3, 1)}};
+            for (const auto& a : more) {
+                QVariantMap v = k;
+                v.insert({{QStringLiteral("id"), a.id}, {QStringLiteral("d"), a.days}, {QStringLiteral("wd"), a.workDays},
+                          {QStringLiteral("f"), a.from}, {QStringLiteral("e"), a.to}});
+                apptest::Exec(database(),
+                              QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                             "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                             "neprac_date_from, neprac_date_to) values (:r, :g, :t, :u, :w, :id, 16, :d, "
+                                             ":wd, :f, :e)"),
+                              v);
+            }
+        }
+        const QVariant workingDate = apptest::Scalar(database(), QStringLiteral("select syst_date from prg_tuning"));
+        apptest::Exec(database(), QStringLiteral("update prg_tuning set syst_date = :d"),
+                      {{QStringLiteral("d"), QDate(2024, 3, 15)}});
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<QComboBox>(w, QStringLiteral("cbPeriodMode"))->setCurrentIndex(mode);
+        });
+        apptest::Exec(database(), QStringLiteral("update prg_tuning set syst_date = :d"), {{QStringLiteral("d"), workingDate}});
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QList<lists::TIncapacityRow> his;
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0 && r.worker.Worker == m_periodWorker)
+                his << r;
+        QCOMPARE(his.size(), 1);
+        QCOMPARE(his[0].days, days);
+        QCOMPARE(his[0].workDays, workDays);
+        QCOMPARE(his[0].begin, first);
+        QCOMPARE(his[0].end, QDate(2024, 2, 27));
     }
 
     void openedByCommandCodes_data()

@@ -2086,6 +2086,10 @@
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
     </message>
+    <message>
+        <source>За робочий період</source>
+        <translation>За рабочий период</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::InternalLists</name>
@@ -3201,6 +3205,22 @@
     <message>
         <source>Групувати за типом медперсоналу</source>
         <translation>Группировать по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за період звіту</source>
+        <translation>за период отчёта</translation>
+    </message>
+    <message>
+        <source>за робочий період</source>
+        <translation>за рабочий период</translation>
+    </message>
+    <message>
+        <source>за два робочих періоди</source>
+        <translation>за два рабочих периода</translation>
+    </message>
+    <message>
+        <source>Відображати:</source>
+        <translation>Отображать:</translation>
     </message>
 </context>
 <context>

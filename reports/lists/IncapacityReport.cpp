@@ -10,6 +10,7 @@
 #include "reports/output/ReportExport.h"
 
 #include <QCoreApplication>
+#include <QMap>
 
 namespace vc::lists {
 
@@ -51,6 +52,65 @@ QString IncapacityStaffTypeHeader(const QString& name)
 }
 QString IncapacitySubdivisionHeader(const QString& name) { return QCoreApplication::translate("vc::lists::IncapacityReport", "    Підрозділ: ") + name; }
 
+TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker, const QDate& today, bool twoPeriods)
+{
+    TWorkingPeriod p;
+    const QVariantMap key{{QStringLiteral("r"), worker.Institution.Region},
+                          {QStringLiteral("g"), worker.Institution.Group},
+                          {QStringLiteral("t"), worker.Institution.Territory},
+                          {QStringLiteral("u"), worker.Institution.Institution},
+                          {QStringLiteral("w"), worker.Worker}};
+    const QString workerWhere = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                               "and reg_kadr_pd_id = :w ");
+    const int years = twoPeriods ? 2 : 1;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select first 2 period_date_from, period_date_to, ostal_dni from reg_kadr_vidp where "
+                                 "dic_vidpustka_vid_id = 1 and") +
+                  workerWhere + QStringLiteral("order by vidp_date_to desc"));
+        q.setParams(key);
+        q.execute();
+        if (!q.next()) {
+            q.close();
+            db::Query h(database, tr);
+            h.prepare(QStringLiteral("select prin_date from reg_kadr_pd where") + workerWhere);
+            h.setParams(key);
+            h.execute();
+            const QDate hired = h.next() ? h.value(0).toDate() : QDate();
+            QDate start;
+            if (!hired.isValid()) {
+                start = QDate(today.year(), today.month(), 1).addYears(-years);
+            } else {
+                const int year = today.year() - years;
+                start = QDate(year, hired.month(), hired.day());
+                if (!start.isValid()) // 29 February in a common year
+                    start = QDate(year, hired.month(), QDate(year, hired.month(), 1).daysInMonth());
+            }
+            p.first = start;
+            p.last = start.addYears(years).addDays(-1);
+        } else {
+            const QDate from = q.value(0).toDate(), to = q.value(1).toDate();
+            const int left = q.value(2).toInt();
+            if (left <= 0) {
+                p.first = to.addDays(1);
+                p.last = p.first.addYears(1).addDays(-1);
+                if (twoPeriods)
+                    p.first = from;
+            } else {
+                p.first = from;
+                p.last = to;
+                if (twoPeriods) {
+                    const QDate before = q.next() ? q.value(0).toDate() : QDate();
+                    p.first = before.isValid() ? before : p.first.addYears(-1);
+                }
+            }
+        }
+    }, db::TransactionParams::readOnly());
+    if (p.last.isValid() && today.isValid() && p.last > today)
+        p.last = today;
+    return p;
+}
+
 QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c)
 {
     QVariantMap params;
@@ -60,10 +120,13 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
                   {kSickLeaveReason, kSickLeaveDocumentReason});
     else
         addIdList(where, params, QStringLiteral("np.dic_vidsutnist_id"), QStringLiteral("reason"), c.reasons);
-    addDate(where, params, QStringLiteral("np.neprac_date_from >="), QStringLiteral("first_from"), c.firstFrom);
-    addDate(where, params, QStringLiteral("np.neprac_date_from <="), QStringLiteral("first_to"), c.firstTo);
-    addDate(where, params, QStringLiteral("np.neprac_date_to >="), QStringLiteral("last_from"), c.lastFrom);
-    addDate(where, params, QStringLiteral("np.neprac_date_to <="), QStringLiteral("last_to"), c.lastTo);
+    const bool periodMode = c.period != TIncapacityPeriod::ReportDates;
+    if (!periodMode) {
+        addDate(where, params, QStringLiteral("np.neprac_date_from >="), QStringLiteral("first_from"), c.firstFrom);
+        addDate(where, params, QStringLiteral("np.neprac_date_from <="), QStringLiteral("first_to"), c.firstTo);
+        addDate(where, params, QStringLiteral("np.neprac_date_to >="), QStringLiteral("last_from"), c.lastFrom);
+        addDate(where, params, QStringLiteral("np.neprac_date_to <="), QStringLiteral("last_to"), c.lastTo);
+    }
     if (c.variant == 2) {
         // the entry date is a moment: its day counts whole
         if (c.entryFrom.isValid()) {
@@ -133,6 +196,7 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
         QString staffTypeName;
     };
     QList<Line> lines;
+    QMap<TWorkerKey, TWorkingPeriod> periods;
     db::RunInTransaction(database, [&](db::Transaction& tr) {
         db::Query q(database, tr);
         q.prepare(sql);
@@ -161,6 +225,21 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
             if (c.variant == 2) {
                 r.docNumber = q.value(19).toString();
                 r.docDate = q.value(20).toDateTime();
+            }
+            if (periodMode) {
+                // only the absences inside the worker's working period; without the detailed view
+                // the row shows the period
+                auto known = periods.constFind(r.worker);
+                if (known == periods.constEnd())
+                    known = periods.insert(r.worker, WorkingPeriodOf(database, r.worker, c.workingDate,
+                                                                     c.period == TIncapacityPeriod::TwoWorkingPeriods));
+                const QDate from = q.value(17).toDate(), to = q.value(18).toDate();
+                if (!from.isValid() || !to.isValid() || from < known->first || to > known->last)
+                    continue;
+                if (!detailed) {
+                    r.begin = known->first;
+                    r.end = known->last;
+                }
             }
             l.institutionName = q.value(21).toString().trimmed();
             l.staffType = q.value(22).toInt();
@@ -256,7 +335,7 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
                 << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Посада"), [](const TIncapacityRow& r) { return QVariant(r.postname); }};
         if (c.detailed || c.byReason)
             columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Причина відсутності"), [](const TIncapacityRow& r) { return QVariant(r.reason); }};
-        if (c.detailed)
+        if (c.detailed || c.period != TIncapacityPeriod::ReportDates)
             columns << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата з"), [](const TIncapacityRow& r) { return QVariant(dateText(r.begin)); }}
                     << Column{QCoreApplication::translate("vc::lists::IncapacityReport", "Дата по"), [](const TIncapacityRow& r) { return QVariant(dateText(r.end)); }};
         const auto days = [](const TIncapacityRow& r) { return r.style == 1 ? QVariant() : QVariant(r.days); };
@@ -311,6 +390,9 @@ bool PrintIncapacityReport(const QList<TIncapacityRow>& rows, const TIncapacityC
         if (x.CanShow()) {
             for (int i = 0; i < n; ++i)
                 x.InsertIntoCell(i, startRow, columns[i].title);
+            if (c.variant == 1 && !c.detailed && c.period != TIncapacityPeriod::ReportDates)
+                x.InsertIntoCell(c.byReason ? 5 : 4, startRow - 1,
+                                 QCoreApplication::translate("vc::lists::IncapacityReport", "За робочий період"));
             if (!institutionName.isEmpty())
                 x.InsertIntoCell(0, 0, institutionName);
             x.InsertIntoCell(0, 1, QCoreApplication::translate("vc::lists::IncapacityReport", "Дата друку: ") + dateText(printDate));

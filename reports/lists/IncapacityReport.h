@@ -26,6 +26,20 @@ namespace vc::lists {
 constexpr int kSickLeaveReason = 5;
 constexpr int kSickLeaveDocumentReason = 6;
 
+// What the rows cover: the report's dates, or the worker's working year (or two) counted from his
+// main vacations.
+enum class TIncapacityPeriod { ReportDates, WorkingPeriod, TwoWorkingPeriods };
+
+// The working period of a worker on the working date `today`: from his latest main vacation
+// record (the year after a used-up one; the record's own period while days remain; with two
+// periods from the one before), without one the year before from his hire day and month (without
+// a hire date from the first of the month a year back); never after `today`. A hire day of
+// 29 February is taken as 28 February in a common year.
+struct TWorkingPeriod {
+    QDate first, last;
+};
+TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker, const QDate& today, bool twoPeriods);
+
 struct TIncapacityConditions {
     TInstitutionScope scope;
     int variant = 1;              // 1 the incapacity report, 2 the sick-leave protocol
@@ -45,6 +59,8 @@ struct TIncapacityConditions {
     int subdivision = 0;          // the post's subdivision and those nested under it (0: any)
     QString subdivisionPriority;  // its stored code
     QString funding;              // "бюджет" or "госпрозрахунок"; empty: any
+    TIncapacityPeriod period = TIncapacityPeriod::ReportDates; // the four bounds count only for ReportDates
+    QDate workingDate;            // the program's working date (period modes)
 };
 
 struct TIncapacityRow {

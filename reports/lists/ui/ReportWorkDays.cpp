@@ -241,6 +241,18 @@ TReportWorkDaysForm::TReportWorkDaysForm(QWidget* parent) : TReportConditionsFor
     g->addWidget(m_detailed, 14, 1);
     g->addWidget(m_byReason, 14, 2);
     g->addWidget(m_byStaffType, 15, 1);
+    m_periodMode = new QComboBox;
+    m_periodMode->setObjectName(QStringLiteral("cbPeriodMode"));
+    m_periodMode->addItems({tr("за період звіту"), tr("за робочий період"), tr("за два робочих періоди")});
+    connect(m_periodMode, &QComboBox::currentIndexChanged, this, [this](int i) {
+        for (TDateEdit* e : {m_firstFrom, m_firstTo, m_lastFrom, m_lastTo})
+            e->setEnabled(i == 0);
+    });
+    auto* modeBar = new QHBoxLayout;
+    modeBar->addWidget(new QLabel(tr("Відображати:")));
+    modeBar->addWidget(m_periodMode);
+    modeBar->addStretch();
+    g->addLayout(modeBar, 15, 2, 1, 2);
     g->setColumnStretch(3, 1);
     cl->addLayout(g);
 
@@ -427,6 +439,13 @@ TIncapacityConditions TReportWorkDaysForm::Conditions() const
     c.reasons = m_reasons;
     c.funding = m_funding->currentText();
     c.byStaffType = m_byStaffType->isChecked();
+    c.period = m_periodMode->currentIndex() == 1   ? TIncapacityPeriod::WorkingPeriod
+               : m_periodMode->currentIndex() == 2 ? TIncapacityPeriod::TwoWorkingPeriods
+                                                   : TIncapacityPeriod::ReportDates;
+    if (db::Database* database = mainConnection())
+        c.workingDate = GetSystemDate(*database);
+    if (!c.workingDate.isValid())
+        c.workingDate = QDate::currentDate();
     const QString staffTypes = m_staffType->currentText().trimmed();
     if (!staffTypes.isEmpty())
         for (const QString& id : TFormSelectViewMedPrac::DelimetedCondition(staffTypes).split(u',', Qt::SkipEmptyParts))
@@ -467,8 +486,9 @@ bool TReportWorkDaysForm::Build(int variant)
     m_count->setText(tr("Кількість записів: ") + QString::number(data));
     m_grid->setColumnHidden(cPost, variant != 1);
     m_grid->setColumnHidden(cReason, !(c.detailed || c.byReason || variant == 2));
-    m_grid->setColumnHidden(cBegin, !(c.detailed || variant == 2));
-    m_grid->setColumnHidden(cEnd, !(c.detailed || variant == 2));
+    const bool dates = c.detailed || variant == 2 || c.period != TIncapacityPeriod::ReportDates;
+    m_grid->setColumnHidden(cBegin, !dates);
+    m_grid->setColumnHidden(cEnd, !dates);
     m_grid->setColumnHidden(cDocNumber, variant != 2);
     m_grid->setColumnHidden(cDocDate, variant != 2);
     m_sortColumn = 0;

@@ -56,6 +56,7 @@ private:
     QComboBox* m_staffType = nullptr;
     QWidget* m_subdivisionBox = nullptr;
     QCheckBox* m_byStaffType = nullptr;
+    QComboBox* m_periodMode = nullptr;
     QLineEdit* m_reasonEdit = nullptr;
     QList<int> m_reasons;
     TDateEdit* m_firstFrom = nullptr;
