@@ -1365,6 +1365,88 @@ private slots:
         QCOMPARE(his[0].end, QDate(2024, 2, 27));
     }
 
+    // The whole database ("Скинути"): each institution starts with its "  Заклад: " header and
+    // its numbering from 1; a worker of any institution with absences is listed once. A title
+    // click sorts, "№ п/п" restores the order of building; a worker's row opens his card.
+    void incapacityWholeDatabase()
+    {
+        prepareAbsences();
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<lists::TIncapacityRow> rows;
+        TWorkerKey opened, expectedWorker;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
+            QVERIFY(window);
+            pressScopeButton(window, "sbCancel");
+            QVERIFY(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text().isEmpty());
+            apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
+            pressScopeButton(window, "ExecuteButton");
+            rows = window->Rows();
+            QTableWidget* grid = window->Grid();
+            QHeaderView* titles = grid->horizontalHeader();
+            const auto clickTitle = [&](int column) {
+                QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                                  QPoint(titles->sectionViewportPosition(column) + 5, titles->height() / 2));
+            };
+            clickTitle(1);
+            QVERIFY(window->Rows()[0].recId != 0 || window->Rows()[1].recId != 1);
+            clickTitle(0);
+            for (int i = 0; i < window->Rows().size(); ++i)
+                QCOMPARE(window->Rows()[i].recId, i);
+            int line = 0;
+            while (window->Rows()[line].style != 0)
+                ++line;
+            expectedWorker = window->Rows()[line].worker;
+            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
+                                            [&](QWidget* c) {
+                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
+                                                    opened = card->WorkerKey();
+                                            }));
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(opened, expectedWorker);
+        QSet<QString> workers;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select distinct dic_oblast_id, gruppa, "
+                                                                              "territoriy, nom_ustan, reg_kadr_pd_id from "
+                                                                              "reg_kadr_neprac")))
+            workers << QStringLiteral("%1.%2.%3.%4.%5").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt()).arg(r[4].toInt());
+        QSet<QString> listed;
+        QSet<QString> institutions;
+        TInstitutionKey current{-1, -1, -1, -1};
+        int number = 0;
+        int institutionHeaders = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const lists::TIncapacityRow& r = rows[i];
+            if (r.style == 1) {
+                if (r.name.startsWith(QStringLiteral("  Заклад: "))) {
+                    ++institutionHeaders;
+                    number = 0;
+                    // the next row is the institution's first subdivision header
+                    QVERIFY(i + 1 < rows.size() && rows[i + 1].name.startsWith(QStringLiteral("    Підрозділ: ")));
+                }
+                continue;
+            }
+            QCOMPARE(r.nomPP, QString::number(++number));
+            const TInstitutionKey& k = r.worker.Institution;
+            const QString id = QStringLiteral("%1.%2.%3.%4").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution);
+            if (k != current) {
+                QVERIFY2(!institutions.contains(id), qPrintable(id));
+                QCOMPARE(number, 1);
+                institutions << id;
+                current = k;
+            }
+            const QString w = id + QStringLiteral(".%1").arg(r.worker.Worker);
+            QVERIFY2(!listed.contains(w), qPrintable(w));
+            listed << w;
+        }
+        QCOMPARE(listed, workers);
+        QCOMPARE(institutionHeaders, int(institutions.size()));
+        QVERIFY(institutions.size() > 1);
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");

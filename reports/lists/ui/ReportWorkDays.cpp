@@ -346,25 +346,8 @@ void TReportWorkDaysForm::setScope(const TInstitutionScope& scope)
     m_scope = scope;
     QString names[4];
     db::Database* database = mainConnection();
-    if (!scope.Whole() && database) {
-        RunGuarded(this, [&] {
-            db::RunInTransaction(*database, [&](db::Transaction& tr) {
-                QVariantMap params;
-                db::Query q(*database, tr);
-                q.prepare(QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
-                                         "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
-                          ScopeCondition(scope, QStringLiteral("ustan"), params));
-                q.setParams(params);
-                q.execute();
-                if (!q.next())
-                    return;
-                const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};
-                for (int i = 0; i < 4; ++i)
-                    if (parts[i] != -1)
-                        names[i] = q.value(i).toString().trimmed();
-            }, db::TransactionParams::readOnly());
-        });
-    }
+    if (database)
+        RunGuarded(this, [&] { ScopeNames(*database, scope, names); });
     for (int i = 0; i < 4; ++i)
         m_nameEdits[i]->setText(names[i]);
     m_scopeInstitutionName = names[3];
