@@ -1447,6 +1447,93 @@ private slots:
         QVERIFY(institutions.size() > 1);
     }
 
+    // The protocol's entry dates bound whole days: a leave entered at 09:30 on the last day counts.
+    void incapacityProtocolEntryDates()
+    {
+        const QDate day(2024, 3, 14);
+        const QList<lists::TIncapacityRow> rows = incapacity(2, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<TDateEdit>(w, QStringLiteral("deEntryFrom"))->setDate(day);
+            apptest::Find<TDateEdit>(w, QStringLiteral("deEntryTo"))->setDate(day);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVariantMap p = institutionParams();
+        p.insert({{QStringLiteral("a"), day.startOfDay()}, {QStringLiteral("b"), day.addDays(1).startOfDay()}});
+        QStringList expected, listed;
+        for (const QVariantList& r : apptest::Rows(
+                 database(), QStringLiteral("select np.docnumber from reg_kadr_neprac np where np.dic_oblast_id = :r and "
+                                            "np.gruppa = :g and np.territoriy = :t and np.nom_ustan = :u and "
+                                            "np.dic_vidsutnist_id in (5, 6) and np.docdate >= :a and np.docdate < :b"),
+                 p))
+            expected << r[0].toString();
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0) {
+                listed << r.docNumber;
+                QCOMPARE(r.docDate.date(), day);
+            }
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(listed.contains(QStringLiteral("АА 123'45")));
+    }
+
+    // A chosen subdivision keeps the workers whose post is in it or in a subdivision nested under
+    // it: every subdivision header shown is one of those.
+    void incapacitySubdivision()
+    {
+        prepareAbsences();
+        const QVariantMap k = institutionParams();
+        QVariantMap w = k;
+        w.insert(QStringLiteral("w"), m_absenceWorker);
+        const QList<QVariantList> sub = apptest::Rows(
+            database(), QStringLiteral("select first 1 sd.dic_podrazd_id, sd.prioritet from reg_kadr_rabota r join reg_shtat s "
+                                       "on r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and "
+                                       "r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id "
+                                       "= s.reg_shtat_id join dic_podrazd sd on s.dic_oblast_id = sd.dic_oblast_id and "
+                                       "s.gruppa = sd.gruppa and s.territoriy = sd.territoriy and s.nom_ustan = sd.nom_ustan "
+                                       "and s.dic_podrazd_id = sd.dic_podrazd_id where r.dic_oblast_id = :r and r.gruppa = :g "
+                                       "and r.territoriy = :t and r.nom_ustan = :u and r.reg_kadr_pd_id = :w and r.noviy = "
+                                       "'так' order by r.reg_kadr_rabota_id"),
+            w);
+        QCOMPARE(sub.size(), 1);
+        const int subdivision = sub[0][0].toInt();
+        const QString code = sub[0][1].toString().trimmed();
+        QStringList inside;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select nazva, prioritet from dic_podrazd where "
+                                                                              "dic_oblast_id = :r and gruppa = :g and "
+                                                                              "territoriy = :t and nom_ustan = :u"),
+                                                   k))
+            if (r[1].toString().trimmed() == code || r[1].toString().trimmed().startsWith(code + u'.'))
+                inside << QStringLiteral("    Підрозділ: ") + r[0].toString();
+        const QList<lists::TIncapacityRow> all = incapacity(1, false);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* win) {
+            auto* combo = apptest::Find<QComboBox>(win, QStringLiteral("SubdivisionCombo"));
+            const int i = combo->findData(subdivision);
+            QVERIFY(i > 0);
+            combo->setCurrentIndex(i);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        bool workerListed = false;
+        int data = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1)
+                QVERIFY2(inside.contains(r.name), qPrintable(r.name));
+            else
+                ++data;
+            workerListed = workerListed || (r.style == 0 && r.worker.Worker == m_absenceWorker.toInt());
+        }
+        QVERIFY(workerListed);
+        // the same workers under the same headers in the report of the whole institution
+        int before = 0;
+        bool in = false;
+        for (const lists::TIncapacityRow& r : all) {
+            if (r.style == 1)
+                in = inside.contains(r.name);
+            else if (in)
+                ++before;
+        }
+        QCOMPARE(data, before);
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");
