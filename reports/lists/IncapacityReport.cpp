@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "office/engine/WaitWindow.h"
 #include "reports/output/ReportExport.h"
 
@@ -111,8 +112,10 @@ TWorkingPeriod WorkingPeriodOf(db::Database& database, const TWorkerKey& worker,
     return p;
 }
 
-QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c)
+QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c, bool* cancelled)
 {
+    if (cancelled)
+        *cancelled = false;
     QVariantMap params;
     QString where = ScopeCondition(c.scope, QStringLiteral("p"), params);
     if (c.variant == 2)
@@ -274,7 +277,20 @@ QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncap
         h.worker = {{0, 0, 0, 0}, 0};
         rows << h;
     };
+    IWaitWindow* wait = WaitWindow();
+    if (wait && wait->isShowing()) {
+        wait->setProgressCount(4);
+        wait->setProgressParams(1, 0, int(lines.size()));
+    }
     for (Line& l : lines) {
+        if (wait && wait->isShowing()) {
+            wait->incProgress(1, 1);
+            if (wait->isCancel()) {
+                if (cancelled)
+                    *cancelled = true;
+                return {};
+            }
+        }
         if (c.minDays > 0 && (l.row.days < c.minDays || (c.minAlsoWorkDays && l.row.workDays < c.minDays)))
             continue;
         if (c.scope.Institution == -1 && (firstRow || l.row.worker.Institution != institution)) {

@@ -80,8 +80,10 @@ struct TIncapacityRow {
 };
 
 // Builds the rows in one read-only transaction; every condition is a bound value. A database
-// error is thrown.
-QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c);
+// error is thrown. The wait window (when one shows) gets a gauge over the rows and its cancel
+// button; a cancel gives no rows and sets `cancelled`.
+QList<TIncapacityRow> BuildIncapacityReport(db::Database& database, const TIncapacityConditions& c,
+                                            bool* cancelled = nullptr);
 
 // The header-text prefixes of the rows.
 QString IncapacityInstitutionHeader(const QString& name);

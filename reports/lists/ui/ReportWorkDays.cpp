@@ -462,6 +462,7 @@ bool TReportWorkDaysForm::Build(int variant)
         const WaitWindowScope wait(0);
         m_rows = BuildIncapacityReport(*database, c);
     }
+    // a cancelled build leaves no rows: "Кількість записів: 0"
     m_built = c;
     int data = 0;
     for (const TIncapacityRow& r : m_rows)
