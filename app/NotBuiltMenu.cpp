@@ -34,7 +34,7 @@ void DeclareNotBuiltMenuCommands()
         "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
         "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
         "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
-        "ExperienciesReportAction", "WorkDaysReportAction", "acReportDodatok12",
+        "ExperienciesReportAction", "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
         "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
         "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",

@@ -10,6 +10,10 @@
 // ticked in their dictionaries, equal an independent SELECT of the posts, attestations and courses
 // (the latest of each), and print into their templates; the new cards and changes of a period equal the events found here; a run
 // cancelled on the wait window shows nothing and the window builds again afterwards.
+// "Звіт з непрацездатності" of the institution, per worker, per absence and as the
+// sick-leave protocol, equals the absences an independent SELECT reads (a worker with two current
+// posts counted once, on the post entered first; a name with an apostrophe), and is printed and
+// read back.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -21,6 +25,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "reports/lists/ui/OperationalLists.h"
+#include "reports/lists/ui/ReportWorkDays.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
@@ -324,6 +329,161 @@ class TstScopeReportsE2E : public QObject {
     {
         return {row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(), row.value(4).toInt()};
     }
+
+    // The incapacity report of the institution through "Звіт з непрацездатності" for every worker
+    // status: variant 1 ("Сформувати", per worker or per absence) or 2 (the sick-leave protocol);
+    // printed by "Друк звіту" in `suite` (0: not printed), the document stored in `stored`.
+    QList<lists::TIncapacityRow> incapacity(int variant, bool detailed, QString* stored = nullptr, int suite = 0,
+                                            const std::function<void(QWidget*)>& conditions = {})
+    {
+        prepareAbsences();
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<lists::TIncapacityRow> rows;
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Звіт з непрацездатності"));
+            QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
+                     GetInstitutionFullName(m_institution).trimmed());
+            apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbDetailed"))->setChecked(detailed);
+            if (conditions)
+                conditions(window);
+            pressScopeButton(window, variant == 2 ? "BitBtn1" : "ExecuteButton");
+            QVERIFY(window->Pages()->isTabVisible(1));
+            rows = window->Rows();
+            if (suite) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                pressScopeButton(window, "PrintReportButton");
+                QVERIFY(output::lastStoredDocument() != last);
+                if (stored)
+                    *stored = output::lastStoredDocument();
+            }
+        });
+        if (!ran)
+            qWarning("%s", qPrintable(m_program->LastFailure()));
+        return rows;
+    }
+
+    // The demo's absences of the institution and three more of one worker, who is named with an
+    // apostrophe and given a second current post entered after his first.
+    void prepareAbsences()
+    {
+        if (m_absenceWorker.isValid())
+            return;
+        QVariantMap k = institutionParams();
+        const QList<QVariantList> post = apptest::Rows(
+            database(), QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id, r.reg_shtat_id, "
+                                       "r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan from "
+                                       "reg_kadr_rabota r where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t "
+                                       "and r.nom_ustan = :u and r.noviy = 'так' and r.stan_zapisi <> '2' and "
+                                       "r.reg_shtat_id is not null order by r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+            k);
+        QCOMPARE(post.size(), 1);
+        k.insert(QStringLiteral("w"), post[0][0]);
+        QVariantMap org{{QStringLiteral("r"), post[0][3]}, {QStringLiteral("g"), post[0][4]},
+                        {QStringLiteral("t"), post[0][5]}, {QStringLiteral("u"), post[0][6]},
+                        {QStringLiteral("s"), post[0][2]}};
+        const QVariant otherPost = apptest::Scalar(
+            database(), QStringLiteral("select first 1 reg_shtat_id from reg_shtat where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :u and reg_shtat_id <> :s order by reg_shtat_id"),
+            org);
+        QVERIFY(otherPost.isValid());
+        const QString key = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                           "reg_kadr_pd_id = :w");
+        QVariantMap name = k;
+        name.insert(QStringLiteral("n"), QStringLiteral("Мар'яна"));
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set imya = :n where") + key, name);
+        QVariantMap second = k;
+        second.insert({{QStringLiteral("or"), post[0][3]}, {QStringLiteral("og"), post[0][4]},
+                       {QStringLiteral("ot"), post[0][5]}, {QStringLiteral("ou"), post[0][6]},
+                       {QStringLiteral("s"), otherPost}});
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_rabota_id, noviy, stan_zapisi, org_dic_oblast_id, "
+                                     "org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id) select :r, :g, :t, :u, :w, "
+                                     "max(reg_kadr_rabota_id) + 1, 'так', '0', :or, :og, :ot, :ou, :s from reg_kadr_rabota "
+                                     "where") + key,
+                      second);
+        const struct {
+            int reason, days, workDays;
+            const char* from;
+            const char* to;
+            const char* doc;
+        } absences[] = {{6, 10, 7, "2024-03-04", "2024-03-13", "АА 123'45"},
+                        {5, 3, 2, "2024-04-01", "2024-04-03", nullptr},
+                        {11, 2, 2, "2024-05-06", "2024-05-07", nullptr}};
+        for (const auto& a : absences) {
+            QVariantMap v = k;
+            v.insert({{QStringLiteral("v"), a.reason}, {QStringLiteral("d"), a.days}, {QStringLiteral("wd"), a.workDays},
+                      {QStringLiteral("f"), QDate::fromString(QLatin1String(a.from), Qt::ISODate)},
+                      {QStringLiteral("e"), QDate::fromString(QLatin1String(a.to), Qt::ISODate)},
+                      {QStringLiteral("n"), a.doc ? QVariant(QString::fromUtf8(a.doc)) : QVariant()},
+                      {QStringLiteral("dd"), a.doc ? QVariant(QDateTime(QDate(2024, 3, 14), QTime(9, 30))) : QVariant()}});
+            apptest::Exec(database(),
+                          QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                         "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                         "neprac_date_from, neprac_date_to, docnumber, docdate) select :r, :g, :t, :u, :w, "
+                                         "coalesce(max(reg_kadr_neprac_id), 0) + 1, :v, :d, :wd, :f, :e, :n, :dd from "
+                                         "reg_kadr_neprac where") + key,
+                          v);
+        }
+        // a dismissed worker without absences gets one of 7 days, 4 of them working days
+        const QVariant shortWorker = apptest::Scalar(
+            database(), QStringLiteral("select first 1 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r and "
+                                       "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and p.reg_kadr_pd_id <> :w "
+                                       "and not exists (select 1 from reg_kadr_neprac np where np.dic_oblast_id = "
+                                       "p.dic_oblast_id and np.gruppa = p.gruppa and np.territoriy = p.territoriy and "
+                                       "np.nom_ustan = p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1"),
+            k);
+        QVERIFY(shortWorker.isValid());
+        QVariantMap sk = k;
+        sk.insert(QStringLiteral("w"), shortWorker);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where") + key, sk);
+        sk.insert({{QStringLiteral("f"), QDate(2024, 2, 5)}, {QStringLiteral("e"), QDate(2024, 2, 11)}});
+        apptest::Exec(database(),
+                      QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                     "neprac_date_from, neprac_date_to) values (:r, :g, :t, :u, :w, 1, 16, 7, 4, :f, :e)"),
+                      sk);
+        m_shortWorker = shortWorker.toInt();
+        m_absenceWorker = post[0][0];
+        m_absencePost = apptest::Scalar(database(), QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r "
+                                                                   "and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                                   "and reg_shtat_id = :s"),
+                                        org).toString();
+    }
+    QVariantMap institutionParams() const
+    {
+        return {{QStringLiteral("r"), m_institution.Region},
+                {QStringLiteral("g"), m_institution.Group},
+                {QStringLiteral("t"), m_institution.Territory},
+                {QStringLiteral("u"), m_institution.Institution}};
+    }
+    // The institution's absences read here: worker, name, reason, days, working days, document.
+    QList<QVariantList> absencesOfInstitution(bool sickLeaveOnly)
+    {
+        return apptest::Rows(
+            database(), QStringLiteral("select p.reg_kadr_pd_id, p.prizvische || ' ' || p.imya || ' ' || p.pobatkovi, "
+                                       "np.dic_vidsutnist_id, np.neprac_dni, np.work_days, np.docnumber, v.nazva, z.nazva3, "
+                                       "p.dic_med_prac_id2 from reg_kadr_pd p left join dic_stan_zapisi z on "
+                                       "z.dic_stan_zapisi_id = p.dic_stan_zapisi_id, reg_kadr_neprac np left join "
+                                       "dic_vidsutnist v on v.dic_vidsutnist_id = np.dic_vidsutnist_id where np.dic_oblast_id = p.dic_oblast_id "
+                                       "and np.gruppa = p.gruppa and np.territoriy = p.territoriy and np.nom_ustan = "
+                                       "p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id and p.dic_oblast_id = :r and "
+                                       "p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u") +
+                (sickLeaveOnly ? QStringLiteral(" and np.dic_vidsutnist_id in (5, 6)") : QString()),
+            institutionParams());
+    }
+    QVariant m_absenceWorker;
+    int m_shortWorker = 0; // dismissed, one absence of 7 days with 4 working days
+    int m_periodWorker = 0; // hired on 29 February, without main vacations
+    QString m_absencePost;
 
 private slots:
     void initTestCase()
@@ -1350,12 +1510,439 @@ private slots:
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
+    // Per worker: one row per worker with the sums of his absences' days, the worker with two
+    // current posts once, on his first post; per absence: one row per absence.
+    void incapacityEqualsSelect_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("per worker") << false;
+        QTest::newRow("per absence") << true;
+    }
+    void incapacityEqualsSelect()
+    {
+        QFETCH(bool, detailed);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, detailed);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> absences = absencesOfInstitution(false);
+        QMap<int, QString> names;
+        QMap<int, QPair<int, int>> sums;
+        QMap<int, int> counts;
+        for (const QVariantList& a : absences) {
+            const int w = a[0].toInt();
+            names[w] = a[1].toString();
+            sums[w].first += a[3].toInt();
+            sums[w].second += a[4].toInt();
+            ++counts[w];
+        }
+        QMap<int, QPair<int, int>> listed;
+        QMap<int, int> listedCounts;
+        int data = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                QVERIFY(r.name.startsWith(QStringLiteral("    Підрозділ: ")));
+                continue;
+            }
+            ++data;
+            QCOMPARE(r.nomPP, QString::number(data));
+            QCOMPARE(r.name, names.value(r.worker.Worker));
+            listed[r.worker.Worker].first += r.days;
+            listed[r.worker.Worker].second += r.workDays;
+            ++listedCounts[r.worker.Worker];
+            if (r.worker.Worker == m_absenceWorker.toInt())
+                QCOMPARE(r.postname, m_absencePost);
+        }
+        QCOMPARE(listed, sums);
+        QCOMPARE(data, int(detailed ? absences.size() : sums.size()));
+        if (!detailed)
+            for (auto it = listedCounts.cbegin(); it != listedCounts.cend(); ++it)
+                QCOMPARE(it.value(), 1);
+        QVERIFY(names.value(m_absenceWorker.toInt()).contains(QStringLiteral("Мар'яна")));
+        QCOMPARE(listedCounts.value(m_absenceWorker.toInt()), detailed ? 3 : 1);
+    }
+
+    // The sick-leave protocol: only reasons 5 and 6, a reason-6 leave with a document shows the
+    // number in parentheses; printed into its template and read back.
+    void incapacityProtocolPrinted()
+    {
+        QString stored;
+        const QList<lists::TIncapacityRow> rows = incapacity(2, false, &stored, 2);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> leaves = absencesOfInstitution(true);
+        QStringList expected, listed;
+        for (const QVariantList& a : leaves)
+            expected << a[1].toString() + u'|' + a[6].toString() +
+                            (a[2].toInt() == 6 && a[5].isValid() ? QStringLiteral(" (") + a[5].toString() + u')' : QString()) +
+                            u'|' + a[5].toString();
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0)
+                listed << r.name + u'|' + r.reason + u'|' + r.docNumber;
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(listed.join(u'\n').contains(QStringLiteral("Тимчасова непрацездатність (листок непрацездатності) (АА 123'45)")));
+        const test::StoredSheet s = test::readXlsx(stored);
+        QCOMPARE(s.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QCOMPARE(s.text(3, 6), QStringLiteral("Серія,номер лік.листа"));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(s.text(1, 7 + i), rows[i].name);
+            if (rows[i].style == 0) {
+                QCOMPARE(s.text(0, 7 + i), rows[i].nomPP);
+                QCOMPARE(s.text(3, 7 + i), rows[i].docNumber);
+                QCOMPARE(s.text(5, 7 + i), rows[i].reason);
+                QCOMPARE(s.text(6, 7 + i), rows[i].begin.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
+                                               rows[i].end.toString(QStringLiteral("dd.MM.yyyy")));
+            }
+        }
+    }
+
+    // The report per worker printed: titles in row 6, the rows from row 7 with their days.
+    void incapacityPrintedAndReadBack()
+    {
+        QString stored;
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, &stored, 1);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(!rows.isEmpty());
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")));
+        QCOMPARE(s.text(4, 5), QStringLiteral("Всього днів"));
+        QCOMPARE(s.text(5, 5), QStringLiteral("Робочих днів"));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(s.text(1, 6 + i), rows[i].name);
+            QCOMPARE(s.at(1, 6 + i).bold, rows[i].style == 1);
+            if (rows[i].style == 0) {
+                QCOMPARE(s.text(2, 6 + i), rows[i].tabNumber);
+                QCOMPARE(s.text(3, 6 + i), rows[i].postname);
+                QCOMPARE(s.at(4, 6 + i).number, double(rows[i].days));
+                QCOMPARE(s.at(5, 6 + i).number, double(rows[i].workDays));
+            }
+        }
+    }
+
+    // The conditions as a user sets them: the lines listed equal the absences of the institution
+    // grouped and filtered here (a minimum of days on the sums, with or without working days;
+    // grouping by reason; the default worker statuses; staff-type headers).
+    void incapacityConditions_data()
+    {
+        QTest::addColumn<int>("minDays");
+        QTest::addColumn<bool>("workDays");
+        QTest::addColumn<bool>("byReason");
+        QTest::addColumn<bool>("defaultStatus");
+        QTest::addColumn<bool>("byStaffType");
+        QTest::newRow("at least 5 days") << 5 << false << false << false << false;
+        QTest::newRow("at least 5 days and working days") << 5 << true << false << false << false;
+        QTest::newRow("by reason") << 0 << false << true << false << false;
+        QTest::newRow("default statuses") << 0 << false << false << true << false;
+        QTest::newRow("staff-type headers") << 0 << false << false << false << true;
+    }
+    void incapacityConditions()
+    {
+        QFETCH(int, minDays);
+        QFETCH(bool, workDays);
+        QFETCH(bool, byReason);
+        QFETCH(bool, defaultStatus);
+        QFETCH(bool, byStaffType);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<QSpinBox>(w, QStringLiteral("seDays"))->setValue(minDays);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbWorkDays"))->setChecked(workDays);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbByReason"))->setChecked(byReason);
+            apptest::Find<QCheckBox>(w, QStringLiteral("cbByStaffType"))->setChecked(byStaffType);
+            if (defaultStatus)
+                apptest::Find<QComboBox>(w, QStringLiteral("cbStatus"))
+                    ->setEditText(QStringLiteral("основні працівники, зовнішні сумісники, тимч. відсутні працівники, "
+                                                 "працюючі декретниці, кандидати"));
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QStringList statuses{QStringLiteral("основні працівники"), QStringLiteral("зовнішні сумісники"),
+                                   QStringLiteral("тимч. відсутні працівники"), QStringLiteral("працюючі декретниці"),
+                                   QStringLiteral("кандидати")};
+        QMap<QString, QPair<int, int>> sums; // worker | name | reason
+        for (const QVariantList& a : absencesOfInstitution(false)) {
+            if (defaultStatus && !statuses.contains(a[7].toString().trimmed()))
+                continue;
+            const QString key = a[0].toString() + u'|' + a[1].toString() + u'|' + (byReason ? a[6].toString() : QString());
+            sums[key].first += a[3].toInt();
+            sums[key].second += a[4].toInt();
+        }
+        QStringList expected, listed;
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            if (it.value().first >= minDays && (!workDays || it.value().second >= minDays))
+                expected << it.key() + QStringLiteral("|%1|%2").arg(it.value().first).arg(it.value().second);
+        int staffHeaders = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                staffHeaders += r.name.startsWith(QStringLiteral("Тип мед.персоналу: ")) ? 1 : 0;
+                continue;
+            }
+            listed << QString::number(r.worker.Worker) + u'|' + r.name + u'|' + r.reason +
+                          QStringLiteral("|%1|%2").arg(r.days).arg(r.workDays);
+        }
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(staffHeaders > 0, byStaffType);
+        // 7 days with 4 working days pass a minimum of 5 days unless working days count too; a
+        // dismissed worker is not among the default statuses
+        bool shortListed = false;
+        for (const lists::TIncapacityRow& r : rows)
+            shortListed = shortListed || (r.style == 0 && r.worker.Worker == m_shortWorker);
+        QCOMPARE(shortListed, !defaultStatus && !workDays);
+        if (minDays > 0)
+            QVERIFY(sums.size() > expected.size());
+    }
+
+    // "за робочий період" / "за два робочих періоди" on the working date 15.03.2024 for a worker
+    // without main vacations hired on 29.02.2012: his working year is 28.02.2023 to 27.02.2024
+    // (two: from 28.02.2022); the absences inside add up on one row showing the period, one that
+    // starts before or ends after it is left out.
+    void incapacityWorkingPeriod_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("workDays");
+        QTest::newRow("one working period") << 1 << QDate(2023, 2, 28) << 7 << 4;
+        QTest::newRow("two working periods") << 2 << QDate(2022, 2, 28) << 15 << 10;
+    }
+    void incapacityWorkingPeriod()
+    {
+        QFETCH(int, mode);
+        QFETCH(QDate, first);
+        QFETCH(int, days);
+        QFETCH(int, workDays);
+        prepareAbsences();
+        QVariantMap k = institutionParams();
+        const QString key = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                           "reg_kadr_pd_id = :w");
+        if (!m_periodWorker) {
+            // a worker of the institution without absences
+            m_periodWorker = apptest::Scalar(
+                database(), QStringLiteral("select first 1 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                           "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and not exists "
+                                           "(select 1 from reg_kadr_neprac np where np.dic_oblast_id = p.dic_oblast_id and "
+                                           "np.gruppa = p.gruppa and np.territoriy = p.territoriy and np.nom_ustan = "
+                                           "p.nom_ustan and np.reg_kadr_pd_id = p.reg_kadr_pd_id) order by 1"),
+                k).toInt();
+            QVERIFY(m_periodWorker > 0);
+            k.insert(QStringLiteral("w"), m_periodWorker);
+            QVariantMap h = k;
+            h.insert(QStringLiteral("d"), QDate(2012, 2, 29));
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prin_date = :d where") + key, h);
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_vidp where dic_vidpustka_vid_id = 1 and") + key, k);
+            const struct {
+                int id, days, workDays;
+                QDate from, to;
+            } more[] = {{1, 7, 4, QDate(2024, 2, 5), QDate(2024, 2, 11)},
+                        {2, 8, 6, QDate(2023, 2, 20), QDate(2023, 2, 27)},
+                        {3, 5, 3, QDate(2024, 2, 26), QDate(2024, 3, 1)}};
+            for (const auto& a : more) {
+                QVariantMap v = k;
+                v.insert({{QStringLiteral("id"), a.id}, {QStringLiteral("d"), a.days}, {QStringLiteral("wd"), a.workDays},
+                          {QStringLiteral("f"), a.from}, {QStringLiteral("e"), a.to}});
+                apptest::Exec(database(),
+                              QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                             "reg_kadr_pd_id, reg_kadr_neprac_id, dic_vidsutnist_id, neprac_dni, work_days, "
+                                             "neprac_date_from, neprac_date_to) values (:r, :g, :t, :u, :w, :id, 16, :d, "
+                                             ":wd, :f, :e)"),
+                              v);
+            }
+        }
+        const QVariant workingDate = apptest::Scalar(database(), QStringLiteral("select syst_date from prg_tuning"));
+        apptest::Exec(database(), QStringLiteral("update prg_tuning set syst_date = :d"),
+                      {{QStringLiteral("d"), QDate(2024, 3, 15)}});
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<QComboBox>(w, QStringLiteral("cbPeriodMode"))->setCurrentIndex(mode);
+        });
+        apptest::Exec(database(), QStringLiteral("update prg_tuning set syst_date = :d"), {{QStringLiteral("d"), workingDate}});
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QList<lists::TIncapacityRow> his;
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0 && r.worker.Worker == m_periodWorker)
+                his << r;
+        QCOMPARE(his.size(), 1);
+        QCOMPARE(his[0].days, days);
+        QCOMPARE(his[0].workDays, workDays);
+        QCOMPARE(his[0].begin, first);
+        QCOMPARE(his[0].end, QDate(2024, 2, 27));
+    }
+
+    // The whole database ("Скинути"): each institution starts with its "  Заклад: " header and
+    // its numbering from 1; a worker of any institution with absences is listed once. A title
+    // click sorts, "№ п/п" restores the order of building; a worker's row opens his card.
+    void incapacityWholeDatabase()
+    {
+        prepareAbsences();
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QList<lists::TIncapacityRow> rows;
+        TWorkerKey opened, expectedWorker;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("WorkDaysReportAction"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TReportWorkDaysForm*>(w);
+            QVERIFY(window);
+            pressScopeButton(window, "sbCancel");
+            QVERIFY(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text().isEmpty());
+            apptest::Find<QComboBox>(window, QStringLiteral("cbStatus"))->setEditText(QStringLiteral("всі кадри"));
+            pressScopeButton(window, "ExecuteButton");
+            rows = window->Rows();
+            QTableWidget* grid = window->Grid();
+            QHeaderView* titles = grid->horizontalHeader();
+            const auto clickTitle = [&](int column) {
+                QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                                  QPoint(titles->sectionViewportPosition(column) + 5, titles->height() / 2));
+            };
+            clickTitle(1);
+            QVERIFY(window->Rows()[0].recId != 0 || window->Rows()[1].recId != 1);
+            clickTitle(0);
+            for (int i = 0; i < window->Rows().size(); ++i)
+                QCOMPARE(window->Rows()[i].recId, i);
+            int line = 0;
+            while (window->Rows()[line].style != 0)
+                ++line;
+            expectedWorker = window->Rows()[line].worker;
+            const QPoint at = grid->visualItemRect(grid->item(line, 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at); },
+                                            [&](QWidget* c) {
+                                                if (auto* card = qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c))
+                                                    opened = card->WorkerKey();
+                                            }));
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(opened, expectedWorker);
+        QSet<QString> workers;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select distinct dic_oblast_id, gruppa, "
+                                                                              "territoriy, nom_ustan, reg_kadr_pd_id from "
+                                                                              "reg_kadr_neprac")))
+            workers << QStringLiteral("%1.%2.%3.%4.%5").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt()).arg(r[4].toInt());
+        QSet<QString> listed;
+        QSet<QString> institutions;
+        TInstitutionKey current{-1, -1, -1, -1};
+        int number = 0;
+        int institutionHeaders = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const lists::TIncapacityRow& r = rows[i];
+            if (r.style == 1) {
+                if (r.name.startsWith(QStringLiteral("  Заклад: "))) {
+                    ++institutionHeaders;
+                    number = 0;
+                    // the next row is the institution's first subdivision header
+                    QVERIFY(i + 1 < rows.size() && rows[i + 1].name.startsWith(QStringLiteral("    Підрозділ: ")));
+                }
+                continue;
+            }
+            QCOMPARE(r.nomPP, QString::number(++number));
+            const TInstitutionKey& k = r.worker.Institution;
+            const QString id = QStringLiteral("%1.%2.%3.%4").arg(k.Region).arg(k.Group).arg(k.Territory).arg(k.Institution);
+            if (k != current) {
+                QVERIFY2(!institutions.contains(id), qPrintable(id));
+                QCOMPARE(number, 1);
+                institutions << id;
+                current = k;
+            }
+            const QString w = id + QStringLiteral(".%1").arg(r.worker.Worker);
+            QVERIFY2(!listed.contains(w), qPrintable(w));
+            listed << w;
+        }
+        QCOMPARE(listed, workers);
+        QCOMPARE(institutionHeaders, int(institutions.size()));
+        QVERIFY(institutions.size() > 1);
+    }
+
+    // The protocol's entry dates bound whole days: a leave entered at 09:30 on the last day counts.
+    void incapacityProtocolEntryDates()
+    {
+        const QDate day(2024, 3, 14);
+        const QList<lists::TIncapacityRow> rows = incapacity(2, false, nullptr, 0, [&](QWidget* w) {
+            apptest::Find<TDateEdit>(w, QStringLiteral("deEntryFrom"))->setDate(day);
+            apptest::Find<TDateEdit>(w, QStringLiteral("deEntryTo"))->setDate(day);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVariantMap p = institutionParams();
+        p.insert({{QStringLiteral("a"), day.startOfDay()}, {QStringLiteral("b"), day.addDays(1).startOfDay()}});
+        QStringList expected, listed;
+        for (const QVariantList& r : apptest::Rows(
+                 database(), QStringLiteral("select np.docnumber from reg_kadr_neprac np where np.dic_oblast_id = :r and "
+                                            "np.gruppa = :g and np.territoriy = :t and np.nom_ustan = :u and "
+                                            "np.dic_vidsutnist_id in (5, 6) and np.docdate >= :a and np.docdate < :b"),
+                 p))
+            expected << r[0].toString();
+        for (const lists::TIncapacityRow& r : rows)
+            if (r.style == 0) {
+                listed << r.docNumber;
+                QCOMPARE(r.docDate.date(), day);
+            }
+        expected.sort();
+        listed.sort();
+        QCOMPARE(listed, expected);
+        QVERIFY(listed.contains(QStringLiteral("АА 123'45")));
+    }
+
+    // A chosen subdivision keeps the workers whose post is in it or in a subdivision nested under
+    // it: every subdivision header shown is one of those.
+    void incapacitySubdivision()
+    {
+        prepareAbsences();
+        const QVariantMap k = institutionParams();
+        QVariantMap w = k;
+        w.insert(QStringLiteral("w"), m_absenceWorker);
+        const QList<QVariantList> sub = apptest::Rows(
+            database(), QStringLiteral("select first 1 sd.dic_podrazd_id, sd.prioritet from reg_kadr_rabota r join reg_shtat s "
+                                       "on r.org_dic_oblast_id = s.dic_oblast_id and r.org_gruppa = s.gruppa and "
+                                       "r.org_territoriy = s.territoriy and r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id "
+                                       "= s.reg_shtat_id join dic_podrazd sd on s.dic_oblast_id = sd.dic_oblast_id and "
+                                       "s.gruppa = sd.gruppa and s.territoriy = sd.territoriy and s.nom_ustan = sd.nom_ustan "
+                                       "and s.dic_podrazd_id = sd.dic_podrazd_id where r.dic_oblast_id = :r and r.gruppa = :g "
+                                       "and r.territoriy = :t and r.nom_ustan = :u and r.reg_kadr_pd_id = :w and r.noviy = "
+                                       "'так' order by r.reg_kadr_rabota_id"),
+            w);
+        QCOMPARE(sub.size(), 1);
+        const int subdivision = sub[0][0].toInt();
+        const QString code = sub[0][1].toString().trimmed();
+        QStringList inside;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral("select nazva, prioritet from dic_podrazd where "
+                                                                              "dic_oblast_id = :r and gruppa = :g and "
+                                                                              "territoriy = :t and nom_ustan = :u"),
+                                                   k))
+            if (r[1].toString().trimmed() == code || r[1].toString().trimmed().startsWith(code + u'.'))
+                inside << QStringLiteral("    Підрозділ: ") + r[0].toString();
+        const QList<lists::TIncapacityRow> all = incapacity(1, false);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* win) {
+            auto* combo = apptest::Find<QComboBox>(win, QStringLiteral("SubdivisionCombo"));
+            const int i = combo->findData(subdivision);
+            QVERIFY(i > 0);
+            combo->setCurrentIndex(i);
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        bool workerListed = false;
+        int data = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1)
+                QVERIFY2(inside.contains(r.name), qPrintable(r.name));
+            else
+                ++data;
+            workerListed = workerListed || (r.style == 0 && r.worker.Worker == m_absenceWorker.toInt());
+        }
+        QVERIFY(workerListed);
+        // the same workers under the same headers in the report of the whole institution
+        int before = 0;
+        bool in = false;
+        for (const lists::TIncapacityRow& r : all) {
+            if (r.style == 1)
+                in = inside.contains(r.name);
+            else if (in)
+                ++before;
+        }
+        QCOMPARE(data, before);
+    }
+
     void openedByCommandCodes_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("window");
         QTest::newRow("85 military list") << 85 << "TListOfMilitaryPersons";
         QTest::newRow("38 database formation") << 38 << "TZvitDatabaseFormation";
+        QTest::newRow("58 incapacity report") << 58 << "TReportWorkDaysForm";
     }
     void openedByCommandCodes()
     {

@@ -2860,6 +2860,85 @@
     </message>
 </context>
 <context>
+    <name>vc::lists::IncapacityReport</name>
+    <message>
+        <source>  Заклад: </source>
+        <translation>  Учреждение: </translation>
+    </message>
+    <message>
+        <source>    Підрозділ: </source>
+        <translation>    Подразделение: </translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Серія,номер лік.листа</source>
+        <translation>Серия,номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата занесення</source>
+        <translation>Дата внесения</translation>
+    </message>
+    <message>
+        <source>Причина відсутності</source>
+        <translation>Причина отсутствия</translation>
+    </message>
+    <message>
+        <source>Період</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Робочих днів</source>
+        <translation>Рабочих дней</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Дата друку: </source>
+        <translation>Дата печати: </translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Тип мед.персоналу: </source>
+        <translation>Тип мед.персонала: </translation>
+    </message>
+    <message>
+        <source>За робочий період</source>
+        <translation>За рабочий период</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::InternalLists</name>
     <message>
         <source>Назва</source>
@@ -3790,6 +3869,225 @@
     <message>
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::lists::TReportWorkDaysForm</name>
+    <message>
+        <source>Звіт з непрацездатності</source>
+        <translation>Отчёт о нетрудоспособности</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>основні працівники</source>
+        <translation>основные работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>тимч. відсутні працівники</source>
+        <translation>врем. отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>кандидати</source>
+        <translation>кандидаты</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>всі кадри</source>
+        <translation>все кадры</translation>
+    </message>
+    <message>
+        <source>основні працівники, зовнішні сумісники, тимч. відсутні працівники, працюючі декретниці, кандидати</source>
+        <translation>основные работники, внешние совместители, врем. отсутствующие работники, работающие декретницы, кандидаты</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Причина відсут.прац.</source>
+        <translation>Причина отсут.раб.</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дата відс. &quot;з&quot;</source>
+        <translation>Дата отс. &quot;с&quot;</translation>
+    </message>
+    <message>
+        <source>Дата відс. &quot;по&quot;</source>
+        <translation>Дата отс. &quot;по&quot;</translation>
+    </message>
+    <message>
+        <source>Робочі дні</source>
+        <translation>Рабочие дни</translation>
+    </message>
+    <message>
+        <source>Кількість днів</source>
+        <translation>Количество дней</translation>
+    </message>
+    <message>
+        <source>Групувати за підрозділами</source>
+        <translation>Группировать по подразделениям</translation>
+    </message>
+    <message>
+        <source>Нумерація за підрозділами</source>
+        <translation>Нумерация по подразделениям</translation>
+    </message>
+    <message>
+        <source>Детальне відображення непрацездатності</source>
+        <translation>Детальное отображение нетрудоспособности</translation>
+    </message>
+    <message>
+        <source>Відображати за причинами відсутності працівника</source>
+        <translation>Отображать по причинам отсутствия работника</translation>
+    </message>
+    <message>
+        <source> Непрацездатність на час лікарняного листа </source>
+        <translation> Нетрудоспособность на время больничного листа </translation>
+    </message>
+    <message>
+        <source>Дата занесеня</source>
+        <translation>Дата внесения</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Друк таблиці (F11)</source>
+        <translation>Печать таблицы (F11)</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Причина відсутності</source>
+        <translation>Причина отсутствия</translation>
+    </message>
+    <message>
+        <source>Дата з</source>
+        <translation>Дата с</translation>
+    </message>
+    <message>
+        <source>Дата по</source>
+        <translation>Дата по</translation>
+    </message>
+    <message>
+        <source>Всього днів</source>
+        <translation>Всего дней</translation>
+    </message>
+    <message>
+        <source>Робочих днів</source>
+        <translation>Рабочих дней</translation>
+    </message>
+    <message>
+        <source>Серія,номер лік.листа</source>
+        <translation>Серия,номер больн.листа</translation>
+    </message>
+    <message>
+        <source>Дата занесення</source>
+        <translation>Дата внесения</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Кількість записів: </source>
+        <translation>Количество записей: </translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Групувати за типом медперсоналу</source>
+        <translation>Группировать по типу медперсонала</translation>
+    </message>
+    <message>
+        <source>за період звіту</source>
+        <translation>за период отчёта</translation>
+    </message>
+    <message>
+        <source>за робочий період</source>
+        <translation>за рабочий период</translation>
+    </message>
+    <message>
+        <source>за два робочих періоди</source>
+        <translation>за два рабочих периода</translation>
+    </message>
+    <message>
+        <source>Відображати:</source>
+        <translation>Отображать:</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,29 @@ TInstitutionScope TInstitutionScope::Of(const TInstitutionKey& key)
     return s;
 }
 
+void ScopeNames(db::Database& database, const TInstitutionScope& scope, QString names[4])
+{
+    for (int i = 0; i < 4; ++i)
+        names[i].clear();
+    if (scope.Whole())
+        return;
+    db::RunInTransaction(database, [&](db::Transaction& tr) {
+        QVariantMap params;
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
+                                 "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
+                  ScopeCondition(scope, QStringLiteral("ustan"), params));
+        q.setParams(params);
+        q.execute();
+        if (!q.next())
+            return;
+        const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};
+        for (int i = 0; i < 4; ++i)
+            if (parts[i] != -1)
+                names[i] = q.value(i).toString().trimmed();
+    }, db::TransactionParams::readOnly());
+}
+
 QString ScopeCondition(const TInstitutionScope& scope, const QString& alias, QVariantMap& params)
 {
     QString c;

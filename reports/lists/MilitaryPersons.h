@@ -40,6 +40,10 @@ struct TInstitutionScope {
 // are set (" and alias.dic_oblast_id = :scope_r" ...), its values put into `params`.
 QString ScopeCondition(const TInstitutionScope& scope, const QString& alias, QVariantMap& params);
 
+// The names of the scope's region, group, territory and institution, each empty when its part
+// is not set (or no institution matches); one read-only transaction.
+void ScopeNames(db::Database& database, const TInstitutionScope& scope, QString names[4]);
+
 // The register rows counted on `dateOn` (those on the register, without a register status, or
 // removed from it after that date; workers whose record status is 8 or 9 never), the five
 // category lines and "ВСЬОГО". One read-only transaction; a database error is thrown.

@@ -3,6 +3,7 @@
 #include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/PhoneReportForm.h"
+#include "reports/lists/ui/ReportWorkDays.h"
 #include "reports/lists/ui/ScopeReports.h"
 #include "reports/lists/ui/ZvitOplat.h"
 #include "reports/lists/ui/ZvitShtatPodr.h"
@@ -52,6 +53,9 @@ void RegisterSubsystem()
             TfReportOperational::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
         });
     }
+    // "Звіт з непрацездатності" of the main menu
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TReportWorkDaysForm.ShowReport"),
+                                                  [](QObject*, const QVariant&) { TReportWorkDaysForm::ShowReport(); });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TPhoneReportForm.ShowPhoneReport"),
                                                   [](QObject*, const QVariant&) { TPhoneReportForm::ShowPhoneReport(); });
     // "Довідка про склад військовозобов'язаних" of "Документи"

@@ -124,25 +124,8 @@ void TScopeReportForm::setScope(const TInstitutionScope& scope)
     for (QString& n : m_names)
         n.clear();
     db::Database* database = mainConnection();
-    if (!scope.Whole() && database) {
-        RunGuarded(this, [&] {
-            db::RunInTransaction(*database, [&](db::Transaction& tr) {
-                QVariantMap params;
-                db::Query q(*database, tr);
-                q.prepare(QStringLiteral("select first 1 ustan.nazva_obl, ustan.nazva_grp, ustan.nazva_ter, "
-                                         "ustan.povna_nazva from reg_ustan ustan where 0 = 0") +
-                          ScopeCondition(scope, QStringLiteral("ustan"), params));
-                q.setParams(params);
-                q.execute();
-                if (!q.next())
-                    return;
-                const int parts[4] = {scope.Region, scope.Group, scope.Territory, scope.Institution};
-                for (int i = 0; i < 4; ++i)
-                    if (parts[i] != -1)
-                        m_names[i] = q.value(i).toString().trimmed();
-            }, db::TransactionParams::readOnly());
-        });
-    }
+    if (database)
+        RunGuarded(this, [&] { ScopeNames(*database, scope, m_names); });
     for (int i = 0; i < 4; ++i)
         m_nameEdits[i]->setText(m_names[i]);
 }
