@@ -101,21 +101,22 @@ class TstOrdersE2E : public QObject {
         }), qPrintable(m_program->Errors().join('\n')));
         QVERIFY(ran);
     }
-    void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) {
+    void withPosts(const std::function<void(personnel::TPostsForm*)>& whileOpen) { withPostsOf(W, post, whileOpen); }
+    void withPostsOf(const TWorkerKey& who, int at, const std::function<void(personnel::TPostsForm*)>& whileOpen) {
         bool ran = false;
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* window) {
             auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(window);
             QVERIFY(reg);
-            reg->ChooseInstitutions(W.Institution.Region, W.Institution.Group, W.Institution.Territory, W.Institution.Institution);
+            reg->ChooseInstitutions(who.Institution.Region, who.Institution.Group, who.Institution.Territory, who.Institution.Institution);
             reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
             reg->KadrFilter();
-            QVERIFY(reg->LocateWorker(W));
+            QVERIFY(reg->LocateWorker(who));
             QAction* postsCommand = apptest::ReachCommand(reg, {QStringLiteral("Посади")});
             QVERIFY(postsCommand);
             QVERIFY(apptest::WithNextWindow([&] { postsCommand->trigger(); }, [&](QWidget* opened) {
                 auto* form = qobject_cast<personnel::TPostsForm*>(opened);
                 QVERIFY(form);
-                QVERIFY(form->LocatePost(post));
+                QVERIFY(form->LocatePost(at));
                 ran = true;
                 whileOpen(form);
             }));
@@ -1047,6 +1048,78 @@ private slots:
             QCOMPARE(rows[0][2].toInt(), m_payRow);
         if (tag == QStringLiteral("Переведення"))
             QCOMPARE(linked(QString()).size(), 1); // the new post, hired by the same item
+    }
+
+    // The post editor's dismissal of a second post: "Звільнити з посади" of the posts window, the date typed, then
+    // the order button makes an item of "Звільнення за власним бажанням" in an order picked from
+    // the register; stored with the post, the item's text names the dismissal date typed.
+    void postEditorDismissalItem() {
+        db::Database& d = database();
+        // a working worker with a second post beside the main one (the post dismissed), other than W
+        const auto found = apptest::Rows(d, "select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                            "r.reg_kadr_rabota_id from reg_kadr_rabota r join "
+                                            "reg_kadr_pd pd on (pd.dic_oblast_id = r.dic_oblast_id and pd.gruppa = r.gruppa and "
+                                            "pd.territoriy = r.territoriy and pd.nom_ustan = r.nom_ustan and pd.reg_kadr_pd_id = "
+                                            "r.reg_kadr_pd_id) where pd.dic_stan_zapisi_id = 0 and r.reg_kadr_pd_id <> :w and "
+                                            "r.stan_zapisi = '1' and coalesce(r.noviy, '') <> 'так' and r.reg_nakaz_id0 is null "
+                                            "order by 5 desc, 6",
+                                         {{"w", W.Worker}});
+        QCOMPARE(found.size(), 1);
+        const TWorkerKey who{{found[0][0].toInt(), found[0][1].toInt(), found[0][2].toInt(), found[0][3].toInt()}, found[0][4].toInt()};
+        const int at = found[0][5].toInt();
+        const QVariantMap inst{{"r", who.Institution.Region}, {"g", who.Institution.Group}, {"t", who.Institution.Territory},
+                               {"u", who.Institution.Institution}};
+        QVariantMap k = inst;
+        k["w"] = who.Worker;
+        const int id = apptest::Scalar(d, "select coalesce(max(reg_nakaz_id), 0) + 1 from reg_nakaz where" + kOfInstitution +
+                                              " and dic_gr_nakaz_id = 1", inst)
+                           .toInt();
+        QVariantMap p = inst;
+        p["o"] = id;
+        apptest::Exec(d, "insert into reg_nakaz (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id, "
+                         "nakaz_date, number, pidpis) values (:r, :g, :t, :u, 1, :o, '2033-06-06', :o, '0')", p);
+        withPostsOf(who, at, [&](personnel::TPostsForm* form) {
+            QVERIFY(form->Action("SpeedButton146Z")->isEnabled());
+            QVERIFY2(apptest::WithNextWindow([&] { form->Action("SpeedButton146Z")->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<personnel::TFormPost*>(w);
+                QVERIFY2(ed, w->metaObject()->className());
+                apptest::Find<TDateEdit>(ed, "PRIYIOM_DATE_OFF")->setDate(QDate(2033, 6, 7));
+                auto* button = apptest::Find<QPushButton>(ed, "OrderButton0");
+                QCOMPARE(button->text(), QStringLiteral("Створити"));
+                bool chose = false, kind = false;
+                QVERIFY(WithWindows([&] { button->click(); },
+                                    {[&](QWidget* r) {
+                                         auto* reg = qobject_cast<orders::TOrderForm*>(r);
+                                         QVERIFY(reg);
+                                         QVERIFY(reg->LocateGroup(1));
+                                         reg->LoadOrders();
+                                         QVERIFY(reg->LocateOrder(id));
+                                         reg->SetItemAction(false);
+                                         apptest::ReachAction(reg, QStringLiteral("SelectZ"))->trigger();
+                                         chose = true;
+                                     },
+                                     [&](QWidget* w2) {
+                                         auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(w2);
+                                         QVERIFY(kinds);
+                                         kinds->Locate(1, 3, 3);
+                                         QVERIFY(kinds->Choose());
+                                         kind = true;
+                                     }}));
+                QVERIFY(chose && kind);
+                QVERIFY(ed->OrderItem(QStringLiteral("0")).Loaded());
+                QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
+                QVERIFY2(!ed->isVisible(), qPrintable(m_program->Errors().join('\n')));
+            }), qPrintable(m_program->Errors().join('\n')));
+        });
+        k["o"] = id;
+        const auto rows = apptest::Rows(d, "select priyiom_date_off, reg_nakaz_txt_id0, reg_nakaz_txt_p_id0 from reg_kadr_rabota where" +
+                                               kOfInstitution + " and reg_kadr_pd_id = :w and dic_gr_nakaz_id0 = 1 and reg_nakaz_id0 = :o",
+                                           k);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][0].toDate(), QDate(2033, 6, 7));
+        const QString itemText = text(d, {{who.Institution, 1, id}, rows[0][1].toInt(), rows[0][2].toInt()});
+        QVERIFY2(itemText.contains(QStringLiteral(", 07.06.2033 за власним бажанням")), qPrintable(itemText));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
     }
 };
 

@@ -23,6 +23,7 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/WaitForm.h"
+#include "shell/framework/TableListForm.h"
 #include "staff/ui/FormReg_Shtat.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "vacations/schedules/ui/WorkTypeWindows.h"
@@ -524,6 +525,28 @@ private slots:
                 QCOMPARE(kind->currentText(), QString("Відпустка для догляду за дитиною до досягнення нею трирічного віку"));
                 QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationBeginDateEdit")->date(), base.addDays(20));
                 // the kind gives no day count: it ends the day it begins
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->date(), base.addDays(20));
+                // a kind not offered, picked in the vacation-kind dictionary, joins the list and is
+                // chosen; the vacation then lasts its days
+                const auto other = rows("select first 1 dic_vidpustka_vid_id, nazva, coalesce(dni, 0) from "
+                                                             "dic_vidpustka_vid where dic_vidpustka_vid_id not in (30, 31, 32, 33, "
+                                                             "34, 35, 51, 74, 84, 85, 86) and dni > 0 order by 1");
+                QCOMPARE(other.size(), 1);
+                QCOMPARE(kind->findData(other[0][0].toInt()), -1);
+                auto* kindButton = apptest::Find<QPushButton>(dialog, "VacationTypeButton");
+                QVERIFY(kindButton->isEnabled());
+                QVERIFY(apptest::WithNextWindow([kindButton] { kindButton->click(); }, [&](QWidget* w) {
+                    auto* list = qobject_cast<TTableListForm*>(w);
+                    QVERIFY(list);
+                    QVERIFY(list->IsPickerMode());
+                    QVERIFY(list->d_s().locate(QStringLiteral("DIC_VIDPUSTKA_VID_ID"), other[0][0].toInt()));
+                    QVERIFY(list->SelectRecord());
+                }));
+                QCOMPARE(kind->currentData().toInt(), other[0][0].toInt());
+                QCOMPARE(kind->currentText(), other[0][1].toString().trimmed());
+                QVERIFY(kind->findData(51) >= 0);
+                QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->date(), base.addDays(20 + other[0][2].toInt()));
+                kind->setCurrentIndex(kind->findData(51));
                 QCOMPARE(apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->date(), base.addDays(20));
                 // no end date: refused and the dialog stays
                 apptest::Find<TDateEdit>(dialog, "VacationEndDateEdit")->clear();

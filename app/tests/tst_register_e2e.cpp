@@ -158,6 +158,18 @@ QStringList datasetColumn(db::DataSet& ds, const QString& field)
 
 } // namespace
 
+// Counts the showings of the program's wait window while installed on the application.
+// `onFirstShow` runs when it first shows.
+struct WaitSpy : QObject {
+    int shown = 0;
+    std::function<void()> onFirstShow;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<vc::TWaitForm*>(o) && ++shown == 1 && onFirstShow)
+            onFirstShow();
+        return false;
+    }
+};
+
 class TstRegisterE2E : public QObject {
     Q_OBJECT
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -334,14 +346,7 @@ private slots:
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
             // the card takes seconds to make: the wait window shows meanwhile and is gone after
-            struct WaitSpy : QObject {
-                int shown = 0;
-                bool eventFilter(QObject* o, QEvent* e) override {
-                    if (e->type() == QEvent::Show && qobject_cast<TWaitForm*>(o))
-                        ++shown;
-                    return false;
-                }
-            } waitSpy;
+            WaitSpy waitSpy;
             qApp->installEventFilter(&waitSpy);
             trigger(reg, QStringLiteral("FormaP2"));
             qApp->removeEventFilter(&waitSpy);
@@ -408,7 +413,17 @@ private slots:
                     documents = m->menu();
             QVERIFY(documents);
             QCOMPARE(QString(documents->title()).remove(QLatin1Char('&')), QStringLiteral("Документи"));
+            // the form takes seconds to fill: the wait window shows while it is made (before it
+            // is stored, not only while the stored file opens) and is gone after
+            WaitSpy waitSpy;
+            bool storedAtShow = true;
+            waitSpy.onFirstShow = [&] { storedAtShow = output::lastStoredDocument() != last; };
+            qApp->installEventFilter(&waitSpy);
             a->trigger();
+            qApp->removeEventFilter(&waitSpy);
+            QVERIFY(waitSpy.shown > 0);
+            QVERIFY(!storedAtShow);
+            QVERIFY(!TWaitForm::Existing() || !TWaitForm::Existing()->isVisible());
         });
         const QString stored = output::lastStoredDocument();
         QVERIFY(stored != last);

@@ -9,6 +9,7 @@
 #include "orders/LinkedOrderItem.h"
 #include "orders/ui/OrderEditors.h"
 #include "orders/ui/OrderUtil.h"
+#include "dictionaries/ui/Pickers.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -324,8 +325,18 @@ TFormZviln_Dek_Ext::TFormZviln_Dek_Ext(const TWorker& worker, const QDate& worki
     m_vacationKind->setObjectName(QStringLiteral("VacationTypeBox"));
     m_vacationKind->setMinimumContentsLength(30);
     m_vacationKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_vacationKindButton = new QPushButton(QStringLiteral("..."));
+    m_vacationKindButton->setObjectName(QStringLiteral("VacationTypeButton"));
+    m_vacationKindButton->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    m_vacationKindButton->setAutoDefault(false);
+    connect(m_vacationKindButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { pickVacationKind(); }); });
+    auto* vacationKindKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), m_vacationKind, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(vacationKindKey, &QShortcut::activated, m_vacationKindButton, &QPushButton::click);
+    auto* vacationKindLine = new QHBoxLayout;
+    vacationKindLine->addWidget(m_vacationKind, 1);
+    vacationKindLine->addWidget(m_vacationKindButton);
     vg->addWidget(new QLabel(tr("Вид відпустки")), 0, 0);
-    vg->addWidget(m_vacationKind, 0, 1, 1, 3);
+    vg->addLayout(vacationKindLine, 0, 1, 1, 3);
     m_vacationBegin = new TDateEdit;
     m_vacationBegin->setObjectName(QStringLiteral("VacationBeginDateEdit"));
     m_vacationEnd = new TDateEdit;
@@ -478,18 +489,6 @@ void TFormZviln_Dek_Ext::LoadLists(db::Database& database) {
         m_orderItem = orders::TOrderItem(orders::TOrder(database, m_institution));
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
-    const QSignalBlocker kinds(m_vacationKind);
-    m_vacationKind->clear();
-    {
-        db::Query q(database, tr);
-        q.prepare(QStringLiteral("select dic_vidpustka_vid_id, nazva from dic_vidpustka_vid where dic_vidpustka_vid_id in (30, 31, "
-                                 "32, 33, 34, 35, 51, 74, 84, 85, 86) order by dic_vidpustka_vid_id"));
-        q.execute();
-        while (q.next())
-            m_vacationKind->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
-        q.close();
-    }
-    m_vacationKind->setCurrentIndex(m_vacationKind->findData(51));
     const QSignalBlocker reasons(m_reason);
     m_reason->clear();
     {
@@ -501,6 +500,39 @@ void TFormZviln_Dek_Ext::LoadLists(db::Database& database) {
         q.close();
     }
     tr.commit();
+    fillVacationKinds(-1);
+    m_vacationKind->setCurrentIndex(m_vacationKind->findData(51));
+}
+
+void TFormZviln_Dek_Ext::fillVacationKinds(int extraKind) {
+    const QSignalBlocker kinds(m_vacationKind);
+    m_vacationKind->clear();
+    db::Transaction tr(*m_database, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(*m_database, tr);
+    q.prepare(QStringLiteral("select dic_vidpustka_vid_id, nazva from dic_vidpustka_vid where dic_vidpustka_vid_id in (30, 31, "
+                             "32, 33, 34, 35, 51, 74, 84, 85, 86, :extra) order by dic_vidpustka_vid_id"));
+    q.setParam(QStringLiteral("extra"), extraKind);
+    q.execute();
+    while (q.next())
+        m_vacationKind->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
+    q.close();
+    tr.commit();
+}
+
+// The vacation-kind dictionary as a picker on the current kind; the kind picked joins the list
+// and is chosen, the vacation's end counted from it.
+void TFormZviln_Dek_Ext::pickVacationKind() {
+    if (!m_database)
+        return;
+    const TPickResult picked = dictionaries::PickVacationKind(this, m_vacationKind->currentText());
+    if (!picked.chosen)
+        return;
+    fillVacationKinds(picked.id);
+    m_vacationKind->setCurrentIndex(m_vacationKind->findData(picked.id));
+    if (!m_vacationBegin->date().isValid())
+        m_vacationBegin->setDate(m_date->date());
+    recountVacationEnd();
 }
 
 void TFormZviln_Dek_Ext::vacationClicked() {
@@ -510,7 +542,7 @@ void TFormZviln_Dek_Ext::vacationClicked() {
     }
     m_vacationPanel->setVisible(m_vacation->isChecked() || !m_absence->isChecked());
     const bool on = m_vacation->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_vacationKind, m_vacationBegin, m_vacationEnd})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vacationKind, m_vacationKindButton, m_vacationBegin, m_vacationEnd})
         w->setEnabled(on);
     if (on) {
         m_vacationBegin->setDate(m_date->date());

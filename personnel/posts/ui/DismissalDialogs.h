@@ -116,6 +116,9 @@ private:
     void vacationClicked();
     void absenceClicked();
     void recountVacationEnd();
+    // The vacation kinds offered here, with `extraKind` (a kind picked from the dictionary) last.
+    void fillVacationKinds(int extraKind);
+    void pickVacationKind();
     void reasonChanged();
 
     db::Database* m_database = nullptr;
@@ -127,6 +130,7 @@ private:
     QCheckBox* m_absence;
     QWidget* m_vacationPanel;
     QComboBox* m_vacationKind;
+    QPushButton* m_vacationKindButton;
     TDateEdit* m_vacationBegin;
     TDateEdit* m_vacationEnd;
     QWidget* m_absencePanel;
