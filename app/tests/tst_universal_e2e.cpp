@@ -23,6 +23,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -484,6 +487,54 @@ private slots:
         for (const WorkerKeyTuple& k : shown)
             expectedInstitutions.insert(std::get<3>(k));
         QCOMPARE(institutions, expectedInstitutions);
+    }
+
+    // The group headings of the frames stand right above the first criterion of their group, in
+    // the same column.
+    void frameGroupHeadings()
+    {
+        const struct {
+            int tab;
+            const char* heading;
+            const char* first;
+        } cases[] = {
+            {2, "Адреса реєстрації закладу", "2_36"},
+            {2, "Фактична адреса закладу", "2_45"},
+            {3, "Кількість ставок", "3_20"},
+            {3, "Настройка звітів: дані для форми 20 т.1100, форми 46", "3_31"},
+            {4, "Місце реєстрації (прописки)", "4_25"},
+            {11, "Прийом на посаду", "11_7"},
+            {11, "Звільнення з посади", "11_11"},
+            {19, "Загальний стаж роботи на дату прийому", "19_5"},
+            {19, "Загальний стаж роботи на дату", "19_24"},
+            {24, "Свідоцтво про соціальне страхування", "24_20"},
+            {28, "Параметри для розрахунку форм та звітів", "28_6"},
+            {28, "Адреса", "28_16"},
+        };
+        withWindow([&](TUnivers_Sel* w) {
+            for (const auto& c : cases) {
+                w->ShowTab(c.tab);
+                const QString text = QString::fromUtf8(c.heading);
+                QLabel* label = nullptr;
+                for (QLabel* l : w->Pages()->currentWidget()->findChildren<QLabel*>())
+                    if (l->text() == text)
+                        label = l;
+                QVERIFY2(label, qPrintable(text));
+                QWidget* first = nullptr;
+                for (QWidget* x : w->Pages()->currentWidget()->findChildren<QWidget*>())
+                    if (QRegularExpression(QStringLiteral("^Check[A-Za-z]+%1$").arg(QLatin1String(c.first))).match(x->objectName()).hasMatch() &&
+                        w->Criterion(x->objectName()))
+                        first = x;
+                QVERIFY2(first, c.first);
+                auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+                QVERIFY(grid);
+                int lr, lc, rs, cs, fr, fc;
+                grid->getItemPosition(grid->indexOf(label), &lr, &lc, &rs, &cs);
+                grid->getItemPosition(grid->indexOf(first), &fr, &fc, &rs, &cs);
+                QCOMPARE(lc, fc);
+                QCOMPARE(lr, fr - 1);
+            }
+        });
     }
 
     // A tab whose dates are out of order is not left: the attestation date after the end of its

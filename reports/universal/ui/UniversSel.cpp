@@ -366,6 +366,46 @@ void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
     frame->CheckBox1()->setChecked(true);
 }
 
+namespace {
+// The group headings of the frames: each stands above the criterion of its tab and field.
+struct FrameHeading {
+    int tab;
+    int field;
+    const char* text;
+};
+constexpr FrameHeading kHeadings[] = {
+    {2, 36, QT_TRANSLATE_NOOP("UniversalCriteria", "Адреса реєстрації закладу")},
+    {2, 45, QT_TRANSLATE_NOOP("UniversalCriteria", "Фактична адреса закладу")},
+    {3, 20, QT_TRANSLATE_NOOP("UniversalCriteria", "Кількість ставок")},
+    {3, 31, QT_TRANSLATE_NOOP("UniversalCriteria", "Настройка звітів: дані для форми 20 т.1100, форми 46")},
+    {3, 33, QT_TRANSLATE_NOOP("UniversalCriteria", "Посадовий оклад")},
+    {4, 25, QT_TRANSLATE_NOOP("UniversalCriteria", "Місце реєстрації (прописки)")},
+    {11, 7, QT_TRANSLATE_NOOP("UniversalCriteria", "Прийом на посаду")},
+    {11, 11, QT_TRANSLATE_NOOP("UniversalCriteria", "Звільнення з посади")},
+    {11, 18, QT_TRANSLATE_NOOP("UniversalCriteria", "Посада на яку розподілено інтерна")},
+    {11, 19, QT_TRANSLATE_NOOP("UniversalCriteria", "Атестація по посаді")},
+    {19, 1, QT_TRANSLATE_NOOP("UniversalCriteria", "Трудова книжка")},
+    {19, 5, QT_TRANSLATE_NOOP("UniversalCriteria", "Загальний стаж роботи на дату прийому")},
+    {19, 24, QT_TRANSLATE_NOOP("UniversalCriteria", "Загальний стаж роботи на дату")},
+    {24, 1, QT_TRANSLATE_NOOP("UniversalCriteria", "Дані для форми 17 т.1000")},
+    {24, 7, QT_TRANSLATE_NOOP("UniversalCriteria", "Вид на проживання")},
+    {24, 12, QT_TRANSLATE_NOOP("UniversalCriteria", "Житло")},
+    {24, 15, QT_TRANSLATE_NOOP("UniversalCriteria", "Місце проживання")},
+    {24, 20, QT_TRANSLATE_NOOP("UniversalCriteria", "Свідоцтво про соціальне страхування")},
+    {24, 23, QT_TRANSLATE_NOOP("UniversalCriteria", "Дані для форми П2")},
+    {28, 6, QT_TRANSLATE_NOOP("UniversalCriteria", "Параметри для розрахунку форм та звітів")},
+    {28, 16, QT_TRANSLATE_NOOP("UniversalCriteria", "Адреса")},
+};
+
+const char* HeadingAbove(int tab, int field)
+{
+    for (const FrameHeading& h : kHeadings)
+        if (h.tab == tab && h.field == field)
+            return h.text;
+    return nullptr;
+}
+} // namespace
+
 void TUnivers_Sel::buildFrame(int tab)
 {
     freeFrame();
@@ -387,9 +427,25 @@ void TUnivers_Sel::buildFrame(int tab)
                 r << c;
         return r;
     }();
-    const int half = int(rows.size() + 1) / 2;
+    // the place of each criterion in the two columns, a group heading taking a place of its own
+    QList<int> placeOf;
+    int places = 0;
+    for (const CriterionRow* c : rows) {
+        if (HeadingAbove(tab, c->field))
+            ++places;
+        placeOf << places++;
+    }
+    const int half = (places + 1) / 2;
     for (int i = 0; i < rows.size(); ++i) {
         const CriterionRow& row = *rows[i];
+        if (const char* heading = HeadingAbove(tab, row.field)) {
+            const int at = placeOf[i] - 1;
+            auto* label = new QLabel(QCoreApplication::translate("UniversalCriteria", heading), body);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            grid->addWidget(label, at < half ? at : at - half, at < half ? 0 : 2, 1, 2);
+        }
         TCheckFrame* control = nullptr;
         switch (row.control) {
         case Control::Edit: {
@@ -445,7 +501,8 @@ void TUnivers_Sel::buildFrame(int tab)
         control->CheckBox1()->setText(QCoreApplication::translate("UniversalCriteria", row.caption));
         control->CheckBox1()->setMinimumWidth(200);
         control->setToolTip(QCoreApplication::translate("UniversalCriteria", row.caption));
-        const int r = i < half ? i : i - half, c = i < half ? 0 : 2;
+        const int at = placeOf[i];
+        const int r = at < half ? at : at - half, c = at < half ? 0 : 2;
         grid->addWidget(control, r, c);
         if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
             auto* pick = new QToolButton(body);
