@@ -12,6 +12,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -487,6 +489,42 @@ private slots:
         for (const WorkerKeyTuple& k : shown)
             expectedInstitutions.insert(std::get<3>(k));
         QCOMPARE(institutions, expectedInstitutions);
+    }
+
+    // A double click on a row of a selection of institutions only opens the institutions register
+    // on the institution of that row.
+    void institutionRowOpensTheRegister()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            criterion<TCheck_Edit>(w, 2, QStringLiteral("CheckEdit2_8"));
+            run(w);
+            QTableWidget* grid = w->Grid();
+            QVERIFY(grid->rowCount() > 1);
+            w->ShowTab(1);
+            const int row = grid->rowCount() - 1;
+            grid->setCurrentCell(row, 5);
+            const TInstitutionKey expected{grid->item(row, 0)->text().toInt(), grid->item(row, 1)->text().toInt(),
+                                           grid->item(row, 2)->text().toInt(), grid->item(row, 3)->text().toInt()};
+            QString seen;
+            TInstitutionKey shown;
+            const bool opened = apptest::WithWindows(
+                [&] {
+                    grid->scrollToItem(grid->item(row, 5));
+                    const QPoint at = grid->visualItemRect(grid->item(row, 5)).center();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                },
+                {[&](QWidget* win) {
+                    seen = win->metaObject()->className();
+                    shown = TRegisterState::instance().CurrentInstitution;
+                    qobject_cast<QDialog*>(win)->reject();
+                }});
+            QVERIFY(opened);
+            QCOMPARE(seen, QStringLiteral("vc::ustan::TFormReg_Ustan"));
+            QVERIFY(shown == expected);
+        });
     }
 
     // The group headings of the frames stand right above the first criterion of their group, in

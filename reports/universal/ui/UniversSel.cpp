@@ -7,6 +7,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -120,7 +122,6 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
         pl->setContentsMargins(2, 2, 2, 2);
         if (tab == 1) {
             m_grid = new QTableWidget(page);
-            m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
             m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             m_grid->setSortingEnabled(true);
@@ -965,9 +966,25 @@ bool TUnivers_Sel::LoadDefinition(int id)
 bool TUnivers_Sel::OpenRow()
 {
     const int r = m_grid->currentRow();
-    if (r < 0 || m_grid->columnCount() < 5 || !m_selection.branches.value(0).columns.value(4).text.contains(QLatin1String("REG_KADR_PD_ID")))
+    if (r < 0 || m_grid->columnCount() < 5)
         return false;
     const auto key = [&](int c) { return m_grid->item(r, c) ? m_grid->item(r, c)->text().toInt() : 0; };
+    const QString fifth = m_selection.branches.value(0).columns.value(4).text;
+    if (fifth.contains(QLatin1String("NOM_USTAN"))) {
+        // an institution row: the institutions register, opened on that institution
+        const TInstitutionKey institution{key(0), key(1), key(2), key(3)};
+        ustan::TFormReg_Ustan& reg = ustan::InstitutionRegister();
+        reg.SetPickMode(false);
+        reg.aKey = institution;
+        TRegisterState& state = TRegisterState::instance();
+        state.CurrentInstitution = institution;
+        state.SelectedRecordId = picker::FromGivenKey;
+        reg.exec();
+        state.SelectedRecordId = picker::NothingChosen;
+        return true;
+    }
+    if (!fifth.contains(QLatin1String("REG_KADR_PD_ID")))
+        return false;
     const TWorkerKey worker{{key(0), key(1), key(2), key(3)}, key(4)};
     if (!OpenWorkerCardThroughOpener(worker, this))
         return false;
