@@ -527,6 +527,50 @@ private slots:
         });
     }
 
+    // Choosing a region narrows "Група" to the groups of that region and "Територія" to its
+    // territories; a group of another region is not kept.
+    void regionNarrowsGroupsAndTerritories()
+    {
+        const QList<QVariantList> regions = apptest::Rows(
+            database(), QStringLiteral("select o.nazva, o.dic_oblast_id from dic_oblast o where exists (select 1 from dic_gruppa g "
+                                       "where g.dic_oblast_id = o.dic_oblast_id) order by o.dic_oblast_id"));
+        QVERIFY(!regions.isEmpty());
+        const QString region = regions[0][0].toString().trimmed();
+        const QVariantMap at{{QStringLiteral("id"), regions[0][1]}};
+        const auto names = [&](const QString& sql) {
+            QStringList r{QString()};
+            for (const QVariantList& row : apptest::Rows(database(), sql, at))
+                if (!r.contains(row[0].toString().trimmed()))
+                    r << row[0].toString().trimmed();
+            std::sort(r.begin() + 1, r.end());
+            return r;
+        };
+        const QStringList groups = names(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :id"));
+        const QStringList territories = names(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :id"));
+        const QList<QVariantList> foreign = apptest::Rows(
+            database(), QStringLiteral("select first 1 g.nazva from dic_gruppa g where g.dic_oblast_id <> :id and not exists "
+                                       "(select 1 from dic_gruppa h where h.dic_oblast_id = :id and h.nazva = g.nazva)"), at);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* r = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_1"));
+            auto* g = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox2_2")));
+            auto* t = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox2_3")));
+            QVERIFY(r && g && t);
+            if (!foreign.isEmpty())
+                g->ComboBox1()->setEditText(foreign[0][0].toString().trimmed());
+            r->ComboBox1()->setEditText(region);
+            const auto items = [](QComboBox* c) {
+                QStringList l;
+                for (int i = 0; i < c->count(); ++i)
+                    l << c->itemText(i);
+                std::sort(l.begin() + (l.isEmpty() ? 0 : 1), l.end());
+                return l;
+            };
+            QCOMPARE(items(g->ComboBox1()), groups);
+            QCOMPARE(g->ComboBox1()->currentText(), QString());
+            QCOMPARE(items(t->ComboBox1()), territories);
+        });
+    }
+
     // The group headings of the frames stand right above the first criterion of their group, in
     // the same column.
     void frameGroupHeadings()

@@ -9,6 +9,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -321,7 +323,17 @@ bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
                          (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
                                                             (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
                                                              (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier))));
-    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid())
+    // the groups and territories of a chosen region (and group) come from the cascade only
+    const auto cascaded = [this](QObject* c) {
+        const QString name = c->parent() ? c->parent()->objectName() : QString();
+        const auto text = [this](const char* n) {
+            TCheckFrame* f = m_controls.value(QLatin1String(n));
+            return f ? static_cast<TCheck_ComboBox*>(f)->ComboBox1()->currentText().trimmed() : QString();
+        };
+        return (name == QLatin1String("CheckComboBox2_2") && !text("CheckComboBox2_1").isEmpty()) ||
+               (name == QLatin1String("CheckComboBox2_3") && (!text("CheckComboBox2_1").isEmpty() || !text("CheckComboBox2_2").isEmpty()));
+    };
+    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid() && !cascaded(combo))
         RunGuarded(this, [&] { fillFromQuery(combo, combo->property("vcListQuery").toString()); });
     return TFParent::eventFilter(watched, e);
 }
@@ -579,6 +591,27 @@ void TUnivers_Sel::buildFrame(int tab)
             };
             connect(rate->CheckBox1(), &QCheckBox::toggled, g, follow);
             QMetaObject::invokeMethod(g, follow, Qt::QueuedConnection);
+        }
+    }
+    if (tab == 2) {
+        // a region narrows the groups, a region and group the territories; an empty region all
+        TCheckFrame* region = m_controls.value(QStringLiteral("CheckComboBox2_1"));
+        TCheckFrame* group = m_controls.value(QStringLiteral("CheckComboBox2_2"));
+        TCheckFrame* territory = m_controls.value(QStringLiteral("CheckComboBox2_3"));
+        if (region && group && territory && mainConnection()) {
+            QComboBox* r = static_cast<TCheck_ComboBox*>(region)->ComboBox1();
+            QComboBox* g = static_cast<TCheck_ComboBox*>(group)->ComboBox1();
+            QComboBox* t = static_cast<TCheck_ComboBox*>(territory)->ComboBox1();
+            connect(g, &QComboBox::currentTextChanged, g, [this, r, g, t] {
+                RunGuarded(this, [&] { FillTerritoryNameCombo(r->currentText().trimmed(), g->currentText().trimmed(), t); });
+            });
+            connect(r, &QComboBox::currentTextChanged, r, [this, r, g, t] {
+                RunGuarded(this, [&] {
+                    const QSignalBlocker quiet(g);
+                    FillGroupNameCombo(r->currentText().trimmed(), g);
+                    FillTerritoryNameCombo(r->currentText().trimmed(), g->currentText().trimmed(), t);
+                });
+            });
         }
     }
     grid->setRowStretch(extraRow, 1);
