@@ -22,7 +22,9 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -568,6 +570,23 @@ private slots:
             QCOMPARE(items(g->ComboBox1()), groups);
             QCOMPARE(g->ComboBox1()->currentText(), QString());
             QCOMPARE(items(t->ComboBox1()), territories);
+        });
+    }
+
+    // Enter in the lower box of a number range moves to the upper box and copies the value into it.
+    void enterCopiesTheLowerBound()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* years = criterion<TCheck_RxSpinEdit>(w, 19, QStringLiteral("CheckRxSpinEdit19_5"));
+            QVERIFY(years);
+            QApplication::setActiveWindow(w);
+            years->RxSpinEdit1()->setFocus();
+            years->RxSpinEdit1()->selectAll();
+            QTest::keyClicks(years->RxSpinEdit1(), QStringLiteral("7"));
+            QTest::keyClick(years->RxSpinEdit1(), Qt::Key_Return);
+            QCOMPARE(years->RxSpinEdit1()->value(), 7);
+            QCOMPARE(years->RxSpinEdit2()->value(), 7);
+            QVERIFY(years->RxSpinEdit2()->hasFocus());
         });
     }
 

@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace vc::universal {
 
 namespace {
@@ -1036,6 +1038,44 @@ void TUnivers_Sel::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_grid->hasFocus()) {
         RunGuarded(this, [this] { OpenRow(); });
         return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Enter in a frame moves to the next control; the value of a number box left goes into
+        // the number box reached ("з" into "по")
+        QWidget* from = focusWidget();
+        if (m_frame && from && m_frame->isAncestorOf(from) && !QApplication::activePopupWidget()) {
+            const auto spinOf = [](QWidget* w) -> QAbstractSpinBox* {
+                for (; w; w = w->parentWidget())
+                    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+                        return s;
+                    else if (!qobject_cast<QLineEdit*>(w))
+                        return nullptr;
+                return nullptr;
+            };
+            std::optional<double> kept;
+            if (QAbstractSpinBox* left = spinOf(from)) {
+                left->interpretText();
+                if (auto* i = qobject_cast<QSpinBox*>(left))
+                    kept = i->value();
+                else if (auto* d = qobject_cast<QDoubleSpinBox*>(left))
+                    kept = d->value();
+            }
+            // the next control of the focus chain that takes the focus by Tab
+            for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain())
+                if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(m_frame) && !next->focusProxy()) {
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            if (kept)
+                if (QAbstractSpinBox* reached = spinOf(focusWidget())) {
+                    if (auto* i = qobject_cast<QSpinBox*>(reached))
+                        i->setValue(int(*kept));
+                    else if (auto* d = qobject_cast<QDoubleSpinBox*>(reached))
+                        d->setValue(*kept);
+                    reached->selectAll();
+                }
+            return;
+        }
     }
     if (e->key() == Qt::Key_Escape) {
         // a list or a calendar of the frame open: Esc closes that only
