@@ -590,6 +590,32 @@ private slots:
         });
     }
 
+    // The subdivision number is shown as "1.12" for the stored "001.012", at the right of its cell.
+    void subdivisionNumberShownShort()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            criterion<TCheck_Edit>(w, 3, QStringLiteral("CheckEdit3_3"));
+            run(w);
+            QTableWidget* grid = w->Grid();
+            QVERIFY(grid->rowCount() > 0);
+            int column = -1;
+            for (int c = 5; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text() == QStringLiteral("№ підрозділу"))
+                    column = c;
+            QVERIFY(column >= 0);
+            int shown = 0;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QString text = grid->item(r, column)->text();
+                if (text.isEmpty())
+                    continue;
+                ++shown;
+                QVERIFY2(!QRegularExpression(QStringLiteral("(^|\\.)0\\d")).match(text).hasMatch(), qPrintable(text));
+                QVERIFY(grid->item(r, column)->textAlignment() & Qt::AlignRight);
+            }
+            QVERIFY(shown > 0);
+        });
+    }
+
     // The group headings of the frames stand right above the first criterion of their group, in
     // the same column.
     void frameGroupHeadings()

@@ -1,6 +1,7 @@
 #include "reports/universal/ui/UniversSel.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/data/SqlText.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -876,6 +877,13 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
     for (int c = 0; c < columnCount; ++c)
         titles << (c >= 5 && c - 5 < m_selection.captions.size() ? m_selection.captions[c - 5] : QString());
     m_grid->setHorizontalHeaderLabels(titles);
+    // a subdivision's priority code is shown in its display form ("001.012" as "1.12"), at the right
+    QList<bool> priority;
+    for (int c = 0; c < columnCount; ++c) {
+        const QString expr = m_selection.branches.value(0).columns.value(c).text.trimmed();
+        const QString field = expr.mid(std::max(expr.lastIndexOf(QLatin1Char('.')), expr.lastIndexOf(QLatin1Char(' '))) + 1);
+        priority << (field.compare(QLatin1String("PRIORITET"), Qt::CaseInsensitive) == 0);
+    }
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < columnCount && c < rows[r].size(); ++c) {
             const QVariant& v = rows[r][c];
@@ -884,7 +892,9 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
                 text = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
             else if (v.isValid())
                 text = v.toString();
-            auto* item = new QTableWidgetItem(text);
+            auto* item = new QTableWidgetItem(priority[c] ? PriorityToDisplay(text.trimmed()) : text);
+            if (priority[c])
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
             m_grid->setItem(r, c, item);
         }
     for (int c = 0; c < columnCount; ++c)
