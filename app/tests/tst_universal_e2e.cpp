@@ -12,6 +12,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -21,8 +22,14 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -484,6 +491,177 @@ private slots:
         for (const WorkerKeyTuple& k : shown)
             expectedInstitutions.insert(std::get<3>(k));
         QCOMPARE(institutions, expectedInstitutions);
+    }
+
+    // A double click on a row of a selection of institutions only opens the institutions register
+    // on the institution of that row.
+    void institutionRowOpensTheRegister()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            criterion<TCheck_Edit>(w, 2, QStringLiteral("CheckEdit2_8"));
+            run(w);
+            QTableWidget* grid = w->Grid();
+            QVERIFY(grid->rowCount() > 1);
+            w->ShowTab(1);
+            const int row = grid->rowCount() - 1;
+            grid->setCurrentCell(row, 5);
+            const TInstitutionKey expected{grid->item(row, 0)->text().toInt(), grid->item(row, 1)->text().toInt(),
+                                           grid->item(row, 2)->text().toInt(), grid->item(row, 3)->text().toInt()};
+            QString seen;
+            TInstitutionKey shown;
+            const bool opened = apptest::WithWindows(
+                [&] {
+                    grid->scrollToItem(grid->item(row, 5));
+                    const QPoint at = grid->visualItemRect(grid->item(row, 5)).center();
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+                },
+                {[&](QWidget* win) {
+                    seen = win->metaObject()->className();
+                    shown = TRegisterState::instance().CurrentInstitution;
+                    qobject_cast<QDialog*>(win)->reject();
+                }});
+            QVERIFY(opened);
+            QCOMPARE(seen, QStringLiteral("vc::ustan::TFormReg_Ustan"));
+            QVERIFY(shown == expected);
+        });
+    }
+
+    // Choosing a region narrows "Група" to the groups of that region and "Територія" to its
+    // territories; a group of another region is not kept.
+    void regionNarrowsGroupsAndTerritories()
+    {
+        const QList<QVariantList> regions = apptest::Rows(
+            database(), QStringLiteral("select o.nazva, o.dic_oblast_id from dic_oblast o where exists (select 1 from dic_gruppa g "
+                                       "where g.dic_oblast_id = o.dic_oblast_id) order by o.dic_oblast_id"));
+        QVERIFY(!regions.isEmpty());
+        const QString region = regions[0][0].toString().trimmed();
+        const QVariantMap at{{QStringLiteral("id"), regions[0][1]}};
+        const auto names = [&](const QString& sql) {
+            QStringList r{QString()};
+            for (const QVariantList& row : apptest::Rows(database(), sql, at))
+                if (!r.contains(row[0].toString().trimmed()))
+                    r << row[0].toString().trimmed();
+            std::sort(r.begin() + 1, r.end());
+            return r;
+        };
+        const QStringList groups = names(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :id"));
+        const QStringList territories = names(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :id"));
+        const QList<QVariantList> foreign = apptest::Rows(
+            database(), QStringLiteral("select first 1 g.nazva from dic_gruppa g where g.dic_oblast_id <> :id and not exists "
+                                       "(select 1 from dic_gruppa h where h.dic_oblast_id = :id and h.nazva = g.nazva)"), at);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* r = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_1"));
+            auto* g = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox2_2")));
+            auto* t = qobject_cast<TCheck_ComboBox*>(w->Criterion(QStringLiteral("CheckComboBox2_3")));
+            QVERIFY(r && g && t);
+            if (!foreign.isEmpty())
+                g->ComboBox1()->setEditText(foreign[0][0].toString().trimmed());
+            r->ComboBox1()->setEditText(region);
+            const auto items = [](QComboBox* c) {
+                QStringList l;
+                for (int i = 0; i < c->count(); ++i)
+                    l << c->itemText(i);
+                std::sort(l.begin() + (l.isEmpty() ? 0 : 1), l.end());
+                return l;
+            };
+            QCOMPARE(items(g->ComboBox1()), groups);
+            QCOMPARE(g->ComboBox1()->currentText(), QString());
+            QCOMPARE(items(t->ComboBox1()), territories);
+        });
+    }
+
+    // Enter in the lower box of a number range moves to the upper box and copies the value into it.
+    void enterCopiesTheLowerBound()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            auto* years = criterion<TCheck_RxSpinEdit>(w, 19, QStringLiteral("CheckRxSpinEdit19_5"));
+            QVERIFY(years);
+            QApplication::setActiveWindow(w);
+            years->RxSpinEdit1()->setFocus();
+            years->RxSpinEdit1()->selectAll();
+            QTest::keyClicks(years->RxSpinEdit1(), QStringLiteral("7"));
+            QTest::keyClick(years->RxSpinEdit1(), Qt::Key_Return);
+            QCOMPARE(years->RxSpinEdit1()->value(), 7);
+            QCOMPARE(years->RxSpinEdit2()->value(), 7);
+            QVERIFY(years->RxSpinEdit2()->hasFocus());
+        });
+    }
+
+    // The subdivision number is shown as "1.12" for the stored "001.012", at the right of its cell.
+    void subdivisionNumberShownShort()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            criterion<TCheck_Edit>(w, 3, QStringLiteral("CheckEdit3_3"));
+            run(w);
+            QTableWidget* grid = w->Grid();
+            QVERIFY(grid->rowCount() > 0);
+            int column = -1;
+            for (int c = 5; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text() == QStringLiteral("№ підрозділу"))
+                    column = c;
+            QVERIFY(column >= 0);
+            int shown = 0;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QString text = grid->item(r, column)->text();
+                if (text.isEmpty())
+                    continue;
+                ++shown;
+                QVERIFY2(!QRegularExpression(QStringLiteral("(^|\\.)0\\d")).match(text).hasMatch(), qPrintable(text));
+                QVERIFY(grid->item(r, column)->textAlignment() & Qt::AlignRight);
+            }
+            QVERIFY(shown > 0);
+        });
+    }
+
+    // The group headings of the frames stand right above the first criterion of their group, in
+    // the same column.
+    void frameGroupHeadings()
+    {
+        const struct {
+            int tab;
+            const char* heading;
+            const char* first;
+        } cases[] = {
+            {2, "Адреса реєстрації закладу", "2_36"},
+            {2, "Фактична адреса закладу", "2_45"},
+            {3, "Кількість ставок", "3_20"},
+            {3, "Настройка звітів: дані для форми 20 т.1100, форми 46", "3_31"},
+            {4, "Місце реєстрації (прописки)", "4_25"},
+            {11, "Прийом на посаду", "11_7"},
+            {11, "Звільнення з посади", "11_11"},
+            {19, "Загальний стаж роботи на дату прийому", "19_5"},
+            {19, "Загальний стаж роботи на дату", "19_24"},
+            {24, "Свідоцтво про соціальне страхування", "24_20"},
+            {28, "Параметри для розрахунку форм та звітів", "28_6"},
+            {28, "Адреса", "28_16"},
+        };
+        withWindow([&](TUnivers_Sel* w) {
+            for (const auto& c : cases) {
+                w->ShowTab(c.tab);
+                const QString text = QString::fromUtf8(c.heading);
+                QLabel* label = nullptr;
+                for (QLabel* l : w->Pages()->currentWidget()->findChildren<QLabel*>())
+                    if (l->text() == text)
+                        label = l;
+                QVERIFY2(label, qPrintable(text));
+                QWidget* first = nullptr;
+                for (QWidget* x : w->Pages()->currentWidget()->findChildren<QWidget*>())
+                    if (QRegularExpression(QStringLiteral("^Check[A-Za-z]+%1$").arg(QLatin1String(c.first))).match(x->objectName()).hasMatch() &&
+                        w->Criterion(x->objectName()))
+                        first = x;
+                QVERIFY2(first, c.first);
+                auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+                QVERIFY(grid);
+                int lr, lc, rs, cs, fr, fc;
+                grid->getItemPosition(grid->indexOf(label), &lr, &lc, &rs, &cs);
+                grid->getItemPosition(grid->indexOf(first), &fr, &fc, &rs, &cs);
+                QCOMPARE(lc, fc);
+                QCOMPARE(lr, fr - 1);
+            }
+        });
     }
 
     // A tab whose dates are out of order is not left: the attestation date after the end of its

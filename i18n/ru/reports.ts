@@ -2791,6 +2791,82 @@
         <source>Дата видачі ліцензії</source>
         <translation>Дата выдачи лицензии</translation>
     </message>
+    <message>
+        <source>Адреса реєстрації закладу</source>
+        <translation>Адрес регистрации учреждения</translation>
+    </message>
+    <message>
+        <source>Фактична адреса закладу</source>
+        <translation>Фактический адрес учреждения</translation>
+    </message>
+    <message>
+        <source>Кількість ставок</source>
+        <translation>Количество ставок</translation>
+    </message>
+    <message>
+        <source>Настройка звітів: дані для форми 20 т.1100, форми 46</source>
+        <translation>Настройка отчётов: данные для формы 20 т.1100, формы 46</translation>
+    </message>
+    <message>
+        <source>Посадовий оклад</source>
+        <translation>Должностной оклад</translation>
+    </message>
+    <message>
+        <source>Місце реєстрації (прописки)</source>
+        <translation>Место регистрации (прописки)</translation>
+    </message>
+    <message>
+        <source>Прийом на посаду</source>
+        <translation>Приём на должность</translation>
+    </message>
+    <message>
+        <source>Звільнення з посади</source>
+        <translation>Увольнение с должности</translation>
+    </message>
+    <message>
+        <source>Посада на яку розподілено інтерна</source>
+        <translation>Должность, на которую распределён интерн</translation>
+    </message>
+    <message>
+        <source>Атестація по посаді</source>
+        <translation>Аттестация по должности</translation>
+    </message>
+    <message>
+        <source>Трудова книжка</source>
+        <translation>Трудовая книжка</translation>
+    </message>
+    <message>
+        <source>Загальний стаж роботи на дату прийому</source>
+        <translation>Общий стаж работы на дату приёма</translation>
+    </message>
+    <message>
+        <source>Загальний стаж роботи на дату</source>
+        <translation>Общий стаж работы на дату</translation>
+    </message>
+    <message>
+        <source>Дані для форми 17 т.1000</source>
+        <translation>Данные для формы 17 т.1000</translation>
+    </message>
+    <message>
+        <source>Житло</source>
+        <translation>Жильё</translation>
+    </message>
+    <message>
+        <source>Місце проживання</source>
+        <translation>Место проживания</translation>
+    </message>
+    <message>
+        <source>Свідоцтво про соціальне страхування</source>
+        <translation>Свидетельство о социальном страховании</translation>
+    </message>
+    <message>
+        <source>Дані для форми П2</source>
+        <translation>Данные для формы П2</translation>
+    </message>
+    <message>
+        <source>Параметри для розрахунку форм та звітів</source>
+        <translation>Параметры для расчёта форм и отчётов</translation>
+    </message>
 </context>
 <context>
     <name>vc::lists::DatabaseFormation</name>

@@ -1,12 +1,16 @@
 #include "reports/universal/ui/UniversSel.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/data/SqlText.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "core/rules/WaitWindow.h"
+#include "core/state/RegisterState.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -35,11 +39,14 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vc::universal {
 
@@ -120,7 +127,6 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
         pl->setContentsMargins(2, 2, 2, 2);
         if (tab == 1) {
             m_grid = new QTableWidget(page);
-            m_grid->setObjectName(QStringLiteral("RxDBGrid1"));
             m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             m_grid->setSortingEnabled(true);
@@ -320,7 +326,17 @@ bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
                          (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
                                                             (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
                                                              (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier))));
-    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid())
+    // the groups and territories of a chosen region (and group) come from the cascade only
+    const auto cascaded = [this](QObject* c) {
+        const QString name = c->parent() ? c->parent()->objectName() : QString();
+        const auto text = [this](const char* n) {
+            TCheckFrame* f = m_controls.value(QLatin1String(n));
+            return f ? static_cast<TCheck_ComboBox*>(f)->ComboBox1()->currentText().trimmed() : QString();
+        };
+        return (name == QLatin1String("CheckComboBox2_2") && !text("CheckComboBox2_1").isEmpty()) ||
+               (name == QLatin1String("CheckComboBox2_3") && (!text("CheckComboBox2_1").isEmpty() || !text("CheckComboBox2_2").isEmpty()));
+    };
+    if (combo && opening && combo->count() == 0 && combo->property("vcListQuery").isValid() && !cascaded(combo))
         RunGuarded(this, [&] { fillFromQuery(combo, combo->property("vcListQuery").toString()); });
     return TFParent::eventFilter(watched, e);
 }
@@ -366,6 +382,46 @@ void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
     frame->CheckBox1()->setChecked(true);
 }
 
+namespace {
+// The group headings of the frames: each stands above the criterion of its tab and field.
+struct FrameHeading {
+    int tab;
+    int field;
+    const char* text;
+};
+constexpr FrameHeading kHeadings[] = {
+    {2, 36, QT_TRANSLATE_NOOP("UniversalCriteria", "Адреса реєстрації закладу")},
+    {2, 45, QT_TRANSLATE_NOOP("UniversalCriteria", "Фактична адреса закладу")},
+    {3, 20, QT_TRANSLATE_NOOP("UniversalCriteria", "Кількість ставок")},
+    {3, 31, QT_TRANSLATE_NOOP("UniversalCriteria", "Настройка звітів: дані для форми 20 т.1100, форми 46")},
+    {3, 33, QT_TRANSLATE_NOOP("UniversalCriteria", "Посадовий оклад")},
+    {4, 25, QT_TRANSLATE_NOOP("UniversalCriteria", "Місце реєстрації (прописки)")},
+    {11, 7, QT_TRANSLATE_NOOP("UniversalCriteria", "Прийом на посаду")},
+    {11, 11, QT_TRANSLATE_NOOP("UniversalCriteria", "Звільнення з посади")},
+    {11, 18, QT_TRANSLATE_NOOP("UniversalCriteria", "Посада на яку розподілено інтерна")},
+    {11, 19, QT_TRANSLATE_NOOP("UniversalCriteria", "Атестація по посаді")},
+    {19, 1, QT_TRANSLATE_NOOP("UniversalCriteria", "Трудова книжка")},
+    {19, 5, QT_TRANSLATE_NOOP("UniversalCriteria", "Загальний стаж роботи на дату прийому")},
+    {19, 24, QT_TRANSLATE_NOOP("UniversalCriteria", "Загальний стаж роботи на дату")},
+    {24, 1, QT_TRANSLATE_NOOP("UniversalCriteria", "Дані для форми 17 т.1000")},
+    {24, 7, QT_TRANSLATE_NOOP("UniversalCriteria", "Вид на проживання")},
+    {24, 12, QT_TRANSLATE_NOOP("UniversalCriteria", "Житло")},
+    {24, 15, QT_TRANSLATE_NOOP("UniversalCriteria", "Місце проживання")},
+    {24, 20, QT_TRANSLATE_NOOP("UniversalCriteria", "Свідоцтво про соціальне страхування")},
+    {24, 23, QT_TRANSLATE_NOOP("UniversalCriteria", "Дані для форми П2")},
+    {28, 6, QT_TRANSLATE_NOOP("UniversalCriteria", "Параметри для розрахунку форм та звітів")},
+    {28, 16, QT_TRANSLATE_NOOP("UniversalCriteria", "Адреса")},
+};
+
+const char* HeadingAbove(int tab, int field)
+{
+    for (const FrameHeading& h : kHeadings)
+        if (h.tab == tab && h.field == field)
+            return h.text;
+    return nullptr;
+}
+} // namespace
+
 void TUnivers_Sel::buildFrame(int tab)
 {
     freeFrame();
@@ -387,9 +443,25 @@ void TUnivers_Sel::buildFrame(int tab)
                 r << c;
         return r;
     }();
-    const int half = int(rows.size() + 1) / 2;
+    // the place of each criterion in the two columns, a group heading taking a place of its own
+    QList<int> placeOf;
+    int places = 0;
+    for (const CriterionRow* c : rows) {
+        if (HeadingAbove(tab, c->field))
+            ++places;
+        placeOf << places++;
+    }
+    const int half = (places + 1) / 2;
     for (int i = 0; i < rows.size(); ++i) {
         const CriterionRow& row = *rows[i];
+        if (const char* heading = HeadingAbove(tab, row.field)) {
+            const int at = placeOf[i] - 1;
+            auto* label = new QLabel(QCoreApplication::translate("UniversalCriteria", heading), body);
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+            grid->addWidget(label, at < half ? at : at - half, at < half ? 0 : 2, 1, 2);
+        }
         TCheckFrame* control = nullptr;
         switch (row.control) {
         case Control::Edit: {
@@ -445,7 +517,8 @@ void TUnivers_Sel::buildFrame(int tab)
         control->CheckBox1()->setText(QCoreApplication::translate("UniversalCriteria", row.caption));
         control->CheckBox1()->setMinimumWidth(200);
         control->setToolTip(QCoreApplication::translate("UniversalCriteria", row.caption));
-        const int r = i < half ? i : i - half, c = i < half ? 0 : 2;
+        const int at = placeOf[i];
+        const int r = at < half ? at : at - half, c = at < half ? 0 : 2;
         grid->addWidget(control, r, c);
         if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
             auto* pick = new QToolButton(body);
@@ -521,6 +594,27 @@ void TUnivers_Sel::buildFrame(int tab)
             };
             connect(rate->CheckBox1(), &QCheckBox::toggled, g, follow);
             QMetaObject::invokeMethod(g, follow, Qt::QueuedConnection);
+        }
+    }
+    if (tab == 2) {
+        // a region narrows the groups, a region and group the territories; an empty region all
+        TCheckFrame* region = m_controls.value(QStringLiteral("CheckComboBox2_1"));
+        TCheckFrame* group = m_controls.value(QStringLiteral("CheckComboBox2_2"));
+        TCheckFrame* territory = m_controls.value(QStringLiteral("CheckComboBox2_3"));
+        if (region && group && territory && mainConnection()) {
+            QComboBox* r = static_cast<TCheck_ComboBox*>(region)->ComboBox1();
+            QComboBox* g = static_cast<TCheck_ComboBox*>(group)->ComboBox1();
+            QComboBox* t = static_cast<TCheck_ComboBox*>(territory)->ComboBox1();
+            connect(g, &QComboBox::currentTextChanged, g, [this, r, g, t] {
+                RunGuarded(this, [&] { FillTerritoryNameCombo(r->currentText().trimmed(), g->currentText().trimmed(), t); });
+            });
+            connect(r, &QComboBox::currentTextChanged, r, [this, r, g, t] {
+                RunGuarded(this, [&] {
+                    const QSignalBlocker quiet(g);
+                    FillGroupNameCombo(r->currentText().trimmed(), g);
+                    FillTerritoryNameCombo(r->currentText().trimmed(), g->currentText().trimmed(), t);
+                });
+            });
         }
     }
     grid->setRowStretch(extraRow, 1);
@@ -783,6 +877,13 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
     for (int c = 0; c < columnCount; ++c)
         titles << (c >= 5 && c - 5 < m_selection.captions.size() ? m_selection.captions[c - 5] : QString());
     m_grid->setHorizontalHeaderLabels(titles);
+    // a subdivision's priority code is shown in its display form ("001.012" as "1.12"), at the right
+    QList<bool> priority;
+    for (int c = 0; c < columnCount; ++c) {
+        const QString expr = m_selection.branches.value(0).columns.value(c).text.trimmed();
+        const QString field = expr.mid(std::max(expr.lastIndexOf(QLatin1Char('.')), expr.lastIndexOf(QLatin1Char(' '))) + 1);
+        priority << (field.compare(QLatin1String("PRIORITET"), Qt::CaseInsensitive) == 0);
+    }
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < columnCount && c < rows[r].size(); ++c) {
             const QVariant& v = rows[r][c];
@@ -791,7 +892,9 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
                 text = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
             else if (v.isValid())
                 text = v.toString();
-            auto* item = new QTableWidgetItem(text);
+            auto* item = new QTableWidgetItem(priority[c] ? PriorityToDisplay(text.trimmed()) : text);
+            if (priority[c])
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
             m_grid->setItem(r, c, item);
         }
     for (int c = 0; c < columnCount; ++c)
@@ -908,9 +1011,25 @@ bool TUnivers_Sel::LoadDefinition(int id)
 bool TUnivers_Sel::OpenRow()
 {
     const int r = m_grid->currentRow();
-    if (r < 0 || m_grid->columnCount() < 5 || !m_selection.branches.value(0).columns.value(4).text.contains(QLatin1String("REG_KADR_PD_ID")))
+    if (r < 0 || m_grid->columnCount() < 5)
         return false;
     const auto key = [&](int c) { return m_grid->item(r, c) ? m_grid->item(r, c)->text().toInt() : 0; };
+    const QString fifth = m_selection.branches.value(0).columns.value(4).text;
+    if (fifth.contains(QLatin1String("NOM_USTAN"))) {
+        // an institution row: the institutions register, opened on that institution
+        const TInstitutionKey institution{key(0), key(1), key(2), key(3)};
+        ustan::TFormReg_Ustan& reg = ustan::InstitutionRegister();
+        reg.SetPickMode(false);
+        reg.aKey = institution;
+        TRegisterState& state = TRegisterState::instance();
+        state.CurrentInstitution = institution;
+        state.SelectedRecordId = picker::FromGivenKey;
+        reg.exec();
+        state.SelectedRecordId = picker::NothingChosen;
+        return true;
+    }
+    if (!fifth.contains(QLatin1String("REG_KADR_PD_ID")))
+        return false;
     const TWorkerKey worker{{key(0), key(1), key(2), key(3)}, key(4)};
     if (!OpenWorkerCardThroughOpener(worker, this))
         return false;
@@ -929,6 +1048,44 @@ void TUnivers_Sel::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_grid->hasFocus()) {
         RunGuarded(this, [this] { OpenRow(); });
         return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Enter in a frame moves to the next control; the value of a number box left goes into
+        // the number box reached ("з" into "по")
+        QWidget* from = focusWidget();
+        if (m_frame && from && m_frame->isAncestorOf(from) && !QApplication::activePopupWidget()) {
+            const auto spinOf = [](QWidget* w) -> QAbstractSpinBox* {
+                for (; w; w = w->parentWidget())
+                    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+                        return s;
+                    else if (!qobject_cast<QLineEdit*>(w))
+                        return nullptr;
+                return nullptr;
+            };
+            std::optional<double> kept;
+            if (QAbstractSpinBox* left = spinOf(from)) {
+                left->interpretText();
+                if (auto* i = qobject_cast<QSpinBox*>(left))
+                    kept = i->value();
+                else if (auto* d = qobject_cast<QDoubleSpinBox*>(left))
+                    kept = d->value();
+            }
+            // the next control of the focus chain that takes the focus by Tab
+            for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain())
+                if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(m_frame) && !next->focusProxy()) {
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            if (kept)
+                if (QAbstractSpinBox* reached = spinOf(focusWidget())) {
+                    if (auto* i = qobject_cast<QSpinBox*>(reached))
+                        i->setValue(int(*kept));
+                    else if (auto* d = qobject_cast<QDoubleSpinBox*>(reached))
+                        d->setValue(*kept);
+                    reached->selectAll();
+                }
+            return;
+        }
     }
     if (e->key() == Qt::Key_Escape) {
         // a list or a calendar of the frame open: Esc closes that only

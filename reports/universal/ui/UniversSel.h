@@ -60,7 +60,8 @@ public:
     bool SaveDefinition(const QString& name = {});
     // "Завантажити": a saved definition chosen in the list (or given), then run.
     bool LoadDefinition(int id = -1);
-    // Double click or Enter on a result row: the worker's personnel card; after a change the
+    // Double click or Enter on a result row: an institution row opens the institutions register
+    // on that institution; a worker row the worker's personnel card, and after a change the
     // selection runs again, on the same worker.
     bool OpenRow();
     // The statement of the last run.
