@@ -12,5 +12,7 @@ if [ -f "$build/CMakeCache.txt" ]; then
   wanted="Unix Makefiles"; [ ${#generator[@]} -gt 0 ] && wanted="Ninja"
   if [ "$made_by" != "$wanted" ]; then rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"; fi
 fi
-cmake -S "$top" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks of bench/ only with VC_BUILD_BENCH=ON (the tests and the program do not need them).
+cmake -S "$top" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVC_BUILD_BENCH="${VC_BUILD_BENCH:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs"
