@@ -44,7 +44,7 @@ struct Person {
     QString mp, sex, kSklad, vos;
     bool kSkladKnown = false;
     QDate birth;
-    int medType = 0, spec = 0;
+    int medType = 0, speciality = 0;
 };
 
 using Pred = std::function<bool(const Person&)>;
@@ -128,7 +128,7 @@ class TstStatReportsE2E : public QObject {
             p.vos = r[13].toString().trimmed();
             p.birth = r[14].toDate();
             p.medType = r[15].isValid() ? r[15].toInt() : -1;
-            p.spec = r[16].isValid() ? r[16].toInt() : -1;
+            p.speciality = r[16].isValid() ? r[16].toInt() : -1;
             list << p;
         }
         return list;
@@ -312,11 +312,11 @@ private slots:
         QList<Pred> rows{[](const Person& p) { return p.kSklad == u"керівник"; },
                          [](const Person& p) { return p.kSklad == u"керівник" && p.medType == 1; },
                          doctor,
-                         [=](const Person& p) { return doctor(p) && surgeons.contains(p.spec); }};
+                         [=](const Person& p) { return doctor(p) && surgeons.contains(p.speciality); }};
         for (const char* code : {"901301", "901303", "901304", "901305", "901306", "901307", "901308", "901309", "901310",
                                  "901311", "901312", "901313", "901314", "902702", "902802", "902902", "902401", "902001"})
             rows << vosIn({QString::fromLatin1(code)});
-        rows << [](const Person& p) { return (p.kSkladKnown && p.kSklad != u"керівник") && p.spec == 84; };
+        rows << [](const Person& p) { return (p.kSkladKnown && p.kSklad != u"керівник") && p.speciality == 84; };
         rows << vosIn({QStringLiteral("902901")}) << vosIn({QStringLiteral("901400")}) << vosIn({QStringLiteral("905000")})
              << vosIn({QStringLiteral("905200"), QStringLiteral("905300")}) << vosIn({QStringLiteral("905300")})
              << vosIn({QStringLiteral("902300"), QStringLiteral("902302")}) << vosIn({QStringLiteral("902302")})
@@ -327,7 +327,7 @@ private slots:
                                 QStringLiteral("902302"), QStringLiteral("904300"), QStringLiteral("905500"), QStringLiteral("904500")};
         // "Інші лікарі": neither a named speciality nor a named code (nor an unknown one)
         rows << [=](const Person& p) {
-            return doctor(p) && p.spec >= 0 && !surgeons.contains(p.spec) && p.spec != 84 && !p.vos.isEmpty() && !named.contains(p.vos);
+            return doctor(p) && p.speciality >= 0 && !surgeons.contains(p.speciality) && p.speciality != 84 && !p.vos.isEmpty() && !named.contains(p.vos);
         };
         rows << [](const Person& p) { return p.medType == 2; };
         rows << [](const Person& p) { return p.medType == 2 && p.vos == u"879544"; };
