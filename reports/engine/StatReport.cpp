@@ -1094,7 +1094,7 @@ protected:
             f << Str("PostName", post, 255) << Str("MainPost", tr("Основна робота або за сумісництвом"), 128)
               << Str("Podrozd", tr("Підрозділ"), 255) << Int("reg_kadr_pd_id", tr("Код"), 54) << Hidden(Int("dic_oblast_id"))
               << Hidden(Int("gruppa")) << Hidden(Int("territoriy")) << Hidden(Int("nom_ustan"))
-              << Str("Spec", tr("Спеціальність"), 255) << Str("Serial", tr("Серія"), 80) << Str("Number", tr("Номер"), 80)
+              << Str("Speciality", tr("Спеціальність"), 255) << Str("Serial", tr("Серія"), 80) << Str("Number", tr("Номер"), 80)
               << Dat("DateCreate", tr("Дата видачі"), 80) << Dat("DateEnd", tr("Дата закінчення"), 80)
               << Str("OrganCreate", tr("Ким виданий"), 355) << Str("Categ", tr("Категорія(за наявності)"), 128);
             return f;
