@@ -253,6 +253,8 @@ private slots:
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
             // "Дата звіту" is the date the signatures carry
             apptest::Find<QDateEdit>(p5, QStringLiteral("ReportDate"))->setDate(QDate(2024, 1, 15));
+            // the document's number, typed as on the blank, printed beside "Номер документа"
+            QTest::keyClicks(apptest::Find<QLineEdit>(p5, QStringLiteral("DocumentNumber")), QStringLiteral("12/4"));
             const QString last = output::lastStoredDocument();
             apptest::Find<QPushButton>(p5, QStringLiteral("PrintButton"))->click();
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
@@ -260,6 +262,8 @@ private slots:
             QCOMPARE(QFileInfo(output::lastStoredDocument()).suffix(), QStringLiteral("xlsx"));
             const test::StoredSheet s = test::readXlsx(output::lastStoredDocument());
             QCOMPARE(s.text(0, 1), demo[0][2].toString());
+            QCOMPARE(s.text(20, 6), QStringLiteral("Номер документа"));
+            QCOMPARE(s.text(24, 6), QStringLiteral("12/4"));
             // as the blank is printed: landscape, one page across
             const QByteArray page = test::zipEntry(output::lastStoredDocument(), QStringLiteral("xl/worksheets/sheet1.xml"));
             QVERIFY(page.contains("orientation=\"landscape\""));

@@ -1533,6 +1533,10 @@ Shift - выделение прямоугольной области<byte value=
         <source>Ширина колонок</source>
         <translation>Ширина колонок</translation>
     </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Номер документа</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TChangeVacationPeriodForm</name>

@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace vc::schedules {
 
@@ -62,6 +64,11 @@ QString FormatSheetMinutes(int minutes) {
     if (minutes % 60 == 0)
         return QString::number(minutes / 60);
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(std::abs(minutes % 60), 2, 10, QLatin1Char('0'));
+}
+
+std::pair<int, int> NightEveningMinutes(int start, int finish) {
+    const auto overlap = [&](int from, int till) { return std::max(0, std::min(finish, till) - std::max(start, from)); };
+    return {overlap(0, 6 * 60) + overlap(22 * 60, 24 * 60), overlap(18 * 60, 22 * 60)};
 }
 
 int RateMinutes(int hours, int minutes, double rate) {
@@ -301,11 +308,15 @@ TTimeSheet TTimeSheet::Build(db::Database& db, const TSheetOptions& o) {
                     m -= bh * 60 + bm;
                 d.Kind = TSheetDayKind::Worked;
                 d.Minutes = std::max(0, m);
+                if (d.Minutes > 0)
+                    std::tie(d.NightMinutes, d.EveningMinutes) = NightEveningMinutes(sh * 60 + sm, fh * 60 + fm);
             }
             }
-            if (day == 0)
+            if (day == 0) {
                 r.FullMinutes = d.Kind == TSheetDayKind::Worked ? d.Minutes : 0;
-            else
+                r.FullNightMinutes = d.NightMinutes;
+                r.FullEveningMinutes = d.EveningMinutes;
+            } else
                 r.Day[size_t(day)] = d;
         }
     }
@@ -378,6 +389,7 @@ void TTimeSheet::completeRow(TSheetRow& r, bool scheduleMode, const TSheetOption
     const int n = Days();
     r.WorkedDays = 0;
     r.WorkedMinutes = 0;
+    r.NightMinutes = r.EveningMinutes = r.DayOffMinutes = r.HolidayMinutes = 0;
     r.Absence = 0;
     r.Groups = {};
     for (int d = 1; d <= n; ++d) {
@@ -392,12 +404,22 @@ void TTimeSheet::completeRow(TSheetRow& r, bool scheduleMode, const TSheetOption
                     m = std::max(0, m - 60);
                 day.Kind = TSheetDayKind::Worked;
                 day.Minutes = m;
+                if (scheduleMode) {
+                    day.NightMinutes = r.FullNightMinutes;
+                    day.EveningMinutes = r.FullEveningMinutes;
+                }
             }
         }
         switch (day.Kind) {
         case TSheetDayKind::Worked:
             ++r.WorkedDays;
             r.WorkedMinutes += day.Minutes;
+            r.NightMinutes += day.NightMinutes;
+            r.EveningMinutes += day.EveningMinutes;
+            if (t & dtHoliday)
+                r.HolidayMinutes += day.Minutes;
+            else if (IsCalendarDayOff(t))
+                r.DayOffMinutes += day.Minutes;
             break;
         case TSheetDayKind::Absence:
             if (day.Group == kSheetNotCounted)

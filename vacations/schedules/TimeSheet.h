@@ -28,6 +28,8 @@ struct TSheetDay {
     int Minutes = 0; // worked minutes (Worked)
     QString Code;    // the letter code of an absence
     int Group = -1;  // the absence group (TSheetGroup), -1 for none
+    int NightMinutes = 0;   // of the worked minutes, those between 22:00 and 6:00
+    int EveningMinutes = 0; // and those between 18:00 and 22:00
 };
 
 // The absence groups counted in their own columns.
@@ -37,6 +39,9 @@ enum TSheetGroup { GroupVacation = 0, GroupEducation, GroupWithoutSalary, GroupT
 // (DIC_VIDSUTNIST_ID).
 std::pair<QString, int> VacationCode(int kind);
 std::pair<QString, int> AbsenceCode(int kind);
+// The night (22:00 to 6:00) and evening (18:00 to 22:00) minutes of a working time from start to
+// finish, both in minutes from the day's midnight (a finish of 24:00 is 1440).
+std::pair<int, int> NightEveningMinutes(int start, int finish);
 // Worked minutes as the sheet shows them: "8" for whole hours, "7:30" otherwise.
 QString FormatSheetMinutes(int minutes);
 // The minutes of a standard day scaled by the rate: whole for a rate of 1 or more, else the
@@ -59,9 +64,16 @@ struct TSheetRow {
     QDate CloseDate;
     int FullMinutes = 0;   // a full working day of the post
     int FridayMinutes = 0; // the shortened Friday
+    int FullNightMinutes = 0;   // the night and evening part of the full day (a stored schedule's
+    int FullEveningMinutes = 0; // default day)
     std::array<TSheetDay, 32> Day{}; // 1 … 31
     int WorkedDays = 0;
     int WorkedMinutes = 0;
+    // the worked minutes by kind, as the form's hour columns split them
+    int NightMinutes = 0;
+    int EveningMinutes = 0;
+    int DayOffMinutes = 0;  // worked on a weekend or a transferred day off
+    int HolidayMinutes = 0; // worked on a holiday
     int Absence = 0;
     std::array<int, 5> Groups{};
 

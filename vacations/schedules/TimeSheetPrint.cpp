@@ -92,6 +92,8 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
     ok = doc.InsertIntoCell(0, 1, head.InstitutionName) && ok;
     ok = doc.InsertIntoCell(0, 3, head.SubdivisionNames) && ok;
     ok = doc.InsertIntoCell(7, 5, head.Edrpou) && ok;
+    if (!head.DocumentNumber.trimmed().isEmpty())
+        ok = doc.InsertIntoCell(24, 6, head.DocumentNumber.trimmed()) && ok;
     ok = doc.InsertIntoCell(30, 6, head.ReportDate) && ok;
     ok = doc.InsertIntoCell(34, 6, sheet.From) && ok;
     ok = doc.InsertIntoCell(37, 6, sheet.Till) && ok;
@@ -133,6 +135,12 @@ bool PrintTimeSheet(IOfficeSpreadSheetDocumentExport& doc, const TTimeSheet& she
         ok = doc.FillRange(5, b, bv) && ok;
         ok = doc.InsertIntoCell(21, b, rec.WorkedDays) && ok;
         ok = doc.InsertIntoCell(22, b, rec.WorkedMinutes / 60.0) && ok;
+        // of them the night, evening, day-off and holiday hours (overtime is not kept: left for the
+        // hand); none leaves the cell empty as on the blank
+        const int split[4] = {rec.NightMinutes, rec.EveningMinutes, rec.DayOffMinutes, rec.HolidayMinutes};
+        for (int i = 0; i < 4; ++i)
+            if (split[i] > 0)
+                ok = doc.InsertIntoCell(24 + i, b, split[i] / 60.0) && ok;
         // the absences as the blank lists them: each code with its days, six pairs to a row
         const QList<std::pair<QString, int>> pairs = AbsencePairs(rec, days);
         for (int i = 0; i < pairs.size(); ++i) {

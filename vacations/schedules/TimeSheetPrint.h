@@ -19,6 +19,7 @@ struct TSheetPrintHead {
     QString InstitutionName;
     QString SubdivisionNames;
     QString Edrpou;
+    QString DocumentNumber;
     QDate ReportDate;
     QString DayOffCaption = QStringLiteral("ВХ");
     bool Legend = true;

@@ -303,6 +303,38 @@ private slots:
         const TSheetRow* closed = row(4);
         QCOMPARE(closed->DayText(11, "ВХ"), QStringLiteral("X"));
         QCOMPARE(closed->DayText(10, "ВХ"), QStringLiteral("8"));
+        // the duty's hours by kind: seven days of 8:00-24:00 (the 4th, 8th ... 28th: 2 night hours
+        // and 4 evening hours each) and eight of 0:00-8:00 (the 1st, 5th ... 29th: 6 night hours
+        // each); on the weekends the 13th and 21st (8 hours each), the 20th and 28th (16 each); no
+        // holiday is a day off in 2024
+        QCOMPARE(duty->NightMinutes, (7 * 2 + 8 * 6) * 60);
+        QCOMPARE(duty->EveningMinutes, 7 * 4 * 60);
+        QCOMPARE(duty->DayOffMinutes, (8 + 16 + 8 + 16) * 60);
+        QCOMPARE(duty->HolidayMinutes, 0);
+        // the working week has none of them
+        QCOMPARE(vac->NightMinutes + vac->EveningMinutes + vac->DayOffMinutes, 0);
+    }
+
+    // The night hours are those from 22:00 to 6:00, the evening hours those from 18:00 to 22:00.
+    void nightAndEveningHours_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("finish");
+        QTest::addColumn<int>("night");
+        QTest::addColumn<int>("evening");
+        QTest::newRow("8:00-17:00") << 8 * 60 << 17 * 60 << 0 << 0;
+        QTest::newRow("8:00-20:00") << 8 * 60 << 20 * 60 << 0 << 120;
+        QTest::newRow("20:00-24:00") << 20 * 60 << 24 * 60 << 120 << 120;
+        QTest::newRow("0:00-8:00") << 0 << 8 * 60 << 360 << 0;
+        QTest::newRow("0:00-24:00") << 0 << 24 * 60 << 480 << 240;
+        QTest::newRow("5:30-6:30") << 5 * 60 + 30 << 6 * 60 + 30 << 30 << 0;
+        QTest::newRow("21:45-22:15") << 21 * 60 + 45 << 22 * 60 + 15 << 15 << 15;
+    }
+    void nightAndEveningHours() {
+        QFETCH(int, start);
+        QFETCH(int, finish);
+        QFETCH(int, night);
+        QFETCH(int, evening);
+        QCOMPARE(NightEveningMinutes(start, finish), std::make_pair(night, evening));
     }
 
 
@@ -332,6 +364,7 @@ private slots:
         head.InstitutionName = QStringLiteral("Лікарня");
         head.SubdivisionNames = QStringLiteral("Кам'янець-Подільське терапевтичне відділення");
         head.Edrpou = QStringLiteral("01993456");
+        head.DocumentNumber = QStringLiteral("17/4");
         head.ReportDate = QDate(2024, 5, 2);
         head.Legend = legend;
         head.Signers[0] = {QStringLiteral("Головна медична сестра"), QStringLiteral("Мар'яна Кам'янська")};
@@ -351,6 +384,8 @@ private slots:
         QCOMPARE(s.text(0, 1), QStringLiteral("Лікарня"));
         QCOMPARE(s.text(0, 3), QStringLiteral("Кам'янець-Подільське терапевтичне відділення"));
         QCOMPARE(s.text(7, 5), QStringLiteral("01993456"));
+        QCOMPARE(s.text(20, 6), QStringLiteral("Номер документа"));
+        QCOMPARE(s.text(24, 6), QStringLiteral("17/4"));
         QCOMPARE(s.text(0, 8), legend ? QStringLiteral("Умовні позначення") : QString());
         // the template's titles right above the data
         QCOMPARE(s.text(1, layout.FirstRow - 2), QStringLiteral("Таб. №"));
@@ -374,6 +409,20 @@ private slots:
         QCOMPARE(s.text(20, b + 2), QStringLiteral("X"));  // no 31st in April
         QCOMPARE(s.at(21, b).number, 19.0);
         QCOMPARE(s.at(22, b).number, 76.0);
+        // the half rate's day has no night, evening or weekend hours: those cells stay empty
+        for (int c = 23; c <= 27; ++c)
+            QCOMPARE(s.text(c, b), QString());
+        // the duty's hours by kind under "нічних", "вечірніх", "вихідних"; "святкових" empty
+        int duty = -1;
+        for (int r = layout.FirstRow; r < layout.TotalsRow; ++r)
+            if (s.text(1, r) == QStringLiteral("2") && !s.text(3, r).isEmpty())
+                duty = r;
+        QVERIFY(duty > 0);
+        QCOMPARE(s.text(24, layout.FirstRow - 1), QStringLiteral("нічних"));
+        QCOMPARE(s.at(24, duty).number, 62.0);
+        QCOMPARE(s.at(25, duty).number, 28.0);
+        QCOMPARE(s.at(26, duty).number, 48.0);
+        QCOMPARE(s.text(27, duty), QString());
         // temporary disability: the first absence pair, its code and days
         QCOMPARE(s.text(28, b), QStringLiteral("ТН"));
         QCOMPARE(s.at(29, b).number, 5.0);

@@ -176,6 +176,10 @@ TfP5Tuning::TfP5Tuning(const std::optional<std::pair<TInstitutionKey, int>>& sch
     m_reportDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_reportDate->setCalendarPopup(true);
     form->addRow(tr("Дата звіту"), m_reportDate);
+    m_documentNumber = new QLineEdit(cond);
+    m_documentNumber->setObjectName(QStringLiteral("DocumentNumber"));
+    m_documentNumber->setMaxLength(20);
+    form->addRow(tr("Номер документа"), m_documentNumber);
     form->addRow(tr("Період"), period);
     auto hm = [&](QSpinBox*& h, QSpinBox*& m, int hours) {
         auto* w = new QWidget(cond);
@@ -621,6 +625,7 @@ bool TfP5Tuning::PrintSheet() {
     head.InstitutionName = m_keyNames[3]->text();
     head.SubdivisionNames = m_subdivisionNames->text();
     head.ReportDate = m_reportDate->date();
+    head.DocumentNumber = m_documentNumber->text();
     head.DayOffCaption = m_dayOffCaption->text();
     head.DayOffColor = m_dayOffColor->currentData().toInt();
     head.Legend = m_legend->currentIndex() == 0;

@@ -88,6 +88,7 @@ private:
     bool m_periodEcho = false;       // one period date set by the other
     QLineEdit* m_status = nullptr;   // "Статус працівника"
     QDateEdit* m_reportDate = nullptr; // "Дата звіту"
+    QLineEdit* m_documentNumber = nullptr; // "Номер документа"
     QComboBox* m_dayOffColor = nullptr;
     QSpinBox* m_columnWidth = nullptr; // "Ширина колонок"
     QSpinBox* m_fullH = nullptr;
