@@ -34,8 +34,8 @@ const QList<TDrillDownRoute> kRoutes = {
     {S::Form20Table1106, "DrillDownForm20Table1106", K::StaffPosts, true, true},
     {S::ExtendedForm20Table1100, "DrillDownForm20Table1100", K::StaffPosts, true, true},
     {S::ExtendedForm20Table1101, "DrillDownExtendedForm20Table1101", K::Persons, true, false},
-    {S::Form46Table1, "DrillDownForm46Table1", K::StaffPosts, true, false},
-    {S::Form46Table2, "DrillDownForm46Table2", K::StaffPosts, true, false},
+    {S::Form46Table1, "DrillDownForm46Table1", K::StaffPosts, true, true},
+    {S::Form46Table2, "DrillDownForm46Table2", K::StaffPosts, true, true},
     {S::Form17Table1000, "DrillDownForm17Table1000", K::Persons, true, false},
     {S::Form17Table1001, "DrillDownForm17Table1001", K::Persons, true, false},
     {S::Form17Tables1003And1004, "DrillDownForm17Tables1003And1004", K::Persons, true, false},
@@ -45,10 +45,10 @@ const QList<TDrillDownRoute> kRoutes = {
     {S::Form40Table7a, "DrillDownForm40Table7a", K::Persons, true, false},
     {S::Form40Table8, "DrillDownForm40Table8", K::Persons, true, false},
     {S::Form40Table8a, "DrillDownForm40Table8a", K::Persons, true, false},
-    {S::Form46Table1Ed2013, "DrillDownForm46Table1Ed2013", K::StaffPosts, true, false},
-    {S::Form46Table2Ed2013, "DrillDownForm46Table2Ed2013", K::StaffPosts, true, false},
-    {S::Form46LcTable1Ed2013, "DrillDownForm46LcTable1Ed2013", K::StaffPosts, true, false},
-    {S::Form46LcTable2Ed2013, "DrillDownForm46LcTable2Ed2013", K::StaffPosts, true, false},
+    {S::Form46Table1Ed2013, "DrillDownForm46Table1Ed2013", K::StaffPosts, true, true},
+    {S::Form46Table2Ed2013, "DrillDownForm46Table2Ed2013", K::StaffPosts, true, true},
+    {S::Form46LcTable1Ed2013, "DrillDownForm46LcTable1Ed2013", K::StaffPosts, true, true},
+    {S::Form46LcTable2Ed2013, "DrillDownForm46LcTable2Ed2013", K::StaffPosts, true, true},
     {S::Form40Table7Ed2013, "DrillDownForm40Table7Ed2013", K::Persons, true, false},
     {S::Form40Table7aEd2013, "DrillDownForm40Table7aEd2013", K::Persons, true, false},
     {S::Form40Table8Ed2013, "DrillDownForm40Table8Ed2013", K::Persons, true, false},
@@ -56,7 +56,7 @@ const QList<TDrillDownRoute> kRoutes = {
     {S::Form24Table2100, "DrillDownForm24Table2100", K::StaffPosts, true, false},
     {S::Form22Section2, "DrillDownForm22Section2", K::StaffPosts, true, false},
     {S::Form25Table2100, "DrillDownForm25Table2100", K::StaffPosts, true, false},
-    {S::Form17Table1000Ru, "DrillDownForm17Table1000Ru", K::StaffPosts, true, false},
+    {S::Form17Table1000Ru, "DrillDownForm17Table1000Ru", K::StaffPosts, true, true},
     {S::EmployeesAtPartialRates, "DrillDownEmployeesAtPartialRates", K::Persons, false, true},
     {S::NszuStaffSchedule, "DrillDownNszuStaffSchedule", K::StaffPosts, false, true},
 };
@@ -136,6 +136,9 @@ struct TStaffMember {
     QString extra;               // after the default select and after a row's own select
     bool financing = true;       // the chosen financing source
     bool rowConditions = true;   // the row's conditions on the posts
+    bool subdivision = true;     // the subdivision conditions of the report window
+    QString institutionClause;   // after the select, on "ustan"
+    bool postNamesFromPost = false; // subdivision, speciality and post names from the post's first record
     bool f20Rules = false;       // table 1100: no admission-ward doctors, no interns (by row)
     bool ownSelectOnly = false;  // only the rows' own selects (no default)
     QString assignmentFilter;    // on the post's records "r"
@@ -224,6 +227,7 @@ public:
                                                "ustan.dic_tip_zakladu_id = tip_zakladu.dic_tip_zakladu_id \n");
                 part.sql += QStringLiteral("where ") + m.baseWhere + QLatin1Char('\n') + m.extra;
             }
+            part.sql += m.institutionClause;
             if (m.financing && !m_rq.conditions.financing.isEmpty()) {
                 part.sql += QStringLiteral(" and shtat.SHTAT_BUD_HOZ = :%1_fin \n").arg(tag);
                 part.params.insert(tag + QStringLiteral("_fin"), m_rq.conditions.financing);
@@ -246,7 +250,8 @@ public:
                 if (n != 100 && n != 200 && n != 9000 && n != 11000)
                     part.sql += QStringLiteral("  and ((shtat.k4_prof_z <> 1035) or (shtat.k4_prof_z is null))\n");
             }
-            part += GetSubdivisionCondition(m_rq.conditions, QStringLiteral("podr"), true, true, tag + QStringLiteral("_sub"));
+            if (m.subdivision)
+                part += GetSubdivisionCondition(m_rq.conditions, QStringLiteral("podr"), true, true, tag + QStringLiteral("_sub"));
 
             db::Query q(m_db, m_tr);
             if (own) {
@@ -341,6 +346,7 @@ public:
             "case when r.dic_tip_sumis_id = 0 and r.noviy = 'так' "
             "and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
             "and (r.stan_zapisi <> '2') and (r.stan_zapisi <> '4') then 1 else 0 end");
+        sql += QStringLiteral(", s.nazva2, riven.nazva, obraz.med_not, r.nepolniy, shtat.shtat_bud_hoz, podr.bud_hoz");
         if (m.detailB)
             sql += QStringLiteral(", medprac.nazva, r.nazva_spec, r.nazva_pos");
         sql += QStringLiteral(
@@ -348,6 +354,11 @@ public:
             "join dic_tip_sumis tip on tip.dic_tip_sumis_id = r.dic_tip_sumis_id "
             "join reg_kadr_pd kadr on kadr.dic_oblast_id = r.dic_oblast_id and kadr.gruppa = r.gruppa "
             "and kadr.territoriy = r.territoriy and kadr.nom_ustan = r.nom_ustan and kadr.reg_kadr_pd_id = r.reg_kadr_pd_id "
+            "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
+            "left join reg_kadr_obraz obraz on obraz.dic_oblast_id = kadr.dic_oblast_id and obraz.gruppa = kadr.gruppa "
+            "and obraz.territoriy = kadr.territoriy and obraz.nom_ustan = kadr.nom_ustan "
+            "and obraz.reg_kadr_pd_id = kadr.reg_kadr_pd_id and obraz.reg_kadr_obraz_id = kadr.reg_kadr_obraz_id "
+            "left join dic_riven_osvit riven on riven.dic_riven_osvit_id = obraz.dic_riven_osvit_id "
             "join reg_ustan ustan on ustan.dic_oblast_id = r.dic_oblast_id and ustan.gruppa = r.gruppa "
             "and ustan.territoriy = r.territoriy and ustan.nom_ustan = r.nom_ustan "
             "join reg_shtat shtat on shtat.dic_oblast_id = r.org_dic_oblast_id and shtat.gruppa = r.org_gruppa "
@@ -363,7 +374,26 @@ public:
                m.assignmentFilter + extraDetail;
         db::Query q(m_db, m_tr);
         q.prepare(sql);
+        db::Query names(m_db, m_tr);
+        if (m.postNamesFromPost)
+            names.prepare(QStringLiteral("select first 1 nazva_podr, nazva_spec, nazva_pos_shtat from reg_kadr_rabota "
+                                         "where org_dic_oblast_id = :o and org_gruppa = :g and org_territoriy = :t "
+                                         "and org_nom_ustan = :n and reg_shtat_id = :s"));
         for (const TPostKey& k : keys) {
+            // the names the post's first record carries, for every worker on the post
+            bool named = false;
+            QString postSubdivision, postSpeciality, postName;
+            if (m.postNamesFromPost) {
+                names.setParams(keyParams(k));
+                names.execute();
+                if (names.next()) {
+                    named = true;
+                    postSubdivision = trimmed(names.value(0));
+                    postSpeciality = trimmed(names.value(1));
+                    postName = trimmed(names.value(2));
+                }
+                names.close();
+            }
             q.setParams(keyParams(k));
             q.execute();
             while (q.next()) {
@@ -406,10 +436,24 @@ public:
                 w.subdivisionName = trimmed(q.value(22));
                 w.stPol = stPolWords(trimmed(q.value(23)));
                 w.countedF20 = q.value(24).toInt();
+                w.workerState = trimmed(q.value(25));
+                w.educationLevel = trimmed(q.value(26));
+                w.medicalEducation = trimmed(q.value(27));
+                w.partTime = trimmed(q.value(28));
+                // self-financing: the post's source, else the subdivision's mark
+                w.financing = financingWords(trimmed(q.value(29)) == QStringLiteral("госпрозрахунок") ||
+                                                     trimmed(q.value(30)) == QLatin1String("1")
+                                                 ? QStringLiteral("1")
+                                                 : QStringLiteral("0"));
                 if (m.detailB) {
-                    w.staffTypeName = trimmed(q.value(25));
-                    w.speciality = trimmed(q.value(26));
-                    w.classifierPost = trimmed(q.value(27));
+                    w.staffTypeName = trimmed(q.value(31));
+                    w.speciality = trimmed(q.value(32));
+                    w.classifierPost = trimmed(q.value(33));
+                }
+                if (named) {
+                    w.subdivisionName = postSubdivision;
+                    w.speciality = postSpeciality;
+                    w.postName = postName;
                 }
                 m_out.workers << w;
             }
@@ -546,6 +590,67 @@ void staffMember(TBreakdown& b, S source, int reportId, int nomStr, TDrillDownRe
     case S::Form20Table1106:
         m.baseWhere = QStringLiteral("podr.dic_tip_podrazd_id = 2 ");
         break;
+    case S::Form17Table1000Ru:
+        m.baseWhere = QStringLiteral("ustan.f20 = 'так' \n  and podr.f20 = 'так' \n  and shtat.stavka>0 ");
+        m.extra = QStringLiteral("  and shtat.stavka>0 \n");
+        m.financing = false;
+        m.detailB = false;
+        m.assignmentFilter = QStringLiteral(
+            "  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
+            "  and ((r.stan_zapisi='1') "
+            "   or (r.dic_tip_sumis_id = 0 "
+            "  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
+            "  and (r.stan_zapisi <> '2') and (r.stan_zapisi <> '4'))) ");
+        out.postColumns = {QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
+                           QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("povna_nazva"),
+                           QStringLiteral("nazva1"), QStringLiteral("ST_POL")};
+        out.workerColumns = {QStringLiteral("tab_nom"),    QStringLiteral("fio"),         QStringLiteral("stavka"),
+                             QStringLiteral("priyiom_date_on"), QStringLiteral("tip_nazva"), QStringLiteral("noviy"),
+                             QStringLiteral("povna_nazva"), QStringLiteral("podr_nazva"), QStringLiteral("st_pol"),
+                             QStringLiteral("BUD_HOZ"),    QStringLiteral("shtat_nazva"), QStringLiteral("stan_zapisi"),
+                             QStringLiteral("POSTIYNO"),   QStringLiteral("STAVKA_FIZ_20")};
+        break;
+    case S::Form46Table1:
+    case S::Form46Table2:
+    case S::Form46Table1Ed2013:
+    case S::Form46Table2Ed2013:
+    case S::Form46LcTable1Ed2013:
+    case S::Form46LcTable2Ed2013: {
+        const bool table2 = source == S::Form46Table2 || source == S::Form46Table2Ed2013 || source == S::Form46LcTable2Ed2013;
+        m.baseWhere = QStringLiteral("0 = 0 \n  and shtat.stavka>0 ");
+        m.joinInstitutionKind = false;
+        m.extra = QStringLiteral("  and shtat.stavka>0 \n");
+        m.subdivision = false;
+        m.detailB = false;
+        m.postNamesFromPost = true;
+        if (source == S::Form46Table1Ed2013 || source == S::Form46Table2Ed2013)
+            m.institutionClause = QStringLiteral(" and (ustan.dic_tip_zakladu_id between 225 and 229) \n");
+        else if (source == S::Form46LcTable1Ed2013 || source == S::Form46LcTable2Ed2013)
+            m.institutionClause = QStringLiteral(" and (ustan.dic_tip_zakladu_id between 230 and 234) \n");
+        // table 2: only main jobs of workers of the post's own institution
+        m.assignmentFilter = table2 ? QStringLiteral("  and r.dic_tip_sumis_id=0 and r.NOVIY='так' "
+                                                     "  and r.dic_oblast_id = r.org_dic_oblast_id and r.gruppa = r.org_gruppa "
+                                                     "  and r.territoriy = r.org_territoriy and r.nom_ustan = r.org_nom_ustan "
+                                                     "  and r.stan_zapisi<>'2' ")
+                                    : QStringLiteral("  and r.NOVIY='так' and r.stan_zapisi<>'2' ");
+        out.postColumns = table2 ? QStringList{QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
+                                               QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ"),
+                                               QStringLiteral("povna_nazva"), QStringLiteral("nazva1")}
+                                 : QStringList{QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
+                                               QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ"),
+                                               QStringLiteral("povna_nazva"), QStringLiteral("nazva1"), QStringLiteral("ST_POL"),
+                                               QStringLiteral("BUD_HOZ")};
+        out.workerColumns = {QStringLiteral("tab_nom"), QStringLiteral("fio"),        QStringLiteral("stavka"),
+                             QStringLiteral("priyiom_date_on"), QStringLiteral("tip_nazva"), QStringLiteral("noviy"),
+                             QStringLiteral("povna_nazva"), QStringLiteral("podr_nazva")};
+        if (table2)
+            out.workerColumns << QStringLiteral("riven_nazva") << QStringLiteral("MED_NOT") << QStringLiteral("NEPOLNIY")
+                              << QStringLiteral("spec_nazva") << QStringLiteral("shtat_nazva");
+        else
+            out.workerColumns << QStringLiteral("st_pol") << QStringLiteral("BUD_HOZ") << QStringLiteral("shtat_nazva")
+                              << QStringLiteral("status_prac");
+        break;
+    }
     case S::NszuStaffSchedule:
         m.ownSelectOnly = true;
         m.extra.clear();
@@ -709,6 +814,27 @@ TDrillDownResult DrillDown(db::Database& database, const TDrillDownRequest& rq)
         break;
     case S::Form20Table1106:
         staffMember(b, rq.source, 6, r * 100, out);
+        break;
+    case S::Form17Table1000Ru:
+        staffMember(b, rq.source, 101, r * 100, out);
+        break;
+    case S::Form46Table1:
+        staffMember(b, rq.source, 20, r * 100, out);
+        break;
+    case S::Form46Table2:
+        staffMember(b, rq.source, 21, r * 100, out);
+        break;
+    case S::Form46Table1Ed2013:
+        staffMember(b, rq.source, 30, r * 100, out);
+        break;
+    case S::Form46Table2Ed2013:
+        staffMember(b, rq.source, 31, r * 100, out);
+        break;
+    case S::Form46LcTable1Ed2013:
+        staffMember(b, rq.source, 36, r * 100, out);
+        break;
+    case S::Form46LcTable2Ed2013:
+        staffMember(b, rq.source, 37, r * 100, out);
         break;
     case S::NszuStaffSchedule:
         // its rows are numbered by the bare row number

@@ -126,6 +126,9 @@ struct TDrillDownWorker {
     QString substitutes;          // za_osn
     int countedF20 = 0;           // STAVKA_FIZ_20: 1 for the worker's counted main post
     QString workerState;          // status_prac
+    QString educationLevel;       // riven_nazva: of the main education record
+    QString medicalEducation;     // MED_NOT
+    QString partTime;             // NEPOLNIY
     QString speciality;           // spec_nazva
     QString category;             // kateg_nazva
     QString staffTypeName;        // med_nazva

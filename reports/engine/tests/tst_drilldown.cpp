@@ -133,7 +133,7 @@ private slots:
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
                             "nazva, f20, priyom, st_pol) values (5, 1, 1, 3, 1, '001', 'Терапевтичне відділення', 'так', null, '0')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
-                            "nazva, f20, priyom, st_pol) values (5, 1, 1, 3, 2, '002', 'Хірургічне відділення', 'так', 'так', '0')"));
+                            "nazva, f20, priyom, st_pol, bud_hoz) values (5, 1, 1, 3, 2, '002', 'Хірургічне відділення', 'так', 'так', '0', '1')"));
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
                             "nazva, f20, st_pol) values (5, 1, 1, 3, 3, '003', 'Господарча служба', 'ні', '2')"));
         post(10, 1, "Лікар-терапевт", 1118, 1);
@@ -194,6 +194,11 @@ private slots:
         definition(1, 5, 600, "", "*", "", "*", QStringLiteral("delete from reg_shtat"));
         // Form 20 table 1103, row 1: the doctors' posts
         definition(3, 1, 100, "", "*", "", "*", QString(), 1);
+        // the doctors' rows of Form 17 table 1000 (Russian edition) and of Form 46 table 2 (before
+        // and since 2013)
+        definition(101, 1, 100, ">=", "1000", "<=", "1999");
+        definition(21, 1, 100, ">=", "1000", "<=", "1999");
+        definition(31, 1, 100, ">=", "1000", "<=", "1999");
     }
 
     void dispatch()
@@ -273,6 +278,27 @@ private slots:
         QCOMPARE(workerIds(r), (QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}));
         for (const TDrillDownWorker& w : r.workers)
             QVERIFY(!w.staffTypeName.isEmpty());
+    }
+
+    void otherStaffForms()
+    {
+        // Form 17 table 1000 (Russian edition), row 1: the Form 20 posts of the range (10, 11, 12,
+        // 13, 15); no temporary substitute (5); the posts of subdivision 2 self-financed by its mark
+        TDrillDownResult r = run(TDrillDownSource::Form17Table1000Ru, 101, 1);
+        QCOMPARE(postIds(r), (QList<int>{10, 11, 12, 13, 15}));
+        QCOMPARE(workerIds(r), (QList<int>{1, 2, 7, 8, 9, 10}));
+        for (const TDrillDownWorker& w : r.workers)
+            QCOMPARE(w.financing, w.worker == 8 || w.worker == 9 ? QStringLiteral("госпрозрахунок") : QStringLiteral("бюджет"));
+
+        // Form 46 table 2: every post of the range (Form 20 or not: 10 .. 15); the main jobs
+        // marked as the main post, in any state but 2: all but the part-timer 10
+        r = run(TDrillDownSource::Form46Table2, 21, 1);
+        QCOMPARE(postIds(r), (QList<int>{10, 11, 12, 13, 14, 15}));
+        QCOMPARE(workerIds(r), (QList<int>{1, 2, 5, 6, 7, 8, 9}));
+        // since 2013 only the sanitary service's main departments (types 225..229): none here
+        r = run(TDrillDownSource::Form46Table2Ed2013, 31, 1);
+        QVERIFY(r.posts.isEmpty());
+        QVERIFY(r.workers.isEmpty());
     }
 
     void partialRates()
