@@ -5763,6 +5763,18 @@
         <source>Роз&apos;яснення цього звіту ще не побудоване</source>
         <translation>Расшифровка этого отчёта ещё не построена</translation>
     </message>
+    <message>
+        <source>власний запит рядка не дає ключа працівника</source>
+        <translation>собственный запрос строки не даёт ключа работника</translation>
+    </message>
+    <message>
+        <source>Не задана дата звіту: пенсійний вік не визначається</source>
+        <translation>Не задана дата отчёта: пенсионный возраст не определяется</translation>
+    </message>
+    <message>
+        <source>%1: посада без спеціальності, категорія атестації не визначається</source>
+        <translation>%1: должность без специальности, категория аттестации не определяется</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>

@@ -27,32 +27,32 @@ using K = TDrillDownKind;
 
 const QList<TDrillDownRoute> kRoutes = {
     {S::Form20Table1100, "DrillDownForm20Table1100", K::StaffPosts, true, true},
-    {S::Form20Table1101, "DrillDownForm20Table1101", K::Persons, true, false},
+    {S::Form20Table1101, "DrillDownForm20Table1101", K::Persons, true, true},
     {S::Form20Table1103, "DrillDownForm20Table1103", K::StaffPosts, true, true},
     {S::Form20Table1104, "DrillDownForm20Table1104", K::StaffPosts, true, true},
     {S::Form20Table1105, "DrillDownForm20Table1105", K::StaffPosts, true, true},
     {S::Form20Table1106, "DrillDownForm20Table1106", K::StaffPosts, true, true},
     {S::ExtendedForm20Table1100, "DrillDownForm20Table1100", K::StaffPosts, true, true},
-    {S::ExtendedForm20Table1101, "DrillDownExtendedForm20Table1101", K::Persons, true, false},
+    {S::ExtendedForm20Table1101, "DrillDownExtendedForm20Table1101", K::Persons, true, true},
     {S::Form46Table1, "DrillDownForm46Table1", K::StaffPosts, true, true},
     {S::Form46Table2, "DrillDownForm46Table2", K::StaffPosts, true, true},
-    {S::Form17Table1000, "DrillDownForm17Table1000", K::Persons, true, false},
-    {S::Form17Table1001, "DrillDownForm17Table1001", K::Persons, true, false},
-    {S::Form17Tables1003And1004, "DrillDownForm17Tables1003And1004", K::Persons, true, false},
-    {S::ExtendedForm17Table1000, "DrillDownForm17Table1000", K::Persons, true, false},
-    {S::ExtendedForm17Table1001, "DrillDownForm17Table1001", K::Persons, true, false},
-    {S::Form40Table7, "DrillDownForm40Table7", K::Persons, true, false},
-    {S::Form40Table7a, "DrillDownForm40Table7a", K::Persons, true, false},
-    {S::Form40Table8, "DrillDownForm40Table8", K::Persons, true, false},
-    {S::Form40Table8a, "DrillDownForm40Table8a", K::Persons, true, false},
+    {S::Form17Table1000, "DrillDownForm17Table1000", K::Persons, true, true},
+    {S::Form17Table1001, "DrillDownForm17Table1001", K::Persons, true, true},
+    {S::Form17Tables1003And1004, "DrillDownForm17Tables1003And1004", K::Persons, true, true},
+    {S::ExtendedForm17Table1000, "DrillDownForm17Table1000", K::Persons, true, true},
+    {S::ExtendedForm17Table1001, "DrillDownForm17Table1001", K::Persons, true, true},
+    {S::Form40Table7, "DrillDownForm40Table7", K::Persons, true, true},
+    {S::Form40Table7a, "DrillDownForm40Table7a", K::Persons, true, true},
+    {S::Form40Table8, "DrillDownForm40Table8", K::Persons, true, true},
+    {S::Form40Table8a, "DrillDownForm40Table8a", K::Persons, true, true},
     {S::Form46Table1Ed2013, "DrillDownForm46Table1Ed2013", K::StaffPosts, true, true},
     {S::Form46Table2Ed2013, "DrillDownForm46Table2Ed2013", K::StaffPosts, true, true},
     {S::Form46LcTable1Ed2013, "DrillDownForm46LcTable1Ed2013", K::StaffPosts, true, true},
     {S::Form46LcTable2Ed2013, "DrillDownForm46LcTable2Ed2013", K::StaffPosts, true, true},
-    {S::Form40Table7Ed2013, "DrillDownForm40Table7Ed2013", K::Persons, true, false},
-    {S::Form40Table7aEd2013, "DrillDownForm40Table7aEd2013", K::Persons, true, false},
-    {S::Form40Table8Ed2013, "DrillDownForm40Table8Ed2013", K::Persons, true, false},
-    {S::Form40Table8aEd2013, "DrillDownForm40Table8aEd2013", K::Persons, true, false},
+    {S::Form40Table7Ed2013, "DrillDownForm40Table7Ed2013", K::Persons, true, true},
+    {S::Form40Table7aEd2013, "DrillDownForm40Table7aEd2013", K::Persons, true, true},
+    {S::Form40Table8Ed2013, "DrillDownForm40Table8Ed2013", K::Persons, true, true},
+    {S::Form40Table8aEd2013, "DrillDownForm40Table8aEd2013", K::Persons, true, true},
     {S::Form24Table2100, "DrillDownForm24Table2100", K::StaffPosts, true, false},
     {S::Form22Section2, "DrillDownForm22Section2", K::StaffPosts, true, false},
     {S::Form25Table2100, "DrillDownForm25Table2100", K::StaffPosts, true, false},
@@ -734,6 +734,440 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
     }
 }
 
+
+// ---- the person kind
+
+// A person a row counts, with the staff post his row conditions read (when the select names one).
+struct TPersonKey {
+    TInstitutionKey institution;
+    int worker = 0;
+    TPostKey post;          // staffId 0: none
+    QVariant postSpeciality; // the post's dic_spec_id
+    QDate birth;
+    QString sex;
+    QString rural;          // the subdivision's mark, else the institution's
+};
+
+// The persons of the definitions `defs`; `build` makes a definition's statement (its own select
+// with the pieces, or the default).
+QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, const QList<TDefinition>& defs, int reportId,
+                                 TDrillDownResult& out,
+                                 const std::function<TSqlPart(const TDefinition&, int, int, const QString&)>& build)
+{
+    QList<TPersonKey> persons;
+    QSet<QString> seen;
+    int index = 0;
+    auto skip = [&](const TDefinition& d, const QString& why) {
+        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 (визначення %3) пропущено: %4")
+                            .arg(d.nomStr % 100 == 0 ? d.nomStr / 100 : d.nomStr)
+                            .arg(reportId)
+                            .arg(d.kodStr)
+                            .arg(why);
+    };
+    for (const TDefinition& d : defs) {
+        const QString tag = QStringLiteral("p%1").arg(index++);
+        int codeFrom = -1, codeTo = -1;
+        TSqlPart part;
+        try {
+            ParseCodeBounds(codeFrom, codeTo, d.def.codeFrom, d.def.codeTo);
+            part = build(d, codeFrom, codeTo, tag);
+        } catch (const std::invalid_argument& e) {
+            skip(d, QString::fromStdString(e.what()));
+            continue;
+        }
+        db::Query q(database, tr);
+        if (!d.def.ownSelect.trimmed().isEmpty()) {
+            if (!db::PrepareStoredSelect(q, part.sql)) {
+                skip(d, QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT"));
+                continue;
+            }
+        } else {
+            q.prepare(part.sql);
+        }
+        q.setParams(part.params);
+        q.execute();
+        auto col = [&](const char* name) { return q.fieldIndex(QLatin1String(name)); };
+        const int key[5] = {col("DIC_OBLAST_ID"), col("GRUPPA"), col("TERRITORIY"), col("NOM_USTAN"), col("REG_KADR_PD_ID")};
+        if (std::any_of(std::begin(key), std::end(key), [](int c) { return c < 0; })) {
+            q.close();
+            skip(d, QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не дає ключа працівника"));
+            continue;
+        }
+        const int post[5] = {col("POST_OBLAST"), col("POST_GRUPPA"), col("POST_TERRITORIY"), col("POST_NOM_USTAN"),
+                             col("REG_SHTAT_ID")};
+        const int spec = col("POST_SPEC") >= 0 ? col("POST_SPEC") : col("DIC_SPEC_ID");
+        const int birth = col("NARODG_DATE"), sex = col("SEX"), rural = col("RURAL_MARK");
+        while (q.next()) {
+            TPersonKey p;
+            p.institution = {q.value(key[0]).toInt(), q.value(key[1]).toInt(), q.value(key[2]).toInt(), q.value(key[3]).toInt()};
+            p.worker = q.value(key[4]).toInt();
+            const QString id = QStringLiteral("%1.%2.%3.%4.%5")
+                                   .arg(p.institution.Region)
+                                   .arg(p.institution.Group)
+                                   .arg(p.institution.Territory)
+                                   .arg(p.institution.Institution)
+                                   .arg(p.worker);
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            if (post[4] >= 0 && !q.value(post[4]).isNull()) {
+                p.post.staffId = q.value(post[4]).toInt();
+                p.post.institution = p.institution; // a stored select names the person's institution only
+                if (post[0] >= 0)
+                    p.post.institution = {q.value(post[0]).toInt(), q.value(post[1]).toInt(), q.value(post[2]).toInt(),
+                                          q.value(post[3]).toInt()};
+            }
+            if (spec >= 0)
+                p.postSpeciality = q.value(spec);
+            if (birth >= 0)
+                p.birth = q.value(birth).toDate();
+            if (sex >= 0)
+                p.sex = trimmed(q.value(sex));
+            if (rural >= 0)
+                p.rural = trimmed(q.value(rural));
+            persons << p;
+        }
+        q.close();
+    }
+    return persons;
+}
+
+QVariantMap personParams(const TInstitutionKey& k, int worker)
+{
+    return {{QStringLiteral("o"), k.Region},
+            {QStringLiteral("g"), k.Group},
+            {QStringLiteral("t"), k.Territory},
+            {QStringLiteral("n"), k.Institution},
+            {QStringLiteral("w"), worker}};
+}
+
+// The names of the post's first record (subdivision, speciality, post) over the worker's own.
+void namesFromPost(db::Database& database, db::Transaction& tr, const TPostKey& post, TDrillDownWorker& w)
+{
+    if (!post.staffId)
+        return;
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select first 1 nazva_podr, nazva_spec, nazva_pos_shtat from reg_kadr_rabota "
+                             "where org_dic_oblast_id = :o and org_gruppa = :g and org_territoriy = :t "
+                             "and org_nom_ustan = :n and reg_shtat_id = :w"));
+    q.setParams(personParams(post.institution, post.staffId));
+    q.execute();
+    if (q.next()) {
+        w.subdivisionName = trimmed(q.value(0));
+        w.speciality = trimmed(q.value(1));
+        w.postName = trimmed(q.value(2));
+    }
+    q.close();
+}
+
+const QString kPersonSelect = QStringLiteral(
+    "select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, pd.narodg_date, pd.sex, "
+    "case when podrazd.priznak is null or podrazd.priznak = '-' then ustan.priznak else podrazd.priznak end rural_mark "
+    "from reg_kadr_pd pd "
+    "inner join reg_ustan ustan on ustan.dic_oblast_id = pd.dic_oblast_id and ustan.gruppa = pd.gruppa "
+    "and ustan.territoriy = pd.territoriy and ustan.nom_ustan = pd.nom_ustan "
+    "left join reg_kadr_rabota wr on wr.dic_oblast_id = pd.dic_oblast_id and wr.gruppa = pd.gruppa "
+    "and wr.territoriy = pd.territoriy and wr.nom_ustan = pd.nom_ustan and wr.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+    "and wr.reg_kadr_rabota_id = pd.reg_kadr_rabota_id "
+    "left join reg_shtat ws on ws.dic_oblast_id = wr.org_dic_oblast_id and ws.gruppa = wr.org_gruppa "
+    "and ws.territoriy = wr.org_territoriy and ws.nom_ustan = wr.org_nom_ustan and ws.reg_shtat_id = wr.reg_shtat_id "
+    "left join dic_podrazd podrazd on podrazd.dic_oblast_id = ws.dic_oblast_id and podrazd.gruppa = ws.gruppa "
+    "and podrazd.territoriy = ws.territoriy and podrazd.nom_ustan = ws.nom_ustan "
+    "and podrazd.dic_podrazd_id = ws.dic_podrazd_id \n"
+    "where (pd.dic_stan_zapisi_id in (0, 4, 6)) \n");
+
+// Form 17 tables 1000 and 1001 (and their extended variants), tables 1003 and 1004: the persons
+// of the row by the card's own post code, speciality and staff type.
+void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest& rq, int reportId, int r, bool table1001,
+            int retirementRow, TDrillDownResult& out)
+{
+    out.kind = K::Persons;
+    out.workerColumns = {QStringLiteral("tab_nom"),     QStringLiteral("fio"),         QStringLiteral("povna_nazva"),
+                         QStringLiteral("podr_nazva"),  QStringLiteral("spec_nazva"),  QStringLiteral("kateg_nazva"),
+                         QStringLiteral("shtat_nazva"), QStringLiteral("status_prac")};
+    out.postNameTitle = classifierPostTitle();
+    const QList<TDefinition> defs = readDefinitions(database, tr, reportId, r * 100);
+    if (defs.isEmpty()) {
+        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
+                            .arg(r)
+                            .arg(reportId);
+        return;
+    }
+    const TConditionRecord& c = rq.conditions;
+    QList<TPersonKey> persons = collectPersons(database, tr, defs, reportId, out, [&](const TDefinition& d, int from, int to, const QString& tag) {
+        TSqlPart part;
+        part.sql = d.def.ownSelect.trimmed().isEmpty() ? kPersonSelect : d.def.ownSelect + QLatin1Char('\n');
+        part += GetRowWorkerCondition(d.def, from, to, c, tag);
+        part += GetWorkerSubdivisionCondition(c, QStringLiteral("pd"), true, true, tag + QStringLiteral("_sub"));
+        if (retirementRow == 2 && r == 2)
+            part.sql += QStringLiteral("and ((((podrazd.priznak is null) or (podrazd.priznak = '-')) and (ustan.priznak = 'село')) "
+                                       "or ((podrazd.priznak is not null) and (podrazd.priznak = 'село')))\n");
+        return part;
+    });
+    if (retirementRow && r == 1) {
+        // the retirement age on the report date
+        if (!rq.reportDate.isValid()) {
+            out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Не задана дата звіту: пенсійний вік не визначається");
+            return;
+        }
+        QList<TPersonKey> aged;
+        for (const TPersonKey& p : persons) {
+            if (!p.birth.isValid())
+                continue;
+            const bool woman = p.sex == QStringLiteral("жіноча");
+            const bool reached = rq.flatRetirementRule ? p.birth.addYears(woman ? 55 : 60) <= rq.reportDate
+                                                       : lists::ReachedPensionAge(woman, p.birth, rq.reportDate);
+            if (reached)
+                aged << p;
+        }
+        persons = aged;
+    }
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+                  "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, %1, rabota.nazva_podr, "
+                  "ustan.povna_nazva, %2, s.nazva2 "
+                  "from reg_kadr_pd kadr "
+                  "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+                  "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+                  "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
+                  "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
+                  "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
+                  "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
+                  "left join dic_spec spec on spec.dic_spec_id = kadr.dic_spec_id "
+                  "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
+                  "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
+                  "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
+                  "and kadr.reg_kadr_pd_id = :w")
+                  .arg(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("spec.nazva"),
+                       table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
+    for (const TPersonKey& p : persons) {
+        q.setParams(personParams(p.institution, p.worker));
+        q.execute();
+        if (q.next()) {
+            TDrillDownWorker w;
+            w.institution = p.institution;
+            w.worker = p.worker;
+            w.tabNumber = trimmed(q.value(0));
+            w.name = trimmed(q.value(1));
+            w.workerStateId = q.value(2).toInt();
+            w.category = trimmed(q.value(3));
+            w.speciality = trimmed(q.value(4));
+            w.subdivisionName = trimmed(q.value(5));
+            w.institutionName = trimmed(q.value(6));
+            w.postName = trimmed(q.value(7));
+            w.workerState = trimmed(q.value(8));
+            out.workers << w;
+        }
+        q.close();
+    }
+}
+
+// Form 20 table 1101 and its extended variant: the persons with a higher non-medical education
+// on a counted main post, of the column's row (the table's one line counts row n in column n + 1).
+void table1101(db::Database& database, db::Transaction& tr, const TDrillDownRequest& rq, int reportId, int rowCount,
+               TDrillDownResult& out)
+{
+    out.kind = K::Persons;
+    out.workerColumns = {QStringLiteral("tab_nom"),     QStringLiteral("fio"),      QStringLiteral("povna_nazva"),
+                         QStringLiteral("podr_nazva"),  QStringLiteral("spec_nazva"), QStringLiteral("shtat_nazva"),
+                         QStringLiteral("inst_nazva"),  QStringLiteral("spec_dipl_nazva")};
+    out.postNameTitle = staffPostTitle();
+    QList<int> rows;
+    if (rq.column >= 2 && rq.column < 2 + rowCount)
+        rows << rq.column - 1;
+    else
+        for (int n = 1; n <= rowCount; ++n)
+            rows << n;
+    QList<TDefinition> defs;
+    for (int n : rows)
+        defs << readDefinitions(database, tr, reportId, n * 100);
+    if (defs.isEmpty()) {
+        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
+                            .arg(rows.size() == 1 ? rows.first() : 0)
+                            .arg(reportId);
+        return;
+    }
+    const QString defaultSelect = QStringLiteral(
+        "select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, "
+        "shtat.dic_oblast_id post_oblast, shtat.gruppa post_gruppa, shtat.territoriy post_territoriy, "
+        "shtat.nom_ustan post_nom_ustan, shtat.reg_shtat_id "
+        "from reg_kadr_pd pd "
+        "join reg_ustan ustan on ustan.dic_oblast_id = pd.dic_oblast_id and ustan.gruppa = pd.gruppa "
+        "and ustan.territoriy = pd.territoriy and ustan.nom_ustan = pd.nom_ustan "
+        "join reg_kadr_rabota rabota on rabota.dic_oblast_id = pd.dic_oblast_id and rabota.gruppa = pd.gruppa "
+        "and rabota.territoriy = pd.territoriy and rabota.nom_ustan = pd.nom_ustan "
+        "and rabota.reg_kadr_pd_id = pd.reg_kadr_pd_id and pd.reg_kadr_rabota_id = rabota.reg_kadr_rabota_id "
+        "join reg_kadr_obraz obraz on obraz.dic_oblast_id = pd.dic_oblast_id and obraz.gruppa = pd.gruppa "
+        "and obraz.territoriy = pd.territoriy and obraz.nom_ustan = pd.nom_ustan "
+        "and obraz.reg_kadr_pd_id = pd.reg_kadr_pd_id and pd.reg_kadr_obraz_id = obraz.reg_kadr_obraz_id "
+        "join reg_shtat shtat on shtat.dic_oblast_id = rabota.org_dic_oblast_id and shtat.gruppa = rabota.org_gruppa "
+        "and shtat.territoriy = rabota.org_territoriy and shtat.nom_ustan = rabota.org_nom_ustan "
+        "and shtat.reg_shtat_id = rabota.reg_shtat_id "
+        "join dic_podrazd podr on podr.dic_oblast_id = shtat.dic_oblast_id and podr.gruppa = shtat.gruppa "
+        "and podr.territoriy = shtat.territoriy and podr.nom_ustan = shtat.nom_ustan "
+        "and podr.dic_podrazd_id = shtat.dic_podrazd_id \n"
+        "where rabota.dic_tip_sumis_id = 0 and rabota.NOVIY = 'так' "
+        "and not ((rabota.postiyno = 'тимчасово') and (rabota.za_osn = 'так')) "
+        "and rabota.stan_zapisi <> '2' and rabota.stan_zapisi <> '4' "
+        "and obraz.DIC_RIVEN_OSVIT_ID = 1 and obraz.med_not = 'немедична' "
+        "and ustan.f20 = 'так' and podr.f20 = 'так' \n");
+    const QList<TPersonKey> persons =
+        collectPersons(database, tr, defs, reportId, out, [&](const TDefinition& d, int, int, const QString&) {
+            return BuildRowPersonsSql(d.def, defaultSelect, rq.conditions);
+        });
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, ustan.povna_nazva, obraz.nazva_institut, dipl.nazva "
+        "from reg_kadr_pd kadr "
+        "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+        "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+        "join reg_kadr_obraz obraz on obraz.dic_oblast_id = kadr.dic_oblast_id and obraz.gruppa = kadr.gruppa "
+        "and obraz.territoriy = kadr.territoriy and obraz.nom_ustan = kadr.nom_ustan "
+        "and obraz.reg_kadr_pd_id = kadr.reg_kadr_pd_id and obraz.reg_kadr_obraz_id = kadr.reg_kadr_obraz_id "
+        "left join dic_spec_dipl dipl on dipl.dic_spec_dipl_id = obraz.dic_spec_dipl_id "
+        "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
+        "and kadr.reg_kadr_pd_id = :w"));
+    for (const TPersonKey& p : persons) {
+        q.setParams(personParams(p.institution, p.worker));
+        q.execute();
+        if (q.next()) {
+            TDrillDownWorker w;
+            w.institution = p.institution;
+            w.worker = p.worker;
+            w.tabNumber = trimmed(q.value(0));
+            w.name = trimmed(q.value(1));
+            w.workerStateId = q.value(2).toInt();
+            w.institutionName = trimmed(q.value(3));
+            w.educationInstitution = trimmed(q.value(4));
+            w.diplomaSpeciality = trimmed(q.value(5));
+            namesFromPost(database, tr, p.post, w);
+            out.workers << w;
+        }
+        q.close();
+    }
+}
+
+// Form 40 tables 7, 7a (the latest course) and 8, 8a (the attestation category in force): the
+// persons whose current main post the row's conditions select.
+void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest& rq, int reportId, int r, int staffType,
+            bool attestation, bool edition2013, TDrillDownResult& out)
+{
+    out.kind = K::Persons;
+    out.workerColumns = {QStringLiteral("tab_nom"), QStringLiteral("fio"), QStringLiteral("povna_nazva"),
+                         QStringLiteral("podr_nazva"), QStringLiteral("spec_nazva"), QStringLiteral("shtat_nazva")};
+    if (attestation)
+        out.workerColumns << QStringLiteral("kateg_nazva") << QStringLiteral("TERMIN_DATE_TO");
+    else
+        out.workerColumns << QStringLiteral("tip_z_nazva") << QStringLiteral("PROHOD_DATE_TO");
+    out.postNameTitle = staffPostTitle();
+    const QList<TDefinition> defs = readDefinitions(database, tr, reportId, r * 100);
+    if (defs.isEmpty()) {
+        out.protocol << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту %2 не має визначень: його посади не виводяться")
+                            .arg(r)
+                            .arg(reportId);
+        return;
+    }
+    Q_UNUSED(edition2013) // the edition's extra column of the select lists nothing more here
+    const QString base = QStringLiteral(
+        "select pd.dic_oblast_id, pd.gruppa, pd.territoriy, pd.nom_ustan, pd.reg_kadr_pd_id, "
+        "shtat.dic_oblast_id post_oblast, shtat.gruppa post_gruppa, shtat.territoriy post_territoriy, "
+        "shtat.nom_ustan post_nom_ustan, shtat.reg_shtat_id, shtat.dic_spec_id post_spec "
+        "from reg_kadr_pd pd "
+        "inner join reg_ustan ustan on ustan.dic_oblast_id = pd.dic_oblast_id and ustan.gruppa = pd.gruppa "
+        "and ustan.territoriy = pd.territoriy and ustan.nom_ustan = pd.nom_ustan "
+        "inner join reg_kadr_rabota rabota on rabota.dic_oblast_id = pd.dic_oblast_id and rabota.gruppa = pd.gruppa "
+        "and rabota.territoriy = pd.territoriy and rabota.nom_ustan = pd.nom_ustan "
+        "and rabota.reg_kadr_pd_id = pd.reg_kadr_pd_id and pd.reg_kadr_rabota_id = rabota.reg_kadr_rabota_id "
+        "inner join reg_shtat shtat on shtat.dic_oblast_id = rabota.org_dic_oblast_id and shtat.gruppa = rabota.org_gruppa "
+        "and shtat.territoriy = rabota.org_territoriy and shtat.nom_ustan = rabota.org_nom_ustan "
+        "and shtat.reg_shtat_id = rabota.reg_shtat_id \n"
+        "where rabota.dic_tip_sumis_id = 0 and rabota.NOVIY = 'так' and rabota.stan_zapisi <> '2' \n");
+    const QList<TPersonKey> persons =
+        collectPersons(database, tr, defs, reportId, out, [&](const TDefinition& d, int from, int to, const QString& tag) {
+            TSqlPart part;
+            part.sql = d.def.ownSelect.trimmed().isEmpty() ? base : d.def.ownSelect + QLatin1Char('\n');
+            if (staffType)
+                part.sql += QStringLiteral("  and shtat.dic_med_prac_id = %1 \n").arg(staffType);
+            part += GetRowStaffConditionFor(d.def, from, to, QStringLiteral("pd"), rq.conditions, tag);
+            return part;
+        });
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, ustan.povna_nazva, tip_z.nazva, kadr.dic_med_prac_id2 "
+        "from reg_kadr_pd kadr "
+        "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+        "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+        "left join dic_tip_zakladu tip_z on tip_z.dic_tip_zakladu_id = ustan.dic_tip_zakladu_id "
+        "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
+        "and kadr.reg_kadr_pd_id = :w"));
+    db::Query course(database, tr);
+    course.prepare(QStringLiteral("select first 1 prohod_date_to from reg_kadr_kval where dic_oblast_id = :o and gruppa = :g "
+                                  "and territoriy = :t and nom_ustan = :n and reg_kadr_pd_id = :w "
+                                  "order by prohod_date_to desc nulls last"));
+    for (const TPersonKey& p : persons) {
+        q.setParams(personParams(p.institution, p.worker));
+        q.execute();
+        if (!q.next()) {
+            q.close();
+            continue;
+        }
+        TDrillDownWorker w;
+        w.institution = p.institution;
+        w.worker = p.worker;
+        w.tabNumber = trimmed(q.value(0));
+        w.name = trimmed(q.value(1));
+        w.workerStateId = q.value(2).toInt();
+        w.institutionName = trimmed(q.value(3));
+        if (!attestation)
+            w.institutionKind = trimmed(q.value(4));
+        const int ownType = q.value(5).isNull() ? -1 : q.value(5).toInt();
+        q.close();
+        namesFromPost(database, tr, p.post, w);
+        if (!attestation) {
+            course.setParams(personParams(p.institution, p.worker));
+            course.execute();
+            if (course.next())
+                w.courseDate = course.value(0).toDate();
+            course.close();
+        } else {
+            // the category of the latest term in force on the report date (every term without a
+            // date), of the post's speciality but for middle staff when the setting says so
+            const bool bySpeciality = ownType != 2 || rq.attestationSpecialityForMiddleStaff;
+            if (bySpeciality && (p.postSpeciality.isNull() || !p.postSpeciality.isValid())) {
+                out.protocol << QCoreApplication::translate("vc::reports::DrillDown",
+                                                            "%1: посада без спеціальності, категорія атестації не визначається")
+                                    .arg(w.name);
+            } else {
+                db::Query a(database, tr);
+                QString sql = QStringLiteral(
+                    "select first 1 a.termin_date_to, k.nazva from reg_kadr_attest a "
+                    "join dic_kateg k on k.dic_kateg_id = a.dic_kateg_id "
+                    "where a.dic_oblast_id = :o and a.gruppa = :g and a.territoriy = :t and a.nom_ustan = :n "
+                    "and a.reg_kadr_pd_id = :w and a.dic_kateg_id in (1, 2, 3, 4) ");
+                QVariantMap params = personParams(p.institution, p.worker);
+                if (bySpeciality) {
+                    sql += QStringLiteral("and a.dic_spec_id = :spec ");
+                    params.insert(QStringLiteral("spec"), p.postSpeciality);
+                }
+                if (rq.reportDate.isValid()) {
+                    sql += QStringLiteral("and a.termin_date_to >= :d ");
+                    params.insert(QStringLiteral("d"), rq.reportDate);
+                }
+                sql += QStringLiteral("order by a.termin_date_to desc nulls last");
+                a.prepare(sql);
+                a.setParams(params);
+                a.execute();
+                if (a.next()) {
+                    w.attestationTerm = a.value(0).toDate();
+                    w.category = trimmed(a.value(1));
+                }
+                a.close();
+            }
+        }
+        out.workers << w;
+    }
+}
+
 } // namespace
 
 const QList<TDrillDownRoute>& DrillDownRoutes() { return kRoutes; }
@@ -843,6 +1277,49 @@ TDrillDownResult DrillDown(db::Database& database, const TDrillDownRequest& rq)
         break;
     case S::EmployeesAtPartialRates:
         partialRates(database, tr, rq, out);
+        break;
+    case S::Form17Table1000:
+    case S::ExtendedForm17Table1000:
+        form17(database, tr, rq, 7, r, false, 0, out);
+        break;
+    case S::Form17Table1001:
+    case S::ExtendedForm17Table1001:
+        form17(database, tr, rq, 8, r, true, 0, out);
+        break;
+    case S::Form17Tables1003And1004: {
+        const int id = rq.reportId == 10 || rq.reportId == 171004 ? 10 : 9;
+        form17(database, tr, rq, id, r, false, 2, out);
+        break;
+    }
+    case S::Form20Table1101:
+        table1101(database, tr, rq, rq.reportId > 0 ? rq.reportId : 2, 4, out);
+        break;
+    case S::ExtendedForm20Table1101:
+        table1101(database, tr, rq, 38, 6, out);
+        break;
+    case S::Form40Table7:
+        form40(database, tr, rq, 22, r, 1, false, false, out);
+        break;
+    case S::Form40Table7a:
+        form40(database, tr, rq, 23, r, 2, false, false, out);
+        break;
+    case S::Form40Table8:
+        form40(database, tr, rq, 24, r, 1, true, false, out);
+        break;
+    case S::Form40Table8a:
+        form40(database, tr, rq, 25, r, 2, true, false, out);
+        break;
+    case S::Form40Table7Ed2013:
+        form40(database, tr, rq, 32, r, 1, false, true, out);
+        break;
+    case S::Form40Table7aEd2013:
+        form40(database, tr, rq, 33, r, 0, false, true, out);
+        break;
+    case S::Form40Table8Ed2013:
+        form40(database, tr, rq, 34, r, 1, true, true, out);
+        break;
+    case S::Form40Table8aEd2013:
+        form40(database, tr, rq, 35, r, 0, true, true, out);
         break;
     default:
         break;

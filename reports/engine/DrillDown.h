@@ -114,6 +114,11 @@ struct TDrillDownWorker {
     double rateTimesKoef = 0;     // STAVKA2
     double rateCounted = 0;       // stavka3
     QDate dateOn, dateOff;        // priyiom_date_on, priyiom_date_off
+    QDate courseDate;             // PROHOD_DATE_TO: the latest course
+    QDate attestationTerm;        // TERMIN_DATE_TO: the term of the category in force
+    QString institutionKind;      // tip_z_nazva
+    QString educationInstitution; // inst_nazva
+    QString diplomaSpeciality;    // spec_dipl_nazva
     QString assignmentType;       // tip_nazva
     QString mainPost;             // noviy
     QString institutionName;      // povna_nazva
@@ -144,10 +149,18 @@ struct TDrillDownRequest {
     QVariant rowNumber;              // the selected row's NOM_STR
     TConditionRecord conditions;     // the report window's conditions (statutory forms)
     bool dentalInstruction = false;  // the setting isDentalInstruction
+    // Form 17 tables 1003 and 1004, Form 40: the report date (null: not given), the flat
+    // retirement-age rule of the neighbouring-country edition, and the setting isGetSpecForAttest
+    QDate reportDate;
+    bool flatRetirementRule = false;
+    bool attestationSpecialityForMiddleStaff = false;
     // the partial-rates report: the line's keys (-1: every value below its level), the list's
     // conditions and the column of the current cell (2: 0.25, 3: 0.5, 4: 0.75, other: all three)
     TInstitutionKey line{-1, -1, -1, -1};
     TListConditions listConditions;
+    // the column of the current cell: the partial-rates report (2: 0.25, 3: 0.5, 4: 0.75, other:
+    // all three) and Form 20 table 1101 with its extended variant, whose one line counts the
+    // persons of row n's definitions in column n + 1 (other: the persons of every column)
     int column = -1;
 };
 

@@ -14,6 +14,11 @@
 // 10 an external part-timer on 10 (1); 11 on 30 (2).
 // Institution 5/1/1/4: the partial rates: 21 0.5; 22 0.25 + 0.5; 23 0.5 + 0.5; 24 0.5 main and
 // 0.25 external; 25 0.5, staff type 1 on the card's first column but 2 on the second.
+// Institution 5/1/1/5 (a town's), the persons by their cards (staff type 4 on the card):
+// subdivision 51 of a village, 52 without a mark; posts 50 (subdivision 51, speciality 4) and 51
+// (subdivision 52, no speciality), both of staff type 1. Workers: 31 a woman born 01.03.1960 on
+// post 50; 32 dismissed; 33 a man born 1970 on post 51; 34 a woman born 01.06.1955, temporarily
+// absent, without a current post.
 
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
@@ -180,6 +185,75 @@ private slots:
         worker(4, 25, "Руденко", 1, 2);
         assignment(4, 25, 1, 0, 0.5);
 
+        // the persons of institution 5
+        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
+                            "dic_tip_zakladu_id, f20, priznak) values (5, 1, 1, 5, 'Аптека', 'Міська аптека', 1, 'ні', 'місто')"));
+        exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
+                            "nazva, priznak) values (5, 1, 1, 5, 51, '001', 'Сільська аптека', 'село')"));
+        exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
+                            "nazva, priznak) values (5, 1, 1, 5, 52, '002', 'Відділ', '-')"));
+        exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                            "nazva, dic_med_prac_id, dic_spec_id, stavka) values (5, 1, 1, 5, 50, 51, 'Лікар', 1, 4, 1)"));
+        exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                            "nazva, dic_med_prac_id, stavka) values (5, 1, 1, 5, 51, 52, 'Лікар', 1, 1)"));
+        const struct {
+            int id;
+            const char* name;
+            int state;
+            const char* sex;
+            const char* birth;
+            int post;
+        } persons[] = {{31, "Антоненко", 0, "жіноча", "1960-03-01", 50},
+                       {32, "Бондар", 9, "жіноча", "1950-01-01", 50},
+                       {33, "Савчук", 0, "чоловіча", "1970-01-01", 51},
+                       {34, "Ткач", 4, "жіноча", "1955-06-01", 0}};
+        for (const auto& p : persons) {
+            exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                                "prizvische, tab_nom, dic_stan_zapisi_id, dic_med_prac_id, dic_med_prac_id2, sex, narodg_date) "
+                                "values (5, 1, 1, 5, :id, :name, :name, :id, :state, 4, 4, :sex, :birth)"),
+                 {{QStringLiteral("id"), p.id},
+                  {QStringLiteral("name"), QString::fromUtf8(p.name)},
+                  {QStringLiteral("state"), p.state},
+                  {QStringLiteral("sex"), QString::fromUtf8(p.sex)},
+                  {QStringLiteral("birth"), QDate::fromString(QLatin1String(p.birth), Qt::ISODate)}});
+            if (!p.post)
+                continue;
+            exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                                "stan_zapisi, dic_tip_sumis_id, stavka, noviy, postiyno, za_osn, nazva_podr) "
+                                "values (5, 1, 1, 5, :id, 1, 5, 1, 1, 5, :post, :st, 0, 1, 'так', 'постійно', 'ні', 'Аптечний відділ')"),
+                 {{QStringLiteral("id"), p.id},
+                  {QStringLiteral("post"), p.post},
+                  {QStringLiteral("st"), p.state == 9 ? QStringLiteral("2") : QStringLiteral("1")}}); // a dismissal frees the post
+            exec(QStringLiteral("update reg_kadr_pd set reg_kadr_rabota_id = 1 where nom_ustan = 5 and reg_kadr_pd_id = :id"),
+                 {{QStringLiteral("id"), p.id}});
+        }
+        // attestations of 31 in speciality 4: the highest category to 2020, the first to 2018
+        exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, termin_date_to) values "
+                            "(5, 1, 1, 5, 31, 1, 4, 4, '2020-01-01')"));
+        exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, termin_date_to) values "
+                            "(5, 1, 1, 5, 31, 2, 3, 4, '2018-01-01')"));
+        // Form 17 tables 1000 and 1003, row 1 and 2: the cards of staff type 4; Form 40 table 8 row 1
+        definition(7, 1, 100, "", "*", "", "*", QString(), 4);
+        definition(9, 1, 100, "", "*", "", "*", QString(), 4);
+        definition(9, 2, 200, "", "*", "", "*", QString(), 4);
+        definition(24, 1, 100, "", "*", "", "*");
+        // Form 20 table 1101: workers 1 (therapist) and 7 (intern) with a higher non-medical
+        // education as their main record; row 1 the therapists, row 2 the interns
+        for (int w : {1, 7}) {
+            exec(QStringLiteral("insert into reg_kadr_obraz (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                "reg_kadr_obraz_id, dic_riven_osvit_id, med_not, nazva_institut) "
+                                "values (5, 1, 1, 3, :w, 1, 1, 'немедична', 'Університет')"),
+                 {{QStringLiteral("w"), w}});
+            exec(QStringLiteral("update reg_kadr_pd set reg_kadr_obraz_id = 1, reg_kadr_rabota_id = :w "
+                                "where nom_ustan = 3 and reg_kadr_pd_id = :w"),
+                 {{QStringLiteral("w"), w}});
+        }
+        definition(2, 1, 100, "=", "1118", "", "*");
+        definition(2, 2, 200, "=", "1035", "", "*");
+
         // Form 20 table 1100: row 1 doctors (codes 1000..1999), row 3 the same range (where the
         // admission-ward and intern rules apply), row 93 dentists (2100), row 5 the nurses through a
         // stored select, row 6 a stored statement that is no select, row 7 nothing
@@ -220,7 +294,7 @@ private slots:
         const TDrillDownResult total = run(TDrillDownSource::Form20Table1100, 1, 0);
         QVERIFY(total.workers.isEmpty() && total.posts.isEmpty() && total.protocol.isEmpty());
         // a breakdown not built answers in the protocol
-        QCOMPARE(run(TDrillDownSource::Form17Table1000, 7, 1).protocol.size(), 1);
+        QCOMPARE(run(TDrillDownSource::Form24Table2100, 2421, 1).protocol.size(), 1);
     }
 
     void form20Table1100()
@@ -262,7 +336,7 @@ private slots:
         r = run(TDrillDownSource::Form20Table1100, 1, 6);
         QVERIFY(r.posts.isEmpty());
         QCOMPARE(r.protocol.size(), 1);
-        QCOMPARE(exec_count(QStringLiteral("select count(*) from reg_shtat")), 8);
+        QCOMPARE(exec_count(QStringLiteral("select count(*) from reg_shtat")), 10);
         // a row without definitions: a protocol line, no statement of an order clause alone
         r = run(TDrillDownSource::Form20Table1100, 1, 7);
         QVERIFY(r.posts.isEmpty());
@@ -299,6 +373,72 @@ private slots:
         r = run(TDrillDownSource::Form46Table2Ed2013, 31, 1);
         QVERIFY(r.posts.isEmpty());
         QVERIFY(r.workers.isEmpty());
+    }
+
+    void persons()
+    {
+        // Form 17 table 1000, row 1: the cards of staff type 4 of a main, absent or replacing
+        // worker: 31, 33, 34 (32 is dismissed)
+        TDrillDownResult r = run(TDrillDownSource::Form17Table1000, 7, 1);
+        QCOMPARE(int(r.kind), int(TDrillDownKind::Persons));
+        QCOMPARE(workerIds(r), (QList<int>{31, 33, 34}));
+
+        // table 1003, row 1 on 01.06.2015: by the stepwise rule only 34 (born before 01.10.1956:
+        // 55 years); 31, born in the half-year to 31.03.1960, needs 58.5 years. By the flat rule
+        // (55 years for women) both.
+        TDrillDownRequest rq;
+        rq.source = TDrillDownSource::Form17Tables1003And1004;
+        rq.reportId = 9;
+        rq.rowNumber = 1;
+        rq.reportDate = QDate(2015, 6, 1);
+        QCOMPARE(workerIds(DrillDown(*m_db, rq)), QList<int>{34});
+        rq.flatRetirementRule = true;
+        QCOMPARE(workerIds(DrillDown(*m_db, rq)), (QList<int>{31, 34}));
+        // no report date: nobody, and the protocol says why
+        rq.reportDate = QDate();
+        r = DrillDown(*m_db, rq);
+        QVERIFY(r.workers.isEmpty());
+        QCOMPARE(r.protocol.size(), 1);
+        // row 2: the worker whose current post lies in a village's subdivision
+        rq.rowNumber = 2;
+        QCOMPARE(workerIds(DrillDown(*m_db, rq)), QList<int>{31});
+
+        // Form 20 table 1101: its one line counts row 1 in column 2, row 2 in column 3
+        rq = {};
+        rq.source = TDrillDownSource::Form20Table1101;
+        rq.reportId = 2;
+        rq.rowNumber = 1;
+        rq.column = 2;
+        QCOMPARE(workerIds(DrillDown(*m_db, rq)), QList<int>{1});
+        rq.column = 3;
+        r = DrillDown(*m_db, rq);
+        QCOMPARE(workerIds(r), QList<int>{7});
+        QCOMPARE(r.workers.first().educationInstitution, QStringLiteral("Університет"));
+        rq.column = 0;
+        QCOMPARE(workerIds(DrillDown(*m_db, rq)), (QList<int>{1, 7}));
+
+        // Form 40 table 8 on 01.06.2015, institution 5: the current main posts of staff type 1:
+        // 31 and 33; 31's category in force with the latest term, 33's post has no speciality (a
+        // protocol line)
+        rq = {};
+        rq.conditions.region = 5;
+        rq.conditions.group = 1;
+        rq.conditions.territory = 1;
+        rq.conditions.institution = 5;
+        rq.source = TDrillDownSource::Form40Table8;
+        rq.rowNumber = 1;
+        rq.reportDate = QDate(2015, 6, 1);
+        r = DrillDown(*m_db, rq);
+        QCOMPARE(workerIds(r), (QList<int>{31, 33}));
+        QCOMPARE(r.workers.first().attestationTerm, QDate(2020, 1, 1));
+        QCOMPARE(r.workers.first().category, test::SelectValue(*m_db, QStringLiteral("select nazva from dic_kateg where dic_kateg_id = 4")).toString().trimmed());
+        QVERIFY(r.workers.last().category.isEmpty());
+        QCOMPARE(r.protocol.size(), 1);
+        // after every term: listed without a category
+        rq.reportDate = QDate(2021, 1, 1);
+        r = DrillDown(*m_db, rq);
+        QCOMPARE(r.workers.size(), 2);
+        QVERIFY(r.workers.first().category.isEmpty());
     }
 
     void partialRates()
