@@ -53,9 +53,9 @@ const QList<TDrillDownRoute> kRoutes = {
     {S::Form40Table7aEd2013, "DrillDownForm40Table7aEd2013", K::Persons, true, true},
     {S::Form40Table8Ed2013, "DrillDownForm40Table8Ed2013", K::Persons, true, true},
     {S::Form40Table8aEd2013, "DrillDownForm40Table8aEd2013", K::Persons, true, true},
-    {S::Form24Table2100, "DrillDownForm24Table2100", K::StaffPosts, true, false},
-    {S::Form22Section2, "DrillDownForm22Section2", K::StaffPosts, true, false},
-    {S::Form25Table2100, "DrillDownForm25Table2100", K::StaffPosts, true, false},
+    {S::Form24Table2100, "DrillDownForm24Table2100", K::StaffPosts, true, true},
+    {S::Form22Section2, "DrillDownForm22Section2", K::StaffPosts, true, true},
+    {S::Form25Table2100, "DrillDownForm25Table2100", K::StaffPosts, true, true},
     {S::Form17Table1000Ru, "DrillDownForm17Table1000Ru", K::StaffPosts, true, true},
     {S::EmployeesAtPartialRates, "DrillDownEmployeesAtPartialRates", K::Persons, false, true},
     {S::NszuStaffSchedule, "DrillDownNszuStaffSchedule", K::StaffPosts, false, true},
@@ -1168,6 +1168,124 @@ void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest
     }
 }
 
+
+// Forms 22 (section 2), 24 and 25 (table 2100): every staff post of the form's kind of
+// subdivision or institution in the chosen scope, and the main-post holders on them. These forms
+// read no row definitions, so every numbered row lists the same posts and persons.
+void smallStaffForm(db::Database& database, db::Transaction& tr, const TDrillDownRequest& rq, S source, TBreakdown& b,
+                    TDrillDownResult& out)
+{
+    out.kind = K::StaffPosts;
+    out.postColumns = {QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
+                       QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ"), QStringLiteral("povna_nazva"),
+                       QStringLiteral("nazva1")};
+    if (source == S::Form24Table2100)
+        out.postColumns << QStringLiteral("STAVKA_ZAN");
+    out.workerColumns = {QStringLiteral("tab_nom"),    QStringLiteral("fio"),        QStringLiteral("stavka"),
+                         QStringLiteral("priyiom_date_on"), QStringLiteral("tip_nazva"), QStringLiteral("noviy"),
+                         QStringLiteral("povna_nazva"), QStringLiteral("podr_nazva"), QStringLiteral("shtat_nazva"),
+                         QStringLiteral("POSTIYNO")};
+    out.postNameTitle = staffPostTitle();
+    const TConditionRecord& c = rq.conditions;
+    TSqlPart posts;
+    posts.sql = QStringLiteral(
+        "select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.reg_shtat_id from reg_shtat s "
+        "left join reg_ustan u on (s.dic_oblast_id = u.dic_oblast_id and s.gruppa = u.gruppa "
+        "and s.territoriy = u.territoriy and s.nom_ustan = u.nom_ustan) "
+        "left join dic_podrazd p on (s.dic_oblast_id = p.dic_oblast_id and s.gruppa = p.gruppa "
+        "and s.territoriy = p.territoriy and s.nom_ustan = p.nom_ustan and s.dic_podrazd_id = p.dic_podrazd_id) ");
+    if (source == S::Form24Table2100)
+        posts.sql += QStringLiteral("where (p.dic_tip_podrazd_id = 106 or u.dic_tip_zakladu_id = 174 or u.dic_tip_zakladu_id = 173) ");
+    else if (source == S::Form25Table2100)
+        posts.sql += QStringLiteral("where (u.dic_tip_zakladu_id = 13 or u.dic_tip_zakladu_id = 14 or u.dic_tip_zakladu_id = 15) ");
+    else
+        posts.sql += QStringLiteral("where (p.dic_tip_podrazd_id = 5 or u.dic_tip_zakladu_id = 97 or u.dic_tip_zakladu_id = 85 "
+                                    "or u.dic_tip_zakladu_id = 152) ");
+    // the institution levels from the region down, each only below a chosen one
+    const std::pair<const std::optional<int>*, const char*> levels[] = {
+        {&c.region, "DIC_OBLAST_ID"}, {&c.group, "GRUPPA"}, {&c.territory, "TERRITORIY"}, {&c.institution, "NOM_USTAN"}};
+    for (const auto& [value, column] : levels) {
+        if (!*value)
+            break;
+        posts.sql += QStringLiteral(" and s.%1 = :scope_%1").arg(QLatin1String(column));
+        posts.params.insert(QStringLiteral("scope_") + QLatin1String(column), **value);
+    }
+    if (c.subdivision && !c.subdivisionName.isEmpty()) {
+        // the chosen subdivision and every one whose name begins with its name
+        posts.sql += QStringLiteral(" and upper(p.nazva) starting with upper(:scope_name) ");
+        posts.params.insert(QStringLiteral("scope_name"), c.subdivisionName);
+    } else if (!c.subdivision && !c.subdivisionList.isEmpty()) {
+        posts += GetSubdivisionListCondition(QStringLiteral("p"), c.subdivisionList, QStringLiteral("scope_list"));
+    }
+    QList<TPostKey> keys;
+    {
+        db::Query q(database, tr);
+        q.prepare(posts.sql);
+        q.setParams(posts.params);
+        q.execute();
+        while (q.next())
+            keys << TPostKey{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
+        q.close();
+    }
+    out.posts = b.postRows(keys);
+
+    TSqlPart workers;
+    workers.sql = QStringLiteral(
+        "select kadr.dic_oblast_id, kadr.gruppa, kadr.territoriy, kadr.nom_ustan, kadr.reg_kadr_pd_id, rabota.reg_kadr_rabota_id, "
+        "kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, rabota.stavka, rabota.priyiom_date_on, rabota.priyiom_date_off, "
+        "rabota.noviy, tip.nazva, ustan.povna_nazva, podr.nazva, rabota.nazva_pos_shtat, rabota.postiyno "
+        "from reg_kadr_pd kadr "
+        "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+        "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+        "join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
+        "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
+        "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
+        "left join reg_shtat sh on sh.dic_oblast_id = rabota.org_dic_oblast_id and sh.gruppa = rabota.org_gruppa "
+        "and sh.territoriy = rabota.org_territoriy and sh.nom_ustan = rabota.org_nom_ustan and sh.reg_shtat_id = rabota.reg_shtat_id "
+        "left join dic_podrazd podr on podr.dic_oblast_id = sh.dic_oblast_id and podr.gruppa = sh.gruppa "
+        "and podr.territoriy = sh.territoriy and podr.nom_ustan = sh.nom_ustan and podr.dic_podrazd_id = sh.dic_podrazd_id "
+        "left join dic_tip_sumis tip on tip.dic_tip_sumis_id = rabota.dic_tip_sumis_id "
+        "where rabota.org_dic_oblast_id = :o and rabota.org_gruppa = :g and rabota.org_territoriy = :t "
+        "and rabota.org_nom_ustan = :n and rabota.reg_shtat_id = :s ");
+    if (source != S::Form22Section2)
+        workers.sql += QStringLiteral("and rabota.postiyno = 'постійно' ");
+    workers.sql += QStringLiteral("and rabota.noviy = 'так' and rabota.stan_zapisi in ('1', '3', '4') "
+                                  "and rabota.dic_tip_sumis_id <> 1 \n");
+    workers += GetWorkerSubdivisionCondition(c, QStringLiteral("kadr"), true, true, QStringLiteral("wscope"));
+    db::Query q(database, tr);
+    q.prepare(workers.sql);
+    for (const TPostKey& k : keys) {
+        QVariantMap params = workers.params;
+        params.insert(QStringLiteral("o"), k.institution.Region);
+        params.insert(QStringLiteral("g"), k.institution.Group);
+        params.insert(QStringLiteral("t"), k.institution.Territory);
+        params.insert(QStringLiteral("n"), k.institution.Institution);
+        params.insert(QStringLiteral("s"), k.staffId);
+        q.setParams(params);
+        q.execute();
+        while (q.next()) {
+            TDrillDownWorker w;
+            w.institution = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            w.worker = q.value(4).toInt();
+            w.assignment = q.value(5).toInt();
+            w.tabNumber = trimmed(q.value(6));
+            w.name = trimmed(q.value(7));
+            w.workerStateId = q.value(8).toInt();
+            w.rate = q.value(9).toDouble();
+            w.dateOn = q.value(10).toDate();
+            w.dateOff = q.value(11).toDate();
+            w.mainPost = trimmed(q.value(12));
+            w.assignmentType = trimmed(q.value(13));
+            w.institutionName = trimmed(q.value(14));
+            w.subdivisionName = trimmed(q.value(15));
+            w.postName = trimmed(q.value(16));
+            w.permanence = trimmed(q.value(17));
+            out.workers << w;
+        }
+        q.close();
+    }
+}
+
 } // namespace
 
 const QList<TDrillDownRoute>& DrillDownRoutes() { return kRoutes; }
@@ -1296,6 +1414,11 @@ TDrillDownResult DrillDown(db::Database& database, const TDrillDownRequest& rq)
         break;
     case S::ExtendedForm20Table1101:
         table1101(database, tr, rq, 38, 6, out);
+        break;
+    case S::Form22Section2:
+    case S::Form24Table2100:
+    case S::Form25Table2100:
+        smallStaffForm(database, tr, rq, rq.source, b, out);
         break;
     case S::Form40Table7:
         form40(database, tr, rq, 22, r, 1, false, false, out);

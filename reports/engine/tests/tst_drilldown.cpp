@@ -19,6 +19,8 @@
 // (subdivision 52, no speciality), both of staff type 1. Workers: 31 a woman born 01.03.1960 on
 // post 50; 32 dismissed; 33 a man born 1970 on post 51; 34 a woman born 01.06.1955, temporarily
 // absent, without a current post.
+// Institution 5/1/1/6, a feldsher-midwife post (type 173): posts 60 and 61 (nobody on 61); worker
+// 41 permanent and 42 temporary on post 60, both as their current main post.
 
 #include "core/db/Database.h"
 #include "core/tests/support/TestDatabase.h"
@@ -254,6 +256,27 @@ private slots:
         definition(2, 1, 100, "=", "1118", "", "*");
         definition(2, 2, 200, "=", "1035", "", "*");
 
+        // the feldsher-midwife post of Form 24
+        exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
+                            "dic_tip_zakladu_id) values (5, 1, 1, 6, 'ФАП', 'ФАП с. Липове', 173)"));
+        exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet, "
+                            "nazva) values (5, 1, 1, 6, 61, '001', 'Пункт')"));
+        for (int id : {60, 61})
+            exec(QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, dic_podrazd_id, "
+                                "nazva, dic_med_prac_id, stavka) values (5, 1, 1, 6, :id, 61, 'Фельдшер', 3, 1)"),
+                 {{QStringLiteral("id"), id}});
+        for (int id : {41, 42}) {
+            exec(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, fio, "
+                                "prizvische, tab_nom, dic_stan_zapisi_id, dic_med_prac_id, dic_med_prac_id2, reg_kadr_rabota_id) "
+                                "values (5, 1, 1, 6, :id, :name, :name, :id, 0, 3, 3, 1)"),
+                 {{QStringLiteral("id"), id}, {QStringLiteral("name"), id == 41 ? QStringLiteral("Яковенко") : QStringLiteral("Юрченко")}});
+            exec(QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                "reg_kadr_rabota_id, org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, "
+                                "stan_zapisi, dic_tip_sumis_id, stavka, noviy, postiyno, za_osn) "
+                                "values (5, 1, 1, 6, :id, 1, 5, 1, 1, 6, 60, '1', 0, 1, 'так', :perm, 'ні')"),
+                 {{QStringLiteral("id"), id}, {QStringLiteral("perm"), id == 41 ? QStringLiteral("постійно") : QStringLiteral("тимчасово")}});
+        }
+
         // Form 20 table 1100: row 1 doctors (codes 1000..1999), row 3 the same range (where the
         // admission-ward and intern rules apply), row 93 dentists (2100), row 5 the nurses through a
         // stored select, row 6 a stored statement that is no select, row 7 nothing
@@ -293,8 +316,8 @@ private slots:
         // a total row (0) lists nothing
         const TDrillDownResult total = run(TDrillDownSource::Form20Table1100, 1, 0);
         QVERIFY(total.workers.isEmpty() && total.posts.isEmpty() && total.protocol.isEmpty());
-        // a breakdown not built answers in the protocol
-        QCOMPARE(run(TDrillDownSource::Form24Table2100, 2421, 1).protocol.size(), 1);
+        for (const TDrillDownRoute& route : DrillDownRoutes())
+            QVERIFY2(route.available, route.routine);
     }
 
     void form20Table1100()
@@ -333,10 +356,11 @@ private slots:
         QCOMPARE(postIds(r), QList<int>{30});
         QCOMPARE(workerIds(r), QList<int>{11});
         // a stored statement that is no select runs not, and says so
+        const int staffRows = exec_count(QStringLiteral("select count(*) from reg_shtat"));
         r = run(TDrillDownSource::Form20Table1100, 1, 6);
         QVERIFY(r.posts.isEmpty());
         QCOMPARE(r.protocol.size(), 1);
-        QCOMPARE(exec_count(QStringLiteral("select count(*) from reg_shtat")), 10);
+        QCOMPARE(exec_count(QStringLiteral("select count(*) from reg_shtat")), staffRows);
         // a row without definitions: a protocol line, no statement of an order clause alone
         r = run(TDrillDownSource::Form20Table1100, 1, 7);
         QVERIFY(r.posts.isEmpty());
@@ -439,6 +463,21 @@ private slots:
         r = DrillDown(*m_db, rq);
         QCOMPARE(r.workers.size(), 2);
         QVERIFY(r.workers.first().category.isEmpty());
+    }
+
+    void form24()
+    {
+        // every post of the feldsher-midwife post in the scope; its permanent main-post holder only
+        TConditionRecord c;
+        c.region = 5;
+        c.territory = 1; // without the group: not a level of its own
+        for (int row : {1, 2}) {
+            const TDrillDownResult r = run(TDrillDownSource::Form24Table2100, 2421, row, c);
+            QCOMPARE(postIds(r), (QList<int>{60, 61}));
+            QCOMPARE(workerIds(r), QList<int>{41});
+        }
+        c.region = 6;
+        QVERIFY(run(TDrillDownSource::Form24Table2100, 2421, 1, c).posts.isEmpty());
     }
 
     void partialRates()
