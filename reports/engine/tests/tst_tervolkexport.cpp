@@ -28,7 +28,7 @@ struct TervolkTestTable {
     QList<QStringList> records; // trimmed texts, deleted records left out
 };
 
-TervolkTestTable readDbf(const QString& path)
+TervolkTestTable tervolkReadDbf(const QString& path)
 {
     TervolkTestTable t;
     QFile f(path);
@@ -70,7 +70,7 @@ TervolkTestTable readDbf(const QString& path)
     return t;
 }
 
-QStringList names(const TervolkTestTable& t)
+QStringList tervolkFieldNames(const TervolkTestTable& t)
 {
     QStringList out;
     for (const TervolkTestField& f : t.fields)
@@ -78,7 +78,7 @@ QStringList names(const TervolkTestTable& t)
     return out;
 }
 
-TTervolkExportRequest form1001(const QString& folder)
+TTervolkExportRequest tervolkForm1001(const QString& folder)
 {
     TTervolkExportRequest rq;
     rq.code = QStringLiteral("F201001");
@@ -100,7 +100,7 @@ TTervolkExportRequest form1001(const QString& folder)
     return rq;
 }
 
-QByteArray bytes(const QString& path)
+QByteArray tervolkBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -147,15 +147,15 @@ private slots:
     void writtenAndReadBack()
     {
         QTemporaryDir dir;
-        TTervolkExportRequest rq = form1001(dir.path());
+        TTervolkExportRequest rq = tervolkForm1001(dir.path());
         rq.cut = 271;
         const TTervolkResult r = ExportTervolk(rq);
         QCOMPARE(int(r.outcome), int(TTervolkOutcome::Written));
         QCOMPARE(r.written, 4);
         QCOMPARE(r.file, dir.path() + QStringLiteral("/F201001.dbf"));
-        const TervolkTestTable t = readDbf(r.file);
+        const TervolkTestTable t = tervolkReadDbf(r.file);
         QVERIFY(t.ok);
-        QCOMPARE(names(t), (QStringList{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD", "NSTR", "GR1", "GR2"}));
+        QCOMPARE(tervolkFieldNames(t), (QStringList{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NPODRAZD", "NSTR", "GR1", "GR2"}));
         for (const TervolkTestField& f : t.fields)
             QCOMPARE(f.type, 'N');
         QCOMPARE(t.fields[8].decimals, 2);
@@ -187,17 +187,17 @@ private slots:
         const QString file = rq.folder + QStringLiteral("/F201100.dbf");
 
         // the same year, cut and levels again: refused, the file as it was
-        const QByteArray before = bytes(file);
+        const QByteArray before = tervolkBytes(file);
         TTervolkResult again = ExportTervolk(rq);
         QCOMPARE(int(again.outcome), int(TTervolkOutcome::Duplicate));
         QCOMPARE(again.message, QStringLiteral("Інформація вже присутня в таблиці"));
-        QCOMPARE(bytes(file), before);
+        QCOMPARE(tervolkBytes(file), before);
 
         // another institution: appended after the records there
         rq.institution = 4;
         rq.rows = {{2, {1, 2, 3}}};
         QCOMPARE(ExportTervolk(rq).written, 1);
-        TervolkTestTable t = readDbf(file);
+        TervolkTestTable t = tervolkReadDbf(file);
         QVERIFY(t.ok);
         QCOMPARE(t.records.size(), 3);
         QCOMPARE(t.records[0].mid(5, 3), (QStringList{"3", "0", "1"}));
@@ -209,7 +209,7 @@ private slots:
         rq.institution = 7;
         rq.rows = {{5, {0, 0, 4}}};
         QCOMPARE(ExportTervolk(rq).written, 1);
-        t = readDbf(file);
+        t = tervolkReadDbf(file);
         QCOMPARE(t.records.size(), 1);
         QCOMPARE(t.records[0], (QStringList{"2025", "0", "5", "1", "1", "7", "0", "5", "0.00", "0.00", "4.00"}));
 
@@ -219,38 +219,38 @@ private slots:
         rq.figureCount = 2;
         rq.rows = {{5, {1, 1}}};
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Failed));
-        QCOMPARE(readDbf(file).records.size(), 1);
+        QCOMPARE(tervolkReadDbf(file).records.size(), 1);
     }
 
     // the 1.x tables have no subdivision column; the versions are not mixed in one file
     void versionOneLayout()
     {
         QTemporaryDir dir;
-        TTervolkExportRequest rq = form1001(dir.path());
+        TTervolkExportRequest rq = tervolkForm1001(dir.path());
         rq.withSubdivision = false;
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Written));
         const QString file = dir.path() + QStringLiteral("/F201001.dbf");
-        TervolkTestTable t = readDbf(file);
-        QCOMPARE(names(t), (QStringList{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NSTR", "GR1", "GR2"}));
+        TervolkTestTable t = tervolkReadDbf(file);
+        QCOMPARE(tervolkFieldNames(t), (QStringList{"OGOD", "ROZ", "OBL", "NGR", "TER", "NLPU", "NSTR", "GR1", "GR2"}));
         QCOMPARE(t.records[1], (QStringList{"2024", "0", "12", "3", "0", "105", "3601", "3.00", "0.00"}));
 
-        const QByteArray before = bytes(file);
+        const QByteArray before = tervolkBytes(file);
         rq.withSubdivision = true;
         rq.institution = 106;
         const TTervolkResult r = ExportTervolk(rq);
         QCOMPARE(int(r.outcome), int(TTervolkOutcome::VersionMismatch));
         QVERIFY(r.message.startsWith(QStringLiteral("Не можливо дописати дані в існуючий файл.")));
-        QCOMPARE(bytes(file), before);
+        QCOMPARE(tervolkBytes(file), before);
         // the user's "overwrite" answer
         rq.append = false;
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Written));
-        QCOMPARE(readDbf(file).fields.size(), 10);
+        QCOMPARE(tervolkReadDbf(file).fields.size(), 10);
     }
 
     void nothingWrittenAndRefusals()
     {
         QTemporaryDir dir;
-        TTervolkExportRequest rq = form1001(dir.path());
+        TTervolkExportRequest rq = tervolkForm1001(dir.path());
         rq.rows = {{1.0, {0, 0.0}}, {2.0, {QStringLiteral("0"), QString()}}};
         const TTervolkResult r = ExportTervolk(rq);
         QCOMPARE(int(r.outcome), int(TTervolkOutcome::NothingToWrite));
@@ -258,14 +258,14 @@ private slots:
         QVERIFY(!r.message.isEmpty());
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
-        rq = form1001(dir.path());
+        rq = tervolkForm1001(dir.path());
         rq.code = QStringLiteral("../F201001");
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Failed));
-        rq = form1001(dir.path());
+        rq = tervolkForm1001(dir.path());
         rq.year = 1999;
         QCOMPARE(ExportTervolk(rq).message, QStringLiteral("Ви ввели невірний рік"));
         // a figure that is no number fails the whole export: no file
-        rq = form1001(dir.path());
+        rq = tervolkForm1001(dir.path());
         rq.rows << TTervolkRow{70.0, {QStringLiteral("x"), 1}};
         QCOMPARE(int(ExportTervolk(rq).outcome), int(TTervolkOutcome::Failed));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
