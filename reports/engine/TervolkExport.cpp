@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace vc::reports {
@@ -316,6 +317,12 @@ TTervolkResult ExportTervolk(const TTervolkExportRequest& rq)
         ++r.written;
     }
     h.reset(); // closes: header and end-of-file mark written
+    {
+        // on the disk before it takes the target's name
+        QFile written(work);
+        if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+            return fail(r, QCoreApplication::translate("vc::reports::TervolkExport", "Помилка під час експорту"));
+    }
     if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(r.file).constData()) != 0)
         return fail(r,QCoreApplication::translate("vc::reports::TervolkExport", "Помилка під час копіювання файла з тимчасової папки"));
     guard.keep = true;
