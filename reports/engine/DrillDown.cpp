@@ -687,7 +687,7 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
     const QList<lists::TPartialRatePerson> persons = lists::PartialRatePersons(database, rq.listConditions, rq.line);
     db::Query q(database, tr);
     q.prepare(QStringLiteral(
-        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, coalesce(spec.nazva, rabota.nazva_spec), "
+        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, coalesce(sp.nazva, rabota.nazva_spec), "
         "rabota.nazva_podr, ustan.povna_nazva, case when d.nazva is null then rabota.NAZVA_POS else d.nazva end, s.nazva2 "
         "from reg_kadr_pd kadr "
         "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
@@ -696,7 +696,7 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
         "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
         "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
         "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-        "left join dic_spec spec on spec.dic_spec_id = kadr.dic_spec_id "
+        "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
         "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
         "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
         "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
@@ -795,7 +795,7 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
         }
         const int post[5] = {col("POST_OBLAST"), col("POST_GRUPPA"), col("POST_TERRITORIY"), col("POST_NOM_USTAN"),
                              col("REG_SHTAT_ID")};
-        const int spec = col("POST_SPEC") >= 0 ? col("POST_SPEC") : col("DIC_SPEC_ID");
+        const int specialityCol = col("POST_SPEC") >= 0 ? col("POST_SPEC") : col("DIC_SPEC_ID");
         const int birth = col("NARODG_DATE"), sex = col("SEX"), rural = col("RURAL_MARK");
         while (q.next()) {
             TPersonKey p;
@@ -817,8 +817,8 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
                     p.post.institution = {q.value(post[0]).toInt(), q.value(post[1]).toInt(), q.value(post[2]).toInt(),
                                           q.value(post[3]).toInt()};
             }
-            if (spec >= 0)
-                p.postSpeciality = q.value(spec);
+            if (specialityCol >= 0)
+                p.postSpeciality = q.value(specialityCol);
             if (birth >= 0)
                 p.birth = q.value(birth).toDate();
             if (sex >= 0)
@@ -933,12 +933,12 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
                   "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
                   "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
                   "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-                  "left join dic_spec spec on spec.dic_spec_id = kadr.dic_spec_id "
+                  "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
                   "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
                   "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
                   "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
                   "and kadr.reg_kadr_pd_id = :w")
-                  .arg(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("spec.nazva"),
+                  .arg(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("sp.nazva"),
                        table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
     for (const TPersonKey& p : persons) {
         q.setParams(personParams(p.institution, p.worker));
@@ -1146,8 +1146,8 @@ void form40(db::Database& database, db::Transaction& tr, const TDrillDownRequest
                     "and a.reg_kadr_pd_id = :w and a.dic_kateg_id in (1, 2, 3, 4) ");
                 QVariantMap params = personParams(p.institution, p.worker);
                 if (bySpeciality) {
-                    sql += QStringLiteral("and a.dic_spec_id = :spec ");
-                    params.insert(QStringLiteral("spec"), p.postSpeciality);
+                    sql += QStringLiteral("and a.dic_spec_id = :speciality ");
+                    params.insert(QStringLiteral("speciality"), p.postSpeciality);
                 }
                 if (rq.reportDate.isValid()) {
                     sql += QStringLiteral("and a.termin_date_to >= :d ");
