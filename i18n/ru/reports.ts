@@ -5690,6 +5690,93 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::DrillDown</name>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Рядок %1 звіту %2 не має визначень: його посади не виводяться</source>
+        <translation>Строка %1 отчёта %2 не имеет определений: её должности не выводятся</translation>
+    </message>
+    <message>
+        <source>невірні межі кодів посад</source>
+        <translation>неверные границы кодов должностей</translation>
+    </message>
+    <message>
+        <source>немає власного запиту</source>
+        <translation>нет собственного запроса</translation>
+    </message>
+    <message>
+        <source>власний запит рядка не є запитом SELECT</source>
+        <translation>собственный запрос строки не является запросом SELECT</translation>
+    </message>
+    <message>
+        <source>власний запит рядка не дає ключа посади</source>
+        <translation>собственный запрос строки не даёт ключа должности</translation>
+    </message>
+    <message>
+        <source>Рядок %1 звіту %2 (визначення %3) пропущено: %4</source>
+        <translation>Строка %1 отчёта %2 (определение %3) пропущена: %4</translation>
+    </message>
+    <message>
+        <source>Основна посада (назва в шт. розписі)</source>
+        <translation>Основная должность (название в шт. расписании)</translation>
+    </message>
+    <message>
+        <source>Основна посада (назва з класифікатора)</source>
+        <translation>Основная должность (название из классификатора)</translation>
+    </message>
+    <message>
+        <source>зайнята</source>
+        <translation>занята</translation>
+    </message>
+    <message>
+        <source>вільна</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>вільна тимч.</source>
+        <translation>свободна врем.</translation>
+    </message>
+    <message>
+        <source>без ставки</source>
+        <translation>без ставки</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення цього звіту ще не побудоване</source>
+        <translation>Расшифровка этого отчёта ещё не построена</translation>
+    </message>
+    <message>
+        <source>власний запит рядка не дає ключа працівника</source>
+        <translation>собственный запрос строки не даёт ключа работника</translation>
+    </message>
+    <message>
+        <source>Не задана дата звіту: пенсійний вік не визначається</source>
+        <translation>Не задана дата отчёта: пенсионный возраст не определяется</translation>
+    </message>
+    <message>
+        <source>%1: посада без спеціальності, категорія атестації не визначається</source>
+        <translation>%1: должность без специальности, категория аттестации не определяется</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::FormPrint</name>
     <message>
         <source>Дата друку: </source>
@@ -6025,6 +6112,75 @@
     <message>
         <source>Відсутні дані для експортування</source>
         <translation>Отсутствуют данные для экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TervolkExport</name>
+    <message>
+        <source>Невірний код форми: </source>
+        <translation>Неверный код формы: </translation>
+    </message>
+    <message>
+        <source>Ви ввели невірний рік</source>
+        <translation>Вы ввели неверный год</translation>
+    </message>
+    <message>
+        <source>Усі показники звіту нульові: до файлу нічого не записано</source>
+        <translation>Все показатели отчёта нулевые: в файл ничего не записано</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити папку </source>
+        <translation>Не удалось создать папку </translation>
+    </message>
+    <message>
+        <source>Не можливо дописати дані в існуючий файл: він не є таблицею експорту </source>
+        <translation>Невозможно дописать данные в существующий файл: он не является таблицей экспорта </translation>
+    </message>
+    <message>
+        <source>Не можливо дописати дані в існуючий файл.<byte value="xd"/>
+Версія файлу, що вже існує, не відповідає потрібній версії Терволку.</source>
+        <translation>Невозможно дописать данные в существующий файл.<byte value="xd"/>
+Версия существующего файла не соответствует нужной версии Терволка.</translation>
+    </message>
+    <message>
+        <source>Не можливо дописати дані в існуючий файл: у ньому інша кількість граф</source>
+        <translation>Невозможно дописать данные в существующий файл: в нём другое количество граф</translation>
+    </message>
+    <message>
+        <source>Помилка під час копіювання файла до тимчасової папки</source>
+        <translation>Ошибка при копировании файла во временную папку</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту</source>
+        <translation>Ошибка при экспорте</translation>
+    </message>
+    <message>
+        <source>Інформація вже присутня в таблиці</source>
+        <translation>Информация уже присутствует в таблице</translation>
+    </message>
+    <message>
+        <source>Рядок звіту має більше граф, ніж таблиця експорту</source>
+        <translation>Строка отчёта имеет больше граф, чем таблица экспорта</translation>
+    </message>
+    <message>
+        <source>Невірний номер рядка: </source>
+        <translation>Неверный номер строки: </translation>
+    </message>
+    <message>
+        <source>Значення %1 не вміщується в поле %2 таблиці експорту</source>
+        <translation>Значение %1 не помещается в поле %2 таблицы экспорта</translation>
+    </message>
+    <message>
+        <source>Показник рядка %1 не є числом: %2</source>
+        <translation>Показатель строки %1 не является числом: %2</translation>
+    </message>
+    <message>
+        <source>Помилка під час копіювання файла з тимчасової папки</source>
+        <translation>Ошибка при копировании файла из временной папки</translation>
+    </message>
+    <message>
+        <source>Експорт виконаний успішно</source>
+        <translation>Экспорт выполнен успешно</translation>
     </message>
 </context>
 <context>
