@@ -472,7 +472,7 @@ QHash<TPostKey, TPostMeasure> TForm20Report::TRun::Measures()
                 }
         }
         const QString state = v[7].toString().trimmed();
-        if (v[8].isValid() && v[8].toInt() == 0 && v[9].toString() == QLatin1String("так") && state != QLatin1String("2") &&
+        if (v[8].isValid() && v[8].toInt() == 0 && v[9].toString().trimmed() == QStringLiteral("так") && state != QLatin1String("2") &&
             state != QLatin1String("4")) {
             for (int k = 0; k < mkCount; ++k)
                 if (kinds[k])

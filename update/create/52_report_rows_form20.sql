@@ -1,4 +1,4 @@
-/* Form 20 "Звіт лікувально-профілактичного закладу" (edition approved by the order of the Ministry
+﻿/* Form 20 "Звіт лікувально-профілактичного закладу" (edition approved by the order of the Ministry
    of Health of Ukraine of 10.07.2007 No. 378, with its instruction): the report rows of the staff
    tables 1100 (report 1), 1101 (2), 1103 (3), 1104 (4, extended 39), 1105 (5) and 1106 (6).
    NOM_STR is the printed row number times 100. A row without PRIM is counted by the table's own
