@@ -260,6 +260,133 @@
     </message>
 </context>
 <context>
+    <name>TForm20Report</name>
+    <message>
+        <source>Невірний номер рядка: &quot;%1&quot;. Номери рядків пишуть цілими числами через кому.</source>
+        <translation>Неверный номер строки: &quot;%1&quot;. Номера строк пишут целыми числами через запятую.</translation>
+    </message>
+    <message>
+        <source>Всього: шт-х</source>
+        <translation>Всего: шт-х</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Полікл.: шт-х</source>
+        <translation>Полик.: шт-х</translation>
+    </message>
+    <message>
+        <source>Штатних прац.</source>
+        <translation>Штатных раб.</translation>
+    </message>
+    <message>
+        <source>Лікарі-лаборанти</source>
+        <translation>Врачи-лаборанты</translation>
+    </message>
+    <message>
+        <source>Лікарі-статистики</source>
+        <translation>Врачи-статистики</translation>
+    </message>
+    <message>
+        <source>Лікарі з лікувальної фізкультури</source>
+        <translation>Врачи по лечебной физкультуре</translation>
+    </message>
+    <message>
+        <source>Психологи</source>
+        <translation>Психологи</translation>
+    </message>
+    <message>
+        <source>Кільк. пунктів</source>
+        <translation>Колич. пунктов</translation>
+    </message>
+    <message>
+        <source>Лікарі</source>
+        <translation>Врачи</translation>
+    </message>
+    <message>
+        <source>Зубні</source>
+        <translation>Зубные</translation>
+    </message>
+    <message>
+        <source>Середній мед.перс.</source>
+        <translation>Средний мед.перс.</translation>
+    </message>
+    <message>
+        <source>Штатних</source>
+        <translation>Штатных</translation>
+    </message>
+    <message>
+        <source>Усього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>%1: запит рядка не є одним запитом SELECT; його не виконано, звіт зупинено.</source>
+        <translation>%1: запрос строки не является одним запросом SELECT; он не выполнен, отчёт остановлен.</translation>
+    </message>
+    <message>
+        <source>%1: запит рядка не виконано, звіт зупинено.
+%2</source>
+        <translation>%1: запрос строки не выполнен, отчёт остановлен.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: у запиті рядка немає стовпця %2; звіт зупинено.</source>
+        <translation>%1: в запросе строки нет столбца %2; отчёт остановлен.</translation>
+    </message>
+    <message>
+        <source>%1: невірна межа коду посади.
+%2</source>
+        <translation>%1: неверная граница кода должности.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, посада %4): %5</source>
+        <translation>%1: %2 (%3, должность %4): %5</translation>
+    </message>
+    <message>
+        <source>не вказано тип персоналу працівника; не перенесено</source>
+        <translation>не указан тип персонала работника; не перенесено</translation>
+    </message>
+    <message>
+        <source>немає жодного запису про освіту; не перенесено</source>
+        <translation>нет ни одной записи об образовании; не перенесено</translation>
+    </message>
+    <message>
+        <source>Кількість фізичних осіб</source>
+        <translation>Количество физических лиц</translation>
+    </message>
+    <message>
+        <source>%1: посада &quot;%2&quot; (%3) без спеціальності: не відомо, чи вона стоматологічна; враховано як не стоматологічну</source>
+        <translation>%1: должность &quot;%2&quot; (%3) без специальности: неизвестно, стоматологическая ли она; учтена как не стоматологическая</translation>
+    </message>
+    <message>
+        <source>Найменування посад</source>
+        <translation>Наименование должностей</translation>
+    </message>
+    <message>
+        <source>Найменування</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>№ рядка</source>
+        <translation>№ строки</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+</context>
+<context>
     <name>TFormSelectView</name>
     <message>
         <source>зайнята</source>

@@ -93,33 +93,33 @@ QList<TValueColumn> ValueColumns(TForm20Table t)
 {
     switch (t) {
     case TForm20Table::t1100:
-        return {{"STAVKA", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Всього: шт-х"), vkFloat},
-                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Зайнятих"), vkFloat},
-                {"STAVKA2", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Полікл.: шт-х"), vkFloat},
-                {"STAVKA_ZAN2", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Зайнятих"), vkFloat},
-                {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Штатних прац."), vkInt}};
+        return {{"STAVKA", QT_TRANSLATE_NOOP("TForm20Report", "Всього: шт-х"), vkFloat},
+                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("TForm20Report", "Зайнятих"), vkFloat},
+                {"STAVKA2", QT_TRANSLATE_NOOP("TForm20Report", "Полікл.: шт-х"), vkFloat},
+                {"STAVKA_ZAN2", QT_TRANSLATE_NOOP("TForm20Report", "Зайнятих"), vkFloat},
+                {"STAVKA_FIZ", QT_TRANSLATE_NOOP("TForm20Report", "Штатних прац."), vkInt}};
     case TForm20Table::t1101:
-        return {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Лікарі-лаборанти"), vkInt},
-                {"STAVKA_FIZ2", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Лікарі-статистики"), vkInt},
-                {"STAVKA_FIZ3", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Лікарі з лікувальної фізкультури"), vkInt},
-                {"STAVKA_FIZ4", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Психологи"), vkInt}};
+        return {{"STAVKA_FIZ", QT_TRANSLATE_NOOP("TForm20Report", "Лікарі-лаборанти"), vkInt},
+                {"STAVKA_FIZ2", QT_TRANSLATE_NOOP("TForm20Report", "Лікарі-статистики"), vkInt},
+                {"STAVKA_FIZ3", QT_TRANSLATE_NOOP("TForm20Report", "Лікарі з лікувальної фізкультури"), vkInt},
+                {"STAVKA_FIZ4", QT_TRANSLATE_NOOP("TForm20Report", "Психологи"), vkInt}};
     case TForm20Table::t1103:
-        return {{"NumberOfPoints", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Кільк. пунктів"), vkInt},
-                {"Doctors", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Лікарі"), vkFloat},
-                {"Dentists", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Зубні"), vkFloat},
-                {"Nurses", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Середній мед.перс."), vkFloat}};
+        return {{"NumberOfPoints", QT_TRANSLATE_NOOP("TForm20Report", "Кільк. пунктів"), vkInt},
+                {"Doctors", QT_TRANSLATE_NOOP("TForm20Report", "Лікарі"), vkFloat},
+                {"Dentists", QT_TRANSLATE_NOOP("TForm20Report", "Зубні"), vkFloat},
+                {"Nurses", QT_TRANSLATE_NOOP("TForm20Report", "Середній мед.перс."), vkFloat}};
     case TForm20Table::t1104:
     case TForm20Table::t1104e:
-        return {{"STAVKA", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Штатних"), vkFloat},
-                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Зайнятих"), vkFloat},
-                {"STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Штатних прац."), vkInt}};
+        return {{"STAVKA", QT_TRANSLATE_NOOP("TForm20Report", "Штатних"), vkFloat},
+                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("TForm20Report", "Зайнятих"), vkFloat},
+                {"STAVKA_FIZ", QT_TRANSLATE_NOOP("TForm20Report", "Штатних прац."), vkInt}};
     case TForm20Table::t1105:
-        return {{"STAVKA", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Штатних"), vkFloat},
-                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Зайнятих"), vkFloat}};
+        return {{"STAVKA", QT_TRANSLATE_NOOP("TForm20Report", "Штатних"), vkFloat},
+                {"STAVKA_ZAN", QT_TRANSLATE_NOOP("TForm20Report", "Зайнятих"), vkFloat}};
     case TForm20Table::t1106:
-        return {{"All", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Усього"), vkFloat},
-                {"Doctors", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Лікарі"), vkFloat},
-                {"Nurses", QT_TRANSLATE_NOOP("vc::form20::TForm20Report", "Середній мед.перс."), vkFloat}};
+        return {{"All", QT_TRANSLATE_NOOP("TForm20Report", "Усього"), vkFloat},
+                {"Doctors", QT_TRANSLATE_NOOP("TForm20Report", "Лікарі"), vkFloat},
+                {"Nurses", QT_TRANSLATE_NOOP("TForm20Report", "Середній мед.перс."), vkFloat}};
     }
     return {};
 }
@@ -753,7 +753,7 @@ TForm20Report::TForm20Report(TForm20Table table) : m_table(table)
     fields << stat::TStatField{QStringLiteral("NOM_STR"), TFieldType::ftInteger, tr("№ рядка"), 60, false};
     for (const TValueColumn& c : ValueColumns(table))
         fields << stat::TStatField{QString::fromLatin1(c.field), c.kind == vkInt ? TFieldType::ftInteger : TFieldType::ftFloat,
-                                   QCoreApplication::translate("vc::form20::TForm20Report", c.caption), 90, false};
+                                   QCoreApplication::translate("TForm20Report", c.caption), 90, false};
     m_result.SetFields(fields);
 }
 
