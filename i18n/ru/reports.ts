@@ -2996,6 +2996,77 @@
     </message>
 </context>
 <context>
+    <name>vc::form20::TForm20Form</name>
+    <message>
+        <source>Заклад:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Номери рядків через кому, наприклад: 1,2,3</source>
+        <translation>Номера строк через запятую, например: 1,2,3</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Джерело фінансування</source>
+        <translation>Источник финансирования</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>За вибраними умовами даних немає.</source>
+        <translation>По выбранным условиям данных нет.</translation>
+    </message>
+</context>
+<context>
     <name>vc::lists::DatabaseFormation</name>
     <message>
         <source>Кількість закладів у базі даних всього</source>
