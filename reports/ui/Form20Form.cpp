@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vc::form20 {
 
 void TForm20Form::ShowReport(TForm20Table table, QWidget* parent)
@@ -137,8 +139,10 @@ TForm20Form::TForm20Form(TForm20Table table, QWidget* parent) : QDialog(parent),
     split->setStretchFactor(1, 1);
     top->addWidget(split, 1);
     const QList<stat::TStatField>& fields = m_report.Result().Fields();
+    // every column at least as wide as its title
+    QHeaderView* header = m_grid->horizontalHeader();
     for (int i = 0; i < fields.size(); ++i)
-        m_grid->setColumnWidth(i, fields[i].width);
+        m_grid->setColumnWidth(i, std::max(fields[i].width, header->fontMetrics().horizontalAdvance(fields[i].caption) + 16));
     setInstitution(RegisterState::instance().CurrentInstitution);
     resize(900, 560);
 }
