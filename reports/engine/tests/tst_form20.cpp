@@ -198,6 +198,25 @@ private slots:
         QVERIFY(r.Protocol().first().startsWith(QStringLiteral("Таблиця 1103, рядок 3")));
     }
 
+    // Table 1104: the self-financed posts by staff group; the budget posts stay out.
+    void table1104()
+    {
+        TForm20Report r(TForm20Table::t1104);
+        r.Execute(*m_db, Form20Hospital());
+        // doctors: posts 5 and 11, 1 + 1 posts, 1 + 1 occupied, 1 + 1 staff workers
+        const QList<QVariantList> expected = {
+            {QStringLiteral("Лікарі"), 1, 2.0, 2.0, 2},
+            {QStringLiteral("Середній медичний персонал"), 2, 0.0, 0.0, 0},
+            {QStringLiteral("Молодший медичний персонал"), 3, 0.0, 0.0, 0},
+            {QStringLiteral("Інший персонал"), 4, 0.0, 0.0, 0},
+        };
+        QCOMPARE(Form20Rows(r), expected);
+        TForm20Options o = Form20Hospital();
+        o.onlyNonZero = true;
+        r.Execute(*m_db, o);
+        QCOMPARE(r.Result().Rows().size(), 1);
+    }
+
     // Table 1101: one line per institution, each under its own name; without a level one line.
     void table1101()
     {
