@@ -26,21 +26,22 @@ using reports::TSqlPart;
 
 const TForm20TableInfo& Form20TableInfo(TForm20Table table)
 {
-    static const QString head = QStringLiteral("Форма 20. Звіт лікувально-проф. закладу. ");
+    const auto t = [](const char* text) { return QCoreApplication::translate("TForm20Report", text); };
     static const TForm20TableInfo info[] = {
-        {1, head + QStringLiteral("Табл.1100. Штати закладу на кінець звітного року"), QStringLiteral("F201100"),
-         QStringLiteral("f20_t1100.xlt"), QStringLiteral("Таблиця 1100")},
-        {2, head + QStringLiteral("Табл.1101. Кількість фізичних осіб спеціалістів з вищою немедичною освітою"),
+        {1, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року")),
+         QStringLiteral("F201100"), QStringLiteral("f20_t1100.xlt"), QStringLiteral("Таблиця 1100")},
+        {2, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1101. Кількість фізичних осіб спеціалістів з вищою немедичною освітою")),
          QStringLiteral("F201101"), QStringLiteral("f20_t1101.xlt"), QStringLiteral("Таблиця 1101")},
-        {3, head + QStringLiteral("Табл.1103. Пункти охорони здоров'я"), QStringLiteral("F201103"), QStringLiteral("f20_t1103.xlt"),
-         QStringLiteral("Таблиця 1103")},
-        {4, head + QStringLiteral("Табл.1104. Штати відділень на госпрозрахунку та спецкоштах"), QStringLiteral("F201104"),
-         QStringLiteral("f20_t1104.xlt"), QStringLiteral("Таблиця 1104")},
-        {39, head + QStringLiteral("Табл.1104. Штати відділень на госпрозрахунку та спецкоштах"), QStringLiteral("F201104"),
-         QStringLiteral("f20_t1104.xlt"), QStringLiteral("Таблиця 1104")},
-        {5, head + QStringLiteral("Табл.1105. Кількість посад лікарів у госпрозрахункових наркологічних кабінетах"),
+        {3, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1103. Пункти охорони здоров'я")),
+         QStringLiteral("F201103"), QStringLiteral("f20_t1103.xlt"), QStringLiteral("Таблиця 1103")},
+        {4, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1104. Штати відділень на госпрозрахунку та спецкоштах")),
+         QStringLiteral("F201104"), QStringLiteral("f20_t1104.xlt"), QStringLiteral("Таблиця 1104")},
+        {39, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1104. Штати відділень на госпрозрахунку та спецкоштах")),
+         QStringLiteral("F201104"), QStringLiteral("f20_t1104.xlt"), QStringLiteral("Таблиця 1104")},
+        {5, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1105. Кількість посад лікарів у госпрозрахункових наркологічних кабінетах")),
          QStringLiteral("F201105-"), QStringLiteral("f20_t1105.xlt"), QStringLiteral("Таблиця 1105")},
-        {6, head + QStringLiteral("Табл.1105. Діяльність пункту (відділення) невідкладної медичної допомоги. Штати (кількість)"),
+        // the emergency care table: 1106 in the menu and the template, 1105 in its caption and code
+        {6, t(QT_TRANSLATE_NOOP("TForm20Report", "Форма 20. Звіт лікувально-проф. закладу. Табл.1105. Діяльність пункту (відділення) невідкладної медичної допомоги. Штати (кількість)")),
          QStringLiteral("F201105"), QStringLiteral("f20_t1106.xlt"), QStringLiteral("Таблиця 1106")},
     };
     return info[int(table)];
