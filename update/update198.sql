@@ -47,3 +47,82 @@ END#
 
 /* Release 198, no additional scripts applied. */
 UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.0' WHERE PRG_TUNING_ID = 0#
+
+/* ---- Form 20: the report rows of its staff tables 1100-1106 (report ids 1-6, 39). */
+/*   Form 20 "Звіт лікувально-профілактичного закладу" (edition approved by the order of the Ministry
+   of Health of Ukraine of 10.07.2007 No. 378, with its instruction): the report rows of the staff
+   tables 1100 (report 1), 1101 (2), 1103 (3), 1104 (4, extended 39), 1105 (5) and 1106 (6).
+   NOM_STR is the printed row number times 100. A row without PRIM is counted by the table's own
+   statement with the row's post-code, speciality and staff-type conditions; a PRIM is the head of
+   one SELECT ending inside its where clause (the report appends its conditions with "and").
+   Table 1100 holds the rows whose numbers the table's transfers between rows rely on (1 doctors,
+   47 dentists, 90 interns, 93 dental practitioners, 106/107 pharmacists), table 1101 its laboratory and
+   statistics doctors (rows 1 and 2, by the specialities its transfers name); table 1106 picks its
+   measure by the row: 1 staff posts, 2 occupied posts, 3 persons. An office adds the remaining
+   rows of its blank in the report-row dictionary. A database that already holds rows of a table
+   keeps them. */
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 1)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 1, 100, 'Лікарі - всього', NULL, NULL, NULL, NULL, NULL, NULL, '=', 1, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 47, 4700, 'стоматологи', NULL, NULL, NULL, NULL, '=', 411, '=', 1, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 90, 9000, 'лікарі-інтерни', '>=', '1035', '<=', '1035', NULL, NULL, NULL, NULL, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 93, 9300, 'зубні лікарі', '>=', '2100', '<=', '2100', NULL, NULL, NULL, NULL, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 106, 10600, 'провізори', NULL, NULL, NULL, NULL, NULL, NULL, '=', 4, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (1, 107, 10700, 'фармацевти', NULL, NULL, NULL, NULL, NULL, NULL, '=', 5, NULL);
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 2)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (2, 1, 100, 'Лікарі-лаборанти', NULL, NULL, NULL, NULL, '=', 9, NULL, NULL, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (2, 2, 200, 'Лікарі-статистики', NULL, NULL, NULL, NULL, '=', 127, NULL, NULL, NULL);
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 3)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (3, 1, 100, 'Фельдшерсько-акушерські пункти', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'select shtat.*, ustan.povna_nazva povna_nazva, podr.*, ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva from reg_shtat shtat inner join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan inner join dic_podrazd podr on shtat.dic_oblast_id = podr.dic_oblast_id and shtat.gruppa = podr.gruppa and shtat.territoriy = podr.territoriy and shtat.nom_ustan = podr.nom_ustan and shtat.dic_podrazd_id = podr.dic_podrazd_id where shtat.k_sklad <> ''керівник'' and podr.dic_tip_podrazd20_id = 4');
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (3, 2, 200, 'Фельдшерські пункти', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'select shtat.*, ustan.povna_nazva povna_nazva, podr.*, ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva from reg_shtat shtat inner join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan inner join dic_podrazd podr on shtat.dic_oblast_id = podr.dic_oblast_id and shtat.gruppa = podr.gruppa and shtat.territoriy = podr.territoriy and shtat.nom_ustan = podr.nom_ustan and shtat.dic_podrazd_id = podr.dic_podrazd_id where shtat.k_sklad <> ''керівник'' and podr.dic_tip_podrazd20_id = 5');
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (3, 3, 300, 'Здоровпункти', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'select shtat.*, ustan.povna_nazva povna_nazva, podr.*, ustan.nazva_obl oblast_nazva, ustan.nazva_grp gruppa_nazva, ustan.nazva_ter ter_nazva from reg_shtat shtat inner join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan inner join dic_podrazd podr on shtat.dic_oblast_id = podr.dic_oblast_id and shtat.gruppa = podr.gruppa and shtat.territoriy = podr.territoriy and shtat.nom_ustan = podr.nom_ustan and shtat.dic_podrazd_id = podr.dic_podrazd_id where shtat.k_sklad <> ''керівник'' and podr.dic_tip_podrazd20_id = 6');
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 4)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (4, 1, 100, 'Лікарі', NULL, NULL, NULL, NULL, NULL, NULL, '=', 1, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (4, 2, 200, 'Середній медичний персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 2, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (4, 3, 300, 'Молодший медичний персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 3, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (4, 4, 400, 'Інший персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 6, NULL);
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 39)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (39, 1, 100, 'Лікарі', NULL, NULL, NULL, NULL, NULL, NULL, '=', 1, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (39, 2, 200, 'Середній медичний персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 2, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (39, 3, 300, 'Молодший медичний персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 3, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (39, 4, 400, 'Інший персонал', NULL, NULL, NULL, NULL, NULL, NULL, '=', 6, NULL);
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 5)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (5, 1, 100, 'Лікарі', NULL, NULL, NULL, NULL, NULL, NULL, '=', 1, NULL);
+  END
+END#
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT * FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 6)) THEN
+  BEGIN
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (6, 1, 100, 'Штатні посади', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (6, 2, 200, 'Зайняті посади', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_SPEC_ID, DIC_SPEC_ID, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID, PRIM) VALUES (6, 3, 300, 'Фізичні особи', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+  END
+END#

@@ -260,6 +260,157 @@
     </message>
 </context>
 <context>
+    <name>TForm20Report</name>
+    <message>
+        <source>Невірний номер рядка: &quot;%1&quot;. Номери рядків пишуть цілими числами через кому.</source>
+        <translation>Неверный номер строки: &quot;%1&quot;. Номера строк пишут целыми числами через запятую.</translation>
+    </message>
+    <message>
+        <source>Всього: шт-х</source>
+        <translation>Всего: шт-х</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Полікл.: шт-х</source>
+        <translation>Полик.: шт-х</translation>
+    </message>
+    <message>
+        <source>Штатних прац.</source>
+        <translation>Штатных раб.</translation>
+    </message>
+    <message>
+        <source>Лікарі-лаборанти</source>
+        <translation>Врачи-лаборанты</translation>
+    </message>
+    <message>
+        <source>Лікарі-статистики</source>
+        <translation>Врачи-статистики</translation>
+    </message>
+    <message>
+        <source>Лікарі з лікувальної фізкультури</source>
+        <translation>Врачи по лечебной физкультуре</translation>
+    </message>
+    <message>
+        <source>Психологи</source>
+        <translation>Психологи</translation>
+    </message>
+    <message>
+        <source>Кільк. пунктів</source>
+        <translation>Колич. пунктов</translation>
+    </message>
+    <message>
+        <source>Лікарі</source>
+        <translation>Врачи</translation>
+    </message>
+    <message>
+        <source>Зубні</source>
+        <translation>Зубные</translation>
+    </message>
+    <message>
+        <source>Середній мед.перс.</source>
+        <translation>Средний мед.перс.</translation>
+    </message>
+    <message>
+        <source>Штатних</source>
+        <translation>Штатных</translation>
+    </message>
+    <message>
+        <source>Усього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>%1: запит рядка не є одним запитом SELECT; його не виконано, звіт зупинено.</source>
+        <translation>%1: запрос строки не является одним запросом SELECT; он не выполнен, отчёт остановлен.</translation>
+    </message>
+    <message>
+        <source>%1: запит рядка не виконано, звіт зупинено.
+%2</source>
+        <translation>%1: запрос строки не выполнен, отчёт остановлен.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: у запиті рядка немає стовпця %2; звіт зупинено.</source>
+        <translation>%1: в запросе строки нет столбца %2; отчёт остановлен.</translation>
+    </message>
+    <message>
+        <source>%1: невірна межа коду посади.
+%2</source>
+        <translation>%1: неверная граница кода должности.
+%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, посада %4): %5</source>
+        <translation>%1: %2 (%3, должность %4): %5</translation>
+    </message>
+    <message>
+        <source>не вказано тип персоналу працівника; не перенесено</source>
+        <translation>не указан тип персонала работника; не перенесено</translation>
+    </message>
+    <message>
+        <source>немає жодного запису про освіту; не перенесено</source>
+        <translation>нет ни одной записи об образовании; не перенесено</translation>
+    </message>
+    <message>
+        <source>Кількість фізичних осіб</source>
+        <translation>Количество физических лиц</translation>
+    </message>
+    <message>
+        <source>%1: посада &quot;%2&quot; (%3) без спеціальності: не відомо, чи вона стоматологічна; враховано як не стоматологічну</source>
+        <translation>%1: должность &quot;%2&quot; (%3) без специальности: неизвестно, стоматологическая ли она; учтена как не стоматологическая</translation>
+    </message>
+    <message>
+        <source>Найменування посад</source>
+        <translation>Наименование должностей</translation>
+    </message>
+    <message>
+        <source>Найменування</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>№ рядка</source>
+        <translation>№ строки</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1100. Штаты учреждения на конец отчётного года</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1101. Кількість фізичних осіб спеціалістів з вищою немедичною освітою</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1101. Количество физических лиц специалистов с высшим немедицинским образованием</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1103. Пункти охорони здоров&apos;я</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1103. Пункты здравоохранения</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1104. Штати відділень на госпрозрахунку та спецкоштах</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1104. Штаты отделений на хозрасчёте и спецсредствах</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1105. Кількість посад лікарів у госпрозрахункових наркологічних кабінетах</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1105. Количество должностей врачей в хозрасчётных наркологических кабинетах</translation>
+    </message>
+    <message>
+        <source>Форма 20. Звіт лікувально-проф. закладу. Табл.1105. Діяльність пункту (відділення) невідкладної медичної допомоги. Штати (кількість)</source>
+        <translation>Форма 20. Отчёт лечебно-проф. учреждения. Табл.1105. Деятельность пункта (отделения) неотложной медицинской помощи. Штаты (количество)</translation>
+    </message>
+</context>
+<context>
     <name>TFormSelectView</name>
     <message>
         <source>зайнята</source>
@@ -2866,6 +3017,77 @@
     <message>
         <source>Параметри для розрахунку форм та звітів</source>
         <translation>Параметры для расчёта форм и отчётов</translation>
+    </message>
+</context>
+<context>
+    <name>vc::form20::TForm20Form</name>
+    <message>
+        <source>Заклад:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Номери рядків через кому, наприклад: 1,2,3</source>
+        <translation>Номера строк через запятую, например: 1,2,3</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Джерело фінансування</source>
+        <translation>Источник финансирования</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>За вибраними умовами даних немає.</source>
+        <translation>По выбранным условиям данных нет.</translation>
     </message>
 </context>
 <context>

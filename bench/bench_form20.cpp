@@ -1,0 +1,68 @@
+// Form 20 table 1100 over the whole demo region (every institution, no level) as the report forms
+// it, against the statements it runs, recorded and replayed bare on the same database in the same
+// run (the same texts with the same values in the same number).
+//
+//   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_form20 --benchmark_repetitions=3
+//
+// The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
+#include "bench/BenchDatabase.h"
+#include "bench/StatementTrace.h"
+#include "reports/engine/Form20.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+using namespace vc;
+
+namespace {
+
+struct Env : bench::BenchDatabase {
+    Env() : BenchDatabase(bench::LargestBy::Workers) {}
+};
+
+Env& env()
+{
+    static Env e;
+    return e;
+}
+
+db::Database& database() { return env().data->pFIBDatabase(); }
+
+// Forms table 1100 of every institution; returns its rows so that an empty run shows.
+int form()
+{
+    form20::TForm20Report report(form20::TForm20Table::t1100);
+    report.Execute(database(), form20::TForm20Options());
+    return report.Result().rowCount();
+}
+
+void BM_Form20Table1100(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    int rows = 0;
+    for (auto _ : state)
+        rows = form();
+    state.counters["rows"] = rows;
+}
+
+void BM_Form20Table1100Bare(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    bench::RunBareSide(state, database(), [] { form(); });
+}
+
+} // namespace
+
+BENCHMARK(BM_Form20Table1100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form20Table1100Bare)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
