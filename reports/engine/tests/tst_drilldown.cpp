@@ -237,6 +237,8 @@ private slots:
         exec(QStringLiteral("insert into reg_kadr_attest (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                             "reg_kadr_attest_id, dic_kateg_id, dic_spec_id, termin_date_to) values "
                             "(5, 1, 1, 5, 31, 2, 3, 4, '2018-01-01')"));
+        // the fixture's own report rows in place of those the database is created with
+        exec(QStringLiteral("delete from dic_zvit"));
         // Form 17 tables 1000 and 1003, row 1 and 2: the cards of staff type 4; Form 40 table 8 row 1
         definition(7, 1, 100, "", "*", "", "*", QString(), 4);
         definition(9, 1, 100, "", "*", "", "*", QString(), 4);
