@@ -1,6 +1,7 @@
 #include "reports/engine/Form4640.h"
 
 #include "core/db/Database.h"
+#include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/StoredSelect.h"
 #include "core/db/Transaction.h"
@@ -17,7 +18,7 @@
 
 namespace vc::reports {
 
-namespace {
+namespace form4640_detail {
 
 // The institution types of the two kinds of institutions the forms count.
 constexpr int kMainFrom = 225, kMainTo = 229, kLabFrom = 230, kLabTo = 234;
@@ -130,8 +131,15 @@ struct TRows {
     }
 };
 
-int toInt(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
-double toDouble(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+double toDouble(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.toDouble();
+}
+int toInt(const QVariant& v) { return int(std::llround(toDouble(v))); }
 
 struct TRun {
     db::Database& db;
@@ -269,7 +277,9 @@ QVariantMap keyParams(int o, int g, int t, int n)
     return {{QStringLiteral("o"), o}, {QStringLiteral("g"), g}, {QStringLiteral("t"), t}, {QStringLiteral("n"), n}};
 }
 
-} // namespace
+} // namespace form4640_detail
+
+using namespace form4640_detail;
 
 const QList<TSesForm>& SesForms()
 {
@@ -393,7 +403,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
     // every subdivision of the chosen institutions, once per run
     TRows subdivisions;
     if (bySubdivision) {
-        TSqlPart s{QString::fromLatin1(kSubdivisionSelect), {}};
+        TSqlPart s{QString::fromUtf8(kSubdivisionSelect), {}};
         s += GetInstitutionCondition(c, c.onlyMarked, QStringLiteral("podr"));
         s += GetSubdivisionCondition(c, QStringLiteral("podr"), true, true);
         subdivisions = run.select(s, false, -1, TSesFormBuilder::tr("вибір підрозділів"));
@@ -424,13 +434,13 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
             int from = -1, to = -1;
             ParseCodeBounds(from, to, def.codeFrom, def.codeTo);
             if (form.isForm40()) {
-                q.sql = own ? def.ownSelect : QString::fromLatin1(kWorkerSelect);
+                q.sql = own ? def.ownSelect : QString::fromUtf8(kWorkerSelect);
                 q.sql += QLatin1Char('\n');
                 if (form.table == TSesTable::f40t7 || form.table == TSesTable::f40t8)
                     q.sql += QStringLiteral(" and shtat.dic_med_prac_id = 1 ");
                 q += GetRowStaffConditionFor(def, from, to, bySubdivision ? QStringLiteral("shtat") : QStringLiteral("pd"), c);
             } else {
-                q.sql = own ? def.ownSelect : QString::fromLatin1(kStaffSelect);
+                q.sql = own ? def.ownSelect : QString::fromUtf8(kStaffSelect);
                 q.sql += QStringLiteral("\n and ustan.dic_tip_zakladu_id between :ses_type_from and :ses_type_to ");
                 q.params.insert(QStringLiteral("ses_type_from"), form.laboratory ? kLabFrom : kMainFrom);
                 q.params.insert(QStringLiteral("ses_type_to"), form.laboratory ? kLabTo : kMainTo);
@@ -475,7 +485,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                     p.insert(QStringLiteral("id"), worker.toInt());
                     d.m[0 + off] = 1;
                     if (form.table <= TSesTable::f40t7a) {
-                        const QString courseSql = QString::fromLatin1(kCourse).arg(QLatin1String(kExcludedTraining));
+                        const QString courseSql = QString::fromUtf8(kCourse).arg(QLatin1String(kExcludedTraining));
                         for (int k = 0; k < 2; ++k) {
                             QVariantMap cp = p;
                             cp.insert(QStringLiteral("d1"), QDate(k == 0 ? year : year - 4, 1, 1));
@@ -509,7 +519,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                         }
                         if (judge) {
                             p.insert(QStringLiteral("d"), choice.date);
-                            const TRows found = run.select({QString::fromLatin1(kAttestation).arg(specPart), p}, false,
+                            const TRows found = run.select({QString::fromUtf8(kAttestation).arg(specPart), p}, false,
                                                            line, TSesFormBuilder::tr("пошук атестації працівника"));
                             if (!found.rows.isEmpty()) {
                                 d.m[2 + off] = 1;
@@ -524,7 +534,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
             } else if (!data.at(r, "reg_shtat_id").isNull()) {
                 QVariantMap p = keyParams(d.key[0], d.key[1], d.key[2], d.key[3]);
                 p.insert(QStringLiteral("s"), data.at(r, "reg_shtat_id").toInt());
-                const TRows held = run.select({QString::fromLatin1(kWithoutWorkingTime), p}, false, line,
+                const TRows held = run.select({QString::fromUtf8(kWithoutWorkingTime), p}, false, line,
                                               TSesFormBuilder::tr("підрахунок ставок без відпрацювання робочого часу"));
                 const double without = held.rows.isEmpty() ? 0.0 : toDouble(held.rows[0].value(0));
                 const double rates = toDouble(data.at(r, "stavka"));
@@ -549,7 +559,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                     d.m[0] = rates;
                     d.m[1] = occupied;
                     d.m[2] = persons;
-                    const TRows w = run.select({QString::fromLatin1(kPostWorkers), p}, false, line,
+                    const TRows w = run.select({QString::fromUtf8(kPostWorkers), p}, false, line,
                                                TSesFormBuilder::tr("підрахунок працівників посади"));
                     if (!w.rows.isEmpty()) {
                         d.m[3] = toDouble(w.rows[0].value(0));
