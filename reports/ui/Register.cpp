@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "reports/ui/Form4640Window.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -64,6 +65,8 @@ void RegisterReportWindows()
                     stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
                 });
             }
+    // Forms 46 and 40 of the sanitary service (2013)
+    RegisterForm4640Windows();
 }
 
 } // namespace vc::reports
