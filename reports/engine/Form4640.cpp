@@ -284,30 +284,35 @@ using namespace form4640_detail;
 const QList<TSesForm>& SesForms()
 {
     static const QList<TSesForm> forms = [] {
-        const QString t1 = TSesFormBuilder::tr("Табл.1. Штати закладу на кінець звітного року.");
-        const QString t2 = TSesFormBuilder::tr("Табл.2. Посади на кінець звітного року.");
         QList<TSesForm> f;
         f << TSesForm{30, TSesTable::f46t1, false, "actF46_2013_t1",
-                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. ") + t1, QStringLiteral("f46_2013_t1.xlt"), 9}
+                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. Табл.1. Штати закладу на кінець звітного року."),
+                      QStringLiteral("f46_2013_t1.xlt"), 9, QString()}
           << TSesForm{31, TSesTable::f46t2, false, "actF46_2013_t2",
-                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. ") + t2, QStringLiteral("f46_2013_t2.xlt"), 9}
+                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. Табл.2. Посади на кінець звітного року."),
+                      QStringLiteral("f46_2013_t2.xlt"), 9, QString()}
           << TSesForm{36, TSesTable::f46t1, true, "actF46_2013_LC_t1",
-                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. ") + t1, QStringLiteral("f46_2013_LC_t1.xlt"), 9}
+                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. Табл.1. Штати закладу на кінець звітного року."),
+                      QStringLiteral("f46_2013_LC_t1.xlt"), 9, QString()}
           << TSesForm{37, TSesTable::f46t2, true, "actF46_2013_LC_t2",
-                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. ") + t2, QStringLiteral("f46_2013_LC_t2.xlt"), 9}
+                      TSesFormBuilder::tr("Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. Табл.2. Посади на кінець звітного року."),
+                      QStringLiteral("f46_2013_LC_t2.xlt"), 9, QString()}
           << TSesForm{32, TSesTable::f40t7, false, "actF40_2013_t7",
                       TSesFormBuilder::tr("Форма 40 (2013 р). Звіт про роботу СЕС. Табл.7. Кількість лікарів, які підвищили кваліфікацію."),
-                      QStringLiteral("f40_2013_t7.xlt"), 9}
+                      QStringLiteral("f40_2013_t7.xlt"), 9,
+                      TSesFormBuilder::tr("Табл.7. Кількість лікарів, які підвищили кваліфікацію (версія 2013р.)")}
           << TSesForm{33, TSesTable::f40t7a, false, "actF40_2013_t7a",
-                      TSesFormBuilder::tr("Форма 40 (2013р). Звіт про роботу СЕС. Табл.7а. Кількість середніх медичних працівників, які "
-                         "підвищили кваліфікацію."),
-                      QStringLiteral("f40_2013_t7a.xlt"), 9}
+                      TSesFormBuilder::tr("Форма 40 (2013р). Звіт про роботу СЕС. Табл.7а. Кількість середніх медичних працівників, які підвищили кваліфікацію."),
+                      QStringLiteral("f40_2013_t7a.xlt"), 9,
+                      TSesFormBuilder::tr("Табл.7а. Кількість середніх медичних працівників, які підвищили кваліфікацію (версія 2013р.)")}
           << TSesForm{34, TSesTable::f40t8, false, "actF40_2013_t8",
                       TSesFormBuilder::tr("Форма 40 (2013р). Звіт про роботу СЕС. Табл.8. Атестація лікарів-спеціалістів."),
-                      QStringLiteral("f40_2013_t8.xlt"), 10}
+                      QStringLiteral("f40_2013_t8.xlt"), 10,
+                      TSesFormBuilder::tr("Табл.8. Атестація лікарів-спеціалістів (версія 2013р.)")}
           << TSesForm{35, TSesTable::f40t8a, false, "actF40_2013_t8a",
                       TSesFormBuilder::tr("Форма 40 (2013р). Звіт про роботу СЕС. Табл.8а. Атестація середніх медичних працівників."),
-                      QStringLiteral("f40_2013_t8a.xlt"), 10};
+                      QStringLiteral("f40_2013_t8a.xlt"), 10,
+                      TSesFormBuilder::tr("Табл.8а. Атестація середніх медичних працівників (версія 2013р.)")};
         return f;
     }();
     return forms;

@@ -48,6 +48,7 @@ struct TSesForm {
     QString title;            // the settings window's caption
     QString templateName;     // the spreadsheet template (Dot folder)
     int firstDataRow = 9;
+    QString hint;             // the command's hint (Form 40)
     bool isForm40() const { return table >= TSesTable::f40t7; }
 };
 

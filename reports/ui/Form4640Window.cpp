@@ -31,6 +31,7 @@ TForm4640Window::TForm4640Window(int reportId, QWidget* parent)
 {
     setObjectName(QStringLiteral("TZvitTuning"));
     setWindowTitle(m_form.title);
+    setWhatsThis(m_form.hint);
     auto* top = new QVBoxLayout(this);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
