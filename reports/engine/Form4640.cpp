@@ -474,8 +474,9 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
             d.key[3] = toInt(data.at(r, "nom_ustan"));
             d.key[4] = data.at(r, "dic_podrazd_id").isNull() ? -1 : data.at(r, "dic_podrazd_id").toInt();
             if (form.isForm40()) {
-                // the worker's own institution, except when the posts' subdivisions are summed
-                if (!bySubdivision) {
+                // the worker's own institution (a line's own select without the worker's key
+                // columns gives the post's), except when the posts' subdivisions are summed
+                if (!bySubdivision && data.column.contains(QStringLiteral("W_OBLAST"))) {
                     d.key[0] = toInt(data.at(r, "w_oblast"));
                     d.key[1] = toInt(data.at(r, "w_gruppa"));
                     d.key[2] = toInt(data.at(r, "w_territoriy"));
@@ -485,8 +486,10 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                 const QVariant worker = data.at(r, "reg_kadr_pd_id");
                 if (side >= 0 && !worker.isNull()) {
                     const int off = side; // _LC columns follow their main-administration column
-                    QVariantMap p = keyParams(toInt(data.at(r, "w_oblast")), toInt(data.at(r, "w_gruppa")),
-                                              toInt(data.at(r, "w_territoriy")), toInt(data.at(r, "w_nom_ustan")));
+                    const bool workerKey = data.column.contains(QStringLiteral("W_OBLAST"));
+                    QVariantMap p = workerKey ? keyParams(toInt(data.at(r, "w_oblast")), toInt(data.at(r, "w_gruppa")),
+                                                    toInt(data.at(r, "w_territoriy")), toInt(data.at(r, "w_nom_ustan")))
+                                        : keyParams(d.key[0], d.key[1], d.key[2], d.key[3]);
                     p.insert(QStringLiteral("id"), worker.toInt());
                     d.m[0 + off] = 1;
                     if (form.table <= TSesTable::f40t7a) {

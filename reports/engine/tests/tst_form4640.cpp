@@ -278,6 +278,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TReportError, TSesFormBuilder::Build(*m_db, 34, c));
     }
 
+    // Table 8 with totals by subdivision: every subdivision of the region's institutions, each
+    // holding the subdivisions below it (the laboratory's doctor in the department's total too),
+    // the subdivision of an institution of another type with zeros.
+    void form40Table8BySubdivision()
+    {
+        TSesChoice c = choice("1");
+        c.date = QDate(2026, 6, 1);
+        c.levels[4] = true;
+        const TSesResult r = TSesFormBuilder::Build(*m_db, 34, c);
+        const QString sub = ListLevelPrefixes(false)[4];
+        QCOMPARE(f4640Rows(r.table), (QStringList{
+            QStringLiteral(" | 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+            QStringLiteral("        Лікарі-спеціалісти - всього | 1 0 0 0 0 0 0 0 0 0 0 0 0"),
+            QStringLiteral(" | 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+            sub + QStringLiteral("Відділ гігієни | 1 5 0 3 0 1 0 1 0 0 0 1 0"),
+            sub + QStringLiteral("Лабораторія | 1 1 0 0 0 0 0 0 0 0 0 0 0"),
+            sub + QStringLiteral("Відділ профдезінфекції | 1 0 1 0 1 0 1 0 0 0 0 0 0"),
+            sub + QStringLiteral("Терапія | 1 0 0 0 0 0 0 0 0 0 0 0 0")}));
+    }
+
     // Form 40 table 7 for 2026: one course ended in the year, one on 1 January 2022 (five years
     // only); the course of 2021 and the excluded kind count nowhere; only the year matters.
     void form40Table7()
@@ -303,6 +323,20 @@ private slots:
             QVERIFY2(e.text().contains(QStringLiteral("рядок 99")), qPrintable(e.text()));
         }
         QCOMPARE(test::SelectValue(*m_db, QStringLiteral("select count(*) from reg_shtat where stavka = 99")).toInt(), 0);
+        // an own select of the line's shape runs with the form's conditions appended: the posts
+        // of the laboratory (post 11 on the budget, post 12 self-financed)
+        exec(QStringLiteral("update dic_zvit set prim = :p where dic_zvit_id = 30 and kod_str = 99"),
+             {{QStringLiteral("p"),
+               QStringLiteral("select shtat.dic_oblast_id, shtat.gruppa, shtat.territoriy, shtat.nom_ustan, shtat.dic_podrazd_id, "
+                              "shtat.reg_shtat_id, shtat.stavka, shtat.stavka_zan, shtat.stavka_zan_dek, shtat.stavka_fiz, "
+                              "shtat.shtat_bud_hoz, ustan.povna_nazva from reg_shtat shtat join reg_ustan ustan on "
+                              "ustan.dic_oblast_id = shtat.dic_oblast_id and ustan.gruppa = shtat.gruppa and "
+                              "ustan.territoriy = shtat.territoriy and ustan.nom_ustan = shtat.nom_ustan join dic_podrazd podr on "
+                              "podr.dic_oblast_id = shtat.dic_oblast_id and podr.gruppa = shtat.gruppa and podr.territoriy = "
+                              "shtat.territoriy and podr.nom_ustan = shtat.nom_ustan and podr.dic_podrazd_id = shtat.dic_podrazd_id "
+                              "where podr.prioritet starting with '001.001'")}});
+        QCOMPARE(f4640Rows(TSesFormBuilder::Build(*m_db, 30, choice("99")).table),
+                 QStringList{QStringLiteral("Перевірка | 99 2.00 1.50 2 1.50 1.00 1")});
         exec(QStringLiteral("update dic_zvit set prim = 'select * from no_such_table where 0 = 0 ' where dic_zvit_id = 30 and kod_str = 99"));
         try {
             TSesFormBuilder::Build(*m_db, 30, choice("99"));
