@@ -152,6 +152,15 @@ private slots:
                                      QLocale().toString(1.5, 'f', 2) + u' ' + QLocale().toString(1.0, 'f', 2) + QStringLiteral(" 1"));
             QCOMPARE(line(w, 3), QLocale().toString(2.25, 'f', 2) + u' ' + QLocale().toString(2.0, 'f', 2) + QStringLiteral(" 2 ") +
                                      QLocale().toString(0.0, 'f', 2) + u' ' + QLocale().toString(0.0, 'f', 2) + QStringLiteral(" 0"));
+            // totals by subdivision without chosen lines: the user is asked for them first
+            m_program->ClearMessages();
+            w->Level(4)->setChecked(true);
+            QVERIFY(!w->Build());
+            QCOMPARE(m_program->Messages().size(), 1);
+            QCOMPARE(m_program->Messages()[0].text, QStringLiteral("Треба вибрати хоча б один рядок!"));
+            w->RowList()->setText(QStringLiteral("2, 3"));
+            QVERIFY(w->Build());
+            QCOMPARE(w->Result().table.rows.size(), 8); // per line: the heading block and the department
         });
     }
 

@@ -6283,6 +6283,10 @@
         <source>Відсутні дані для друку</source>
         <translation>Отсутствуют данные для печати</translation>
     </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::TReportForm</name>

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vc::reports {
 
 TForm4640Window::TForm4640Window(int reportId, QWidget* parent)
@@ -151,10 +153,17 @@ bool TForm4640Window::Build()
             return false;
         }
     }
+    const TSesChoice c = Choice();
+    // totals asked for: the lines must be chosen
+    if (std::find(c.levels.begin(), c.levels.end(), true) != c.levels.end() && c.rowList.isEmpty()) {
+        ShowInfo(tr("Треба вибрати хоча б один рядок!"));
+        m_pages->setCurrentIndex(0);
+        m_rows->setFocus();
+        return false;
+    }
     db::Database* database = mainConnection();
     if (!database)
         return false;
-    const TSesChoice c = Choice();
     TWaitForm* wait = TWaitForm::Instance();
     wait->Show();
     QCoreApplication::processEvents();
