@@ -25,10 +25,6 @@ constexpr int kMainFrom = 225, kMainTo = 229, kLabFrom = 230, kLabTo = 234;
 // Kinds of training that never count as qualification improvement.
 constexpr const char* kExcludedTraining = "(2, 3, 9, 35, 40, 50, 51, 52)";
 
-const char* const kInstitutionJoin =
-    "join reg_ustan ustan on (ustan.dic_oblast_id = %1.dic_oblast_id and ustan.gruppa = %1.gruppa and "
-    "ustan.territoriy = %1.territoriy and ustan.nom_ustan = %1.nom_ustan) ";
-
 // The staff posts of a line (Form 46): the post, its subdivision and its institution.
 const char* const kStaffSelect =
     "select shtat.dic_oblast_id, shtat.gruppa, shtat.territoriy, shtat.nom_ustan, shtat.dic_podrazd_id, "
@@ -148,7 +144,7 @@ struct TRun {
     const TSesChoice& choice;
     QString tableName; // the form's table in messages
     QList<TSesProtocolLine> protocol;
-    QSet<int> protocolled; // workers already listed (one line each)
+    QSet<QString> protocolled; // workers already listed (one line each), by their key
 
     [[noreturn]] void fail(int line, const QString& what, const std::exception& e) const
     {
@@ -511,7 +507,12 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                         if (!middleAnySpeciality) {
                             if (speciality.isNull()) {
                                 judge = false;
-                                const int id = worker.toInt();
+                                const QString id = QStringLiteral("%1/%2/%3/%4/%5")
+                                                       .arg(p.value(QStringLiteral("o")).toInt())
+                                                       .arg(p.value(QStringLiteral("g")).toInt())
+                                                       .arg(p.value(QStringLiteral("t")).toInt())
+                                                       .arg(p.value(QStringLiteral("n")).toInt())
+                                                       .arg(worker.toInt());
                                 if (!run.protocolled.contains(id)) {
                                     run.protocolled.insert(id);
                                     run.protocol << TSesProtocolLine{
