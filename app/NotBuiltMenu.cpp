@@ -30,15 +30,11 @@ void DeclareNotBuiltMenuCommands()
         "zNotAttest", "zNotAttestS", "zNotAttestI", "zQualification", "zQualificationS",
         "zQualificationI", "actEmployeesAtPartialRates", "N1710001z", "N_f17_1001z", "N1710003z",
         "N1710004z", "acForm17t1000", "Action4", "Action7", "Action6", "Action5", "Action3", "N201001z",
-        "actF22_0001", "actF22_1100",
-        "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100", "actF44_1001", "actF46_2013_t1",
-        "actF46_2013_t2", "actF46_2013_LC_t1", "actF46_2013_LC_t2", "actF17t1000d", "N2011001exz",
-        "N_f20_1101ez", "N1710001ez", "N_f17_1001ez",
-        "ExperienciesReportAction", "acReportDodatok12",
-        "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
-        "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
-        "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
-        "acVacationRestDays"
+        "actF22_0001", "actF22_1100", "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100",
+        "actF44_1001", "actF17t1000d", "N2011001exz", "N_f20_1101ez", "N1710001ez", "N_f17_1001ez",
+        "ExperienciesReportAction", "acReportDodatok12", "actFormP5", "actVacationListByPersonnel",
+        "actVacationListByMedType", "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z",
+        "N_f40_8az", "N4011z", "N4021z", "acEHealthPosts", "acVacationRestDays"
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({

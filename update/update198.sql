@@ -45,6 +45,54 @@ BEGIN
   END
 END#
 
+/* ==== Forms 46 and 40 of the sanitary-epidemiological service (2013): report lines ==== */
+/* A line a region already keeps (its own wording or conditions) stays as it is. */
+/* Lines of the sanitary-epidemiological service's forms, 2013 edition: Form 46 "Звіт про
+   штати СЕС", tables 1 (staff at the year's end) and 2 (posts at the year's end), each for the
+   main administrations (30, 31) and the laboratory centres (36, 37); Form 40 "Звіт про роботу
+   СЕС", tables 7 and 7a (qualification improvement, 32 and 33) and 8 and 8a (attestation, 34 and
+   35). A line's number is stored times 100; the staff type (DIC_MED_PRAC_ID: 1 doctors, 2 middle
+   medical staff, 3 junior medical staff, 4 and above pharmacists and the others) is the post's.
+   The lines are the forms' staff-category lines; the lines of single specialities are added by
+   the region's dictionary administrator with the codes of its own post and speciality
+   dictionaries. */
+
+/* Form 46 (2013), table 1 "Штати закладу на кінець звітного року". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 30, 1, 100, 'Всього посад', '>=', '*', '<=', '*', NULL, NULL FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 30 AND KOD_STR = 1)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 30, 2, 200, 'Лікарі', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 30 AND KOD_STR = 2)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 30, 3, 300, 'Середній медичний персонал', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 30 AND KOD_STR = 3)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 30, 4, 400, 'Молодший медичний персонал', '>=', '*', '<=', '*', '=', 3 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 30 AND KOD_STR = 4)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 30, 5, 500, 'Інший персонал', '>=', '*', '<=', '*', '>=', 4 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 30 AND KOD_STR = 5)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 36, 1, 100, 'Всього посад', '>=', '*', '<=', '*', NULL, NULL FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 36 AND KOD_STR = 1)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 36, 2, 200, 'Лікарі', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 36 AND KOD_STR = 2)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 36, 3, 300, 'Середній медичний персонал', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 36 AND KOD_STR = 3)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 36, 4, 400, 'Молодший медичний персонал', '>=', '*', '<=', '*', '=', 3 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 36 AND KOD_STR = 4)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 36, 5, 500, 'Інший персонал', '>=', '*', '<=', '*', '>=', 4 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 36 AND KOD_STR = 5)#
+
+/* Form 46 (2013), table 2 "Посади на кінець звітного року". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 31, 1, 100, 'Всього посад', '>=', '*', '<=', '*', NULL, NULL FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 31 AND KOD_STR = 1)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 31, 2, 200, 'Посади лікарів', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 31 AND KOD_STR = 2)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 31, 3, 300, 'Посади середнього медичного персоналу', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 31 AND KOD_STR = 3)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 31, 4, 400, 'Посади молодшого медичного персоналу', '>=', '*', '<=', '*', '=', 3 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 31 AND KOD_STR = 4)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 31, 5, 500, 'Посади іншого персоналу', '>=', '*', '<=', '*', '>=', 4 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 31 AND KOD_STR = 5)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 37, 1, 100, 'Всього посад', '>=', '*', '<=', '*', NULL, NULL FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 37 AND KOD_STR = 1)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 37, 2, 200, 'Посади лікарів', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 37 AND KOD_STR = 2)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 37, 3, 300, 'Посади середнього медичного персоналу', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 37 AND KOD_STR = 3)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 37, 4, 400, 'Посади молодшого медичного персоналу', '>=', '*', '<=', '*', '=', 3 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 37 AND KOD_STR = 4)#
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 37, 5, 500, 'Посади іншого персоналу', '>=', '*', '<=', '*', '>=', 4 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 37 AND KOD_STR = 5)#
+
+/* Form 40 (2013), table 7 "Кількість лікарів, які підвищили кваліфікацію". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 32, 1, 100, 'Лікарі - всього', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 32 AND KOD_STR = 1)#
+
+/* Form 40 (2013), table 7а "Кількість середніх медичних працівників, які підвищили кваліфікацію". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 33, 1, 100, 'Середні медичні працівники - всього', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 33 AND KOD_STR = 1)#
+
+/* Form 40 (2013), table 8 "Атестація лікарів-спеціалістів". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 34, 1, 100, 'Лікарі-спеціалісти - всього', '>=', '*', '<=', '*', '=', 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 34 AND KOD_STR = 1)#
+
+/* Form 40 (2013), table 8а "Атестація середніх медичних працівників". */
+INSERT INTO DIC_ZVIT (DIC_ZVIT_ID, KOD_STR, NOM_STR, NAZVA, U_KOD_Z, KOD_Z, U_KOD_PO, KOD_PO, U_DIC_MED_PRAC_ID, DIC_MED_PRAC_ID) SELECT 35, 1, 100, 'Середні медичні працівники - всього', '>=', '*', '<=', '*', '=', 2 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM DIC_ZVIT WHERE DIC_ZVIT_ID = 35 AND KOD_STR = 1)#
+
 /* Release 198, no additional scripts applied. */
 UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.0' WHERE PRG_TUNING_ID = 0#
 

@@ -1176,6 +1176,307 @@
     </message>
 </context>
 <context>
+    <name>TSesFormBuilder</name>
+    <message>
+        <source>%1, рядок %2: %3 не виконано.
+%4</source>
+        <translation>%1, строка %2: %3 не выполнено.
+%4</translation>
+    </message>
+    <message>
+        <source>(перелік рядків)</source>
+        <translation>(перечень строк)</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: власний запит рядка не є одним запитом SELECT; звіт не сформовано.</source>
+        <translation>%1, строка %2: собственный запрос строки не является одним запросом SELECT; отчёт не сформирован.</translation>
+    </message>
+    <message>
+        <source>Бюджет: шт.</source>
+        <translation>Бюджет: шт.</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Фіз.осіб</source>
+        <translation>Физ.лиц</translation>
+    </message>
+    <message>
+        <source>Госпрозр.: шт.</source>
+        <translation>Хозрасч.: шт.</translation>
+    </message>
+    <message>
+        <source>Від.дез.: шт.</source>
+        <translation>Отд.дез.: шт.</translation>
+    </message>
+    <message>
+        <source>Госпрозр.: ф.ос.</source>
+        <translation>Хозрасч.: ф.л.</translation>
+    </message>
+    <message>
+        <source>Штатних</source>
+        <translation>Штатных</translation>
+    </message>
+    <message>
+        <source>Фіз. осіб</source>
+        <translation>Физ. лиц</translation>
+    </message>
+    <message>
+        <source>З вищ.немед.осв.</source>
+        <translation>С высш.немед.обр.</translation>
+    </message>
+    <message>
+        <source>Не повн.роб.день</source>
+        <translation>Неполн.раб.день</translation>
+    </message>
+    <message>
+        <source>Всього лікарів (ГУ)</source>
+        <translation>Всего врачей (ГУ)</translation>
+    </message>
+    <message>
+        <source>Всього середніх мед. працівників (ГУ)</source>
+        <translation>Всего средних мед. работников (ГУ)</translation>
+    </message>
+    <message>
+        <source>Всього лікарів (ЛЦ)</source>
+        <translation>Всего врачей (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Всього середніх мед. працівників (ЛЦ)</source>
+        <translation>Всего средних мед. работников (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Пройшли курси у звітному році (ГУ)</source>
+        <translation>Прошли курсы в отчётном году (ГУ)</translation>
+    </message>
+    <message>
+        <source>Пройшли курси у звітному році (ЛЦ)</source>
+        <translation>Прошли курсы в отчётном году (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Пройшли курси за останні 5 років (ГУ)</source>
+        <translation>Прошли курсы за последние 5 лет (ГУ)</translation>
+    </message>
+    <message>
+        <source>Пройшли курси за останні 5 років (ЛЦ)</source>
+        <translation>Прошли курсы за последние 5 лет (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Всього фізичних осіб (ГУ)</source>
+        <translation>Всего физических лиц (ГУ)</translation>
+    </message>
+    <message>
+        <source>Всього фізичних осіб (ЛЦ)</source>
+        <translation>Всего физических лиц (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>З них мають кваліфікаційну категорію (ГУ)</source>
+        <translation>Из них имеют квалификационную категорию (ГУ)</translation>
+    </message>
+    <message>
+        <source>З них мають кваліфікаційну категорію (ЛЦ)</source>
+        <translation>Из них имеют квалификационную категорию (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Вища (ГУ)</source>
+        <translation>Высшая (ГУ)</translation>
+    </message>
+    <message>
+        <source>Вища (ЛЦ)</source>
+        <translation>Высшая (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>I (ГУ)</source>
+        <translation>I (ГУ)</translation>
+    </message>
+    <message>
+        <source>I (ЛЦ)</source>
+        <translation>I (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>II (ГУ)</source>
+        <translation>II (ГУ)</translation>
+    </message>
+    <message>
+        <source>II (ЛЦ)</source>
+        <translation>II (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>лік.спец. (ГУ)</source>
+        <translation>вр.спец. (ГУ)</translation>
+    </message>
+    <message>
+        <source>лік.спец. (ЛЦ)</source>
+        <translation>вр.спец. (ЛЦ)</translation>
+    </message>
+    <message>
+        <source>Найменування посад</source>
+        <translation>Наименование должностей</translation>
+    </message>
+    <message>
+        <source>Посади лікарів</source>
+        <translation>Должности врачей</translation>
+    </message>
+    <message>
+        <source>Посади середніх медичних працівників</source>
+        <translation>Должности средних медицинских работников</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Форма 40 (2013 р). Звіт про роботу СЕС. Табл.7. Кількість лікарів, які підвищили кваліфікацію.</source>
+        <translation>Форма 40 (2013 г). Отчёт о работе СЭС. Табл.7. Количество врачей, повысивших квалификацию.</translation>
+    </message>
+    <message>
+        <source>Форма 40 (2013р). Звіт про роботу СЕС. Табл.7а. Кількість середніх медичних працівників, які підвищили кваліфікацію.</source>
+        <translation>Форма 40 (2013г). Отчёт о работе СЭС. Табл.7а. Количество средних медицинских работников, повысивших квалификацию.</translation>
+    </message>
+    <message>
+        <source>Форма 40 (2013р). Звіт про роботу СЕС. Табл.8. Атестація лікарів-спеціалістів.</source>
+        <translation>Форма 40 (2013г). Отчёт о работе СЭС. Табл.8. Аттестация врачей-специалистов.</translation>
+    </message>
+    <message>
+        <source>Форма 40 (2013р). Звіт про роботу СЕС. Табл.8а. Атестація середніх медичних працівників.</source>
+        <translation>Форма 40 (2013г). Отчёт о работе СЭС. Табл.8а. Аттестация средних медицинских работников.</translation>
+    </message>
+    <message>
+        <source>№ рядка</source>
+        <translation>№ строки</translation>
+    </message>
+    <message>
+        <source>Номер рядка &quot;%1&quot; не є числом. Введіть номери рядків через кому, наприклад: 1,2,3</source>
+        <translation>Номер строки &quot;%1&quot; не является числом. Введите номера строк через запятую, например: 1,2,3</translation>
+    </message>
+    <message>
+        <source>Невідомий звіт: %1</source>
+        <translation>Неизвестный отчёт: %1</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+    <message>
+        <source>Вкажіть звітний рік.</source>
+        <translation>Укажите отчётный год.</translation>
+    </message>
+    <message>
+        <source>Вкажіть дату звіту.</source>
+        <translation>Укажите дату отчёта.</translation>
+    </message>
+    <message>
+        <source>Форма 46, ЛЦ, таблиця 1</source>
+        <translation>Форма 46, ЛЦ, таблица 1</translation>
+    </message>
+    <message>
+        <source>Форма 46, ГУ, таблиця 1</source>
+        <translation>Форма 46, ГУ, таблица 1</translation>
+    </message>
+    <message>
+        <source>Форма 46, ЛЦ, таблиця 2</source>
+        <translation>Форма 46, ЛЦ, таблица 2</translation>
+    </message>
+    <message>
+        <source>Форма 46, ГУ, таблиця 2</source>
+        <translation>Форма 46, ГУ, таблица 2</translation>
+    </message>
+    <message>
+        <source>Форма 40, таблиця 7</source>
+        <translation>Форма 40, таблица 7</translation>
+    </message>
+    <message>
+        <source>Форма 40, таблиця 7а</source>
+        <translation>Форма 40, таблица 7а</translation>
+    </message>
+    <message>
+        <source>Форма 40, таблиця 8</source>
+        <translation>Форма 40, таблица 8</translation>
+    </message>
+    <message>
+        <source>Форма 40, таблиця 8а</source>
+        <translation>Форма 40, таблица 8а</translation>
+    </message>
+    <message>
+        <source>вибір рядків звіту</source>
+        <translation>выбор строк отчёта</translation>
+    </message>
+    <message>
+        <source>вибір підрозділів</source>
+        <translation>выбор подразделений</translation>
+    </message>
+    <message>
+        <source>умови рядка</source>
+        <translation>условия строки</translation>
+    </message>
+    <message>
+        <source>власний запит рядка</source>
+        <translation>собственный запрос строки</translation>
+    </message>
+    <message>
+        <source>запит рядка</source>
+        <translation>запрос строки</translation>
+    </message>
+    <message>
+        <source>пошук курсів працівника</source>
+        <translation>поиск курсов работника</translation>
+    </message>
+    <message>
+        <source>Посада без спеціальності: атестацію не визначено, враховано лише у загальній кількості (рядок %1)</source>
+        <translation>Должность без специальности: аттестация не определена, учтён только в общем количестве (строка %1)</translation>
+    </message>
+    <message>
+        <source>пошук атестації працівника</source>
+        <translation>поиск аттестации работника</translation>
+    </message>
+    <message>
+        <source>підрахунок ставок без відпрацювання робочого часу</source>
+        <translation>подсчёт ставок без отработки рабочего времени</translation>
+    </message>
+    <message>
+        <source>підрахунок працівників посади</source>
+        <translation>подсчёт работников должности</translation>
+    </message>
+    <message>
+        <source>опис умов звіту</source>
+        <translation>описание условий отчёта</translation>
+    </message>
+    <message>
+        <source>Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. Табл.1. Штати закладу на кінець звітного року.</source>
+        <translation>Форма 46 (2013г). Отчёт о штатах СЭС. ГУ ГСЭС. Табл.1. Штаты учреждения на конец отчётного года.</translation>
+    </message>
+    <message>
+        <source>Форма 46 (2013р). Звіт про штати СЕС. ГУ ДСЕС. Табл.2. Посади на кінець звітного року.</source>
+        <translation>Форма 46 (2013г). Отчёт о штатах СЭС. ГУ ГСЭС. Табл.2. Должности на конец отчётного года.</translation>
+    </message>
+    <message>
+        <source>Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. Табл.1. Штати закладу на кінець звітного року.</source>
+        <translation>Форма 46 (2013г). Отчёт о штатах СЭС. ЛЦ ГСЭС. Табл.1. Штаты учреждения на конец отчётного года.</translation>
+    </message>
+    <message>
+        <source>Форма 46 (2013р). Звіт про штати СЕС. ЛЦ ДСЕС. Табл.2. Посади на кінець звітного року.</source>
+        <translation>Форма 46 (2013г). Отчёт о штатах СЭС. ЛЦ ГСЭС. Табл.2. Должности на конец отчётного года.</translation>
+    </message>
+    <message>
+        <source>Табл.7. Кількість лікарів, які підвищили кваліфікацію (версія 2013р.)</source>
+        <translation>Табл.7. Количество врачей, повысивших квалификацию (версия 2013г.)</translation>
+    </message>
+    <message>
+        <source>Табл.7а. Кількість середніх медичних працівників, які підвищили кваліфікацію (версія 2013р.)</source>
+        <translation>Табл.7а. Количество средних медицинских работников, повысивших квалификацию (версия 2013г.)</translation>
+    </message>
+    <message>
+        <source>Табл.8. Атестація лікарів-спеціалістів (версія 2013р.)</source>
+        <translation>Табл.8. Аттестация врачей-специалистов (версия 2013г.)</translation>
+    </message>
+    <message>
+        <source>Табл.8а. Атестація середніх медичних працівників (версія 2013р.)</source>
+        <translation>Табл.8а. Аттестация средних медицинских работников (версия 2013г.)</translation>
+    </message>
+</context>
+<context>
     <name>TUnivers_Sel</name>
     <message>
         <source>РЕЗУЛЬТАТИ</source>
@@ -6183,6 +6484,117 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TForm4640Window</name>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Номери рядків через кому, наприклад: 1,2,3</source>
+        <translation>Номера строк через запятую, например: 1,2,3</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Звітний рік</source>
+        <translation>Отчётный год</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по області</source>
+        <translation>формировать итоги по области</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по групам</source>
+        <translation>формировать итоги по группам</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по територіям</source>
+        <translation>формировать итоги по территориям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по закладам</source>
+        <translation>формировать итоги по учреждениям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по підрозділам</source>
+        <translation>формировать итоги по подразделениям</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт пустий. Відсутні дані для заданих умов</source>
+        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
     </message>
 </context>
 <context>

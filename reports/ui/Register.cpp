@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/ui/Form20Form.h"
+#include "reports/ui/Form4640Window.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -67,6 +68,8 @@ void RegisterReportWindows()
             }
     // the tables of Form 20
     form20::RegisterForm20Windows();
+    // Forms 46 and 40 of the sanitary service (2013)
+    RegisterForm4640Windows();
 }
 
 } // namespace vc::reports
