@@ -2,16 +2,20 @@
 // report rows the database is created with: table 1100 and table 1103 against the figures worked
 // out by hand from the instruction (written in the comments); table 1101 with a line per
 // institution; a report row whose own statement is an UPDATE, or fails, stops the run naming the
-// table and the row and changes nothing; table 1100 printed into its template and read back.
+// table and the row and changes nothing; table 1100 printed into its template and read back;
+// the upgrade of a database without the form's report rows gives the rows a new database has.
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/Script.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/TestPaths.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/engine/Form20.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -299,6 +303,50 @@ private slots:
         QCOMPARE(s.at(6, 8).number, 6.0);
         QCOMPARE(s.at(1, 11).number, 93.0);
         m_office.cleanup();
+    }
+
+    // The upgrade's section of the form's report rows, run on a database that has none of them,
+    // gives every row a new database is created with, column for column; run again it adds
+    // nothing, and a table whose rows an office has changed keeps them.
+    void upgradeGivesTheCreatedRows()
+    {
+        const QString ids = QStringLiteral("(1, 2, 3, 4, 5, 6, 39)");
+        const QString select = QStringLiteral("select dic_zvit_id, kod_str, nom_str, nazva, u_kod_z, kod_z, u_kod_po, kod_po, "
+                                              "u_dic_spec_id, dic_spec_id, u_dic_med_prac_id, dic_med_prac_id, prim "
+                                              "from dic_zvit where dic_zvit_id in %1 order by dic_zvit_id, nom_str, kod_str")
+                                   .arg(ids);
+        const QList<QVariantList> created = test::SelectRows(*m_db, select);
+        QVERIFY(created.size() >= 23);
+
+        QFile f(test::sourceDir() + QStringLiteral("/update/update198.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = db::Script::decodeFile(f.readAll());
+        const int from = text.indexOf(QStringLiteral("/* ---- Form 20: the report rows"));
+        QVERIFY(from > 0);
+        const int to = text.indexOf(QStringLiteral("/* ---- "), from + 1);
+        const QString section = text.mid(from, to < 0 ? -1 : to - from);
+        auto upgrade = [&] {
+            db::Transaction tr(*m_db, db::TransactionParams::write());
+            db::Script script(*m_db, tr);
+            script.setText(section);
+            script.execute();
+        };
+
+        exec(QStringLiteral("delete from dic_zvit where dic_zvit_id in %1").arg(ids));
+        upgrade();
+        const QList<QVariantList> upgraded = test::SelectRows(*m_db, select);
+        QCOMPARE(upgraded.size(), created.size());
+        for (int i = 0; i < created.size(); ++i)
+            QVERIFY2(upgraded[i] == created[i], qPrintable(QStringLiteral("row %1: %2 / %3")
+                                                               .arg(i)
+                                                               .arg(created[i].value(3).toString(), upgraded[i].value(3).toString())));
+
+        exec(QStringLiteral("update dic_zvit set nazva = 'Лікарі (закладу)' where dic_zvit_id = 4 and nom_str = 100"));
+        upgrade();
+        QCOMPARE(test::SelectRows(*m_db, select).size(), created.size());
+        QCOMPARE(test::SelectValue(*m_db, QStringLiteral("select nazva from dic_zvit where dic_zvit_id = 4 and nom_str = 100")).toString(),
+                 QStringLiteral("Лікарі (закладу)"));
+        exec(QStringLiteral("update dic_zvit set nazva = 'Лікарі' where dic_zvit_id = 4 and nom_str = 100"));
     }
 };
 
