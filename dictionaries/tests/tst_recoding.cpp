@@ -169,6 +169,8 @@ private slots:
                      "dic_spec_id_z) values (3, 1, 2, 1, 1, 345450011, :s)", {{"s", kLocalSpec}});
         execOn(a.db, "insert into reg_kadr_vidp (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                      "reg_kadr_vidp_id, k4_prof) values (3, 1, 2, 1, 1, 1, 345450011)");
+        // two report rows of the test's own in place of those the database is created with
+        execOn(a.db, "delete from dic_zvit");
         execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, dic_spec_id, u_kod_z, kod_z, u_kod_po, kod_po) "
                      "values (1, 1, :s, '=', '345450011', '=', '1035')", {{"s", kLocalSpec}});
         execOn(a.db, "insert into dic_zvit (dic_zvit_id, kod_str, u_kod_z, kod_z, u_kod_po, kod_po) "
