@@ -22,6 +22,26 @@ QString boundList(const QString& stem, const QList<int>& values, QVariantMap& pa
 
 } // namespace
 
+TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias, const QString& tag)
+{
+    TSqlPart r;
+    if (marked.isEmpty())
+        return r;
+    QStringList alternatives;
+    for (int i = 0; i < marked.size(); ++i) {
+        const TInstitutionKey& k = marked[i];
+        const QString n = tag + QString::number(i);
+        alternatives << QStringLiteral("(%1dic_oblast_id = :%2r and %1gruppa = :%2g and %1territoriy = :%2t and %1nom_ustan = :%2u)")
+                            .arg(alias, n);
+        r.params.insert(n + QLatin1Char('r'), k.Region);
+        r.params.insert(n + QLatin1Char('g'), k.Group);
+        r.params.insert(n + QLatin1Char('t'), k.Territory);
+        r.params.insert(n + QLatin1Char('u'), k.Institution);
+    }
+    r.sql = QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+    return r;
+}
+
 TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
 {
     TListSql r;
@@ -33,12 +53,13 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         "shtat.dic_med_prac_id, shtat.k4_prof, shtat.dic_spec_id, shtat.stavka, shtat.stavka_zan, shtat.stavka_svob, "
         "shtat.stavka_fiz, shtat.reg_shtat_id, shtat.stavka_zan_dek, shtat.stavka_zan_sum, shtat.stavka_fiz_20 "
         "from reg_shtat shtat inner join dic_oblast obl1 on (shtat.dic_oblast_id = obl1.dic_oblast_id) ");
-    const bool bySubdivisionName = c.subdivision == -1 && !c.subdivisionName.trimmed().isEmpty();
+    const bool bySubdivisionName = c.subdivision == -1 && c.subdivisionList.isEmpty() && !c.subdivisionName.trimmed().isEmpty();
     if (c.levels.institution || !c.medLevel.isEmpty())
         sql += QStringLiteral(
             "left join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa "
             "and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan ");
-    if (c.levels.subdivision || bySubdivisionName || c.subdivision != -1 || c.subdivisionType != -1)
+    if (c.levels.subdivision || bySubdivisionName || c.subdivision != -1 || !c.subdivisionList.isEmpty() ||
+        c.subdivisionType != -1)
         sql += QStringLiteral(
             "left join dic_podrazd podrazd on shtat.dic_oblast_id = podrazd.dic_oblast_id and shtat.gruppa = podrazd.gruppa "
             "and shtat.territoriy = podrazd.territoriy and shtat.nom_ustan = podrazd.nom_ustan "
@@ -66,6 +87,11 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
             sql += QStringLiteral("and shtat.%1 = :%1 ").arg(QLatin1String(column));
             p.insert(QLatin1String(column), value);
         }
+    {
+        const TSqlPart marks = MarkedInstitutionsCondition(c.marked, QStringLiteral("shtat."));
+        sql += marks.sql;
+        p.insert(marks.params);
+    }
     if (c.considerInternsShown && !c.considerInterns)
         sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
     if (!c.posts.isEmpty()) {
@@ -115,6 +141,8 @@ TSqlPart ListSubdivisionCondition(const TListConditions& c, const QString& alias
         const QString code = c.prioritet.trimmed();
         if (!code.isEmpty())
             record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
+    } else if (!c.subdivisionList.trimmed().isEmpty()) {
+        record.subdivisionList = c.subdivisionList;
     } else if (!c.subdivisionName.trimmed().isEmpty()) {
         record.subdivisionName = c.subdivisionName.trimmed();
     }

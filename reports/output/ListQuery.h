@@ -4,6 +4,7 @@
 // the text that names those conditions on the printed list, the order of the grouping levels
 // and the names of the staff groups.
 
+#include "core/keys/Keys.h"
 #include "reports/output/ReportConditions.h"
 
 #include <QDate>
@@ -37,9 +38,14 @@ struct TListLevels {
 struct TListConditions {
     int region = -1, group = -1, territory = -1, institution = -1;
     QString regionName, groupName, territoryName, institutionName;
+    // the institutions marked in the settings window's list (the user's own marks); empty: every
+    // institution of the chosen level
+    QList<TInstitutionKey> marked;
     // a subdivision picked from the tree: it with every subdivision below it
     int subdivision = -1;
     QString prioritet;
+    // several picked subdivisions: "id,prioritet;id,prioritet" (each with those below it)
+    QString subdivisionList;
     // the name of the picked subdivision, or the beginning of subdivision names typed by hand
     QString subdivisionName;
     int subdivisionType = -1;           // dic_tip_podrazd
@@ -64,6 +70,11 @@ struct TListSql {
     QVariantMap params;
     QString conditionText; // "(Посада: ...; Підрозділ: ...)" or empty
 };
+
+// " and ((alias.dic_oblast_id = :tag0r and ... ) or ...)" over the marked institutions, each key
+// part bound; empty for no marks. `alias` ends with its dot or is empty.
+TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias,
+                                     const QString& tag = QStringLiteral("mk"));
 
 // The staff rows of the chosen institutions with rates (or, `withInterns`, rows an intern is
 // assigned to), joined to the region (sort_id), the institution, subdivision, post and
