@@ -436,6 +436,8 @@ TZvitTuning::TZvitTuning(const TReportProcedure& procedure, QWidget* parent) : T
     });
     loadState();
     applyProcedure();
+    if (m_proc.prepare)
+        m_proc.prepare(*this);
     m_pages->setTabVisible(1, false);
     updateProtocolTab();
     m_pages->setCurrentIndex(0);

@@ -68,6 +68,8 @@ struct TReportProcedure {
     // the report's own breakdown of a result line; without one the registered breakdown of the
     // report's number is asked
     std::function<TDrillDownResult(TZvitTuning&, int row)> explain;
+    // sets the report's own state of the controls once the window is made (a level always on)
+    std::function<void(TZvitTuning&)> prepare;
 };
 
 // The template and rows of a statutory form printed from the window ("Друк звіту").
@@ -152,6 +154,7 @@ public:
     // a level style chosen (as from the style picker)
     void SetLevelStyle(TTuningLevel level, const QString& code);
 
+    QCheckBox* LevelBox(TTuningLevel level) const { return m_levels[level]; }
     QTabWidget* Pages() const { return m_pages; }
     QTableWidget* ResultGrid() const { return m_resultGrid; }
     QTableWidget* PostsGrid() const { return m_postsGrid; }
