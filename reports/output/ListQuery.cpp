@@ -22,26 +22,6 @@ QString boundList(const QString& stem, const QList<int>& values, QVariantMap& pa
 
 } // namespace
 
-TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias, const QString& tag)
-{
-    TSqlPart r;
-    if (marked.isEmpty())
-        return r;
-    QStringList alternatives;
-    for (int i = 0; i < marked.size(); ++i) {
-        const TInstitutionKey& k = marked[i];
-        const QString n = tag + QString::number(i);
-        alternatives << QStringLiteral("(%1dic_oblast_id = :%2r and %1gruppa = :%2g and %1territoriy = :%2t and %1nom_ustan = :%2u)")
-                            .arg(alias, n);
-        r.params.insert(n + QLatin1Char('r'), k.Region);
-        r.params.insert(n + QLatin1Char('g'), k.Group);
-        r.params.insert(n + QLatin1Char('t'), k.Territory);
-        r.params.insert(n + QLatin1Char('u'), k.Institution);
-    }
-    r.sql = QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") ");
-    return r;
-}
-
 TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
 {
     TListSql r;

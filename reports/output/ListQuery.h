@@ -4,7 +4,6 @@
 // the text that names those conditions on the printed list, the order of the grouping levels
 // and the names of the staff groups.
 
-#include "core/keys/Keys.h"
 #include "reports/output/ReportConditions.h"
 
 #include <QDate>
@@ -70,11 +69,6 @@ struct TListSql {
     QVariantMap params;
     QString conditionText; // "(Посада: ...; Підрозділ: ...)" or empty
 };
-
-// " and ((alias.dic_oblast_id = :tag0r and ... ) or ...)" over the marked institutions, each key
-// part bound; empty for no marks. `alias` ends with its dot or is empty.
-TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias,
-                                     const QString& tag = QStringLiteral("mk"));
 
 // The staff rows of the chosen institutions with rates (or, `withInterns`, rows an intern is
 // assigned to), joined to the region (sort_id), the institution, subdivision, post and

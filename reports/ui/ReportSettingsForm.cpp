@@ -1466,6 +1466,7 @@ TConditionRecord TZvitTuning::Conditions() const
     if (m_tipPrac->currentData().toInt() != -1)
         c.workType = m_tipPrac->currentData().toInt();
     c.onlyMarked = !m_marked.empty();
+    c.marked = Marked();
     return c;
 }
 
