@@ -146,6 +146,7 @@ public:
 
     // the institution list ("Список закладів"): its rows and their marks
     QTableWidget* InstitutionList() const { return m_ustanGrid; }
+    const QList<TInstitutionKey>& ListedInstitutions() const { return m_listed; }
     void ToggleInstitution(int row);
     void MarkAll(bool marked);
     // the subdivision list of the marked institutions ("Список підрозділів")
