@@ -138,18 +138,25 @@ private slots:
         m_home = std::make_unique<apptest::TDemoHome>();
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        // the two institutions with the most persons at partial rates
+        // the institution with the most persons at partial rates, and another with staff rows
         const QList<QVariantList> rows = apptest::Rows(
             database(),
-            QStringLiteral("select first 2 x.dic_oblast_id, x.gruppa, x.territoriy, x.nom_ustan from (select k.dic_oblast_id, "
+            QStringLiteral("select first 1 x.dic_oblast_id, x.gruppa, x.territoriy, x.nom_ustan from (select k.dic_oblast_id, "
                            "k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k join reg_kadr_rabota r on "
                            "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and "
                            "r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_stan_zapisi_id = 0 "
                            "and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by 1, 2, 3, 4, 5 having sum(r.stavka) "
                            "in (0.25, 0.5, 0.75)) x group by 1, 2, 3, 4 order by count(*) desc"));
-        QCOMPARE(rows.size(), 2);
-        for (const QVariantList& r : rows)
-            m_institutions << TInstitutionKey{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+        QCOMPARE(rows.size(), 1);
+        m_institutions << TInstitutionKey{rows[0][0].toInt(), rows[0][1].toInt(), rows[0][2].toInt(), rows[0][3].toInt()};
+        const QList<QVariantList> other = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat where not "
+                                       "(dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u) "
+                                       "group by 1, 2, 3, 4 order by sum(coalesce(stavka_fiz_20, 0)) desc"),
+            key(m_institutions[0]));
+        QCOMPARE(other.size(), 1);
+        m_institutions << TInstitutionKey{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
+        QVERIFY(!expected(m_institutions[0]).names.isEmpty());
     }
     void cleanupTestCase()
     {
@@ -217,8 +224,9 @@ private slots:
                             sum += rsNumber(t.rows[lineOf(t, k)][5]);
                     QCOMPARE(rsNumber(row[5]), sum);
                 }
-            // the keys are hidden
-            QVERIFY(window->ResultGrid()->isColumnHidden(8) && window->ResultGrid()->isColumnHidden(11));
+            // the keys are not shown
+            QCOMPARE(window->ResultGrid()->columnCount(), t.VisibleCount());
+            QCOMPARE(t.VisibleCount(), 8);
 
             // "Роз'яснення звіту" (Ctrl+D): the persons of the current line
             auto* explain = apptest::Find<QCheckBox>(window, QStringLiteral("CheckBox1"));
