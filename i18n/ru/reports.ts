@@ -5690,6 +5690,13 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::DrillDown</name>
+    <message>
+        <source>Роз&apos;яснення для даного звіту відсутнє</source>
+        <translation>Пояснение для данного отчёта отсутствует</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::FormPrint</name>
     <message>
         <source>Дата друку: </source>
@@ -5846,6 +5853,21 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::Procedures</name>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::ReportConditions</name>
     <message>
         <source>Тип підрозділу: </source>
@@ -5874,6 +5896,178 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ReportHelp</name>
+    <message>
+        <source>    Форма 20. Таблиця 1101<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Умови формування звіту аналогічні пункту &quot;Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року&quot;.<byte value="xd"/>
+    1-3 колонки - це кількість фізичних осіб, тип мед.персоналу: лікарі, освіта: немедична</source>
+        <translation>    Форма 20. Таблица 1101<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Условия формирования отчёта аналогичны пункту &quot;Форма 20. Отчёт лечебно-проф. учреждения. Табл.1100. Штаты учреждения на конец отчётного года&quot;.<byte value="xd"/>
+    1-3 колонки - это количество физических лиц, тип мед.персонала: врачи, образование: немедицинское</translation>
+    </message>
+    <message>
+        <source>    Форма 20. Таблиця 1101 (змінена. додані графи 4-6)<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Умови формування звіту аналогічні пункту &quot;Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року&quot;.<byte value="xd"/>
+    1-6 колонки - це кількість фізичних осіб, тип мед.персоналу: лікарі, освіта: немедична</source>
+        <translation>    Форма 20. Таблица 1101 (изменённая. добавлены графы 4-6)<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Условия формирования отчёта аналогичны пункту &quot;Форма 20. Отчёт лечебно-проф. учреждения. Табл.1100. Штаты учреждения на конец отчётного года&quot;.<byte value="xd"/>
+    1-6 колонки - это количество физических лиц, тип мед.персонала: врачи, образование: немедицинское</translation>
+    </message>
+    <message>
+        <source>    Форма 46. Таблиця 2<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр штатного розпису&quot;.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість штатних посад всього;<byte value="xd"/>
+    2) кількість зайнятих та тимчасово вільних посад;<byte value="xd"/>
+    3) кількість фізичних осіб за винятком працюючих тимчасово на час відсутності основного працівника (вразі, коли включено відповідну настройку);<byte value="xd"/>
+    4) кількість основних працівників (без тимчасових) з вищою немедичною освітою;<byte value="xd"/>
+    5) кількість основних працівників (без тимчасових) що працюють неповний робочий день.</source>
+        <translation>    Форма 46. Таблица 2<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр штатного расписания&quot;.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    1) количество штатных должностей всего;<byte value="xd"/>
+    2) количество занятых и временно свободных должностей;<byte value="xd"/>
+    3) количество физических лиц за исключением работающих временно на время отсутствия основного работника (в случае, когда включена соответствующая настройка);<byte value="xd"/>
+    4) количество основных работников (без временных) с высшим немедицинским образованием;<byte value="xd"/>
+    5) количество основных работников (без временных), работающих неполный рабочий день.</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 7<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - лікарі та провізори. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, що пройшли курси у звітному році;<byte value="xd"/>
+    3) з осіб зазначених у графі 1 - кількість таких, що пройшли курси за останні 5 років.</source>
+        <translation>    Форма 40. Таблица 7<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Тип мед.персонала - врачи и провизоры. &quot;Дата отчёта&quot; задаётся из календаря или с клавиатуры и используется при расчёте, поэтому это поле обязательно должно быть заполнено.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    1) количество физических лиц;<byte value="xd"/>
+    2) из лиц, указанных в графе 1, - количество прошедших курсы в отчётном году;<byte value="xd"/>
+    3) из лиц, указанных в графе 1, - количество прошедших курсы за последние 5 лет.</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 7a<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - середній медперсонал, фармацевти. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, що пройшли курси у звітному році;<byte value="xd"/>
+    3) з осіб зазначених у графі 1 - кількість таких, що пройшли курси за останні 5 років.</source>
+        <translation>    Форма 40. Таблица 7a<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Тип мед.персонала - средний медперсонал, фармацевты. &quot;Дата отчёта&quot; задаётся из календаря или с клавиатуры и используется при расчёте, поэтому это поле обязательно должно быть заполнено.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    1) количество физических лиц;<byte value="xd"/>
+    2) из лиц, указанных в графе 1, - количество прошедших курсы в отчётном году;<byte value="xd"/>
+    3) из лиц, указанных в графе 1, - количество прошедших курсы за последние 5 лет.</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 8<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - лікарі та провізори. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, які мають будь-яку кваліфікаційну категорію;<byte value="xd"/>
+    3-5 колонки - розподіл за категоріями осіб зазначених у графі 2.</source>
+        <translation>    Форма 40. Таблица 8<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Тип мед.персонала - врачи и провизоры. &quot;Дата отчёта&quot; задаётся из календаря или с клавиатуры и используется при расчёте, поэтому это поле обязательно должно быть заполнено.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    1) количество физических лиц;<byte value="xd"/>
+    2) из лиц, указанных в графе 1, - количество имеющих любую квалификационную категорию;<byte value="xd"/>
+    3-5 колонки - распределение по категориям лиц, указанных в графе 2.</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 8a<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - середній медперсонал, фармацевти. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, мають будь-яку кваліфікаційну категорію;<byte value="xd"/>
+    3-5 колонки - розподіл за категоріями осіб зазначених у графі 2.</source>
+        <translation>    Форма 40. Таблица 8a<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot;. Тип мед.персонала - средний медперсонал, фармацевты. &quot;Дата отчёта&quot; задаётся из календаря или с клавиатуры и используется при расчёте, поэтому это поле обязательно должно быть заполнено.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    1) количество физических лиц;<byte value="xd"/>
+    2) из лиц, указанных в графе 1, - количество имеющих любую квалификационную категорию;<byte value="xd"/>
+    3-5 колонки - распределение по категориям лиц, указанных в графе 2.</translation>
+    </message>
+    <message>
+        <source>    Кількість працівників на неповних ставках.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожному закладу.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    3-5) кількість осіб, сума ставок яких за основним місцем роботи (за вибраним джерелом фінансування) дорівнює 0,25, 0,5 або 0,75, а всіх ставок за основним місцем роботи менша 1;<byte value="xd"/>
+    6) разом;<byte value="xd"/>
+    7) кількість фізичних осіб за формою 20;<byte value="xd"/>
+    8) відсоток осіб на неповних ставках.</source>
+        <translation>    Количество работников на неполных ставках.<byte value="xd"/>
+<byte value="xd"/>
+    Отчёт формируется по данным таблицы &quot;Реестр кадров&quot; по каждому учреждению.<byte value="xd"/>
+    Содержание граф:<byte value="xd"/>
+    3-5) количество лиц, сумма ставок которых по основному месту работы (по выбранному источнику финансирования) равна 0,25, 0,5 или 0,75, а всех ставок по основному месту работы меньше 1;<byte value="xd"/>
+    6) всего;<byte value="xd"/>
+    7) количество физических лиц по форме 20;<byte value="xd"/>
+    8) процент лиц на неполных ставках.</translation>
+    </message>
+    <message>
+        <source>Текст допомоги для даного звіту в стадії розробки...</source>
+        <translation>Текст помощи для данного отчёта в стадии разработки...</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TFormSel_Font</name>
+    <message>
+        <source>звичайний</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>жирний</source>
+        <translation>жирный</translation>
+    </message>
+    <message>
+        <source>курсив</source>
+        <translation>курсив</translation>
+    </message>
+    <message>
+        <source>підкреслений</source>
+        <translation>подчёркнутый</translation>
+    </message>
+    <message>
+        <source>жирний курсив</source>
+        <translation>жирный курсив</translation>
+    </message>
+    <message>
+        <source>жирний підкреслений</source>
+        <translation>жирный подчёркнутый</translation>
+    </message>
+    <message>
+        <source>курсив підкреслений</source>
+        <translation>курсив подчёркнутый</translation>
+    </message>
+    <message>
+        <source>жирний курсив підкреслений</source>
+        <translation>жирный курсив подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>    Вибрати</source>
+        <translation>    Выбрать</translation>
     </message>
 </context>
 <context>
@@ -6025,6 +6219,325 @@
     <message>
         <source>Відсутні дані для експортування</source>
         <translation>Отсутствуют данные для экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TZvitTuning</name>
+    <message>
+        <source>формувати підсумки по області</source>
+        <translation>формировать итоги по области</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по групам</source>
+        <translation>формировать итоги по группам</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по територіям</source>
+        <translation>формировать итоги по территориям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по закладам</source>
+        <translation>формировать итоги по учреждениям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по підрозділам</source>
+        <translation>формировать итоги по подразделениям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за типом мед.персоналу</source>
+        <translation>формировать итоги по типу мед.персонала</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за посадою</source>
+        <translation>формировать итоги по должности</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за спеціальністю</source>
+        <translation>формировать итоги по специальности</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові області</source>
+        <translation>отображать в отчёте нулевые области</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові групи</source>
+        <translation>отображать в отчёте нулевые группы</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові території</source>
+        <translation>отображать в отчёте нулевые территории</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові медичні заклади</source>
+        <translation>отображать в отчёте нулевые медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові підрозділи</source>
+        <translation>отображать в отчёте нулевые подразделения</translation>
+    </message>
+    <message>
+        <source>Настройка звіту</source>
+        <translation>Настройка отчёта</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>стиль</translation>
+    </message>
+    <message>
+        <source>Список закладів</source>
+        <translation>Список учреждений</translation>
+    </message>
+    <message>
+        <source>Показати заклади для вибору зі списку</source>
+        <translation>Показать учреждения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>Відмітити всі</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Список підрозділів</source>
+        <translation>Список подразделений</translation>
+    </message>
+    <message>
+        <source>Показати підрозділи для вибору зі списку</source>
+        <translation>Показать подразделения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>(умова з посади)</source>
+        <translation>(условие из должности)</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повн.)</source>
+        <translation>Тип учреждения (полн.)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скор.)</source>
+        <translation>Тип учреждения (сокр.)</translation>
+    </message>
+    <message>
+        <source>Рівень надання медичної допомоги</source>
+        <translation>Уровень оказания медицинской помощи</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Дата                           з</source>
+        <translation>Дата                           с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>підсумки:</source>
+        <translation>итоги:</translation>
+    </message>
+    <message>
+        <source>непусті</source>
+        <translation>непустые</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Експорт у &quot;Терволк&quot;</source>
+        <translation>Экспорт в &quot;Терволк&quot;</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Пояснение отчёта</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Звітний рік</source>
+        <translation>Отчётный год</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Типи закладу (скорочений)</source>
+        <translation>Типы учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один реквізит</source>
+        <translation>Нужно выбрать хотя бы один реквизит</translation>
+    </message>
+    <message>
+        <source>Невірна дата: %1</source>
+        <translation>Неверная дата: %1</translation>
+    </message>
+    <message>
+        <source>Дата &quot;%1&quot; не може бути більшою за дату &quot;%2&quot;</source>
+        <translation>Дата &quot;%1&quot; не может быть больше даты &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити &quot;Звітний рік&quot;</source>
+        <translation>Необходимо заполнить &quot;Отчётный год&quot;</translation>
+    </message>
+    <message>
+        <source>Зробити розрахунок даних для звіту?</source>
+        <translation>Сделать расчёт данных для отчёта?</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Звіт пустий. Відсутні дані для заданих умов</source>
+        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для експортування</source>
+        <translation>Отсутствуют данные для экспортирования</translation>
+    </message>
+    <message>
+        <source>Спочатку сформуйте звіт</source>
+        <translation>Сначала сформируйте отчёт</translation>
+    </message>
+    <message>
+        <source>Експортування можливе лише для вибраного рівня або однієї установи</source>
+        <translation>Экспортирование возможно только для выбранного уровня или одного учреждения</translation>
+    </message>
+    <message>
+        <source>Експортування неможливе для розроблювальних таблиць</source>
+        <translation>Экспортирование невозможно для разработочных таблиц</translation>
     </message>
 </context>
 <context>
