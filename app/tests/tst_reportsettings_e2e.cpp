@@ -446,6 +446,29 @@ private slots:
         QCOMPARE(computed, 0);
         QCOMPARE(messages().value(0), QStringLiteral("Треба вибрати хоча б один реквізит"));
         listWindow.MarkAll(false);
+
+        // the worker categories: the first ties the other two; form 17's tables offer to compute
+        // the cards' data first and go on whatever the answer
+        reports::TReportProcedure f17 = p;
+        f17.reportId = 7;
+        f17.caption = QStringLiteral("Форма 17. Таблиця 1000");
+        f17.shown << QStringLiteral("CheckBox17") << QStringLiteral("CheckBox18") << QStringLiteral("CheckBox19");
+        reports::TZvitTuning f17Window(f17, &m_program->MainForm());
+        auto* first = apptest::Find<QCheckBox>(&f17Window, QStringLiteral("CheckBox17"));
+        auto* external = apptest::Find<QCheckBox>(&f17Window, QStringLiteral("CheckBox18"));
+        QVERIFY(first->isChecked() && !external->isEnabled());
+        first->setChecked(false);
+        QVERIFY(external->isEnabled() && external->isChecked());
+        external->setChecked(false);
+        first->setChecked(true);
+        QVERIFY(external->isChecked() && !external->isEnabled());
+        f17Window.SetOption(QStringLiteral("CheckBox16"), false);
+        m_program->ClearMessages();
+        computed = 0;
+        QVERIFY(f17Window.Form());
+        QCOMPARE(computed, 1);
+        QCOMPARE(messages().value(0), QStringLiteral("Зробити розрахунок даних для звіту?"));
+        QVERIFY(f17Window.Option(QStringLiteral("CheckBox16")));
     }
 };
 

@@ -48,6 +48,14 @@ struct TDrillDownResult {
     bool rowBound = true;
 };
 
+// The fields of the two explanation grids with their standing captions, in their order: the staff
+// posts (REG_SHTAT_ID hidden, PRIORITET, NAZVA, STAVKA, STAVKA_ZAN hidden, stavka_zan_all,
+// STAVKA_FIZ, STAVKA_FIZ_20, povna_nazva, nazva1, ST_POL, BUD_HOZ, nazva2) and the persons (tab_nom,
+// fio, stavka, ...). A routine fills the rows of those it knows, one value per field, and may
+// drop fields it has no values for. The window shows ST_POL and BUD_HOZ codes in words.
+QList<TListField> DrillDownPostFields();
+QList<TListField> DrillDownPersonFields();
+
 using TDrillDownRoutine = std::function<TDrillDownResult(db::Database&, const TDrillDownRequest&)>;
 
 // Registers the breakdown of a report's results (a later one for the same number replaces it).

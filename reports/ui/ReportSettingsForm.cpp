@@ -735,6 +735,75 @@ QWidget* TZvitTuning::conditionsPage()
     dateLine->addStretch(1);
     grid->addWidget(m_dateLabel, row, 0);
     grid->addLayout(dateLine, row++, 1, 1, 6);
+    auto* reportDate = new QLabel(tr("Дані станом на  31 грудня"));
+    reportDate->setObjectName(QStringLiteral("lReportDateText"));
+    dateLine->insertWidget(dateLine->count() - 1, reportDate);
+    // the options a report offers
+    {
+        auto* options = new QGridLayout;
+        const struct {
+            const char* name;
+            const char* caption;
+            bool ticked;
+        } boxes[] = {
+            {"CheckBox17", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "основні та тимч.відсутні працівники"), true},
+            {"CheckBox18", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "зовнішні сумісники"), true},
+            {"CheckBox19", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "звільнені працівники"), true},
+            {"CheckBox21", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "інших пенсіонерів (пільг., за інвалід. та інш.)"), false},
+            {"CheckBox2", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Показувати тільки вільні ставки"), false},
+            {"CheckBox5", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Показувати лише ненульові рядки"), false},
+            {"CheckBox16", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Зробити розрахунок даних для звіту"), true},
+            {"cbConsiderInterns", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Враховувати інтернів"), true},
+            {"cbByPeople", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "По кількості лікарів"), false},
+            {"cbInternDistribution", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Звіт з урахуванням розподілу інтернів"), false},
+            {"cbInternReport", QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Відображення у звіті  відмічених підрозділів"), false},
+            {"cbIgnoreWithoutWorking",
+             QT_TRANSLATE_NOOP("vc::reports::TZvitTuning", "Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах"),
+             false},
+        };
+        auto* categories = new QLabel(tr("Враховувати"));
+        categories->setObjectName(QStringLiteral("Label15"));
+        auto* pensioners = new QLabel(tr("Враховувати"));
+        pensioners->setObjectName(QStringLiteral("Label14"));
+        options->addWidget(categories, 0, 0);
+        options->addWidget(pensioners, 1, 0);
+        int at = 0;
+        for (const auto& b : boxes) {
+            auto* box = new QCheckBox(tr(b.caption));
+            box->setObjectName(QString::fromLatin1(b.name));
+            box->setChecked(b.ticked);
+            const QString name = box->objectName();
+            if (name.startsWith(QStringLiteral("CheckBox1")) && name != QLatin1String("CheckBox16"))
+                options->addWidget(box, 0, 1 + at++);
+            else if (name == QLatin1String("CheckBox21"))
+                options->addWidget(box, 1, 1);
+            else {
+                const int i = int(&b - boxes) - 4;
+                options->addWidget(box, 2 + i / 3, i % 3, 1, 1);
+            }
+        }
+        grid->addLayout(options, row++, 0, 1, 7);
+        auto* all = page->findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
+        connect(all, &QCheckBox::toggled, this, [this] {
+            // the first category ties the other two
+            for (const char* n : {"CheckBox18", "CheckBox19"}) {
+                auto* b = findChild<QCheckBox*>(QString::fromLatin1(n));
+                b->setChecked(true);
+                b->setEnabled(!Option(QStringLiteral("CheckBox17")));
+            }
+        });
+        auto* distribution = page->findChild<QCheckBox*>(QStringLiteral("cbInternDistribution"));
+        auto* internReport = page->findChild<QCheckBox*>(QStringLiteral("cbInternReport"));
+        connect(distribution, &QCheckBox::toggled, this, [internReport](bool on) {
+            internReport->setEnabled(on);
+            if (!on)
+                internReport->setChecked(false);
+        });
+        connect(internReport, &QCheckBox::toggled, this, [this](bool on) {
+            if (on)
+                m_levels[tlSubdivision]->setChecked(true);
+        });
+    }
     // the captions of the summary boxes
     auto* summary = new QLabel(tr("підсумки:") + QStringLiteral("  ") + tr("непусті") + QStringLiteral(" / ") + tr("всі") +
                                QStringLiteral(" / ") + tr("стиль"));
@@ -890,6 +959,21 @@ void TZvitTuning::applyProcedure()
             b->setChecked(false);
             b->hide();
         }
+    for (const char* n : {"CheckBox17", "CheckBox18", "CheckBox19", "CheckBox21", "CheckBox2", "CheckBox5", "CheckBox16",
+                          "cbConsiderInterns", "cbByPeople", "cbInternDistribution", "cbIgnoreWithoutWorking"})
+        findChild<QCheckBox*>(QString::fromLatin1(n))->setVisible(shown(QString::fromLatin1(n)));
+    // the intern report goes with the distribution
+    auto* internReport = findChild<QCheckBox*>(QStringLiteral("cbInternReport"));
+    internReport->setVisible(Option(QStringLiteral("cbInternDistribution")) || shown(QStringLiteral("cbInternDistribution")));
+    internReport->setEnabled(Option(QStringLiteral("cbInternDistribution")));
+    findChild<QLabel*>(QStringLiteral("Label15"))->setVisible(shown(QStringLiteral("CheckBox17")));
+    findChild<QLabel*>(QStringLiteral("Label14"))->setVisible(shown(QStringLiteral("CheckBox21")));
+    findChild<QLabel*>(QStringLiteral("lReportDateText"))->setVisible(m_year->isVisible());
+    {
+        auto* all = findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
+        for (const char* n : {"CheckBox18", "CheckBox19"})
+            findChild<QCheckBox*>(QString::fromLatin1(n))->setEnabled(!all->isChecked());
+    }
     m_tervolk->setVisible(!m_proc.zvitTemplate.isEmpty());
     rowNumbersChanged();
 }
@@ -1429,6 +1513,18 @@ bool TZvitTuning::EmptyUnitsShown(TTuningLevel level) const { return level < 5 &
 QDate TZvitTuning::Date1() const { return m_date1->date(); }
 QDate TZvitTuning::Date2() const { return m_date2->date(); }
 int TZvitTuning::Year() const { return m_year->value(); }
+bool TZvitTuning::Option(const QString& name) const
+{
+    const QCheckBox* b = findChild<QCheckBox*>(name);
+    return b && b->isChecked();
+}
+
+void TZvitTuning::SetOption(const QString& name, bool on)
+{
+    if (QCheckBox* b = findChild<QCheckBox*>(name))
+        b->setChecked(on);
+}
+
 QString TZvitTuning::RowNumbers() const { return m_rows->text().trimmed().remove(QLatin1Char(' ')); }
 
 // ---- the conditions
@@ -1575,8 +1671,10 @@ bool TZvitTuning::Form()
         ShowError(tr("Необхідно заповнити \"Звітний рік\""));
         return false;
     }
-    if ((m_proc.reportId == 7 || m_proc.reportId == 8) && m_proc.shown.contains(QStringLiteral("CheckBox16")))
-        AskYesNo(tr("Зробити розрахунок даних для звіту?"));
+    // forms 17 tables 1000 and 1001 offer to compute the cards' data first; the answer never stops
+    if ((m_proc.reportId == 7 || m_proc.reportId == 8) && !Option(QStringLiteral("CheckBox16")) &&
+        AskYesNo(tr("Зробити розрахунок даних для звіту?")))
+        SetOption(QStringLiteral("CheckBox16"), true);
     saveState();
     if (!m_proc.compute)
         return false;

@@ -128,6 +128,9 @@ public:
     QDate Date2() const;
     int Year() const;
     QString RowNumbers() const;                     // NOM_STR
+    // the state of an option box by its name ("CheckBox17", "cbConsiderInterns", ...)
+    bool Option(const QString& name) const;
+    void SetOption(const QString& name, bool on);
     QString SubdivisionCodes() const;               // tervolk_podrazd_id
 
     // ---- what the procedure fills
