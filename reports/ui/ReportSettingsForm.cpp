@@ -16,6 +16,7 @@
 #include "office/office/GridData.h"
 #include "reports/output/FormPrint.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
@@ -948,6 +949,18 @@ QWidget* TZvitTuning::resultPage()
         if (on)
             RunGuarded(this, [this] { Explain(); });
     });
+    connect(m_resultGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        sortTable(m_result, m_resultGrid, column, true);
+    });
+    // a person of the explanation: the worker's card, then the explanation computed again
+    connect(m_personsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        RunGuarded(this, [this, row] {
+            const int at = m_resultGrid->currentRow();
+            openWorker(m_explained.persons, row);
+            m_resultGrid->setCurrentCell(at, std::max(0, m_resultGrid->currentColumn()));
+            Explain();
+        });
+    });
     connect(m_resultGrid, &QTableWidget::currentCellChanged, this, [this] {
         if (m_explainBox->isChecked())
             RunGuarded(this, [this] { Explain(); });
@@ -970,6 +983,11 @@ QWidget* TZvitTuning::protocolPage()
     m_protocolGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_protocolGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->addWidget(m_protocolGrid, 1);
+    connect(m_protocolGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        sortTable(m_protocol, m_protocolGrid, column, false);
+    });
+    connect(m_protocolGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { RunGuarded(this, [this, row] { openWorker(m_protocol, row); }); });
     connect(print, &QPushButton::clicked, this, [this] {
         RunGuarded(this, [this] {
             if (m_protocol.rows.isEmpty() || !ExportTableToOffice(m_protocolGrid, 998))
@@ -1794,6 +1812,52 @@ void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, bool 
     grid->resizeColumnsToContents();
     for (int c = 0; c < grid->columnCount(); ++c)
         grid->setColumnWidth(c, std::min(grid->columnWidth(c), 420));
+}
+
+void TZvitTuning::sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty)
+{
+    // the shown column's field; ascending first, reversed by each further click of the same title
+    int field = -1;
+    for (int i = 0, shown = 0; i < table.fields.size(); ++i)
+        if (table.fields[i].visible && shown++ == column) {
+            field = i;
+            break;
+        }
+    if (field < 0)
+        return;
+    const bool descending = m_sortColumn == field && !m_sortDescending;
+    m_sortColumn = field;
+    m_sortDescending = descending;
+    const TFieldKind kind = table.fields[field].kind;
+    auto lessThan = [kind](const QVariant& x, const QVariant& y) {
+        if (kind == TFieldKind::Integer || kind == TFieldKind::Float)
+            return number(x) < number(y);
+        if (kind == TFieldKind::Date)
+            return x.toDate() < y.toDate();
+        return x.toString() < y.toString();
+    };
+    std::stable_sort(table.rows.begin(), table.rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+        return descending ? lessThan(b.value(field), a.value(field)) : lessThan(a.value(field), b.value(field));
+    });
+    fillTable(grid, table, zeroEmpty);
+    grid->horizontalHeader()->setSortIndicatorShown(true);
+    grid->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TZvitTuning::openWorker(const TReportTable& table, int row)
+{
+    const int region = table.FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
+    const int worker = table.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
+    if (region < 0 || worker < 0 || row < 0 || row >= table.rows.size())
+        return;
+    const QVariantList& r = table.rows[row];
+    const int group = table.FieldIndex(QStringLiteral("GRUPPA")), territory = table.FieldIndex(QStringLiteral("TERRITORIY")),
+              institution = table.FieldIndex(QStringLiteral("NOM_USTAN"));
+    if (group < 0 || territory < 0 || institution < 0 || !r.value(worker).isValid())
+        return;
+    const TWorkerKey key{{r.value(region).toInt(), r.value(group).toInt(), r.value(territory).toInt(), r.value(institution).toInt()},
+                         r.value(worker).toInt()};
+    OpenWorkerCardThroughOpener(key, this);
 }
 
 void TZvitTuning::showResult()

@@ -190,6 +190,8 @@ private:
     void rowNumbersChanged();
     void updateSubdivisionText();
     void fillTable(QTableWidget* grid, const TReportTable& table, bool zeroEmpty);
+    void sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty);
+    void openWorker(const TReportTable& table, int row);
     void showResult();
     void updateProtocolTab();
     QString headingInstitution() const;
@@ -197,6 +199,8 @@ private:
     TReportProcedure m_proc;
     TReportTable m_result, m_protocol;
     TDrillDownResult m_explained;
+    int m_sortColumn = -1;
+    bool m_sortDescending = false;
     bool m_formed = false;
 
     // the condition row
