@@ -445,7 +445,12 @@ private slots:
         QVERIFY(!listWindow.Form());
         QCOMPARE(computed, 0);
         QCOMPARE(messages().value(0), QStringLiteral("Треба вибрати хоча б один реквізит"));
+        // the list put away, no mark stays
         listWindow.MarkAll(false);
+        listWindow.ToggleInstitution(0);
+        QCOMPARE(listWindow.Marked().size(), 1);
+        apptest::Find<QCheckBox>(&listWindow, QStringLiteral("isUstanGrid"))->setChecked(false);
+        QVERIFY(listWindow.Marked().isEmpty());
 
         // the worker categories: the first ties the other two; form 17's tables offer to compute
         // the cards' data first and go on whatever the answer

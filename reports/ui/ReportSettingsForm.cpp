@@ -623,8 +623,7 @@ QWidget* TZvitTuning::conditionsPage()
             RunGuarded(this, [this, on] {
                 m_ustanGrid->setVisible(on && !m_podrGridBox->isChecked());
                 m_markAll->setVisible(on && !m_podrGridBox->isChecked());
-                if (on)
-                    applyFilter();
+                applyFilter();
             });
         });
         connect(m_podrGridBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -1200,8 +1199,14 @@ void TZvitTuning::clearInstitutionLevel()
 
 void TZvitTuning::applyFilter()
 {
-    if (m_ustanGridBox->isChecked())
+    if (m_ustanGridBox->isChecked()) {
         fillInstitutionList();
+    } else if (!m_marked.empty()) {
+        // without the list in view no institution stays marked: a hidden mark would narrow the
+        // report unseen
+        m_marked.clear();
+        m_formed = false;
+    }
 }
 
 void TZvitTuning::fillInstitutionList()
