@@ -1013,15 +1013,15 @@ void TZvitTuning::applyProcedure()
                 item->widget()->setVisible(visible);
     }
     // the institution level is always offered; its level boxes as the report asks
+    // (a level the report does not group by keeps its box as the caption, off and unticked)
     for (int i = 0; i < 4; ++i) {
         m_levelEdits[i]->setVisible(true);
-        m_levels[i]->setVisible(shown(QString::fromLatin1(kLevelBoxes[i])));
-        if (!m_levels[i]->isVisible()) {
+        m_levels[i]->setVisible(true);
+        if (!shown(QString::fromLatin1(kLevelBoxes[i]))) {
+            m_levels[i]->setChecked(false);
+            m_levels[i]->setEnabled(false);
             m_styles[i]->hide();
             m_empty[i]->hide();
-        }
-        if (auto* item = grid->itemAtPosition(i, 0); item && !m_levels[i]->isVisible()) {
-            Q_UNUSED(item);
         }
     }
     for (const char* n : {"sbUstan", "sbUstanCancel"})
@@ -1589,13 +1589,17 @@ void TZvitTuning::rowNumbersChanged()
     const bool form = windowTitle().startsWith(QStringLiteral("Форма "));
     const bool enabled = !form || !m_rows->text().trimmed().isEmpty();
     for (int i = 0; i < 5; ++i) {
-        m_levels[i]->setEnabled(enabled);
-        if (!enabled)
+        const bool offered = m_proc.shown.contains(m_levels[i]->objectName());
+        m_levels[i]->setEnabled(enabled && offered);
+        if (!enabled || !offered)
             m_levels[i]->setChecked(false);
     }
 }
 
-bool TZvitTuning::LevelTicked(TTuningLevel level) const { return m_levels[level]->isVisible() && m_levels[level]->isChecked(); }
+bool TZvitTuning::LevelTicked(TTuningLevel level) const
+{
+    return m_proc.shown.contains(m_levels[level]->objectName()) && m_levels[level]->isChecked();
+}
 bool TZvitTuning::EmptyUnitsShown(TTuningLevel level) const { return level < 5 && m_empty[level]->isChecked(); }
 QDate TZvitTuning::Date1() const { return m_date1->date(); }
 QDate TZvitTuning::Date2() const { return m_date2->date(); }
