@@ -20,6 +20,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -499,6 +500,11 @@ TZvitTuning::TZvitTuning(const TReportProcedure& procedure, QWidget* parent) : T
         if (!offered)
             m_explainBox->setChecked(false);
     });
+    // Enter moves on through the conditions; no button runs by it unless it has the focus
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     loadState();
     applyProcedure();
     if (m_proc.prepare)
@@ -2026,6 +2032,14 @@ void TZvitTuning::keyPressEvent(QKeyEvent* e)
     if (plain && e->key() == Qt::Key_F11 && m_pages->currentIndex() == 1 && m_prnTable->isVisible() && m_prnTable->isEnabled()) {
         RunGuarded(this, [this] { PrintTable(); });
         return;
+    }
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        auto* combo = qobject_cast<QComboBox*>(focusWidget());
+        if (!(combo && combo->view()->isVisible()) && !qobject_cast<QAbstractButton*>(focusWidget()) &&
+            !qobject_cast<QTableWidget*>(focusWidget())) {
+            focusNextChild();
+            return;
+        }
     }
     if (e->key() == Qt::Key_D && e->modifiers() == Qt::ControlModifier && m_explainBox->isVisible()) {
         m_explainBox->setChecked(!m_explainBox->isChecked());
