@@ -131,7 +131,7 @@ QFont styledFont(QFont f, const QString& code)
     return f;
 }
 
-double number(const QVariant& v)
+double numberOf(const QVariant& v)
 {
     if (v.userType() == qMetaTypeId<db::Decimal>())
         return v.value<db::Decimal>().toDouble();
@@ -143,7 +143,7 @@ QString cellText(const QVariant& v, TFieldKind kind, bool zeroEmpty)
     if (!v.isValid() || v.isNull())
         return QString();
     if (kind == TFieldKind::Float) {
-        const double d = number(v);
+        const double d = numberOf(v);
         return zeroEmpty && d == 0 ? QString() : QLocale().toString(d, 'f', 2);
     }
     if (kind == TFieldKind::Integer && zeroEmpty && v.toString() == QLatin1String("0"))
@@ -261,7 +261,7 @@ void fillCombo(QComboBox* box, const QString& sql, int current)
 }
 
 // dic_podrazd.nazva of a subdivision; empty for none
-QString GetSubdivisionName(const TSubdivisionKey& s)
+QString subdivisionNameOf(const TSubdivisionKey& s)
 {
     db::Database* database = mainConnection();
     QString name;
@@ -1448,7 +1448,7 @@ void TZvitTuning::updateSubdivisionText()
 {
     QStringList names;
     for (const TSubdivisionKey& s : m_subdivisions)
-        names << GetSubdivisionName(s).trimmed().remove(QLatin1Char('"'));
+        names << subdivisionNameOf(s).trimmed().remove(QLatin1Char('"'));
     m_podrEdit->setText(names.join(QStringLiteral(",")));
     m_podrEdit->setToolTip(m_podrEdit->text());
 }
@@ -1645,7 +1645,7 @@ TConditionRecord TZvitTuning::Conditions() const
         c.subdivisionType = m_tipPodrazd->currentData().toInt();
     QStringList names, list;
     for (const TSubdivisionKey& s : m_subdivisions) {
-        names << GetSubdivisionName(s).trimmed();
+        names << subdivisionNameOf(s).trimmed();
         list << QString::number(s.Subdivision) + QLatin1Char(',') + GetSubdivisionPriority(s).trimmed();
     }
     if (m_subdivisions.size() == 1)
@@ -1691,7 +1691,7 @@ TListConditions TZvitTuning::ListConditions() const
     if (m_subdivisions.size() == 1) {
         c.subdivision = m_subdivisions.first().Subdivision;
         c.prioritet = GetSubdivisionPriority(m_subdivisions.first());
-        c.subdivisionName = GetSubdivisionName(m_subdivisions.first()).trimmed();
+        c.subdivisionName = subdivisionNameOf(m_subdivisions.first()).trimmed();
     } else if (!m_subdivisions.isEmpty()) {
         const TConditionRecord r = Conditions();
         c.subdivisionList = r.subdivisionList;
@@ -1846,7 +1846,7 @@ void TZvitTuning::sortTable(TReportTable& table, QTableWidget* grid, int column,
     const TFieldKind kind = table.fields[field].kind;
     auto lessThan = [kind](const QVariant& x, const QVariant& y) {
         if (kind == TFieldKind::Integer || kind == TFieldKind::Float)
-            return number(x) < number(y);
+            return numberOf(x) < numberOf(y);
         if (kind == TFieldKind::Date)
             return x.toDate() < y.toDate();
         return x.toString() < y.toString();
