@@ -28,7 +28,7 @@ void DeclareNotBuiltMenuCommands()
     DeclareNotBuilt({
         "N98z", "N99z", "N100z", "N101z", "N102z", "N89z", "zAttest", "zAttestS", "zAttestI",
         "zNotAttest", "zNotAttestS", "zNotAttestI", "zQualification", "zQualificationS",
-        "zQualificationI", "actEmployeesAtPartialRates", "N1710001z", "N_f17_1001z", "N1710003z",
+        "zQualificationI", "N1710001z", "N_f17_1001z", "N1710003z",
         "N1710004z", "acForm17t1000", "Action4", "Action7", "Action6", "Action5", "Action3", "N201001z",
         "actF22_0001", "actF22_1100", "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100",
         "actF44_1001", "actF17t1000d", "N2011001exz", "N_f20_1101ez", "N1710001ez", "N_f17_1001ez",

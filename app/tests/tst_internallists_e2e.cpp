@@ -367,7 +367,7 @@ private slots:
                      {"attestation", "zAttest", 15, 10},  {"attestation (nurses)", "zAttestS", 15, 10},
                      {"not attested", "zNotAttest", 15, 10}, {"qualification", "zQualification", 16, 11},
                      {"qualification (nurses)", "zQualificationS", 16, 11}, {"vacant posts", "N100z", 13, 10},
-                     {"pensioners", "N102z", 15, 10},     {"partial rates", "actEmployeesAtPartialRates", 13, 0}};
+                     {"pensioners", "N102z", 15, 10}};
         for (const auto& l : lists) {
             QTest::newRow(qPrintable(QStringLiteral("%1 ODS").arg(QLatin1String(l.name)))) << l.action << 1 << l.first << l.caption;
             QTest::newRow(qPrintable(QStringLiteral("%1 XLSX").arg(QLatin1String(l.name)))) << l.action << 2 << l.first << l.caption;
@@ -731,105 +731,6 @@ private slots:
         }
         QVERIFY2(qAbs(lines - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(lines).arg(all)));
         QVERIFY2(qAbs(top - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
-    }
-
-    // Persons at partial rates of each institution: counted here from the post records; the
-    // region's line above sums them and carries the region's key alone (for the drill-down).
-    void partialRatesOfTwoInstitutions()
-    {
-        for (int index = 0; index < 2; ++index) {
-            const TInstitutionKey inst = m_institutions[index];
-            const reports::TReportTable t = run(QStringLiteral("actEmployeesAtPartialRates"), inst, [](QWidget* w) {
-                apptest::Find<QCheckBox>(w, QStringLiteral("cbOblast"))->setChecked(true);
-                QVERIFY(!apptest::Find<QCheckBox>(w, QStringLiteral("cbNomUstan"))->isEnabled());
-            });
-            QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
-            QCOMPARE(t.rows.size(), 2);
-            const QVariantList& region = t.rows[0];
-            const QVariantList& institution = t.rows[1];
-            QVERIFY(institution[0].toString().trimmed().endsWith(GetInstitutionFullName(inst).trimmed()));
-            QCOMPARE(region.mid(8), (QVariantList{inst.Region, -1, -1, -1}));
-            QCOMPARE(institution.mid(8), (QVariantList{inst.Region, inst.Group, inst.Territory, inst.Institution}));
-            const QList<QVariantList> rates = apptest::Rows(
-                database(),
-                QStringLiteral("select x.total, count(*) from (select k.reg_kadr_pd_id, sum(r.stavka) total from "
-                               "reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = k.dic_oblast_id and r.gruppa = "
-                               "k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
-                               "r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g and "
-                               "k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-                               "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id) x "
-                               "where x.total in (0.25, 0.5, 0.75) group by x.total"),
-                key(inst));
-            double want[3] = {0, 0, 0};
-            for (const QVariantList& r : rates)
-                want[qRound(number(r[0]) * 4) - 1] = number(r[1]);
-            const double form20 = number(apptest::Scalar(
-                database(), QStringLiteral("select coalesce(sum(stavka_fiz_20), 0) from reg_shtat where dic_oblast_id = :r "
-                                           "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                key(inst)));
-            for (int i = 0; i < 3; ++i)
-                QCOMPARE(number(institution[2 + i]), want[i]);
-            QCOMPARE(number(institution[5]), want[0] + want[1] + want[2]);
-            QCOMPARE(number(institution[6]), form20);
-            QCOMPARE(number(institution[7]), form20 > 0 ? std::round((want[0] + want[1] + want[2]) / form20 * 100) : 0.0);
-            for (int c = 2; c < 8; ++c)
-                QCOMPARE(number(region[c]), number(institution[c]));
-        }
-    }
-
-    // "Роз'яснення звіту" (Ctrl+D) on the partial-rates list: the persons of the current line are
-    // those the line counts, named as a SELECT here names them; the region's line lists the
-    // region's; Ctrl+D again hides the list.
-    void partialRatesExplained()
-    {
-        const TInstitutionKey inst = m_institutions[0];
-        TRegisterState::instance().CurrentInstitution = inst;
-        m_program->ClearMessages();
-        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TListReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            apptest::Find<QCheckBox>(window, QStringLiteral("cbOblast"))->setChecked(true);
-            click(window, "bOk");
-            const reports::TReportTable& t = window->Table();
-            QCOMPARE(t.rows.size(), 2);
-            QTableWidget* persons = window->Persons();
-            QVERIFY(persons && !persons->isVisible());
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            window->Grid()->setFocus();
-            QTest::keyClick(window->Grid(), Qt::Key_D, Qt::ControlModifier);
-            QVERIFY(persons->isVisible());
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-            window->Grid()->setCurrentCell(1, 0);
-            QStringList shown;
-            for (int r = 0; r < persons->rowCount(); ++r)
-                shown << persons->item(r, 0)->text();
-            shown.sort();
-            const QList<QVariantList> rows = apptest::Rows(
-                database(),
-                QStringLiteral("select k.fio from reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = k.dic_oblast_id "
-                               "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and "
-                               "r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g and "
-                               "k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
-                               "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.fio "
-                               "having sum(r.stavka) in (0.25, 0.5, 0.75)"),
-                key(inst));
-            QStringList expected;
-            for (const QVariantList& r : rows)
-                expected << r[0].toString().trimmed();
-            expected.sort();
-            QVERIFY(!expected.isEmpty());
-            QCOMPARE(shown, expected);
-            QCOMPARE(double(persons->rowCount()), number(t.rows[1][5]));
-            window->Grid()->setCurrentCell(0, 0); // the region's line
-            QCOMPARE(double(persons->rowCount()), number(t.rows[0][5]));
-            QTest::keyClick(window->Grid(), Qt::Key_D, Qt::ControlModifier);
-            QVERIFY(!persons->isVisible());
-        });
-        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
-        QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
     }
 
     // A year of hirings: every worker hired in it once, with the text of the hiring order.

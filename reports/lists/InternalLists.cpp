@@ -44,7 +44,9 @@ QString keyFilter(const TListConditions& c, const QString& alias, QVariantMap& p
             sql += QStringLiteral(" and %1%2 = :%2").arg(alias, QLatin1String(column));
             params.insert(QLatin1String(column), value);
         }
-    return sql;
+    const TSqlPart marks = MarkedInstitutionsCondition(c.marked, alias);
+    params.insert(marks.params);
+    return sql + marks.sql;
 }
 
 std::array<QString, 6> prefixes() { return ListLevelPrefixes(); }

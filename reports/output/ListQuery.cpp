@@ -33,12 +33,13 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
         "shtat.dic_med_prac_id, shtat.k4_prof, shtat.dic_spec_id, shtat.stavka, shtat.stavka_zan, shtat.stavka_svob, "
         "shtat.stavka_fiz, shtat.reg_shtat_id, shtat.stavka_zan_dek, shtat.stavka_zan_sum, shtat.stavka_fiz_20 "
         "from reg_shtat shtat inner join dic_oblast obl1 on (shtat.dic_oblast_id = obl1.dic_oblast_id) ");
-    const bool bySubdivisionName = c.subdivision == -1 && !c.subdivisionName.trimmed().isEmpty();
+    const bool bySubdivisionName = c.subdivision == -1 && c.subdivisionList.isEmpty() && !c.subdivisionName.trimmed().isEmpty();
     if (c.levels.institution || !c.medLevel.isEmpty())
         sql += QStringLiteral(
             "left join reg_ustan ustan on shtat.dic_oblast_id = ustan.dic_oblast_id and shtat.gruppa = ustan.gruppa "
             "and shtat.territoriy = ustan.territoriy and shtat.nom_ustan = ustan.nom_ustan ");
-    if (c.levels.subdivision || bySubdivisionName || c.subdivision != -1 || c.subdivisionType != -1)
+    if (c.levels.subdivision || bySubdivisionName || c.subdivision != -1 || !c.subdivisionList.isEmpty() ||
+        c.subdivisionType != -1)
         sql += QStringLiteral(
             "left join dic_podrazd podrazd on shtat.dic_oblast_id = podrazd.dic_oblast_id and shtat.gruppa = podrazd.gruppa "
             "and shtat.territoriy = podrazd.territoriy and shtat.nom_ustan = podrazd.nom_ustan "
@@ -66,6 +67,11 @@ TListSql BuildStaffListSql(const TListConditions& c, bool withInterns)
             sql += QStringLiteral("and shtat.%1 = :%1 ").arg(QLatin1String(column));
             p.insert(QLatin1String(column), value);
         }
+    {
+        const TSqlPart marks = MarkedInstitutionsCondition(c.marked, QStringLiteral("shtat."));
+        sql += marks.sql;
+        p.insert(marks.params);
+    }
     if (c.considerInternsShown && !c.considerInterns)
         sql += QStringLiteral("and shtat.k4_prof <> 1035 and shtat.k4_prof <> 4006 ");
     if (!c.posts.isEmpty()) {
@@ -115,6 +121,8 @@ TSqlPart ListSubdivisionCondition(const TListConditions& c, const QString& alias
         const QString code = c.prioritet.trimmed();
         if (!code.isEmpty())
             record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
+    } else if (!c.subdivisionList.trimmed().isEmpty()) {
+        record.subdivisionList = c.subdivisionList;
     } else if (!c.subdivisionName.trimmed().isEmpty()) {
         record.subdivisionName = c.subdivisionName.trimmed();
     }

@@ -37,9 +37,14 @@ struct TListLevels {
 struct TListConditions {
     int region = -1, group = -1, territory = -1, institution = -1;
     QString regionName, groupName, territoryName, institutionName;
+    // the institutions marked in the settings window's list (the user's own marks); empty: every
+    // institution of the chosen level
+    QList<TInstitutionKey> marked;
     // a subdivision picked from the tree: it with every subdivision below it
     int subdivision = -1;
     QString prioritet;
+    // several picked subdivisions: "id,prioritet;id,prioritet" (each with those below it)
+    QString subdivisionList;
     // the name of the picked subdivision, or the beginning of subdivision names typed by hand
     QString subdivisionName;
     int subdivisionType = -1;           // dic_tip_podrazd

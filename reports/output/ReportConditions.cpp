@@ -220,6 +220,27 @@ QString GetTipUstanIds(db::Database& database, db::Transaction& tr, const QStrin
 
 // ---- statement pieces
 
+TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias, const QString& tag)
+{
+    TSqlPart r;
+    if (marked.isEmpty())
+        return r;
+    QStringList alternatives;
+    for (int i = 0; i < marked.size(); ++i) {
+        const TInstitutionKey& k = marked[i];
+        const QString n = tag + QString::number(i);
+        alternatives << QStringLiteral("(%1dic_oblast_id = :%2r and %1gruppa = :%2g and %1territoriy = :%2t and %1nom_ustan = :%2u)")
+                            .arg(alias, n);
+        r.params.insert(n + QLatin1Char('r'), k.Region);
+        r.params.insert(n + QLatin1Char('g'), k.Group);
+        r.params.insert(n + QLatin1Char('t'), k.Territory);
+        r.params.insert(n + QLatin1Char('u'), k.Institution);
+    }
+    r.sql = QStringLiteral(" and (") + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+    return r;
+}
+
+
 TSqlPart GetInstitutionCondition(const TConditionRecord& c, bool onlyMarked, const QString& alias, const QString& tag)
 {
     TSqlPart r;
@@ -240,8 +261,13 @@ TSqlPart GetInstitutionCondition(const TConditionRecord& c, bool onlyMarked, con
         r.sql += QStringLiteral("  and ustan.dic_tip_zakladu_id in (select t.dic_tip_zakladu_id from dic_tip_zakladu t where t.nazva in (") +
                  boundList(tag + QStringLiteral("_tz"), namesOf(c.institutionKindNames), r.params) + QStringLiteral(")) \n");
     part(c.institution, "nom_ustan");
-    if (onlyMarked)
-        r.sql += QStringLiteral("  and ustan.LOG1='1'\n");
+    if (onlyMarked) {
+        // nothing marked: no institution
+        if (c.marked.isEmpty())
+            r.sql += QStringLiteral("  and 1=0\n");
+        else
+            r += MarkedInstitutionsCondition(c.marked, alias + QLatin1Char('.'), tag + QStringLiteral("_mk"));
+    }
     return r;
 }
 

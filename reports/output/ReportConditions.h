@@ -4,6 +4,8 @@
 // with an apostrophe, a "%" or a "_" are only letters there); the pieces name the parameters
 // they bind after a tag the caller gives, so that pieces of one statement never share a name.
 
+#include "core/keys/Keys.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,11 @@ struct TConditionRecord {
     QString specialityNames;             // "a;b"
     std::optional<int> staffType;        // dic_med_prac_id
     std::optional<int> workType;         // dic_tip_prac_id
-    bool onlyMarked = false;             // only the institutions marked in the register (LOG1 = '1')
+    // only the institutions marked in the settings window's list: the user's own marks, kept in
+    // the program (never in the shared register, where other workstations' reports would read
+    // and clear them)
+    bool onlyMarked = false;
+    QList<TInstitutionKey> marked;
 };
 
 // A piece of a statement with the values it binds.
@@ -73,8 +79,13 @@ QString GetTipUstanIds(db::Database& database, db::Transaction& tr, const QStrin
 
 // ---- statement pieces (each begins with " and " or is empty)
 
+// " and ((alias.dic_oblast_id = :tag0r and ... ) or ...)" over the marked institutions, each key
+// part bound; empty for no marks. `alias` ends with its dot or is empty.
+TSqlPart MarkedInstitutionsCondition(const QList<TInstitutionKey>& marked, const QString& alias,
+                                     const QString& tag = QStringLiteral("mk"));
+
 // The chosen parts of the institution key on `alias`, the institution types and kinds, and the
-// marked institutions; the types and the mark on "ustan" (the caller joins reg_ustan so).
+// marked institutions (on `alias`); the types on "ustan" (the caller joins reg_ustan so).
 TSqlPart GetInstitutionCondition(const TConditionRecord& c, bool onlyMarked, const QString& alias,
                                  const QString& tag = QStringLiteral("inst"));
 

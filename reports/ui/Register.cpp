@@ -7,6 +7,7 @@
 #include "reports/ui/Form20Form.h"
 #include "reports/ui/Form4640Window.h"
 #include "reports/ui/ReportForm.h"
+#include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -45,6 +46,8 @@ bool ReportConfigured(int id)
 void RegisterReportWindows()
 {
     auto& dispatcher = TCommandDispatcher::instance();
+    // the reports of the report settings window
+    RegisterSettingsWindowReports();
     // the configured reports of the main menu: the menu item gives the report's number in REPORTS
     dispatcher.RegisterTarget(kShowReport, [](QObject*, const QVariant& id) {
         TReportForm::ShowReport(id.toInt(), TCommandDispatcher::instance().OwnerWindow());

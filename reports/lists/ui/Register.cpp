@@ -84,8 +84,6 @@ void RegisterSubsystem()
          QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
         {"BuildWorkingPensionersReport", TListKind::WorkingPensioners,
          QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
-        {"BuildEmployeesAtPartialRatesReport", TListKind::PartialRates,
-         QT_TRANSLATE_NOOP("MainMenu", "Кількість працівників на неповних ставках")},
         // the lists of a staff group: the menu item gives the group's staff-type codes
         {"BuildAttestationList", TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
         {"BuildNotAttestedList", TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},

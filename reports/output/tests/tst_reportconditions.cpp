@@ -224,6 +224,17 @@ private slots:
         i.institutionTypeNames = QStringLiteral("Поліклініка");
         QCOMPARE(count(institutions, GetInstitutionCondition(i, false, QStringLiteral("ustan"))), 1);
         QCOMPARE(count(institutions, GetInstitutionCondition(i, true, QStringLiteral("ustan"))), 0);
+        // the marks are the user's own key list: the register's shared column is not read
+        // (institution 4 carries '0' there, 3 carries '1')
+        i.marked = {TInstitutionKey{5, 1, 1, 4}};
+        QCOMPARE(count(institutions, GetInstitutionCondition(i, true, QStringLiteral("ustan"))), 1);
+        i.marked = {TInstitutionKey{5, 1, 1, 3}};
+        QCOMPARE(count(institutions, GetInstitutionCondition(i, true, QStringLiteral("ustan"))), 0);
+        i.institutionTypeNames.clear();
+        i.marked = {TInstitutionKey{5, 1, 1, 3}, TInstitutionKey{5, 1, 1, 4}, TInstitutionKey{5, 1, 2, 3}};
+        QCOMPARE(count(institutions, GetInstitutionCondition(i, true, QStringLiteral("ustan"))), 2);
+        QCOMPARE(count(institutions, GetInstitutionCondition(i, false, QStringLiteral("ustan"))), 2);
+        i.marked.clear();
         TConditionRecord k = institution();
         const TSqlPart part = GetInstitutionCondition(k, false, QStringLiteral("ustan"));
         QCOMPARE(count(institutions, part), 1);

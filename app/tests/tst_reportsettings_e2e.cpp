@@ -1,0 +1,481 @@
+// The report settings window "Настройка звіту" from the program's start-up on the demo database:
+// the employees at partial rates from the main menu with the institutions marked in the window's
+// list and a level's style from the style picker, the counts checked against sums computed here,
+// a line explained by its persons; two attachments with different marks at once; a statutory
+// form's rules of the window (no level needed, the levels only with row numbers, the export's
+// checks, the breakdown of the selected line, the help text, the print table).
+
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/db/Decimal.h"
+#include "core/rules/Lookups.h"
+#include "core/settings/Settings.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "core/state/RegisterState.h"
+#include "reports/engine/ReportDrillDown.h"
+#include "reports/lists/InternalLists.h"
+#include "reports/output/ListPrint.h"
+#include "reports/ui/ReportSettingsForm.h"
+#include "shell/tests/WindowFit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <thread>
+
+using namespace vc;
+
+namespace {
+
+double rsNumber(const QVariant& v)
+{
+    if (v.userType() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
+void rsClick(QWidget* w, const char* name)
+{
+    QAbstractButton* b = apptest::Find<QAbstractButton>(w, QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void rsDoubleClickRow(QTableWidget* grid, int row)
+{
+    grid->scrollToItem(grid->item(row, 1));
+    const QRect r = grid->visualItemRect(grid->item(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+class TstReportSettingsE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    QList<TInstitutionKey> m_institutions;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    static QVariantMap key(const TInstitutionKey& k)
+    {
+        return {{QStringLiteral("r"), k.Region},
+                {QStringLiteral("g"), k.Group},
+                {QStringLiteral("t"), k.Territory},
+                {QStringLiteral("u"), k.Institution}};
+    }
+    QStringList messages() const
+    {
+        QStringList r;
+        for (const apptest::TShownMessage& m : m_program->Messages())
+            r << m.text;
+        return r;
+    }
+
+    // the persons at 0.25, 0.5 and 0.75 of a full main-place rate of an institution, and its
+    // persons of form 20, summed here from the tables
+    struct Expected {
+        double at[3] = {0, 0, 0};
+        double form20 = 0;
+        QStringList names;
+    };
+    Expected expected(const TInstitutionKey& inst)
+    {
+        Expected e;
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select k.fio, sum(r.stavka) from reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = "
+                           "k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = "
+                           "k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g "
+                           "and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 "
+                           "and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.fio having sum(r.stavka) in (0.25, 0.5, 0.75)"),
+            key(inst));
+        for (const QVariantList& r : rows) {
+            e.at[qRound(rsNumber(r[1]) * 4) - 1] += 1;
+            e.names << r[0].toString().trimmed();
+        }
+        e.names.sort();
+        e.form20 = rsNumber(apptest::Scalar(
+            database(), QStringLiteral("select coalesce(sum(stavka_fiz_20), 0) from reg_shtat where dic_oblast_id = :r "
+                                       "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+            key(inst)));
+        return e;
+    }
+    // the line of an institution in a partial-rates result; -1 for none
+    static int lineOf(const reports::TReportTable& t, const TInstitutionKey& k)
+    {
+        for (int i = 0; i < t.rows.size(); ++i)
+            if (t.rows[i].mid(8) == QVariantList{k.Region, k.Group, k.Territory, k.Institution})
+                return i;
+        return -1;
+    }
+    void compareLine(const reports::TReportTable& t, const TInstitutionKey& k)
+    {
+        const int line = lineOf(t, k);
+        QVERIFY(line >= 0);
+        const Expected e = expected(k);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(rsNumber(t.rows[line][2 + i]), e.at[i]);
+        const double all = e.at[0] + e.at[1] + e.at[2];
+        QCOMPARE(rsNumber(t.rows[line][5]), all);
+        QCOMPARE(rsNumber(t.rows[line][6]), e.form20);
+        QCOMPARE(rsNumber(t.rows[line][7]), e.form20 > 0 ? std::round(all / e.form20 * 100) : 0.0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // the institution with the most persons at partial rates, and another with staff rows
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select first 1 x.dic_oblast_id, x.gruppa, x.territoriy, x.nom_ustan from (select k.dic_oblast_id, "
+                           "k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k join reg_kadr_rabota r on "
+                           "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and "
+                           "r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_stan_zapisi_id = 0 "
+                           "and r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by 1, 2, 3, 4, 5 having sum(r.stavka) "
+                           "in (0.25, 0.5, 0.75)) x group by 1, 2, 3, 4 order by count(*) desc"));
+        QCOMPARE(rows.size(), 1);
+        m_institutions << TInstitutionKey{rows[0][0].toInt(), rows[0][1].toInt(), rows[0][2].toInt(), rows[0][3].toInt()};
+        const QList<QVariantList> other = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat where not "
+                                       "(dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u) "
+                                       "group by 1, 2, 3, 4 order by sum(coalesce(stavka_fiz_20, 0)) desc"),
+            key(m_institutions[0]));
+        QCOMPARE(other.size(), 1);
+        m_institutions << TInstitutionKey{other[0][0].toInt(), other[0][1].toInt(), other[0][2].toInt(), other[0][3].toInt()};
+        QVERIFY(!expected(m_institutions[0]).names.isEmpty());
+    }
+    void cleanupTestCase()
+    {
+        output::OfficeService::instance().shutdown();
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // "Кількість працівників на неповних ставках" of the main menu: the level cleared, two
+    // institutions marked in "Список закладів" by double clicks, the region level ticked with the
+    // style "курсив підкреслений" from the style picker; then one mark taken off and formed again
+    // in the same window. The register's shared mark column is never written.
+    void partialRatesOfMarkedInstitutions()
+    {
+        const QString marksBefore = apptest::Scalar(database(), QStringLiteral("select list(nom_ustan) from reg_ustan where log1 = '1'")).toString();
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TZvitTuning*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Кількість працівників на неповних ставках"));
+            auto* institutionLevel = apptest::Find<QCheckBox>(window, QStringLiteral("cbNomUstan"));
+            QVERIFY(institutionLevel->isChecked() && !institutionLevel->isEnabled());
+            rsClick(window, "sbUstanCancel");
+            QVERIFY(apptest::Find<QLineEdit>(window, QStringLiteral("DBEdit4"))->text().isEmpty());
+            rsClick(window, "isUstanGrid");
+            QTableWidget* list = window->InstitutionList();
+            QVERIFY(list->isVisible());
+            QVERIFY(window->ListedInstitutions().size() >= 2);
+            for (const TInstitutionKey& k : m_institutions) {
+                const int row = int(window->ListedInstitutions().indexOf(k));
+                QVERIFY(row >= 0);
+                rsDoubleClickRow(list, row);
+                QCOMPARE(list->item(row, 0)->text().isEmpty(), false);
+            }
+            QCOMPARE(window->Marked().size(), 2);
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbOblast"))->setChecked(true);
+            QVERIFY(apptest::WithWindows([&] { rsClick(window, "sbOblastFont"); },
+                                         {[](QWidget* picker) {
+                                             auto* grid = apptest::Find<QTableWidget>(picker, QStringLiteral("RxDBGrid1"));
+                                             QVERIFY(grid);
+                                             QCOMPARE(grid->rowCount(), 8);
+                                             grid->setCurrentCell(6, 0); // "курсив підкреслений"
+                                             QTest::keyClick(grid, Qt::Key_Return);
+                                         }}));
+            auto* style = apptest::Find<QToolButton>(window, QStringLiteral("sbOblastFont"));
+            QCOMPARE(style->text(), QStringLiteral("КП"));
+            QVERIFY(style->font().italic() && style->font().underline() && !style->font().bold());
+            QCOMPARE(window->LevelFonts()[0], reports::lfItalic | reports::lfUnderline);
+
+            rsClick(window, "bOk");
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            const reports::TReportTable& t = window->Result();
+            for (const TInstitutionKey& k : m_institutions)
+                compareLine(t, k);
+            // the region lines hold the sums of their institutions
+            for (const QVariantList& row : t.rows)
+                if (row.value(9).toInt() == -1) {
+                    double sum = 0;
+                    for (const TInstitutionKey& k : m_institutions)
+                        if (k.Region == row.value(8).toInt())
+                            sum += rsNumber(t.rows[lineOf(t, k)][5]);
+                    QCOMPARE(rsNumber(row[5]), sum);
+                }
+            // the keys are not shown
+            QCOMPARE(window->ResultGrid()->columnCount(), t.VisibleCount());
+            QCOMPARE(t.VisibleCount(), 8);
+
+            // "Роз'яснення звіту" (Ctrl+D): the persons of the current line
+            auto* explain = apptest::Find<QCheckBox>(window, QStringLiteral("CheckBox1"));
+            QVERIFY(explain->isVisible());
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            window->ResultGrid()->setFocus();
+            QTest::keyClick(window->ResultGrid(), Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(explain->isChecked() && window->PersonsGrid()->isVisible());
+            const int line = lineOf(t, m_institutions[0]);
+            window->ResultGrid()->setCurrentCell(line, 0);
+            QStringList shown;
+            for (int r = 0; r < window->PersonsGrid()->rowCount(); ++r)
+                shown << window->PersonsGrid()->item(r, 0)->text();
+            shown.sort();
+            QCOMPARE(shown, expected(m_institutions[0]).names);
+
+            // one mark off, formed again in the window
+            window->Pages()->setCurrentIndex(0);
+            rsDoubleClickRow(list, int(window->ListedInstitutions().indexOf(m_institutions[1])));
+            QCOMPARE(window->Marked(), (QList<TInstitutionKey>{m_institutions[0]}));
+            rsClick(window, "bOk");
+            QCOMPARE(lineOf(window->Result(), m_institutions[1]), -1);
+            compareLine(window->Result(), m_institutions[0]);
+
+            // "Друк звіту": the region's total line in the chosen style (italic, not bold), the
+            // institution's in the standing bold, the counts as numbers
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            rsClick(window, "BitBtn15");
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet sheet = test::readOds(output::lastStoredDocument());
+            const reports::TReportTable& printed = window->Result();
+            QCOMPARE(printed.rows.size(), 2);
+            const int first = 13;
+            QCOMPARE(sheet.text(0, first - 1).trimmed(), printed.rows[0][0].toString().trimmed());
+            QVERIFY(sheet.at(0, first - 1).italic && !sheet.at(0, first - 1).bold);
+            QVERIFY(sheet.at(0, first).bold && !sheet.at(0, first).italic);
+            QVERIFY(sheet.at(5, first).isNumber);
+            QCOMPARE(sheet.at(5, first).number, rsNumber(printed.rows[1][5]));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select list(nom_ustan) from reg_ustan where log1 = '1'")).toString(),
+                 marksBefore);
+    }
+
+    // Two users, each on an attachment of their own, mark different institutions and build the
+    // list at the same time: each result holds their own institution only, as when built alone.
+    void twoAttachmentsMarkDifferentInstitutions()
+    {
+        reports::TListConditions c[2];
+        reports::TReportTable alone[2], together[2];
+        for (int i = 0; i < 2; ++i) {
+            c[i].marked = {m_institutions[i]};
+            c[i].levels.institution = true;
+            alone[i] = lists::BuildEmployeesAtPartialRatesReport(database(), c[i]);
+            QCOMPARE(alone[i].rows.size(), 1);
+            compareLine(alone[i], m_institutions[i]);
+        }
+        QString failure[2];
+        auto work = [&](int i) {
+            try {
+                db::Database own(database().params());
+                own.attach();
+                for (int round = 0; round < 3; ++round)
+                    together[i] = lists::BuildEmployeesAtPartialRatesReport(own, c[i]);
+                own.detach();
+            } catch (const std::exception& e) {
+                failure[i] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(work, 0), b(work, 1);
+        a.join();
+        b.join();
+        QVERIFY2(failure[0].isEmpty() && failure[1].isEmpty(), qPrintable(failure[0] + failure[1]));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(together[i].rows == alone[i].rows);
+    }
+
+    // A statutory form in the window: no level needed, the levels only with row numbers, the
+    // export refused until the result may go, the breakdown of the selected line, the help text.
+    void statutoryFormRules()
+    {
+        m_program->ClearMessages();
+        int computed = 0;
+        reports::TReportProcedure p;
+        p.reportId = 2;
+        p.caption = QStringLiteral("Форма 20. Таблиця 1101");
+        p.zvitTemplate = QStringLiteral("F201101");
+        p.resultName = QStringLiteral("jvMD20_1101_2");
+        for (const char* n : {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan", "cbPodrazd", "cbMedPrac", "cbPos", "cbSpec",
+                              "DBEdit3", "pSummary"})
+            p.shown << QString::fromLatin1(n);
+        // the persons of the marked institutions, by the window's conditions (bound)
+        p.compute = [&](reports::TZvitTuning& w) {
+            ++computed;
+            const reports::TConditionRecord c = w.Conditions();
+            const reports::TSqlPart part = reports::GetInstitutionCondition(c, c.onlyMarked, QStringLiteral("ustan"));
+            reports::TReportTable& t = w.Result();
+            t.fields = {{QStringLiteral("NAZVA"), QStringLiteral("Назва"), reports::TFieldKind::Text},
+                        {QStringLiteral("NOM_STR"), QStringLiteral("№"), reports::TFieldKind::Text},
+                        {QStringLiteral("gr1"), QStringLiteral("1"), reports::TFieldKind::Integer}};
+            const QVariant count = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd k join reg_ustan ustan "
+                                                                              "on ustan.dic_oblast_id = k.dic_oblast_id and ustan.gruppa = k.gruppa "
+                                                                              "and ustan.territoriy = k.territoriy and ustan.nom_ustan = k.nom_ustan "
+                                                                              "where 1 = 1 ") + part.sql, part.params);
+            t.rows = {{QStringLiteral("Усього"), QStringLiteral("1"), count}, {QStringLiteral("з них"), QStringLiteral("2"), 0}};
+            return true;
+        };
+        int exported = 0;
+        QString exportedCode;
+        reports::SetTervolkExport([&](QWidget*, const reports::TTervolkExportRequest& r) {
+            ++exported;
+            exportedCode = r.tableCode;
+        });
+        reports::RegisterDrillDown(2, [](db::Database&, const reports::TDrillDownRequest& r) {
+            reports::TDrillDownResult d;
+            d.persons.fields = {{QStringLiteral("fio"), QStringLiteral("П.І.Б."), reports::TFieldKind::Text}};
+            d.persons.rows = {{QStringLiteral("рядок %1").arg(r.result->rows[r.row][1].toString())}};
+            return d;
+        });
+
+        reports::TZvitTuning window(p, &m_program->MainForm());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = test::WindowFitFaults(&window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // without row numbers the region .. subdivision levels are off; digits enable them,
+        // letters cannot be typed
+        auto* rows = apptest::Find<QLineEdit>(&window, QStringLiteral("DBEdit3"));
+        rows->clear();
+        for (const char* n : {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan", "cbPodrazd"})
+            QVERIFY(!apptest::Find<QCheckBox>(&window, QString::fromLatin1(n))->isEnabled());
+        rows->setFocus();
+        QTest::keyClicks(rows, QStringLiteral("1a, 2"));
+        QCOMPARE(rows->text(), QStringLiteral("1, 2"));
+        QVERIFY(apptest::Find<QCheckBox>(&window, QStringLiteral("cbNomUstan"))->isEnabled());
+        for (QCheckBox* b : window.findChildren<QCheckBox*>())
+            if (b->objectName().startsWith(QStringLiteral("cb")))
+                b->setChecked(false);
+
+        window.ExportTervolk();
+        QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
+        // a form needs no level
+        rsClick(&window, "bOk");
+        QCOMPARE(computed, 1);
+        QCOMPARE(window.Result().rows.size(), 2);
+        m_program->ClearMessages();
+        window.ExportTervolk();
+        QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
+
+        // two institutions marked: the count is theirs, and the export refuses
+        rows->clear();
+        apptest::Find<QCheckBox>(&window, QStringLiteral("isUstanGrid"))->setChecked(true);
+        window.Pages()->setCurrentIndex(0);
+        rsClick(&window, "sbUstanCancel");
+        window.MarkAll(false);
+        for (const TInstitutionKey& k : m_institutions)
+            window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
+        m_program->ClearMessages();
+        window.ExportTervolk();
+        QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
+        rsClick(&window, "bOk");
+        double persons = 0;
+        for (const TInstitutionKey& k : m_institutions)
+            persons += rsNumber(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r "
+                                                                           "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                                key(k)));
+        QCOMPARE(rsNumber(window.Result().rows[0][2]), persons);
+        m_program->ClearMessages();
+        window.ExportTervolk();
+        QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
+        window.Pages()->setCurrentIndex(0);
+        window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
+        rsClick(&window, "bOk");
+        window.ExportTervolk();
+        QCOMPARE(exported, 1);
+        QCOMPARE(exportedCode, QStringLiteral("F201101"));
+
+        // the breakdown of the selected line
+        auto* explain = apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"));
+        QVERIFY(explain->isVisible());
+        explain->setChecked(true);
+        window.ResultGrid()->setCurrentCell(1, 0);
+        QCOMPARE(window.PersonsGrid()->item(0, 0)->text(), QStringLiteral("рядок 2"));
+        window.ResultGrid()->setCurrentCell(0, 0);
+        QCOMPARE(window.PersonsGrid()->item(0, 0)->text(), QStringLiteral("рядок 1"));
+        // zero cells show empty
+        QCOMPARE(window.ResultGrid()->item(1, 2)->text(), QString());
+
+        // the print table and the help texts
+        const reports::TFormPrintEntry* e = reports::FindFormPrintEntry(2);
+        QVERIFY(e);
+        QCOMPARE(QString::fromLatin1(e->templateName), QStringLiteral("f20_t1101.xlt"));
+        QCOMPARE(e->firstRow, 9);
+        QCOMPARE(reports::FindFormPrintEntry(1001)->centre, false);
+        QVERIFY(!reports::FindFormPrintEntry(-1));
+        QVERIFY(reports::ReportHelpText(p.resultName).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
+        QCOMPARE(reports::ReportHelpText(QStringLiteral("jvMDxx")),
+                 QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
+        window.close();
+        reports::SetTervolkExport({});
+        reports::RegisterDrillDown(2, {});
+
+        // a list with every level offered and none ticked is refused
+        reports::TReportProcedure list = p;
+        list.caption = QStringLiteral("Укомплектованість");
+        list.reportId = -1;
+        reports::TZvitTuning listWindow(list, &m_program->MainForm());
+        for (QCheckBox* b : listWindow.findChildren<QCheckBox*>())
+            if (b->objectName().startsWith(QStringLiteral("cb")))
+                b->setChecked(false);
+        m_program->ClearMessages();
+        computed = 0;
+        QVERIFY(!listWindow.Form());
+        QCOMPARE(computed, 0);
+        QCOMPARE(messages().value(0), QStringLiteral("Треба вибрати хоча б один реквізит"));
+        // the list put away, no mark stays
+        listWindow.MarkAll(false);
+        listWindow.ToggleInstitution(0);
+        QCOMPARE(listWindow.Marked().size(), 1);
+        apptest::Find<QCheckBox>(&listWindow, QStringLiteral("isUstanGrid"))->setChecked(false);
+        QVERIFY(listWindow.Marked().isEmpty());
+
+        // the worker categories: the first ties the other two; form 17's tables offer to compute
+        // the cards' data first and go on whatever the answer
+        reports::TReportProcedure f17 = p;
+        f17.reportId = 7;
+        f17.caption = QStringLiteral("Форма 17. Таблиця 1000");
+        f17.shown << QStringLiteral("CheckBox17") << QStringLiteral("CheckBox18") << QStringLiteral("CheckBox19");
+        reports::TZvitTuning f17Window(f17, &m_program->MainForm());
+        auto* first = apptest::Find<QCheckBox>(&f17Window, QStringLiteral("CheckBox17"));
+        auto* external = apptest::Find<QCheckBox>(&f17Window, QStringLiteral("CheckBox18"));
+        QVERIFY(first->isChecked() && !external->isEnabled());
+        first->setChecked(false);
+        QVERIFY(external->isEnabled() && external->isChecked());
+        external->setChecked(false);
+        first->setChecked(true);
+        QVERIFY(external->isChecked() && !external->isEnabled());
+        f17Window.SetOption(QStringLiteral("CheckBox16"), false);
+        m_program->ClearMessages();
+        computed = 0;
+        QVERIFY(f17Window.Form());
+        QCOMPARE(computed, 1);
+        QCOMPARE(messages().value(0), QStringLiteral("Зробити розрахунок даних для звіту?"));
+        QVERIFY(f17Window.Option(QStringLiteral("CheckBox16")));
+    }
+};
+
+VC_TEST_RUNNER(TstReportSettingsE2E, test::RunOnLaptopScreen)
+#include "tst_reportsettings_e2e.moc"

@@ -1,0 +1,85 @@
+#pragma once
+// What the report settings window asks of the routines behind its result: the breakdown of a
+// result line into the staff posts and the persons it counts ("Роз'яснення звіту"), and the export
+// of a statutory result into the statistics office's dBase tables. The window knows neither; the
+// routines register themselves here by the report's number, and a report without one offers
+// neither command.
+
+#include "core/keys/Keys.h"
+#include "reports/output/ListTable.h"
+#include "reports/output/ReportConditions.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class QWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::reports {
+
+// The result line to explain, with the conditions the result was built with.
+struct TDrillDownRequest {
+    int reportId = -1;             // the running report's number (CurrentReportId)
+    int subReportId = 0;           // the report's own variant (171003, 171004), else 0
+    QString resultName;            // the name of the result table the window shows
+    const TReportTable* result = nullptr;
+    int row = -1;                  // the current line of the result
+    int column = -1;               // the current column of the result
+    TConditionRecord conditions;   // the conditions of the run
+    QList<TInstitutionKey> marked; // the institutions marked for the run (the user's own)
+    QString rowNumbers;            // NOM_STR: the chosen rows, "1,27"; empty for all
+    QString financing;             // SHTAT_BUD_HOZ
+};
+
+// The staff posts (REG_SHTAT_ID, PRIORITET, NAZVA, STAVKA, ...) and the persons (tab_nom, fio,
+// stavka, ...) behind the line; either may be left without fields. `note` tells why a line
+// cannot be broken down (shown above the grids); `rowBound` is false where the routine cannot
+// tell the line's persons from the others' and lists those of the whole report.
+struct TDrillDownResult {
+    TReportTable posts;
+    TReportTable persons;
+    QString note;
+    bool rowBound = true;
+};
+
+// The fields of the two explanation grids with their standing captions, in their order: the staff
+// posts (REG_SHTAT_ID hidden, PRIORITET, NAZVA, STAVKA, STAVKA_ZAN hidden, stavka_zan_all,
+// STAVKA_FIZ, STAVKA_FIZ_20, povna_nazva, nazva1, ST_POL, BUD_HOZ, nazva2) and the persons (tab_nom,
+// fio, stavka, ...). A routine fills the rows of those it knows, one value per field, and may
+// drop fields it has no values for. The window shows ST_POL and BUD_HOZ codes in words.
+QList<TListField> DrillDownPostFields();
+QList<TListField> DrillDownPersonFields();
+
+using TDrillDownRoutine = std::function<TDrillDownResult(db::Database&, const TDrillDownRequest&)>;
+
+// Registers the breakdown of a report's results (a later one for the same number replaces it).
+void RegisterDrillDown(int reportId, TDrillDownRoutine routine);
+bool HasDrillDown(int reportId);
+// Runs the registered breakdown; without one, an empty result whose note says so. Database
+// errors are raised.
+TDrillDownResult DecryptReport(db::Database& database, const TDrillDownRequest& request);
+
+// The export of a statutory result ("Експорт у \"Терволк\""): the window hands over the result
+// after its own checks (a result with rows, formed in this showing, one level or institution, no
+// row numbers chosen).
+struct TTervolkExportRequest {
+    int reportId = -1;
+    QString tableCode;             // zvit_template: "F201100", "F171000", ...
+    const TReportTable* result = nullptr;
+    TConditionRecord conditions;
+    QString subdivisionCodes;      // tervolk_podrazd_id of the picked subdivisions: "id,code;id,code"
+};
+using TTervolkExport = std::function<void(QWidget* parent, const TTervolkExportRequest&)>;
+// Sets the export window (an empty one: none) and returns the previous one.
+TTervolkExport SetTervolkExport(TTervolkExport exporter);
+bool HasTervolkExport();
+// Runs the export; false when none is set.
+bool RunTervolkExport(QWidget* parent, const TTervolkExportRequest& request);
+
+} // namespace vc::reports

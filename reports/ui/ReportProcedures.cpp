@@ -1,0 +1,111 @@
+#include "reports/ui/ReportProcedures.h"
+
+#include "core/connection/MainConnection.h"
+#include "core/hooks/MessageDialog.h"
+#include "office/export/SuiteChoice.h"
+#include "reports/lists/InternalLists.h"
+#include "reports/output/ListPrint.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/widgets/WaitForm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace vc::reports {
+
+TReportProcedure PartialRatesProcedure()
+{
+    TReportProcedure p;
+    p.reportId = -1;
+    p.caption = QCoreApplication::translate("MainMenu", "Кількість працівників на неповних ставках");
+    p.resultName = QStringLiteral("jvMD10_2");
+    p.isEmployeesAtPartialRates = true;
+    p.printTableShown = true;
+    p.shown = {QStringLiteral("cbOblast"), QStringLiteral("cbGruppa"), QStringLiteral("cbTerritoriy"),
+               QStringLiteral("cbNomUstan"), QStringLiteral("RxDBLookupCombo9"), QStringLiteral("RxDBCB_Shtat"),
+               QStringLiteral("bMedLevel"), QStringLiteral("dbeTip_Ustan"), QStringLiteral("dbeTip_Zakladu"),
+               QStringLiteral("pSummary")};
+    p.prepare = [](TZvitTuning& w) {
+        w.LevelBox(tlInstitution)->setChecked(true);
+        w.LevelBox(tlInstitution)->setEnabled(false);
+    };
+    // the conditions the result was built with, for its explanation and print
+    auto built = std::make_shared<TListConditions>();
+    p.compute = [built](TZvitTuning& w) {
+        db::Database* database = mainConnection();
+        if (!database)
+            return false;
+        // the institution level is always on: every line is an institution
+        *built = w.ListConditions();
+        built->levels.institution = true;
+        TWaitForm* wait = TWaitForm::Instance();
+        wait->Show();
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        w.Result() = lists::BuildEmployeesAtPartialRatesReport(*database, *built, &w.ConditionTxt);
+        return true;
+    };
+    p.explain = [built](TZvitTuning& w, int row) {
+        TDrillDownResult r;
+        r.persons.fields = {{QStringLiteral("fio"), QCoreApplication::translate("vc::reports::Procedures", "П.І.Б."), TFieldKind::Text},
+                            {QStringLiteral("tab_nom"), QCoreApplication::translate("vc::reports::Procedures", "Таб. №"), TFieldKind::Text},
+                            {QStringLiteral("stavka"), QCoreApplication::translate("vc::reports::Procedures", "Ставка"), TFieldKind::Float}};
+        const TReportTable& t = w.Result();
+        const int region = t.FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
+        db::Database* database = mainConnection();
+        if (region < 0 || !database || row < 0 || row >= t.rows.size())
+            return r;
+        const QVariantList& line = t.rows[row];
+        const TInstitutionKey key{line.value(region).toInt(), line.value(region + 1).toInt(), line.value(region + 2).toInt(),
+                                  line.value(region + 3).toInt()};
+        for (const lists::TPartialRatePerson& person : lists::PartialRatePersons(*database, *built, key))
+            r.persons.rows << QVariantList{person.name, person.tabNumber, person.rate};
+        return r;
+    };
+    p.print = [built](TZvitTuning& w) {
+        const int suite = ChooseExportApplication();
+        if (suite == 0)
+            return false;
+        // the printed copy without the keys
+        TReportTable printed;
+        const int keys = w.Result().FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
+        const int width = keys < 0 ? int(w.Result().fields.size()) : keys;
+        printed.fields = w.Result().fields.mid(0, width);
+        for (const QVariantList& row : w.Result().rows)
+            printed.rows << row.mid(0, width);
+        const lists::TListLayout l = lists::PartialRatesLayout();
+        TListPrintJob job;
+        job.table = &printed;
+        job.firstDataRow = l.firstDataRow;
+        job.headerOffset = l.headerOffset;
+        job.templateName = l.templateName;
+        job.staffTypeText = GetMedStaffTypeName(*built);
+        job.conditionText = w.ConditionTxt;
+        job.regionName = built->regionName;
+        job.groupName = built->groupName;
+        job.territoryName = built->territoryName;
+        job.institutionName = built->institutionName;
+        job.postCaption = false;
+        job.prefixes = ListLevelPrefixes();
+        const std::array<int, 6> fonts = w.LevelFonts();
+        job.levelFonts = fonts;
+        return PrintListReport(job, suite);
+    };
+    return p;
+}
+
+void RegisterSettingsWindowReports()
+{
+    // "Кількість працівників на неповних ставках" of "Документи"
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("BuildEmployeesAtPartialRatesReport"),
+                                                  [](QObject*, const QVariant&) {
+        TReportProcedure p = PartialRatesProcedure();
+        TZvitTuning::ShowReport(p, TCommandDispatcher::instance().OwnerWindow());
+    });
+}
+
+} // namespace vc::reports

@@ -1,0 +1,254 @@
+#pragma once
+// "Настройка звіту": the one window in which the statutory forms and the lists take their
+// conditions ("Умови звіту"), show their result ("Звіт", with "Роз'яснення звіту" that breaks the
+// current line into the staff posts and persons behind it) and the remarks collected while
+// computing ("Протокол"). The window never computes a report itself: the report's procedure
+// does, called from "Сформувати" while the window stays open, so that building, viewing and
+// printing again are one loop of the window.
+//
+// The institutions marked in the window's list are this user's own (kept in the program, never
+// in the shared register), so two workstations running reports at once never see each other's
+// marks, and a user who may only read the registers can run every report.
+
+#include "core/keys/Keys.h"
+#include "reports/engine/ReportDrillDown.h"
+#include "reports/output/ListQuery.h"
+#include "reports/output/ListTable.h"
+#include "reports/output/ReportConditions.h"
+#include "shell/forms/FormBases.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <set>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+namespace vc {
+class TDateEdit;
+}
+
+namespace vc::reports {
+
+class TZvitTuning;
+
+// The grouping levels of the window, outermost first.
+enum TTuningLevel { tlRegion, tlGroup, tlTerritory, tlInstitution, tlSubdivision, tlStaffType, tlPost, tlSpeciality };
+
+// What a report tells the window before it is shown.
+struct TReportProcedure {
+    int reportId = -1;        // CurrentReportId: the print table's number, -1 for a list
+    int subReportId = 0;      // reportId of the forms' variants (171003, 171004)
+    QString caption;          // "Форма ..." for the statutory forms
+    QString zvitTemplate;     // the statistics office's table code; empty: no export offered
+    QString resultName;       // the result table's name (the help text and the breakdown read it)
+    // the condition controls shown, by their names (the level boxes, "DateEdit1", "eYear", ...)
+    QSet<QString> shown;
+    bool hidedecode = false;
+    bool isEmployeesAtPartialRates = false;
+    bool viewDetail = false;
+    bool printTableShown = false; // "Друк таблиці"
+    // builds the result into the window (Result(), Protocol(), ConditionTxt); false when it
+    // refused or failed (it has told the user)
+    std::function<bool(TZvitTuning&)> compute;
+    // prints a result that the print table does not know; false when nothing was printed
+    std::function<bool(TZvitTuning&)> print;
+    // the report's own breakdown of a result line; without one the registered breakdown of the
+    // report's number is asked
+    std::function<TDrillDownResult(TZvitTuning&, int row)> explain;
+    // sets the report's own state of the controls once the window is made (a level always on)
+    std::function<void(TZvitTuning&)> prepare;
+};
+
+// The template and rows of a statutory form printed from the window ("Друк звіту").
+struct TFormPrintEntry {
+    int reportId;
+    const char* table;
+    const char* templateName;
+    int firstRow;
+    int conditionRow;
+    bool centre;
+};
+// The entry of a report's number; nullptr for a report the window does not print itself.
+const TFormPrintEntry* FindFormPrintEntry(int reportId);
+// The help text of a result table (by its name); the standing text for one without.
+QString ReportHelpText(const QString& resultName);
+
+// A style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".
+class TFormSel_Font : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFormSel_Font(QWidget* parent = nullptr);
+    // The chosen code; empty when the window was closed without a choice.
+    QString Selected() const { return m_selected; }
+    QTableWidget* Grid() const { return m_grid; }
+    // Runs the picker; the chosen code, else empty.
+    static QString Pick(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void choose();
+    QTableWidget* m_grid;
+    QString m_selected;
+};
+
+class TZvitTuning : public TFParent {
+    Q_OBJECT
+public:
+    explicit TZvitTuning(const TReportProcedure& procedure, QWidget* parent = nullptr);
+    ~TZvitTuning() override;
+
+    // Shows the window for the report until it is closed; the conditions stay for the next
+    // report of this program.
+    static void ShowReport(const TReportProcedure& procedure, QWidget* parent = nullptr);
+
+    // ---- what the procedure reads
+    TConditionRecord Conditions() const;
+    TListConditions ListConditions() const;
+    QList<TInstitutionKey> Marked() const;
+    bool LevelTicked(TTuningLevel level) const;
+    bool EmptyUnitsShown(TTuningLevel level) const; // region .. subdivision
+    QString LevelStyle(TTuningLevel level) const;   // the style letters of the level's button
+    std::array<int, 6> LevelFonts() const;          // the print fonts of region .. staff type
+    QDate Date1() const;
+    QDate Date2() const;
+    int Year() const;
+    QString RowNumbers() const;                     // NOM_STR
+    // the state of an option box by its name ("CheckBox17", "cbConsiderInterns", ...)
+    bool Option(const QString& name) const;
+    void SetOption(const QString& name, bool on);
+    QString SubdivisionCodes() const;               // tervolk_podrazd_id
+
+    // ---- what the procedure fills
+    TReportTable& Result() { return m_result; }
+    TReportTable& Protocol() { return m_protocol; }
+    QString ConditionTxt;
+
+    // ---- the window's own commands (also reached by their buttons)
+    bool Form();             // "Сформувати": checks, computes, shows the result
+    bool PrintReport();      // "Друк звіту"
+    bool PrintTable();       // "Друк таблиці"
+    void ShowHelp();         // "Допомога"
+    void Explain();          // "Роз'яснення звіту" of the current line
+    void ExportTervolk();    // "Експорт у \"Терволк\""
+    bool Formed() const { return m_formed; }
+
+    // the institution list ("Список закладів"): its rows and their marks
+    QTableWidget* InstitutionList() const { return m_ustanGrid; }
+    const QList<TInstitutionKey>& ListedInstitutions() const { return m_listed; }
+    void ToggleInstitution(int row);
+    void MarkAll(bool marked);
+    // the subdivision list of the marked institutions ("Список підрозділів")
+    QTableWidget* SubdivisionList() const { return m_podrGrid; }
+    void ToggleSubdivision(int row);
+    // a level style chosen (as from the style picker)
+    void SetLevelStyle(TTuningLevel level, const QString& code);
+
+    QCheckBox* LevelBox(TTuningLevel level) const { return m_levels[level]; }
+    QTabWidget* Pages() const { return m_pages; }
+    QTableWidget* ResultGrid() const { return m_resultGrid; }
+    QTableWidget* PostsGrid() const { return m_postsGrid; }
+    QTableWidget* PersonsGrid() const { return m_personsGrid; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* conditionsPage();
+    QWidget* resultPage();
+    QWidget* protocolPage();
+    void applyProcedure();
+    void loadState();
+    void saveState() const;
+    void chooseInstitutionLevel();
+    void clearInstitutionLevel();
+    void applyFilter();
+    void fillInstitutionList();
+    void fillSubdivisionList();
+    void pickSubdivision();
+    void clearSubdivisions();
+    void pickNames(bool posts);
+    void pickInstitutionTypes(bool full);
+    void pickRows();
+    void pickStyle(TTuningLevel level);
+    void levelToggled(TTuningLevel level);
+    void rowNumbersChanged();
+    void updateSubdivisionText();
+    void fillTable(QTableWidget* grid, const TReportTable& table, bool zeroEmpty);
+    void sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty);
+    void openWorker(const TReportTable& table, int row);
+    void showResult();
+    void updateProtocolTab();
+    QString headingInstitution() const;
+
+    TReportProcedure m_proc;
+    TReportTable m_result, m_protocol;
+    TDrillDownResult m_explained;
+    int m_sortColumn = -1;
+    bool m_sortDescending = false;
+    bool m_formed = false;
+
+    // the condition row
+    TInstitutionKey m_level{-1, -1, -1, -1};
+    QString m_levelNames[4];
+    QList<int> m_tipUstan, m_tipZakladu;   // the chosen institution types (short, full)
+    QStringList m_tipUstanNames, m_tipZakladuNames;
+    QList<TInstitutionKey> m_listed;       // the institution list's rows
+    std::set<TInstitutionKey> m_marked;    // the user's own marks
+    QList<TSubdivisionKey> m_subdivisions; // the picked subdivisions
+    QList<TSubdivisionKey> m_podrRows;     // the subdivision list's rows (institution headings: -1)
+    QStringList m_posts, m_specialities;
+    QList<int> m_postCodes, m_specialityCodes;
+
+    QTabWidget* m_pages;
+    QLineEdit* m_levelEdits[4];
+    QCheckBox* m_ustanGridBox;
+    QTableWidget* m_ustanGrid;
+    QCheckBox* m_markAll;
+    QCheckBox* m_podrGridBox;
+    QTableWidget* m_podrGrid;
+    QLineEdit* m_podrEdit;
+    QComboBox* m_medPrac;
+    QComboBox* m_tipPrac;
+    QComboBox* m_tipPodrazd;
+    QComboBox* m_budHoz;
+    QLineEdit* m_postEdit;
+    QLineEdit* m_specEdit;
+    QLineEdit* m_tipUstanEdit;
+    QLineEdit* m_tipZakladuEdit;
+    QLineEdit* m_rows;
+    QComboBox* m_medLevel;
+    TDateEdit* m_date1;
+    TDateEdit* m_date2;
+    QLabel* m_dateLabel;
+    QSpinBox* m_year;
+    QCheckBox* m_levels[8];
+    QToolButton* m_styles[7]; // region .. staff type, post/speciality shared
+    QCheckBox* m_empty[5];
+    QTableWidget* m_resultGrid;
+    QTableWidget* m_postsGrid;
+    QTableWidget* m_personsGrid;
+    QTableWidget* m_protocolGrid;
+    QWidget* m_explainPanel;
+    QLabel* m_explainNote;
+    QCheckBox* m_explainBox;
+    QPushButton* m_prnTable;
+    QPushButton* m_tervolk;
+};
+
+} // namespace vc::reports
