@@ -6298,6 +6298,150 @@
         <source>%1: посада без спеціальності, категорія атестації не визначається</source>
         <translation>%1: должность без специальности, категория аттестации не определяется</translation>
     </message>
+    <message>
+        <source>Код в шт.розкл.</source>
+        <translation>Код в шт.расп.</translation>
+    </message>
+    <message>
+        <source>№ рядка в шт.р.</source>
+        <translation>№ строки в шт.р.</translation>
+    </message>
+    <message>
+        <source>Назва посади в шт.розкл.</source>
+        <translation>Название должности в шт.расп.</translation>
+    </message>
+    <message>
+        <source>Штатних</source>
+        <translation>Штатных</translation>
+    </message>
+    <message>
+        <source>Зайнятих</source>
+        <translation>Занятых</translation>
+    </message>
+    <message>
+        <source>Фіз.осіб</source>
+        <translation>Физ.лиц</translation>
+    </message>
+    <message>
+        <source>Физ.ос.ф20</source>
+        <translation>Физ.лиц ф20</translation>
+    </message>
+    <message>
+        <source>Назва установи</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Стац/Пол/Дез</source>
+        <translation>Стац/Пол/Дез</translation>
+    </message>
+    <message>
+        <source>Бюдж/Госпрозр</source>
+        <translation>Бюдж/Хозрасч</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Ставка*k</source>
+        <translation>Ставка*k</translation>
+    </message>
+    <message>
+        <source>Ставка (врах. в зайнятих)</source>
+        <translation>Ставка (учит. в занятых)</translation>
+    </message>
+    <message>
+        <source>З якого часу </source>
+        <translation>С какого времени </translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Осн.пос.</source>
+        <translation>Осн.долж.</translation>
+    </message>
+    <message>
+        <source>Рівень освіти</source>
+        <translation>Уровень образования</translation>
+    </message>
+    <message>
+        <source>медичний/немедичний</source>
+        <translation>медицинский/немедицинский</translation>
+    </message>
+    <message>
+        <source>Неповний робочий день/тиждень</source>
+        <translation>Неполный рабочий день/неделя</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>Дата проходження курсів</source>
+        <translation>Дата прохождения курсов</translation>
+    </message>
+    <message>
+        <source>Атестація (термін до)</source>
+        <translation>Аттестация (срок до)</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Термін працевлаштування</source>
+        <translation>Срок трудоустройства</translation>
+    </message>
+    <message>
+        <source>На час відсутності осн.прац.</source>
+        <translation>На время отсутствия осн.раб.</translation>
+    </message>
+    <message>
+        <source>Статус прац-ка</source>
+        <translation>Статус раб-ка</translation>
+    </message>
+    <message>
+        <source>Назва інституту</source>
+        <translation>Название института</translation>
+    </message>
+    <message>
+        <source>Специальность по диплому</source>
+        <translation>Специальность по диплому</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Посада з класиф.</source>
+        <translation>Должность из классиф.</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення для даного звіту відсутнє</source>
+        <translation>Пояснение для данного отчёта отсутствует</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>
@@ -6456,6 +6600,21 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::Procedures</name>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::ReportConditions</name>
     <message>
         <source>Тип підрозділу: </source>
@@ -6484,6 +6643,208 @@
     <message>
         <source>Тип мед.персоналу: </source>
         <translation>Тип мед.персонала: </translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::ReportHelp</name>
+    <message>
+        <source>    Форма 20. Таблиця 1101<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Умови формування звіту аналогічні пункту &quot;Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року&quot;.<byte value="xd"/>
+    1-3 колонки - це кількість фізичних осіб, тип мед.персоналу: лікарі, освіта: немедична</source>
+        <translation>    Форма 20. Таблица 1101</translation>
+    </message>
+    <message>
+        <source>    Форма 20. Таблиця 1101 (змінена. додані графи 4-6)<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Умови формування звіту аналогічні пункту &quot;Форма 20. Звіт лікувально-проф. закладу. Табл.1100. Штати закладу на кінець звітного року&quot;.<byte value="xd"/>
+    1-6 колонки - це кількість фізичних осіб, тип мед.персоналу: лікарі, освіта: немедична</source>
+        <translation>    Форма 20. Таблица 1101 (изменённая. добавлены графы 4-6)</translation>
+    </message>
+    <message>
+        <source>    Форма 46. Таблиця 2<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр штатного розпису&quot;.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість штатних посад всього;<byte value="xd"/>
+    2) кількість зайнятих та тимчасово вільних посад;<byte value="xd"/>
+    3) кількість фізичних осіб за винятком працюючих тимчасово на час відсутності основного працівника (вразі, коли включено відповідну настройку);<byte value="xd"/>
+    4) кількість основних працівників (без тимчасових) з вищою немедичною освітою;<byte value="xd"/>
+    5) кількість основних працівників (без тимчасових) що працюють неповний робочий день.</source>
+        <translation>    Форма 46. Таблица 2</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 7<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - лікарі та провізори. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, що пройшли курси у звітному році;<byte value="xd"/>
+    3) з осіб зазначених у графі 1 - кількість таких, що пройшли курси за останні 5 років.</source>
+        <translation>    Форма 40. Таблица 7</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 7a<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - середній медперсонал, фармацевти. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, що пройшли курси у звітному році;<byte value="xd"/>
+    3) з осіб зазначених у графі 1 - кількість таких, що пройшли курси за останні 5 років.</source>
+        <translation>    Форма 40. Таблица 7a</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 8<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - лікарі та провізори. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, які мають будь-яку кваліфікаційну категорію;<byte value="xd"/>
+    3-5 колонки - розподіл за категоріями осіб зазначених у графі 2.</source>
+        <translation>    Форма 40. Таблица 8</translation>
+    </message>
+    <message>
+        <source>    Форма 40. Таблиця 8a<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;. Тип мед.персоналу - середній медперсонал, фармацевти. &quot;Дата звіту&quot; задається з календаря або з клавіатури і використовується при розрахунку, тому це поле обов`язково має бути заповненим.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість фізичних осіб;<byte value="xd"/>
+    2) з осіб зазначених у графі 1 - кількість таких, мають будь-яку кваліфікаційну категорію;<byte value="xd"/>
+    3-5 колонки - розподіл за категоріями осіб зазначених у графі 2.</source>
+        <translation>    Форма 40. Таблица 8a</translation>
+    </message>
+    <message>
+        <source>    Форма 20. Таблиця 1100<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиць &quot;Реєстр штатного розпису&quot; та &quot;Реєстр кадрів&quot; на кінець звітного року за визначеннями рядків форми (код посади, спеціальність, тип мед.персоналу); враховуються посади з джерелом фінансування &quot;бюджет&quot;.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) кількість штатних посад;<byte value="xd"/>
+    2) кількість зайнятих посад;<byte value="xd"/>
+    3-4) те саме в поліклінічних підрозділах;<byte value="xd"/>
+    5) кількість фізичних осіб - основних працівників.<byte value="xd"/>
+    Окремі рядки переносяться за правилами форми (стоматологи, лікарі приймального відділення, інтерни).</source>
+        <translation>    Форма 20. Таблица 1100</translation>
+    </message>
+    <message>
+        <source>    Форма 20. Таблиця 1100 (змінена. додано графа №6)<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується так само, як &quot;Форма 20. Таблиця 1100&quot;.<byte value="xd"/>
+    До таблиці додано графу №6.</source>
+        <translation>    Форма 20. Таблица 1100 (изменённая. добавлена графа №6)</translation>
+    </message>
+    <message>
+        <source>    Форма 17. Таблиця 1000<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;: лікарі (тип мед.персоналу - лікарі) за атрибутами форми 17 на дату звіту (код посади, спеціальність, кваліфікаційна категорія, ознака науково-дослідного інституту), що визначаються з основної посади працівника, а коли посада не дає спеціальності - з атестації, курсів або диплома.<byte value="xd"/>
+    Графи містять кількість фізичних осіб за визначеннями рядків форми.</source>
+        <translation>    Форма 17. Таблица 1000</translation>
+    </message>
+    <message>
+        <source>    Форма 17. Таблиця 1000 (змінена. додана графа №6)<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується так само, як &quot;Форма 17. Таблиця 1000&quot;.<byte value="xd"/>
+    До таблиці додано графу №6.</source>
+        <translation>    Форма 17. Таблица 1000 (изменённая. добавлена графа №6)</translation>
+    </message>
+    <message>
+        <source>    Форма 17. Таблиця 1001<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;: середній медичний персонал за атрибутами форми 17 на дату звіту (код посади, спеціальність, кваліфікаційна категорія), що визначаються з основної посади працівника, а коли посада не дає спеціальності - з атестації, курсів або диплома.<byte value="xd"/>
+    Графи містять кількість фізичних осіб за визначеннями рядків форми.</source>
+        <translation>    Форма 17. Таблица 1001</translation>
+    </message>
+    <message>
+        <source>    Форма 17. Таблиця 1001 (змінена. додана графа №5)<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується так само, як &quot;Форма 17. Таблиця 1001&quot;.<byte value="xd"/>
+    До таблиці додано графу №5.</source>
+        <translation>    Форма 17. Таблица 1001 (изменённая. добавлена графа №5)</translation>
+    </message>
+    <message>
+        <source>    Форма 46. Таблиця 1<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр штатного розпису&quot; за визначеннями рядків форми.<byte value="xd"/>
+    Вміст граф: кількість штатних посад та зайнятих посад, окремо за рахунок бюджету та госпрозрахунку, і кількість фізичних осіб на посадах.</source>
+        <translation>    Форма 46. Таблица 1</translation>
+    </message>
+    <message>
+        <source>    Журнал обліку прийняття на роботу.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;: працівники, прийняті на роботу в заданому періоді, вибраних категорій (основні та тимчасово відсутні, зовнішні сумісники, звільнені).<byte value="xd"/>
+    Графи: № з/п, дата прийняття, табельний номер, П.І.Б., підрозділ, посада за штатним розписом, наказ про прийняття, примітка.</source>
+        <translation>    Журнал учёта приёма на работу.</translation>
+    </message>
+    <message>
+        <source>    Журнал обліку звільнення працівників.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot;: працівники, звільнені в заданому періоді (всі, основні або зовнішні сумісники).<byte value="xd"/>
+    Графи: № з/п, дата звільнення, табельний номер, П.І.Б., підрозділ, посада за штатним розписом, наказ про звільнення, примітка.</source>
+        <translation>    Журнал учёта увольнения работников.</translation>
+    </message>
+    <message>
+        <source>    Кількість вакантних посад та зайнятих за сумісництвом.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр штатного розпису&quot; по кожній посаді.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    1) вакантні та тимчасово вільні ставки;<byte value="xd"/>
+    2) ставки, зайняті на час відсутності основного працівника;<byte value="xd"/>
+    3) ставки, зайняті внутрішніми сумісниками;<byte value="xd"/>
+    4) ставки, зайняті зовнішніми сумісниками.<byte value="xd"/>
+    Посади, у яких усі чотири графи нульові, не показуються.</source>
+        <translation>    Количество вакантных должностей и занятых по совместительству.</translation>
+    </message>
+    <message>
+        <source>    Укомплектованість.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиць &quot;Реєстр штатного розпису&quot; та &quot;Реєстр кадрів&quot; по кожній посаді.<byte value="xd"/>
+    Вміст граф: штатні посади, зайняті посади, вакантні посади (з них повністю вакантні), фізичні особи з урахуванням та без урахування працюючих у відпустці по догляду за дитиною, тимчасові працівники, дефіцит кадрів та відсоток укомплектованості.</source>
+        <translation>    Укомплектованность.</translation>
+    </message>
+    <message>
+        <source>    Кількість працюючих пенсіонерів.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожній посаді на дату звіту.<byte value="xd"/>
+    Вміст граф: кількість фізичних осіб, особи передпенсійного віку, пенсіонери за віком і їх розподіл за трьома віковими групами, а за відповідної настройки - інші пенсіонери (пільгові, за інвалідністю тощо). Особи без дати народження не враховуються у вікових групах і наводяться в повідомленні.</source>
+        <translation>    Количество работающих пенсионеров.</translation>
+    </message>
+    <message>
+        <source>    Розподіл по віку.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожній посаді на дату звіту: кількість осіб окремо чоловіків і жінок та їх розподіл за сімома віковими групами (повних років на дату звіту). Особи без дати народження не враховуються і наводяться в повідомленні.</source>
+        <translation>    Распределение по возрасту.</translation>
+    </message>
+    <message>
+        <source>    Атестація.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожній посаді вибраної групи персоналу: основні працівники та кількість тих, хто має чинну на дату звіту атестацію за вищою, першою, другою категорією або на звання спеціаліста, з відсотками.</source>
+        <translation>    Аттестация.</translation>
+    </message>
+    <message>
+        <source>    Не атестовані.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожній посаді вибраної групи персоналу: основні працівники та кількість тих, хто не має чинної на дату звіту атестації, з відсотком.</source>
+        <translation>    Не аттестованные.</translation>
+    </message>
+    <message>
+        <source>    Підвищення кваліфікації.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожній посаді вибраної групи персоналу: кількість осіб, що закінчили курси в заданому періоді, за видами курсів (спеціалізація, передатестаційні цикли, тематичне удосконалення, стажування, курси на місцевій базі); за настройкою &quot;По кількості лікарів&quot; кожна особа враховується один раз за останніми курсами.</source>
+        <translation>    Повышение квалификации.</translation>
+    </message>
+    <message>
+        <source>    Кількість працівників на неповних ставках.<byte value="xd"/>
+<byte value="xd"/>
+    Звіт формується за даними з таблиці &quot;Реєстр кадрів&quot; по кожному закладу.<byte value="xd"/>
+    Вміст граф:<byte value="xd"/>
+    3-5) кількість осіб, сума ставок яких за основним місцем роботи (за вибраним джерелом фінансування) дорівнює 0,25, 0,5 або 0,75, а всіх ставок за основним місцем роботи менша 1;<byte value="xd"/>
+    6) разом;<byte value="xd"/>
+    7) кількість фізичних осіб за формою 20;<byte value="xd"/>
+    8) відсоток осіб на неповних ставках.</source>
+        <translation>    Количество работников на неполных ставках.</translation>
+    </message>
+    <message>
+        <source>Текст допомоги для даного звіту в стадії розробки...</source>
+        <translation>Текст помощи для данного отчёта в стадии разработки...</translation>
     </message>
 </context>
 <context>
@@ -6595,6 +6956,49 @@
     <message>
         <source>Треба вибрати хоча б один рядок!</source>
         <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TFormSel_Font</name>
+    <message>
+        <source>звичайний</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>жирний</source>
+        <translation>жирный</translation>
+    </message>
+    <message>
+        <source>курсив</source>
+        <translation>курсив</translation>
+    </message>
+    <message>
+        <source>підкреслений</source>
+        <translation>подчёркнутый</translation>
+    </message>
+    <message>
+        <source>жирний курсив</source>
+        <translation>жирный курсив</translation>
+    </message>
+    <message>
+        <source>жирний підкреслений</source>
+        <translation>жирный подчёркнутый</translation>
+    </message>
+    <message>
+        <source>курсив підкреслений</source>
+        <translation>курсив подчёркнутый</translation>
+    </message>
+    <message>
+        <source>жирний курсив підкреслений</source>
+        <translation>жирный курсив подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>    Вибрати</source>
+        <translation>    Выбрать</translation>
     </message>
 </context>
 <context>
@@ -6746,6 +7150,381 @@
     <message>
         <source>Відсутні дані для експортування</source>
         <translation>Отсутствуют данные для экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>vc::reports::TZvitTuning</name>
+    <message>
+        <source>формувати підсумки по області</source>
+        <translation>формировать итоги по области</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по групам</source>
+        <translation>формировать итоги по группам</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по територіям</source>
+        <translation>формировать итоги по территориям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по закладам</source>
+        <translation>формировать итоги по учреждениям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки по підрозділам</source>
+        <translation>формировать итоги по подразделениям</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за типом мед.персоналу</source>
+        <translation>формировать итоги по типу мед.персонала</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за посадою</source>
+        <translation>формировать итоги по должности</translation>
+    </message>
+    <message>
+        <source>формувати підсумки за спеціальністю</source>
+        <translation>формировать итоги по специальности</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові області</source>
+        <translation>отображать в отчёте нулевые области</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові групи</source>
+        <translation>отображать в отчёте нулевые группы</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові території</source>
+        <translation>отображать в отчёте нулевые территории</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові медичні заклади</source>
+        <translation>отображать в отчёте нулевые медицинские учреждения</translation>
+    </message>
+    <message>
+        <source>відображати в звіті нульові підрозділи</source>
+        <translation>отображать в отчёте нулевые подразделения</translation>
+    </message>
+    <message>
+        <source>Настройка звіту</source>
+        <translation>Настройка отчёта</translation>
+    </message>
+    <message>
+        <source>Умови звіту</source>
+        <translation>Условия отчёта</translation>
+    </message>
+    <message>
+        <source>Звіт</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>стиль</source>
+        <translation>стиль</translation>
+    </message>
+    <message>
+        <source>Список закладів</source>
+        <translation>Список учреждений</translation>
+    </message>
+    <message>
+        <source>Показати заклади для вибору зі списку</source>
+        <translation>Показать учреждения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>Відмітити всі</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Список підрозділів</source>
+        <translation>Список подразделений</translation>
+    </message>
+    <message>
+        <source>Показати підрозділи для вибору зі списку</source>
+        <translation>Показать подразделения для выбора из списка</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Назва підрозділу</source>
+        <translation>Название подразделения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Тип персоналу</source>
+        <translation>Тип персонала</translation>
+    </message>
+    <message>
+        <source>Тип підрозділу</source>
+        <translation>Тип подразделения</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>(умова з посади)</source>
+        <translation>(условие из должности)</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повн.)</source>
+        <translation>Тип учреждения (полн.)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скор.)</source>
+        <translation>Тип учреждения (сокр.)</translation>
+    </message>
+    <message>
+        <source>Рівень надання медичної допомоги</source>
+        <translation>Уровень оказания медицинской помощи</translation>
+    </message>
+    <message>
+        <source>Номер рядка</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Дата                           з</source>
+        <translation>Дата                           с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Дані станом на  31 грудня</source>
+        <translation>Данные по состоянию на  31 декабря</translation>
+    </message>
+    <message>
+        <source>основні та тимч.відсутні працівники</source>
+        <translation>основные и врем.отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>інших пенсіонерів (пільг., за інвалід. та інш.)</source>
+        <translation>других пенсионеров (льготн., по инвалид. и др.)</translation>
+    </message>
+    <message>
+        <source>Показувати тільки вільні ставки</source>
+        <translation>Показывать только свободные ставки</translation>
+    </message>
+    <message>
+        <source>Показувати лише ненульові рядки</source>
+        <translation>Показывать только ненулевые строки</translation>
+    </message>
+    <message>
+        <source>Зробити розрахунок даних для звіту</source>
+        <translation>Сделать расчёт данных для отчёта</translation>
+    </message>
+    <message>
+        <source>Враховувати інтернів</source>
+        <translation>Учитывать интернов</translation>
+    </message>
+    <message>
+        <source>По кількості лікарів</source>
+        <translation>По количеству врачей</translation>
+    </message>
+    <message>
+        <source>Звіт з урахуванням розподілу інтернів</source>
+        <translation>Отчёт с учётом распределения интернов</translation>
+    </message>
+    <message>
+        <source>Відображення у звіті  відмічених підрозділів</source>
+        <translation>Отображение в отчёте  отмеченных подразделений</translation>
+    </message>
+    <message>
+        <source>Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах</source>
+        <translation>Учитывать вид трудоустр. без отработки раб. времени в занятых должностях</translation>
+    </message>
+    <message>
+        <source>Враховувати</source>
+        <translation>Учитывать</translation>
+    </message>
+    <message>
+        <source>підсумки:</source>
+        <translation>итоги:</translation>
+    </message>
+    <message>
+        <source>непусті</source>
+        <translation>непустые</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Друк (F11)</source>
+        <translation>Печать (F11)</translation>
+    </message>
+    <message>
+        <source>Експорт у &quot;Терволк&quot;</source>
+        <translation>Экспорт в &quot;Терволк&quot;</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Роз&apos;яснення звіту</source>
+        <translation>Пояснение отчёта</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Звітний рік</source>
+        <translation>Отчётный год</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Типи закладу (скорочений)</source>
+        <translation>Типы учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один реквізит</source>
+        <translation>Нужно выбрать хотя бы один реквизит</translation>
+    </message>
+    <message>
+        <source>Невірна дата: %1</source>
+        <translation>Неверная дата: %1</translation>
+    </message>
+    <message>
+        <source>Дата &quot;%1&quot; не може бути більшою за дату &quot;%2&quot;</source>
+        <translation>Дата &quot;%1&quot; не может быть больше даты &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Необхідно заповнити &quot;Звітний рік&quot;</source>
+        <translation>Необходимо заполнить &quot;Отчётный год&quot;</translation>
+    </message>
+    <message>
+        <source>Зробити розрахунок даних для звіту?</source>
+        <translation>Сделать расчёт данных для отчёта?</translation>
+    </message>
+    <message>
+        <source>стаціонар</source>
+        <translation>стационар</translation>
+    </message>
+    <message>
+        <source>поліклініка</source>
+        <translation>поликлиника</translation>
+    </message>
+    <message>
+        <source>відділ проф.дезинфекції (для СЕС)</source>
+        <translation>отдел проф.дезинфекции (для СЭС)</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Звіт пустий. Відсутні дані для заданих умов</source>
+        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для експортування</source>
+        <translation>Отсутствуют данные для экспортирования</translation>
+    </message>
+    <message>
+        <source>Спочатку сформуйте звіт</source>
+        <translation>Сначала сформируйте отчёт</translation>
+    </message>
+    <message>
+        <source>Експортування можливе лише для вибраного рівня або однієї установи</source>
+        <translation>Экспортирование возможно только для выбранного уровня или одного учреждения</translation>
+    </message>
+    <message>
+        <source>Експортування неможливе для розроблювальних таблиць</source>
+        <translation>Экспортирование невозможно для разработочных таблиц</translation>
     </message>
 </context>
 <context>
