@@ -339,12 +339,12 @@ private slots:
         };
         int exported = 0;
         QString exportedCode;
-        reports::SetTervolkExport([&](QWidget*, const reports::TTervolkExportRequest& r) {
+        reports::SetTervolkExport([&](QWidget*, const reports::TTervolkWindowRequest& r) {
             ++exported;
             exportedCode = r.tableCode;
         });
-        reports::RegisterDrillDown(2, [](db::Database&, const reports::TDrillDownRequest& r) {
-            reports::TDrillDownResult d;
+        reports::RegisterDrillDown(2, [](db::Database&, const reports::TExplainRequest& r) {
+            reports::TExplainResult d;
             d.persons.fields = {{QStringLiteral("fio"), QStringLiteral("П.І.Б."), reports::TFieldKind::Text}};
             d.persons.rows = {{QStringLiteral("рядок %1").arg(r.result->rows[r.row][1].toString())}};
             return d;

@@ -84,7 +84,7 @@ void pickNames(const std::function<void()>& trigger, const QStringList& names)
     }));
 }
 
-QToolButton* waitCancelButton()
+QToolButton* scopeWaitCancelButton()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -1487,7 +1487,7 @@ private slots:
             QTimer press;
             press.setInterval(5);
             connect(&press, &QTimer::timeout, window, [&] {
-                if (QToolButton* cancel = waitCancelButton()) {
+                if (QToolButton* cancel = scopeWaitCancelButton()) {
                     enabledMeanwhile = execute->isEnabled();
                     cancel->click();
                     cancelled = true;

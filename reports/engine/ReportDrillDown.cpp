@@ -7,15 +7,15 @@ namespace vc::reports {
 
 namespace {
 
-QHash<int, TDrillDownRoutine>& routines()
+QHash<int, TExplainRoutine>& routines()
 {
-    static QHash<int, TDrillDownRoutine> r;
+    static QHash<int, TExplainRoutine> r;
     return r;
 }
 
-TTervolkExport& exporter()
+TTervolkWindow& exporter()
 {
-    static TTervolkExport e;
+    static TTervolkWindow e;
     return e;
 }
 
@@ -74,7 +74,7 @@ QList<TListField> DrillDownPersonFields()
             {QStringLiteral("nazva_pos"), QCoreApplication::translate("vc::reports::DrillDown", "Посада з класиф."), K::Text}};
 }
 
-void RegisterDrillDown(int reportId, TDrillDownRoutine routine)
+void RegisterDrillDown(int reportId, TExplainRoutine routine)
 {
     if (routine)
         routines().insert(reportId, std::move(routine));
@@ -84,11 +84,11 @@ void RegisterDrillDown(int reportId, TDrillDownRoutine routine)
 
 bool HasDrillDown(int reportId) { return routines().contains(reportId); }
 
-TDrillDownResult DecryptReport(db::Database& database, const TDrillDownRequest& request)
+TExplainResult DecryptReport(db::Database& database, const TExplainRequest& request)
 {
     const auto it = routines().constFind(request.reportId);
     if (it == routines().constEnd()) {
-        TDrillDownResult r;
+        TExplainResult r;
         r.note = QCoreApplication::translate("vc::reports::DrillDown", "Роз'яснення для даного звіту відсутнє");
         r.rowBound = false;
         return r;
@@ -96,16 +96,16 @@ TDrillDownResult DecryptReport(db::Database& database, const TDrillDownRequest& 
     return (*it)(database, request);
 }
 
-TTervolkExport SetTervolkExport(TTervolkExport e)
+TTervolkWindow SetTervolkExport(TTervolkWindow e)
 {
-    TTervolkExport previous = std::move(exporter());
+    TTervolkWindow previous = std::move(exporter());
     exporter() = std::move(e);
     return previous;
 }
 
 bool HasTervolkExport() { return bool(exporter()); }
 
-bool RunTervolkExport(QWidget* parent, const TTervolkExportRequest& request)
+bool RunTervolkExport(QWidget* parent, const TTervolkWindowRequest& request)
 {
     if (!exporter())
         return false;

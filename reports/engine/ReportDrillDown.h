@@ -24,7 +24,7 @@ class Database;
 namespace vc::reports {
 
 // The result line to explain, with the conditions the result was built with.
-struct TDrillDownRequest {
+struct TExplainRequest {
     int reportId = -1;             // the running report's number (CurrentReportId)
     int subReportId = 0;           // the report's own variant (171003, 171004), else 0
     QString resultName;            // the name of the result table the window shows
@@ -41,7 +41,7 @@ struct TDrillDownRequest {
 // stavka, ...) behind the line; either may be left without fields. `note` tells why a line
 // cannot be broken down (shown above the grids); `rowBound` is false where the routine cannot
 // tell the line's persons from the others' and lists those of the whole report.
-struct TDrillDownResult {
+struct TExplainResult {
     TReportTable posts;
     TReportTable persons;
     QString note;
@@ -56,30 +56,30 @@ struct TDrillDownResult {
 QList<TListField> DrillDownPostFields();
 QList<TListField> DrillDownPersonFields();
 
-using TDrillDownRoutine = std::function<TDrillDownResult(db::Database&, const TDrillDownRequest&)>;
+using TExplainRoutine = std::function<TExplainResult(db::Database&, const TExplainRequest&)>;
 
 // Registers the breakdown of a report's results (a later one for the same number replaces it).
-void RegisterDrillDown(int reportId, TDrillDownRoutine routine);
+void RegisterDrillDown(int reportId, TExplainRoutine routine);
 bool HasDrillDown(int reportId);
 // Runs the registered breakdown; without one, an empty result whose note says so. Database
 // errors are raised.
-TDrillDownResult DecryptReport(db::Database& database, const TDrillDownRequest& request);
+TExplainResult DecryptReport(db::Database& database, const TExplainRequest& request);
 
 // The export of a statutory result ("Експорт у \"Терволк\""): the window hands over the result
 // after its own checks (a result with rows, formed in this showing, one level or institution, no
 // row numbers chosen).
-struct TTervolkExportRequest {
+struct TTervolkWindowRequest {
     int reportId = -1;
     QString tableCode;             // zvit_template: "F201100", "F171000", ...
     const TReportTable* result = nullptr;
     TConditionRecord conditions;
     QString subdivisionCodes;      // tervolk_podrazd_id of the picked subdivisions: "id,code;id,code"
 };
-using TTervolkExport = std::function<void(QWidget* parent, const TTervolkExportRequest&)>;
+using TTervolkWindow = std::function<void(QWidget* parent, const TTervolkWindowRequest&)>;
 // Sets the export window (an empty one: none) and returns the previous one.
-TTervolkExport SetTervolkExport(TTervolkExport exporter);
+TTervolkWindow SetTervolkExport(TTervolkWindow exporter);
 bool HasTervolkExport();
 // Runs the export; false when none is set.
-bool RunTervolkExport(QWidget* parent, const TTervolkExportRequest& request);
+bool RunTervolkExport(QWidget* parent, const TTervolkWindowRequest& request);
 
 } // namespace vc::reports

@@ -50,7 +50,7 @@ TReportProcedure PartialRatesProcedure()
         return true;
     };
     p.explain = [built](TZvitTuning& w, int row) {
-        TDrillDownResult r;
+        TExplainResult r;
         r.persons.fields = {{QStringLiteral("fio"), QCoreApplication::translate("vc::reports::Procedures", "П.І.Б."), TFieldKind::Text},
                             {QStringLiteral("tab_nom"), QCoreApplication::translate("vc::reports::Procedures", "Таб. №"), TFieldKind::Text},
                             {QStringLiteral("stavka"), QCoreApplication::translate("vc::reports::Procedures", "Ставка"), TFieldKind::Float}};

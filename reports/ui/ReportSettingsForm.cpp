@@ -1969,7 +1969,7 @@ void TZvitTuning::Explain()
         if (m_proc.explain) {
             m_explained = m_proc.explain(*this, row);
         } else if (db::Database* database = mainConnection()) {
-            TDrillDownRequest r;
+            TExplainRequest r;
             r.reportId = m_proc.reportId;
             r.subReportId = m_proc.subReportId;
             r.resultName = m_proc.resultName;
@@ -2009,7 +2009,7 @@ void TZvitTuning::ExportTervolk()
         ShowInfo(tr("Експортування неможливе для розроблювальних таблиць"));
         return;
     }
-    TTervolkExportRequest r;
+    TTervolkWindowRequest r;
     r.reportId = m_proc.reportId;
     r.tableCode = m_proc.zvitTemplate;
     r.result = &m_result;

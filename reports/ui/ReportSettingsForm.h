@@ -67,7 +67,7 @@ struct TReportProcedure {
     std::function<bool(TZvitTuning&)> print;
     // the report's own breakdown of a result line; without one the registered breakdown of the
     // report's number is asked
-    std::function<TDrillDownResult(TZvitTuning&, int row)> explain;
+    std::function<TExplainResult(TZvitTuning&, int row)> explain;
     // sets the report's own state of the controls once the window is made (a level always on)
     std::function<void(TZvitTuning&)> prepare;
 };
@@ -198,7 +198,7 @@ private:
 
     TReportProcedure m_proc;
     TReportTable m_result, m_protocol;
-    TDrillDownResult m_explained;
+    TExplainResult m_explained;
     int m_sortColumn = -1;
     bool m_sortDescending = false;
     bool m_formed = false;
