@@ -484,7 +484,8 @@ private slots:
         QStringList cuts;
         QString firstCut, yearShown, regionShown, institutionName, folderKept;
         TervolkDbf first, appended, afterDuplicate, afterNo, overwritten;
-        QStringList firstMessages, duplicateMessages, versionMessages;
+        QStringList firstMessages, duplicateMessages, versionMessages, subdivisionCodes;
+        int subdivisionId = -1;
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
             auto* window = qobject_cast<reports::TReportForm*>(w);
             QVERIFY(window);
@@ -553,6 +554,27 @@ private slots:
             // the version chosen last is kept for the next export
             withTervolkExport(window, [&](reports::TTervolkExportForm* x) { QVERIFY(!x->NewVersion()->isChecked()); });
             withTervolkExport(window, [&](reports::TTervolkExportForm* x) { x->NewVersion()->setChecked(true); x->accept(); });
+            // a subdivision of the report: its code is its Tervolk code after the ",", or with the
+            // Tervolk code "0" its priority code after the "," without the dots
+            auto* subdivision = apptest::Find<QComboBox>(window, QStringLiteral("SubdivisionCombo"));
+            QVERIFY(subdivision);
+            for (int i = 0; i < subdivision->count() && subdivisionId < 0; ++i)
+                if (subdivision->itemData(i).isValid() && subdivision->itemData(i).toInt() >= 0) {
+                    subdivisionId = subdivision->itemData(i).toInt();
+                    subdivision->setCurrentIndex(i);
+                }
+            QVERIFY(subdivisionId >= 0);
+            const QString update = QStringLiteral(
+                "update dic_podrazd set tervolk_podrazd_id = :v, prioritet = :p where dic_oblast_id = :r and gruppa = :g "
+                "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s");
+            for (const auto& [tervolk, priority] : {std::pair{"12,345", "01.02"}, std::pair{"12,0", "7,01.02"}}) {
+                apptest::Exec(database(), update, key({{QStringLiteral("v"), QString::fromLatin1(tervolk)},
+                                                       {QStringLiteral("p"), QString::fromLatin1(priority)},
+                                                       {QStringLiteral("s"), subdivisionId}}));
+                withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                    subdivisionCodes << x->LevelId(reports::TTervolkExportForm::Subdivision)->text();
+                });
+            }
         }), qPrintable(m_program->LastFailure()));
 
         QCOMPARE(cuts.size(), 18);
@@ -561,6 +583,7 @@ private slots:
         QCOMPARE(regionShown, QString::number(m_inst.Region));
         QVERIFY(!institutionName.isEmpty());
         QCOMPARE(folderKept, folder.path());
+        QCOMPARE(subdivisionCodes, (QStringList{QStringLiteral("345"), QStringLiteral("102")}));
         QCOMPARE(firstMessages.size(), 3);
         QCOMPARE(firstMessages[0], QStringLiteral("Ви ввели невірний рік"));
         QVERIFY2(firstMessages[1].startsWith(QStringLiteral("Для коректного імпорту даних в програму \"ТерВолк\"")),
