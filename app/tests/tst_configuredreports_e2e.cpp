@@ -637,7 +637,7 @@ private slots:
 
     // The military list (report 10) prints into its own template in Microsoft formats: the
     // institution in B3, "станом на" and the report date in B5, the lines from row 7 with thin
-    // borders and wrapped text.
+    // borders and wrapped text; in Calc the same template with the title in A1.
     void militaryListPrintsIntoItsTemplate()
     {
         store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
@@ -645,7 +645,7 @@ private slots:
                 {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
                 {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
                  "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
-        QString stored;
+        QString stored, storedCalc;
         int persons = -1;
         m_program->ClearMessages();
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acReportDodatok12"), [&](QWidget* w) {
@@ -659,9 +659,15 @@ private slots:
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
+            // Calc: the title in A1, the print date in A2, the same template and rows
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != stored);
+            storedCalc = output::lastStoredDocument();
         }), qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const test::StoredSheet s = test::readXlsx(stored);
+        const test::StoredSheet calc = test::readOds(storedCalc);
         const QString institution =
             apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
                                                        "and territoriy = :t and nom_ustan = :u"),
@@ -680,6 +686,11 @@ private slots:
             QVERIFY(cell.borderLeft && cell.borderTop && cell.borderRight && cell.borderBottom);
             QVERIFY(cell.wrap);
         }
+        QVERIFY2(calc.text(0, 0).contains(institution), qPrintable(calc.text(0, 0)));
+        QVERIFY2(calc.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(calc.text(0, 1)));
+        QCOMPARE(calc.text(1, 3), QStringLiteral("Відомість оперативного обліку військовозобов'язаних"));
+        QCOMPARE(calc.text(0, 6), QStringLiteral("Усього"));
+        QCOMPARE(calc.text(1, 6), QString::number(persons));
     }
 
     void updateInConfigurationIsRefused()
