@@ -6,7 +6,10 @@
 // cell query is an UPDATE is refused with one error naming the report and the row, and changes
 // nothing. The institution and its subdivisions ticked in the window's lists choose the staff rows
 // counted and keep their column layout; a staff row of the drill-down opens in the staff
-// schedule; the print in Microsoft formats carries the report date.
+// schedule; the print in Microsoft formats carries the report date. The result goes into the
+// statistics office's dBase table through "Експорт у \"Терволк\"" (read back byte by byte: the
+// columns, the row codes, the figures; appended, a second time refused, the other version asked
+// before it is overwritten). The military list prints into its own template.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -19,6 +22,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/engine/JsonData.h"
 #include "reports/ui/ReportForm.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormReg_Shtat.h"
@@ -27,9 +31,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vc;
@@ -114,6 +121,75 @@ class TstConfiguredReportsE2E : public QObject {
             if (list->item(r, column) && list->item(r, column)->text() == text)
                 return r;
         return -1;
+    }
+
+
+    // A dBase table read from its bytes: the columns (name, type, width, decimals) and the
+    // records' texts (deleted records left out).
+    struct TervolkDbf {
+        struct Field {
+            QString name;
+            char type;
+            int width, decimals;
+        };
+        QList<Field> fields;
+        QList<QStringList> records;
+        int column(const QString& name) const
+        {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].name == name)
+                    return i;
+            return -1;
+        }
+    };
+    static TervolkDbf readTervolkDbf(const QString& path)
+    {
+        TervolkDbf t;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return t;
+        const QByteArray b = f.readAll();
+        if (b.size() < 32)
+            return t;
+        const auto u16 = [&](int at) { return int(quint8(b[at])) | int(quint8(b[at + 1])) << 8; };
+        const int count = u16(4) | u16(6) << 16;
+        const int headerLength = u16(8), recordLength = u16(10);
+        for (int at = 32; at + 32 <= headerLength && b[at] != '\x0d'; at += 32)
+            t.fields << TervolkDbf::Field{QString::fromLatin1(b.mid(at, 11).constData()), b[at + 11], int(quint8(b[at + 16])),
+                                          int(quint8(b[at + 17]))};
+        for (int r = 0; r < count; ++r) {
+            const int at = headerLength + r * recordLength;
+            if (at + recordLength > b.size() || b[at] == '*')
+                continue;
+            QStringList values;
+            int offset = at + 1;
+            for (const auto& field : t.fields) {
+                values << QString::fromLatin1(b.mid(offset, field.width)).trimmed();
+                offset += field.width;
+            }
+            t.records << values;
+        }
+        return t;
+    }
+    // Opens the export window from the report window's button and runs `fill` in it.
+    void withTervolkExport(QWidget* reportWindow, const std::function<void(reports::TTervolkExportForm*)>& fill)
+    {
+        QVERIFY(apptest::WithNextWindow(
+            [&] { QTest::mouseClick(apptest::Find<QPushButton>(reportWindow, QStringLiteral("bExportTervolk")), Qt::LeftButton); },
+            [&](QWidget* shown) {
+                auto* form = qobject_cast<reports::TTervolkExportForm*>(shown);
+                QVERIFY(form);
+                fill(form);
+                if (form->isVisible())
+                    form->reject();
+            }));
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const apptest::TShownMessage& m : m_program->Messages())
+            texts << m.text;
+        return texts;
     }
 
 private slots:
@@ -381,6 +457,240 @@ private slots:
         QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.03.2024"));
         QVERIFY2(!s.text(0, 0).isEmpty(), "the title");
         QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
+    }
+
+
+    // "Експорт у \"Терволк\"": the result's rows with a figure go into <folder>/F201100.dbf; the
+    // row numbers of a fractional column are written times 100 (36.01 as 3601), a row without
+    // figures is left out; the export appends, refuses the same year, cut and levels again, and
+    // asks before a table of the other version is overwritten.
+    void tervolkExportWritesAppendsAndRefuses()
+    {
+        store(1, QStringLiteral("Таблиця 1100"), QStringLiteral(R"({"dbf": "F201100",
+ "sqls": ["select count(*) from reg_shtat where reg_shtat.stavka > 0"],
+ "main": {"kind": "condition", "columns": [
+    {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
+    {"index": 1, "field": "NOM", "type": 6, "value": 10},
+    {"index": 2, "field": "POSTS", "type": 3, "kind": "sql", "sqlindex": 0},
+    {"index": 3, "field": "RATES", "type": 6, "kind": "sql", "sql": "select sum(reg_shtat.stavka) from reg_shtat"}],
+  "rows": [
+    {"kind": "condition", "columns": [{"value": "Лікарі"}, {"parent": 1, "value": 36.01}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 1}]}},
+    {"kind": "condition", "columns": [{"value": "Середній медичний персонал"}, {"parent": 1, "value": 62.08}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": 2}]}},
+    {"kind": "condition", "columns": [{"value": "Нікого"}, {"parent": 1, "value": 62.04}], "conditions": {"values": [{"reg_shtat.dic_med_prac_id": -7}]}}]}})"));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("F201100.dbf"));
+        m_program->ClearMessages();
+        QStringList cuts;
+        QString firstCut, yearShown, regionShown, institutionName, folderKept;
+        TervolkDbf first, appended, afterDuplicate, afterNo, overwritten;
+        QStringList firstMessages, duplicateMessages, versionMessages, subdivisionCodes;
+        int subdivisionId = -1;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(window->Execute());
+            // the first export: a wrong year first, then a recoded region that asks
+            withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                const QStringList faults = test::WindowFitFaults(x);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                for (int i = 0; i < x->Cuts()->count(); ++i)
+                    cuts << x->Cuts()->itemText(i);
+                firstCut = x->Cuts()->currentText();
+                yearShown = x->Year()->text();
+                regionShown = x->LevelId(reports::TTervolkExportForm::Region)->text();
+                institutionName = x->LevelName(reports::TTervolkExportForm::Institution)->text();
+                x->Year()->setText(QStringLiteral("1999"));
+                QTest::keyClick(x, Qt::Key_F2);
+                QVERIFY(x->isVisible());
+                x->Year()->setText(QStringLiteral("2024"));
+                x->Cuts()->setCurrentIndex(x->Cuts()->findText(QStringLiteral("R25 Міністерство оборони України")));
+                emit x->Cuts()->activated(x->Cuts()->currentIndex());
+                QCOMPARE(x->CutNumber()->text(), QStringLiteral("25"));
+                QTest::mouseClick(x->Recode(reports::TTervolkExportForm::Region), Qt::LeftButton);
+                QVERIFY(x->Code(reports::TTervolkExportForm::Region)->isEnabled());
+                x->Code(reports::TTervolkExportForm::Region)->setText(QStringLiteral("123"));
+                x->Folder()->setText(folder.path());
+                QVERIFY(x->Append()->isChecked());
+                QTest::keyClick(x, Qt::Key_F2);
+                QVERIFY(!x->isVisible());
+            });
+            first = readTervolkDbf(file);
+            firstMessages = shownTexts();
+            // the same levels under the region's own code: appended; then once more: refused
+            withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                folderKept = x->Folder()->text();
+                x->Year()->setText(QStringLiteral("2024"));
+                x->CutNumber()->setText(QStringLiteral("25"));
+                emit x->CutNumber()->textEdited(QStringLiteral("25"));
+                QTest::mouseClick(apptest::Find<QPushButton>(x, QStringLiteral("bOk")), Qt::LeftButton);
+            });
+            appended = readTervolkDbf(file);
+            m_program->ClearMessages();
+            withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                x->Year()->setText(QStringLiteral("2024"));
+                x->CutNumber()->setText(QStringLiteral("25"));
+                emit x->CutNumber()->textEdited(QStringLiteral("25"));
+                QTest::keyClick(x, Qt::Key_F2);
+                QVERIFY(x->isVisible()); // the window stays for another choice
+            });
+            duplicateMessages = shownTexts();
+            afterDuplicate = readTervolkDbf(file);
+            // the tables without the subdivision column: "no" keeps the file, "yes" overwrites it
+            m_program->ClearMessages();
+            for (const int answer : {int(mrNo), int(mrYes)}) {
+                m_program->SetAnswerer([answer](const MessageRequest& rq) {
+                    return rq.kind == TMsgDlgType::mtConfirmation ? answer : int(mrOk);
+                });
+                withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                    x->NewVersion()->setChecked(false);
+                    QVERIFY(!x->Recode(reports::TTervolkExportForm::Subdivision)->isEnabled());
+                    QTest::keyClick(x, Qt::Key_F2);
+                });
+                (answer == int(mrNo) ? afterNo : overwritten) = readTervolkDbf(file);
+            }
+            m_program->SetAnswerer({});
+            versionMessages = shownTexts();
+            // the version chosen last is kept for the next export
+            withTervolkExport(window, [&](reports::TTervolkExportForm* x) { QVERIFY(!x->NewVersion()->isChecked()); });
+            withTervolkExport(window, [&](reports::TTervolkExportForm* x) { x->NewVersion()->setChecked(true); x->accept(); });
+            // a subdivision of the report: its code is its Tervolk code after the ",", or with the
+            // Tervolk code "0" its priority code after the "," without the dots
+            auto* subdivision = apptest::Find<QComboBox>(window, QStringLiteral("SubdivisionCombo"));
+            QVERIFY(subdivision);
+            for (int i = 0; i < subdivision->count() && subdivisionId < 0; ++i)
+                if (subdivision->itemData(i).isValid() && subdivision->itemData(i).toInt() >= 0) {
+                    subdivisionId = subdivision->itemData(i).toInt();
+                    subdivision->setCurrentIndex(i);
+                }
+            QVERIFY(subdivisionId >= 0);
+            const QString update = QStringLiteral(
+                "update dic_podrazd set tervolk_podrazd_id = :v, prioritet = :p where dic_oblast_id = :r and gruppa = :g "
+                "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s");
+            for (const auto& [tervolk, priority] : {std::pair{"12,345", "01.02"}, std::pair{"12,0", "7,01.02"}}) {
+                apptest::Exec(database(), update, key({{QStringLiteral("v"), QString::fromLatin1(tervolk)},
+                                                       {QStringLiteral("p"), QString::fromLatin1(priority)},
+                                                       {QStringLiteral("s"), subdivisionId}}));
+                withTervolkExport(window, [&](reports::TTervolkExportForm* x) {
+                    subdivisionCodes << x->LevelId(reports::TTervolkExportForm::Subdivision)->text();
+                });
+            }
+        }), qPrintable(m_program->LastFailure()));
+
+        QCOMPARE(cuts.size(), 18);
+        QCOMPARE(firstCut, QStringLiteral("0 Форма в цілому (0)"));
+        QCOMPARE(yearShown, QString::number(QDate::currentDate().year()));
+        QCOMPARE(regionShown, QString::number(m_inst.Region));
+        QVERIFY(!institutionName.isEmpty());
+        QCOMPARE(folderKept, folder.path());
+        QCOMPARE(subdivisionCodes, (QStringList{QStringLiteral("345"), QStringLiteral("102")}));
+        QCOMPARE(firstMessages.size(), 3);
+        QCOMPARE(firstMessages[0], QStringLiteral("Ви ввели невірний рік"));
+        QVERIFY2(firstMessages[1].startsWith(QStringLiteral("Для коректного імпорту даних в програму \"ТерВолк\"")),
+                 qPrintable(firstMessages[1]));
+        QCOMPARE(firstMessages[2], QStringLiteral("Експорт виконаний успішно"));
+
+        // the columns: year, cut, levels, subdivision, row code, two figures; all numeric
+        const QStringList names = {QStringLiteral("OGOD"), QStringLiteral("ROZ"), QStringLiteral("OBL"),
+                                   QStringLiteral("NGR"), QStringLiteral("TER"), QStringLiteral("NLPU"),
+                                   QStringLiteral("NPODRAZD"), QStringLiteral("NSTR"), QStringLiteral("GR1"),
+                                   QStringLiteral("GR2")};
+        QCOMPARE(first.fields.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(first.fields[i].name, names[i]);
+            QCOMPARE(first.fields[i].type, 'N');
+        }
+        QCOMPARE(first.fields[9].decimals, 2);
+        // the total (10 → 1000), doctors (36.01 → 3601), nurses (62.08 → 6208); "Нікого" has no figure
+        const struct {
+            int code, medType;
+        } rows[] = {{1000, 0}, {3601, 1}, {6208, 2}};
+        QVERIFY(count(2).toInt() > 0);
+        QCOMPARE(first.records.size(), 3);
+        const auto levels = [&](const QString& region) {
+            return QStringList{QStringLiteral("2024"), QStringLiteral("25"), region, QString::number(m_inst.Group),
+                               QString::number(m_inst.Territory), QString::number(m_inst.Institution), QStringLiteral("0")};
+        };
+        for (int i = 0; i < 3; ++i) {
+            const QStringList r = first.records[i];
+            QCOMPARE(r.mid(0, 7), levels(QStringLiteral("123")));
+            QCOMPARE(r[7].toInt(), rows[i].code);
+            QCOMPARE(r[8].toDouble(), double(count(rows[i].medType).toInt()));
+            QCOMPARE(r[9], QString::number(rates(rows[i].medType), 'f', 2));
+        }
+        QCOMPARE(appended.records.size(), 6);
+        QCOMPARE(appended.records[3].mid(0, 7), levels(QString::number(m_inst.Region)));
+        QCOMPARE(appended.records.mid(0, 3), first.records);
+        QVERIFY2(duplicateMessages.contains(QStringLiteral("Інформація вже присутня в таблиці")) &&
+                     duplicateMessages.contains(QStringLiteral("Помилка під час експорту")),
+                 qPrintable(duplicateMessages.join(u'|')));
+        QCOMPARE(afterDuplicate.records, appended.records);
+        QCOMPARE(afterNo.records, appended.records);
+        QVERIFY2(versionMessages.contains(QStringLiteral("Не можливо дописати дані в існуючий файл")),
+                 qPrintable(versionMessages.join(u'|')));
+        QVERIFY(versionMessages.contains(QStringLiteral("Експорт виконаний успішно")));
+        QCOMPARE(overwritten.fields.size(), names.size() - 1);
+        QCOMPARE(overwritten.column(QStringLiteral("NPODRAZD")), -1);
+        QCOMPARE(overwritten.records.size(), 3);
+        QCOMPARE(overwritten.records[1][6].toInt(), 3601);
+    }
+
+    // The military list (report 10) prints into its own template in Microsoft formats: the
+    // institution in B3, "станом на" and the report date in B5, the lines from row 7 with thin
+    // borders and wrapped text; in Calc the same template with the title in A1.
+    void militaryListPrintsIntoItsTemplate()
+    {
+        store(10, QStringLiteral("Відомість оперативного обліку військовозобов'язаних"),
+              QStringLiteral(R"({"sqls": [], "main": {"kind": "condition", "columns": [
+                {"index": 0, "field": "NAME", "type": 1, "value": "Усього"},
+                {"index": 1, "field": "PERSONS", "type": 3, "kind": "sql",
+                 "sql": "select count(*) from reg_kadr_pd pd where 1 = 1 and (:default = 1 or pd.sex is not null) and 1 = 1"}]}})"));
+        QString stored, storedCalc;
+        int persons = -1;
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acReportDodatok12"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(QDate(2024, 3, 15));
+            QVERIFY(window->Execute());
+            persons = window->Shown().rows.value(0).value(1).toInt();
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+            // Calc: the title in A1, the print date in A2, the same template and rows
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            QVERIFY(output::lastStoredDocument() != stored);
+            storedCalc = output::lastStoredDocument();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const test::StoredSheet s = test::readXlsx(stored);
+        const test::StoredSheet calc = test::readOds(storedCalc);
+        const QString institution =
+            apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g "
+                                                       "and territoriy = :t and nom_ustan = :u"),
+                            key())
+                .toString()
+                .trimmed();
+        QVERIFY2(s.text(1, 2).contains(institution), qPrintable(s.text(1, 2)));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Відомість оперативного обліку військовозобов'язаних")); // the template's
+        QCOMPARE(s.text(1, 4), QStringLiteral("станом на 15.03.2024"));
+        QVERIFY(s.text(0, 0).isEmpty());
+        QCOMPARE(s.text(0, 6), QStringLiteral("Усього"));
+        QVERIFY(persons > 0);
+        QCOMPARE(s.text(1, 6), QString::number(persons));
+        for (int c = 0; c < 2; ++c) {
+            const test::SheetCell cell = s.at(c, 6);
+            QVERIFY(cell.borderLeft && cell.borderTop && cell.borderRight && cell.borderBottom);
+            QVERIFY(cell.wrap);
+        }
+        QVERIFY2(calc.text(0, 0).contains(institution), qPrintable(calc.text(0, 0)));
+        QVERIFY2(calc.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(calc.text(0, 1)));
+        QCOMPARE(calc.text(1, 3), QStringLiteral("Відомість оперативного обліку військовозобов'язаних"));
+        QCOMPARE(calc.text(0, 6), QStringLiteral("Усього"));
+        QCOMPARE(calc.text(1, 6), QString::number(persons));
     }
 
     void updateInConfigurationIsRefused()

@@ -9,6 +9,7 @@
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
 
@@ -48,6 +49,10 @@ void RegisterReportWindows()
     auto& dispatcher = TCommandDispatcher::instance();
     // the reports of the report settings window
     RegisterSettingsWindowReports();
+    // a configured report's result into the statistics office's dBase table
+    TReportForm::TervolkExporter() = [](const TReportForm::TTervolkExport& e, QWidget* parent) {
+        TTervolkExportForm::ShowExport(e.templateDbf, e.subdivision, e.grid, parent);
+    };
     // the configured reports of the main menu: the menu item gives the report's number in REPORTS
     dispatcher.RegisterTarget(kShowReport, [](QObject*, const QVariant& id) {
         TReportForm::ShowReport(id.toInt(), TCommandDispatcher::instance().OwnerWindow());

@@ -565,7 +565,9 @@ void TReportForm::printReport()
         title += tr(". Підрозділ: ") + m_subdivision->currentText();
     printTold([&] {
         return PrintConfigurableReportCalc(data, firstRow,
-                                           tmpl.isEmpty() ? QString() : QStringLiteral("Dot/") + tmpl,
+                                           m_id == 10         ? QStringLiteral("Dot/millist.xlt")
+                                           : tmpl.isEmpty() ? QString()
+                                                            : QStringLiteral("Dot/") + tmpl,
                                            title, std::nullopt, QDateTime::currentDateTime(), m_reportDate->date(),
                                            m_id == 10);
     });
