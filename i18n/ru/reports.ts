@@ -7153,6 +7153,141 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::TTervolkExportForm</name>
+    <message>
+        <source>Експорт у формат терволку</source>
+        <translation>Экспорт в формат терволка</translation>
+    </message>
+    <message>
+        <source>Рік:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Розріз:</source>
+        <translation>Разрез:</translation>
+    </message>
+    <message>
+        <source>Перекодування</source>
+        <translation>Перекодировка</translation>
+    </message>
+    <message>
+        <source>Область:</source>
+        <translation>Область:</translation>
+    </message>
+    <message>
+        <source>Група:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Територія:</source>
+        <translation>Территория:</translation>
+    </message>
+    <message>
+        <source>Заклад:</source>
+        <translation>Учреждение:</translation>
+    </message>
+    <message>
+        <source>Підрозділ:</source>
+        <translation>Подразделение:</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Експортувати з рівнем підрозділу (для Терволк версії 2.0.0 і вище)</source>
+        <translation>Экспортировать с уровнем подразделения (для Терволк версии 2.0.0 и выше)</translation>
+    </message>
+    <message>
+        <source>Папка розміщення файлів експорту  </source>
+        <translation>Папка размещения файлов экспорта  </translation>
+    </message>
+    <message>
+        <source>Перезаписати файл</source>
+        <translation>Перезаписать файл</translation>
+    </message>
+    <message>
+        <source>Додати записи у файл</source>
+        <translation>Добавить записи в файл</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Папка розміщення файлів експорту</source>
+        <translation>Папка размещения файлов экспорта</translation>
+    </message>
+    <message>
+        <source>Спочатку виберіть медичний заклад</source>
+        <translation>Сначала выберите медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Ви ввели невірний рік</source>
+        <translation>Вы ввели неверный год</translation>
+    </message>
+    <message>
+        <source>Не вибраний рівень закладів</source>
+        <translation>Не выбран уровень учреждений</translation>
+    </message>
+    <message>
+        <source>Група, територія і номер закладу не вибрані<byte value="xd"/>
+Продовжити?</source>
+        <translation>Группа, территория и номер учреждения не выбраны</translation>
+    </message>
+    <message>
+        <source>Коди області, групи, території, закладу та підрозділу повинні складатися лише з цифр</source>
+        <translation>Коды области, группы, территории, учреждения и подразделения должны состоять только из цифр</translation>
+    </message>
+    <message>
+        <source>Для коректного імпорту даних в програму &quot;ТерВолк&quot; код області, групи і території повинен мати не більше 2-х цифр, а номер закладу та підрозділу - не більше 6-ти.<byte value="xd"/>
+Продовжити?</source>
+        <translation>Для корректного импорта данных в программу &quot;ТерВолк&quot; код области, группы и территории должен иметь не более 2-х цифр, а номер учреждения и подразделения - не более 6-ти.</translation>
+    </message>
+    <message>
+        <source>Не вказана папка розміщення файлів експорту</source>
+        <translation>Не указана папка размещения файлов экспорта</translation>
+    </message>
+    <message>
+        <source>Експорт не можливий. Цільовий файл заблокований іншим процесом</source>
+        <translation>Экспорт невозможен. Целевой файл заблокирован другим процессом</translation>
+    </message>
+    <message>
+        <source>Не можливо дописати дані в існуючий файл.<byte value="xd"/>
+Версія файлу, що вже існує, не відповідає потрібній версії Терволку.<byte value="xd"/>
+Перезаписати файл?</source>
+        <translation>Невозможно дописать данные в существующий файл.</translation>
+    </message>
+    <message>
+        <source>Не можливо дописати дані в існуючий файл</source>
+        <translation>Невозможно дописать данные в существующий файл</translation>
+    </message>
+    <message>
+        <source>Експорт виконаний успішно</source>
+        <translation>Экспорт выполнен успешно</translation>
+    </message>
+    <message>
+        <source>Інформація вже присутня в таблиці</source>
+        <translation>Информация уже присутствует в таблице</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту</source>
+        <translation>Ошибка при экспорте</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::TZvitTuning</name>
     <message>
         <source>формувати підсумки по області</source>
