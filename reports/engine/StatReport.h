@@ -114,8 +114,14 @@ public:
     virtual TPersonList GetDescription(db::Database& database, int row, int column);
     // Whether the report asks the date its attestations must end after (parameter termin_date_to).
     virtual bool NeedsDate() const { return false; }
+    // Whether the report counts as of the end of a year (parameters rep_date, 31 December, and
+    // rep_year).
+    virtual bool NeedsYear() const { return false; }
     // Whether the report prints into a spreadsheet template.
     virtual bool CanPrint() const { return true; }
+    // The persons of the last run whose data the report's rules could not judge (no birth date,
+    // a post without a classifier code), one line each; they are counted nowhere silently.
+    virtual QStringList Protocol() const { return {}; }
     // The table into its template (or a new sheet): `replacements` "name=value" are put where a
     // cell holds the name. False when nothing was made (the user told).
     bool Print(const QStringList& replacements);
@@ -155,6 +161,13 @@ protected:
     QStringList _rowConditions;
     QStringList _colConditions;
 };
+
+// A report kind of the window provided from elsewhere: `make` returns the report over the table.
+// A registered kind takes the place of the built-in one; the window offers every kind that has
+// a report.
+using TStatReportFactory = std::function<std::unique_ptr<TCommonReport>(TMemoryTable& md)>;
+void RegisterStatReport(int kind, TStatReportFactory make);
+bool HasStatReport(int kind);
 
 // The full name from surname, first name and patronymic: each trimmed, the last two after a
 // blank when not empty.
