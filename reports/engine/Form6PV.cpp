@@ -182,13 +182,14 @@ protected:
         const TForm6PVRowDef& d = m_rows[id];
         QString sql;
         if (d.rowCode == kPartTimeRow) {
-            // the names of the worker's current post, the rates of the main-job posts
+            // the names of the worker's own post record, the rates of the main-job posts: a join of
+            // every current post would count each rate once per current post
             QString select = kSelectDescription;
             select.replace(QStringLiteral("r.nazva_org, r.nazva_podr, r.nazva_pos"), QStringLiteral("r1.nazva_org, r1.nazva_podr, r1.nazva_pos"));
             sql = select + postJoin(true) +
                   QStringLiteral(" left join reg_kadr_rabota r1 on (p.dic_oblast_id = r1.dic_oblast_id and p.gruppa = r1.gruppa and "
                                  "p.territoriy = r1.territoriy and p.nom_ustan = r1.nom_ustan and p.reg_kadr_pd_id = "
-                                 "r1.reg_kadr_pd_id and r1.noviy = 'так' and r1.stan_zapisi <> '2')\r\n") +
+                                 "r1.reg_kadr_pd_id and p.reg_kadr_rabota_id = r1.reg_kadr_rabota_id)\r\n") +
                   _condition + QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15") + kPartTime;
         } else {
             sql = kSelectDescription + postJoin(false) + d.join + _condition + d.condition;
@@ -214,16 +215,15 @@ private:
         TRowWait()
         {
             if (IWaitWindow* w = WaitWindow()) {
-                w->setProgressCount(1);
-                w->setProgressParams(0, 0, 22);
-                w->setProgress(0, 0);
+                w->setProgressCount(4); // one gauge and the cancel button
+                w->setProgressParams(1, 0, 22);
             }
         }
         bool cancelled() const { return WaitWindow() && WaitWindow()->isShowing() && WaitWindow()->isCancel(); }
         void step() const
         {
             if (IWaitWindow* w = WaitWindow())
-                w->incProgress(0, 1);
+                w->incProgress(1, 1);
         }
     };
 
