@@ -36,7 +36,7 @@ void DeclareNotBuiltMenuCommands()
         "N_f20_1101ez", "zF201104e", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
-        "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
+        "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
         "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
         "acVacationRestDays", "zF201105"
     });

@@ -1,5 +1,8 @@
 #include "reports/engine/Form6PV.h"
 
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
 #include "office/office/OfficeExport.h"
 
@@ -281,6 +284,78 @@ std::unique_ptr<TCommonReport> MakeForm6PV(TMemoryTable& md)
 } // namespace vc::stat
 
 namespace vc::stat {
+
+QString ComposeAddress(const QString& zip, const QString& region, const QString& district, int settlementKind,
+                       const QString& settlement, const QString& streetType, const QString& street, const QString& building,
+                       const QString& apartment)
+{
+    QString s;
+    if (!zip.trimmed().isEmpty())
+        s += zip.trimmed() + QStringLiteral(", ");
+    if (!region.trimmed().isEmpty())
+        s += region.trimmed() + QStringLiteral(" обл., ");
+    if (!district.trimmed().isEmpty() && !district.trimmed().startsWith(QStringLiteral("м.")))
+        s += district.trimmed() + QStringLiteral(" р-н, ");
+    if (!settlement.trimmed().isEmpty()) {
+        switch (settlementKind) {
+        case 1: s += QStringLiteral("м. "); break;
+        case 2: s += QStringLiteral("с. "); break;
+        case 3: s += QStringLiteral("смт. "); break;
+        default: break;
+        }
+        s += settlement.trimmed();
+        if (!streetType.trimmed().isEmpty() || !street.trimmed().isEmpty())
+            s += QStringLiteral(", ");
+    }
+    s += streetType.trimmed() + QLatin1Char(' ') + street.trimmed();
+    if (!building.trimmed().isEmpty() || !apartment.trimmed().isEmpty())
+        s += QStringLiteral(", ");
+    s += building.trimmed() + (apartment.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(", ")) + apartment.trimmed();
+    return s.trimmed();
+}
+
+TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitutionKey& key)
+{
+    TInstitutionHeader h;
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral(
+        "select p.povna_nazva, p.kod_edrpou, p.tel_sekr, p.fax_sekr, p.e_mail,\r\n"
+        " p.zip_code, o.nazva, ru.nazva, np.dic_tip_nas_punkt_id, np.nazva, ts.nazva_short, p.adres, p.building, p.apartment,\r\n"
+        " p.real_zip_code, o2.nazva, ru2.nazva, np2.dic_tip_nas_punkt_id, np2.nazva, ts2.nazva_short, p.real_street_name, "
+        "p.real_building, p.real_apartment\r\n"
+        "from reg_ustan p\r\n"
+        " left join dic_oblast o on (o.dic_oblast_id = p.dic_oblast_nas_id)\r\n"
+        " left join dic_rayon_ustan ru on (ru.dic_oblast_id = p.dic_oblast_nas_id and ru.dic_rayon_ustan_id = p.dic_rayon_ustan_id)\r\n"
+        " left join dic_nas_punkt np on (np.dic_oblast_id = p.dic_oblast_nas_id and np.dic_rayon_ustan_id = p.dic_rayon_ustan_id "
+        "and np.dic_nas_punkt_id = p.dic_nas_punkt_id)\r\n"
+        " left join dic_tip_street ts on (ts.dic_tip_street_id = p.dic_tip_street_id)\r\n"
+        " left join dic_oblast o2 on (o2.dic_oblast_id = p.real_dic_oblast_nas_id)\r\n"
+        " left join dic_rayon_ustan ru2 on (ru2.dic_oblast_id = p.real_dic_oblast_nas_id and ru2.dic_rayon_ustan_id = "
+        "p.real_dic_rayon_ustan_id)\r\n"
+        " left join dic_nas_punkt np2 on (np2.dic_oblast_id = p.real_dic_oblast_nas_id and np2.dic_rayon_ustan_id = "
+        "p.real_dic_rayon_ustan_id and np2.dic_nas_punkt_id = p.real_dic_nas_punkt_id)\r\n"
+        " left join dic_tip_street ts2 on (ts2.dic_tip_street_id = p.real_dic_tip_street_id)\r\n"
+        "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u"));
+    q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+                 {QStringLiteral("u"), key.Institution}});
+    q.execute();
+    if (q.next()) {
+        const auto t = [&](int i) { return q.value(i).toString().trimmed(); };
+        h.found = true;
+        h.name = t(0);
+        h.edrpou = t(1);
+        h.phone = t(2);
+        h.fax = t(3);
+        h.email = t(4);
+        h.address1 = ComposeAddress(t(5), t(6), t(7), q.value(8).toInt(), t(9), t(10), t(11), t(12), t(13));
+        h.address2 = ComposeAddress(t(14), t(15), t(16), q.value(17).toInt(), t(18), t(19), t(20), t(21), t(22));
+    }
+    q.close();
+    tr.commit();
+    return h;
+}
 
 bool WriteForm6PV(IOfficeTextDocumentExport& doc, const QString& templatePath, const TInstitutionHeader& h, int year,
                   const QList<TForm6PVFigure>& figures)

@@ -14,6 +14,8 @@
 
 #include "reports/engine/StatReport.h"
 
+#include "core/keys/Keys.h"
+
 namespace vc {
 class IOfficeTextDocumentExport;
 }
@@ -39,6 +41,15 @@ struct TInstitutionHeader {
     bool found = false;
     QString name, edrpou, address1, address2, phone, fax, email;
 };
+
+// The institution's name, code, legal (address1) and actual (address2) address and contacts;
+// not found when it has no row.
+TInstitutionHeader ReadInstitutionHeader(db::Database& database, const TInstitutionKey& key);
+// An address as the documents write it: "<zip>, <region> обл., <district> р-н, м. <settlement>,
+// <street type> <street>, <building>, <apartment>" with the parts that are empty left out.
+QString ComposeAddress(const QString& zip, const QString& region, const QString& district, int settlementKind,
+                       const QString& settlement, const QString& streetType, const QString& street, const QString& building,
+                       const QString& apartment);
 
 // The figures of the form as the document takes them: by row code and staff category.
 struct TForm6PVFigure {

@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "reports/ui/Form5PNForm.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -54,6 +55,10 @@ void RegisterReportWindows()
                 e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
                 [id] { return ReportConfigured(id); });
         }
+    // form 5-ПН
+    dispatcher.RegisterTarget(QStringLiteral("TfForm5PN.ShowReport"), [](QObject*, const QVariant&) {
+        stat::TForm5PNForm::ShowReport(TCommandDispatcher::instance().OwnerWindow());
+    });
     // the statistical forms and lists: the menu item gives the report's kind; the kinds without a
     // report stay unavailable
     for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
