@@ -25,8 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vc::stat {
 
@@ -122,7 +126,7 @@ TForm5PNForm::TForm5PNForm(QWidget* parent) : QDialog(parent)
     top->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunGuarded(this, [&] { openWorker(row); }); });
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(900, 520);
+    resize(780, 520);
 }
 
 void TForm5PNForm::setInstitution(const TInstitutionKey& key)
@@ -227,6 +231,22 @@ bool TForm5PNForm::PrintReport()
         return WriteForm5PN(doc, templ, header, m_date->date(), m_rows) && doc.DocumentVisible();
     }
     return false;
+}
+
+void TForm5PNForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // wider than its owner: kept on the screen with its frame
+    if (!screen())
+        return;
+    const QRect avail = screen()->availableGeometry();
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int x = std::clamp(this->x(), avail.left() + border, std::max(avail.left() + border, avail.right() - border - width()));
+    const int y = std::clamp(this->y(), avail.top() + title + border,
+                             std::max(avail.top() + title + border, avail.bottom() - border - height()));
+    if (x != this->x() || y != this->y())
+        move(x, y);
 }
 
 void TForm5PNForm::keyPressEvent(QKeyEvent* e)
