@@ -173,6 +173,11 @@ bool HasStatReport(int kind);
 // blank when not empty.
 QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic);
 
+// The institution's part of the filter of personal cards: its key parts (-1: any).
+inline constexpr const char* kInstitutionCondition =
+    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
+    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan)";
+
 // The filter of personal cards the report window gives: the institution's key parts (-1: any,
 // parameters dic_oblast_id, gruppa, territoriy, nom_ustan) and the working statuses.
 inline constexpr const char* kCardCondition =

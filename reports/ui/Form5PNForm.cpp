@@ -15,6 +15,7 @@
 #include "office/office/Word.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/ui/ReportConditionPanel.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -65,6 +66,8 @@ TForm5PNForm::TForm5PNForm(QWidget* parent) : QDialog(parent)
     bar->addWidget(pick);
     bar->addWidget(reset);
     top->addLayout(bar);
+    m_conditions = new TReportConditionPanel;
+    top->addWidget(m_conditions);
 
     QDate working;
     if (db::Database* database = mainConnection())
@@ -123,10 +126,11 @@ TForm5PNForm::TForm5PNForm(QWidget* parent) : QDialog(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setMinimumHeight(80);
     top->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunGuarded(this, [&] { openWorker(row); }); });
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(780, 520);
+    resize(QSize(780, 520).expandedTo(sizeHint()));
 }
 
 void TForm5PNForm::setInstitution(const TInstitutionKey& key)
@@ -155,13 +159,14 @@ bool TForm5PNForm::Build()
     if (!problem.isEmpty() &&
         !AskYesNo(problem + QLatin1Char('\n') + tr("Ви дійсно бажаєте сформувати звіт з заданими параметрами?"), TMsgDlgBtn::mbNo))
         return false;
-    const QVariantMap key{{QStringLiteral("dic_oblast_id"), m_institution.Region},
+    QVariantMap key{{QStringLiteral("dic_oblast_id"), m_institution.Region},
                           {QStringLiteral("gruppa"), m_institution.Group},
                           {QStringLiteral("territoriy"), m_institution.Territory},
                           {QStringLiteral("nom_ustan"), m_institution.Institution}};
     try {
         const WaitWindowScope wait(0);
-        m_rows = Form5PNRows(*database, QString::fromUtf8(kCardCondition), key, from, till);
+        const QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(key);
+        m_rows = Form5PNRows(*database, condition, key, from, till);
     } catch (const TStatReportError& e) {
         m_rows = {};
         m_grid->setRowCount(0);
@@ -254,6 +259,14 @@ void TForm5PNForm::keyPressEvent(QKeyEvent* e)
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
         RunGuarded(this, [this] { Build(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
+        RunGuarded(this, [this] {
+            if (!m_conditions->PickFocused() && RunInstitutionPicker(m_institution.Region > 0 ? &m_institution : nullptr))
+                setInstitution(RegisterState::instance().CurrentInstitution);
+        });
         e->accept();
         return;
     }

@@ -20,6 +20,8 @@ class TDateEdit;
 
 namespace vc::stat {
 
+class TReportConditionPanel;
+
 class TForm5PNForm : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +55,7 @@ private:
     QTableWidget* m_grid = nullptr;
     QPushButton* m_print = nullptr;
     TPersonList m_rows;
+    TReportConditionPanel* m_conditions = nullptr;
 };
 
 } // namespace vc::stat

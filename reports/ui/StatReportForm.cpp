@@ -14,6 +14,7 @@
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/ui/ReportConditionPanel.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -95,6 +96,9 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     bar->addWidget(pick);
     bar->addWidget(reset);
     top->addLayout(bar);
+    m_conditions = new TReportConditionPanel;
+    m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2);
+    top->addWidget(m_conditions);
     // the attestations listed end after this date
     auto* dateBar = new QHBoxLayout;
     m_dateLabel = new QLabel(tr("Станом на:"));
@@ -157,6 +161,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setWordWrap(false);
+    m_grid->setMinimumHeight(80);
     split->addWidget(m_grid);
     auto* detailPane = new QWidget;
     auto* dl = new QVBoxLayout(detailPane);
@@ -166,6 +171,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_detail->setObjectName(QStringLiteral("gridDetail"));
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_detail->setMinimumHeight(60);
     dl->addWidget(m_detail, 1);
     split->addWidget(detailPane);
     detailPane->setVisible(m_report && m_report->HasDescription());
@@ -177,6 +183,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_protocol = new QPlainTextEdit;
     m_protocol->setObjectName(QStringLiteral("mProtocol"));
     m_protocol->setReadOnly(true);
+    m_protocol->setMinimumHeight(40);
     pl->addWidget(m_protocolLabel);
     pl->addWidget(m_protocol, 1);
     split->addWidget(protocolPane);
@@ -190,7 +197,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     });
     showColumns();
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(780, 520);
+    resize(QSize(780, 520).expandedTo(sizeHint()));
 }
 
 TStatReportForm::~TStatReportForm()
@@ -258,7 +265,7 @@ bool TStatReportForm::Build()
     m_protocol->clear();
     m_protocol->parentWidget()->setVisible(false);
     QVariantMap params;
-    QString condition = QString::fromUtf8(kCardCondition);
+    QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
     if (m_report->NeedsYear()) {
         // the workers hired by 31 December of the year
         params.insert(QStringLiteral("rep_date"), QDate(m_year->value(), 12, 31));
@@ -402,7 +409,10 @@ void TStatReportForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-        RunGuarded(this, [this] { pickInstitution(); });
+        RunGuarded(this, [this] {
+            if (!m_conditions->PickFocused())
+                pickInstitution();
+        });
         e->accept();
         return;
     }

@@ -29,6 +29,10 @@ class TDateEdit;
 }
 
 namespace vc::stat {
+class TReportConditionPanel;
+}
+
+namespace vc::stat {
 
 class TStatReportForm : public QDialog {
     Q_OBJECT
@@ -50,6 +54,7 @@ public:
     // The report year (the kinds counted as of 31 December).
     QSpinBox* YearBox() const { return m_year; }
     QPlainTextEdit* ProtocolView() const { return m_protocol; }
+    TReportConditionPanel* Conditions() const { return m_conditions; }
     // The year proposed on opening: the working date's, or the year before in January.
     static int ProposedYear(const QDate& workingDate);
 
@@ -85,6 +90,7 @@ private:
     QSpinBox* m_year = nullptr;
     QLabel* m_protocolLabel = nullptr;
     QPlainTextEdit* m_protocol = nullptr;
+    TReportConditionPanel* m_conditions = nullptr;
     TReportType m_kind;
 };
 
