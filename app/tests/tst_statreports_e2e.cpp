@@ -538,6 +538,22 @@ private slots:
                 }
             QCOMPARE(window->Table().Rows()[1].value(3).toInt(), 2);
             QVERIFY(window->Table().Rows()[0].value(7).toInt() > 0); // women in a town
+            // the document: the two rows' figures from the third table row, a zero left empty
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QCOMPARE(doc.tables.size(), 1);
+            for (int r = 0; r < 2; ++r) {
+                QCOMPARE(doc.tables[0][2 + r][1].trimmed(), QStringLiteral("0%1").arg(r + 1));
+                for (int c = 0; c < 13; ++c) {
+                    const int n = window->Table().Rows()[r].value(3 + c).toInt();
+                    QCOMPARE(doc.tables[0][2 + r][2 + c].trimmed(), n ? QString::number(n) : QString());
+                }
+            }
+            QVERIFY(doc.plain.contains(QString::number(window->YearBox()->value())));
         });
     }
 

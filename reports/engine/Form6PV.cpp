@@ -412,4 +412,26 @@ bool WriteForm6PV(IOfficeTextDocumentExport& doc, const QString& templatePath, c
     return ok;
 }
 
+bool WriteForm10POI(IOfficeTextDocumentExport& doc, const QString& templatePath, const TInstitutionHeader& h, int year,
+                    const QList<QList<int>>& rows)
+{
+    if (!doc.CreateDocumentFromTemplate(templatePath))
+        return false;
+    const TOpenFS plain;
+    bool ok = true;
+    const auto put = [&](const char* bookmark, const QString& text, double size) {
+        ok = doc.ReplaceBookmark(QLatin1String(bookmark), text, size, plain) && ok;
+    };
+    if (h.found) {
+        put("institution", h.name, 9.5);
+        put("address1", h.address1.trimmed().isEmpty() ? QString(76, QLatin1Char('_')) : h.address1, 9.5);
+        put("address2", h.address2.trimmed().isEmpty() ? QString(162, QLatin1Char('_')) : h.address2, 9.5);
+    }
+    put("year", QString::number(year), 10.5);
+    for (int r = 0; r < rows.size() && r < 2; ++r)
+        for (int c = 0; c < rows[r].size() && c < 13; ++c)
+            ok = doc.InsertIntoTextTableCell(QString::number(rows[r][c]), kForm10POITable, c + 2, r + 2, ohaCenter, false, 9, plain) && ok;
+    return ok;
+}
+
 } // namespace vc::stat

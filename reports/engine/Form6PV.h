@@ -68,4 +68,10 @@ inline constexpr int kForm6PVQualificationTable = 2;
 bool WriteForm6PV(IOfficeTextDocumentExport& doc, const QString& templatePath, const TInstitutionHeader& header,
                   int year, const QList<TForm6PVFigure>& figures);
 
+// The document of form 10-ПОІ: the header and the two rows of the report (their 13 figures,
+// fields WorkerCount, WorkerCount1 .. WorkerCount12) into the template's table from its third row.
+inline constexpr int kForm10POITable = 0;
+bool WriteForm10POI(IOfficeTextDocumentExport& doc, const QString& templatePath, const TInstitutionHeader& header,
+                    int year, const QList<QList<int>>& rows);
+
 } // namespace vc::stat

@@ -124,7 +124,8 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     dateBar->addWidget(m_year);
     dateBar->addWidget(yearNote);
     dateBar->addStretch();
-    const bool yearly = m_report && m_report->NeedsYear();
+    // form 10-ПОІ prints the year into its document
+    const bool yearly = m_report && (m_report->NeedsYear() || kind == form10poi);
     m_yearLabel->setVisible(yearly);
     m_year->setVisible(yearly);
     yearNote->setVisible(yearly);
@@ -140,7 +141,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_print = new QPushButton(tr("Друк звіту"));
     m_print->setObjectName(QStringLiteral("SpeedButton4"));
     m_print->setToolTip(QStringLiteral("F11"));
-    m_print->setVisible(m_report && (m_report->CanPrint() || kind == form6pv));
+    m_print->setVisible(m_report && (m_report->CanPrint() || kind == form6pv || kind == form10poi));
     m_print->setEnabled(false);
     auto* close = new QPushButton(tr("Закрити"));
     close->setObjectName(QStringLiteral("sbCancelForm"));
@@ -335,8 +336,8 @@ void TStatReportForm::Describe(int row, int column)
 
 bool TStatReportForm::PrintReport()
 {
-    if (m_kind == form6pv && m_report && m_table.rowCount() > 0)
-        return printForm6PV();
+    if ((m_kind == form6pv || m_kind == form10poi) && m_report && m_table.rowCount() > 0)
+        return printTextForm();
     if (!m_report || !m_report->CanPrint() || m_table.rowCount() == 0)
         return false;
     const QLocale uk(QLocale::Ukrainian);
@@ -349,12 +350,38 @@ bool TStatReportForm::PrintReport()
     return m_report->Print(replacements);
 }
 
-bool TStatReportForm::printForm6PV()
+// The text documents: form 6-ПВ and form 10-ПОІ.
+bool TStatReportForm::printTextForm()
 {
     TInstitutionHeader header;
     db::Database* database = mainConnection();
     if (m_institution.Institution >= 0 && database)
         header = ReadInstitutionHeader(*database, m_institution);
+    const int suite = ChooseTextApplication();
+    if (m_kind == form10poi) {
+        QList<QList<int>> rows;
+        for (int r = 0; r < m_table.rowCount(); ++r) {
+            QList<int> row;
+            for (int c = 0; c < 13; ++c)
+                row << m_table.Value(r, c == 0 ? QStringLiteral("WorkerCount") : QStringLiteral("WorkerCount%1").arg(c)).toInt();
+            rows << row;
+        }
+        const QString templ = output::dotTemplate(QStringLiteral("f10poi.dot"));
+        if (templ.isEmpty()) {
+            ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("f10poi")));
+            return false;
+        }
+        const WaitWindowScope wait(0);
+        if (suite == 1) {
+            TOpenOffice doc;
+            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
+        }
+        if (suite == 2) {
+            TWord doc;
+            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
+        }
+        return false;
+    }
     QList<TForm6PVFigure> figures;
     for (int r = 0; r < m_table.rowCount(); ++r)
         figures << TForm6PVFigure{m_table.Value(r, QStringLiteral("RowCode")).toInt(), m_table.Value(r, QStringLiteral("ColCode")).toInt(),
@@ -365,7 +392,6 @@ bool TStatReportForm::printForm6PV()
         ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("form_6PV")));
         return false;
     }
-    const int suite = ChooseTextApplication();
     const WaitWindowScope wait(0);
     if (suite == 1) {
         TOpenOffice doc;

@@ -72,7 +72,7 @@ private:
     void pickInstitution();
     void setInstitution(const TInstitutionKey& key);
     void showColumns();
-    bool printForm6PV();
+    bool printTextForm();
 
     TInstitutionKey m_institution{-1, -1, -1, -1};
     QString m_institutionName;
