@@ -4,12 +4,15 @@
 // qualification upgrades of the year by place and staff category); the persons the rules cannot
 // judge are in the protocol; a cancelled run is empty; a failing statement names its row.
 // Form 5-ПН lists the workers hired in the period, the bounds bound, an open bound omitted.
+// The report-definition manual explains a report's rows: a number once, the operators shown, the
+// report's common select taken out of a row's statement.
 
 #include "core/rules/WaitWindow.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/engine/ReportsManual.h"
 
 #include <QTest>
 
@@ -247,6 +250,43 @@ private slots:
             QVERIFY2(e.Text().contains(QStringLiteral("1. Облікова кількість")), qPrintable(e.Text()));
         }
         QCOMPARE(md.rowCount(), 0);
+    }
+
+    void reportsManual()
+    {
+        exec(QStringLiteral("update or insert into dic_med_prac (dic_med_prac_id, nazva) values (1, 'лікарі') matching (dic_med_prac_id)"));
+        const QString base = ReportBaseSelect(7);
+        const struct {
+            int kod, nom;
+            const char* name;
+            QVariant staff, staffOp, kodZ, uKodZ, prim;
+        } rows[] = {
+            {1, 100, "Лікарі, всього", 1, "=", "90002", "=", base + QStringLiteral("and pd.sex = 'жіноча'\r\n")},
+            {2, 100, "Лікарі, всього", 1, "=", "90001", "<>", QVariant()},
+            {3, 200, "Інші", QVariant(), QVariant(), "*", QVariant(), QVariant()},
+        };
+        for (const auto& r : rows)
+            exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, dic_med_prac_id, u_dic_med_prac_id, kod_z, "
+                                "u_kod_z, prim) values (7, :k, :n, :nm, :mp, :ump, :kz, :ukz, :prim)"),
+                 {{"k", r.kod}, {"n", r.nom}, {"nm", QString::fromUtf8(r.name)}, {"mp", r.staff}, {"ump", r.staffOp},
+                  {"kz", r.kodZ}, {"ukz", r.uKodZ}, {"prim", r.prim}});
+        const QList<TManualRow> m = ReportsManualRows(*m_db, 7);
+        QCOMPARE(m.size(), 3);
+        // in the order of the post codes: 90001 first
+        QCOMPARE(m[0].name, QStringLiteral("Лікарі, всього"));
+        QCOMPARE(m[0].number, QStringLiteral("1"));
+        QCOMPARE(m[0].staff, QStringLiteral("лікарі"));
+        QCOMPARE(m[0].post, QStringLiteral("посада <> Посада 90001 (90001)"));
+        QCOMPARE(m[0].condition, QString());
+        // the same number: name, number and the unchanged staff type left out; "=" not shown
+        QCOMPARE(m[1].name, QString());
+        QCOMPARE(m[1].number, QString());
+        QCOMPARE(m[1].staff, QString());
+        QCOMPARE(m[1].post, QStringLiteral("Посада 90002 (90002)"));
+        QCOMPARE(m[1].condition, QStringLiteral("and pd.sex = 'жіноча'"));
+        QCOMPARE(m[2].number, QStringLiteral("2"));
+        QCOMPARE(m[2].post, QStringLiteral(" (*)")); // a bound that names no post
+        QVERIFY(ReportsManualRows(*m_db, 8).isEmpty());
     }
 
     void form5pnPeriod_data()
