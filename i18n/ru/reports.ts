@@ -5952,6 +5952,13 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::ReportsManual</name>
+    <message>
+        <source>Не знайдено шаблон документа «%1»</source>
+        <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::TReportForm</name>
     <message>
         <source>Немає з&apos;єднання з базою даних.</source>

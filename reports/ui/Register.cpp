@@ -4,11 +4,20 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
+#include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
+
+#include <QCoreApplication>
 
 namespace vc::reports {
 
@@ -39,6 +48,36 @@ bool ReportConfigured(int id)
     }
 }
 
+// The report-definition manual of the reports it explains, opened for the user.
+void ShowReportsManual()
+{
+    db::Database* database = mainConnection();
+    if (!database)
+        return;
+    const QString templ = output::dotTemplate(QStringLiteral("ReportsManual.dot"));
+    if (templ.isEmpty()) {
+        ShowError(QCoreApplication::translate("vc::reports::ReportsManual", "Не знайдено шаблон документа «%1»")
+                      .arg(QStringLiteral("ReportsManual")));
+        return;
+    }
+    QList<QList<stat::TManualRow>> reports;
+    {
+        const WaitWindowScope wait(0);
+        for (int id : stat::ReportsManualIds())
+            reports << stat::ReportsManualRows(*database, id);
+    }
+    const int suite = ChooseTextApplication();
+    if (suite == 1) {
+        TOpenOffice doc;
+        if (stat::WriteReportsManual(doc, templ, reports))
+            doc.DocumentVisible();
+    } else if (suite == 2) {
+        TWord doc;
+        if (stat::WriteReportsManual(doc, templ, reports))
+            doc.DocumentVisible();
+    }
+}
+
 } // namespace
 
 void RegisterReportWindows()
@@ -55,6 +94,8 @@ void RegisterReportWindows()
                 e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
                 [id] { return ReportConfigured(id); });
         }
+    // the report-definition manual (the personnel register's test button)
+    dispatcher.RegisterTarget(QStringLiteral("BuildReportsManual"), [](QObject*, const QVariant&) { ShowReportsManual(); });
     // form 5-ПН
     dispatcher.RegisterTarget(QStringLiteral("TfForm5PN.ShowReport"), [](QObject*, const QVariant&) {
         stat::TForm5PNForm::ShowReport(TCommandDispatcher::instance().OwnerWindow());
