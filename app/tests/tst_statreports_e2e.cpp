@@ -13,6 +13,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/ui/Form5PNForm.h"
+#include "reports/ui/ReportConditionPanel.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
@@ -268,6 +269,32 @@ private slots:
             QCOMPARE(doc.tables[1][2][3].trimmed(), women ? QString::number(women) : QString());
             QVERIFY(doc.plain.contains(QString::number(year)));
             QCOMPARE(doc.tables[2][3][1].trimmed(), QStringLiteral("14010"));
+            // a subdivision: the workers whose current post lies in it or below it by its code
+            const QList<QVariantList> top = apptest::Rows(database(), QStringLiteral(
+                "select first 1 d.dic_podrazd_id, d.nazva, d.prioritet from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = "
+                "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+                "and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = s.dic_oblast_id and d.gruppa = s.gruppa "
+                "and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and d.dic_podrazd_id = s.dic_podrazd_id "
+                "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u and r.noviy = 'так' and "
+                "r.stan_zapisi <> '2' and d.prioritet is not null group by 1, 2, 3 order by count(*) desc"), m_k);
+            QCOMPARE(top.size(), 1);
+            window->Conditions()->SetSubdivision(top[0][0].toInt(), top[0][1].toString(), top[0][2].toString());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const QString code = top[0][2].toString().trimmed();
+            QVariantMap inSub = p;
+            inSub.insert(QStringLiteral("c"), code);
+            inSub.insert(QStringLiteral("c1"), code + u'.');
+            const int inSubdivision = apptest::Scalar(database(), QStringLiteral(
+                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
+                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
+                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
+                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+                "r.noviy = 'так' and r.stan_zapisi <> '2' and (d.prioritet = :c or d.prioritet starting with :c1))"), inSub).toInt();
+            QVERIFY(inSubdivision > 0 && inSubdivision < staff);
+            QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), inSubdivision);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }

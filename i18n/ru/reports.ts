@@ -6334,6 +6334,14 @@
         <source>госпрозрахунок</source>
         <translation>хозрасчёт</translation>
     </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>vc::stat::TStatReportForm</name>

@@ -145,6 +145,8 @@ void TForm5PNForm::setInstitution(const TInstitutionKey& key)
         });
     }
     m_name->setText(name);
+    if (m_conditions)
+        m_conditions->SetInstitution(m_institution);
 }
 
 bool TForm5PNForm::Build()

@@ -97,7 +97,8 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     bar->addWidget(reset);
     top->addLayout(bar);
     m_conditions = new TReportConditionPanel;
-    m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2);
+    // the budget kind and the subdivision ask the post's subdivision (sd) the forms 6-ПВ and 6-Б join
+    m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2, kind <= form6bt2);
     top->addWidget(m_conditions);
     // the attestations listed end after this date
     auto* dateBar = new QHBoxLayout;
@@ -234,6 +235,8 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
         });
     }
     m_name->setText(m_institution.Region > 0 ? m_institutionName : tr("Усі заклади"));
+    if (m_conditions)
+        m_conditions->SetInstitution(m_institution);
 }
 
 void TStatReportForm::pickInstitution()
