@@ -226,6 +226,9 @@ private slots:
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QVERIFY(window->YearBox()->isVisible());
+            // the year proposed: the working date's, the year before in January
+            QCOMPARE(stat::TStatReportForm::ProposedYear(QDate(2013, 1, 31)), 2012);
+            QCOMPARE(stat::TStatReportForm::ProposedYear(QDate(2013, 2, 1)), 2013);
             const int year = window->YearBox()->value();
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
