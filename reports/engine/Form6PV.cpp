@@ -255,24 +255,30 @@ QList<TForm6PVRowDef> Form6PVRows()
         {12170, -1, QCoreApplication::translate("vc::stat::TForm6PV", "2.4. Мають науковий ступінь"), degree, QStringLiteral(" and (v.tip_vchen = 'ступінь')")}};
     const struct {
         int code;
-        const char* title;
         QString place;
-    } groups[] = {{14010, QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "Підвищили кваліфікацію, всього"), {}},
-                  {14020, QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "Підвищили кваліфікацію безпосередньо на виробництві"),
-                   QStringLiteral(" and (k.dic_prohodg_id = 62)")},
-                  {14030, QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "Підвищили кваліфікацію у навчальних закладах різних типів за договорами"),
-                   QStringLiteral(" and (k.dic_prohodg_id <> 62)")}};
-    const char* const categories[] = {nullptr, QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "керівники"),
-                                      QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "професіонали, фахівці"),
-                                      QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "технічні службовці"),
-                                      QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "кваліфіковані та інші робітники")};
+    } groups[] = {{14010, {}}, {14020, QStringLiteral(" and (k.dic_prohodg_id = 62)")}, {14030, QStringLiteral(" and (k.dic_prohodg_id <> 62)")}};
+    // the upgrades by place (6.0 all, 6.1 at the workplace, 6.2 under contracts) and staff category
+    static const char* const titles[3][5] = {
+        {QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.0.1. Підвищили кваліфікацію, всього"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.0.2. Підвищили кваліфікацію, всього (керівники)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.0.3. Підвищили кваліфікацію, всього (професіонали, фахівці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.0.4. Підвищили кваліфікацію, всього (технічні службовці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.0.5. Підвищили кваліфікацію, всього (кваліфіковані та інші робітники)")},
+        {QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.1.1. Підвищили кваліфікацію безпосередньо на виробництві"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.1.2. Підвищили кваліфікацію безпосередньо на виробництві (керівники)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.1.3. Підвищили кваліфікацію безпосередньо на виробництві (професіонали, фахівці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.1.4. Підвищили кваліфікацію безпосередньо на виробництві (технічні службовці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.1.5. Підвищили кваліфікацію безпосередньо на виробництві (кваліфіковані та інші робітники)")},
+        {QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.2.1. Підвищили кваліфікацію у навчальних закладах різних типів за договорами"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.2.2. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (керівники)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.2.3. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (професіонали, фахівці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV", "6.2.4. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (технічні службовці)"),
+         QT_TRANSLATE_NOOP("vc::stat::TForm6PV",
+                           "6.2.5. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (кваліфіковані та інші робітники)")}};
     for (int g = 0; g < 3; ++g)
-        for (int c = 1; c <= 5; ++c) {
-            QString title = QStringLiteral("6.%1.%2. ").arg(g).arg(c) + QCoreApplication::translate("vc::stat::TForm6PV", groups[g].title);
-            if (c > 1)
-                title += QStringLiteral(" (") + QCoreApplication::translate("vc::stat::TForm6PV", categories[c - 1]) + QLatin1Char(')');
-            rows << TForm6PVRowDef{groups[g].code, c, title, upgrade, groups[g].place + kLatestUpgrade + categoryCondition(c)};
-        }
+        for (int c = 1; c <= 5; ++c)
+            rows << TForm6PVRowDef{groups[g].code, c, QCoreApplication::translate("vc::stat::TForm6PV", titles[g][c - 1]), upgrade,
+                                   groups[g].place + kLatestUpgrade + categoryCondition(c)};
     return rows;
 }
 
