@@ -13,11 +13,13 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/ui/Form5PNForm.h"
+#include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -629,6 +631,34 @@ private slots:
                 QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
             }
             QCOMPARE(s.text(1, 5 + mobilised), rows[mobilised].value(2).toString());
+            // the list's own conditions: the women's group fixes the sex; the conscripts free it
+            const int everyone = int(rows.size());
+            stat::TMilitaryListConditions* mil = window->MilitaryConditions();
+            QVERIFY(mil);
+            mil->GroupBox()->setCurrentIndex(3);
+            QCOMPARE(mil->SexBox()->currentText(), QStringLiteral("жіноча"));
+            QVERIFY(!mil->SexBox()->isEnabled());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const auto onRegister = [&](const QString& sex) {
+                QVariantMap p = m_k;
+                p.insert(QStringLiteral("s"), sex);
+                return apptest::Scalar(database(), QStringLiteral(
+                    "select count(*) from reg_kadr_pd p join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = "
+                    "p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                    "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                    "p.dic_stan_zapisi_id in (0, 4, 6) and v.status = 'Перебуває на обліку' and p.sex = :s"), p).toInt();
+            };
+            QCOMPARE(window->Table().rowCount(), onRegister(QStringLiteral("жіноча")));
+            mil->GroupBox()->setCurrentIndex(4);
+            QVERIFY(mil->SexBox()->isEnabled());
+            QCOMPARE(mil->SexBox()->currentIndex(), 0);
+            mil->GroupBox()->setCurrentIndex(0);
+            mil->SexBox()->setCurrentIndex(1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            const int men = onRegister(QStringLiteral("чоловіча"));
+            QVERIFY(men > 0 && men <= everyone);
+            QCOMPARE(window->Table().rowCount(), men);
         });
     }
 

@@ -6337,6 +6337,57 @@
     </message>
 </context>
 <context>
+    <name>vc::stat::TMilitaryListConditions</name>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>офіцерського складу</source>
+        <translation>офицерского состава</translation>
+    </message>
+    <message>
+        <source>рядового, сержантського та старшинського складу</source>
+        <translation>рядового, сержантского и старшинского состава</translation>
+    </message>
+    <message>
+        <source>військовозобов’язаних та резервістів з числа жінок</source>
+        <translation>военнообязанных и резервистов из числа женщин</translation>
+    </message>
+    <message>
+        <source>призовників</source>
+        <translation>призывников</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Група списку</source>
+        <translation>Группа списка</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Наявність &quot;СО&quot;,&quot;МП&quot;</source>
+        <translation>Наличие &quot;СУ&quot;,&quot;МП&quot;</translation>
+    </message>
+    <message>
+        <source>Дата заповнення   з</source>
+        <translation>Дата заполнения   с</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+</context>
+<context>
     <name>vc::stat::TReportConditionPanel</name>
     <message>
         <source>Вибрати (Ctrl+F1)</source>
@@ -6432,6 +6483,10 @@
     <message>
         <source>Не знайдено шаблон документа «%1»</source>
         <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+    <message>
+        <source>Перевірка кінця періоду атестації</source>
+        <translation>Проверка конца периода аттестации</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
 #include "reports/engine/Form6PV.h"
+#include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
@@ -100,9 +101,13 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     // the budget kind and the subdivision ask the post's subdivision (sd) the forms 6-ПВ and 6-Б join
     m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2, kind <= form6bt2);
     top->addWidget(m_conditions);
+    if (kind == formMilitaryRecord) {
+        m_military = new TMilitaryListConditions;
+        top->addWidget(m_military);
+    }
     // the attestations listed end after this date
     auto* dateBar = new QHBoxLayout;
-    m_dateLabel = new QLabel(tr("Станом на:"));
+    m_dateLabel = new QLabel(kind == formAttestReport ? tr("Перевірка кінця періоду атестації") : tr("Станом на:"));
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ReportDate"));
     m_date->setDate(QDate::currentDate());
@@ -270,6 +275,8 @@ bool TStatReportForm::Build()
     m_protocol->parentWidget()->setVisible(false);
     QVariantMap params;
     QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
+    if (m_military && !m_military->Condition(condition, params))
+        return false;
     if (m_report->NeedsYear()) {
         // the workers hired by 31 December of the year
         params.insert(QStringLiteral("rep_date"), QDate(m_year->value(), 12, 31));

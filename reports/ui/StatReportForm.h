@@ -29,6 +29,7 @@ class TDateEdit;
 }
 
 namespace vc::stat {
+class TMilitaryListConditions;
 class TReportConditionPanel;
 }
 
@@ -55,6 +56,7 @@ public:
     QSpinBox* YearBox() const { return m_year; }
     QPlainTextEdit* ProtocolView() const { return m_protocol; }
     TReportConditionPanel* Conditions() const { return m_conditions; }
+    TMilitaryListConditions* MilitaryConditions() const { return m_military; }
     // The year proposed on opening: the working date's, or the year before in January.
     static int ProposedYear(const QDate& workingDate);
 
@@ -91,6 +93,7 @@ private:
     QLabel* m_protocolLabel = nullptr;
     QPlainTextEdit* m_protocol = nullptr;
     TReportConditionPanel* m_conditions = nullptr;
+    TMilitaryListConditions* m_military = nullptr;
     TReportType m_kind;
 };
 
