@@ -300,6 +300,20 @@ private slots:
                 "r.noviy = 'так' and r.stan_zapisi <> '2' and (d.prioritet = :c or d.prioritet starting with :c1))"), inSub).toInt();
             QVERIFY(inSubdivision > 0 && inSubdivision < staff);
             QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), inSubdivision);
+            // the budget kind: the workers whose current post's subdivision is of it
+            window->Conditions()->SetSubdivision(-1, {}, {});
+            window->Conditions()->BudgetBox()->setCurrentIndex(1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const int budget = apptest::Scalar(database(), QStringLiteral(
+                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
+                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
+                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
+                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+                "r.noviy = 'так' and r.stan_zapisi <> '2' and d.bud_hoz = '0')"), p).toInt();
+            QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), budget);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
