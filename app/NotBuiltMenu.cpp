@@ -33,8 +33,8 @@ void DeclareNotBuiltMenuCommands()
         "actF22_0001", "actF22_1100", "actF22_0003", "actF22_0004", "actF24_2100", "actF25_2100",
         "actF44_1001", "actF17t1000d", "N2011001exz", "N_f20_1101ez", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "acReportDodatok12", "actFormP5", "actVacationListByPersonnel",
-        "actVacationListByMedType", "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z",
-        "N_f40_8az", "N4011z", "N4021z", "acEHealthPosts", "acVacationRestDays"
+        "actVacationListByMedType", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "N4011z", "N4021z",
+        "acEHealthPosts", "acVacationRestDays"
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({

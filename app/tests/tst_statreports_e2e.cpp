@@ -12,11 +12,18 @@
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
+#include "reports/ui/Form5PNForm.h"
+#include "reports/ui/MilitaryListConditions.h"
+#include "reports/ui/ReportConditionPanel.h"
 #include "reports/ui/StatReportForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -207,6 +214,168 @@ private slots:
         disabled(1, 32, QStringLiteral("2020-01-01"), QDate(2020, 12, 31)); // ended
         disabled(2, 30, QStringLiteral("2022-01-01"), QDate::currentDate().addYears(1));
     }
+    // Form 6-ПВ from the main menu for the proposed year: the staff on 31 December and the ages
+    // 15-35 as counted here by the form's instruction, the persons behind the first figure, and
+    // the document: the code one character a cell, the figures in their rows and columns.
+    void form6PV()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actForm6PV"), [&](QWidget* w) {
+            auto* window = qobject_cast<stat::TStatReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            QVERIFY(window->YearBox()->isVisible());
+            // the year proposed: the working date's, the year before in January
+            QCOMPARE(stat::TStatReportForm::ProposedYear(QDate(2013, 1, 31)), 2012);
+            QCOMPARE(stat::TStatReportForm::ProposedYear(QDate(2013, 2, 1)), 2013);
+            const int year = window->YearBox()->value();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QCOMPARE(window->Table().rowCount(), 22);
+            QVariantMap p = m_k;
+            p.insert(QStringLiteral("d"), QDate(year, 12, 31));
+            const QString working = QStringLiteral("from reg_kadr_pd p where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t "
+                                                   "and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6) and p.prin_date <= :d");
+            const auto count = [&](const QString& more, const QVariantMap& extra = {}) {
+                QVariantMap all = p;
+                all.insert(extra);
+                return apptest::Scalar(database(), QStringLiteral("select count(*) ") + working + more, all).toInt();
+            };
+            const int staff = count({}), women = count(QStringLiteral(" and p.sex = 'жіноча'"));
+            QVERIFY(staff > 0);
+            QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), staff);
+            QCOMPARE(window->Table().Value(0, "WomanCount").toInt(), women);
+            QCOMPARE(window->Table().Value(2, "RowCode").toInt(), 12030);
+            QCOMPARE(window->Table().Value(2, "PersonnelCount").toInt(), count(QStringLiteral(" and p.narodg_date between :b0 and :b1"),
+                                                                                   {{QStringLiteral("b0"), QDate(year - 35, 1, 1)},
+                                                                                    {QStringLiteral("b1"), QDate(year - 15, 12, 31)}}));
+            // a worker without a birth date is named in the protocol
+            const int noBirth = count(QStringLiteral(" and p.narodg_date is null"));
+            QCOMPARE(window->ProtocolView()->isVisible(), noBirth > 0);
+            QCOMPARE(clickFigure(window, 0, 3).size(), staff);
+            // the document
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QCOMPARE(doc.tables.size(), 3);
+            const QString edrpou = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = "
+                                                                              ":r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                                   m_k).toString().trimmed();
+            for (int i = 0; i < edrpou.size(); ++i)
+                QCOMPARE(doc.tables[0][0][i + 1].trimmed(), edrpou.mid(i, 1));
+            QCOMPARE(doc.tables[1][2][1].trimmed(), QStringLiteral("12010"));
+            QCOMPARE(doc.tables[1][2][2].trimmed(), QString::number(staff));
+            QCOMPARE(doc.tables[1][2][3].trimmed(), women ? QString::number(women) : QString());
+            QVERIFY(doc.plain.contains(QString::number(year)));
+            QCOMPARE(doc.tables[2][3][1].trimmed(), QStringLiteral("14010"));
+            // a subdivision: the workers whose current post lies in it or below it by its code
+            const QList<QVariantList> top = apptest::Rows(database(), QStringLiteral(
+                "select first 1 d.dic_podrazd_id, d.nazva, d.prioritet from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = "
+                "r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+                "and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = s.dic_oblast_id and d.gruppa = s.gruppa "
+                "and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and d.dic_podrazd_id = s.dic_podrazd_id "
+                "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u and r.noviy = 'так' and "
+                "r.stan_zapisi <> '2' and d.prioritet is not null group by 1, 2, 3 order by count(*) desc"), m_k);
+            QCOMPARE(top.size(), 1);
+            window->Conditions()->SetSubdivision(top[0][0].toInt(), top[0][1].toString(), top[0][2].toString());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const QString code = top[0][2].toString().trimmed();
+            QVariantMap inSub = p;
+            inSub.insert(QStringLiteral("c"), code);
+            inSub.insert(QStringLiteral("c1"), code + u'.');
+            const int inSubdivision = apptest::Scalar(database(), QStringLiteral(
+                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
+                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
+                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
+                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+                "r.noviy = 'так' and r.stan_zapisi <> '2' and (d.prioritet = :c or d.prioritet starting with :c1))"), inSub).toInt();
+            QVERIFY(inSubdivision > 0 && inSubdivision < staff);
+            QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), inSubdivision);
+            // the budget kind: the workers whose current post's subdivision is of it
+            window->Conditions()->SetSubdivision(-1, {}, {});
+            window->Conditions()->BudgetBox()->setCurrentIndex(1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const int budget = apptest::Scalar(database(), QStringLiteral(
+                "select count(*) ") + working + QStringLiteral(" and exists (select 1 from reg_kadr_rabota r join reg_shtat s on "
+                "s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
+                "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id join dic_podrazd d on d.dic_oblast_id = "
+                "s.dic_oblast_id and d.gruppa = s.gruppa and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and "
+                "d.dic_podrazd_id = s.dic_podrazd_id where r.dic_oblast_id = p.dic_oblast_id and r.gruppa = p.gruppa and "
+                "r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id and "
+                "r.noviy = 'так' and r.stan_zapisi <> '2' and d.bud_hoz = '0')"), p).toInt();
+            QCOMPARE(window->Table().Value(0, "PersonnelCount").toInt(), budget);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // Form 5-ПН from the main menu: the workers hired in ten days around a demo worker's hiring
+    // day, as selected here; eleven days are asked about and, declined, change nothing; the
+    // document lists the workers below its three heading rows.
+    void form5PN()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        const QDate hired = apptest::Scalar(database(), QStringLiteral("select max(prin_date) from reg_kadr_pd where dic_oblast_id = :r "
+                                                                       "and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                                       "dic_stan_zapisi_id in (0, 4, 6)"), m_k).toDate();
+        QVERIFY(hired.isValid());
+        QVariantMap p = m_k;
+        p.insert(QStringLiteral("f"), hired.addDays(-5));
+        p.insert(QStringLiteral("l"), hired.addDays(5));
+        QStringList expected;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                 "select prizvische from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                 "and dic_stan_zapisi_id in (0, 4, 6) and prin_date between :f and :l"), p))
+            expected << r[0].toString().trimmed();
+        expected.sort();
+        QVERIFY(!expected.isEmpty());
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actForm5PN"), [&](QWidget* w) {
+            auto* window = qobject_cast<stat::TForm5PNForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            window->PeriodFrom()->setDate(hired.addDays(-5));
+            window->PeriodTill()->setDate(hired.addDays(5));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("ExecuteButton")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(m_program->Messages().isEmpty());
+            const stat::TPersonList& rows = window->Rows();
+            QStringList got;
+            for (const QVariantList& r : rows.rows)
+                got << r.value(rows.fields.indexOf(QStringLiteral("PRIZVISCHE"))).toString().trimmed();
+            got.sort();
+            QCOMPARE(got, expected);
+            // eleven days: asked, declined by the default answer, the result kept
+            window->PeriodTill()->setDate(hired.addDays(6));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("ExecuteButton")), Qt::LeftButton);
+            QCOMPARE(m_program->Messages().size(), 1);
+            QVERIFY(m_program->Messages()[0].text.startsWith(QStringLiteral("Період звіту не може бути більше 10 днів")));
+            QCOMPARE(window->Rows().rows.size(), expected.size());
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QCOMPARE(doc.tables.size(), 2);
+            QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
+            QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
+            QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
     void cleanupTestCase()
     {
         output::OfficeService::instance().shutdown();
@@ -415,6 +584,22 @@ private slots:
                 }
             QCOMPARE(window->Table().Rows()[1].value(3).toInt(), 2);
             QVERIFY(window->Table().Rows()[0].value(7).toInt() > 0); // women in a town
+            // the document: the two rows' figures from the third table row, a zero left empty
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+            QCOMPARE(doc.tables.size(), 1);
+            for (int r = 0; r < 2; ++r) {
+                QCOMPARE(doc.tables[0][2 + r][1].trimmed(), QStringLiteral("0%1").arg(r + 1));
+                for (int c = 0; c < 13; ++c) {
+                    const int n = window->Table().Rows()[r].value(3 + c).toInt();
+                    QCOMPARE(doc.tables[0][2 + r][2 + c].trimmed(), n ? QString::number(n) : QString());
+                }
+            }
+            QVERIFY(doc.plain.contains(QString::number(window->YearBox()->value())));
         });
     }
 
@@ -460,6 +645,34 @@ private slots:
                 QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
             }
             QCOMPARE(s.text(1, 5 + mobilised), rows[mobilised].value(2).toString());
+            // the list's own conditions: the women's group fixes the sex; the conscripts free it
+            const int everyone = int(rows.size());
+            stat::TMilitaryListConditions* mil = window->MilitaryConditions();
+            QVERIFY(mil);
+            mil->GroupBox()->setCurrentIndex(3);
+            QCOMPARE(mil->SexBox()->currentText(), QStringLiteral("жіноча"));
+            QVERIFY(!mil->SexBox()->isEnabled());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const auto onRegister = [&](const QString& sex) {
+                QVariantMap p = m_k;
+                p.insert(QStringLiteral("s"), sex);
+                return apptest::Scalar(database(), QStringLiteral(
+                    "select count(*) from reg_kadr_pd p join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = "
+                    "p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                    "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                    "p.dic_stan_zapisi_id in (0, 4, 6) and v.status = 'Перебуває на обліку' and p.sex = :s"), p).toInt();
+            };
+            QCOMPARE(window->Table().rowCount(), onRegister(QStringLiteral("жіноча")));
+            mil->GroupBox()->setCurrentIndex(4);
+            QVERIFY(mil->SexBox()->isEnabled());
+            QCOMPARE(mil->SexBox()->currentIndex(), 0);
+            mil->GroupBox()->setCurrentIndex(0);
+            mil->SexBox()->setCurrentIndex(1);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            const int men = onRegister(QStringLiteral("чоловіча"));
+            QVERIFY(men > 0 && men <= everyone);
+            QCOMPARE(window->Table().rowCount(), men);
         });
     }
 

@@ -1,4 +1,5 @@
 #include "reports/engine/StatReport.h"
+#include "reports/engine/Form6PV.h"
 
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -10,6 +11,8 @@
 #include "office/statistical/SpreadSheet.h"
 
 #include <QLocale>
+
+#include <map>
 
 namespace vc::stat {
 
@@ -1224,9 +1227,31 @@ private:
 
 } // namespace
 
+namespace {
+std::map<int, TStatReportFactory>& registeredReports()
+{
+    static std::map<int, TStatReportFactory> reports;
+    return reports;
+}
+} // namespace
+
+void RegisterStatReport(int kind, TStatReportFactory make)
+{
+    registeredReports()[kind] = std::move(make);
+}
+
+bool HasStatReport(int kind)
+{
+    return registeredReports().count(kind) > 0 || (kind >= form6pv && kind <= formAttestReport);
+}
+
 std::unique_ptr<TCommonReport> TCommonReport::GetReport(TReportType id, TMemoryTable& md)
 {
+    const auto registered = registeredReports().find(int(id));
+    if (registered != registeredReports().end())
+        return registered->second(md);
     switch (id) {
+    case form6pv: return MakeForm6PV(md);
     case form6b: return std::make_unique<TReport6B>(md);
     case form6bt2: return std::make_unique<TReport6BT2>(md);
     case form10poi: return std::make_unique<TReport10POI>(md);

@@ -114,8 +114,14 @@ public:
     virtual TPersonList GetDescription(db::Database& database, int row, int column);
     // Whether the report asks the date its attestations must end after (parameter termin_date_to).
     virtual bool NeedsDate() const { return false; }
+    // Whether the report counts as of the end of a year (parameters rep_date, 31 December, and
+    // rep_year).
+    virtual bool NeedsYear() const { return false; }
     // Whether the report prints into a spreadsheet template.
     virtual bool CanPrint() const { return true; }
+    // The persons of the last run whose data the report's rules could not judge (no birth date,
+    // a post without a classifier code), one line each; they are counted nowhere silently.
+    virtual QStringList Protocol() const { return {}; }
     // The table into its template (or a new sheet): `replacements` "name=value" are put where a
     // cell holds the name. False when nothing was made (the user told).
     bool Print(const QStringList& replacements);
@@ -156,9 +162,21 @@ protected:
     QStringList _colConditions;
 };
 
+// A report kind of the window provided from elsewhere: `make` returns the report over the table.
+// A registered kind takes the place of the built-in one; the window offers every kind that has
+// a report.
+using TStatReportFactory = std::function<std::unique_ptr<TCommonReport>(TMemoryTable& md)>;
+void RegisterStatReport(int kind, TStatReportFactory make);
+bool HasStatReport(int kind);
+
 // The full name from surname, first name and patronymic: each trimmed, the last two after a
 // blank when not empty.
 QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic);
+
+// The institution's part of the filter of personal cards: its key parts (-1: any).
+inline constexpr const char* kInstitutionCondition =
+    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
+    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan)";
 
 // The filter of personal cards the report window gives: the institution's key parts (-1: any,
 // parameters dic_oblast_id, gruppa, territoriy, nom_ustan) and the working statuses.

@@ -1256,53 +1256,6 @@ TListLayout VacantPostsLayout() { return {QStringLiteral("vak_pos.xlt"), 13, 3, 
 
 // ---- working pensioners
 
-namespace {
-int monthsFrom(const QDate& from, const QDate& to) { return (to.year() - from.year()) * 12 + to.month() - from.month(); }
-} // namespace
-
-int WomanPensionAgeMonths(const QDate& birth)
-{
-    const QDate first(1956, 10, 1);
-    if (!birth.isValid() || birth < first)
-        return 660;
-    return std::min(720, 666 + 6 * (monthsFrom(first, birth) / 6));
-}
-
-int PensionAgeMonths(const QDate& date)
-{
-    const QDate start(2011, 10, 1);
-    if (!date.isValid() || date < start)
-        return 660;
-    return std::min(720, 666 + 6 * FullYearsBetween(date, start));
-}
-
-bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date)
-{
-    if (!birth.isValid() || !date.isValid())
-        return false;
-    if (!woman)
-        return birth.addYears(60) <= date;
-    if (date < QDate(2011, 10, 1))
-        return birth.addYears(55) <= date;
-    return birth.addMonths(WomanPensionAgeMonths(birth)) <= date;
-}
-
-QDate PensionBirthDateLimit(const QDate& date)
-{
-    if (!date.isValid())
-        return {};
-    if (date < QDate(2011, 10, 1))
-        return date.addMonths(-660);
-    if (date >= QDate(2021, 4, 1))
-        return date.addMonths(-720);
-    // the half-years from 1 October 2011: an even one fixed, an odd one moving with the date
-    const int halfYear = ((date.year() - 2011) * 12 + date.month() - 10) / 6;
-    const int j = halfYear / 2;
-    if (halfYear % 2 == 0)
-        return QDate(1956, 10, 1).addMonths(6 * j).addDays(-1);
-    return date.addMonths(-(666 + 6 * j));
-}
-
 TPensionersResult BuildWorkingPensionersReport(db::Database& database, const TListConditions& c,
                                                const TPensionersOptions& o, QString* conditionText)
 {

@@ -4,6 +4,7 @@
 // result table of its own (the caller's), so that two workstations running the same list at
 // once each get their own complete result.
 
+#include "core/rules/RetirementAge.h"
 #include "reports/output/ListPrint.h"
 #include "reports/output/ListQuery.h"
 #include "reports/output/ListTable.h"
@@ -131,18 +132,9 @@ TReportTable BuildVacantPostsReport(db::Database& database, const reports::TList
 TListLayout VacantPostsLayout();
 
 // ---- working pensioners
-// Women's retirement age: 55 years until 30 September 2011; for the cohorts born from
-// 1 October 1956 half a year more per half-year of birth, up to 60 years for those born from
-// 1 April 1961. Men: 60 years.
-int WomanPensionAgeMonths(const QDate& birth);
-// The women's retirement age in months that applies on `date` (660 .. 720): raised by half a
-// year on every 1 October from 2011.
-int PensionAgeMonths(const QDate& date);
-bool ReachedPensionAge(bool woman, const QDate& birth, const QDate& date);
-// The latest birth date of a woman who has reached retirement age on `date`: the date less the
-// age in force; from 1 October 2011 every other half-year holds the limit fixed (nobody new reaches
-// the age then), until the 60 years of 1 April 2021.
-QDate PensionBirthDateLimit(const QDate& date);
+// The retirement-age rules are the program's one set (core/rules/RetirementAge.h): the
+// statutory forms and these lists count pensioners alike.
+inline int WomanPensionAgeMonths(const QDate& birth) { return WomanCohortMonths(birth); }
 struct TPensionersOptions {
     QDate date;                    // the report date
     bool otherPensioners = false;  // CheckBox21: those drawing a pension for a disability and the like

@@ -6,12 +6,22 @@
 #include "core/db/Transaction.h"
 #include "reports/ui/Form20Form.h"
 #include "reports/ui/Form4640Window.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
+#include "reports/engine/ReportsManual.h"
+#include "reports/ui/Form5PNForm.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
 #include "reports/ui/TervolkExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
+
+#include <QCoreApplication>
 
 namespace vc::reports {
 
@@ -42,6 +52,36 @@ bool ReportConfigured(int id)
     }
 }
 
+// The report-definition manual of the reports it explains, opened for the user.
+void ShowReportsManual()
+{
+    db::Database* database = mainConnection();
+    if (!database)
+        return;
+    const QString templ = output::dotTemplate(QStringLiteral("ReportsManual.dot"));
+    if (templ.isEmpty()) {
+        ShowError(QCoreApplication::translate("vc::reports::ReportsManual", "Не знайдено шаблон документа «%1»")
+                      .arg(QStringLiteral("ReportsManual")));
+        return;
+    }
+    QList<QList<stat::TManualRow>> reports;
+    {
+        const WaitWindowScope wait(0);
+        for (int id : stat::ReportsManualIds())
+            reports << stat::ReportsManualRows(*database, id);
+    }
+    const int suite = ChooseTextApplication();
+    if (suite == 1) {
+        TOpenOffice doc;
+        if (stat::WriteReportsManual(doc, templ, reports))
+            doc.DocumentVisible();
+    } else if (suite == 2) {
+        TWord doc;
+        if (stat::WriteReportsManual(doc, templ, reports))
+            doc.DocumentVisible();
+    }
+}
+
 } // namespace
 
 void RegisterReportWindows()
@@ -64,6 +104,12 @@ void RegisterReportWindows()
                 e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
                 [id] { return ReportConfigured(id); });
         }
+    // the report-definition manual (the personnel register's test button)
+    dispatcher.RegisterTarget(QStringLiteral("BuildReportsManual"), [](QObject*, const QVariant&) { ShowReportsManual(); });
+    // form 5-ПН
+    dispatcher.RegisterTarget(QStringLiteral("TfForm5PN.ShowReport"), [](QObject*, const QVariant&) {
+        stat::TForm5PNForm::ShowReport(TCommandDispatcher::instance().OwnerWindow());
+    });
     // the statistical forms and lists: the menu item gives the report's kind; the kinds without a
     // report stay unavailable
     for (const auto* table : {&FullMenuBar(), &UnlistedActions()})

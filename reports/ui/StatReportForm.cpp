@@ -7,7 +7,15 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/OpenOffice.h"
+#include "office/office/Word.h"
+#include "reports/engine/Form6PV.h"
+#include "reports/ui/MilitaryListConditions.h"
+#include "reports/ui/ReportConditionPanel.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -18,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QScreen>
 #include <QStyle>
 #include <QSplitter>
@@ -47,8 +57,14 @@ void fitTitles(QTableView* grid)
 
 bool TStatReportForm::Built(int kind)
 {
-    // every kind but form 6-ПВ, which this window does not compute
-    return kind > form6pv && kind <= formAttestReport;
+    // every kind with a report, built in or provided from elsewhere
+    return HasStatReport(kind);
+}
+
+int TStatReportForm::ProposedYear(const QDate& workingDate)
+{
+    const QDate d = workingDate.isValid() ? workingDate : QDate::currentDate();
+    return d.month() == 1 ? d.year() - 1 : d.year();
 }
 
 void TStatReportForm::ShowReport(int kind, QWidget* parent)
@@ -59,7 +75,7 @@ void TStatReportForm::ShowReport(int kind, QWidget* parent)
     window.exec();
 }
 
-TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(parent)
+TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("TfReportForm6PV"));
     m_report = TCommonReport::GetReport(kind, m_table);
@@ -81,15 +97,44 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     bar->addWidget(pick);
     bar->addWidget(reset);
     top->addLayout(bar);
+    m_conditions = new TReportConditionPanel;
+    // the budget kind and the subdivision ask the post's subdivision (sd) the forms 6-ПВ and 6-Б join
+    m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2, kind <= form6bt2);
+    top->addWidget(m_conditions);
+    if (kind == formMilitaryRecord) {
+        m_military = new TMilitaryListConditions;
+        top->addWidget(m_military);
+    }
     // the attestations listed end after this date
     auto* dateBar = new QHBoxLayout;
-    m_dateLabel = new QLabel(tr("Станом на:"));
+    m_dateLabel = new QLabel(kind == formAttestReport ? tr("Перевірка кінця періоду атестації") : tr("Станом на:"));
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ReportDate"));
     m_date->setDate(QDate::currentDate());
     dateBar->addWidget(m_dateLabel);
     dateBar->addWidget(m_date);
+    // the forms counted as of the end of a year
+    m_yearLabel = new QLabel(tr("Звітний рік"));
+    m_year = new QSpinBox;
+    m_year->setObjectName(QStringLiteral("eYear"));
+    m_year->setRange(2005, 2040);
+    {
+        QDate working;
+        if (db::Database* database = mainConnection())
+            RunGuarded(this, [&] { working = GetSystemDate(*database); });
+        m_year->setValue(ProposedYear(working));
+    }
+    m_yearLabel->setBuddy(m_year);
+    auto* yearNote = new QLabel(tr("Дані станом на  31 грудня"));
+    dateBar->addWidget(m_yearLabel);
+    dateBar->addWidget(m_year);
+    dateBar->addWidget(yearNote);
     dateBar->addStretch();
+    // form 10-ПОІ prints the year into its document
+    const bool yearly = m_report && (m_report->NeedsYear() || kind == form10poi);
+    m_yearLabel->setVisible(yearly);
+    m_year->setVisible(yearly);
+    yearNote->setVisible(yearly);
     top->addLayout(dateBar);
     const bool dated = m_report && m_report->NeedsDate();
     m_dateLabel->setVisible(dated);
@@ -102,7 +147,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_print = new QPushButton(tr("Друк звіту"));
     m_print->setObjectName(QStringLiteral("SpeedButton4"));
     m_print->setToolTip(QStringLiteral("F11"));
-    m_print->setVisible(m_report && m_report->CanPrint());
+    m_print->setVisible(m_report && (m_report->CanPrint() || kind == form6pv || kind == form10poi));
     m_print->setEnabled(false);
     auto* close = new QPushButton(tr("Закрити"));
     close->setObjectName(QStringLiteral("sbCancelForm"));
@@ -123,6 +168,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setWordWrap(false);
+    m_grid->setMinimumHeight(80);
     split->addWidget(m_grid);
     auto* detailPane = new QWidget;
     auto* dl = new QVBoxLayout(detailPane);
@@ -132,9 +178,23 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_detail->setObjectName(QStringLiteral("gridDetail"));
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_detail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_detail->setMinimumHeight(60);
     dl->addWidget(m_detail, 1);
     split->addWidget(detailPane);
     detailPane->setVisible(m_report && m_report->HasDescription());
+    // the persons the report's rules could not judge
+    auto* protocolPane = new QWidget;
+    auto* pl = new QVBoxLayout(protocolPane);
+    pl->setContentsMargins(0, 0, 0, 0);
+    m_protocolLabel = new QLabel(tr("Протокол: дані, за якими правила звіту не можуть визначити показник"));
+    m_protocol = new QPlainTextEdit;
+    m_protocol->setObjectName(QStringLiteral("mProtocol"));
+    m_protocol->setReadOnly(true);
+    m_protocol->setMinimumHeight(40);
+    pl->addWidget(m_protocolLabel);
+    pl->addWidget(m_protocol, 1);
+    split->addWidget(protocolPane);
+    protocolPane->setVisible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     top->addWidget(split, 1);
@@ -144,7 +204,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     });
     showColumns();
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(780, 520);
+    resize(QSize(780, 520).expandedTo(sizeHint()));
 }
 
 TStatReportForm::~TStatReportForm()
@@ -180,6 +240,8 @@ void TStatReportForm::setInstitution(const TInstitutionKey& key)
         });
     }
     m_name->setText(m_institution.Region > 0 ? m_institutionName : tr("Усі заклади"));
+    if (m_conditions)
+        m_conditions->SetInstitution(m_institution);
 }
 
 void TStatReportForm::pickInstitution()
@@ -209,7 +271,18 @@ bool TStatReportForm::Build()
     m_detail->setRowCount(0);
     m_detail->setColumnCount(0);
     m_print->setEnabled(false);
+    m_protocol->clear();
+    m_protocol->parentWidget()->setVisible(false);
     QVariantMap params;
+    QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
+    if (m_military && !m_military->Condition(condition, params))
+        return false;
+    if (m_report->NeedsYear()) {
+        // the workers hired by 31 December of the year
+        params.insert(QStringLiteral("rep_date"), QDate(m_year->value(), 12, 31));
+        params.insert(QStringLiteral("rep_year"), m_year->value());
+        condition += QStringLiteral(" and (p.prin_date <= :rep_date)");
+    }
     if (m_report->NeedsDate()) {
         if (!AcceptTypedDate(m_date, tr("Станом на:")))
             return false;
@@ -220,7 +293,7 @@ bool TStatReportForm::Build()
         }
         params.insert(QStringLiteral("termin_date_to"), m_date->date());
     }
-    m_report->SetCondition(QString::fromUtf8(kCardCondition));
+    m_report->SetCondition(condition);
     m_report->SetJoin(QString::fromUtf8(kMainPostJoin));
     params.insert({{QStringLiteral("dic_oblast_id"), m_institution.Region},
                    {QStringLiteral("gruppa"), m_institution.Group},
@@ -236,6 +309,11 @@ bool TStatReportForm::Build()
     }
     showColumns();
     m_print->setEnabled(m_table.rowCount() > 0);
+    const QStringList protocol = m_report->Protocol();
+    if (!protocol.isEmpty()) {
+        m_protocol->setPlainText(protocol.join(QLatin1Char('\n')));
+        m_protocol->parentWidget()->setVisible(true);
+    }
     if (m_table.rowCount() > 0)
         m_grid->setCurrentIndex(m_table.index(0, 0));
     return true;
@@ -268,6 +346,8 @@ void TStatReportForm::Describe(int row, int column)
 
 bool TStatReportForm::PrintReport()
 {
+    if ((m_kind == form6pv || m_kind == form10poi) && m_report && m_table.rowCount() > 0)
+        return printTextForm();
     if (!m_report || !m_report->CanPrint() || m_table.rowCount() == 0)
         return false;
     const QLocale uk(QLocale::Ukrainian);
@@ -278,6 +358,60 @@ bool TStatReportForm::PrintReport()
             uk.toString(m_report->NeedsDate() ? m_date->date() : QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
         QStringLiteral("<conditions>=")};
     return m_report->Print(replacements);
+}
+
+// The text documents: form 6-ПВ and form 10-ПОІ.
+bool TStatReportForm::printTextForm()
+{
+    TInstitutionHeader header;
+    db::Database* database = mainConnection();
+    if (m_institution.Institution >= 0 && database)
+        header = ReadInstitutionHeader(*database, m_institution);
+    const int suite = ChooseTextApplication();
+    if (m_kind == form10poi) {
+        QList<QList<int>> rows;
+        for (int r = 0; r < m_table.rowCount(); ++r) {
+            QList<int> row;
+            for (int c = 0; c < 13; ++c)
+                row << m_table.Value(r, c == 0 ? QStringLiteral("WorkerCount") : QStringLiteral("WorkerCount%1").arg(c)).toInt();
+            rows << row;
+        }
+        const QString templ = output::dotTemplate(QStringLiteral("f10poi.dot"));
+        if (templ.isEmpty()) {
+            ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("f10poi")));
+            return false;
+        }
+        const WaitWindowScope wait(0);
+        if (suite == 1) {
+            TOpenOffice doc;
+            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
+        }
+        if (suite == 2) {
+            TWord doc;
+            return WriteForm10POI(doc, templ, header, m_year->value(), rows) && doc.DocumentVisible();
+        }
+        return false;
+    }
+    QList<TForm6PVFigure> figures;
+    for (int r = 0; r < m_table.rowCount(); ++r)
+        figures << TForm6PVFigure{m_table.Value(r, QStringLiteral("RowCode")).toInt(), m_table.Value(r, QStringLiteral("ColCode")).toInt(),
+                                  m_table.Value(r, QStringLiteral("PersonnelCount")).toInt(),
+                                  m_table.Value(r, QStringLiteral("WomanCount")).toInt()};
+    const QString templ = output::dotTemplate(QStringLiteral("form_6PV.dot"));
+    if (templ.isEmpty()) {
+        ShowError(tr("Не знайдено шаблон документа «%1»").arg(QStringLiteral("form_6PV")));
+        return false;
+    }
+    const WaitWindowScope wait(0);
+    if (suite == 1) {
+        TOpenOffice doc;
+        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
+    }
+    if (suite == 2) {
+        TWord doc;
+        return WriteForm6PV(doc, templ, header, m_year->value(), figures) && doc.DocumentVisible();
+    }
+    return false;
 }
 
 void TStatReportForm::showEvent(QShowEvent* e)
@@ -311,7 +445,10 @@ void TStatReportForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-        RunGuarded(this, [this] { pickInstitution(); });
+        RunGuarded(this, [this] {
+            if (!m_conditions->PickFocused())
+                pickInstitution();
+        });
         e->accept();
         return;
     }

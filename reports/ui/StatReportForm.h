@@ -1,9 +1,10 @@
 #pragma once
-// The window of the statistical forms and lists (form 6-Б tables 1 and 2, form 10-ПОІ, the
+// The window of the statistical forms and lists (form 6-ПВ, form 6-Б tables 1 and 2, form 10-ПОІ, the
 // personal military-registration list, the workers at the end of the year, the qualification-
 // requirement lists of doctors and junior specialists, the list of attestations in force): the institution
 // (the current one, another picked, or the whole database after "Скинути"), for the attestations
-// the date they must end after ("Станом на:"), "Сформувати" (F2),
+// the date they must end after ("Станом на:"), for form 6-ПВ the report year ("Звітний рік"),
+// "Сформувати" (F2), the protocol of the persons the rules could not judge,
 // the result grid, the persons behind the figure clicked ("Роз'яснення звіту") and the print
 // into the report's template (F11).
 
@@ -17,12 +18,19 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
 class QPushButton;
 class QTableView;
 class QTableWidget;
 
 namespace vc {
 class TDateEdit;
+}
+
+namespace vc::stat {
+class TMilitaryListConditions;
+class TReportConditionPanel;
 }
 
 namespace vc::stat {
@@ -44,6 +52,14 @@ public:
     // "Друк звіту": false when nothing was printed.
     bool PrintReport();
 
+    // The report year (the kinds counted as of 31 December).
+    QSpinBox* YearBox() const { return m_year; }
+    QPlainTextEdit* ProtocolView() const { return m_protocol; }
+    TReportConditionPanel* Conditions() const { return m_conditions; }
+    TMilitaryListConditions* MilitaryConditions() const { return m_military; }
+    // The year proposed on opening: the working date's, or the year before in January.
+    static int ProposedYear(const QDate& workingDate);
+
     TMemoryTable& Table() { return m_table; }
     TCommonReport& Report() { return *m_report; }
     const TPersonList& Persons() const { return m_persons; }
@@ -58,6 +74,7 @@ private:
     void pickInstitution();
     void setInstitution(const TInstitutionKey& key);
     void showColumns();
+    bool printTextForm();
 
     TInstitutionKey m_institution{-1, -1, -1, -1};
     QString m_institutionName;
@@ -71,6 +88,13 @@ private:
     QPushButton* m_print = nullptr;
     QLabel* m_dateLabel = nullptr;
     TDateEdit* m_date = nullptr;
+    QLabel* m_yearLabel = nullptr;
+    QSpinBox* m_year = nullptr;
+    QLabel* m_protocolLabel = nullptr;
+    QPlainTextEdit* m_protocol = nullptr;
+    TReportConditionPanel* m_conditions = nullptr;
+    TMilitaryListConditions* m_military = nullptr;
+    TReportType m_kind;
 };
 
 } // namespace vc::stat

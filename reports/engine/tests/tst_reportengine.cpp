@@ -278,7 +278,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, column);
         stat::TMemoryTable table;
-        QVERIFY(!stat::TCommonReport::GetReport(stat::form6pv, table));
+        QVERIFY(stat::TCommonReport::GetReport(stat::form6pv, table)); // every kind has its report
         const std::unique_ptr<stat::TCommonReport> report = stat::TCommonReport::GetReport(stat::TReportType(kind), table);
         QVERIFY(report);
         report->SetJoin(join);

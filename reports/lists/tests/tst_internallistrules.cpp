@@ -39,9 +39,9 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("months");
         QTest::newRow("before October 2011") << QDate(2011, 9, 30) << 660;
-        QTest::newRow("October 2011") << QDate(2011, 10, 1) << 666;
+        QTest::newRow("October 2011: nobody new retires") << QDate(2011, 10, 1) << 660;
         QTest::newRow("June 2015") << QDate(2015, 6, 15) << 684;
-        QTest::newRow("October 2015") << QDate(2015, 10, 1) << 690;
+        QTest::newRow("October 2015: the age of April holds") << QDate(2015, 10, 1) << 684;
         QTest::newRow("capped") << QDate(2026, 6, 1) << 720;
     }
     void ageOfTheReportDate()
