@@ -974,6 +974,81 @@
     </message>
 </context>
 <context>
+    <name>TReport6PV</name>
+    <message>
+        <source>Форма 6-ПВ       Наказ Держстату України 16.08.2012 № 355</source>
+        <translation>Форма 6-ПВ       Приказ Госстата Украины 16.08.2012 № 355</translation>
+    </message>
+    <message>
+        <source>Назва показників</source>
+        <translation>Название показателей</translation>
+    </message>
+    <message>
+        <source>Код рядка</source>
+        <translation>Код строки</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>З них жінки</source>
+        <translation>Из них женщины</translation>
+    </message>
+    <message>
+        <source>Не вказано звітний рік</source>
+        <translation>Не указан отчётный год</translation>
+    </message>
+    <message>
+        <source>немає дати народження: вік не визначено (рядок %1)</source>
+        <translation>нет даты рождения: возраст не определён (строка %1)</translation>
+    </message>
+    <message>
+        <source>посада без коду класифікатора професій або без поточної посади: категорію персоналу не визначено (рядки 14010-14030)</source>
+        <translation>должность без кода классификатора профессий или без текущей должности: категория персонала не определена (строки 14010-14030)</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Назва установи</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Статус прац-ка</source>
+        <translation>Статус раб-ка</translation>
+    </message>
+    <message>
+        <source>Тип медп.</source>
+        <translation>Тип медп.</translation>
+    </message>
+</context>
+<context>
     <name>TReportForm</name>
     <message>
         <source>Назва посади в шт.розписі.</source>
@@ -6848,6 +6923,13 @@
     </message>
 </context>
 <context>
+    <name>vc::reports::ReportsManual</name>
+    <message>
+        <source>Не знайдено шаблон документа «%1»</source>
+        <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+</context>
+<context>
     <name>vc::reports::TForm4640Window</name>
     <message>
         <source>Медичний заклад</source>
@@ -7732,6 +7814,323 @@
     </message>
 </context>
 <context>
+    <name>vc::stat::TForm5PN</name>
+    <message>
+        <source>Не заповнена дата початку періоду звіту</source>
+        <translation>Не заполнена дата начала периода отчёта</translation>
+    </message>
+    <message>
+        <source>Не заповнена дата кінця періоду звіту</source>
+        <translation>Не заполнена дата конца периода отчёта</translation>
+    </message>
+    <message>
+        <source>Період звіту не може бути більше 10 днів</source>
+        <translation>Период отчёта не может быть больше 10 дней</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>По-батькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Іден. код</source>
+        <translation>Идент. код</translation>
+    </message>
+    <message>
+        <source>Паспорт с.</source>
+        <translation>Паспорт с.</translation>
+    </message>
+    <message>
+        <source>Паспорт №</source>
+        <translation>Паспорт №</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Район</source>
+        <translation>Район</translation>
+    </message>
+    <message>
+        <source>Нас. пункт</source>
+        <translation>Нас. пункт</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Код посади</source>
+        <translation>Код должности</translation>
+    </message>
+    <message>
+        <source>№ наказу</source>
+        <translation>№ приказа</translation>
+    </message>
+    <message>
+        <source>Дата наказу</source>
+        <translation>Дата приказа</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Звіт «Форма 5-ПН» не сформовано: не прочитано прийнятих працівників.
+%1</source>
+        <translation>Отчёт «Форма 5-ПН» не сформирован: не прочитаны принятые работники.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::stat::TForm5PNForm</name>
+    <message>
+        <source>Форма 5-ПН</source>
+        <translation>Форма 5-ПН</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Період   з</source>
+        <translation>Период   с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Друк звіту</source>
+        <translation>Печать отчёта</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Усі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте сформувати звіт з заданими параметрами?</source>
+        <translation>Вы действительно хотите сформировать отчёт с заданными параметрами?</translation>
+    </message>
+    <message>
+        <source>Не знайдено шаблон документа «%1»</source>
+        <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>vc::stat::TForm6PV</name>
+    <message>
+        <source>1. Облікова кількість штатних працівників на кінець року, всього</source>
+        <translation>1. Учётная численность штатных работников на конец года, всего</translation>
+    </message>
+    <message>
+        <source>1.2. Кількість працівників, які прийняті на умовах неповного робочого дня(тижня)</source>
+        <translation>1.2. Численность работников, принятых на условиях неполного рабочего дня(недели)</translation>
+    </message>
+    <message>
+        <source>1.3. Кількість працюючих у віці (років) 15-35</source>
+        <translation>1.3. Численность работающих в возрасте (лет) 15-35</translation>
+    </message>
+    <message>
+        <source>2.1. Знаходяться у відпустці у зв&apos;язку з вагітністю та пологами, всього</source>
+        <translation>2.1. Находятся в отпуске по беременности и родам, всего</translation>
+    </message>
+    <message>
+        <source>2.2. Знаходяться у відпустці по догляду за дитиною до досягнення нею віку, встановленого чинним законодавством, всього</source>
+        <translation>2.2. Находятся в отпуске по уходу за ребёнком до достижения им возраста, установленного действующим законодательством, всего</translation>
+    </message>
+    <message>
+        <source>2.3. Проживають на території інших регіонів</source>
+        <translation>2.3. Проживают на территории других регионов</translation>
+    </message>
+    <message>
+        <source>2.4. Мають науковий ступінь</source>
+        <translation>2.4. Имеют учёную степень</translation>
+    </message>
+    <message>
+        <source>6.0.1. Підвищили кваліфікацію, всього</source>
+        <translation>6.0.1. Повысили квалификацию, всего</translation>
+    </message>
+    <message>
+        <source>6.0.2. Підвищили кваліфікацію, всього (керівники)</source>
+        <translation>6.0.2. Повысили квалификацию, всего (руководители)</translation>
+    </message>
+    <message>
+        <source>6.0.3. Підвищили кваліфікацію, всього (професіонали, фахівці)</source>
+        <translation>6.0.3. Повысили квалификацию, всего (профессионалы, специалисты)</translation>
+    </message>
+    <message>
+        <source>6.0.4. Підвищили кваліфікацію, всього (технічні службовці)</source>
+        <translation>6.0.4. Повысили квалификацию, всего (технические служащие)</translation>
+    </message>
+    <message>
+        <source>6.0.5. Підвищили кваліфікацію, всього (кваліфіковані та інші робітники)</source>
+        <translation>6.0.5. Повысили квалификацию, всего (квалифицированные и другие рабочие)</translation>
+    </message>
+    <message>
+        <source>6.1.1. Підвищили кваліфікацію безпосередньо на виробництві</source>
+        <translation>6.1.1. Повысили квалификацию непосредственно на производстве</translation>
+    </message>
+    <message>
+        <source>6.1.2. Підвищили кваліфікацію безпосередньо на виробництві (керівники)</source>
+        <translation>6.1.2. Повысили квалификацию непосредственно на производстве (руководители)</translation>
+    </message>
+    <message>
+        <source>6.1.3. Підвищили кваліфікацію безпосередньо на виробництві (професіонали, фахівці)</source>
+        <translation>6.1.3. Повысили квалификацию непосредственно на производстве (профессионалы, специалисты)</translation>
+    </message>
+    <message>
+        <source>6.1.4. Підвищили кваліфікацію безпосередньо на виробництві (технічні службовці)</source>
+        <translation>6.1.4. Повысили квалификацию непосредственно на производстве (технические служащие)</translation>
+    </message>
+    <message>
+        <source>6.1.5. Підвищили кваліфікацію безпосередньо на виробництві (кваліфіковані та інші робітники)</source>
+        <translation>6.1.5. Повысили квалификацию непосредственно на производстве (квалифицированные и другие рабочие)</translation>
+    </message>
+    <message>
+        <source>6.2.1. Підвищили кваліфікацію у навчальних закладах різних типів за договорами</source>
+        <translation>6.2.1. Повысили квалификацию в учебных заведениях различных типов по договорам</translation>
+    </message>
+    <message>
+        <source>6.2.2. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (керівники)</source>
+        <translation>6.2.2. Повысили квалификацию в учебных заведениях различных типов по договорам (руководители)</translation>
+    </message>
+    <message>
+        <source>6.2.3. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (професіонали, фахівці)</source>
+        <translation>6.2.3. Повысили квалификацию в учебных заведениях различных типов по договорам (профессионалы, специалисты)</translation>
+    </message>
+    <message>
+        <source>6.2.4. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (технічні службовці)</source>
+        <translation>6.2.4. Повысили квалификацию в учебных заведениях различных типов по договорам (технические служащие)</translation>
+    </message>
+    <message>
+        <source>6.2.5. Підвищили кваліфікацію у навчальних закладах різних типів за договорами (кваліфіковані та інші робітники)</source>
+        <translation>6.2.5. Повысили квалификацию в учебных заведениях различных типов по договорам (квалифицированные и другие рабочие)</translation>
+    </message>
+</context>
+<context>
+    <name>vc::stat::TMilitaryListConditions</name>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>офіцерського складу</source>
+        <translation>офицерского состава</translation>
+    </message>
+    <message>
+        <source>рядового, сержантського та старшинського складу</source>
+        <translation>рядового, сержантского и старшинского состава</translation>
+    </message>
+    <message>
+        <source>військовозобов’язаних та резервістів з числа жінок</source>
+        <translation>военнообязанных и резервистов из числа женщин</translation>
+    </message>
+    <message>
+        <source>призовників</source>
+        <translation>призывников</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Група списку</source>
+        <translation>Группа списка</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Наявність &quot;СО&quot;,&quot;МП&quot;</source>
+        <translation>Наличие &quot;СУ&quot;,&quot;МП&quot;</translation>
+    </message>
+    <message>
+        <source>Дата заповнення   з</source>
+        <translation>Дата заполнения   с</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+</context>
+<context>
+    <name>vc::stat::TReportConditionPanel</name>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Бюджет/госпрозрах.</source>
+        <translation>Бюджет/хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>бюджет</source>
+        <translation>бюджет</translation>
+    </message>
+    <message>
+        <source>госпрозрахунок</source>
+        <translation>хозрасчёт</translation>
+    </message>
+</context>
+<context>
     <name>vc::stat::TStatReportForm</name>
     <message>
         <source>Заклад:</source>
@@ -7772,6 +8171,26 @@
     <message>
         <source>Необхідно вказати дату</source>
         <translation>Необходимо указать дату</translation>
+    </message>
+    <message>
+        <source>Перевірка кінця періоду атестації</source>
+        <translation>Проверка конца периода аттестации</translation>
+    </message>
+    <message>
+        <source>Звітний рік</source>
+        <translation>Отчётный год</translation>
+    </message>
+    <message>
+        <source>Дані станом на  31 грудня</source>
+        <translation>Данные по состоянию на  31 декабря</translation>
+    </message>
+    <message>
+        <source>Протокол: дані, за якими правила звіту не можуть визначити показник</source>
+        <translation>Протокол: данные, по которым правила отчёта не могут определить показатель</translation>
+    </message>
+    <message>
+        <source>Не знайдено шаблон документа «%1»</source>
+        <translation>Не найден шаблон документа «%1»</translation>
     </message>
 </context>
 <context>
