@@ -1,5 +1,6 @@
 #include "reports/engine/DrillDown.h"
 
+#include "core/rules/RetirementAge.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -916,7 +917,7 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
                 continue;
             const bool woman = p.sex == QStringLiteral("жіноча");
             const bool reached = rq.flatRetirementRule ? p.birth.addYears(woman ? 55 : 60) <= rq.reportDate
-                                                       : lists::ReachedPensionAge(woman, p.birth, rq.reportDate);
+                                                       : vc::ReachedPensionAge(woman, p.birth, rq.reportDate);
             if (reached)
                 aged << p;
         }
