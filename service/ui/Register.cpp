@@ -4,6 +4,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "service/database/GBak.h"
 #include "service/database/Update.h"
+#include "service/security/SecurityService.h"
+#include "service/security/ui/SecurityWindows.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
@@ -17,6 +19,10 @@ namespace vc::service {
 
 void RegisterSubsystem()
 {
+    // The logged-on user's denied areas, read from the database.
+    SetSecurityRoleFactory([] { return security::CreateDatabaseSecurityRole(); });
+    security::RegisterSecurityWindows();
+
     // The versioned upgrade of the start-up sequence; a database newer than the program is
     // offered the incompatible-version dialog.
     StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {
