@@ -2,6 +2,281 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>vc::security</name>
+    <message>
+        <source>Відсутні права!</source>
+        <translation>Отсутствуют права!</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я користувача повинно складатися лише з латинських літер, цифр або символу &apos;_&apos; та починатися з латинської літери!</source>
+        <translation>Имя пользователя должно состоять только из латинских букв, цифр или символа &apos;_&apos; и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Не можливо створити користувача з таким ім&apos;ям як вже існуюча роль</source>
+        <translation>Невозможно создать пользователя с таким именем, как уже существующая роль</translation>
+    </message>
+    <message>
+        <source>Такий користувач вже існує!</source>
+        <translation>Такой пользователь уже существует!</translation>
+    </message>
+    <message>
+        <source>Невідома роль: %1</source>
+        <translation>Неизвестная роль: %1</translation>
+    </message>
+    <message>
+        <source>Пароль не може бути порожнім!</source>
+        <translation>Пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Користувача SYSDBA вилучити не можна!</source>
+        <translation>Пользователя SYSDBA удалить нельзя!</translation>
+    </message>
+    <message>
+        <source>Не можна вилучити самого себе!</source>
+        <translation>Нельзя удалить самого себя!</translation>
+    </message>
+    <message>
+        <source>Назва ролі повинна складатися лише з латинських літер, цифр або символу &apos;_&apos; та починатися з латинської літери!</source>
+        <translation>Название роли должно состоять только из латинских букв, цифр или символа &apos;_&apos; и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Роль з таким ім&apos;ям вже існує</source>
+        <translation>Роль с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Не можливо створити роль з ім&apos;ям як у існуючого користувача</source>
+        <translation>Невозможно создать роль с именем существующего пользователя</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+    <message>
+        <source>Перегляд реєстру працівників</source>
+        <translation>Просмотр реестра работников</translation>
+    </message>
+    <message>
+        <source>Обмежений перегляд реєстру працівників</source>
+        <translation>Ограниченный просмотр реестра работников</translation>
+    </message>
+    <message>
+        <source>Перегляд штатного розпису</source>
+        <translation>Просмотр штатного расписания</translation>
+    </message>
+    <message>
+        <source>Перегляд наказів</source>
+        <translation>Просмотр приказов</translation>
+    </message>
+    <message>
+        <source>Перегляд графіку роботи</source>
+        <translation>Просмотр графика работы</translation>
+    </message>
+    <message>
+        <source>Перегляд графіку відпусток</source>
+        <translation>Просмотр графика отпусков</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFRole</name>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFRoleEd</name>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Лише латинські літери, цифри та символ &apos;_&apos;</source>
+        <translation>Только латинские буквы, цифры и символ &apos;_&apos;</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Права</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Додавання</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Редагування</source>
+        <translation>Редактирование</translation>
+    </message>
+    <message>
+        <source>Вилучення</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFSecurity</name>
+    <message>
+        <source>Настройка прав користувачів</source>
+        <translation>Настройка прав пользователей</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Надавач прав</source>
+        <translation>Предоставивший права</translation>
+    </message>
+    <message>
+        <source>Має права</source>
+        <translation>Имеет права</translation>
+    </message>
+    <message>
+        <source>Відсутні права!</source>
+        <translation>Отсутствуют права!</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати список користувачів.</source>
+        <translation>Не удалось прочитать список пользователей.</translation>
+    </message>
+    <message>
+        <source>Помилка під час створення користувача</source>
+        <translation>Ошибка при создании пользователя</translation>
+    </message>
+    <message>
+        <source>Помилка під час редагування користувача!</source>
+        <translation>Ошибка при редактировании пользователя!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Помилка під час видалення користувача!</source>
+        <translation>Ошибка при удалении пользователя!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFSecurityEd</name>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Ролі</source>
+        <translation>Роли</translation>
+    </message>
+    <message>
+        <source>Доступ</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Обмежений доступ за медичним закладом</source>
+        <translation>Ограниченный доступ по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я користувача повинно складатися лише з латинських літер, цифр або символу &apos;_&apos;</source>
+        <translation>Имя пользователя должно состоять только из латинских букв, цифр или символа &apos;_&apos;</translation>
+    </message>
+    <message>
+        <source>та починатися з латинської літери!</source>
+        <translation>и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Паролі не співпадають!</source>
+        <translation>Пароли не совпадают!</translation>
+    </message>
+    <message>
+        <source>Пароль не може бути порожнім!</source>
+        <translation>Пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Не можливо створити користувача з таким ім&apos;ям як вже існуюча роль</source>
+        <translation>Невозможно создать пользователя с таким именем, как уже существующая роль</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::BackupRestore</name>
     <message>
         <source>Ви можете зробити резервування тільки локальної бази даних!</source>
