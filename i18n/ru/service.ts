@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>vc::care</name>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TFDuplicateIDCode</name>
+    <message>
+        <source>Пошук карток з однаковими ідент. кодами</source>
+        <translation>Поиск карточек с одинаковыми идент. кодами</translation>
+    </message>
+    <message>
+        <source>Пошук карток з однаковими ідентифікаційними кодами</source>
+        <translation>Поиск карточек с одинаковыми идентификационными кодами</translation>
+    </message>
+    <message>
+        <source>(пошук виконується по всім медичним закладам)</source>
+        <translation>(поиск выполняется по всем медицинским учреждениям)</translation>
+    </message>
+    <message>
+        <source>Перевіряти зовнішніх сумісників</source>
+        <translation>Проверять внешних совместителей</translation>
+    </message>
+    <message>
+        <source>Перевіряти звільнених працівників</source>
+        <translation>Проверять уволенных работников</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Карток з однаковими ідентифікаційними кодами не знайдено!</source>
+        <translation>Карточек с одинаковыми идентификационными кодами не найдено!</translation>
+    </message>
+    <message>
+        <source>Картки з однаковими ідентифікаційними кодами знайдені!</source>
+        <translation>Карточки с одинаковыми идентификационными кодами найдены!</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційні коди</source>
+        <translation>Идентификационные коды</translation>
+    </message>
+</context>
+<context>
     <name>vc::security</name>
     <message>
         <source>Відсутні права!</source>

@@ -2,6 +2,7 @@
 
 #include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
+#include "service/care/ui/DuplicateIdCodeWindow.h"
 #include "service/database/GBak.h"
 #include "service/database/Update.h"
 #include "service/security/SecurityService.h"
@@ -22,6 +23,7 @@ void RegisterSubsystem()
     // The logged-on user's denied areas, read from the database.
     SetSecurityRoleFactory([] { return security::CreateDatabaseSecurityRole(); });
     security::RegisterSecurityWindows();
+    care::RegisterCareWindows();
 
     // The versioned upgrade of the start-up sequence; a database newer than the program is
     // offered the incompatible-version dialog.
