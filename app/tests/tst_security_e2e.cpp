@@ -11,6 +11,7 @@
 #include "core/objects/ApplicationInstance.h"
 #include "core/rules/PasswordHash.h"
 #include "core/state/RegisterState.h"
+#include "service/care/ui/AuditLogWindow.h"
 #include "service/security/ui/SecurityWindows.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace vc;
@@ -100,6 +102,19 @@ private slots:
             QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
             QVERIFY(users->SelectUser(kSecurityClerk));
         }), qPrintable(program.LastFailure()));
+        // "Системний лог" opens for SYSDBA only: the demo's administrator is told so; the window fits.
+        program.ClearMessages();
+        QVERIFY(program.RunMenuCommand(QStringLiteral("actSysLog"), [](QWidget*) {}) == false);
+        care::TfRegLog::fShow();
+        QVERIFY(program.Errors().isEmpty());
+        QVERIFY(!program.Messages().isEmpty() && program.Messages().last().text.contains(QStringLiteral("SYSDBA")));
+        {
+            care::TfRegLog log(&program.MainForm()); // as the main window opens it
+            log.show();
+            log.move(log.screen()->availableGeometry().center() - log.rect().center());
+            QVERIFY(QTest::qWaitForWindowExposed(&log));
+            faults << test::WindowFitFaults(&log);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
         // What was stored, read independently.

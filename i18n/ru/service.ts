@@ -76,6 +76,97 @@
     </message>
 </context>
 <context>
+    <name>vc::care::TfRegLog</name>
+    <message>
+        <source>Системний лог</source>
+        <translation>Системный журнал</translation>
+    </message>
+    <message>
+        <source>Фільтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити усі відфільтровані записи</source>
+        <translation>Удалить все отфильтрованные записи</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Операція</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>додавання</source>
+        <translation>добавление</translation>
+    </message>
+    <message>
+        <source>редагування</source>
+        <translation>редактирование</translation>
+    </message>
+    <message>
+        <source>вилучення</source>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Код 1</source>
+        <translation>Код 1</translation>
+    </message>
+    <message>
+        <source>Код 2</source>
+        <translation>Код 2</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Дата, час</source>
+        <translation>Дата, время</translation>
+    </message>
+    <message>
+        <source>Доступ дозволено лише користувачу SYSDBA</source>
+        <translation>Доступ разрешён только пользователю SYSDBA</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Вилучити всі відфільтровані записи журналу (%1)?</source>
+        <translation>Удалить все отфильтрованные записи журнала (%1)?</translation>
+    </message>
+</context>
+<context>
     <name>vc::security</name>
     <message>
         <source>Відсутні права!</source>

@@ -1,6 +1,7 @@
 // The care tools over a small demo database: the cards with one identification code.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "service/care/AuditLog.h"
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
 
@@ -80,6 +81,86 @@ private slots:
             QCOMPARE(got.contains(QStringLiteral("3333333333")), c.external);
             QVERIFY(got.contains(QString()));
         }
+    }
+
+    // The audit log's filters, each value bound; the deletion by SYSDBA only, logged itself.
+    void auditLogFiltersAndDeletion()
+    {
+        db::Database d(test::embeddedParams(m_path));
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("delete from reg_log"));
+        struct Row {
+            const char* table;
+            int operation;
+            QString user;
+            QDateTime time;
+        };
+        const QList<Row> rows{
+            {"REG_KADR_PD", 0, QStringLiteral("O'NEIL"), QDateTime(QDate(2024, 12, 31), QTime(10, 0))},
+            {"reg_kadr_pd", 2, QStringLiteral("ADMIN"), QDateTime(QDate(2025, 1, 1), QTime(0, 0))},
+            {"REG_SHTAT", 1, QStringLiteral("ADMIN"), QDateTime(QDate(2025, 1, 1), QTime(0, 0, 1))},
+            {"NOT_IN_DIC", 2, QStringLiteral("X"), QDateTime(QDate(2024, 6, 1), QTime(12, 0))},
+        };
+        QList<int> ids;
+        for (const Row& r : rows) {
+            test::ExecuteCommitted(d, QStringLiteral("insert into reg_log (table_name, operation, user_name, date_time, name) "
+                                                     "values (:t, :o, :u, :d, 'x')"),
+                                   {{QStringLiteral("t"), QString::fromLatin1(r.table)}, {QStringLiteral("o"), r.operation},
+                                    {QStringLiteral("u"), r.user}, {QStringLiteral("d"), r.time}});
+            ids << test::SelectValue(d, QStringLiteral("select max(id) from reg_log")).toInt();
+        }
+        const auto idsOf = [&](const care::TAuditFilter& f) {
+            QList<int> out;
+            for (const care::TAuditRow& r : care::SelectAuditLog(d, f))
+                out << r.id;
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        care::TAuditFilter till;
+        till.till = QDate(2024, 12, 31); // the whole day and the midnight after it
+        QCOMPARE(idsOf(till), (QList<int>{ids[0], ids[1], ids[3]}));
+        care::TAuditFilter from;
+        from.from = QDate(2025, 1, 1);
+        QCOMPARE(idsOf(from), (QList<int>{ids[1], ids[2]}));
+        care::TAuditFilter deleted;
+        deleted.operation = 2;
+        QCOMPARE(idsOf(deleted), (QList<int>{ids[1], ids[3]}));
+        for (const care::TAuditRow& r : care::SelectAuditLog(d, deleted))
+            QCOMPARE(r.operation, QStringLiteral("вилучено"));
+        care::TAuditFilter quote;
+        quote.user = QStringLiteral("O'NEIL");
+        QCOMPARE(idsOf(quote), (QList<int>{ids[0]}));
+        care::TAuditFilter table;
+        table.table = QStringLiteral("REG_KADR_PD");
+        QCOMPARE(idsOf(table), (QList<int>{ids[0], ids[1]}));
+        care::TAuditFilter raw;
+        raw.table = QStringLiteral("NOT_IN_DIC");
+        QCOMPARE(care::SelectAuditLog(d, raw).value(0).table, QStringLiteral("NOT_IN_DIC"));
+
+        // Somebody other than SYSDBA deletes nothing.
+        {
+            db::ConnectParams p = test::embeddedParams(m_path);
+            p.user = QStringLiteral("CLERK");
+            db::Database clerk(p);
+            clerk.attach();
+            QVERIFY(!care::DeleteAuditRows(clerk, {}));
+        }
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), 4);
+        // SYSDBA deletes exactly the filtered rows, and the deletion is logged.
+        care::TAuditFilter admin;
+        admin.user = QStringLiteral("ADMIN");
+        int n = 0;
+        QVERIFY(care::DeleteAuditRows(d, admin, &n));
+        QCOMPARE(n, 2);
+        QCOMPARE(idsOf({}).mid(0, 2), (QList<int>{ids[0], ids[3]}));
+        const QList<QVariantList> own = test::SelectRows(
+            d, QStringLiteral("select trim(table_name), operation, trim(user_name), name from reg_log where id > :id"),
+            {{QStringLiteral("id"), ids[3]}});
+        QCOMPARE(own.size(), 1);
+        QCOMPARE(own[0][0].toString(), QStringLiteral("REG_LOG"));
+        QCOMPARE(own[0][1].toInt(), 2);
+        QCOMPARE(own[0][2].toString(), QStringLiteral("SYSDBA"));
+        QVERIFY(own[0][3].toString().endsWith(QStringLiteral(": 2")));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "service/care/ui/DuplicateIdCodeWindow.h"
 
+#include "service/care/ui/AuditLogWindow.h"
+
 #include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
@@ -139,6 +141,9 @@ void RegisterCareWindows()
 {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFDuplicateIDCode"), [](QObject* sender, const QVariant&) {
         TFDuplicateIDCode::ShowInstance(qobject_cast<QWidget*>(sender));
+    });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfRegLog.fShow"), [](QObject* sender, const QVariant&) {
+        TfRegLog::fShow(qobject_cast<QWidget*>(sender));
     });
 }
 
