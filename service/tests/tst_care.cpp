@@ -2,6 +2,8 @@
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "service/care/AuditLog.h"
+#include "service/care/CleanUp.h"
+#include "service/tests/Fingerprints.h"
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
 
@@ -161,6 +163,92 @@ private slots:
         QCOMPARE(own[0][1].toInt(), 2);
         QCOMPARE(own[0][2].toString(), QStringLiteral("SYSDBA"));
         QVERIFY(own[0][3].toString().endsWith(QStringLiteral(": 2")));
+    }
+
+    // The clean-up on a copy: counts equal independent selects; a failed backup deletes nothing;
+    // the deletion takes exactly the counted rows (and what refers to them) in one go, with its
+    // own audit entries and none of the triggers'.
+    void cleanUpDeletesExactlyWhatItCounted()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("clean.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const QVariantList u = test::SelectRows(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                                  "from reg_nakaz group by 1, 2, 3, 4 order by count(*) desc")).value(0);
+        QVERIFY(!u.isEmpty());
+        const TInstitutionKey inst{u[0].toInt(), u[1].toInt(), u[2].toInt(), u[3].toInt()};
+        const QVariantMap key{{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group},
+                              {QStringLiteral("t"), inst.Territory}, {QStringLiteral("u"), inst.Institution}};
+        const QString inInst = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
+        // a dismissed worker and a replacement-list row for sure
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where reg_kadr_pd_id = "
+                                                 "(select min(reg_kadr_pd_id) from reg_kadr_pd where") + inInst + QStringLiteral(")"), key);
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+
+        care::TCleanScope scope;
+        scope.institution = inst;
+        scope.till = QDate(2024, 3, 31);
+        scope.dismissedByStatus = true;
+        QVariantMap dated = key;
+        dated.insert(QStringLiteral("till"), QDate(2024, 3, 31));
+        const int orders = test::SelectValue(d, QStringLiteral("select count(*) from reg_nakaz where nakaz_date <= :till and") + inInst, dated).toInt();
+        const int changes = test::SelectValue(d, QStringLiteral("select count(*) from reg_shtat_zam_n where dokum_date_on <= :till and") + inInst, dated).toInt();
+        const int dismissed = test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9 and") + inInst, key).toInt();
+        QVERIFY(orders > 0 && dismissed > 0);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Orders, scope), orders);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::ChangeList, scope), changes);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Dismissed, scope), dismissed);
+        care::TCleanScope elsewhere = scope;
+        elsewhere.institution = TInstitutionKey{inst.Region, inst.Group, inst.Territory, inst.Institution + 1000};
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Orders, elsewhere), 0);
+
+        const QList<care::TCleanKind> kinds{care::TCleanKind::Orders, care::TCleanKind::ChangeList, care::TCleanKind::Dismissed};
+        const auto before = test::TableFingerprints(d);
+        // A backup that fails stops it.
+        const care::TCleanResult refused = care::RunCleanUp(d, kinds, scope, [](QString* why) {
+            *why = QStringLiteral("disk full");
+            return false;
+        });
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.error.contains(QStringLiteral("disk full")));
+        QCOMPARE(test::DifferingTables(before, test::TableFingerprints(d)), QStringList());
+
+        const auto ids = [&](const QString& sql) {
+            QSet<int> out;
+            for (const QVariantList& r : test::SelectRows(d, sql, dated))
+                out.insert(r[0].toInt());
+            return out;
+        };
+        const QString allOrders = QStringLiteral("select reg_nakaz_id from reg_nakaz");
+        const QSet<int> ordersGone = ids(QStringLiteral("select reg_nakaz_id from reg_nakaz where nakaz_date <= :till and") + inInst);
+        const QSet<int> ordersBefore = ids(allOrders);
+        const int logBefore = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
+
+        bool backedUp = false;
+        const care::TCleanResult done = care::RunCleanUp(d, kinds, scope, [&](QString*) { return backedUp = true; });
+        QVERIFY2(done.ok, qPrintable(done.error));
+        QVERIFY(backedUp);
+        QCOMPARE(done.deleted.value(care::TCleanKind::Orders), orders);
+        QCOMPARE(done.deleted.value(care::TCleanKind::ChangeList), changes);
+        QCOMPARE(done.deleted.value(care::TCleanKind::Dismissed), dismissed);
+        QCOMPARE(ids(allOrders), ordersBefore - ordersGone);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9 and") + inInst, key).toInt(), 0);
+        // its own three entries and nothing from the triggers
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore + 3);
+
+        // Only the cleaned tables, the tables that refer to them and the log changed.
+        QSet<QString> allowed{QStringLiteral("REG_NAKAZ"), QStringLiteral("REG_SHTAT_ZAM_N"), QStringLiteral("REG_KADR_PD"),
+                              QStringLiteral("REG_LOG")};
+        for (int round = 0; round < 4; ++round)
+            for (const QVariantList& r : test::SelectRows(d, QStringLiteral(
+                     "select trim(c.rdb$relation_name), trim(p.rdb$relation_name) from rdb$ref_constraints rc "
+                     "join rdb$relation_constraints c on c.rdb$constraint_name = rc.rdb$constraint_name "
+                     "join rdb$relation_constraints p on p.rdb$constraint_name = rc.rdb$const_name_uq")))
+                if (allowed.contains(r[1].toString()))
+                    allowed.insert(r[0].toString());
+        for (const QString& t : test::DifferingTables(before, test::TableFingerprints(d)))
+            QVERIFY2(allowed.contains(t), qPrintable(t));
     }
 
 private:
