@@ -31,6 +31,14 @@
         <source>Статус</source>
         <translation>Статус</translation>
     </message>
+    <message>
+        <source>Не відмічена жодна таблиця</source>
+        <translation>Не отмечена ни одна таблица</translation>
+    </message>
+    <message>
+        <source>Резервну копію бази не створено, очистку не виконано.</source>
+        <translation>Резервная копия базы не создана, очистка не выполнена.</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TFDuplicateIDCode</name>
@@ -73,6 +81,95 @@
     <message>
         <source>Ідентифікаційні коди</source>
         <translation>Идентификационные коды</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TFormGarbageCollector</name>
+    <message>
+        <source>Очистка бази</source>
+        <translation>Очистка базы</translation>
+    </message>
+    <message>
+        <source>Де вилучати</source>
+        <translation>Где удалять</translation>
+    </message>
+    <message>
+        <source>Поточний заклад: %1</source>
+        <translation>Текущее учреждение: %1</translation>
+    </message>
+    <message>
+        <source>Всі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Звільнені працівники</source>
+        <translation>Уволенные работники</translation>
+    </message>
+    <message>
+        <source>Записи в особовій картці працівника
+про посади з яких його було звільнено</source>
+        <translation>Записи в личной карточке работника
+о должностях, с которых он был уволен</translation>
+    </message>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>Вилучати за період</source>
+        <translation>Удалять за период</translation>
+    </message>
+    <message>
+        <source>Вилучати за статусом</source>
+        <translation>Удалять по статусу</translation>
+    </message>
+    <message>
+        <source>Видаляти за період:</source>
+        <translation>Удалять за период:</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Резервувати базу перед чисткою</source>
+        <translation>Резервировать базу перед очисткой</translation>
+    </message>
+    <message>
+        <source>Проводити корегування після чистки</source>
+        <translation>Проводить корректировку после очистки</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не відмічена жодна таблиця</source>
+        <translation>Не отмечена ни одна таблица</translation>
+    </message>
+    <message>
+        <source>Буде вилучено (%1):</source>
+        <translation>Будет удалено (%1):</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Видалення застарілих записів виконано успішно</source>
+        <translation>Удаление устаревших записей выполнено успешно</translation>
     </message>
 </context>
 <context>

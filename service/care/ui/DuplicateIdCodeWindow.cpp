@@ -1,6 +1,7 @@
 #include "service/care/ui/DuplicateIdCodeWindow.h"
 
 #include "service/care/ui/AuditLogWindow.h"
+#include "service/care/ui/CleanUpWindow.h"
 
 #include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
@@ -141,6 +142,9 @@ void RegisterCareWindows()
 {
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFDuplicateIDCode"), [](QObject* sender, const QVariant&) {
         TFDuplicateIDCode::ShowInstance(qobject_cast<QWidget*>(sender));
+    });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormGarbageCollector"), [](QObject* sender, const QVariant&) {
+        TFormGarbageCollector::ShowInstance(qobject_cast<QWidget*>(sender));
     });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfRegLog.fShow"), [](QObject* sender, const QVariant&) {
         TfRegLog::fShow(qobject_cast<QWidget*>(sender));
