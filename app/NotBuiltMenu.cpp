@@ -44,7 +44,7 @@ void DeclareNotBuiltMenuCommands()
     DeclareNotBuilt({
         "N79z", "N80z", "N135z", "acExportWorkerData",
         "Action2", "N69z", "AEtalons",
-        "actRecodeInstitut", "acRecodeSettlements", "acSickLeavesImport", "acExportMaster",
+        "actRecodeInstitut", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });
 }

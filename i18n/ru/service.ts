@@ -173,6 +173,41 @@
     </message>
 </context>
 <context>
+    <name>vc::care::TRecodeSettlementsForm</name>
+    <message>
+        <source>Перекодування населеного пункту у картках працівників</source>
+        <translation>Перекодировка населённого пункта в карточках работников</translation>
+    </message>
+    <message>
+        <source>Відповідно до наказу Мінрегіону №3 від 12.01.2021 року</source>
+        <translation>В соответствии с приказом Минрегиона №3 от 12.01.2021 года</translation>
+    </message>
+    <message>
+        <source>Попередній довідник населених пунктів</source>
+        <translation>Предыдущий справочник населённых пунктов</translation>
+    </message>
+    <message>
+        <source>Перекодувати</source>
+        <translation>Перекодировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перекодувати населені пункти в картках працівників усіх закладів?</source>
+        <translation>Перекодировать населённые пункты в карточках работников всех учреждений?</translation>
+    </message>
+    <message>
+        <source>Перекодовано карток: %1</source>
+        <translation>Перекодировано карточек: %1</translation>
+    </message>
+    <message>
+        <source>Перекодування не виконано, зміни не збережено.</source>
+        <translation>Перекодировка не выполнена, изменения не сохранены.</translation>
+    </message>
+</context>
+<context>
     <name>vc::care::TfRegLog</name>
     <message>
         <source>Системний лог</source>

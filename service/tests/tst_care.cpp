@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "service/care/AuditLog.h"
 #include "service/care/CleanUp.h"
+#include "service/care/RecodeSettlements.h"
 #include "service/tests/Fingerprints.h"
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
@@ -249,6 +250,69 @@ private slots:
                     allowed.insert(r[0].toString());
         for (const QString& t : test::DifferingTables(before, test::TableFingerprints(d)))
             QVERIFY2(allowed.contains(t), qPrintable(t));
+    }
+
+    // Recoding checked card by card: the cards named below change as worked out by hand, every
+    // other card keeps its addresses; the way back restores them.
+    void recodingOfSettlementsCardByCard()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("recode.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        // two districts of a region with places of their own
+        const int region = test::SelectValue(d, QStringLiteral("select min(dic_oblast_id) from dic_oblast")).toInt();
+        for (int district : {9001, 9002})
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) "
+                                                     "values (:r, :d, 'район')"),
+                                   {{QStringLiteral("r"), region}, {QStringLiteral("d"), district}});
+        using P = QVariantList;
+        QList<P> made;
+        for (const auto& [district, place] : QList<std::pair<int, int>>{{9001, 1}, {9002, 2}, {9001, 3}, {9001, 4}, {9002, 5}}) {
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva) "
+                                                     "values (:r, :d, :s, 'село')"),
+                                   {{QStringLiteral("r"), region}, {QStringLiteral("d"), district}, {QStringLiteral("s"), place}});
+            made << P{region, district, place};
+        }
+        const P o1 = made[0], n1 = made[1], o2 = made[2], n2 = made[3], x = made[4];
+        test::ExecuteCommitted(d, QStringLiteral("update dic_nas_punkt set recordid = null, record2id = null"));
+        const auto link = [&](const P& row, const P& old) {
+            test::ExecuteCommitted(d, QStringLiteral("update dic_nas_punkt set recordid = :d, record2id = :s where "
+                                                     "dic_oblast_id = :r and dic_rayon_ustan_id = :rd and dic_nas_punkt_id = :rs"),
+                                   {{QStringLiteral("d"), old[1]}, {QStringLiteral("s"), old[2]}, {QStringLiteral("r"), row[0]},
+                                    {QStringLiteral("rd"), row[1]}, {QStringLiteral("rs"), row[2]}});
+        };
+        link(n1, o1); // the new row of the old place o1
+        link(n2, o2); // same district: never recoded
+        const QList<QVariantList> ids = test::SelectRows(d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd order by 1"));
+        const auto setCard = [&](int i, const P& prop, const P& adres) {
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set prop_dic_oblast_id = :a, prop_dic_rayon_ustan_id = :b, "
+                                                     "prop_dic_nas_punkt_id = :c, adres_dic_oblast_id = :e, adres_dic_rayon_ustan_id = :f, "
+                                                     "adres_dic_nas_punkt_id = :g where reg_kadr_pd_id = :id"),
+                                   {{QStringLiteral("a"), prop[0]}, {QStringLiteral("b"), prop[1]}, {QStringLiteral("c"), prop[2]},
+                                    {QStringLiteral("e"), adres[0]}, {QStringLiteral("f"), adres[1]}, {QStringLiteral("g"), adres[2]},
+                                    {QStringLiteral("id"), ids[i][0]}});
+        };
+        setCard(0, o1, o1);
+        setCard(1, o1, o2);
+        setCard(2, x, o1);
+        setCard(3, o2, o2);
+        const QString read = QStringLiteral("select reg_kadr_pd_id, prop_dic_oblast_id, prop_dic_rayon_ustan_id, prop_dic_nas_punkt_id, "
+                                            "adres_dic_oblast_id, adres_dic_rayon_ustan_id, adres_dic_nas_punkt_id from reg_kadr_pd order by 1");
+        const QList<QVariantList> before = test::SelectRows(d, read);
+        const auto row = [&](int i, const P& prop, const P& adres) { return QVariantList{ids[i][0]} + prop + adres; };
+        QList<QVariantList> expected = before;
+        expected[0] = row(0, n1, n1);
+        expected[1] = row(1, n1, o2);
+        expected[2] = row(2, x, n1);
+
+        const care::TRecodeResult r = care::RecodeSettlements(d, care::TRecodeDirection::ToNewKeys);
+        QCOMPARE(r.cards, 3);
+        QCOMPARE(r.addresses, 4);
+        QCOMPARE(test::SelectRows(d, read), expected);
+        // and back
+        care::RecodeSettlements(d, care::TRecodeDirection::ToOldKeys);
+        QCOMPARE(test::SelectRows(d, read), before);
     }
 
 private:

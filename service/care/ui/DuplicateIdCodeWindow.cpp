@@ -2,6 +2,7 @@
 
 #include "service/care/ui/AuditLogWindow.h"
 #include "service/care/ui/CleanUpWindow.h"
+#include "service/care/ui/RecodeSettlementsWindow.h"
 
 #include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
@@ -146,6 +147,10 @@ void RegisterCareWindows()
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormGarbageCollector"), [](QObject* sender, const QVariant&) {
         TFormGarbageCollector::ShowInstance(qobject_cast<QWidget*>(sender));
     });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TRecodeSettlementsForm.ShowRecodeSettlements"),
+                                                  [](QObject* sender, const QVariant&) {
+                                                      TRecodeSettlementsForm::ShowRecodeSettlements(qobject_cast<QWidget*>(sender));
+                                                  });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfRegLog.fShow"), [](QObject* sender, const QVariant&) {
         TfRegLog::fShow(qobject_cast<QWidget*>(sender));
     });
