@@ -43,7 +43,7 @@ void DeclareNotBuiltMenuCommands()
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
         "N79z", "N80z", "N135z", "acExportWorkerData",
-        "Action2", "N69z", "AEtalons",
+        "N69z", "AEtalons",
         "actRecodeInstitut", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"
     });

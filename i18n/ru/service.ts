@@ -41,6 +41,85 @@
     </message>
 </context>
 <context>
+    <name>vc::care::TContinueAttestationForm</name>
+    <message>
+        <source>Подовження дати атестації</source>
+        <translation>Продление даты аттестации</translation>
+    </message>
+    <message>
+        <source>Подовжити дату атестації до:</source>
+        <translation>Продлить дату аттестации до:</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін дії атестації</source>
+        <translation>Срок действия аттестации</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Знайдені записи з аттестації будуть подовжені до </source>
+        <translation>Найденные записи аттестации будут продлены до </translation>
+    </message>
+    <message>
+        <source>Виконати процедуру подовження?</source>
+        <translation>Выполнить процедуру продления?</translation>
+    </message>
+    <message>
+        <source>Виникла помилка при подовженні атестації!</source>
+        <translation>Возникла ошибка при продлении аттестации!</translation>
+    </message>
+    <message>
+        <source>Жодну атестацію не подовжено.</source>
+        <translation>Ни одна аттестация не продлена.</translation>
+    </message>
+</context>
+<context>
     <name>vc::care::TFDuplicateIDCode</name>
     <message>
         <source>Пошук карток з однаковими ідент. кодами</source>

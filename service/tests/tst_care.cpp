@@ -4,6 +4,7 @@
 #include "service/care/AuditLog.h"
 #include "service/care/CleanUp.h"
 #include "service/care/RecodeSettlements.h"
+#include "service/care/ProlongAttestation.h"
 #include "service/tests/Fingerprints.h"
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
@@ -313,6 +314,94 @@ private slots:
         // and back
         care::RecodeSettlements(d, care::TRecodeDirection::ToOldKeys);
         QCOMPARE(test::SelectRows(d, read), before);
+    }
+
+    // Prolongation checked row by row: only the attestation that ended on 24.02.2022 is offered
+    // (not the one of the day before, not one ending on the chosen date); the run adds its copy
+    // and nothing else; a second run adds nothing; a failure half-way keeps nothing.
+    void prolongationRowByRow()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("prolong.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        // the linked attestations of working posts of working workers with a kind of staff
+        const QList<QVariantList> linked = test::SelectRows(d, QStringLiteral(
+            "select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, a.reg_kadr_attest_id, "
+            "p.dic_med_prac_id from reg_kadr_rabota r "
+            "join reg_kadr_attest a on a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa "
+            "and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
+            "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id "
+            "join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = r.territoriy "
+            "and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id "
+            "where r.stan_zapisi <> '2' and p.dic_stan_zapisi_id not in (8, 9) and p.dic_med_prac_id is not null "
+            "order by p.dic_med_prac_id, r.reg_kadr_pd_id"));
+        QVERIFY(linked.size() >= 3);
+        const int kind = linked[0][6].toInt();
+        QList<QVariantList> same;
+        QSet<int> workers;
+        for (const QVariantList& l : linked)
+            if (l[6].toInt() == kind && l[0] == linked[0][0] && l[3] == linked[0][3] && !workers.contains(l[4].toInt())) {
+                same << l;
+                workers.insert(l[4].toInt());
+            }
+        QVERIFY2(same.size() >= 3, "three workers of one kind with linked attestations");
+        const TInstitutionKey inst{same[0][0].toInt(), same[0][1].toInt(), same[0][2].toInt(), same[0][3].toInt()};
+        const auto setEnd = [&](const QVariantList& l, const QDate& end) {
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_attest set termin_date_to = :e where reg_kadr_pd_id = :w "
+                                                     "and reg_kadr_attest_id = :a"),
+                                   {{QStringLiteral("e"), end}, {QStringLiteral("w"), l[4]}, {QStringLiteral("a"), l[5]}});
+        };
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_attest set termin_date_to = '2021-01-01'"));
+        const QDate newEnd(2026, 6, 30);
+        setEnd(same[0], QDate(2022, 2, 24));
+        setEnd(same[1], QDate(2022, 2, 23));
+        setEnd(same[2], newEnd);
+
+        const QList<care::TProlongRow> offered = care::FindProlongation(d, inst, kind, newEnd);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].worker, same[0][4].toInt());
+        QCOMPARE(offered[0].attestation, same[0][5].toInt());
+
+        const QString all = QStringLiteral("select reg_kadr_pd_id, reg_kadr_attest_id, dic_kateg_id, kategoriya_tip, dic_spec_id, "
+                                           "attest_date, termin_date_to, attest_nakaz_nom from reg_kadr_attest order by 1, 2");
+        const QList<QVariantList> before = test::SelectRows(d, all);
+
+        // a failure half-way: nothing kept
+        test::ExecuteCommitted(d, QStringLiteral("create exception e_prolong_test 'refused'"));
+        test::ExecuteCommitted(d, QStringLiteral("create trigger t_prolong_test for reg_kadr_rabota after update as "
+                                                 "begin exception e_prolong_test; end"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, care::RunProlongation(d, inst, kind, newEnd));
+        QCOMPARE(test::SelectRows(d, all), before);
+        test::ExecuteCommitted(d, QStringLiteral("drop trigger t_prolong_test"));
+
+        const QList<care::TProlongRow> made = care::RunProlongation(d, inst, kind, newEnd);
+        QCOMPARE(made.size(), 1);
+        const int maxId = test::SelectValue(d, QStringLiteral("select max(reg_kadr_attest_id) from reg_kadr_attest where "
+                                                               "reg_kadr_pd_id = :w and reg_kadr_attest_id <> :n"),
+                                            {{QStringLiteral("w"), same[0][4]}, {QStringLiteral("n"), made[0].attestation}}).toInt();
+        QCOMPARE(made[0].attestation, maxId + 1);
+        QList<QVariantList> expected = before;
+        QVariantList copy;
+        for (const QVariantList& r : before)
+            if (r[0] == same[0][4] && r[1] == same[0][5])
+                copy = r;
+        copy[1] = made[0].attestation;
+        copy[3] = QStringLiteral("подовжена");
+        copy[6] = newEnd;
+        expected << copy;
+        std::sort(expected.begin(), expected.end(), [](const QVariantList& a, const QVariantList& b) {
+            return std::pair(a[0].toInt(), a[1].toInt()) < std::pair(b[0].toInt(), b[1].toInt());
+        });
+        QCOMPARE(test::SelectRows(d, all), expected);
+        // the worker's post now links the new attestation
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = :w "
+                                                      "and reg_kadr_attest_id = :a"),
+                                   {{QStringLiteral("w"), same[0][4]}, {QStringLiteral("a"), made[0].attestation}}).toInt() > 0,
+                 true);
+        // twice: nothing more
+        QCOMPARE(care::RunProlongation(d, inst, kind, newEnd).size(), 0);
+        QCOMPARE(test::SelectRows(d, all), expected);
     }
 
 private:

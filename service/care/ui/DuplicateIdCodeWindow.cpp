@@ -2,6 +2,7 @@
 
 #include "service/care/ui/AuditLogWindow.h"
 #include "service/care/ui/CleanUpWindow.h"
+#include "service/care/ui/ProlongAttestationWindow.h"
 #include "service/care/ui/RecodeSettlementsWindow.h"
 
 #include "core/data/VellData.h"
@@ -151,6 +152,9 @@ void RegisterCareWindows()
                                                   [](QObject* sender, const QVariant&) {
                                                       TRecodeSettlementsForm::ShowRecodeSettlements(qobject_cast<QWidget*>(sender));
                                                   });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TContinueAttestationForm"), [](QObject* sender, const QVariant&) {
+        TContinueAttestationForm::ShowInstance(qobject_cast<QWidget*>(sender));
+    });
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TfRegLog.fShow"), [](QObject* sender, const QVariant&) {
         TfRegLog::fShow(qobject_cast<QWidget*>(sender));
     });
