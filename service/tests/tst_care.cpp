@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "service/care/AuditLog.h"
 #include "service/care/CleanUp.h"
+#include "service/care/DataCorrect.h"
 #include "service/care/RecodeSettlements.h"
 #include "service/care/ProlongAttestation.h"
 #include "service/tests/Fingerprints.h"
@@ -402,6 +403,95 @@ private slots:
         // twice: nothing more
         QCOMPARE(care::RunProlongation(d, inst, kind, newEnd).size(), 0);
         QCOMPARE(test::SelectRows(d, all), expected);
+    }
+
+    // The status the posts give, worked out by hand; a candidate without posts stays one.
+    void workerStatusRule()
+    {
+        using Posts = QList<std::pair<QString, int>>;
+        struct Case {
+            int current;
+            bool dismissalDate;
+            qint64 age;
+            Posts posts;
+            int expected;
+        };
+        const QList<Case> cases{
+            {8, false, 400, {}, 8},                              // an old candidate stays a candidate
+            {0, false, 2, {}, 9},                                // a worker whose posts are gone
+            {0, false, 0, {}, 8},                                // made today
+            {8, true, 0, {}, 9},                                 // a dismissal date
+            {0, false, 0, {{"2", 0}, {"2", 1}}, 9},              // every post dismissed
+            {0, false, 0, {{"1", 0}, {"3", 0}}, 6},              // active and discarded
+            {0, false, 0, {{"3", 0}, {"2", 0}}, 4},              // only discarded
+            {0, false, 0, {{"4", 1}}, 5},                        // absent external part-timer
+            {0, false, 0, {{"1", 1}, {"2", 0}}, 1},              // only external part-time
+            {1, false, 0, {{"1", 1}, {"1", 2}}, 0},              // part-time and another kind
+        };
+        for (const Case& c : cases)
+            QCOMPARE(care::WorkerStatusFromPosts(c.current, c.dismissalDate, c.age, c.posts), c.expected);
+    }
+
+    // The correction on a copy: a staff row's occupancy worked out by hand from its posts; the
+    // posts' states give the worker's status; a second run changes no status.
+    void registerCorrection()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("correct.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const QVariantList row = test::SelectRows(d, QStringLiteral(
+            "select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id from reg_kadr_rabota r "
+            "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_nom_ustan = r.nom_ustan "
+            "group by 1, 2, 3, 4, 5 having count(distinct r.reg_kadr_pd_id) >= 2 order by 5")).value(0);
+        QVERIFY(!row.isEmpty());
+        const QVariantMap key{{QStringLiteral("r"), row[0]}, {QStringLiteral("g"), row[1]}, {QStringLiteral("t"), row[2]},
+                              {QStringLiteral("u"), row[3]}, {QStringLiteral("s"), row[4]}};
+        const QString onRow = QStringLiteral(" org_dic_oblast_id = :r and org_gruppa = :g and org_territoriy = :t "
+                                             "and org_nom_ustan = :u and reg_shtat_id = :s");
+        const QList<QVariantList> posts = test::SelectRows(
+            d, QStringLiteral("select reg_kadr_rabota_id, reg_kadr_pd_id from reg_kadr_rabota where") + onRow +
+                   QStringLiteral(" order by reg_kadr_pd_id, reg_kadr_rabota_id"), key);
+        // every post of the row dismissed, then two set by hand
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where") + onRow, key);
+        const auto setPost = [&](const QVariantList& post, const char* state, int kind, double rate, const char* noviy) {
+            QVariantMap p = key;
+            p.insert({{QStringLiteral("st"), QString::fromLatin1(state)}, {QStringLiteral("k"), kind},
+                      {QStringLiteral("rate"), rate}, {QStringLiteral("n"), QString::fromUtf8(noviy)},
+                      {QStringLiteral("id"), post[0]}, {QStringLiteral("w"), post[1]}});
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = :st, dic_tip_sumis_id = :k, stavka = :rate, "
+                                                     "noviy = :n, za_osn = 'ні', postiyno = 'постійно' where reg_kadr_rabota_id = :id "
+                                                     "and reg_kadr_pd_id = :w and") + onRow, p);
+        };
+        setPost(posts[0], "1", 0, 0.75, "так");
+        setPost(posts[1], "3", 2, 0.5, "ні");
+        QVariantMap staff = key;
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat set stavka = 2 where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"), staff);
+        // a worker whose posts are all dismissed: every post of the second post's worker
+        const QVariant leaver = posts[1][1];
+        const bool leaverElsewhere = test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = :w "
+                                                                          "and stan_zapisi <> '2' and not (reg_kadr_rabota_id = :p and reg_shtat_id = :s)"),
+                                                       {{QStringLiteral("w"), leaver}, {QStringLiteral("p"), posts[1][0]},
+                                                        {QStringLiteral("s"), row[4]}}).toInt() > 0;
+        if (!leaverElsewhere)
+            setPost(posts[1], "2", 2, 0.5, "ні");
+
+        care::CorrectRegisters(d);
+        const QVariantList got = test::SelectRows(d, QStringLiteral(
+            "select cast(stavka_zan as double precision), cast(stavka_svob as double precision), cast(stavka_zan_dek as double precision), "
+            "cast(stavka_zan_sum as double precision), cast(stavka_fiz as double precision), cast(stavka_fiz_20 as double precision), "
+            "cast(stavka as double precision) from reg_shtat "
+            "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"), staff).value(0);
+        // occupied 0.75 (the active post), free 2 - 0.75, on leave 0.5 - 0 (the discarded post, when it stayed), by
+        // combination 0 (the active post is a main one), one person
+        const QList<double> expected{0.75, 1.25, leaverElsewhere ? 0.5 : 0.0, 0.0, 1, 1};
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(got[i].toDouble() - expected[i]) < 1e-9, qPrintable(QStringLiteral("column %1: %2 of %3").arg(i).arg(got[i].toString(), test::SelectRows(d, QStringLiteral("select r.stan_zapisi, r.dic_tip_sumis_id, cast(r.stavka as double precision), r.noviy, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan from reg_kadr_rabota r where r.") + onRow.trimmed().replace(QStringLiteral(" and "), QStringLiteral(" and r.")), key).isEmpty() ? QString() : QString::number(got.size()))));
+        if (!leaverElsewhere)
+            QCOMPARE(test::SelectValue(d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where reg_kadr_pd_id = :w"),
+                                       {{QStringLiteral("w"), leaver}}).toInt(), 9);
+        QCOMPARE(care::CorrectRegisters(d).statuses, 0);
     }
 
 private:
