@@ -169,6 +169,32 @@ private slots:
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = 'READER_2'")).toString(),
                  QStringLiteral("Читач"));
         QVERIFY(!service.DeleteRole(QStringLiteral("SCHEDULER")));
+
+        // A scheduler with one subdivision ticked; taking the role away clears his list.
+        security::TFSecurity users(service);
+        program.ClearMessages();
+        QVERIFY(apptest::WithNextWindow([&] { users.NewUser(); }, [&](QWidget* e) {
+            e->findChild<QLineEdit*>(QStringLiteral("eUser"))->setText(QStringLiteral("SCHED_1"));
+            e->findChild<QLineEdit*>(QStringLiteral("ePswd"))->setText(kSecurityPassword);
+            e->findChild<QLineEdit*>(QStringLiteral("ePswdConfirm"))->setText(kSecurityPassword);
+            auto* button = e->findChild<QPushButton*>(QStringLiteral("bSubdivision"));
+            QVERIFY(!button->isEnabled());
+            securitySetChecked(e->findChild<QListWidget*>(QStringLiteral("clbRoles")), QStringLiteral("Табель і графік"), true);
+            QVERIFY(button->isEnabled());
+            QVERIFY(apptest::WithNextWindow([&] { button->click(); }, [](QWidget* pick) {
+                auto* list = pick->findChild<QListWidget*>(QStringLiteral("lvSubdivisions"));
+                QVERIFY(list && list->count() > 0);
+                list->item(0)->setCheckState(Qt::Checked);
+                qobject_cast<QDialog*>(pick)->accept();
+            }));
+            e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        }));
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_subdivision_access where login = 'SCHED_1'")).toInt(), 1);
+        security::TUserChange revoke;
+        revoke.roles.insert(QStringLiteral("SCHEDULER"), security::TGrantMode::grantOff);
+        QVERIFY2(service.ModifyUser(QStringLiteral("SCHED_1"), revoke), qPrintable(service.LastError()));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_subdivision_access where login = 'SCHED_1'")).toInt(), 0);
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from rdb$roles where rdb$role_name = 'SCHEDULER'")).toInt(), 1);
     }
 

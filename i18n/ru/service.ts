@@ -651,6 +651,14 @@
         <source>Не можливо створити користувача з таким ім&apos;ям як вже існуюча роль</source>
         <translation>Невозможно создать пользователя с таким именем, как уже существующая роль</translation>
     </message>
+    <message>
+        <source>Настроїти доступ до підрозділів</source>
+        <translation>Настроить доступ к подразделениям</translation>
+    </message>
+    <message>
+        <source>Доступ до підрозділів</source>
+        <translation>Доступ к подразделениям</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::BackupRestore</name>

@@ -2,6 +2,8 @@
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
@@ -283,6 +285,11 @@ TFSecurityEd::TFSecurityEd(TSecurityService& service, const QString& user, QWidg
     accessLayout->addWidget(m_access);
     lists->addWidget(accessBox);
 
+    m_subdivisionsButton = new QPushButton(tr("Настроїти доступ до підрозділів"), this);
+    m_subdivisionsButton->setObjectName(QStringLiteral("bSubdivision"));
+    connect(m_subdivisionsButton, &QPushButton::clicked, this, [this] { SetupSubdivisions(); });
+    rolesLayout->addWidget(m_subdivisionsButton);
+
     m_bound = new QCheckBox(tr("Обмежений доступ за медичним закладом"), this);
     m_bound->setObjectName(QStringLiteral("cbInstitutionAccess"));
     layout->addWidget(m_bound);
@@ -339,12 +346,73 @@ TFSecurityEd::TFSecurityEd(TSecurityService& service, const QString& user, QWidg
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(m_deniedBefore.contains(std::pair{a.area, a.action}) ? Qt::Unchecked : Qt::Checked);
     }
+    // the subdivisions only for a scheduler
+    const auto schedulerChecked = [this] {
+        for (int i = 0; i < m_roles->count(); ++i)
+            if (m_roles->item(i)->data(Qt::UserRole).toString() == QLatin1String("SCHEDULER"))
+                return m_roles->item(i)->checkState() == Qt::Checked;
+        return false;
+    };
+    m_subdivisionsButton->setEnabled(schedulerChecked());
+    connect(m_roles, &QListWidget::itemChanged, this,
+            [this, schedulerChecked] { m_subdivisionsButton->setEnabled(schedulerChecked()); });
     m_institution = m_institutionBefore;
     m_bound->setChecked(!m_institution.IsEmpty());
     m_institutionName->setEnabled(m_bound->isChecked());
     m_pick->setEnabled(m_bound->isChecked());
     updateInstitutionName();
     resize(620, 460);
+}
+
+void TFSecurityEd::SetupSubdivisions()
+{
+    TVellData* data = VellData();
+    if (!data)
+        return;
+    QList<TSubdivisionKey> chosen;
+    QList<std::pair<TSubdivisionKey, QString>> all;
+    try {
+        chosen = m_subdivisions ? *m_subdivisions : (m_creating ? QList<TSubdivisionKey>{} : m_service.Subdivisions(Login()));
+        db::Database& d = data->pFIBDatabase();
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, u.nazva, p.nazva "
+                                 "from dic_podrazd p join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
+                                 "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan order by 6, p.prioritet, 7"));
+        q.execute();
+        while (q.next())
+            all.append({{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()},
+                        q.value(5).toString().trimmed() + QStringLiteral(": ") + q.value(6).toString().trimmed()});
+        q.close();
+        tr.commit();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    QDialog pick(this);
+    pick.setObjectName(QStringLiteral("FSubdivisionAccess"));
+    pick.setWindowTitle(tr("Доступ до підрозділів"));
+    auto* layout = new QVBoxLayout(&pick);
+    auto* list = new QListWidget(&pick);
+    list->setObjectName(QStringLiteral("lvSubdivisions"));
+    for (const auto& [key, name] : all) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(chosen.contains(key) ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &pick);
+    connect(buttons, &QDialogButtonBox::accepted, &pick, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &pick, &QDialog::reject);
+    layout->addWidget(buttons);
+    pick.resize(520, 420);
+    if (pick.exec() != QDialog::Accepted)
+        return;
+    QList<TSubdivisionKey> out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            out << all[i].first;
+    m_subdivisions = out;
 }
 
 QString TFSecurityEd::Login() const { return m_user->text().trimmed().toUpper(); }
@@ -420,6 +488,7 @@ TUserChange TFSecurityEd::Change() const
             denied.append({kAccessItems[i].area, kAccessItems[i].action});
     c.denied = denied;
     c.institution = m_bound->isChecked() ? m_institution : TInstitutionKey{-1, -1, -1, -1};
+    c.subdivisions = m_subdivisions;
     return c;
 }
 

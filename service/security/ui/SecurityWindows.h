@@ -54,6 +54,8 @@ public:
     TUserChange Change() const;
     // The institution the user is bound to (what "..." chooses).
     void SetInstitution(const TInstitutionKey& key);
+    // "Настроїти доступ до підрозділів": the subdivisions a scheduler may see, ticked in a list.
+    void SetupSubdivisions();
 
 private:
     bool validate();
@@ -70,6 +72,8 @@ private:
     QCheckBox* m_bound = nullptr;
     QLineEdit* m_institutionName = nullptr;
     QPushButton* m_pick = nullptr;
+    QPushButton* m_subdivisionsButton = nullptr;
+    std::optional<QList<TSubdivisionKey>> m_subdivisions; // set once edited
     QStringList m_rolesBefore;
     TDeniedAccess m_deniedBefore;
     TInstitutionKey m_institution{-1, -1, -1, -1};
