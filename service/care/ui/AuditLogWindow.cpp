@@ -153,6 +153,7 @@ TfRegLog::TfRegLog(QWidget* parent) : QDialog(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSortIndicator(7, Qt::DescendingOrder);
     layout->addWidget(m_grid, 1);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -207,26 +208,38 @@ void TfRegLog::ApplyFilter()
     if (!d)
         return;
     const int row = m_grid->currentRow();
-    const int keep = row >= 0 && row < m_rows.size() ? m_rows[row].id : -1;
+    const int keep = row >= 0 && m_grid->item(row, 0) ? m_grid->item(row, 0)->data(Qt::UserRole).toInt() : -1;
     try {
         m_rows = SelectAuditLog(*d, Filter());
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
         m_rows.clear();
     }
+    // the rows filled unsorted, then sorted as the user last asked (newest first at the start)
+    const int sortColumn = m_grid->horizontalHeader()->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = m_grid->horizontalHeader()->sortIndicatorOrder();
+    m_grid->setSortingEnabled(false);
     m_grid->setRowCount(int(m_rows.size()));
     int current = 0;
     for (int i = 0; i < m_rows.size(); ++i) {
         const TAuditRow& r = m_rows[i];
         const QStringList cells{r.institution, r.table, r.operation, r.workerId.toString(), r.recordId.toString(),
                                 r.name, r.user, r.time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))};
-        for (int c = 0; c < cells.size(); ++c)
-            m_grid->setItem(i, c, new QTableWidgetItem(cells[c]));
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setData(Qt::UserRole, r.id);
+            if (c == 7)
+                item->setData(Qt::DisplayRole, r.time); // sorted as a time, not as text
+            m_grid->setItem(i, c, item);
+        }
         if (r.id == keep)
             current = i;
     }
-    if (!m_rows.isEmpty())
-        m_grid->selectRow(current);
+    m_grid->setSortingEnabled(true);
+    m_grid->sortItems(sortColumn, sortOrder);
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 0)->data(Qt::UserRole).toInt() == m_rows.value(current).id)
+            m_grid->selectRow(i);
 }
 
 void TfRegLog::CancelFilter() { Filter(TAuditFilter{}); }
@@ -237,12 +250,13 @@ void TfRegLog::DeleteCurrent()
 {
     const int row = m_grid->currentRow();
     db::Database* d = mainDatabase();
-    if (!d || row < 0 || row >= m_rows.size())
+    if (!d || row < 0 || row >= m_grid->rowCount())
         return;
+    const int id = m_grid->item(row, 0)->data(Qt::UserRole).toInt();
     if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
         return;
     try {
-        if (!DeleteAuditRow(*d, m_rows[row].id))
+        if (!DeleteAuditRow(*d, id))
             ShowError(tr("Доступ дозволено лише користувачу SYSDBA"));
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
