@@ -60,6 +60,18 @@ double number(const QVariant& v)
     return v.toDouble();
 }
 
+void resumeAudit(db::Database& database) noexcept
+{
+    try {
+        db::Transaction tr(database);
+        tr.start();
+        database.executeImmediate(tr, QStringLiteral("execute block as declare x integer; begin "
+                                                     "x = rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', null); end"));
+        tr.commit();
+    } catch (const std::exception&) {
+    }
+}
+
 QString keyOf(const db::Query& q, int first)
 {
     return QStringLiteral("%1/%2/%3/%4/%5")
@@ -82,6 +94,9 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
     try {
         db::Transaction tr(database, db::TransactionParams::snapshot());
         tr.start();
+        // The audit triggers leave this attachment's mass correction alone.
+        database.executeImmediate(tr, QStringLiteral("execute block as declare x integer; begin "
+                                                     "x = rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', '1'); end"));
         for (const char* sql : {
                  "update reg_shtat set trg = '0' where trg <> '0'",
                  "update reg_shtat_zam set trg = '0' where trg <> '0'",
@@ -267,7 +282,9 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
         }
         rows.close();
         tr.commit();
+        resumeAudit(database);
     } catch (const std::exception& e) {
+        resumeAudit(database);
         WriteLog(QStringLiteral("Register correction failed, nothing changed: ") + QString::fromUtf8(e.what()));
         throw;
     }

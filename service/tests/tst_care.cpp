@@ -477,7 +477,13 @@ private slots:
         if (!leaverElsewhere)
             setPost(posts[1], "2", 2, 0.5, "ні");
 
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+        const int logBefore = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
         care::CorrectRegisters(d);
+        // the mass correction leaves no audit entries, and the log works again afterwards
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') "
+                                                     "from rdb$database")), QVariant());
         const QVariantList got = test::SelectRows(d, QStringLiteral(
             "select cast(stavka_zan as double precision), cast(stavka_svob as double precision), cast(stavka_zan_dek as double precision), "
             "cast(stavka_zan_sum as double precision), cast(stavka_fiz as double precision), cast(stavka_fiz_20 as double precision), "
