@@ -2,7 +2,6 @@
 
 #include "core/hooks/DataModuleHooks.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/objects/SecurityRole.h"
 #include "core/rules/PayServices.h"
 #include "core/rules/RulesHooks.h"
 #include "core/state/RegisterNavigation.h"
@@ -54,29 +53,12 @@ void placeholder(const char* name, Slot& slot, Body body)
 }
 
 
-// Until the user administration is built: the user's name and no denied items.
-class OpenRole : public ISecurityRole {
-public:
-    QString UserName() const override { return m_name; }
-    void SetUserName(const QString& name) override { m_name = name; }
-    bool Accessibly(TSecurityRoleAccess, TSecurityAccessAction) const override { return true; }
-
-private:
-    QString m_name;
-};
-
 // Personnel register and card (personnel/): what they do not do yet.
 void personnel()
 {
     // Unset, these do nothing (a card, the worker export): they stay absent.
     DeclareNotBuilt({"startupHooks.workerExportNeeded",
              "startupHooks.workerDataExport", "dataSetValueComparer"});
-}
-
-// Service tools (users): every user may do everything until the user administration is built.
-void serviceTools()
-{
-    SetSecurityRoleFactory([] { return std::make_unique<OpenRole>(); });
 }
 
 // The eHealth link (not built): the export says so instead of looking for its dictionaries.
@@ -152,7 +134,6 @@ QStringList ReplacedPlaceholders()
 void RegisterNotBuiltSubsystems()
 {
     personnel();
-    serviceTools();
     eHealth();
     certificateRegister();
     updateService();

@@ -703,8 +703,10 @@ private slots:
                 for (const TMenuEntry* e : FlattenMenu(top.children))
                     developers.insert(e->action);
         for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
-            // an invisible entry no user reaches (its window has a test of its own below)
-            if (developers.contains(e->action) || e->hidden)
+            // an invisible entry no user reaches (its window has a test of its own below); the
+            // administrators' entries that the main window shows to the demo's administrator
+            static const QSet<QString> administrators{QStringLiteral("N118z")};
+            if (developers.contains(e->action) || (e->hidden && !administrators.contains(e->action)))
                 continue;
             switch (e->family) {
             case TCommandFamily::Tool:

@@ -2,6 +2,665 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>vc::care</name>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
+    </message>
+    <message>
+        <source>Таб.№</source>
+        <translation>Таб.№</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційний код</source>
+        <translation>Идентификационный код</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Не відмічена жодна таблиця</source>
+        <translation>Не отмечена ни одна таблица</translation>
+    </message>
+    <message>
+        <source>Резервну копію бази не створено, очистку не виконано.</source>
+        <translation>Резервная копия базы не создана, очистка не выполнена.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TContinueAttestationForm</name>
+    <message>
+        <source>Подовження дати атестації</source>
+        <translation>Продление даты аттестации</translation>
+    </message>
+    <message>
+        <source>Подовжити дату атестації до:</source>
+        <translation>Продлить дату аттестации до:</translation>
+    </message>
+    <message>
+        <source>Тип мед. персоналу</source>
+        <translation>Тип мед. персонала</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>ПІБ</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Спеціальність</source>
+        <translation>Специальность</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Дата атестації</source>
+        <translation>Дата аттестации</translation>
+    </message>
+    <message>
+        <source>Термін дії атестації</source>
+        <translation>Срок действия аттестации</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Знайдені записи з аттестації будуть подовжені до </source>
+        <translation>Найденные записи аттестации будут продлены до </translation>
+    </message>
+    <message>
+        <source>Виконати процедуру подовження?</source>
+        <translation>Выполнить процедуру продления?</translation>
+    </message>
+    <message>
+        <source>Виникла помилка при подовженні атестації!</source>
+        <translation>Возникла ошибка при продлении аттестации!</translation>
+    </message>
+    <message>
+        <source>Жодну атестацію не подовжено.</source>
+        <translation>Ни одна аттестация не продлена.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TFDuplicateIDCode</name>
+    <message>
+        <source>Пошук карток з однаковими ідент. кодами</source>
+        <translation>Поиск карточек с одинаковыми идент. кодами</translation>
+    </message>
+    <message>
+        <source>Пошук карток з однаковими ідентифікаційними кодами</source>
+        <translation>Поиск карточек с одинаковыми идентификационными кодами</translation>
+    </message>
+    <message>
+        <source>(пошук виконується по всім медичним закладам)</source>
+        <translation>(поиск выполняется по всем медицинским учреждениям)</translation>
+    </message>
+    <message>
+        <source>Перевіряти зовнішніх сумісників</source>
+        <translation>Проверять внешних совместителей</translation>
+    </message>
+    <message>
+        <source>Перевіряти звільнених працівників</source>
+        <translation>Проверять уволенных работников</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Карток з однаковими ідентифікаційними кодами не знайдено!</source>
+        <translation>Карточек с одинаковыми идентификационными кодами не найдено!</translation>
+    </message>
+    <message>
+        <source>Картки з однаковими ідентифікаційними кодами знайдені!</source>
+        <translation>Карточки с одинаковыми идентификационными кодами найдены!</translation>
+    </message>
+    <message>
+        <source>Ідентифікаційні коди</source>
+        <translation>Идентификационные коды</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TFormGarbageCollector</name>
+    <message>
+        <source>Очистка бази</source>
+        <translation>Очистка базы</translation>
+    </message>
+    <message>
+        <source>Де вилучати</source>
+        <translation>Где удалять</translation>
+    </message>
+    <message>
+        <source>Поточний заклад: %1</source>
+        <translation>Текущее учреждение: %1</translation>
+    </message>
+    <message>
+        <source>Всі заклади</source>
+        <translation>Все учреждения</translation>
+    </message>
+    <message>
+        <source>Звільнені працівники</source>
+        <translation>Уволенные работники</translation>
+    </message>
+    <message>
+        <source>Записи в особовій картці працівника
+про посади з яких його було звільнено</source>
+        <translation>Записи в личной карточке работника
+о должностях, с которых он был уволен</translation>
+    </message>
+    <message>
+        <source>Відомість замін</source>
+        <translation>Ведомость замен</translation>
+    </message>
+    <message>
+        <source>Накази</source>
+        <translation>Приказы</translation>
+    </message>
+    <message>
+        <source>Вилучати за період</source>
+        <translation>Удалять за период</translation>
+    </message>
+    <message>
+        <source>Вилучати за статусом</source>
+        <translation>Удалять по статусу</translation>
+    </message>
+    <message>
+        <source>Видаляти за період:</source>
+        <translation>Удалять за период:</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Резервувати базу перед чисткою</source>
+        <translation>Резервировать базу перед очисткой</translation>
+    </message>
+    <message>
+        <source>Проводити корегування після чистки</source>
+        <translation>Проводить корректировку после очистки</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Не відмічена жодна таблиця</source>
+        <translation>Не отмечена ни одна таблица</translation>
+    </message>
+    <message>
+        <source>Буде вилучено (%1):</source>
+        <translation>Будет удалено (%1):</translation>
+    </message>
+    <message>
+        <source>Продовжити?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Видалення застарілих записів виконано успішно</source>
+        <translation>Удаление устаревших записей выполнено успешно</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TRecodeSettlementsForm</name>
+    <message>
+        <source>Перекодування населеного пункту у картках працівників</source>
+        <translation>Перекодировка населённого пункта в карточках работников</translation>
+    </message>
+    <message>
+        <source>Відповідно до наказу Мінрегіону №3 від 12.01.2021 року</source>
+        <translation>В соответствии с приказом Минрегиона №3 от 12.01.2021 года</translation>
+    </message>
+    <message>
+        <source>Попередній довідник населених пунктів</source>
+        <translation>Предыдущий справочник населённых пунктов</translation>
+    </message>
+    <message>
+        <source>Перекодувати</source>
+        <translation>Перекодировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Перекодувати населені пункти в картках працівників усіх закладів?</source>
+        <translation>Перекодировать населённые пункты в карточках работников всех учреждений?</translation>
+    </message>
+    <message>
+        <source>Перекодовано карток: %1</source>
+        <translation>Перекодировано карточек: %1</translation>
+    </message>
+    <message>
+        <source>Перекодування не виконано, зміни не збережено.</source>
+        <translation>Перекодировка не выполнена, изменения не сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::care::TfRegLog</name>
+    <message>
+        <source>Системний лог</source>
+        <translation>Системный журнал</translation>
+    </message>
+    <message>
+        <source>Фільтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Вилучити усі відфільтровані записи</source>
+        <translation>Удалить все отфильтрованные записи</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>по</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Операція</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>додавання</source>
+        <translation>добавление</translation>
+    </message>
+    <message>
+        <source>редагування</source>
+        <translation>редактирование</translation>
+    </message>
+    <message>
+        <source>вилучення</source>
+        <translation>удаление</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Код 1</source>
+        <translation>Код 1</translation>
+    </message>
+    <message>
+        <source>Код 2</source>
+        <translation>Код 2</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Дата, час</source>
+        <translation>Дата, время</translation>
+    </message>
+    <message>
+        <source>Доступ дозволено лише користувачу SYSDBA</source>
+        <translation>Доступ разрешён только пользователю SYSDBA</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Вилучити всі відфільтровані записи журналу (%1)?</source>
+        <translation>Удалить все отфильтрованные записи журнала (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security</name>
+    <message>
+        <source>Відсутні права!</source>
+        <translation>Отсутствуют права!</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я користувача повинно складатися лише з латинських літер, цифр або символу &apos;_&apos; та починатися з латинської літери!</source>
+        <translation>Имя пользователя должно состоять только из латинских букв, цифр или символа &apos;_&apos; и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Не можливо створити користувача з таким ім&apos;ям як вже існуюча роль</source>
+        <translation>Невозможно создать пользователя с таким именем, как уже существующая роль</translation>
+    </message>
+    <message>
+        <source>Такий користувач вже існує!</source>
+        <translation>Такой пользователь уже существует!</translation>
+    </message>
+    <message>
+        <source>Невідома роль: %1</source>
+        <translation>Неизвестная роль: %1</translation>
+    </message>
+    <message>
+        <source>Пароль не може бути порожнім!</source>
+        <translation>Пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Користувача SYSDBA вилучити не можна!</source>
+        <translation>Пользователя SYSDBA удалить нельзя!</translation>
+    </message>
+    <message>
+        <source>Не можна вилучити самого себе!</source>
+        <translation>Нельзя удалить самого себя!</translation>
+    </message>
+    <message>
+        <source>Назва ролі повинна складатися лише з латинських літер, цифр або символу &apos;_&apos; та починатися з латинської літери!</source>
+        <translation>Название роли должно состоять только из латинских букв, цифр или символа &apos;_&apos; и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Роль з таким ім&apos;ям вже існує</source>
+        <translation>Роль с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Не можливо створити роль з ім&apos;ям як у існуючого користувача</source>
+        <translation>Невозможно создать роль с именем существующего пользователя</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+    <message>
+        <source>Перегляд реєстру працівників</source>
+        <translation>Просмотр реестра работников</translation>
+    </message>
+    <message>
+        <source>Обмежений перегляд реєстру працівників</source>
+        <translation>Ограниченный просмотр реестра работников</translation>
+    </message>
+    <message>
+        <source>Перегляд штатного розпису</source>
+        <translation>Просмотр штатного расписания</translation>
+    </message>
+    <message>
+        <source>Перегляд наказів</source>
+        <translation>Просмотр приказов</translation>
+    </message>
+    <message>
+        <source>Перегляд графіку роботи</source>
+        <translation>Просмотр графика работы</translation>
+    </message>
+    <message>
+        <source>Перегляд графіку відпусток</source>
+        <translation>Просмотр графика отпусков</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFRole</name>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Копія</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFRoleEd</name>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Лише латинські літери, цифри та символ &apos;_&apos;</source>
+        <translation>Только латинские буквы, цифры и символ &apos;_&apos;</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Права</source>
+        <translation>Права</translation>
+    </message>
+    <message>
+        <source>Додавання</source>
+        <translation>Добавление</translation>
+    </message>
+    <message>
+        <source>Редагування</source>
+        <translation>Редактирование</translation>
+    </message>
+    <message>
+        <source>Вилучення</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFSecurity</name>
+    <message>
+        <source>Настройка прав користувачів</source>
+        <translation>Настройка прав пользователей</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Вилучити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ролі користувачів</source>
+        <translation>Роли пользователей</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Надавач прав</source>
+        <translation>Предоставивший права</translation>
+    </message>
+    <message>
+        <source>Має права</source>
+        <translation>Имеет права</translation>
+    </message>
+    <message>
+        <source>Відсутні права!</source>
+        <translation>Отсутствуют права!</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати список користувачів.</source>
+        <translation>Не удалось прочитать список пользователей.</translation>
+    </message>
+    <message>
+        <source>Помилка під час створення користувача</source>
+        <translation>Ошибка при создании пользователя</translation>
+    </message>
+    <message>
+        <source>Помилка під час редагування користувача!</source>
+        <translation>Ошибка при редактировании пользователя!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цей запис?</source>
+        <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>Помилка під час видалення користувача!</source>
+        <translation>Ошибка при удалении пользователя!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::security::TFSecurityEd</name>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Підтвердження</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Ролі</source>
+        <translation>Роли</translation>
+    </message>
+    <message>
+        <source>Доступ</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Обмежений доступ за медичним закладом</source>
+        <translation>Ограниченный доступ по медицинскому учреждению</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я користувача повинно складатися лише з латинських літер, цифр або символу &apos;_&apos;</source>
+        <translation>Имя пользователя должно состоять только из латинских букв, цифр или символа &apos;_&apos;</translation>
+    </message>
+    <message>
+        <source>та починатися з латинської літери!</source>
+        <translation>и начинаться с латинской буквы!</translation>
+    </message>
+    <message>
+        <source>Паролі не співпадають!</source>
+        <translation>Пароли не совпадают!</translation>
+    </message>
+    <message>
+        <source>Пароль не може бути порожнім!</source>
+        <translation>Пароль не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Не можливо створити користувача з таким ім&apos;ям як вже існуюча роль</source>
+        <translation>Невозможно создать пользователя с таким именем, как уже существующая роль</translation>
+    </message>
+    <message>
+        <source>Настроїти доступ до підрозділів</source>
+        <translation>Настроить доступ к подразделениям</translation>
+    </message>
+    <message>
+        <source>Доступ до підрозділів</source>
+        <translation>Доступ к подразделениям</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::BackupRestore</name>
     <message>
         <source>Ви можете зробити резервування тільки локальної бази даних!</source>

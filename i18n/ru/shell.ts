@@ -1205,6 +1205,13 @@
     </message>
 </context>
 <context>
+    <name>TCommandDispatcher</name>
+    <message>
+        <source>Відсутні права!</source>
+        <translation>Отсутствуют права!</translation>
+    </message>
+</context>
+<context>
     <name>TExceptionHandler</name>
     <message>
         <source>Ви заповнили не всі необхідні поля</source>

@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "service/care/DataCorrect.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
 #include "core/metadata/StructureCheck.h"
@@ -300,6 +301,7 @@ bool TUpdate::ExecuteScript(const QString& fileName)
     if (admin)
         admin->detach();
     WriteLog(QStringLiteral("Complited update from ") + fileName);
+    m_scriptApplied = m_scriptApplied || ErrorCode == upOk;
     return ErrorCode == upOk;
 }
 
@@ -354,6 +356,15 @@ bool TUpdate::Execute()
     if (!ExecuteUpdate())
         return false;
     reconnect();
+    // After scripts ran, the registers are corrected once (statuses, main posts, occupancy of the
+    // staff rows): all of it or nothing; a failure is logged and the program goes on.
+    if (m_scriptApplied) {
+        try {
+            care::CorrectRegisters(m_db);
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("TUpdate: the correction of the registers failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
     if (!m_showDialogs)
         return true;
     offerDictionaryStandardisation();

@@ -109,6 +109,7 @@ private:
     db::Database& m_db;
     bool m_showDialogs = false;
     bool m_backupSuccess = false;
+    bool m_scriptApplied = false; // a script ran through in this upgrade
     QString m_dbVersion;
     std::unique_ptr<TGBak> m_gbak;
 };

@@ -2,8 +2,11 @@
 
 #include "core/data/VellData.h"
 #include "core/hooks/MessageDialog.h"
+#include "service/care/ui/DuplicateIdCodeWindow.h"
 #include "service/database/GBak.h"
 #include "service/database/Update.h"
+#include "service/security/SecurityService.h"
+#include "service/security/ui/SecurityWindows.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
@@ -17,6 +20,11 @@ namespace vc::service {
 
 void RegisterSubsystem()
 {
+    // The logged-on user's denied areas, read from the database.
+    SetSecurityRoleFactory([] { return security::CreateDatabaseSecurityRole(); });
+    security::RegisterSecurityWindows();
+    care::RegisterCareWindows();
+
     // The versioned upgrade of the start-up sequence; a database newer than the program is
     // offered the incompatible-version dialog.
     StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {

@@ -4,12 +4,16 @@
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/objects/ApplicationInstance.h"
 #include "core/state/RegisterNavigation.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
+#include "shell/mainwindow/RoleGating.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QWidget>
@@ -310,6 +314,12 @@ void TCommandDispatcher::RunRegister(int code, QObject* sender)
     if (it == m_registers.constEnd())
         return;
     const RegisterPass pass = *it;
+    // The user's access profile is checked here, where every way of opening a register passes
+    // (the menu, a register's command code, another window's navigation), not only in the menu.
+    if (!MayOpenRegister(code, TApplicationInstance::Instance().UserRole())) {
+        ShowError(QCoreApplication::translate("TCommandDispatcher", "Відсутні права!"));
+        return;
+    }
     TRegisterState& state = RegisterState::instance();
     do {
         OpenFormByCode(sender);
@@ -321,6 +331,19 @@ void TCommandDispatcher::RunRegister(int code, QObject* sender)
         pass();
         OpenNextRegister();
     } while (state.NextCommandCode != 0);
+}
+
+bool MayOpenRegister(int code, const ISecurityRole& role)
+{
+    for (const TRegisterInfo& info : RegisterTable())
+        if (info.code == code)
+            for (const TAccessGate& gate : AccessGates()) {
+                const QString action = QString::fromLatin1(gate.action);
+                const QString command = QString::fromLatin1(info.command);
+                if (action == command || action == command + QLatin1Char('z'))
+                    return IsGateOpen(gate, role);
+            }
+    return true;
 }
 
 void TCommandDispatcher::OpenFormByCode(QObject* sender)

@@ -35,6 +35,11 @@ struct TRegisterInfo {
 };
 const std::vector<TRegisterInfo>& RegisterTable();
 
+class ISecurityRole;
+// Whether `role` lets its user open the register of `code` (the access gate of its main-menu
+// command; a register without a gate is open to everybody).
+bool MayOpenRegister(int code, const ISecurityRole& role);
+
 // The commands a register can ask for, by command code (NextCommandCode 1..88).
 struct TCommandCodeInfo {
     int code;

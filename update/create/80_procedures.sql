@@ -210,9 +210,9 @@ BEGIN
   SUSPEND;
 END#
 
-/* Grants (GRANT_ON_OFF = 1) or revokes (0) a role of a user. Allowed to SYSDBA and to a user
-   working under the role POWERADMIN; the grant itself still needs the caller's rights on the role.
-   Anything that cannot be done raises an error. */
+/* Grants (GRANT_ON_OFF = 1) or revokes (0) a role of a user, without the right to pass it on.
+   Allowed to SYSDBA and to a user working under the role POWERADMIN; the grant itself still needs
+   the caller's rights on the role. Anything that cannot be done raises an error. */
 CREATE PROCEDURE PR_USER_PRIVILEGE (
     USER_NAME VARCHAR(63),
     ROLE_NAME VARCHAR(63),
@@ -230,7 +230,7 @@ BEGIN
   IF (GRANT_ON_OFF = 0) THEN
     EXECUTE STATEMENT 'REVOKE ' || Q_ROLE || ' FROM ' || Q_USER;
   ELSE
-    EXECUTE STATEMENT 'GRANT ' || Q_ROLE || ' TO ' || Q_USER || ' WITH ADMIN OPTION';
+    EXECUTE STATEMENT 'GRANT ' || Q_ROLE || ' TO ' || Q_USER;
 END#
 
 /* Sets one table privilege (INSERT, UPDATE or DELETE) of a role on or off; revoking a privilege

@@ -1,0 +1,242 @@
+// The user administration through the program: the demo's administrator (POWERADMIN on the local
+// database) makes a user with a role, denied areas and an institution through "Права
+// користувачів"; that user then logs on and sees only what he was given, and a register denied to
+// him is refused by the opening itself when asked past the menu. Names with a quote or a blank
+// are refused for users and roles.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/connection/DBProperties.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/objects/ApplicationInstance.h"
+#include "core/rules/PasswordHash.h"
+#include "core/state/RegisterState.h"
+#include "service/care/ui/AuditLogWindow.h"
+#include "service/security/ui/SecurityWindows.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/LogOn.h"
+#include "shell/tests/WindowFit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+const QString kSecurityClerk = QStringLiteral("CLERK_1");
+const QString kSecurityPassword = QStringLiteral("довгий пароль, більше восьми");
+
+void securitySetChecked(QListWidget* list, const QString& text, bool on)
+{
+    QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(text));
+    items.first()->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace
+
+class TstSecurityE2E : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_home = std::make_unique<apptest::TDemoHome>(30); }
+
+    void administratorMakesAUserThroughTheWindows()
+    {
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        const QList<QVariantList> inst =
+            apptest::Rows(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                            "order by 1, 2, 3, 4"));
+        QVERIFY(!inst.isEmpty());
+        const TInstitutionKey bound{inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+
+        QStringList faults;
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N118z"), [&](QWidget* w) {
+            auto* users = qobject_cast<security::TFSecurity*>(w);
+            QVERIFY(users);
+            faults << test::WindowFitFaults(w);
+            QAction* add = w->findChild<QAction*>(QStringLiteral("NewZ"));
+            QVERIFY(add);
+
+            // A login with a quote or a blank is refused by the editor, which stays open.
+            for (const QString& bad : {QStringLiteral("O\"NEIL"), QStringLiteral("TWO WORDS"), QStringLiteral("ІВАН")}) {
+                program.ClearMessages();
+                bool stayedOpen = false;
+                QVERIFY(apptest::WithNextWindow([&] { add->trigger(); }, [&](QWidget* e) {
+                    e->findChild<QLineEdit*>(QStringLiteral("eUser"))->setText(bad);
+                    e->findChild<QLineEdit*>(QStringLiteral("ePswd"))->setText(kSecurityPassword);
+                    e->findChild<QLineEdit*>(QStringLiteral("ePswdConfirm"))->setText(kSecurityPassword);
+                    e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                    stayedOpen = e->isVisible();
+                }));
+                QVERIFY2(stayedOpen, qPrintable(bad));
+                QVERIFY2(program.Errors().join(u' ').contains(QStringLiteral("латинських літер")), qPrintable(bad));
+            }
+
+            // The user with SIMPLYUSER, no orders and no staff schedule, bound to an institution.
+            program.ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { add->trigger(); }, [&](QWidget* e) {
+                faults << test::WindowFitFaults(e);
+                auto* editor = qobject_cast<security::TFSecurityEd*>(e);
+                QVERIFY(editor);
+                e->findChild<QLineEdit*>(QStringLiteral("eUser"))->setText(kSecurityClerk);
+                e->findChild<QLineEdit*>(QStringLiteral("ePswd"))->setText(kSecurityPassword);
+                e->findChild<QLineEdit*>(QStringLiteral("ePswdConfirm"))->setText(kSecurityPassword);
+                securitySetChecked(e->findChild<QListWidget*>(QStringLiteral("clbRoles")), QStringLiteral("SIMPLYUSER"), true);
+                auto* access = e->findChild<QListWidget*>(QStringLiteral("AccessListView"));
+                securitySetChecked(access, QStringLiteral("Перегляд наказів"), false);
+                securitySetChecked(access, QStringLiteral("Перегляд штатного розпису"), false);
+                editor->SetInstitution(bound); // what "..." chooses in the institution register
+                QVERIFY(e->findChild<QCheckBox*>(QStringLiteral("cbInstitutionAccess"))->isChecked());
+                e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+            }));
+            QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+            QVERIFY(users->SelectUser(kSecurityClerk));
+        }), qPrintable(program.LastFailure()));
+        // "Системний лог" opens for SYSDBA only: the demo's administrator is told so; the window fits.
+        program.ClearMessages();
+        QVERIFY(program.RunMenuCommand(QStringLiteral("actSysLog"), [](QWidget*) {}) == false);
+        care::TfRegLog::fShow();
+        QVERIFY(program.Errors().isEmpty());
+        QVERIFY(!program.Messages().isEmpty() && program.Messages().last().text.contains(QStringLiteral("SYSDBA")));
+        {
+            care::TfRegLog log(&program.MainForm()); // as the main window opens it
+            log.show();
+            log.move(log.screen()->availableGeometry().center() - log.rect().center());
+            QVERIFY(QTest::qWaitForWindowExposed(&log));
+            faults << test::WindowFitFaults(&log);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // What was stored, read independently.
+        const QVariant stored = apptest::Scalar(d, QStringLiteral("select pass_word from reg_users where log_in = :u"),
+                                                {{QStringLiteral("u"), kSecurityClerk}});
+        QVERIFY(IsPasswordHash(stored.toString()));
+        QVERIFY(!stored.toString().contains(kSecurityPassword));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(c_user) from reg_users where log_in = :u"),
+                                 {{QStringLiteral("u"), kSecurityClerk}}).toString(), apptest::TDemoHome::User());
+        QCOMPARE(apptest::Rows(d, QStringLiteral("select trim(rdb$relation_name), rdb$grant_option from rdb$user_privileges "
+                                                 "where rdb$user = :u and rdb$privilege = 'M'"),
+                               {{QStringLiteral("u"), kSecurityClerk}}),
+                 (QList<QVariantList>{{QStringLiteral("SIMPLYUSER"), 0}}));
+        QCOMPARE(apptest::Rows(d, QStringLiteral("select accessid, accessaction from usr$access where username = :u "
+                                                 "order by 1, 2"), {{QStringLiteral("u"), kSecurityClerk}}),
+                 (QList<QVariantList>{{2, 0}, {3, 0}}));
+        QCOMPARE(apptest::Rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from usr$users "
+                                                 "where login = :u"), {{QStringLiteral("u"), kSecurityClerk}}),
+                 (QList<QVariantList>{{bound.Region, bound.Group, bound.Territory, bound.Institution}}));
+        m_bound = bound;
+    }
+
+    void roleNamesAreCheckedAndQuoted()
+    {
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        security::TSecurityService service(d, security::TSecurityService::CurrentCaller());
+        service.Reload();
+        const int rolesBefore = apptest::Scalar(d, QStringLiteral("select count(*) from rdb$roles")).toInt();
+        security::TFRole roles(service);
+        for (const QString& bad : {QStringLiteral("X\" TO PUBLIC"), QStringLiteral("TWO WORDS"), QStringLiteral("ROLE'1")}) {
+            program.ClearMessages();
+            bool stayedOpen = false;
+            QVERIFY(apptest::WithNextWindow([&] { roles.NewRole(false); }, [&](QWidget* e) {
+                e->findChild<QLineEdit*>(QStringLiteral("eName"))->setText(bad);
+                e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                stayedOpen = e->isVisible();
+            }));
+            QVERIFY2(stayedOpen, qPrintable(bad));
+            QVERIFY2(program.Errors().join(u' ').contains(QStringLiteral("латинських літер")), qPrintable(bad));
+        }
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from rdb$roles")).toInt(), rolesBefore);
+        // A good name makes the role; a built-in role is not deleted.
+        program.ClearMessages();
+        QVERIFY(apptest::WithNextWindow([&] { roles.NewRole(false); }, [&](QWidget* e) {
+            e->findChild<QLineEdit*>(QStringLiteral("eName"))->setText(QStringLiteral("READER_2"));
+            e->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Читач"));
+            e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        }));
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = 'READER_2'")).toString(),
+                 QStringLiteral("Читач"));
+        QVERIFY(!service.DeleteRole(QStringLiteral("SCHEDULER")));
+
+        // A scheduler with one subdivision ticked; taking the role away clears his list.
+        security::TFSecurity users(service);
+        program.ClearMessages();
+        QVERIFY(apptest::WithNextWindow([&] { users.NewUser(); }, [&](QWidget* e) {
+            e->findChild<QLineEdit*>(QStringLiteral("eUser"))->setText(QStringLiteral("SCHED_1"));
+            e->findChild<QLineEdit*>(QStringLiteral("ePswd"))->setText(kSecurityPassword);
+            e->findChild<QLineEdit*>(QStringLiteral("ePswdConfirm"))->setText(kSecurityPassword);
+            auto* button = e->findChild<QPushButton*>(QStringLiteral("bSubdivision"));
+            QVERIFY(!button->isEnabled());
+            securitySetChecked(e->findChild<QListWidget*>(QStringLiteral("clbRoles")), QStringLiteral("Табель і графік"), true);
+            QVERIFY(button->isEnabled());
+            QVERIFY(apptest::WithNextWindow([&] { button->click(); }, [](QWidget* pick) {
+                auto* list = pick->findChild<QListWidget*>(QStringLiteral("lvSubdivisions"));
+                QVERIFY(list && list->count() > 0);
+                list->item(0)->setCheckState(Qt::Checked);
+                qobject_cast<QDialog*>(pick)->accept();
+            }));
+            e->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        }));
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_subdivision_access where login = 'SCHED_1'")).toInt(), 1);
+        security::TUserChange revoke;
+        revoke.roles.insert(QStringLiteral("SCHEDULER"), security::TGrantMode::grantOff);
+        QVERIFY2(service.ModifyUser(QStringLiteral("SCHED_1"), revoke), qPrintable(service.LastError()));
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_subdivision_access where login = 'SCHED_1'")).toInt(), 0);
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from rdb$roles where rdb$role_name = 'SCHEDULER'")).toInt(), 1);
+    }
+
+    // The user made above logs on: what his profile denies is closed in the menu and refused by
+    // the opening itself; his institution is the default one.
+    void theNewUserSeesOnlyWhatHeWasGiven()
+    {
+        QVERIFY(!m_bound.IsEmpty());
+        app::TProgramOptions options = apptest::TTestProgram::TestOptions();
+        options.unattendedLogOn->user = kSecurityClerk;
+        options.unattendedLogOn->password = kSecurityPassword;
+        options.unattendedLogOn->role = QStringLiteral("SIMPLYUSER");
+        apptest::TTestProgram program(*m_home, options);
+        QVERIFY(program.Start());
+        QCOMPARE(TDBProperties::GetInstance()->User(), kSecurityClerk);
+        // not an administrator: no user window
+        QVERIFY(!program.MainForm().Action(QStringLiteral("N118z"))->isVisible());
+        const ISecurityRole& role = TApplicationInstance::Instance().UserRole();
+        QVERIFY(!role.Accessibly(TSecurityRoleAccess::raOrders, TSecurityAccessAction::saView));
+        QVERIFY(role.Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView));
+        QVERIFY(!program.MainForm().Action(QStringLiteral("N88z"))->isEnabled());
+        QVERIFY(!program.MainForm().Action(QStringLiteral("N14z"))->isEnabled());
+        QVERIFY(program.MainForm().Action(QStringLiteral("N18z"))->isEnabled());
+        // Past the menu: the register of orders (code 6) asked for directly opens nothing.
+        program.ClearMessages();
+        const bool opened = apptest::WithNextWindow([] { TCommandDispatcher::instance().RunRegister(6); },
+                                                    [](QWidget*) {}, 1500);
+        QVERIFY(!opened);
+        QVERIFY(program.Errors().contains(QStringLiteral("Відсутні права!")));
+        // The user window refuses him too.
+        program.ClearMessages();
+        security::TFSecurity::ShowInstance();
+        QVERIFY(program.Errors().contains(QStringLiteral("Відсутні права!")));
+        // His institution is the bound one.
+        TDBProperties::GetInstance()->FullNameUser();
+        QCOMPARE(RegisterState::instance().UserInstitution, m_bound);
+    }
+
+private:
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    TInstitutionKey m_bound{-1, -1, -1, -1};
+};
+
+VC_TEST_MAIN(TstSecurityE2E)
+#include "tst_security_e2e.moc"

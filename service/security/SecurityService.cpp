@@ -1,0 +1,666 @@
+#include "service/security/SecurityService.h"
+
+#include "core/connection/ConnectionSettings.h"
+#include "core/connection/DBProperties.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Services.h"
+#include "core/db/Transaction.h"
+#include "core/log/Log.h"
+#include "core/rules/PasswordHash.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <exception>
+
+namespace vc::security {
+
+namespace {
+
+const QString kSysdba = QStringLiteral("SYSDBA");
+
+QString errorText(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e))
+        return d->text();
+    return QString::fromUtf8(e.what());
+}
+
+void grantRole(db::Database& d, db::Transaction& tr, const QString& user, const QString& role, TGrantMode mode)
+{
+    db::Query q(d, tr);
+    q.prepare(QStringLiteral("execute procedure pr_user_privilege(:user_name, :role_name, :grant_on_off)"));
+    q.setParam(QStringLiteral("user_name"), user);
+    q.setParam(QStringLiteral("role_name"), role);
+    q.setParam(QStringLiteral("grant_on_off"), mode == TGrantMode::grantOn ? 1 : 0);
+    q.execute();
+}
+
+QStringList rolesOf(db::Database& d, db::Transaction& tr, const QString& user)
+{
+    QStringList out;
+    db::Query q(d, tr);
+    q.prepare(QStringLiteral("select distinct trim(rdb$relation_name) from rdb$user_privileges "
+                             "where rdb$user = :u and rdb$privilege = 'M' and rdb$user_type = 8 "
+                             "and rdb$object_type = 13"));
+    q.setParam(QStringLiteral("u"), user);
+    q.execute();
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    q.close();
+    return out;
+}
+
+} // namespace
+
+bool IsValidSqlName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Z][A-Z0-9_]{0,30}$"));
+    return re.match(name).hasMatch();
+}
+
+QStringList BuiltInRoles()
+{
+    return {QStringLiteral("SIMPLYUSER"), QStringLiteral("POWERUSER"), QStringLiteral("SIMPLYADMIN"),
+            QStringLiteral("POWERADMIN"), QStringLiteral("SCHEDULER")};
+}
+
+TSecurityService::TSecurityService(db::Database& main, TCaller caller) : m_main(main), m_caller(std::move(caller)) {}
+
+TSecurityService::~TSecurityService() = default;
+
+TCaller TSecurityService::CurrentCaller()
+{
+    TCaller c;
+    TDBProperties* p = TDBProperties::GetInstance();
+    c.user = p->User().trimmed().toUpper();
+    c.role = p->Role().trimmed().toUpper();
+    c.local = p->IsLocalConnect();
+    return c;
+}
+
+bool TSecurityService::MayAdminister() const
+{
+    return m_caller.isSysdba() || (m_caller.local && m_caller.role == QLatin1String("POWERADMIN"));
+}
+
+bool TSecurityService::MayChange(const QString& user) const
+{
+    if (!MayAdminister())
+        return false;
+    if (m_caller.isSysdba())
+        return true;
+    if (user.compare(kSysdba, Qt::CaseInsensitive) == 0)
+        return false;
+    for (const TUserRow& r : m_users)
+        if (r.user.compare(user, Qt::CaseInsensitive) == 0)
+            return r.grantor.compare(m_caller.user, Qt::CaseInsensitive) == 0;
+    return false;
+}
+
+// On a local file the engine trusts the name it is given: the user list, the grants and the
+// rights rows are written on an attachment of the file's administrator, once the program has
+// checked the caller. On a server the caller is SYSDBA and works on his own connection.
+std::unique_ptr<db::Database> TSecurityService::workConnection()
+{
+    db::ConnectParams p = m_main.params();
+    if (!m_caller.local)
+        return std::make_unique<db::Database>(p);
+    p.user = kSysdba;
+    p.password = sysdbaPassword();
+    p.role.clear();
+    return std::make_unique<db::Database>(p);
+}
+
+void TSecurityService::Reload()
+{
+    m_users.clear();
+    m_roles.clear();
+    m_descriptions.clear();
+    auto work = workConnection();
+    work->attach();
+    db::Transaction tr(*work, db::TransactionParams::readOnly());
+    {
+        db::Query q(*work, tr);
+        q.prepare(QStringLiteral("select trim(rdb$role_name) from rdb$roles where rdb$role_name not starting with 'RDB$' "
+                                 "and coalesce(rdb$system_flag, 0) = 0"));
+        q.execute();
+        while (q.next())
+            m_roles << q.value(0).toString().trimmed();
+        q.close();
+        q.prepare(QStringLiteral("select trim(name), trim(description) from reg_role"));
+        q.execute();
+        while (q.next())
+            if (!q.value(1).toString().trimmed().isEmpty())
+                m_descriptions.insert(q.value(0).toString().trimmed(), q.value(1).toString().trimmed());
+        q.close();
+    }
+    if (m_caller.local) {
+        db::Query q(*work, tr);
+        q.prepare(QStringLiteral("select trim(log_in), trim(c_user) from reg_users"));
+        q.execute();
+        while (q.next())
+            m_users.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), false});
+        q.close();
+    } else {
+        db::Services svc(db::Services::forConnection(m_main.params()));
+        for (const db::ServiceUser& u : svc.users())
+            m_users.append({u.name.trimmed(), QString(), false});
+    }
+    {
+        db::Query q(*work, tr);
+        q.prepare(QStringLiteral("select distinct trim(rdb$user) from rdb$user_privileges "
+                                 "where rdb$privilege = 'M' and rdb$user_type = 8 and rdb$object_type = 13"));
+        q.execute();
+        QStringList members;
+        while (q.next())
+            members << q.value(0).toString().trimmed().toUpper();
+        q.close();
+        for (TUserRow& r : m_users)
+            r.hasPrivilege = r.user.compare(kSysdba, Qt::CaseInsensitive) == 0 || members.contains(r.user.toUpper());
+    }
+    tr.commit();
+    std::sort(m_users.begin(), m_users.end(),
+              [](const TUserRow& a, const TUserRow& b) { return a.user.compare(b.user, Qt::CaseInsensitive) < 0; });
+}
+
+QStringList TSecurityService::UserList() const
+{
+    QStringList out;
+    for (const TUserRow& r : m_users)
+        out << r.user;
+    return out;
+}
+
+QString TSecurityService::RoleDescriptionByName(const QString& role) const
+{
+    return m_descriptions.value(role, role);
+}
+
+QString TSecurityService::RoleNameByDescription(const QString& description) const
+{
+    for (auto it = m_descriptions.constBegin(); it != m_descriptions.constEnd(); ++it)
+        if (it.value() == description)
+            return it.key();
+    return description;
+}
+
+QStringList TSecurityService::UserRoles(const QString& user)
+{
+    auto work = workConnection();
+    work->attach();
+    db::Transaction tr(*work, db::TransactionParams::readOnly());
+    const QStringList out = rolesOf(*work, tr, user.toUpper());
+    tr.commit();
+    return out;
+}
+
+TDeniedAccess TSecurityService::DeniedAccess(const QString& user)
+{
+    TDeniedAccess out;
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    db::Query q(m_main, tr);
+    q.prepare(QStringLiteral("select accessid, accessaction from usr$access where username = :name"));
+    q.setParam(QStringLiteral("name"), user.toUpper());
+    q.execute();
+    while (q.next()) {
+        const int a = q.value(0).toInt();
+        const int s = q.value(1).toInt();
+        out.append({a >= 1 && a <= 5 ? TSecurityRoleAccess(a) : TSecurityRoleAccess::raUndefined,
+                    s >= 0 && s <= 3 ? TSecurityAccessAction(s) : TSecurityAccessAction::saView});
+    }
+    q.close();
+    tr.commit();
+    return out;
+}
+
+TInstitutionKey TSecurityService::InstitutionBinding(const QString& user)
+{
+    TInstitutionKey key{-1, -1, -1, -1};
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    db::Query q(m_main, tr);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from usr$users where login = :login"));
+    q.setParam(QStringLiteral("login"), user.toUpper());
+    q.execute();
+    if (q.next() && q.value(0).isValid() && q.value(3).isValid()) {
+        const TInstitutionKey k{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        if (!k.IsEmpty())
+            key = k;
+    }
+    q.close();
+    tr.commit();
+    return key;
+}
+
+QList<TSubdivisionKey> TSecurityService::Subdivisions(const QString& user)
+{
+    QList<TSubdivisionKey> out;
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    db::Query q(m_main, tr);
+    q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id "
+                             "from reg_subdivision_access where login = :login"));
+    q.setParam(QStringLiteral("login"), user.toUpper());
+    q.execute();
+    while (q.next())
+        out.append({{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()});
+    q.close();
+    tr.commit();
+    return out;
+}
+
+bool TSecurityService::refuse(const QString& text)
+{
+    m_error = text;
+    WriteLog(QStringLiteral("TSecurityService: ") + text);
+    return false;
+}
+
+bool TSecurityService::checkTarget(const QString& user, bool creating)
+{
+    if (!MayAdminister())
+        return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
+    if (!IsValidSqlName(user))
+        return refuse(QCoreApplication::translate(
+            "vc::security", "Ім'я користувача повинно складатися лише з латинських літер, цифр або символу '_' "
+                            "та починатися з латинської літери!"));
+    if (creating) {
+        if (m_roles.contains(user) || BuiltInRoles().contains(user))
+            return refuse(QCoreApplication::translate("vc::security",
+                                                      "Не можливо створити користувача з таким ім'ям як вже існуюча роль"));
+        for (const TUserRow& r : m_users)
+            if (r.user.compare(user, Qt::CaseInsensitive) == 0)
+                return refuse(QCoreApplication::translate("vc::security", "Такий користувач вже існує!"));
+        return true;
+    }
+    if (!MayChange(user))
+        return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
+    return true;
+}
+
+// The role grants, the denied areas, the binding and the subdivisions of one user, in `tr`.
+void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const QString& user, const TUserChange& change)
+{
+    bool schedulerRevoked = false;
+    for (auto it = change.roles.constBegin(); it != change.roles.constEnd(); ++it) {
+        if (it.value() == TGrantMode::grantNotChange)
+            continue;
+        if (!m_roles.contains(it.key()))
+            throw std::runtime_error(QCoreApplication::translate("vc::security", "Невідома роль: %1")
+                                         .arg(it.key()).toStdString());
+        grantRole(d, tr, user, it.key(), it.value());
+        if (it.value() == TGrantMode::grantOff && it.key() == QLatin1String("SCHEDULER"))
+            schedulerRevoked = true;
+    }
+    db::Query q(d, tr);
+    if (change.denied) {
+        q.prepare(QStringLiteral("delete from usr$access where username = :name"));
+        q.setParam(QStringLiteral("name"), user);
+        q.execute();
+        q.prepare(QStringLiteral("insert into usr$access (username, accessid, accessaction, accesscondition) "
+                                 "values (:name, :id, :action, '0')"));
+        for (const auto& [area, action] : *change.denied) {
+            q.setParam(QStringLiteral("name"), user);
+            q.setParam(QStringLiteral("id"), int(area));
+            q.setParam(QStringLiteral("action"), int(action));
+            q.execute();
+        }
+    }
+    if (change.institution) {
+        const TInstitutionKey& k = *change.institution;
+        q.prepare(QStringLiteral("update or insert into usr$users (login, name, dic_oblast_id, gruppa, territoriy, nom_ustan) "
+                                 "values (:login, null, :r, :g, :t, :u) matching (login)"));
+        q.setParam(QStringLiteral("login"), user);
+        const bool none = k.IsEmpty();
+        q.setParam(QStringLiteral("r"), none ? QVariant() : QVariant(k.Region));
+        q.setParam(QStringLiteral("g"), none ? QVariant() : QVariant(k.Group));
+        q.setParam(QStringLiteral("t"), none ? QVariant() : QVariant(k.Territory));
+        q.setParam(QStringLiteral("u"), none ? QVariant() : QVariant(k.Institution));
+        q.execute();
+    }
+    if (change.subdivisions || schedulerRevoked) {
+        q.prepare(QStringLiteral("delete from reg_subdivision_access where login = :login"));
+        q.setParam(QStringLiteral("login"), user);
+        q.execute();
+        if (change.subdivisions && !schedulerRevoked) {
+            q.prepare(QStringLiteral("insert into reg_subdivision_access (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                     "dic_podrazd_id, login) values (:r, :g, :t, :u, :s, :login)"));
+            for (const TSubdivisionKey& k : *change.subdivisions) {
+                q.setParam(QStringLiteral("r"), k.Institution.Region);
+                q.setParam(QStringLiteral("g"), k.Institution.Group);
+                q.setParam(QStringLiteral("t"), k.Institution.Territory);
+                q.setParam(QStringLiteral("u"), k.Institution.Institution);
+                q.setParam(QStringLiteral("s"), k.Subdivision);
+                q.setParam(QStringLiteral("login"), user);
+                q.execute();
+            }
+        }
+    }
+}
+
+bool TSecurityService::AddUser(const QString& userIn, const QString& password, const TUserChange& change)
+{
+    m_error.clear();
+    const QString user = userIn.trimmed();
+    if (!checkTarget(user, true))
+        return false;
+    if (password.trimmed().isEmpty())
+        return refuse(QCoreApplication::translate("vc::security", "Пароль не може бути порожнім!"));
+    bool serverUserMade = false;
+    try {
+        auto work = workConnection();
+        work->attach();
+        db::Transaction tr(*work);
+        tr.start();
+        if (m_caller.local) {
+            db::Query q(*work, tr);
+            // The creator is named here: the row is written on the administrator's attachment.
+            q.prepare(QStringLiteral("insert into reg_users (log_in, pass_word, c_user) values (:log_in, :pswd, :c_user)"));
+            q.setParam(QStringLiteral("log_in"), user);
+            q.setParam(QStringLiteral("pswd"), HashPassword(password.trimmed()));
+            q.setParam(QStringLiteral("c_user"), m_caller.user);
+            q.execute();
+        } else {
+            db::Services svc(db::Services::forConnection(m_main.params()));
+            db::ServiceUser u;
+            u.name = user;
+            svc.addUser(u, password);
+            serverUserMade = true;
+        }
+        applyChange(*work, tr, user, change);
+        tr.commit();
+    } catch (const std::exception& e) {
+        if (serverUserMade) {
+            try {
+                db::Services svc(db::Services::forConnection(m_main.params()));
+                svc.deleteUser(user);
+            } catch (const std::exception& e2) {
+                WriteLog(QStringLiteral("EFIBError code = 0 - ") + errorText(e2));
+            }
+        }
+        return refuse(errorText(e));
+    }
+    TUserRow row{user, m_caller.local ? m_caller.user : QString(), false};
+    for (auto it = change.roles.constBegin(); it != change.roles.constEnd(); ++it)
+        row.hasPrivilege = row.hasPrivilege || it.value() == TGrantMode::grantOn;
+    m_users.append(row);
+    std::sort(m_users.begin(), m_users.end(),
+              [](const TUserRow& a, const TUserRow& b) { return a.user.compare(b.user, Qt::CaseInsensitive) < 0; });
+    return true;
+}
+
+bool TSecurityService::ModifyUser(const QString& userIn, const TUserChange& change)
+{
+    m_error.clear();
+    const QString user = userIn.trimmed().toUpper();
+    if (!checkTarget(user, false))
+        return false;
+    if (change.password && change.password->trimmed().isEmpty())
+        return refuse(QCoreApplication::translate("vc::security", "Пароль не може бути порожнім!"));
+    try {
+        auto work = workConnection();
+        work->attach();
+        db::Transaction tr(*work);
+        tr.start();
+        applyChange(*work, tr, user, change);
+        if (change.password && m_caller.local) {
+            db::Query q(*work, tr);
+            q.prepare(QStringLiteral("update reg_users set pass_word = :pswd where log_in = :log_in"));
+            q.setParam(QStringLiteral("log_in"), user);
+            q.setParam(QStringLiteral("pswd"), HashPassword(change.password->trimmed()));
+            q.execute();
+        }
+        // The server's password is changed last, once everything else is in the transaction.
+        if (change.password && !m_caller.local) {
+            db::Services svc(db::Services::forConnection(m_main.params()));
+            db::ServiceUserChange c;
+            c.password = *change.password;
+            svc.modifyUser(user, c);
+        }
+        tr.commit();
+        db::Transaction read(*work, db::TransactionParams::readOnly());
+        const QStringList now = rolesOf(*work, read, user);
+        read.commit();
+        for (TUserRow& r : m_users)
+            if (r.user.compare(user, Qt::CaseInsensitive) == 0)
+                r.hasPrivilege = user == kSysdba || !now.isEmpty();
+    } catch (const std::exception& e) {
+        return refuse(errorText(e));
+    }
+    if (change.password && user == m_caller.user)
+        TDBProperties::GetInstance()->SetNewPassword(*change.password);
+    return true;
+}
+
+bool TSecurityService::DeleteUser(const QString& userIn)
+{
+    m_error.clear();
+    const QString user = userIn.trimmed().toUpper();
+    if (user == kSysdba)
+        return refuse(QCoreApplication::translate("vc::security", "Користувача SYSDBA вилучити не можна!"));
+    if (!checkTarget(user, false))
+        return false;
+    if (user == m_caller.user)
+        return refuse(QCoreApplication::translate("vc::security", "Не можна вилучити самого себе!"));
+    try {
+        auto work = workConnection();
+        work->attach();
+        db::Transaction tr(*work);
+        tr.start();
+        TUserChange change;
+        for (const QString& role : rolesOf(*work, tr, user))
+            change.roles.insert(role, TGrantMode::grantOff);
+        change.denied = TDeniedAccess{};
+        change.subdivisions = QList<TSubdivisionKey>{};
+        applyChange(*work, tr, user, change);
+        db::Query q(*work, tr);
+        q.prepare(QStringLiteral("delete from usr$users where login = :login"));
+        q.setParam(QStringLiteral("login"), user);
+        q.execute();
+        if (m_caller.local) {
+            q.prepare(QStringLiteral("delete from reg_users where log_in = :log_in"));
+            q.setParam(QStringLiteral("log_in"), user);
+            q.execute();
+        } else {
+            db::Services svc(db::Services::forConnection(m_main.params()));
+            svc.deleteUser(user);
+        }
+        tr.commit();
+    } catch (const std::exception& e) {
+        return refuse(errorText(e));
+    }
+    m_users.erase(std::remove_if(m_users.begin(), m_users.end(),
+                                 [&](const TUserRow& r) { return r.user.compare(user, Qt::CaseInsensitive) == 0; }),
+                  m_users.end());
+    return true;
+}
+
+QStringList TSecurityService::PrivilegeGroups()
+{
+    QStringList out;
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    db::Query q(m_main, tr);
+    q.prepare(QStringLiteral("select trim(privilege_group), min(privilege_group_order) from dic_tables "
+                             "where privilege_group is not null and trim(privilege_group) <> '' "
+                             "group by 1 order by 2, 1"));
+    q.execute();
+    while (q.next())
+        out << q.value(0).toString();
+    q.close();
+    tr.commit();
+    return out;
+}
+
+QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString& role)
+{
+    QList<TGroupRights> out;
+    for (const QString& g : PrivilegeGroups())
+        out.append({g, false, false, false});
+    if (role.isEmpty())
+        return out;
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    db::Query q(m_main, tr);
+    q.prepare(QStringLiteral("select distinct trim(dt.privilege_group), up.rdb$privilege from dic_tables dt "
+                             "join rdb$user_privileges up on (upper(trim(dt.nazva)) = trim(up.rdb$relation_name)) "
+                             "where up.rdb$user = :role and up.rdb$field_name is null and up.rdb$user_type = 13"));
+    q.setParam(QStringLiteral("role"), role.toUpper());
+    q.execute();
+    while (q.next()) {
+        const QString g = q.value(0).toString();
+        const QString p = q.value(1).toString().trimmed();
+        for (TGroupRights& r : out)
+            if (r.group == g) {
+                r.insert = r.insert || p == QLatin1String("I");
+                r.update = r.update || p == QLatin1String("U");
+                r.remove = r.remove || p == QLatin1String("D");
+            }
+    }
+    q.close();
+    tr.commit();
+    return out;
+}
+
+bool TSecurityService::SaveRole(const QString& roleIn, const QString& description, const QList<TGroupRights>& rights,
+                                bool creating)
+{
+    m_error.clear();
+    const QString role = roleIn.trimmed();
+    if (!MayAdminister())
+        return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
+    if (!IsValidSqlName(role))
+        return refuse(QCoreApplication::translate(
+            "vc::security", "Назва ролі повинна складатися лише з латинських літер, цифр або символу '_' "
+                            "та починатися з латинської літери!"));
+    if (creating && m_roles.contains(role))
+        return refuse(QCoreApplication::translate("vc::security", "Роль з таким ім'ям вже існує"));
+    if (creating)
+        for (const TUserRow& r : m_users)
+            if (r.user.compare(role, Qt::CaseInsensitive) == 0)
+                return refuse(QCoreApplication::translate("vc::security",
+                                                          "Не можливо створити роль з ім'ям як у існуючого користувача"));
+    if (!creating && !m_roles.contains(role))
+        return refuse(QCoreApplication::translate("vc::security", "Невідома роль: %1").arg(role));
+    try {
+        auto work = workConnection();
+        work->attach();
+        db::Transaction tr(*work);
+        tr.start();
+        db::Query q(*work, tr);
+        if (creating) {
+            // A role is named in the statement as an identifier: checked above and quoted.
+            work->executeImmediate(tr, QStringLiteral("create role \"%1\"").arg(role));
+            q.prepare(QStringLiteral("insert into reg_role (name) values (:name)"));
+            q.setParam(QStringLiteral("name"), role);
+            q.execute();
+        }
+        q.prepare(QStringLiteral("update reg_role set description = :description where name = :name"));
+        q.setParam(QStringLiteral("description"), description.trimmed());
+        q.setParam(QStringLiteral("name"), role);
+        q.execute();
+        q.prepare(QStringLiteral("execute procedure pr_role_privilege(:role_name, :privilege_group, :is_insert, "
+                                 ":is_update, :is_delete)"));
+        for (const TGroupRights& r : rights) {
+            q.setParam(QStringLiteral("role_name"), role);
+            q.setParam(QStringLiteral("privilege_group"), r.group);
+            q.setParam(QStringLiteral("is_insert"), r.insert ? 1 : 0);
+            q.setParam(QStringLiteral("is_update"), r.update ? 1 : 0);
+            q.setParam(QStringLiteral("is_delete"), r.remove ? 1 : 0);
+            q.execute();
+        }
+        q.setParam(QStringLiteral("role_name"), role);
+        q.setParam(QStringLiteral("privilege_group"), QVariant());
+        q.setParam(QStringLiteral("is_insert"), 1);
+        q.setParam(QStringLiteral("is_update"), 1);
+        q.setParam(QStringLiteral("is_delete"), 1);
+        q.execute();
+        tr.commit();
+    } catch (const std::exception& e) {
+        return refuse(QStringLiteral("TFRoleEd.Save: ") + errorText(e));
+    }
+    if (creating)
+        m_roles << role;
+    if (!description.trimmed().isEmpty())
+        m_descriptions.insert(role, description.trimmed());
+    else
+        m_descriptions.remove(role);
+    return true;
+}
+
+bool TSecurityService::DeleteRole(const QString& roleIn)
+{
+    m_error.clear();
+    const QString role = roleIn.trimmed();
+    if (!MayAdminister())
+        return refuse(QCoreApplication::translate("vc::security", "Відсутні права!"));
+    if (BuiltInRoles().contains(role))
+        return refuse(QCoreApplication::translate("vc::security", "Ви не маєте прав для вилучення цього запису!"));
+    if (!IsValidSqlName(role) || !m_roles.contains(role))
+        return refuse(QCoreApplication::translate("vc::security", "Невідома роль: %1").arg(role));
+    try {
+        auto work = workConnection();
+        work->attach();
+        db::Transaction tr(*work);
+        tr.start();
+        work->executeImmediate(tr, QStringLiteral("drop role \"%1\"").arg(role));
+        db::Query q(*work, tr);
+        q.prepare(QStringLiteral("delete from reg_role where name = :name"));
+        q.setParam(QStringLiteral("name"), role);
+        q.execute();
+        tr.commit();
+    } catch (const std::exception& e) {
+        return refuse(QStringLiteral("Delete Role: ") + errorText(e));
+    }
+    m_roles.removeAll(role);
+    m_descriptions.remove(role);
+    return true;
+}
+
+// ---- the logged-on user's denied areas
+
+namespace {
+
+class TDatabaseSecurityRole : public ISecurityRole {
+public:
+    QString UserName() const override { return m_name; }
+    void SetUserName(const QString& name) override
+    {
+        m_name = name;
+        m_denied.clear();
+        m_failed = false;
+        TVellData* data = VellData();
+        if (!data || !data->pFIBDatabase().isAttached() || name.trimmed().isEmpty())
+            return;
+        try {
+            TSecurityService svc(data->pFIBDatabase(), TCaller{name, {}, true});
+            m_denied = svc.DeniedAccess(name.trimmed());
+        } catch (const std::exception& e) {
+            // Not knowing what is denied opens nothing.
+            WriteLog(QStringLiteral("TSecurityRole: ") + errorText(e));
+            m_failed = true;
+        }
+    }
+    bool Accessibly(TSecurityRoleAccess area, TSecurityAccessAction action) const override
+    {
+        if (m_failed)
+            return false;
+        return !m_denied.contains(std::pair{area, action});
+    }
+
+private:
+    QString m_name;
+    TDeniedAccess m_denied;
+    bool m_failed = false;
+};
+
+} // namespace
+
+std::unique_ptr<ISecurityRole> CreateDatabaseSecurityRole()
+{
+    return std::make_unique<TDatabaseSecurityRole>();
+}
+
+} // namespace vc::security
+

@@ -1,0 +1,667 @@
+#include "service/security/ui/SecurityWindows.h"
+
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/log/Log.h"
+#include "core/objects/Institution.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace vc::security {
+
+namespace {
+
+// The denied-area items the editor offers, in this order: checked = allowed.
+struct TAccessItem {
+    const char* caption;
+    TSecurityRoleAccess area;
+    TSecurityAccessAction action;
+};
+const TAccessItem kAccessItems[] = {
+    {QT_TRANSLATE_NOOP("vc::security", "Перегляд реєстру працівників"), TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView},
+    {QT_TRANSLATE_NOOP("vc::security", "Обмежений перегляд реєстру працівників"), TSecurityRoleAccess::raWorkers,
+     TSecurityAccessAction::saRestrictedView},
+    {QT_TRANSLATE_NOOP("vc::security", "Перегляд штатного розпису"), TSecurityRoleAccess::raStaff, TSecurityAccessAction::saView},
+    {QT_TRANSLATE_NOOP("vc::security", "Перегляд наказів"), TSecurityRoleAccess::raOrders, TSecurityAccessAction::saView},
+    {QT_TRANSLATE_NOOP("vc::security", "Перегляд графіку роботи"), TSecurityRoleAccess::raWorkSchedule, TSecurityAccessAction::saView},
+    {QT_TRANSLATE_NOOP("vc::security", "Перегляд графіку відпусток"), TSecurityRoleAccess::raVacationSchedule,
+     TSecurityAccessAction::saView},
+};
+
+QTableWidget* makeGrid(QWidget* parent, const QStringList& headers, const char* name)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setColumnCount(int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+QAction* addCommand(QWidget* window, QToolBar* bar, const QString& text, const char* name, const QKeySequence& key,
+                   const std::function<void()>& run)
+{
+    auto* a = new QAction(text, window);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, window, run);
+    window->addAction(a);
+    bar->addAction(a);
+    return a;
+}
+
+} // namespace
+
+void RegisterSecurityWindows()
+{
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFSecurity"), [](QObject* sender, const QVariant&) {
+        TFSecurity::ShowInstance(qobject_cast<QWidget*>(sender));
+    });
+}
+
+// ---- the users
+
+TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(parent), m_service(service)
+{
+    setObjectName(QStringLiteral("FSecurity"));
+    setWindowTitle(tr("Настройка прав користувачів"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    layout->addWidget(bar);
+    addCommand(this, bar, tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewUser(); });
+    addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditUser(); });
+    addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteUser(); });
+    addCommand(this, bar, tr("Ролі користувачів"), "actRoles", {}, [this] { ShowRoles(); });
+    m_grid = makeGrid(this, {tr("Користувач"), tr("Надавач прав"), tr("Має права")}, "rxdbgUser");
+    layout->addWidget(m_grid);
+    // On a server the users are the server's: who made them is not known there.
+    m_grid->setColumnHidden(1, !TSecurityService::CurrentCaller().local);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { EditUser(); });
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(close);
+    resize(560, 420);
+    fill();
+}
+
+void TFSecurity::ShowInstance(QWidget* parent)
+{
+    TVellData* data = VellData();
+    if (!data)
+        return;
+    TSecurityService service(data->pFIBDatabase(), TSecurityService::CurrentCaller());
+    if (!service.MayAdminister()) {
+        ShowError(tr("Відсутні права!"));
+        return;
+    }
+    try {
+        service.Reload();
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFSecurity: ") + QString::fromUtf8(e.what()));
+        ShowError(tr("Не вдалося прочитати список користувачів."));
+        return;
+    }
+    TFSecurity window(service, parent);
+    window.exec();
+}
+
+void TFSecurity::fill()
+{
+    const QString current = CurrentUser();
+    m_grid->setRowCount(0);
+    for (const TUserRow& r : m_service.Users()) {
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        m_grid->setItem(row, 0, new QTableWidgetItem(r.user));
+        m_grid->setItem(row, 1, new QTableWidgetItem(r.grantor));
+        auto* flag = new QTableWidgetItem;
+        flag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        flag->setCheckState(r.hasPrivilege ? Qt::Checked : Qt::Unchecked);
+        m_grid->setItem(row, 2, flag);
+    }
+    if (!SelectUser(current) && m_grid->rowCount() > 0)
+        m_grid->selectRow(0);
+    m_grid->resizeColumnsToContents();
+}
+
+QString TFSecurity::CurrentUser() const
+{
+    const int row = m_grid->currentRow();
+    return row >= 0 && m_grid->item(row, 0) ? m_grid->item(row, 0)->text() : QString();
+}
+
+bool TFSecurity::SelectUser(const QString& user)
+{
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 0)->text().compare(user, Qt::CaseInsensitive) == 0) {
+            m_grid->selectRow(i);
+            m_grid->setCurrentCell(i, 0);
+            return true;
+        }
+    return false;
+}
+
+void TFSecurity::NewUser()
+{
+    if (!editUser(true) && !m_service.LastError().isEmpty())
+        ShowError(tr("Помилка під час створення користувача") + QStringLiteral("\n") + m_service.LastError());
+}
+
+void TFSecurity::EditUser()
+{
+    const QString user = CurrentUser();
+    if (user.isEmpty())
+        return;
+    if (!m_service.MayChange(user)) {
+        ShowError(tr("Відсутні права!"));
+        return;
+    }
+    if (!editUser(false) && !m_service.LastError().isEmpty())
+        ShowError(tr("Помилка під час редагування користувача!") + QStringLiteral("\n") + m_service.LastError());
+}
+
+bool TFSecurity::editUser(bool creating)
+{
+    TFSecurityEd editor(m_service, creating ? QString() : CurrentUser(), this);
+    if (editor.exec() != QDialog::Accepted)
+        return true;
+    const TUserChange change = editor.Change();
+    const bool ok = creating ? m_service.AddUser(editor.Login(), editor.Password().value_or(QString()), change)
+                             : m_service.ModifyUser(editor.Login(), change);
+    fill();
+    SelectUser(editor.Login());
+    return ok;
+}
+
+void TFSecurity::DeleteUser()
+{
+    const QString user = CurrentUser();
+    if (user.isEmpty())
+        return;
+    if (!m_service.MayChange(user)) {
+        ShowError(tr("Відсутні права!"));
+        return;
+    }
+    if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
+                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
+        return;
+    if (!m_service.DeleteUser(user))
+        ShowError(tr("Помилка під час видалення користувача!") + QStringLiteral("\n") + m_service.LastError());
+    fill();
+}
+
+void TFSecurity::ShowRoles()
+{
+    TFRole window(m_service, this);
+    window.exec();
+}
+
+// ---- the user editor
+
+TFSecurityEd::TFSecurityEd(TSecurityService& service, const QString& user, QWidget* parent)
+    : QDialog(parent), m_service(service), m_creating(user.isEmpty())
+{
+    setObjectName(QStringLiteral("FSecurityEd"));
+    setWindowTitle(tr("Користувач"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    m_user = new QLineEdit(user, this);
+    m_user->setObjectName(QStringLiteral("eUser"));
+    m_user->setMaxLength(31);
+    m_user->setEnabled(m_creating);
+    connect(m_user, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = m_user->cursorPosition();
+        m_user->setText(t.toUpper());
+        m_user->setCursorPosition(pos);
+    });
+    form->addRow(tr("Користувач"), m_user);
+
+    // The password is never shown and has no short cap; in edit mode "Змінити" unlocks it.
+    m_pswd = new QLineEdit(this);
+    m_pswd->setObjectName(QStringLiteral("ePswd"));
+    m_pswd->setEchoMode(QLineEdit::Password);
+    m_pswd->setMaxLength(128);
+    m_confirm = new QLineEdit(this);
+    m_confirm->setObjectName(QStringLiteral("ePswdConfirm"));
+    m_confirm->setEchoMode(QLineEdit::Password);
+    m_confirm->setMaxLength(128);
+    m_unlock = new QPushButton(tr("Змінити"), this);
+    m_unlock->setObjectName(QStringLiteral("sbUnlock"));
+    m_unlock->setEnabled(!m_creating);
+    m_pswd->setEnabled(m_creating);
+    m_confirm->setEnabled(m_creating);
+    connect(m_unlock, &QPushButton::clicked, this, [this] {
+        m_pswd->setEnabled(true);
+        m_confirm->setEnabled(true);
+        m_pswd->setFocus();
+    });
+    auto* pswdRow = new QHBoxLayout;
+    pswdRow->addWidget(m_pswd);
+    pswdRow->addWidget(m_unlock);
+    form->addRow(tr("Пароль"), pswdRow);
+    form->addRow(tr("Підтвердження"), m_confirm);
+
+    auto* lists = new QHBoxLayout;
+    layout->addLayout(lists);
+    auto* rolesBox = new QGroupBox(tr("Ролі"), this);
+    auto* rolesLayout = new QVBoxLayout(rolesBox);
+    m_roles = new QListWidget(rolesBox);
+    m_roles->setObjectName(QStringLiteral("clbRoles"));
+    rolesLayout->addWidget(m_roles);
+    lists->addWidget(rolesBox);
+    auto* accessBox = new QGroupBox(tr("Доступ"), this);
+    auto* accessLayout = new QVBoxLayout(accessBox);
+    m_access = new QListWidget(accessBox);
+    m_access->setObjectName(QStringLiteral("AccessListView"));
+    accessLayout->addWidget(m_access);
+    lists->addWidget(accessBox);
+
+    m_subdivisionsButton = new QPushButton(tr("Настроїти доступ до підрозділів"), this);
+    m_subdivisionsButton->setObjectName(QStringLiteral("bSubdivision"));
+    connect(m_subdivisionsButton, &QPushButton::clicked, this, [this] { SetupSubdivisions(); });
+    rolesLayout->addWidget(m_subdivisionsButton);
+
+    m_bound = new QCheckBox(tr("Обмежений доступ за медичним закладом"), this);
+    m_bound->setObjectName(QStringLiteral("cbInstitutionAccess"));
+    layout->addWidget(m_bound);
+    auto* institutionRow = new QHBoxLayout;
+    m_institutionName = new QLineEdit(this);
+    m_institutionName->setObjectName(QStringLiteral("eInstitution"));
+    m_institutionName->setReadOnly(true);
+    m_pick = new QPushButton(QStringLiteral("..."), this);
+    m_pick->setObjectName(QStringLiteral("bInstitutionSelect"));
+    institutionRow->addWidget(m_institutionName);
+    institutionRow->addWidget(m_pick);
+    layout->addLayout(institutionRow);
+    connect(m_bound, &QCheckBox::toggled, this, [this](bool on) {
+        m_institutionName->setEnabled(on);
+        m_pick->setEnabled(on);
+    });
+    connect(m_pick, &QPushButton::clicked, this, [this] {
+        TInstitutionKey key = m_institution;
+        if (TInstitutionUtil::Select(key))
+            SetInstitution(key);
+    });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setShortcut(QKeySequence(Qt::Key_F2));
+    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (validate())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    // What the user holds now.
+    try {
+        if (!m_creating) {
+            m_rolesBefore = m_service.UserRoles(user);
+            m_deniedBefore = m_service.DeniedAccess(user);
+            m_institutionBefore = m_service.InstitutionBinding(user);
+        }
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFSecurityEd: ") + QString::fromUtf8(e.what()));
+    }
+    for (const QString& role : m_service.Roles()) {
+        auto* item = new QListWidgetItem(m_service.RoleDescriptionByName(role), m_roles);
+        item->setData(Qt::UserRole, role);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(m_rolesBefore.contains(role) ? Qt::Checked : Qt::Unchecked);
+    }
+    for (const TAccessItem& a : kAccessItems) {
+        auto* item = new QListWidgetItem(QCoreApplication::translate("vc::security", a.caption), m_access);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(m_deniedBefore.contains(std::pair{a.area, a.action}) ? Qt::Unchecked : Qt::Checked);
+    }
+    // the subdivisions only for a scheduler
+    const auto schedulerChecked = [this] {
+        for (int i = 0; i < m_roles->count(); ++i)
+            if (m_roles->item(i)->data(Qt::UserRole).toString() == QLatin1String("SCHEDULER"))
+                return m_roles->item(i)->checkState() == Qt::Checked;
+        return false;
+    };
+    m_subdivisionsButton->setEnabled(schedulerChecked());
+    connect(m_roles, &QListWidget::itemChanged, this,
+            [this, schedulerChecked] { m_subdivisionsButton->setEnabled(schedulerChecked()); });
+    m_institution = m_institutionBefore;
+    m_bound->setChecked(!m_institution.IsEmpty());
+    m_institutionName->setEnabled(m_bound->isChecked());
+    m_pick->setEnabled(m_bound->isChecked());
+    updateInstitutionName();
+    resize(620, 460);
+}
+
+void TFSecurityEd::SetupSubdivisions()
+{
+    TVellData* data = VellData();
+    if (!data)
+        return;
+    QList<TSubdivisionKey> chosen;
+    QList<std::pair<TSubdivisionKey, QString>> all;
+    try {
+        chosen = m_subdivisions ? *m_subdivisions : (m_creating ? QList<TSubdivisionKey>{} : m_service.Subdivisions(Login()));
+        db::Database& d = data->pFIBDatabase();
+        db::Transaction tr(d, db::TransactionParams::readOnly());
+        db::Query q(d, tr);
+        q.prepare(QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id, u.nazva, p.nazva "
+                                 "from dic_podrazd p join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa "
+                                 "and u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan order by 6, p.prioritet, 7"));
+        q.execute();
+        while (q.next())
+            all.append({{{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()},
+                        q.value(5).toString().trimmed() + QStringLiteral(": ") + q.value(6).toString().trimmed()});
+        q.close();
+        tr.commit();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    QDialog pick(this);
+    pick.setObjectName(QStringLiteral("FSubdivisionAccess"));
+    pick.setWindowTitle(tr("Доступ до підрозділів"));
+    auto* layout = new QVBoxLayout(&pick);
+    auto* list = new QListWidget(&pick);
+    list->setObjectName(QStringLiteral("lvSubdivisions"));
+    for (const auto& [key, name] : all) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(chosen.contains(key) ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &pick);
+    connect(buttons, &QDialogButtonBox::accepted, &pick, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &pick, &QDialog::reject);
+    layout->addWidget(buttons);
+    pick.resize(520, 420);
+    if (pick.exec() != QDialog::Accepted)
+        return;
+    QList<TSubdivisionKey> out;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            out << all[i].first;
+    m_subdivisions = out;
+}
+
+QString TFSecurityEd::Login() const { return m_user->text().trimmed().toUpper(); }
+
+std::optional<QString> TFSecurityEd::Password() const
+{
+    if (!m_pswd->isEnabled())
+        return std::nullopt;
+    return m_pswd->text();
+}
+
+void TFSecurityEd::SetInstitution(const TInstitutionKey& key)
+{
+    m_institution = key;
+    m_bound->setChecked(!key.IsEmpty());
+    updateInstitutionName();
+}
+
+void TFSecurityEd::updateInstitutionName()
+{
+    QString name;
+    if (!m_institution.IsEmpty()) {
+        try {
+            name = TInstitutionUtil::GetInstitutionName(m_institution);
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("TFSecurityEd: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    m_institutionName->setText(name);
+}
+
+bool TFSecurityEd::validate()
+{
+    const QString login = Login();
+    if (!IsValidSqlName(login)) {
+        ShowError(tr("Ім'я користувача повинно складатися лише з латинських літер, цифр або символу '_'") +
+                  QStringLiteral("\n") + tr("та починатися з латинської літери!"));
+        m_user->setFocus();
+        return false;
+    }
+    if (m_pswd->isEnabled() && m_pswd->text().trimmed() != m_confirm->text().trimmed()) {
+        ShowError(tr("Паролі не співпадають!"));
+        m_pswd->setFocus();
+        return false;
+    }
+    if (m_pswd->isEnabled() && m_pswd->text().trimmed().isEmpty()) {
+        ShowError(tr("Пароль не може бути порожнім!"));
+        m_pswd->setFocus();
+        return false;
+    }
+    if (m_creating && (m_service.Roles().contains(login) || BuiltInRoles().contains(login))) {
+        ShowError(tr("Не можливо створити користувача з таким ім'ям як вже існуюча роль"));
+        m_user->setFocus();
+        return false;
+    }
+    return true;
+}
+
+TUserChange TFSecurityEd::Change() const
+{
+    TUserChange c;
+    c.password = Password();
+    for (int i = 0; i < m_roles->count(); ++i) {
+        const QListWidgetItem* item = m_roles->item(i);
+        const QString role = item->data(Qt::UserRole).toString();
+        const bool now = item->checkState() == Qt::Checked;
+        if (now != m_rolesBefore.contains(role))
+            c.roles.insert(role, now ? TGrantMode::grantOn : TGrantMode::grantOff);
+    }
+    TDeniedAccess denied;
+    for (int i = 0; i < m_access->count(); ++i)
+        if (m_access->item(i)->checkState() != Qt::Checked)
+            denied.append({kAccessItems[i].area, kAccessItems[i].action});
+    c.denied = denied;
+    c.institution = m_bound->isChecked() ? m_institution : TInstitutionKey{-1, -1, -1, -1};
+    c.subdivisions = m_subdivisions;
+    return c;
+}
+
+// ---- the roles
+
+TFRole::TFRole(TSecurityService& service, QWidget* parent) : QDialog(parent), m_service(service)
+{
+    setObjectName(QStringLiteral("FRole"));
+    setWindowTitle(tr("Ролі користувачів"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    layout->addWidget(bar);
+    addCommand(this, bar, tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewRole(false); });
+    addCommand(this, bar, tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), [this] { NewRole(true); });
+    addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditRole(); });
+    addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteRole(); });
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(tr("Назва"), this));
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("eFilter"));
+    filterRow->addWidget(m_filter);
+    layout->addLayout(filterRow);
+    connect(m_filter, &QLineEdit::textChanged, this, [this] { fill(); });
+    m_grid = makeGrid(this, {tr("Назва"), tr("Опис")}, "grRole");
+    layout->addWidget(m_grid);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { EditRole(); });
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(close);
+    resize(520, 400);
+    fill();
+}
+
+void TFRole::fill()
+{
+    const QString current = CurrentRole();
+    // A text beginning with "%" is looked for anywhere in the name, else at its beginning.
+    const QString f = m_filter->text().trimmed().toUpper();
+    m_grid->setRowCount(0);
+    for (const QString& role : m_service.Roles()) {
+        if (!f.isEmpty() && (f.startsWith(QLatin1Char('%')) ? !role.contains(f.mid(1)) : !role.startsWith(f)))
+            continue;
+        const int row = m_grid->rowCount();
+        m_grid->insertRow(row);
+        m_grid->setItem(row, 0, new QTableWidgetItem(role));
+        m_grid->setItem(row, 1, new QTableWidgetItem(m_service.RoleDescriptionByName(role)));
+    }
+    if (!SelectRole(current) && m_grid->rowCount() > 0)
+        m_grid->selectRow(0);
+}
+
+QString TFRole::CurrentRole() const
+{
+    const int row = m_grid->currentRow();
+    return row >= 0 && m_grid->item(row, 0) ? m_grid->item(row, 0)->text() : QString();
+}
+
+bool TFRole::SelectRole(const QString& role)
+{
+    for (int i = 0; i < m_grid->rowCount(); ++i)
+        if (m_grid->item(i, 0)->text() == role) {
+            m_grid->selectRow(i);
+            m_grid->setCurrentCell(i, 0);
+            return true;
+        }
+    return false;
+}
+
+void TFRole::NewRole(bool copy)
+{
+    TFRoleEd editor(m_service, copy ? CurrentRole() : QString(), true, this);
+    if (editor.exec() == QDialog::Accepted) {
+        fill();
+        SelectRole(editor.RoleName());
+    }
+}
+
+void TFRole::EditRole()
+{
+    if (CurrentRole().isEmpty())
+        return;
+    TFRoleEd editor(m_service, CurrentRole(), false, this);
+    if (editor.exec() == QDialog::Accepted)
+        fill();
+}
+
+void TFRole::DeleteRole()
+{
+    const QString role = CurrentRole();
+    if (role.isEmpty() || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?")))
+        return;
+    if (BuiltInRoles().contains(role)) {
+        ShowInfo(tr("Ви не маєте прав для вилучення цього запису!"));
+        return;
+    }
+    if (!m_service.DeleteRole(role))
+        ShowError(m_service.LastError());
+    fill();
+}
+
+// ---- the role editor
+
+TFRoleEd::TFRoleEd(TSecurityService& service, const QString& role, bool creating, QWidget* parent)
+    : QDialog(parent), m_service(service), m_creating(creating)
+{
+    setObjectName(QStringLiteral("FRoleEd"));
+    setWindowTitle(tr("Ролі користувачів"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    m_name = new QLineEdit(creating ? QString() : role, this);
+    m_name->setObjectName(QStringLiteral("eName"));
+    m_name->setMaxLength(31);
+    m_name->setReadOnly(!creating);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = m_name->cursorPosition();
+        m_name->setText(t.toUpper());
+        m_name->setCursorPosition(pos);
+    });
+    form->addRow(tr("Назва"), m_name);
+    auto* hint = new QLabel(tr("Лише латинські літери, цифри та символ '_'"), this);
+    form->addRow(QString(), hint);
+    m_description = new QLineEdit(role.isEmpty() ? QString() : m_service.RoleDescriptionByName(role), this);
+    m_description->setObjectName(QStringLiteral("eDescription"));
+    m_description->setMaxLength(255);
+    form->addRow(tr("Опис"), m_description);
+    m_rights = makeGrid(this, {tr("Права"), tr("Додавання"), tr("Редагування"), tr("Вилучення")}, "grPrivileges");
+    layout->addWidget(m_rights);
+    QList<TSecurityService::TGroupRights> rights;
+    try {
+        rights = m_service.RoleRights(role);
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFRoleEd: ") + QString::fromUtf8(e.what()));
+    }
+    for (const auto& r : rights) {
+        const int row = m_rights->rowCount();
+        m_rights->insertRow(row);
+        m_rights->setItem(row, 0, new QTableWidgetItem(r.group));
+        int col = 1;
+        for (bool on : {r.insert, r.update, r.remove}) {
+            auto* flag = new QTableWidgetItem;
+            flag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            flag->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            m_rights->setItem(row, col++, flag);
+        }
+    }
+    m_rights->resizeColumnsToContents();
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("Зберегти"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setShortcut(QKeySequence(Qt::Key_F2));
+    buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { save(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(600, 460);
+}
+
+QString TFRoleEd::RoleName() const { return m_name->text().trimmed().toUpper(); }
+
+void TFRoleEd::save()
+{
+    QList<TSecurityService::TGroupRights> rights;
+    for (int i = 0; i < m_rights->rowCount(); ++i)
+        rights.append({m_rights->item(i, 0)->text(), m_rights->item(i, 1)->checkState() == Qt::Checked,
+                       m_rights->item(i, 2)->checkState() == Qt::Checked,
+                       m_rights->item(i, 3)->checkState() == Qt::Checked});
+    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating))
+        accept();
+    else
+        ShowError(m_service.LastError());
+}
+
+} // namespace vc::security
+
+#include "moc_SecurityWindows.cpp"

@@ -1,0 +1,509 @@
+// The care tools over a small demo database: the cards with one identification code.
+#include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
+#include "service/care/AuditLog.h"
+#include "service/care/CleanUp.h"
+#include "service/care/DataCorrect.h"
+#include "service/care/RecodeSettlements.h"
+#include "service/care/ProlongAttestation.h"
+#include "service/tests/Fingerprints.h"
+#include "service/care/DuplicateIdCodes.h"
+#include "service/tests/SmallDemo.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+
+class TstCare : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("care.fdb"));
+        QVERIFY(test::MakeSmallDemo(m_path));
+    }
+
+    // Codes shared by: two working cards; a working and a dismissed card; a working card and an
+    // external part-timer's; three cards; two cards with an empty code; two cards without one.
+    void duplicateCodesEqualAnIndependentCount()
+    {
+        db::Database d(test::embeddedParams(m_path));
+        d.attach();
+        const QList<QVariantList> cards = test::SelectRows(
+            d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd order by reg_kadr_pd_id"));
+        QVERIFY(cards.size() >= 12);
+        const auto set = [&](int i, const QVariant& code, int status) {
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set ident_kod = :c, dic_stan_zapisi_id = :s "
+                                                     "where reg_kadr_pd_id = :id"),
+                                   {{QStringLiteral("c"), code}, {QStringLiteral("s"), status},
+                                    {QStringLiteral("id"), cards[i][0]}});
+        };
+        // every other card gets a code of its own
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set ident_kod = lpad(reg_kadr_pd_id, 10, '7')"));
+        set(0, QStringLiteral("1111111111"), 0);
+        set(1, QStringLiteral("1111111111"), 0);
+        set(2, QStringLiteral("2222222222"), 0);
+        set(3, QStringLiteral("2222222222"), 9);
+        set(4, QStringLiteral("3333333333"), 0);
+        set(5, QStringLiteral("3333333333"), 1);
+        set(6, QStringLiteral("4444444444"), 0);
+        set(7, QStringLiteral("4444444444"), 0);
+        set(8, QStringLiteral("4444444444"), 0);
+        set(9, QString(""), 0);
+        set(10, QString(""), 0);
+        set(11, QVariant(), 0);
+        set(12 < cards.size() ? 12 : 11, QVariant(), 0);
+
+        struct Case {
+            bool external, dismissed;
+            const char* leftOut;
+        };
+        for (const Case& c : {Case{false, false, "(1, 9)"}, Case{true, false, "(9)"}, Case{false, true, "(1)"},
+                              Case{true, true, "(-1)"}}) {
+            // independent: the codes held by two participating cards or more, and how many cards
+            const QList<QVariantList> groups = test::SelectRows(
+                d, QStringLiteral("select ident_kod, count(*) from reg_kadr_pd where ident_kod is not null "
+                                  "and coalesce(dic_stan_zapisi_id, 0) not in %1 group by ident_kod having count(*) > 1")
+                       .arg(QString::fromLatin1(c.leftOut)));
+            QMap<QString, int> expected;
+            for (const QVariantList& g : groups)
+                expected.insert(g[0].toString(), g[1].toInt());
+            const QList<care::TDuplicateIdCode> found = care::FindDuplicateIdCodes(d, c.external, c.dismissed);
+            QMap<QString, int> got;
+            QString previous;
+            for (const care::TDuplicateIdCode& r : found) {
+                got[r.identCode] += 1;
+                QVERIFY(r.identCode >= previous); // ordered by the code
+                previous = r.identCode;
+                QVERIFY(!r.institution.isEmpty());
+            }
+            QCOMPARE(got, expected);
+            QCOMPARE(got.value(QStringLiteral("4444444444")), 3);
+            QCOMPARE(got.contains(QStringLiteral("2222222222")), c.dismissed);
+            QCOMPARE(got.contains(QStringLiteral("3333333333")), c.external);
+            QVERIFY(got.contains(QString()));
+        }
+    }
+
+    // The audit log's filters, each value bound; the deletion by SYSDBA only, logged itself.
+    void auditLogFiltersAndDeletion()
+    {
+        db::Database d(test::embeddedParams(m_path));
+        d.attach();
+        test::ExecuteCommitted(d, QStringLiteral("delete from reg_log"));
+        struct Row {
+            const char* table;
+            int operation;
+            QString user;
+            QDateTime time;
+        };
+        const QList<Row> rows{
+            {"REG_KADR_PD", 0, QStringLiteral("O'NEIL"), QDateTime(QDate(2024, 12, 31), QTime(10, 0))},
+            {"reg_kadr_pd", 2, QStringLiteral("ADMIN"), QDateTime(QDate(2025, 1, 1), QTime(0, 0))},
+            {"REG_SHTAT", 1, QStringLiteral("ADMIN"), QDateTime(QDate(2025, 1, 1), QTime(0, 0, 1))},
+            {"NOT_IN_DIC", 2, QStringLiteral("X"), QDateTime(QDate(2024, 6, 1), QTime(12, 0))},
+        };
+        QList<int> ids;
+        for (const Row& r : rows) {
+            test::ExecuteCommitted(d, QStringLiteral("insert into reg_log (table_name, operation, user_name, date_time, name) "
+                                                     "values (:t, :o, :u, :d, 'x')"),
+                                   {{QStringLiteral("t"), QString::fromLatin1(r.table)}, {QStringLiteral("o"), r.operation},
+                                    {QStringLiteral("u"), r.user}, {QStringLiteral("d"), r.time}});
+            ids << test::SelectValue(d, QStringLiteral("select max(id) from reg_log")).toInt();
+        }
+        const auto idsOf = [&](const care::TAuditFilter& f) {
+            QList<int> out;
+            for (const care::TAuditRow& r : care::SelectAuditLog(d, f))
+                out << r.id;
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        care::TAuditFilter till;
+        till.till = QDate(2024, 12, 31); // the whole day and the midnight after it
+        QCOMPARE(idsOf(till), (QList<int>{ids[0], ids[1], ids[3]}));
+        care::TAuditFilter from;
+        from.from = QDate(2025, 1, 1);
+        QCOMPARE(idsOf(from), (QList<int>{ids[1], ids[2]}));
+        care::TAuditFilter deleted;
+        deleted.operation = 2;
+        QCOMPARE(idsOf(deleted), (QList<int>{ids[1], ids[3]}));
+        for (const care::TAuditRow& r : care::SelectAuditLog(d, deleted))
+            QCOMPARE(r.operation, QStringLiteral("вилучено"));
+        care::TAuditFilter quote;
+        quote.user = QStringLiteral("O'NEIL");
+        QCOMPARE(idsOf(quote), (QList<int>{ids[0]}));
+        care::TAuditFilter table;
+        table.table = QStringLiteral("REG_KADR_PD");
+        QCOMPARE(idsOf(table), (QList<int>{ids[0], ids[1]}));
+        care::TAuditFilter raw;
+        raw.table = QStringLiteral("NOT_IN_DIC");
+        QCOMPARE(care::SelectAuditLog(d, raw).value(0).table, QStringLiteral("NOT_IN_DIC"));
+
+        // Somebody other than SYSDBA deletes nothing.
+        {
+            db::ConnectParams p = test::embeddedParams(m_path);
+            p.user = QStringLiteral("CLERK");
+            db::Database clerk(p);
+            clerk.attach();
+            QVERIFY(!care::DeleteAuditRows(clerk, {}));
+        }
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), 4);
+        // SYSDBA deletes exactly the filtered rows, and the deletion is logged.
+        care::TAuditFilter admin;
+        admin.user = QStringLiteral("ADMIN");
+        int n = 0;
+        QVERIFY(care::DeleteAuditRows(d, admin, &n));
+        QCOMPARE(n, 2);
+        QCOMPARE(idsOf({}).mid(0, 2), (QList<int>{ids[0], ids[3]}));
+        const QList<QVariantList> own = test::SelectRows(
+            d, QStringLiteral("select trim(table_name), operation, trim(user_name), name from reg_log where id > :id"),
+            {{QStringLiteral("id"), ids[3]}});
+        QCOMPARE(own.size(), 1);
+        QCOMPARE(own[0][0].toString(), QStringLiteral("REG_LOG"));
+        QCOMPARE(own[0][1].toInt(), 2);
+        QCOMPARE(own[0][2].toString(), QStringLiteral("SYSDBA"));
+        QVERIFY(own[0][3].toString().endsWith(QStringLiteral(": 2")));
+    }
+
+    // The clean-up on a copy: counts equal independent selects; a failed backup deletes nothing;
+    // the deletion takes exactly the counted rows (and what refers to them) in one go, with its
+    // own audit entries and none of the triggers'.
+    void cleanUpDeletesExactlyWhatItCounted()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("clean.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const QVariantList u = test::SelectRows(d, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan "
+                                                                  "from reg_nakaz group by 1, 2, 3, 4 order by count(*) desc")).value(0);
+        QVERIFY(!u.isEmpty());
+        const TInstitutionKey inst{u[0].toInt(), u[1].toInt(), u[2].toInt(), u[3].toInt()};
+        const QVariantMap key{{QStringLiteral("r"), inst.Region}, {QStringLiteral("g"), inst.Group},
+                              {QStringLiteral("t"), inst.Territory}, {QStringLiteral("u"), inst.Institution}};
+        const QString inInst = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
+        // a dismissed worker and a replacement-list row for sure
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where reg_kadr_pd_id = "
+                                                 "(select min(reg_kadr_pd_id) from reg_kadr_pd where") + inInst + QStringLiteral(")"), key);
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+
+        care::TCleanScope scope;
+        scope.institution = inst;
+        scope.till = QDate(2024, 3, 31);
+        scope.dismissedByStatus = true;
+        QVariantMap dated = key;
+        dated.insert(QStringLiteral("till"), QDate(2024, 3, 31));
+        const int orders = test::SelectValue(d, QStringLiteral("select count(*) from reg_nakaz where nakaz_date <= :till and") + inInst, dated).toInt();
+        const int changes = test::SelectValue(d, QStringLiteral("select count(*) from reg_shtat_zam_n where dokum_date_on <= :till and") + inInst, dated).toInt();
+        const int dismissed = test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9 and") + inInst, key).toInt();
+        QVERIFY(orders > 0 && dismissed > 0);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Orders, scope), orders);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::ChangeList, scope), changes);
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Dismissed, scope), dismissed);
+        care::TCleanScope elsewhere = scope;
+        elsewhere.institution = TInstitutionKey{inst.Region, inst.Group, inst.Territory, inst.Institution + 1000};
+        QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Orders, elsewhere), 0);
+
+        const QList<care::TCleanKind> kinds{care::TCleanKind::Orders, care::TCleanKind::ChangeList, care::TCleanKind::Dismissed};
+        const auto before = test::TableFingerprints(d);
+        // A backup that fails stops it.
+        const care::TCleanResult refused = care::RunCleanUp(d, kinds, scope, [](QString* why) {
+            *why = QStringLiteral("disk full");
+            return false;
+        });
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.error.contains(QStringLiteral("disk full")));
+        QCOMPARE(test::DifferingTables(before, test::TableFingerprints(d)), QStringList());
+
+        const auto ids = [&](const QString& sql) {
+            QSet<int> out;
+            for (const QVariantList& r : test::SelectRows(d, sql, dated))
+                out.insert(r[0].toInt());
+            return out;
+        };
+        const QString allOrders = QStringLiteral("select reg_nakaz_id from reg_nakaz");
+        const QSet<int> ordersGone = ids(QStringLiteral("select reg_nakaz_id from reg_nakaz where nakaz_date <= :till and") + inInst);
+        const QSet<int> ordersBefore = ids(allOrders);
+        const int logBefore = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
+
+        bool backedUp = false;
+        const care::TCleanResult done = care::RunCleanUp(d, kinds, scope, [&](QString*) { return backedUp = true; });
+        QVERIFY2(done.ok, qPrintable(done.error));
+        QVERIFY(backedUp);
+        QCOMPARE(done.deleted.value(care::TCleanKind::Orders), orders);
+        QCOMPARE(done.deleted.value(care::TCleanKind::ChangeList), changes);
+        QCOMPARE(done.deleted.value(care::TCleanKind::Dismissed), dismissed);
+        QCOMPARE(ids(allOrders), ordersBefore - ordersGone);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9 and") + inInst, key).toInt(), 0);
+        // its own three entries and nothing from the triggers
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore + 3);
+
+        // Only the cleaned tables, the tables that refer to them and the log changed.
+        QSet<QString> allowed{QStringLiteral("REG_NAKAZ"), QStringLiteral("REG_SHTAT_ZAM_N"), QStringLiteral("REG_KADR_PD"),
+                              QStringLiteral("REG_LOG")};
+        for (int round = 0; round < 4; ++round)
+            for (const QVariantList& r : test::SelectRows(d, QStringLiteral(
+                     "select trim(c.rdb$relation_name), trim(p.rdb$relation_name) from rdb$ref_constraints rc "
+                     "join rdb$relation_constraints c on c.rdb$constraint_name = rc.rdb$constraint_name "
+                     "join rdb$relation_constraints p on p.rdb$constraint_name = rc.rdb$const_name_uq")))
+                if (allowed.contains(r[1].toString()))
+                    allowed.insert(r[0].toString());
+        for (const QString& t : test::DifferingTables(before, test::TableFingerprints(d)))
+            QVERIFY2(allowed.contains(t), qPrintable(t));
+    }
+
+    // Recoding checked card by card: the cards named below change as worked out by hand, every
+    // other card keeps its addresses; the way back restores them.
+    void recodingOfSettlementsCardByCard()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("recode.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        // two districts of a region with places of their own
+        const int region = test::SelectValue(d, QStringLiteral("select min(dic_oblast_id) from dic_oblast")).toInt();
+        for (int district : {9001, 9002})
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) "
+                                                     "values (:r, :d, 'район')"),
+                                   {{QStringLiteral("r"), region}, {QStringLiteral("d"), district}});
+        using P = QVariantList;
+        QList<P> made;
+        for (const auto& [district, place] : QList<std::pair<int, int>>{{9001, 1}, {9002, 2}, {9001, 3}, {9001, 4}, {9002, 5}}) {
+            test::ExecuteCommitted(d, QStringLiteral("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva) "
+                                                     "values (:r, :d, :s, 'село')"),
+                                   {{QStringLiteral("r"), region}, {QStringLiteral("d"), district}, {QStringLiteral("s"), place}});
+            made << P{region, district, place};
+        }
+        const P o1 = made[0], n1 = made[1], o2 = made[2], n2 = made[3], x = made[4];
+        test::ExecuteCommitted(d, QStringLiteral("update dic_nas_punkt set recordid = null, record2id = null"));
+        const auto link = [&](const P& row, const P& old) {
+            test::ExecuteCommitted(d, QStringLiteral("update dic_nas_punkt set recordid = :d, record2id = :s where "
+                                                     "dic_oblast_id = :r and dic_rayon_ustan_id = :rd and dic_nas_punkt_id = :rs"),
+                                   {{QStringLiteral("d"), old[1]}, {QStringLiteral("s"), old[2]}, {QStringLiteral("r"), row[0]},
+                                    {QStringLiteral("rd"), row[1]}, {QStringLiteral("rs"), row[2]}});
+        };
+        link(n1, o1); // the new row of the old place o1
+        link(n2, o2); // same district: never recoded
+        const QList<QVariantList> ids = test::SelectRows(d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd order by 1"));
+        const auto setCard = [&](int i, const P& prop, const P& adres) {
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set prop_dic_oblast_id = :a, prop_dic_rayon_ustan_id = :b, "
+                                                     "prop_dic_nas_punkt_id = :c, adres_dic_oblast_id = :e, adres_dic_rayon_ustan_id = :f, "
+                                                     "adres_dic_nas_punkt_id = :g where reg_kadr_pd_id = :id"),
+                                   {{QStringLiteral("a"), prop[0]}, {QStringLiteral("b"), prop[1]}, {QStringLiteral("c"), prop[2]},
+                                    {QStringLiteral("e"), adres[0]}, {QStringLiteral("f"), adres[1]}, {QStringLiteral("g"), adres[2]},
+                                    {QStringLiteral("id"), ids[i][0]}});
+        };
+        setCard(0, o1, o1);
+        setCard(1, o1, o2);
+        setCard(2, x, o1);
+        setCard(3, o2, o2);
+        const QString read = QStringLiteral("select reg_kadr_pd_id, prop_dic_oblast_id, prop_dic_rayon_ustan_id, prop_dic_nas_punkt_id, "
+                                            "adres_dic_oblast_id, adres_dic_rayon_ustan_id, adres_dic_nas_punkt_id from reg_kadr_pd order by 1");
+        const QList<QVariantList> before = test::SelectRows(d, read);
+        const auto row = [&](int i, const P& prop, const P& adres) { return QVariantList{ids[i][0]} + prop + adres; };
+        QList<QVariantList> expected = before;
+        expected[0] = row(0, n1, n1);
+        expected[1] = row(1, n1, o2);
+        expected[2] = row(2, x, n1);
+
+        const care::TRecodeResult r = care::RecodeSettlements(d, care::TRecodeDirection::ToNewKeys);
+        QCOMPARE(r.cards, 3);
+        QCOMPARE(r.addresses, 4);
+        QCOMPARE(test::SelectRows(d, read), expected);
+        // and back
+        care::RecodeSettlements(d, care::TRecodeDirection::ToOldKeys);
+        QCOMPARE(test::SelectRows(d, read), before);
+    }
+
+    // Prolongation checked row by row: only the attestation that ended on 24.02.2022 is offered
+    // (not the one of the day before, not one ending on the chosen date); the run adds its copy
+    // and nothing else; a second run adds nothing; a failure half-way keeps nothing.
+    void prolongationRowByRow()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("prolong.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        // the linked attestations of working posts of working workers with a kind of staff
+        const QList<QVariantList> linked = test::SelectRows(d, QStringLiteral(
+            "select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, a.reg_kadr_attest_id, "
+            "p.dic_med_prac_id from reg_kadr_rabota r "
+            "join reg_kadr_attest a on a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa "
+            "and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
+            "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id "
+            "join reg_kadr_pd p on p.dic_oblast_id = r.dic_oblast_id and p.gruppa = r.gruppa and p.territoriy = r.territoriy "
+            "and p.nom_ustan = r.nom_ustan and p.reg_kadr_pd_id = r.reg_kadr_pd_id "
+            "where r.stan_zapisi <> '2' and p.dic_stan_zapisi_id not in (8, 9) and p.dic_med_prac_id is not null "
+            "order by p.dic_med_prac_id, r.reg_kadr_pd_id"));
+        QVERIFY(linked.size() >= 3);
+        const int kind = linked[0][6].toInt();
+        QList<QVariantList> same;
+        QSet<int> workers;
+        for (const QVariantList& l : linked)
+            if (l[6].toInt() == kind && l[0] == linked[0][0] && l[3] == linked[0][3] && !workers.contains(l[4].toInt())) {
+                same << l;
+                workers.insert(l[4].toInt());
+            }
+        QVERIFY2(same.size() >= 3, "three workers of one kind with linked attestations");
+        const TInstitutionKey inst{same[0][0].toInt(), same[0][1].toInt(), same[0][2].toInt(), same[0][3].toInt()};
+        const auto setEnd = [&](const QVariantList& l, const QDate& end) {
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_attest set termin_date_to = :e where reg_kadr_pd_id = :w "
+                                                     "and reg_kadr_attest_id = :a"),
+                                   {{QStringLiteral("e"), end}, {QStringLiteral("w"), l[4]}, {QStringLiteral("a"), l[5]}});
+        };
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_attest set termin_date_to = '2021-01-01'"));
+        const QDate newEnd(2026, 6, 30);
+        setEnd(same[0], QDate(2022, 2, 24));
+        setEnd(same[1], QDate(2022, 2, 23));
+        setEnd(same[2], newEnd);
+
+        const QList<care::TProlongRow> offered = care::FindProlongation(d, inst, kind, newEnd);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0].worker, same[0][4].toInt());
+        QCOMPARE(offered[0].attestation, same[0][5].toInt());
+
+        const QString all = QStringLiteral("select reg_kadr_pd_id, reg_kadr_attest_id, dic_kateg_id, kategoriya_tip, dic_spec_id, "
+                                           "attest_date, termin_date_to, attest_nakaz_nom from reg_kadr_attest order by 1, 2");
+        const QList<QVariantList> before = test::SelectRows(d, all);
+
+        // a failure half-way: nothing kept
+        test::ExecuteCommitted(d, QStringLiteral("create exception e_prolong_test 'refused'"));
+        test::ExecuteCommitted(d, QStringLiteral("create trigger t_prolong_test for reg_kadr_rabota after update as "
+                                                 "begin exception e_prolong_test; end"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, care::RunProlongation(d, inst, kind, newEnd));
+        QCOMPARE(test::SelectRows(d, all), before);
+        test::ExecuteCommitted(d, QStringLiteral("drop trigger t_prolong_test"));
+
+        const QList<care::TProlongRow> made = care::RunProlongation(d, inst, kind, newEnd);
+        QCOMPARE(made.size(), 1);
+        const int maxId = test::SelectValue(d, QStringLiteral("select max(reg_kadr_attest_id) from reg_kadr_attest where "
+                                                               "reg_kadr_pd_id = :w and reg_kadr_attest_id <> :n"),
+                                            {{QStringLiteral("w"), same[0][4]}, {QStringLiteral("n"), made[0].attestation}}).toInt();
+        QCOMPARE(made[0].attestation, maxId + 1);
+        QList<QVariantList> expected = before;
+        QVariantList copy;
+        for (const QVariantList& r : before)
+            if (r[0] == same[0][4] && r[1] == same[0][5])
+                copy = r;
+        copy[1] = made[0].attestation;
+        copy[3] = QStringLiteral("подовжена");
+        copy[6] = newEnd;
+        expected << copy;
+        std::sort(expected.begin(), expected.end(), [](const QVariantList& a, const QVariantList& b) {
+            return std::pair(a[0].toInt(), a[1].toInt()) < std::pair(b[0].toInt(), b[1].toInt());
+        });
+        QCOMPARE(test::SelectRows(d, all), expected);
+        // the worker's post now links the new attestation
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = :w "
+                                                      "and reg_kadr_attest_id = :a"),
+                                   {{QStringLiteral("w"), same[0][4]}, {QStringLiteral("a"), made[0].attestation}}).toInt() > 0,
+                 true);
+        // twice: nothing more
+        QCOMPARE(care::RunProlongation(d, inst, kind, newEnd).size(), 0);
+        QCOMPARE(test::SelectRows(d, all), expected);
+    }
+
+    // The status the posts give, worked out by hand; a candidate without posts stays one.
+    void workerStatusRule()
+    {
+        using Posts = QList<std::pair<QString, int>>;
+        struct Case {
+            int current;
+            bool dismissalDate;
+            qint64 age;
+            Posts posts;
+            int expected;
+        };
+        const QList<Case> cases{
+            {8, false, 400, {}, 8},                              // an old candidate stays a candidate
+            {0, false, 2, {}, 9},                                // a worker whose posts are gone
+            {0, false, 0, {}, 8},                                // made today
+            {8, true, 0, {}, 9},                                 // a dismissal date
+            {0, false, 0, {{"2", 0}, {"2", 1}}, 9},              // every post dismissed
+            {0, false, 0, {{"1", 0}, {"3", 0}}, 6},              // active and discarded
+            {0, false, 0, {{"3", 0}, {"2", 0}}, 4},              // only discarded
+            {0, false, 0, {{"4", 1}}, 5},                        // absent external part-timer
+            {0, false, 0, {{"1", 1}, {"2", 0}}, 1},              // only external part-time
+            {1, false, 0, {{"1", 1}, {"1", 2}}, 0},              // part-time and another kind
+        };
+        for (const Case& c : cases)
+            QCOMPARE(care::WorkerStatusFromPosts(c.current, c.dismissalDate, c.age, c.posts), c.expected);
+    }
+
+    // The correction on a copy: a staff row's occupancy worked out by hand from its posts; the
+    // posts' states give the worker's status; a second run changes no status.
+    void registerCorrection()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("correct.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const QVariantList row = test::SelectRows(d, QStringLiteral(
+            "select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id from reg_kadr_rabota r "
+            "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_nom_ustan = r.nom_ustan "
+            "group by 1, 2, 3, 4, 5 having count(distinct r.reg_kadr_pd_id) >= 2 order by 5")).value(0);
+        QVERIFY(!row.isEmpty());
+        const QVariantMap key{{QStringLiteral("r"), row[0]}, {QStringLiteral("g"), row[1]}, {QStringLiteral("t"), row[2]},
+                              {QStringLiteral("u"), row[3]}, {QStringLiteral("s"), row[4]}};
+        const QString onRow = QStringLiteral(" org_dic_oblast_id = :r and org_gruppa = :g and org_territoriy = :t "
+                                             "and org_nom_ustan = :u and reg_shtat_id = :s");
+        const QList<QVariantList> posts = test::SelectRows(
+            d, QStringLiteral("select reg_kadr_rabota_id, reg_kadr_pd_id from reg_kadr_rabota where") + onRow +
+                   QStringLiteral(" order by reg_kadr_pd_id, reg_kadr_rabota_id"), key);
+        // every post of the row dismissed, then two set by hand
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where") + onRow, key);
+        const auto setPost = [&](const QVariantList& post, const char* state, int kind, double rate, const char* noviy) {
+            QVariantMap p = key;
+            p.insert({{QStringLiteral("st"), QString::fromLatin1(state)}, {QStringLiteral("k"), kind},
+                      {QStringLiteral("rate"), rate}, {QStringLiteral("n"), QString::fromUtf8(noviy)},
+                      {QStringLiteral("id"), post[0]}, {QStringLiteral("w"), post[1]}});
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = :st, dic_tip_sumis_id = :k, stavka = :rate, "
+                                                     "noviy = :n, za_osn = 'ні', postiyno = 'постійно' where reg_kadr_rabota_id = :id "
+                                                     "and reg_kadr_pd_id = :w and") + onRow, p);
+        };
+        setPost(posts[0], "1", 0, 0.75, "так");
+        setPost(posts[1], "3", 2, 0.5, "ні");
+        QVariantMap staff = key;
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat set stavka = 2 where dic_oblast_id = :r and gruppa = :g "
+                                                 "and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"), staff);
+        // a worker whose posts are all dismissed: every post of the second post's worker
+        const QVariant leaver = posts[1][1];
+        const bool leaverElsewhere = test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where reg_kadr_pd_id = :w "
+                                                                          "and stan_zapisi <> '2' and not (reg_kadr_rabota_id = :p and reg_shtat_id = :s)"),
+                                                       {{QStringLiteral("w"), leaver}, {QStringLiteral("p"), posts[1][0]},
+                                                        {QStringLiteral("s"), row[4]}}).toInt() > 0;
+        if (!leaverElsewhere)
+            setPost(posts[1], "2", 2, 0.5, "ні");
+
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+        const int logBefore = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
+        care::CorrectRegisters(d);
+        // the mass correction leaves no audit entries, and the log works again afterwards
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') "
+                                                     "from rdb$database")), QVariant());
+        const QVariantList got = test::SelectRows(d, QStringLiteral(
+            "select cast(stavka_zan as double precision), cast(stavka_svob as double precision), cast(stavka_zan_dek as double precision), "
+            "cast(stavka_zan_sum as double precision), cast(stavka_fiz as double precision), cast(stavka_fiz_20 as double precision), "
+            "cast(stavka as double precision) from reg_shtat "
+            "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"), staff).value(0);
+        // occupied 0.75 (the active post), free 2 - 0.75, on leave 0.5 - 0 (the discarded post, when it stayed), by
+        // combination 0 (the active post is a main one), one person
+        const QList<double> expected{0.75, 1.25, leaverElsewhere ? 0.5 : 0.0, 0.0, 1, 1};
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(got[i].toDouble() - expected[i]) < 1e-9, qPrintable(QStringLiteral("column %1: %2 of %3").arg(i).arg(got[i].toString(), test::SelectRows(d, QStringLiteral("select r.stan_zapisi, r.dic_tip_sumis_id, cast(r.stavka as double precision), r.noviy, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan from reg_kadr_rabota r where r.") + onRow.trimmed().replace(QStringLiteral(" and "), QStringLiteral(" and r.")), key).isEmpty() ? QString() : QString::number(got.size()))));
+        if (!leaverElsewhere)
+            QCOMPARE(test::SelectValue(d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where reg_kadr_pd_id = :w"),
+                                       {{QStringLiteral("w"), leaver}}).toInt(), 9);
+        QCOMPARE(care::CorrectRegisters(d).statuses, 0);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+VC_TEST_GUILESS_MAIN(TstCare)
+#include "tst_care.moc"
