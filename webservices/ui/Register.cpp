@@ -1,0 +1,7 @@
+#include "webservices/ui/Register.h"
+
+namespace vc::webservices {
+
+void RegisterSubsystem() {}
+
+} // namespace vc::webservices
