@@ -79,14 +79,10 @@ void serviceTools()
     SetSecurityRoleFactory([] { return std::make_unique<OpenRole>(); });
 }
 
-// The eHealth link (not built): the export says so instead of looking for its dictionaries.
+// The institution's eHealth editor (not built): the export opens nothing.
 void eHealth()
 {
     auto& ustan = ustan::UstanRegisterHooks();
-    placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Експорт в eHealth")));
-        return -1;
-    });
     placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
 }
 
