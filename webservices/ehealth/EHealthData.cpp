@@ -303,9 +303,11 @@ TEHealthSendResult EHealthSendDivisionData(db::Database& database, TEHealthDivis
     } else {
         EHealthSetPendingId(QStringLiteral("division"), keyText, id);
         WriteLog(QStringLiteral("EHealthSendDivisionData: the division id ") + id + QStringLiteral(" not stored: ") + dbError);
-        result.message = QCoreApplication::translate("vc::webservices", "Підрозділ прийнято системою eHealth (ідентифікатор %1), але зберегти ідентифікатор у базі даних не вдалося:\r\n%2\r\n"
-                            "Програма пам'ятає його до кінця роботи: повторна відправка оновить цей самий підрозділ.")
-                             .arg(id, dbError);
+        result.message = QCoreApplication::translate("vc::webservices",
+                                                     "Підрозділ прийнято системою eHealth (ідентифікатор %1), але зберегти ідентифікатор у базі даних "
+                                                     "не вдалося (причина записана в журнал програми).\r\n"
+                                                     "Програма пам'ятає його до кінця роботи: повторна відправка оновить цей самий підрозділ.")
+                             .arg(id);
     }
     return result;
 }

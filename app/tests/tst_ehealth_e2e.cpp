@@ -1,0 +1,271 @@
+// The eHealth editors reached as the user reaches them, sending to a stand-in of the national
+// register on this computer: the sign-in through the browser's return, the documents sent, a
+// repeated sending updating the same record, and the refusals told with nothing stored wrongly.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "webservices/ehealth/EHealth.h"
+#include "webservices/ehealth/EHealthConfig.h"
+#include "webservices/tests/EHealthTestServer.h"
+#include "webservices/ui/EHealthWidgets.h"
+#include "webservices/ui/SubdivisionEHealthEditor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace vc;
+
+class TstEHealthE2E : public QObject {
+    Q_OBJECT
+    db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
+    // The browser: comes back to the sign-in's return address with a code and a state.
+    void browserReturns(bool rightState);
+    // The subdivision register on the test's subdivision; `run` on its eHealth editor.
+    void withEditor(const std::function<void(webservices::TFormReg_Podrazd_EHealth_Ed*)>& run);
+    QString storedId() const;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void subdivisionSignInSendAndResend();
+    void subdivisionRefusals();
+    void subdivisionIdNotStored();
+
+private:
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    std::unique_ptr<webservices::test::EHealthTestServer> m_server;
+    QVariantMap m_key;
+    QList<QTcpSocket*> m_browsers;
+};
+
+void TstEHealthE2E::initTestCase()
+{
+    m_server = std::make_unique<webservices::test::EHealthTestServer>();
+    QVERIFY(m_server->ok());
+    webservices::TEHealthConfig c;
+    c.apiUrl = c.legalEntityUrl = c.signInUrl = m_server->root();
+    c.redirectUrl = QStringLiteral("http://127.0.0.1:0/ehealth");
+    c.apiKey = QStringLiteral("test-key");
+    c.timeoutMs = 1500;
+    c.caFile = m_server->certFile();
+    webservices::SetEHealthConfig(c);
+    m_home = std::make_unique<apptest::TDemoHome>(10);
+    m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+    QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    // a subdivision with an actual address, a phone and an e-mail; its institution with a code
+    const auto r = apptest::Rows(database(), QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.dic_podrazd_id "
+                                                            "from dic_podrazd p order by 1, 2, 3, 4, 5"));
+    QVERIFY(!r.isEmpty());
+    m_key = {{"o", r[0][0]}, {"g", r[0][1]}, {"t", r[0][2]}, {"u", r[0][3]}, {"p", r[0][4]}};
+    const auto place = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id "
+                                                                "from dic_nas_punkt where dic_tip_nas_punkt_id = 1"));
+    QVERIFY(!place.isEmpty());
+    QVariantMap p = m_key;
+    p.insert(QStringLiteral("ro"), place[0][0]);
+    p.insert(QStringLiteral("rr"), place[0][1]);
+    p.insert(QStringLiteral("rn"), place[0][2]);
+    apptest::Exec(database(), QStringLiteral("update dic_podrazd set nazva = 'Амбулаторія \"Центр\"', dic_tip_podrazd_id = 104, "
+                                             "real_dic_oblast_nas_id = :ro, real_dic_rayon_ustan_id = :rr, real_dic_nas_punkt_id = :rn, "
+                                             "real_building = '12А', real_street_name = 'Шевченка', real_zip_code = '01001', "
+                                             "seatphone = '(044) 123-45-67', email = 'amb@example.org', latitude = null, e_health = null, e_health_id = null "
+                                             "where dic_oblast_id = :o and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
+                  p);
+    apptest::Exec(database(), QStringLiteral("update reg_ustan set kod_edrpou = '01234567' where dic_oblast_id = :o and gruppa = :g "
+                                             "and territoriy = :t and nom_ustan = :u"),
+                  QVariantMap{{"o", m_key["o"]}, {"g", m_key["g"]}, {"t", m_key["t"]}, {"u", m_key["u"]}});
+}
+
+void TstEHealthE2E::cleanupTestCase()
+{
+    qDeleteAll(m_browsers);
+    m_program.reset();
+    webservices::ResetEHealthConfig();
+    m_server.reset();
+}
+
+void TstEHealthE2E::browserReturns(bool rightState)
+{
+    webservices::SetEHealthBrowserOpener([this, rightState](const QUrl& page) {
+        const QUrlQuery q(page);
+        const QUrl back(q.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        const QString state = rightState ? q.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) : QStringLiteral("forged");
+        auto* browser = new QTcpSocket;
+        m_browsers << browser;
+        browser->connectToHost(QHostAddress::LocalHost, quint16(back.port()));
+        browser->waitForConnected(5000);
+        browser->write("GET " + back.path().toLatin1() + "?code=c0de_1&state=" + QUrl::toPercentEncoding(state) +
+                       " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        return true;
+    });
+}
+
+void TstEHealthE2E::withEditor(const std::function<void(webservices::TFormReg_Podrazd_EHealth_Ed*)>& run)
+{
+    QVERIFY(m_program->RunMenuCommand(QStringLiteral("N11z"), [&](QWidget* w) {
+        auto* reg = qobject_cast<TFormDic_Podrazd*>(w);
+        QVERIFY2(reg, w->metaObject()->className());
+        QVERIFY(reg->pFIBDataSet1().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
+                                           QVariantList{m_key["o"], m_key["g"], m_key["t"], m_key["u"]}));
+        QVERIFY(reg->d_s().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan;dic_podrazd_id"),
+                                  QVariantList{m_key["o"], m_key["g"], m_key["t"], m_key["u"], m_key["p"]}));
+        QAction* command = reg->findChild<QAction*>(QStringLiteral("zEHealth"));
+        QVERIFY(command && command->isVisible());
+        QVERIFY(apptest::WithNextWindow([command] { command->trigger(); }, [&](QWidget* e) {
+            auto* ed = qobject_cast<webservices::TFormReg_Podrazd_EHealth_Ed*>(e);
+            QVERIFY2(ed, e->metaObject()->className());
+            run(ed);
+        }));
+    }));
+}
+
+QString TstEHealthE2E::storedId() const
+{
+    return apptest::Scalar(database(), QStringLiteral("select e_health_id from dic_podrazd where dic_oblast_id = :o and gruppa = :g "
+                                                      "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
+                           m_key)
+        .toString();
+}
+
+void TstEHealthE2E::subdivisionSignInSendAndResend()
+{
+    // a forged return of the sign-in page is refused: no token, nothing sent or stored
+    browserReturns(false);
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size().boundedTo(QSize(1366, 768));
+        QVERIFY(ed->frameGeometry().width() <= screen.width() && ed->sizeHint().height() <= screen.height());
+        QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("eRealPlace"))->text().isEmpty(), false);
+        QCOMPARE(ed->findChild<QComboBox*>(QStringLiteral("bType"))->currentIndex(), 1);
+        ed->Send();
+    });
+    QStringList errors = m_program->Errors();
+    QVERIFY2(errors.size() == 2 && errors[0].contains(QStringLiteral("state")) &&
+                 errors[1] == QStringLiteral("Помилка авторизації в системі eHealth"),
+             qPrintable(errors.join('\n')));
+    QVERIFY(m_server->requestsTo(QStringLiteral("POST oauth/tokens")).isEmpty());
+    QVERIFY(m_server->divisions.isEmpty());
+    QVERIFY(storedId().isEmpty());
+
+    // signed in: the division created and its id stored; sent again: the same one updated
+    browserReturns(true);
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
+    QCOMPARE(storedId(), QStringLiteral("div-1"));
+    QCOMPARE(apptest::Scalar(database(), QStringLiteral("select e_health from dic_podrazd where dic_oblast_id = :o and gruppa = :g "
+                                                         "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"), m_key).toInt(), 1);
+    const auto posted = m_server->requestsTo(QStringLiteral("POST api/divisions"));
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(posted.first().body).object();
+    // members in their order: name, addresses, phones, email, type (no location without coordinates)
+    QStringList order;
+    for (const char* n : {"\n  \"name\"", "\n  \"addresses\"", "\n  \"phones\"", "\n  \"email\"", "\n  \"type\""})
+        order << QString::number(posted.first().body.indexOf(n));
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY(order[i].toInt() > order[i - 1].toInt());
+    QCOMPARE(body.keys().size(), 5);
+    QCOMPARE(body.value("name").toString(), QStringLiteral("Амбулаторія \"Центр\""));
+    QCOMPARE(body.value("type").toString(), QStringLiteral("AMBULANT_CLINIC"));
+    QCOMPARE(body.value("email").toString(), QStringLiteral("amb@example.org"));
+    const QJsonObject phone = body.value("phones").toArray().first().toObject();
+    QCOMPARE(phone.value("type").toString(), QStringLiteral("LAND_LINE"));
+    QCOMPARE(phone.value("number").toString(), QStringLiteral("+380441234567"));
+    const QJsonObject address = body.value("addresses").toArray().first().toObject();
+    QCOMPARE(address.value("type").toString(), QStringLiteral("RESIDENCE"));
+    QCOMPARE(address.value("country").toString(), QStringLiteral("UA"));
+    QCOMPARE(address.value("building").toString(), QStringLiteral("12А"));
+    QCOMPARE(address.value("street").toString(), QStringLiteral("Шевченка"));
+    QCOMPARE(address.value("zip").toString(), QStringLiteral("01001"));
+    QCOMPARE(address.value("settlement_type").toString(), QStringLiteral("CITY"));
+    QVERIFY(address.value("settlement_id").toString().startsWith(QStringLiteral("set-")));
+
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
+    QCOMPARE(m_server->requestsTo(QStringLiteral("PATCH api/divisions/div-1")).size(), 1);
+    QCOMPARE(m_server->divisions.size(), 1);
+    QCOMPARE(storedId(), QStringLiteral("div-1"));
+}
+
+void TstEHealthE2E::subdivisionRefusals()
+{
+    struct Case {
+        int status;
+        QByteArray body;
+        QString told;
+    };
+    const QList<Case> cases = {
+        {422, "{\"meta\":{\"code\":422},\"error\":{\"message\":\"Validation failed.\",\"invalid\":[{\"entry\":\"$.email\",\"rules\":"
+              "[{\"description\":\"expected 'x' to be an email address\"}]}]}}",
+         QStringLiteral("Некоректна адреса електронної пошти")},
+        {500, "{\"meta\":{\"code\":500},\"error\":{\"message\":\"Internal server error\"}}", QStringLiteral("Internal server error")},
+        {200, "{\"meta\":{\"code\":200},\"data\":{\"id\":", QStringLiteral("неможливо прочитати")},
+        {0, {}, QStringLiteral("не відповів")},
+    };
+    for (const Case& c : cases) {
+        m_server->faults.insert(QStringLiteral("PATCH api/divisions/div-1"), {c.status, c.body});
+        m_program->ClearMessages();
+        withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+        const QStringList errors = m_program->Errors();
+        QVERIFY2(errors.size() == 1 && errors[0].startsWith(QStringLiteral("Під час відправки даних виникли помилки:\r\n")) &&
+                     errors[0].contains(c.told),
+                 qPrintable(errors.join('\n')));
+        QCOMPARE(storedId(), QStringLiteral("div-1"));
+    }
+    // the register no longer takes the token: refreshed, and the sending goes through
+    m_server->m_validTokens = {QStringLiteral("expired")};
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_server->requestsTo(QStringLiteral("POST oauth/tokens")).size(), 2);
+    QCOMPARE(m_server->divisions.size(), 1);
+}
+
+void TstEHealthE2E::subdivisionIdNotStored()
+{
+    // the database refuses the id: the user is told, and the next sending updates the record the
+    // register made instead of making another
+    apptest::Exec(database(), QStringLiteral("update dic_podrazd set e_health_id = null where dic_oblast_id = :o and gruppa = :g "
+                                             "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"),
+                  m_key);
+    // another user holds the row: the store meets a lock conflict
+    auto holder = std::make_unique<db::Transaction>(database());
+    holder->start();
+    {
+        db::Query q(database(), *holder);
+        q.setSql(QStringLiteral("update dic_podrazd set cabinet = cabinet where dic_oblast_id = :o and gruppa = :g "
+                                "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :p"));
+        q.setParams(m_key);
+        q.execute();
+    }
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QStringList errors = m_program->Errors();
+    QVERIFY2(errors.size() == 1 && errors[0].contains(QStringLiteral("div-2")) && !errors[0].contains(QStringLiteral("успішно")),
+             qPrintable(errors.join(QStringLiteral("\n----\n"))));
+    QCOMPARE(m_server->divisions.size(), 2);
+    QVERIFY(storedId().isEmpty());
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QCOMPARE(m_server->requestsTo(QStringLiteral("PATCH api/divisions/div-2")).size(), 1);
+    QCOMPARE(m_server->divisions.size(), 2);
+    holder->rollback();
+    holder.reset();
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) { ed->Send(); });
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
+    QCOMPARE(storedId(), QStringLiteral("div-2"));
+    QCOMPARE(m_server->divisions.size(), 2);
+}
+
+VC_TEST_MAIN(TstEHealthE2E)
+#include "tst_ehealth_e2e.moc"
