@@ -7,6 +7,8 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+#include "webservices/ui/WorkerEHealthEditor.h"
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ehealth/EHealthConfig.h"
 #include "webservices/tests/EHealthTestServer.h"
@@ -37,6 +39,7 @@ private slots:
     void subdivisionSignInSendAndResend();
     void subdivisionRefusals();
     void subdivisionIdNotStored();
+    void workerWithoutTaxNumber();
 
 private:
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -265,6 +268,127 @@ void TstEHealthE2E::subdivisionIdNotStored()
     QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
     QCOMPARE(storedId(), QStringLiteral("div-2"));
     QCOMPARE(m_server->divisions.size(), 2);
+}
+
+// A worker without a tax number: sent with no_tax_id and the passport only in the documents;
+// sent again once the register made the employee: the employee's id goes with it.
+void TstEHealthE2E::workerWithoutTaxNumber()
+{
+    QVariantMap w;
+    QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* win) {
+        auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(win);
+        QVERIFY(reg && reg->ActiveDataSet().isOpen() && !reg->ActiveDataSet().isEmpty());
+        db::DataSet& ds = reg->ActiveDataSet();
+        for (const char* f : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"})
+            w.insert(QString::fromLatin1(f).toLower().left(1) == QLatin1String("r") ? QStringLiteral("w") : QString::fromLatin1(f).left(1).toLower(),
+                     ds.value(QString::fromLatin1(f)));
+    }));
+    QVariantMap k{{"o", w["d"]}, {"g", w["g"]}, {"t", w["t"]}, {"u", w["n"]}, {"w", w["w"]}};
+    const QString of = QStringLiteral(" where dic_oblast_id = :o and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w");
+    const int posts = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + of, k).toInt();
+    QVERIFY2(posts > 0, "the first worker of the register has a post");
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set ident_kod = '0', pasport_ser = 'АБ', pasport_nom = '123456', "
+                                             "tel_rab1 = '044 111-22-33', tel_mob = null, email = 'w@example.org', sex = 'жіноча'") + of, k);
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set e_health_id = null, e_health_request_id = null") + of, k);
+    apptest::Exec(database(), QStringLiteral("update or insert into dic_spec (dic_spec_id, nazva) values (114, 'Терапія') matching (dic_spec_id)"));
+    const QVariant institut = apptest::Scalar(database(), QStringLiteral("select first 1 dic_institut_id from dic_institut"));
+    const QVariant organ = apptest::Scalar(database(), QStringLiteral("select first 1 dic_a_organ_id from dic_a_organ"));
+    const QVariant kateg = apptest::Scalar(database(), QStringLiteral("select first 1 dic_kateg_id from dic_kateg where dic_kateg_id = 3"));
+    QVERIFY(institut.isValid() && organ.isValid() && kateg.isValid());
+    // one education, one course and one attestation linked to every post of the worker
+    const int obraz = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + of, k).toInt();
+    const int kval = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_kval") + of, k).toInt();
+    const QVariant attest = apptest::Scalar(database(), QStringLiteral("select first 1 reg_kadr_attest_id from reg_kadr_attest") + of, k);
+    QVERIFY2(obraz > 0 && kval > 0 && attest.isValid(), "the demo worker has an education, a course and an attestation");
+    QVariantMap e = k;
+    e.insert(QStringLiteral("i"), institut);
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_obraz set dic_institut_id = :i, diplom_ser = 'МВ', diplom_nom = '1234', "
+                                             "nazva_spec_dipl = 'Лікувальна справа', higher_education_level = 4, diplom_vid_date = '2010-06-30'") + of, e);
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_kval set nazva_prohodg = 'НМАПО', certificate_num_k = 'K-1', nakaz_data = '2022-01-10', "
+                                             "dic_spec_id = 114") + of, k);
+    QVariantMap a = k;
+    a.insert(QStringLiteral("a"), attest);
+    QVariantMap ao = a;
+    ao.insert(QStringLiteral("org"), organ);
+    apptest::Exec(database(), QStringLiteral("delete from reg_kadr_attest") + of + QStringLiteral(" and reg_kadr_attest_id <> :a and not exists "
+                                             "(select 1 from reg_kadr_rabota r where r.reg_kadr_attest_id = reg_kadr_attest.reg_kadr_attest_id "
+                                             "and r.attest_reg_kadr_pd_id = reg_kadr_attest.reg_kadr_pd_id)"), a);
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_attest set dic_spec_id = 114, dic_kateg_id = 3, dic_a_organ_id = :org, "
+                                             "kategoriya_tip = 'присвоєна', certificate_num_a = 'A-1', attest_nakaz_date = '2021-03-01', "
+                                             "termin_date_to = '2026-03-01'") + of + QStringLiteral(" and reg_kadr_attest_id = :a"), ao);
+    apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set attest_dic_oblast_id = dic_oblast_id, attest_gruppa = gruppa, "
+                                             "attest_territoriy = territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id, "
+                                             "reg_kadr_attest_id = :a") + of, a);
+    const int before = int(m_server->employeeRequests.size());
+    auto send = [&] {
+        m_program->ClearMessages();
+        QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* win) {
+            auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(win);
+            QVERIFY(reg->ActiveDataSet().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan;reg_kadr_pd_id"),
+                                                QVariantList{k["o"], k["g"], k["t"], k["u"], k["w"]}));
+            QAction* command = reg->findChild<QAction*>(QStringLiteral("zEHealth"));
+            QVERIFY(command && command->isVisible());
+            QVERIFY(apptest::WithNextWindow([command] { command->trigger(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<webservices::TFormReg_Kadr_EHealth_Ed*>(e);
+                QVERIFY2(ed, e->metaObject()->className());
+                QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("eTaxNumber"))->text(), QStringLiteral("АБ123456"));
+                // the position has no preselection for most classifier codes: the user picks one
+                auto* position = ed->findChild<QComboBox*>(QStringLiteral("bPost"));
+                if (position->currentIndex() < 0)
+                    position->setCurrentIndex(0);
+                ed->Send();
+            }));
+        }));
+    };
+    send();
+    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
+    QCOMPARE(m_server->employeeRequests.size(), before + 1);
+    const QJsonObject request = m_server->employeeRequests.last().value("employee_request").toObject();
+    const QJsonObject party = request.value("party").toObject();
+    QCOMPARE(party.value("no_tax_id").toBool(), true);
+    QVERIFY(!party.contains("tax_id"));
+    QCOMPARE(party.value("documents").toArray().first().toObject().value("number").toString(), QStringLiteral("АБ123456"));
+    QCOMPARE(party.value("gender").toString(), QStringLiteral("FEMALE"));
+    QCOMPARE(party.value("phones").toArray().first().toObject().value("number").toString(), QStringLiteral("+380441112233"));
+    QCOMPARE(request.value("legal_entity_id").toString(), QStringLiteral("client-01234567"));
+    QCOMPARE(request.value("status").toString(), QStringLiteral("NEW"));
+    QCOMPARE(request.value("employee_type").toString(), QStringLiteral("DOCTOR"));
+    QVERIFY(!request.contains("employee_id"));
+    const QJsonObject doctor = request.value("doctor").toObject();
+    const QJsonObject education = doctor.value("educations").toArray().first().toObject();
+    QCOMPARE(education.value("degree").toString(), QStringLiteral("MASTER"));
+    QCOMPARE(education.value("diploma_number").toString(), QStringLiteral("МВ1234"));
+    QCOMPARE(education.value("issued_date").toString(), QStringLiteral("2010-06-30"));
+    const QJsonObject speciality = doctor.value("specialities").toArray().first().toObject();
+    QCOMPARE(speciality.value("speciality").toString(), QStringLiteral("THERAPIST"));
+    QCOMPARE(speciality.value("level").toString(), QStringLiteral("FIRST"));
+    QCOMPARE(speciality.value("qualification_type").toString(), QStringLiteral("AWARDING"));
+    QCOMPARE(speciality.value("speciality_officio").toBool(), true);
+    // member order of the request and of its party
+    const QByteArray raw = m_server->requestsTo(QStringLiteral("POST api/employee_requests")).last().body;
+    QStringList order;
+    for (const char* n : {"\"legal_entity_id\"", "\"position\"", "\"start_date\"", "\"status\"", "\"employee_type\"", "\"party\"",
+                          "\"first_name\"", "\"last_name\"", "\"second_name\"", "\"no_tax_id\"", "\"birth_date\"", "\"gender\"",
+                          "\"email\"", "\"documents\"", "\"phones\"", "\"doctor\"", "\"educations\"", "\"qualifications\"",
+                          "\"specialities\""})
+        order << QString::number(raw.indexOf(n));
+    for (int i = 1; i < order.size(); ++i)
+        QVERIFY2(order[i].toInt() > order[i - 1].toInt(), qPrintable(order.join(',')));
+    const QString stored = apptest::Scalar(database(), QStringLiteral("select first 1 e_health_request_id from reg_kadr_rabota") + of +
+                                                           QStringLiteral(" and e_health_request_id is not null"), k).toString();
+    QCOMPARE(stored, QStringLiteral("req-%1").arg(before + 1));
+
+    // not yet decided: a second request is refused, nothing sent
+    send();
+    QVERIFY2(m_program->Errors().size() == 1 && m_program->Errors().first().contains(stored), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_server->employeeRequests.size(), before + 1);
+    // decided: the employee's id goes with the next request
+    m_server->approvedEmployee = QStringLiteral("emp-7");
+    send();
+    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_server->employeeRequests.size(), before + 2);
+    QCOMPARE(m_server->employeeRequests.last().value("employee_request").toObject().value("employee_id").toString(), QStringLiteral("emp-7"));
 }
 
 VC_TEST_MAIN(TstEHealthE2E)

@@ -7,6 +7,8 @@
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ui/EHealthWidgets.h"
 #include "webservices/ui/SubdivisionEHealthEditor.h"
+#include "webservices/ui/WorkerEHealthEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +46,11 @@ void RegisterSubsystem()
     SetSubdivisionEHealthExport([](db::DataSet& subdivisions) {
         if (EHealthDictionariesAvailable())
             TFormReg_Podrazd_EHealth_Ed::ShowForm(subdivisions);
+    });
+
+    personnel::SetWorkerEHealthExport([](db::DataSet& workers) {
+        if (EHealthDictionariesAvailable())
+            TFormReg_Kadr_EHealth_Ed::ShowForm(workers);
     });
 
     auto& ustan = ustan::UstanRegisterHooks();
