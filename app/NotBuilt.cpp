@@ -79,13 +79,6 @@ void serviceTools()
     SetSecurityRoleFactory([] { return std::make_unique<OpenRole>(); });
 }
 
-// The institution's eHealth editor (not built): the export opens nothing.
-void eHealth()
-{
-    auto& ustan = ustan::UstanRegisterHooks();
-    placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
-}
-
 // The register of certificates (webservices/): the register cannot be reached, so a lookup
 // answers so and the import window is not shown.
 void certificateRegister()
@@ -149,7 +142,6 @@ void RegisterNotBuiltSubsystems()
 {
     personnel();
     serviceTools();
-    eHealth();
     certificateRegister();
     updateService();
     DeclareNotBuiltMenuCommands();

@@ -9,6 +9,11 @@
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "webservices/ui/WorkerEHealthEditor.h"
+#include "webservices/ui/InstitutionEHealthEditor.h"
+#include "institutions/ustan/UstanRegister.h"
+#include <QDateEdit>
+#include <QLabel>
+#include <QTemporaryDir>
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ehealth/EHealthConfig.h"
 #include "webservices/tests/EHealthTestServer.h"
@@ -40,6 +45,7 @@ private slots:
     void subdivisionRefusals();
     void subdivisionIdNotStored();
     void workerWithoutTaxNumber();
+    void institutionFile();
 
 private:
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -389,6 +395,94 @@ void TstEHealthE2E::workerWithoutTaxNumber()
     QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
     QCOMPARE(m_server->employeeRequests.size(), before + 2);
     QCOMPARE(m_server->employeeRequests.last().value("employee_request").toObject().value("employee_id").toString(), QStringLiteral("emp-7"));
+}
+
+// The institution's legal-entity file: written with its members in their order, escaped by the
+// writer, with the byte-order mark and CRLF line ends, after the consent.
+void TstEHealthE2E::institutionFile()
+{
+    const QVariantMap u{{"o", m_key["o"]}, {"g", m_key["g"]}, {"t", m_key["t"]}, {"u", m_key["u"]}};
+    const QString of = QStringLiteral(" where dic_oblast_id = :o and gruppa = :g and territoriy = :t and nom_ustan = :u");
+    const auto place = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id "
+                                                                "from dic_nas_punkt where dic_tip_nas_punkt_id = 1"));
+    apptest::Exec(database(), QStringLiteral("update or insert into dic_tip_street (dic_tip_street_id, nazva) values (9901, 'вулиця') "
+                                             "matching (dic_tip_street_id)"));
+    QVariantMap p = u;
+    p.insert(QStringLiteral("ro"), place[0][0]);
+    p.insert(QStringLiteral("rr"), place[0][1]);
+    p.insert(QStringLiteral("rn"), place[0][2]);
+    apptest::Exec(database(), QStringLiteral("update reg_ustan set povna_nazva = 'КНП \"Лікарня №1\" \\ центр', public_name = null, "
+                                             "legal_form = '430', kveds = '86.10; 86.21', e_mail = 'hosp@example.org', tel_sekr = '0442223344', "
+                                             "ownership_patterns = 'Комунальна', dic_oblast_nas_id = :ro, dic_rayon_ustan_id = :rr, "
+                                             "dic_nas_punkt_id = :rn, real_dic_oblast_nas_id = :ro, real_dic_rayon_ustan_id = :rr, real_dic_nas_punkt_id = :rn, "
+                                             "real_building = '5', dic_tip_street_id = 9901, adres = 'Хрещатик', building = '5', apartment = null, "
+                                             "zip_code = '01001', address_equals = 1, nach_reg_shtat_id = null, tel_gl_vrach = '-', mail_gl_vrach = null") + of, p);
+    apptest::Exec(database(), QStringLiteral("update reg_ustan_sert set kateg = 'перша', protocol_nom = '12', protocol_date = '2020-05-05'") + of, u);
+    apptest::Exec(database(), QStringLiteral("delete from reg_ustan_license") + of, u);
+    apptest::Exec(database(), QStringLiteral("insert into reg_ustan_license (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_license_id, "
+                                             "license_number, issued_by, active_from_date, expiry_date, what_licensed, order_no, issued_date) "
+                                             "values (:o, :g, :t, :u, 1, 'АЕ 123456', 'МОЗ України', '2019-01-01', null, 'медична практика', '77', '2018-12-20')"), u);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("legal_entity.json"));
+    webservices::SetEHealthSaveFileChooser([path](QWidget*, const QString&) { return path; });
+    m_program->SetAnswerer([](const MessageRequest& r) { return r.kind == TMsgDlgType::mtConfirmation ? int(mrYes) : int(mrOk); });
+    m_program->ClearMessages();
+    QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* win) {
+        auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(win);
+        QVERIFY(reg);
+        QVERIFY(reg->pFIBDataSetReg_Ustan().locate(QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan"),
+                                                   QVariantList{m_key["o"], m_key["g"], m_key["t"], m_key["u"]}));
+        QAction* command = reg->findChild<QAction*>(QStringLiteral("zEHealth"));
+        QVERIFY(command);
+        QVERIFY(apptest::WithNextWindow([command] { command->trigger(); }, [&](QWidget* e) {
+            auto* ed = qobject_cast<webservices::TFormReg_Ustan_EHealth_Ed*>(e);
+            QVERIFY2(ed, e->metaObject()->className());
+            QCOMPARE(ed->findChild<QComboBox*>(QStringLiteral("bKVED2"))->currentIndex(), 1);
+            // the head is not on the staff schedule: typed by the user
+            ed->findChild<QLineEdit*>(QStringLiteral("eLastName"))->setText(QStringLiteral("Коваль"));
+            ed->findChild<QLineEdit*>(QStringLiteral("eFirstName"))->setText(QStringLiteral("Олена"));
+            ed->findChild<QLineEdit*>(QStringLiteral("eOwnerEmail"))->setText(QStringLiteral("head@example.org"));
+            ed->findChild<QLineEdit*>(QStringLiteral("eTaxNumber"))->setText(QStringLiteral("КМ123456"));
+            ed->findChild<QLineEdit*>(QStringLiteral("ePassport"))->setText(QStringLiteral("КМ123456"));
+            ed->findChild<QDateEdit*>(QStringLiteral("deBirthDate"))->setDate(QDate(1970, 5, 6));
+            ed->findChild<QComboBox*>(QStringLiteral("bPost"))->setCurrentIndex(0);
+            ed->findChild<QComboBox*>(QStringLiteral("bGender"))->setCurrentIndex(0);
+            ed->Generate();
+            for (QLabel* l : ed->findChildren<QLabel*>())
+                if (l->styleSheet().contains(QStringLiteral("red")))
+                    qWarning("ehealth e2e: missing %s", qPrintable(l->objectName()));
+        }));
+    }));
+    m_program->SetAnswerer({});
+    QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Файл згенеровано успішно"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF{\r\n"));
+    QVERIFY(bytes.endsWith("}\r\n"));
+    QVERIFY(!bytes.mid(3).replace("\r\n", "").contains('\n'));
+    QStringList order;
+    for (const char* n : {"type", "name", "short_name", "edrpou", "owner_property_type", "legal_form", "kveds", "addresses", "phones",
+                          "email", "owner", "medical_service_provider", "security", "public_offer"})
+        order << QString::number(bytes.indexOf(QByteArray("\r\n  \"") + n + "\":"));
+    for (int i = 0; i < order.size(); ++i)
+        QVERIFY2(order[i].toInt() > 0 && (i == 0 || order[i].toInt() > order[i - 1].toInt()), qPrintable(order.join(',')));
+    const QJsonObject o = QJsonDocument::fromJson(bytes.mid(3)).object();
+    QCOMPARE(o.value("name").toString(), QStringLiteral("КНП \"Лікарня №1\" \\ центр"));
+    QCOMPARE(o.value("kveds").toArray(), (QJsonArray{"86.10", "86.21"}));
+    QCOMPARE(o.value("addresses").toArray().size(), 1);
+    QCOMPARE(o.value("addresses").toArray().first().toObject().value("street_type").toString(), QStringLiteral("STREET"));
+    QCOMPARE(o.value("phones").toArray().first().toObject().value("number").toString(), QStringLiteral("+380442223344"));
+    const QJsonObject owner = o.value("owner").toObject();
+    QCOMPARE(owner.value("tax_id").toString(), QStringLiteral("КМ123456"));
+    QCOMPARE(owner.value("birth_date").toString(), QStringLiteral("1970-05-06"));
+    const QJsonArray licences = o.value("medical_service_provider").toObject().value("licenses").toArray();
+    QCOMPARE(licences.size(), 1);
+    QCOMPARE(licences.first().toObject().value("issued_date").toString(), QStringLiteral("2018-12-20"));
+    QVERIFY(!licences.first().toObject().contains("expiry_date"));
+    QCOMPARE(o.value("public_offer").toObject().value("consent").toBool(), true);
+    QVERIFY(o.value("public_offer").toObject().value("consent_text").toString().startsWith(QStringLiteral("Відповідно до Закону України")));
 }
 
 VC_TEST_MAIN(TstEHealthE2E)

@@ -164,7 +164,6 @@ void EHealthLoadAttestations(db::Database& database, TEHealthWorkerData& d, int 
 
 QString EHealthCheckWorkerRecords(const TEHealthWorkerData& d, int& page)
 {
-    const char* ctx = "vc::webservices";
     auto quoted = [](const QStringList& captions) {
         QStringList q;
         for (const QString& c : captions)
@@ -173,41 +172,41 @@ QString EHealthCheckWorkerRecords(const TEHealthWorkerData& d, int& page)
     };
     page = 1;
     if (d.educations.isEmpty())
-        return QCoreApplication::translate(ctx, "Відсутні записи про освіту");
+        return QCoreApplication::translate("vc::webservices", "Відсутні записи про освіту");
     for (const QVariantMap& r : d.educations)
         if (!r.value(QStringLiteral("DIC_INSTITUT_ID")).isValid() || txt(r, "DIPLOMA_NUMBER").trimmed().isEmpty() ||
             txt(r, "SPECIALITY").trimmed().isEmpty() || txt(r, "DEGREE").trimmed().isEmpty())
-            return QCoreApplication::translate(ctx, "В записах про освіту повинні бути заповнені наступні поля:\r\n") +
-                   quoted({QCoreApplication::translate(ctx, "Навчальний заклад"), QCoreApplication::translate(ctx, "Диплом"),
-                           QCoreApplication::translate(ctx, "Рівень"), QCoreApplication::translate(ctx, "Спеціальність")});
+            return QCoreApplication::translate("vc::webservices", "В записах про освіту повинні бути заповнені наступні поля:\r\n") +
+                   quoted({QCoreApplication::translate("vc::webservices", "Навчальний заклад"), QCoreApplication::translate("vc::webservices", "Диплом"),
+                           QCoreApplication::translate("vc::webservices", "Рівень"), QCoreApplication::translate("vc::webservices", "Спеціальність")});
     page = 2;
     if (d.qualifications.isEmpty())
-        return QCoreApplication::translate(ctx, "Відсутні записи про підвищення кваліфікації");
+        return QCoreApplication::translate("vc::webservices", "Відсутні записи про підвищення кваліфікації");
     for (const QVariantMap& r : d.qualifications)
         if (txt(r, "INSTITUTION_NAME").trimmed().isEmpty() || txt(r, "SPECIALITY").trimmed().isEmpty() ||
             !r.value(QStringLiteral("ISSUED_DATE")).toDate().isValid() || txt(r, "CERTIFICATE_NUM_K").trimmed().isEmpty())
-            return QCoreApplication::translate(ctx, "В записах про підвищення кваліфікації повинні бути заповнені наступні поля:\r\n") +
-                   quoted({QCoreApplication::translate(ctx, "Вид підготовки"), QCoreApplication::translate(ctx, "Навчальний заклад"),
-                           QCoreApplication::translate(ctx, "Спеціальність"), QCoreApplication::translate(ctx, "Дата отримання"),
-                           QCoreApplication::translate(ctx, "№ сертифікату")});
+            return QCoreApplication::translate("vc::webservices", "В записах про підвищення кваліфікації повинні бути заповнені наступні поля:\r\n") +
+                   quoted({QCoreApplication::translate("vc::webservices", "Вид підготовки"), QCoreApplication::translate("vc::webservices", "Навчальний заклад"),
+                           QCoreApplication::translate("vc::webservices", "Спеціальність"), QCoreApplication::translate("vc::webservices", "Дата отримання"),
+                           QCoreApplication::translate("vc::webservices", "№ сертифікату")});
     page = 3;
     if (d.attestations.isEmpty())
-        return QCoreApplication::translate(ctx, "Відсутні записи про отримання сертифікату спеціалісту та проходження атестацій");
+        return QCoreApplication::translate("vc::webservices", "Відсутні записи про отримання сертифікату спеціалісту та проходження атестацій");
     bool any = false;
     for (const QVariantMap& r : d.attestations) {
         if (txt(r, "SPECIALITY_EHEALTH").isEmpty())
             continue;
         if (txt(r, "LEVEL").trimmed().isEmpty() || txt(r, "ATTESTATION_NAME").trimmed().isEmpty() ||
             txt(r, "CERTIFICATE_NUMBER").trimmed().isEmpty())
-            return QCoreApplication::translate(ctx, "В записах про атестації повинні бути заповнені наступні поля:\r\n") +
-                   quoted({QCoreApplication::translate(ctx, "Категорія"), QCoreApplication::translate(ctx, "Орган що видав"),
-                           QCoreApplication::translate(ctx, "Сертифікат")});
+            return QCoreApplication::translate("vc::webservices", "В записах про атестації повинні бути заповнені наступні поля:\r\n") +
+                   quoted({QCoreApplication::translate("vc::webservices", "Категорія"), QCoreApplication::translate("vc::webservices", "Орган що видав"),
+                           QCoreApplication::translate("vc::webservices", "Сертифікат")});
         if (!txt(r, "KATEG_NAME").isEmpty())
             any = true;
     }
     if (!any)
-        return QCoreApplication::translate(ctx, "В записах про атестації повинен бути хоча б один запис з непорожньою ") +
-               QStringLiteral("\"") + QCoreApplication::translate(ctx, "Спеціальність eHealth") + QStringLiteral("\"");
+        return QCoreApplication::translate("vc::webservices", "В записах про атестації повинен бути хоча б один запис з непорожньою ") +
+               QStringLiteral("\"") + QCoreApplication::translate("vc::webservices", "Спеціальність eHealth") + QStringLiteral("\"");
     page = 0;
     return QString();
 }
@@ -313,10 +312,9 @@ bool EHealthBuildEmployeeRequest(const TEHealthWorkerData& d, const TEHealthEmpl
 
 TEHealthSendResult EHealthSendEmployee(db::Database& database, TEHealthWorkerData& d, const TEHealthEmployeeChoice& c)
 {
-    const char* ctx = "vc::webservices";
     TEHealthSendResult result;
     if (c.postIndex < 0 || c.postIndex >= d.posts.size()) {
-        result.message = QCoreApplication::translate(ctx, "Під час генерації файлу виникли помилки");
+        result.message = QCoreApplication::translate("vc::webservices", "Під час генерації файлу виникли помилки");
         return result;
     }
     TPostDescription& post = d.posts[c.postIndex];
@@ -348,7 +346,7 @@ TEHealthSendResult EHealthSendEmployee(db::Database& database, TEHealthWorkerDat
                     }
                     if (employeeId.isEmpty()) {
                         // the earlier request is not decided yet: another one would make a second employee
-                        error = QCoreApplication::translate(ctx, "Запит на цього працівника вже відправлено (%1), і система eHealth його ще не розглянула. "
+                        error = QCoreApplication::translate("vc::webservices", "Запит на цього працівника вже відправлено (%1), і система eHealth його ще не розглянула. "
                                                                  "Перевірте його статус у списку посад працівника.")
                                     .arg(post.eHealthRequestId);
                         status = 0;
@@ -379,14 +377,14 @@ TEHealthSendResult EHealthSendEmployee(db::Database& database, TEHealthWorkerDat
         },
         &noToken);
     if (noToken) {
-        result.message = QCoreApplication::translate(ctx, "Помилка авторизації в системі eHealth");
+        result.message = QCoreApplication::translate("vc::webservices", "Помилка авторизації в системі eHealth");
         return result;
     }
     if (!ok) {
         if (error == QLatin1String("build") || (!built && error.isEmpty()))
-            result.message = QCoreApplication::translate(ctx, "Під час генерації файлу виникли помилки");
+            result.message = QCoreApplication::translate("vc::webservices", "Під час генерації файлу виникли помилки");
         else
-            result.message = QCoreApplication::translate(ctx, "Під час відправки даних виникли помилки:\r\n") + EHealthErrorForUser(error);
+            result.message = QCoreApplication::translate("vc::webservices", "Під час відправки даних виникли помилки:\r\n") + EHealthErrorForUser(error);
         return result;
     }
     result.sent = true;
@@ -405,11 +403,11 @@ TEHealthSendResult EHealthSendEmployee(db::Database& database, TEHealthWorkerDat
         post.eHealthId = employeeId;
     if (result.stored) {
         EHealthSetPendingId(QStringLiteral("request"), keyText, QString());
-        result.message = QCoreApplication::translate(ctx, "Дані відправлені успішно");
+        result.message = QCoreApplication::translate("vc::webservices", "Дані відправлені успішно");
     } else {
         EHealthSetPendingId(QStringLiteral("request"), keyText, requestId);
         WriteLog(QStringLiteral("EHealthSendEmployee: the request id ") + requestId + QStringLiteral(" not stored: ") + dbError);
-        result.message = QCoreApplication::translate(ctx, "Запит прийнято системою eHealth (ідентифікатор %1), але зберегти ідентифікатор у базі даних "
+        result.message = QCoreApplication::translate("vc::webservices", "Запит прийнято системою eHealth (ідентифікатор %1), але зберегти ідентифікатор у базі даних "
                                                           "не вдалося (причина записана в журнал програми).\r\n"
                                                           "Програма пам'ятає його до кінця роботи: повторна відправка не створить нового працівника.")
                              .arg(requestId);

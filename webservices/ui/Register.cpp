@@ -8,6 +8,7 @@
 #include "webservices/ui/EHealthWidgets.h"
 #include "webservices/ui/SubdivisionEHealthEditor.h"
 #include "webservices/ui/WorkerEHealthEditor.h"
+#include "webservices/ui/InstitutionEHealthEditor.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ void RegisterSubsystem()
 
     auto& ustan = ustan::UstanRegisterHooks();
     ustan.eHealthDictionaryCount = [] { return TEHealthDictionaries::GetInstance().Count(); };
+    ustan.eHealthEditor = [](db::DataSet& institutions) { return TFormReg_Ustan_EHealth_Ed::ShowForm(institutions); };
 }
 
 } // namespace vc::webservices

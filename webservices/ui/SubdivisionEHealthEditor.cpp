@@ -49,31 +49,30 @@ TFormReg_Podrazd_EHealth_Ed::TFormReg_Podrazd_EHealth_Ed(db::Database& database,
         ++row;
         return c;
     };
-    const char* ctx = "vc::webservices::TFormReg_Podrazd_EHealth_Ed";
-    eName = edit(QStringLiteral("eName"), QCoreApplication::translate(ctx, "Назва"));
-    eClinic = edit(QStringLiteral("eClinic"), QCoreApplication::translate(ctx, "Назва закладу"));
-    bType = combo(QStringLiteral("bType"), QCoreApplication::translate(ctx, "Тип"));
-    bType->addItems({QCoreApplication::translate(ctx, "Філія (інший відокремлений підрозділ)"), QCoreApplication::translate(ctx, "Амбулаторія"),
-                     QCoreApplication::translate(ctx, "ФАП")});
-    auto* address = new QLabel(QCoreApplication::translate(ctx, "Адреса"), this);
+    eName = edit(QStringLiteral("eName"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Назва"));
+    eClinic = edit(QStringLiteral("eClinic"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Назва закладу"));
+    bType = combo(QStringLiteral("bType"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Тип"));
+    bType->addItems({QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Філія (інший відокремлений підрозділ)"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Амбулаторія"),
+                     QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "ФАП")});
+    auto* address = new QLabel(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Адреса"), this);
     QFont bold = address->font();
     bold.setBold(true);
     address->setFont(bold);
     g->addWidget(address, row++, 0, 1, 4);
-    eRealRegion = edit(QStringLiteral("eRealRegion"), QCoreApplication::translate(ctx, "Область"));
-    eRealDistrict = edit(QStringLiteral("eRealDistrict"), QCoreApplication::translate(ctx, "Район"));
-    eRealPlace = edit(QStringLiteral("eRealPlace"), QCoreApplication::translate(ctx, "Населений пункт"));
+    eRealRegion = edit(QStringLiteral("eRealRegion"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Область"));
+    eRealDistrict = edit(QStringLiteral("eRealDistrict"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Район"));
+    eRealPlace = edit(QStringLiteral("eRealPlace"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Населений пункт"));
     auto* search = new QToolButton(this);
     search->setObjectName(QStringLiteral("bSearchPlace"));
     search->setText(QStringLiteral("..."));
-    search->setToolTip(QCoreApplication::translate(ctx, "Вибрати (Ctrl+F1)"));
+    search->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Вибрати (Ctrl+F1)"));
     g->removeWidget(eRealPlace);
     g->addWidget(eRealPlace, row - 1, 1, 1, 2);
     g->addWidget(search, row - 1, 3);
     connect(search, &QToolButton::clicked, this, &TFormReg_Podrazd_EHealth_Ed::SearchSettlement);
     auto* place = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), eRealPlace, nullptr, nullptr, Qt::WidgetShortcut);
     connect(place, &QShortcut::activated, this, &TFormReg_Podrazd_EHealth_Ed::SearchSettlement);
-    auto* streetLabel = new QLabel(QCoreApplication::translate(ctx, "Індекс, вулиця"), this);
+    auto* streetLabel = new QLabel(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Індекс, вулиця"), this);
     streetLabel->setObjectName(QStringLiteral("lRealZipCode"));
     eRealZipCode = new QLineEdit(this);
     eRealZipCode->setObjectName(QStringLiteral("eRealZipCode"));
@@ -89,10 +88,10 @@ TFormReg_Podrazd_EHealth_Ed::TFormReg_Podrazd_EHealth_Ed(db::Database& database,
     g->addWidget(bRealStreetType, row, 2);
     g->addWidget(eRealStreetName, row, 3);
     ++row;
-    eRealBuilding = edit(QStringLiteral("eRealBuilding"), QCoreApplication::translate(ctx, "буд."));
-    eRealApartment = edit(QStringLiteral("eRealApartment"), QCoreApplication::translate(ctx, "кв."));
-    eEmail = edit(QStringLiteral("eEmail"), QCoreApplication::translate(ctx, "Електронна пошта"));
-    bPhoneType = combo(QStringLiteral("bPhoneType"), QCoreApplication::translate(ctx, "Телефон"));
+    eRealBuilding = edit(QStringLiteral("eRealBuilding"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "буд."));
+    eRealApartment = edit(QStringLiteral("eRealApartment"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "кв."));
+    eEmail = edit(QStringLiteral("eEmail"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Електронна пошта"));
+    bPhoneType = combo(QStringLiteral("bPhoneType"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Телефон"));
     ePhone = new QLineEdit(this);
     ePhone->setObjectName(QStringLiteral("ePhone"));
     ePhone->setReadOnly(true);
@@ -100,15 +99,15 @@ TFormReg_Podrazd_EHealth_Ed::TFormReg_Podrazd_EHealth_Ed(db::Database& database,
     g->addWidget(bPhoneType, row - 1, 1);
     g->addWidget(ePhone, row - 1, 2, 1, 2);
     m_labels.insert(QStringLiteral("lPhone"), m_labels.value(QStringLiteral("lPhoneType")));
-    auto* coords = new QLabel(QCoreApplication::translate(ctx, "Координати:"), this);
+    auto* coords = new QLabel(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Координати:"), this);
     g->addWidget(coords, row++, 0, 1, 4);
-    LatitudeEdit = edit(QStringLiteral("LatitudeEdit"), QCoreApplication::translate(ctx, "Широта"));
-    LongitudeEdit = edit(QStringLiteral("LongitudeEdit"), QCoreApplication::translate(ctx, "Довгота"));
+    LatitudeEdit = edit(QStringLiteral("LatitudeEdit"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Широта"));
+    LongitudeEdit = edit(QStringLiteral("LongitudeEdit"), QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Довгота"));
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QCoreApplication::translate(ctx, "Експорт"), QDialogButtonBox::ActionRole);
+    auto* ok = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Експорт"), QDialogButtonBox::ActionRole);
     ok->setObjectName(QStringLiteral("bOk"));
-    ok->setToolTip(QCoreApplication::translate(ctx, "Згенерувати файл для накладання підпису"));
-    auto* cancel = buttons->addButton(QCoreApplication::translate(ctx, "Скасувати"), QDialogButtonBox::RejectRole);
+    ok->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Згенерувати файл для накладання підпису"));
+    auto* cancel = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Скасувати"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("bCancel"));
     connect(ok, &QPushButton::clicked, this, &TFormReg_Podrazd_EHealth_Ed::Send);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -180,19 +179,18 @@ bool TFormReg_Podrazd_EHealth_Ed::check()
         } else if (!missing)
             l->setStyleSheet(QString());
     }
-    const char* ctx = "vc::webservices::TFormReg_Podrazd_EHealth_Ed";
     if (missing) {
-        ShowError(QCoreApplication::translate(ctx, "Заповніть усі необхідні поля"));
+        ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Заповніть усі необхідні поля"));
         return false;
     }
     if (!ePhone->text().isEmpty() && EHealthNormalizePhone(ePhone->text()).isEmpty()) {
         label(QStringLiteral("ePhone"))->setStyleSheet(QStringLiteral("color: red"));
-        ShowError(QCoreApplication::translate(ctx, "Номер телефону повинен мати формат +38ХХХХХХХХХХ або ХХХХХХХХХХ"));
+        ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Номер телефону повинен мати формат +38ХХХХХХХХХХ або ХХХХХХХХХХ"));
         return false;
     }
     if (!EHealthBuildingValid(eRealBuilding->text())) {
         label(QStringLiteral("eRealBuilding"))->setStyleSheet(QStringLiteral("color: red"));
-        ShowError(QCoreApplication::translate(ctx, "Невірний № будинку"));
+        ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Podrazd_EHealth_Ed", "Невірний № будинку"));
         return false;
     }
     return true;

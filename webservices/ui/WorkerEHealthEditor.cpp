@@ -21,7 +21,6 @@
 namespace vc::webservices {
 
 namespace {
-const char* const kCtx = "vc::webservices::TFormReg_Kadr_EHealth_Ed";
 
 QString shownDate(const QVariant& v) { return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
@@ -62,7 +61,7 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
     : QDialog(parent), m_db(database)
 {
     setObjectName(QStringLiteral("FormReg_Kadr_EHealth_Ed"));
-    setWindowTitle(QCoreApplication::translate(kCtx, "Дані для EHealth"));
+    setWindowTitle(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дані для EHealth"));
     auto* top = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
     top->addWidget(m_pages);
@@ -90,56 +89,56 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
         put(c, name, caption);
         return c;
     };
-    bPost1 = combo(QStringLiteral("bPost1"), QCoreApplication::translate(kCtx, "Посада"));
-    eClinic = edit(QStringLiteral("eClinic"), QCoreApplication::translate(kCtx, "Назва закладу/підр."));
-    bPost = combo(QStringLiteral("bPost"), QCoreApplication::translate(kCtx, "Посада eHealth"));
-    eStartDate = edit(QStringLiteral("deStartDate"), QCoreApplication::translate(kCtx, "Прийом на роботу"));
-    bEmployeeType = combo(QStringLiteral("bEmployeeType"), QCoreApplication::translate(kCtx, "Тип"));
-    eLastName = edit(QStringLiteral("eLastName"), QCoreApplication::translate(kCtx, "Прізвище"));
-    eFirstName = edit(QStringLiteral("eFirstName"), QCoreApplication::translate(kCtx, "Ім'я"));
-    eSecondName = edit(QStringLiteral("eSecondName"), QCoreApplication::translate(kCtx, "По-батькові"));
-    eEmail = edit(QStringLiteral("eEmail"), QCoreApplication::translate(kCtx, "Електронна пошта"));
-    eTaxNumber = edit(QStringLiteral("eTaxNumber"), QCoreApplication::translate(kCtx, "ІПН"));
-    eBirthDate = edit(QStringLiteral("deBirthDate"), QCoreApplication::translate(kCtx, "Дата народження"));
-    bGender = combo(QStringLiteral("bGender"), QCoreApplication::translate(kCtx, "Стать"));
+    bPost1 = combo(QStringLiteral("bPost1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада"));
+    eClinic = edit(QStringLiteral("eClinic"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Назва закладу/підр."));
+    bPost = combo(QStringLiteral("bPost"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Посада eHealth"));
+    eStartDate = edit(QStringLiteral("deStartDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прийом на роботу"));
+    bEmployeeType = combo(QStringLiteral("bEmployeeType"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Тип"));
+    eLastName = edit(QStringLiteral("eLastName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Прізвище"));
+    eFirstName = edit(QStringLiteral("eFirstName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ім'я"));
+    eSecondName = edit(QStringLiteral("eSecondName"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "По-батькові"));
+    eEmail = edit(QStringLiteral("eEmail"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Електронна пошта"));
+    eTaxNumber = edit(QStringLiteral("eTaxNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "ІПН"));
+    eBirthDate = edit(QStringLiteral("deBirthDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата народження"));
+    bGender = combo(QStringLiteral("bGender"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Стать"));
     bGender->setEnabled(false);
-    bPhone1 = combo(QStringLiteral("bPhone1"), QCoreApplication::translate(kCtx, "Телефон 1"));
+    bPhone1 = combo(QStringLiteral("bPhone1"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 1"));
     ePhone1 = edit(QStringLiteral("ePhone1"), QString());
-    bPhone2 = combo(QStringLiteral("bPhone2"), QCoreApplication::translate(kCtx, "Телефон 2"));
+    bPhone2 = combo(QStringLiteral("bPhone2"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Телефон 2"));
     ePhone2 = edit(QStringLiteral("ePhone2"), QString());
-    ePassport = edit(QStringLiteral("ePassport"), QCoreApplication::translate(kCtx, "Паспорт"));
-    eInstitution = edit(QStringLiteral("eInstitution"), QCoreApplication::translate(kCtx, "Навчальний заклад"));
-    bDegree = combo(QStringLiteral("bDegree"), QCoreApplication::translate(kCtx, "Ступінь"));
+    ePassport = edit(QStringLiteral("ePassport"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Паспорт"));
+    eInstitution = edit(QStringLiteral("eInstitution"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"));
+    bDegree = combo(QStringLiteral("bDegree"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Ступінь"));
     bDegree->setEnabled(false);
-    eDiplomaNumber = edit(QStringLiteral("eDiplomaNumber"), QCoreApplication::translate(kCtx, "Номер диплома"));
-    eIssuedDate = edit(QStringLiteral("deIssuedDate"), QCoreApplication::translate(kCtx, "Дата видачі"));
-    eSpeciality = edit(QStringLiteral("eSpeciality"), QCoreApplication::translate(kCtx, "Спеціальність"), false);
+    eDiplomaNumber = edit(QStringLiteral("eDiplomaNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Номер диплома"));
+    eIssuedDate = edit(QStringLiteral("deIssuedDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"));
+    eSpeciality = edit(QStringLiteral("eSpeciality"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), false);
     m_labels.insert(QStringLiteral("lPhone1"), m_labels.value(QStringLiteral("lPhone1")));
-    m_pages->addTab(main, QCoreApplication::translate(kCtx, "Основні дані"));
-    m_educations = grid(m_pages, {QCoreApplication::translate(kCtx, "Навчальний заклад"), QCoreApplication::translate(kCtx, "Місто"),
-                                  QCoreApplication::translate(kCtx, "Дата видачі"), QCoreApplication::translate(kCtx, "Диплом"),
-                                  QCoreApplication::translate(kCtx, "Рівень"), QCoreApplication::translate(kCtx, "Спеціальність")});
-    m_pages->addTab(m_educations, QCoreApplication::translate(kCtx, "Освіта"));
-    m_qualifications = grid(m_pages, {QCoreApplication::translate(kCtx, "Вид підготовки"), QCoreApplication::translate(kCtx, "Навчальний заклад"),
-                                      QCoreApplication::translate(kCtx, "Спеціальність"), QCoreApplication::translate(kCtx, "Дата видачі"),
-                                      QCoreApplication::translate(kCtx, "Сертифікат")});
-    m_pages->addTab(m_qualifications, QCoreApplication::translate(kCtx, "Підвищення кваліфікації"));
+    m_pages->addTab(main, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Основні дані"));
+    m_educations = grid(m_pages, {QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Місто"),
+                                  QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Диплом"),
+                                  QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Рівень"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність")});
+    m_pages->addTab(m_educations, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Освіта"));
+    m_qualifications = grid(m_pages, {QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Вид підготовки"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"),
+                                      QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"),
+                                      QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Сертифікат")});
+    m_pages->addTab(m_qualifications, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Підвищення кваліфікації"));
     auto* attestPage = new QWidget(m_pages);
     auto* al = new QVBoxLayout(attestPage);
-    m_attestations = grid(attestPage, {QCoreApplication::translate(kCtx, "Спеціальність"), QCoreApplication::translate(kCtx, "Спеціальність eHealth"),
-                                       QCoreApplication::translate(kCtx, "Спеціальність за посадою"), QCoreApplication::translate(kCtx, "Категорія"),
-                                       QCoreApplication::translate(kCtx, "Категорія в eHealth"), QCoreApplication::translate(kCtx, "Тип"),
-                                       QCoreApplication::translate(kCtx, "Орган що видав"), QCoreApplication::translate(kCtx, "Дата отримання"),
-                                       QCoreApplication::translate(kCtx, "Термін дії по"), QCoreApplication::translate(kCtx, "Сертифікат")});
+    m_attestations = grid(attestPage, {QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність eHealth"),
+                                       QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність за посадою"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Категорія"),
+                                       QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Категорія в eHealth"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Тип"),
+                                       QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Орган що видав"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата отримання"),
+                                       QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Термін дії по"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Сертифікат")});
     al->addWidget(m_attestations);
-    al->addWidget(new QLabel(QCoreApplication::translate(kCtx, "Примітка: експортуються лише атестації, що мають в eHealth відповідні спеціальність та категорію"),
+    al->addWidget(new QLabel(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Примітка: експортуються лише атестації, що мають в eHealth відповідні спеціальність та категорію"),
                              attestPage));
-    m_pages->addTab(attestPage, QCoreApplication::translate(kCtx, "Атестації"));
+    m_pages->addTab(attestPage, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Атестації"));
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QCoreApplication::translate(kCtx, "Експорт"), QDialogButtonBox::ActionRole);
+    auto* ok = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Експорт"), QDialogButtonBox::ActionRole);
     ok->setObjectName(QStringLiteral("bOk"));
-    auto* cancel = buttons->addButton(QCoreApplication::translate(kCtx, "Скасувати"), QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Скасувати"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("bCancel"));
     connect(ok, &QPushButton::clicked, this, &TFormReg_Kadr_EHealth_Ed::Send);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -257,7 +256,7 @@ bool TFormReg_Kadr_EHealth_Ed::check()
         }
     if (missing) {
         m_pages->setCurrentIndex(0);
-        ShowError(QCoreApplication::translate(kCtx, "Заповніть усі необхідні поля.\r\nЯкщо поле не доступне для вводу даних\r\n"
+        ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Заповніть усі необхідні поля.\r\nЯкщо поле не доступне для вводу даних\r\n"
                                                     "то необхідно заповненити його у відповідному реєстрі."));
         return false;
     }
@@ -265,7 +264,7 @@ bool TFormReg_Kadr_EHealth_Ed::check()
         !QRegularExpression(QStringLiteral("^([0-9]{9,10}|[А-ЯЁЇІЄҐ]{2}\\d{6})$")).match(eTaxNumber->text()).hasMatch()) {
         label(QStringLiteral("eTaxNumber"))->setStyleSheet(QStringLiteral("color: red"));
         m_pages->setCurrentIndex(0);
-        ShowError(QCoreApplication::translate(kCtx, "Невірний ІПН"));
+        ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Невірний ІПН"));
         return false;
     }
     for (QLineEdit* phone : {ePhone1, ePhone2})
@@ -273,7 +272,7 @@ bool TFormReg_Kadr_EHealth_Ed::check()
             label(phone->objectName() == QLatin1String("ePhone1") ? QStringLiteral("bPhone1") : QStringLiteral("bPhone2"))
                 ->setStyleSheet(QStringLiteral("color: red"));
             m_pages->setCurrentIndex(0);
-            ShowError(QCoreApplication::translate(kCtx, "Номер телефону повинен мати формат +38ХХХХХХХХХХ або ХХХХХХХХХХ"));
+            ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Номер телефону повинен мати формат +38ХХХХХХХХХХ або ХХХХХХХХХХ"));
             return false;
         }
     int page = 0;
