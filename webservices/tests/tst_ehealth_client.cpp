@@ -9,6 +9,7 @@
 #include "webservices/tests/EHealthTestServer.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -324,6 +325,28 @@ private slots:
             QVERIFY(order[i].toInt() > order[i - 1].toInt());
         QVERIFY(body.contains("\"grant_type\": \"authorization_code\""));
     }
+
+    // The settings come from the installation's file, which is kept readable by its owner only.
+    void settingsFile()
+    {
+        QTemporaryDir home;
+        const QByteArray saved = qgetenv("VELLUMCARE_HOME");
+        qputenv("VELLUMCARE_HOME", home.path().toUtf8());
+        ResetEHealthConfig();
+        QFile f(EHealthConfigFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[EHealth]\nApiUrl=https://api.example.org\nApiKey=0123abcd\nTimeoutSeconds=7\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const TEHealthConfig c = EHealthConfig();
+        QCOMPARE(c.apiUrl, QStringLiteral("https://api.example.org/"));
+        QCOMPARE(c.apiKey, QStringLiteral("0123abcd"));
+        QCOMPARE(c.timeoutMs, 7000);
+        QCOMPARE(QFile(EHealthConfigFilePath()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        qputenv("VELLUMCARE_HOME", saved);
+        SetEHealthConfig(config());
+    }
+
 };
 
 VC_TEST_GUILESS_MAIN(TestEHealthClient)
