@@ -21,6 +21,7 @@
 #include "webservices/ui/SubdivisionEHealthEditor.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTcpSocket>
@@ -46,6 +47,7 @@ private slots:
     void subdivisionIdNotStored();
     void workerWithoutTaxNumber();
     void institutionFile();
+    void settlementSearch();
 
 private:
     std::unique_ptr<apptest::TDemoHome> m_home;
@@ -483,6 +485,34 @@ void TstEHealthE2E::institutionFile()
     QVERIFY(!licences.first().toObject().contains("expiry_date"));
     QCOMPARE(o.value("public_offer").toObject().value("consent").toBool(), true);
     QVERIFY(o.value("public_offer").toObject().value("consent_text").toString().startsWith(QStringLiteral("Відповідно до Закону України")));
+}
+
+// The settlement picked in the national address register goes into the division sent.
+void TstEHealthE2E::settlementSearch()
+{
+    m_program->ClearMessages();
+    withEditor([&](webservices::TFormReg_Podrazd_EHealth_Ed* ed) {
+        QVERIFY(apptest::WithNextWindow([ed] { ed->SearchSettlement(); }, [&](QWidget* w) {
+            auto* search = qobject_cast<webservices::TFormEHealthSettlement*>(w);
+            QVERIFY2(search, w->metaObject()->className());
+            search->searchField()->setText(QStringLiteral("   "));
+            search->Search();
+            QCOMPARE(search->grid()->rowCount(), 0);
+            search->searchField()->setText(QStringLiteral("Бровари"));
+            QTest::keyClick(search->searchField(), Qt::Key_Return);
+            QCOMPARE(search->grid()->rowCount(), 1);
+            search->accept();
+        }));
+        QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("eRealPlace"))->text(), QStringLiteral("Бровари"));
+        QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("eRealDistrict"))->text(), QStringLiteral("Район"));
+        ed->Send();
+    });
+    QCOMPARE(m_program->Messages().last().text, QStringLiteral("Дані відправлені успішно"));
+    const QJsonObject address = QJsonDocument::fromJson(m_server->requestsTo(QStringLiteral("PATCH api/divisions/")).last().body)
+                                    .object().value("addresses").toArray().first().toObject();
+    QCOMPARE(address.value("settlement").toString(), QStringLiteral("Бровари"));
+    QCOMPARE(address.value("settlement_id").toString(), QStringLiteral("set-Бровари"));
+    QCOMPARE(address.value("region").toString(), QStringLiteral("Район"));
 }
 
 VC_TEST_MAIN(TstEHealthE2E)
