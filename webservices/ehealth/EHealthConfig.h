@@ -2,8 +2,8 @@
 // The installation's settings of the eHealth link: the addresses of the national API, of its
 // sign-in page and of the legal-entity information service, the sign-in's return address, the
 // API key and the request time-out. They live in the settings file "ehealth.ini" of the work
-// folder ([EHealth]), which the program keeps readable by its user only: the key is never part
-// of the program. The tokens obtained by a sign-in stay in memory.
+// folder ([EHealth]), which the program keeps readable by its user only: the key is never built into
+// the program. The tokens obtained by a sign-in stay in memory.
 #include <QString>
 #include <QStringList>
 
