@@ -431,6 +431,10 @@
         <source>Номер телефону повинен мати формат +38ХХХХХХХХХХ або ХХХХХХХХХХ</source>
         <translation>Номер телефона должен иметь формат +38ХХХХХХХХХХ или ХХХХХХХХХХ</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::webservices::TFormReg_Podrazd_EHealth_Ed</name>

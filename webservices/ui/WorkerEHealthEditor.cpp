@@ -3,6 +3,7 @@
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
+#include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "webservices/ui/EHealthWidgets.h"
 
 #include <QComboBox>
@@ -113,7 +114,16 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
     eDiplomaNumber = edit(QStringLiteral("eDiplomaNumber"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Номер диплома"));
     eIssuedDate = edit(QStringLiteral("deIssuedDate"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"));
     eSpeciality = edit(QStringLiteral("eSpeciality"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Спеціальність"), false);
-    m_labels.insert(QStringLiteral("lPhone1"), m_labels.value(QStringLiteral("lPhone1")));
+    // the science degree's institution: picked in the dictionary of educational institutions
+    auto pickInstitution = [this] {
+        if (const auto chosen = cardtabs::PickInstitution(this, eInstitution->text())) {
+            eInstitution->setText(chosen->name);
+            m_data.scienceDegreeInstitutionId = chosen->id;
+        }
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), eInstitution, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, pickInstitution);
+    eInstitution->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Вибрати (Ctrl+F1)"));
     m_pages->addTab(main, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Основні дані"));
     m_educations = grid(m_pages, {QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Місто"),
                                   QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Диплом"),
