@@ -27,6 +27,7 @@
 #include "personnel/register/PaymentView.h"
 #include "orders/ui/Register.h"
 #include "vacations/ui/Register.h"
+#include "webservices/ui/Register.h"
 #include "service/database/Update.h"
 #include "service/ui/Register.h"
 #include "personnel/ui/Register.h"
@@ -213,6 +214,7 @@ void ComposeServices()
     orders::RegisterSubsystem();
     vacations::RegisterSubsystem();
     service::RegisterSubsystem();
+    webservices::RegisterSubsystem();
     // The start-up upgrade offers the dictionaries' reference scripts of the update folder.
     service::SetDictionaryStandardisation(
         {[](db::Database& database) {

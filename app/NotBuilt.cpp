@@ -61,17 +61,6 @@ void personnel()
              "startupHooks.workerDataExport", "dataSetValueComparer"});
 }
 
-// The eHealth link (not built): the export says so instead of looking for its dictionaries.
-void eHealth()
-{
-    auto& ustan = ustan::UstanRegisterHooks();
-    placeholder("ustanRegisterHooks.eHealthDictionaryCount", ustan.eHealthDictionaryCount, [] {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Експорт в eHealth")));
-        return -1;
-    });
-    placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
-}
-
 // The register of certificates (webservices/): the register cannot be reached, so a lookup
 // answers so and the import window is not shown.
 void certificateRegister()
@@ -134,7 +123,6 @@ QStringList ReplacedPlaceholders()
 void RegisterNotBuiltSubsystems()
 {
     personnel();
-    eHealth();
     certificateRegister();
     updateService();
     DeclareNotBuiltMenuCommands();

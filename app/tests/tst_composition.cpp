@@ -8,6 +8,7 @@
 #include "core/hooks/DataModuleHooks.h"
 #include "core/rules/RulesHooks.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "webservices/CertificateRegister.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 
@@ -100,21 +101,21 @@ private slots:
         for (const QString& name : inUse)
             qInfo("placeholder in use: %s", qPrintable(name));
         QVERIFY2(app::ReplacedPlaceholders().isEmpty(), qPrintable(app::ReplacedPlaceholders().join(u',')));
-        QVERIFY(inUse.contains(QStringLiteral("ustanRegisterHooks.eHealthDictionaryCount")));
+        QVERIFY(inUse.contains(QStringLiteral("certificateRegister.findByNumber")));
 
         // a subsystem sets the hook a stand-in serves
-        auto& hooks = ustan::UstanRegisterHooks();
-        auto saved = hooks.eHealthDictionaryCount;
-        hooks.eHealthDictionaryCount = [] { return 7; };
+        auto& hooks = webservices::certificateRegister();
+        auto saved = hooks.findByNumber;
+        hooks.findByNumber = [](const QString&) { return webservices::TCertificateLookup{}; };
         const QStringList faults = app::CompositionFaults();
         bool refused = false;
         try {
             m_program->CheckComposition();
         } catch (const std::logic_error& e) {
-            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder ustanRegisterHooks.eHealthDictionaryCount"));
+            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder certificateRegister.findByNumber"));
         }
-        hooks.eHealthDictionaryCount = saved;
-        QVERIFY2(faults.contains(QStringLiteral("placeholder ustanRegisterHooks.eHealthDictionaryCount")),
+        hooks.findByNumber = saved;
+        QVERIFY2(faults.contains(QStringLiteral("placeholder certificateRegister.findByNumber")),
                  qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(refused);
         QVERIFY(app::CompositionFaults().isEmpty());

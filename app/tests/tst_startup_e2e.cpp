@@ -54,8 +54,7 @@ private slots:
     }
 
     // Commands whose subsystems are not built yet say so, and nothing else: the program's web
-    // page of the main menu's "Допомога", the same entry of the institution register's menu, and
-    // the institution register's "Експорт в eHealth".
+    // page of the main menu's "Допомога" and the same entry of the institution register's menu.
     void unbuiltCommandsSaySo_data()
     {
         QTest::addColumn<QString>("registerAction"); // empty: the main window's own menu
@@ -63,7 +62,6 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("Веб-сторінка програми") << "" << "aHomePage" << "Веб-сторінка програми";
         QTest::newRow("заклади: Веб-сторінка програми") << "N6z" << "actHomePage" << "Веб-сторінка програми";
-        QTest::newRow("заклади: Експорт в eHealth") << "N6z" << "zEHealth" << "Експорт в eHealth";
     }
     void unbuiltCommandsSaySo()
     {

@@ -214,6 +214,8 @@ const QList<TRegisterCommandRow>& registerCommandRows()
         {"N11", "Фiльтр", O::NoWindow},
         {"N11", "Скасувати фільтр", O::NoWindow},
         {"N11", "Друк", O::NoWindow},
+        // without the eHealth dictionaries (no network) it warns and opens nothing
+        {"N11", "Експорт в eHealth", O::NoWindow},
         {"N11", "Сервіс / Редагувати № підрозділу", O::NeedsChoice},
         {"N11", "Вид / Панель інструментів", O::NoWindow},
         {"N11", "Вид / Фільтрація записів", O::NoWindow},
@@ -309,6 +311,8 @@ const QList<TRegisterCommandRow>& registerCommandRows()
         {"N18", "Сервіс / Перевірка особової картки", O::NoWindow},
         {"N18", "Друк", O::NoWindow},
         {"N18", "Форма П-2", O::Opens},
+        // without the eHealth dictionaries (no network) it warns and opens nothing
+        {"N18", "Експорт в eHealth", O::NoWindow},
         // form P-3 needs a vacation of the worker
         {"N18", "Документи / Форма П-3. Наказ про надання відпустки", O::NeedsChoice},
         {"N18", "Документи / Форма П-1. Наказ про прийняття", O::NoWindow},

@@ -16,10 +16,6 @@
         <translation>Импорт сертификатов</translation>
     </message>
     <message>
-        <source>Експорт в eHealth</source>
-        <translation>Экспорт в eHealth</translation>
-    </message>
-    <message>
         <source>Веб-сторінка програми</source>
         <translation>Веб-страница программы</translation>
     </message>

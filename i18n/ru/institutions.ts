@@ -812,6 +812,10 @@
 нужно изменить статус на уволенный и выполнить корректировку закладки должность.<byte value="xd"/>
 Продолжить?</translation>
     </message>
+    <message>
+        <source>Експорт в eHealth</source>
+        <translation>Экспорт в eHealth</translation>
+    </message>
 </context>
 <context>
     <name>TFormReg_UstanEd</name>

@@ -5351,6 +5351,10 @@
         <source>Не вдалося надрукувати форму П-1.</source>
         <translation>Не удалось напечатать форму П-1.</translation>
     </message>
+    <message>
+        <source>Експорт в eHealth</source>
+        <translation>Экспорт в eHealth</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

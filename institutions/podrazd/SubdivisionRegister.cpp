@@ -359,6 +359,15 @@ QAction* TFormDic_Podrazd::addOwnAction(const QString& name, const QString& capt
     return a;
 }
 
+namespace {
+TSubdivisionEHealthExport& eHealthExport() {
+    static TSubdivisionEHealthExport run;
+    return run;
+}
+} // namespace
+
+void SetSubdivisionEHealthExport(TSubdivisionEHealthExport run) { eHealthExport() = std::move(run); }
+
 void TFormDic_Podrazd::buildActions() {
     QAction* select =
         addOwnAction(QStringLiteral("SelectZ"), QCoreApplication::translate("Subdivisions", "Вибрати"), {},
@@ -428,6 +437,13 @@ void TFormDic_Podrazd::buildActions() {
                      QCoreApplication::translate("Subdivisions", "Зняти виділення з усіх підрозділів"), {},
                      [this] { SetAllAccess(false); });
 
+    QAction* eHealth = addOwnAction(QStringLiteral("zEHealth"), QCoreApplication::translate("Subdivisions", "Експорт в eHealth"),
+                                    {}, [this] {
+                                        if (eHealthExport() && m_ds->isOpen() && !m_ds->isEmpty())
+                                            eHealthExport()(*m_ds);
+                                    });
+    eHealth->setVisible(bool(eHealthExport()));
+
     TPodrazdMenuOwn own;
     own.edit = {select, add, copy, edit, del};
     own.view = {panel, vidFilter, nullptr, full, byUstan, nullptr, fit, fitOne};
@@ -440,6 +456,7 @@ void TFormDic_Podrazd::buildActions() {
     m_toolBar->addActions({filter, cancel});
     m_toolBar->addSeparator();
     m_toolBar->addAction(print);
+    m_toolBar->addAction(eHealth);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupActionBarEx1"));
@@ -448,6 +465,7 @@ void TFormDic_Podrazd::buildActions() {
     m_popup->addActions({filter, cancel});
     m_popup->addSeparator();
     m_popup->addAction(print);
+    m_popup->addAction(eHealth);
     m_popup->addSeparator();
     m_popup->addActions({panel, vidFilter});
     m_popup->addSeparator();

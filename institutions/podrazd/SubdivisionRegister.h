@@ -183,6 +183,11 @@ private:
 using TSubdivisionSettlementPicker = std::function<void(QWidget* parent)>;
 void SetSubdivisionSettlementPicker(TSubdivisionSettlementPicker picker);
 
+// "Експорт в eHealth" of the current subdivision, set by the web services; unset, the register
+// shows no such command.
+using TSubdivisionEHealthExport = std::function<void(db::DataSet& subdivisions)>;
+void SetSubdivisionEHealthExport(TSubdivisionEHealthExport run);
+
 // The subdivision editor: the code typed in display form, the address, the types, the
 // declension of the name and the attestation certificates.
 class TFormDic_PodrazdEd : public TTableEditForm {

@@ -710,6 +710,16 @@ QAction* TFormReg_Kadr_PD::addAction(const char* name, const QString& caption, c
     return a;
 }
 
+namespace {
+std::function<void(db::DataSet&)>& workerEHealthExport()
+{
+    static std::function<void(db::DataSet&)> run;
+    return run;
+}
+} // namespace
+
+void SetWorkerEHealthExport(std::function<void(db::DataSet&)> run) { workerEHealthExport() = std::move(run); }
+
 void TFormReg_Kadr_PD::buildActions()
 {
     // The card editor and the post operations open through their own windows; until those are
@@ -900,6 +910,12 @@ void TFormReg_Kadr_PD::buildActions()
     m_toolBar->addAction(print);
     m_toolBar->addAction(p2);
     m_toolBar->addAction(verifyList);
+    QAction* eHealth = addAction("zEHealth", tr("Експорт в eHealth"), {}, [this] {
+        if (workerEHealthExport() && m_list->isOpen() && !m_list->isEmpty())
+            workerEHealthExport()(*m_list);
+    });
+    eHealth->setVisible(bool(workerEHealthExport()));
+    m_toolBar->addAction(eHealth);
 
     TRegisterMenuOwn own;
     own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};

@@ -46,6 +46,10 @@ enum class TOrderTemplateType;
 
 namespace vc::personnel {
 
+// "Експорт в eHealth" of the register's current worker, set by the web services; unset, the
+// register shows no such command.
+void SetWorkerEHealthExport(std::function<void(db::DataSet& workers)> run);
+
 class TFormReg_Kadr_PD : public TFParent {
     Q_OBJECT
 public:

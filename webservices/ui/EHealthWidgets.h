@@ -1,0 +1,68 @@
+#pragma once
+// Widgets shared by the eHealth windows: the lists filled from a national dictionary, the
+// sign-in window and the settlement search.
+#include "webservices/ehealth/EHealth.h"
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace vc::webservices {
+
+// Appends the dictionary's values to the list (in dictionary order) and selects the record whose
+// id equals selectId (ignoring case), else the item whose text equals selectText; true when the
+// list has items. The list is emptied first, so that its positions are the dictionary's.
+bool EHealthFillComboBox(QComboBox* combo, const QString& dictionary, const QString& selectId = {},
+                         const QString& selectText = {});
+// The id of the selected record; false when none.
+bool EHealthGetComboBoxId(QComboBox* combo, const QString& dictionary, QString& id);
+
+// How the sign-in page is shown: the system's browser (tests set their own).
+using TEHealthBrowserOpener = std::function<bool(const QUrl&)>;
+void SetEHealthBrowserOpener(TEHealthBrowserOpener opener);
+
+// "Вхід у систему eHealth": opens the sign-in page in the browser and waits for its return.
+class TForm_EHealth_SignIn : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_EHealth_SignIn(QWidget* parent = nullptr);
+    // True when a code came back (the token pair then filled by the code exchange).
+    static bool ShowForm(const QString& clientId, const QString& clientSecret, QString& refreshToken, QString& token);
+
+private:
+    QLabel* m_text = nullptr;
+};
+
+// "Пошук населеного пункту в системі eHealth".
+class TFormEHealthSettlement : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormEHealthSettlement(const QString& regionName, const QString& settlementName, QWidget* parent = nullptr);
+    static bool ShowForm(const QString& regionName, QString& districtName, QString& settlementId, QString& settlementType,
+                         QString& settlementName, QString& districtId);
+    void Search();
+    QTableWidget* grid() const { return m_grid; }
+    QLineEdit* searchField() const { return m_settlement; }
+    const QList<TEHealthSettlement>& rows() const { return m_rows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_region = nullptr;
+    QLineEdit* m_settlement = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QList<TEHealthSettlement> m_rows;
+};
+
+// The parent of the eHealth windows: the active window.
+QWidget* EHealthParentWindow();
+
+} // namespace vc::webservices

@@ -1,0 +1,62 @@
+#include "webservices/ui/Register.h"
+
+#include "core/hooks/MessageDialog.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "webservices/EHealthFacing.h"
+#include "webservices/ehealth/EHealth.h"
+#include "webservices/ui/EHealthWidgets.h"
+#include "webservices/ui/SubdivisionEHealthEditor.h"
+#include "webservices/ui/WorkerEHealthEditor.h"
+#include "webservices/ui/InstitutionEHealthEditor.h"
+#include "personnel/register/ui/FormReg_Kadr_PD.h"
+
+#include <QCoreApplication>
+
+namespace vc::webservices {
+
+bool EHealthDictionariesAvailable()
+{
+    if (TEHealthDictionaries::GetInstance().Count() > 0)
+        return true;
+    ShowWarning(QCoreApplication::translate("vc::webservices", "Не знайдено довідники для eHealth\r\nПеревірте з'єднання з мережею Internet"));
+    return false;
+}
+
+void RegisterSubsystem()
+{
+    SetEHealthSignIn(&TForm_EHealth_SignIn::ShowForm);
+
+    TEHealthFacing& facing = eHealthFacing();
+    facing.token = [](const TInstitutionKey& institution) { return EHealthAcquireToken(institution); };
+    facing.employeeId = [](const QString& token, const QString& requestId) {
+        TEHealthCallResult r;
+        QString error;
+        r.ok = EHealthGetEmployeeId(requestId, token, error, r.value);
+        r.error = r.ok ? QString() : EHealthErrorForUser(error);
+        return r;
+    };
+    facing.deactivateEmployee = [](const QString& token, const QString& employeeId) {
+        TEHealthCallResult r;
+        QString error;
+        r.ok = EHealthDeactivateEmployee(employeeId, token, error);
+        r.error = r.ok ? QString() : EHealthErrorForUser(error);
+        return r;
+    };
+
+    SetSubdivisionEHealthExport([](db::DataSet& subdivisions) {
+        if (EHealthDictionariesAvailable())
+            TFormReg_Podrazd_EHealth_Ed::ShowForm(subdivisions);
+    });
+
+    personnel::SetWorkerEHealthExport([](db::DataSet& workers) {
+        if (EHealthDictionariesAvailable())
+            TFormReg_Kadr_EHealth_Ed::ShowForm(workers);
+    });
+
+    auto& ustan = ustan::UstanRegisterHooks();
+    ustan.eHealthDictionaryCount = [] { return TEHealthDictionaries::GetInstance().Count(); };
+    ustan.eHealthEditor = [](db::DataSet& institutions) { return TFormReg_Ustan_EHealth_Ed::ShowForm(institutions); };
+}
+
+} // namespace vc::webservices

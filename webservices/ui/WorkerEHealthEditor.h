@@ -1,0 +1,48 @@
+#pragma once
+// "Дані для EHealth" of a worker: one post of the worker sent to the national eHealth register
+// as an employee request, the request's id stored on the post.
+#include "webservices/ehealth/EHealthWorker.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::db {
+class Database;
+class DataSet;
+} // namespace vc::db
+
+namespace vc::webservices {
+
+class TFormReg_Kadr_EHealth_Ed : public QDialog {
+    Q_OBJECT
+public:
+    TFormReg_Kadr_EHealth_Ed(db::Database& database, const TWorkerKey& worker, QWidget* parent = nullptr);
+    static bool ShowForm(db::DataSet& dataSet);
+    void Send();
+    void SetPost(int index);
+    const TEHealthWorkerData& data() const { return m_data; }
+
+private:
+    bool check();
+    void fillGrids();
+    QLabel* label(const QString& controlName) const;
+
+    db::Database& m_db;
+    TEHealthWorkerData m_data;
+    int currentPostIndex = -1;
+    QMap<QString, QLabel*> m_labels;
+    QTabWidget* m_pages = nullptr;
+    QComboBox *bPost1, *bPost, *bEmployeeType, *bGender, *bPhone1, *bPhone2, *bDegree;
+    QLineEdit *eClinic, *eLastName, *eFirstName, *eSecondName, *eEmail, *eTaxNumber, *ePhone1, *ePhone2, *ePassport,
+        *eInstitution, *eDiplomaNumber, *eSpeciality, *eStartDate, *eBirthDate, *eIssuedDate;
+    QTableWidget *m_educations, *m_qualifications, *m_attestations;
+};
+
+} // namespace vc::webservices
