@@ -19,6 +19,7 @@
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
