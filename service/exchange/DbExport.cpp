@@ -55,8 +55,6 @@ const QStringList& additionalTables()
     return list;
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
-
 QString describe(const QString& nazvaRus, const QString& name)
 {
     static const QRegularExpression re(QStringLiteral("Дов(і|i)дник\\s+\"(.+)\""));
@@ -295,7 +293,7 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
             continue;
         if (const int g = ExportTableGroup(t.name); g && *groupOption(g))
             setChecked(t, true);
-        t.sql = QStringLiteral("select * from ") + quoted(t.name) + where;
+        t.sql = QStringLiteral("select * from ") + QuotedIdentifier(t.name) + where;
         t.alias.clear();
         t.params = params;
     }
@@ -330,9 +328,9 @@ QString TDbExport::ColumnList(const QString& table, const QStringList& columns, 
                                                                                                    : QStringLiteral("'-'");
         }
         if (!constant.isEmpty())
-            out << constant + QStringLiteral(" as ") + quoted(c);
+            out << constant + QStringLiteral(" as ") + QuotedIdentifier(c);
         else
-            out << (alias.isEmpty() ? QString() : alias + u'.') + quoted(c);
+            out << (alias.isEmpty() ? QString() : alias + u'.') + QuotedIdentifier(c);
     }
     return out.join(QStringLiteral(", "));
 }
@@ -415,7 +413,7 @@ bool TDbExport::DoExport()
                 continue;
             }
             const QString sql = t.sql.isEmpty()
-                                    ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + quoted(name)
+                                    ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + QuotedIdentifier(name)
                                     : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
                                           QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
             const QString path = folder.filePath(name + QStringLiteral(".dat"));

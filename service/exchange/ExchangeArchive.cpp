@@ -142,6 +142,11 @@ bool ParseVersionXml(const QByteArray& bytes, QString* gdbVer, QString* error)
     return true;
 }
 
+QString QuotedIdentifier(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
 bool IsExchangeTableName(const QString& name) { return tableNameRe().match(name).hasMatch(); }
 
 bool IsExchangeMemberName(const QString& name)
@@ -180,6 +185,7 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     };
     m_error.clear();
     m_members.clear();
+    m_folder.clear();
     m_rc = TRcIni();
     m_version.clear();
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
@@ -221,8 +227,42 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     if (!m_arc->ExtractArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Помилка під час отримання інформації про таблиці"));
     m_members = m_arc->FileList;
+    return readExtracted(m_arc->FileDirectory, lower);
+}
+
+bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
+{
+    m_error.clear();
+    m_rc = TRcIni();
+    m_version.clear();
+    m_arc.reset();
+    m_folder = folder;
+    m_members.clear();
+    QStringList lower;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!IsExchangeMemberName(fi.fileName())) {
+            m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить недопустимий файл \"%1\": це не архів обміну").arg(fi.fileName());
+            return false;
+        }
+        m_members << fi.fileName();
+        lower << fi.fileName().toLower();
+    }
+    if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml"))) {
+        m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу");
+        return false;
+    }
+    return readExtracted(folder, lower);
+}
+
+bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower)
+{
+    const auto refuse = [&](const QString& text) {
+        m_error = text;
+        return false;
+    };
+    m_folder = folder;
     // what was extracted must be what was listed (no links, no sizes beyond the listing)
-    const QDir dir(m_arc->FileDirectory);
+    const QDir dir(folder);
     for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (fi.isSymLink() || !fi.isFile() || !lower.contains(fi.fileName().toLower()) || fi.size() > maxMember)
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
@@ -243,22 +283,29 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     if (!readMember(QStringLiteral("rc.ini"), &bytes))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-    if (!ParseRcIni(bytes, &m_rc, &m_error))
-        return false;
-    return true;
+    return ParseRcIni(bytes, &m_rc, &m_error);
 }
 
 QString TExchangeArchiveReader::TableFile(const QString& table) const
 {
-    if (!m_arc || !IsExchangeTableName(table))
+    if (m_folder.isEmpty() || !IsExchangeTableName(table))
         return {};
     const QString wanted = table + QLatin1String(".dat");
     for (const QString& m : m_members)
         if (m.compare(wanted, Qt::CaseInsensitive) == 0)
-            return QDir(m_arc->FileDirectory).filePath(m);
+            return QDir(m_folder).filePath(m);
     return {};
 }
 
-QString TExchangeArchiveReader::Folder() const { return m_arc ? m_arc->FileDirectory : QString(); }
+QStringList TExchangeArchiveReader::TableNames() const
+{
+    QStringList out;
+    for (const QString& m : m_members)
+        if (m.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+            out << m.chopped(4).toUpper();
+    return out;
+}
+
+QString TExchangeArchiveReader::Folder() const { return m_folder; }
 
 } // namespace vc::service

@@ -33,6 +33,9 @@ QByteArray VersionXmlBytes(const QString& gdbVer);
 // The stamp: the second child element of the first "Record" element. Only digits and dots pass.
 bool ParseVersionXml(const QByteArray& bytes, QString* gdbVer, QString* error);
 
+// A name as an identifier of a statement: in double quotes, a quote inside doubled.
+QString QuotedIdentifier(const QString& name);
+
 // A table name as the archive may carry it (and as the engine may name a table).
 bool IsExchangeTableName(const QString& name);
 // A member name the exchange accepts: "<TABLE>.dat", "rc.ini", "version.xml", nothing else.
@@ -53,11 +56,16 @@ public:
     // extracts it into a private folder and reads rc.ini and version.xml. False with a Ukrainian
     // reason in Error(); nothing is extracted when the listing is refused.
     bool Open(const QString& path, const QString& password);
+    // The same checks and reading for a folder of members already extracted (the fuzzing of
+    // the import and its benchmark; the program always opens archives).
+    bool OpenExtracted(const QString& folder);
     QString Error() const { return m_error; }
     const TRcIni& RcIni() const { return m_rc; }
     QString Version() const { return m_version; }
     // The extracted row file of a table ("" when the archive holds none).
     QString TableFile(const QString& table) const;
+    // The tables the archive carries a row file for (upper case, member order).
+    QStringList TableNames() const;
     QString Folder() const;
 
     // Limits (the tests lower them).
@@ -65,7 +73,9 @@ public:
     qint64 maxTotal = kMaxExchangeTotal;
 
 private:
+    bool readExtracted(const QString& folder, const QStringList& lowerNames);
     std::unique_ptr<TArchive> m_arc;
+    QString m_folder;
     TRcIni m_rc;
     QString m_version;
     QString m_error;
