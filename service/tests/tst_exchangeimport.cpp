@@ -13,9 +13,12 @@
 #include "service/exchange/DbImport.h"
 #include "service/exchange/ExchangeArchive.h"
 #include "service/tests/Fingerprints.h"
+#include "service/tests/ExchangeFuzz.h"
 #include "service/tests/SmallDemo.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -117,6 +120,50 @@ class TestExchangeImport : public QObject {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+
+
+    // A row file of `sql`'s rows in `folder`, as the export writes it; the row count.
+    qint64 writeTable(const QString& folder, const QString& table, const QString& sql)
+    {
+        db::Transaction tr(*source, db::TransactionParams::readOnly());
+        db::Query q(*source, tr);
+        q.prepare(sql);
+        q.execute();
+        QList<TBatchColumn> columns;
+        for (const db::FieldInfo& f : q.fields())
+            columns << TBatchColumn::of(f);
+        TBatchFileWriter w;
+        bool ok = w.Open(QDir(folder).filePath(table + QStringLiteral(".dat")), columns);
+        while (ok && q.next())
+            ok = w.WriteRow(q.row());
+        ok = w.Close() && ok;
+        tr.commit();
+        return ok ? w.Rows() : -1;
+    }
+    // A small exchange folder: two dictionaries whole and two institutions.
+    void makeSmallFolder(const QString& folder, TRcIni* rc)
+    {
+        QDir().mkpath(folder);
+        const struct {
+            const char* table;
+            const char* sql;
+        } parts[] = {{"DIC_MOVA", "select * from dic_mova"},
+                     {"DIC_OBLAST", "select * from dic_oblast"},
+                     {"REG_USTAN", "select first 2 * from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"}};
+        for (const auto& p : parts) {
+            const qint64 n = writeTable(folder, QLatin1String(p.table), QLatin1String(p.sql));
+            QVERIFY(n > 0);
+            rc->recCount.append({QLatin1String(p.table), n});
+        }
+        writeFile(QDir(folder).filePath(QStringLiteral("rc.ini")), RcIniBytes(*rc));
+        writeFile(QDir(folder).filePath(QStringLiteral("version.xml")),
+                  VersionXmlBytes(test::SelectValue(*source, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed()));
+    }
+    static bool ukrainian(const QString& text)
+    {
+        static const QRegularExpression cyr(QStringLiteral("[А-Яа-яІіЇїЄєҐґ]{3}"));
+        return cyr.match(text).hasMatch();
     }
 
 private slots:
@@ -250,6 +297,154 @@ private slots:
         QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion + 2}})
                      .toInt(),
                  1);
+    }
+
+    // Archives made to harm or damaged on the way: each refused with a Ukrainian message, the
+    // database exactly as it was.
+    void hostileArchivesRefused()
+    {
+        const QString base = path(QStringLiteral("hostile-base"));
+        TRcIni rc;
+        makeSmallFolder(base, &rc);
+        const QString root = path(QStringLiteral("hostile"));
+        QDir().mkpath(root + QStringLiteral("/sub"));
+        const auto before = prints(*target);
+        const auto copyBase = [&](const QString& to) { QVERIFY(test::CopyExchangeFolder(base, to)); };
+        const auto flat = [&](const QString& folder, const QString& archive) {
+            QVERIFY(pack(archive, QDir(folder).entryList(QDir::Files), folder));
+        };
+        struct Case {
+            QString name;
+            QString archive;
+            QString password;
+            qint64 maxMember = kMaxExchangeMember;
+            bool importFails = false; // opened, refused while importing
+            QString words;            // a part of the message
+        };
+        QList<Case> cases;
+        // a member that climbs out of the folder, and one with an absolute path
+        {
+            const QString f = root + QStringLiteral("/parent");
+            copyBase(f);
+            const QString a = root + QStringLiteral("/parent.7z");
+            flat(f, a);
+            QFile::copy(f + QStringLiteral("/REG_USTAN.dat"), root + QStringLiteral("/REG_USTAN.dat"));
+            QVERIFY(pack(a, {QStringLiteral("../REG_USTAN.dat")}, root + QStringLiteral("/sub"), true));
+            cases.append({QStringLiteral("parent"), a, {}, kMaxExchangeMember, false, QStringLiteral("недопустимий файл")});
+            const QString b = root + QStringLiteral("/absolute.7z");
+            flat(f, b);
+            QVERIFY(pack(b, {root + QStringLiteral("/REG_USTAN.dat")}, root, true));
+            cases.append({QStringLiteral("absolute"), b, {}, kMaxExchangeMember, false, QStringLiteral("недопустимий файл")});
+        }
+        // a table name with a quote in rc.ini
+        {
+            const QString f = root + QStringLiteral("/quote");
+            copyBase(f);
+            writeFile(f + QStringLiteral("/rc.ini"), "[REC_COUNT]\r\nREG_USTAN\" where 1=1; delete from reg_ustan; --=2\r\n");
+            const QString a = root + QStringLiteral("/quote.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("quote"), a, {}, kMaxExchangeMember, false, QStringLiteral("назва таблиці")});
+        }
+        // a row file cut short: the tables before it in the same import are not kept either
+        {
+            const QString f = root + QStringLiteral("/truncated");
+            copyBase(f);
+            QFile dat(f + QStringLiteral("/REG_USTAN.dat"));
+            QVERIFY(dat.resize(dat.size() - 3));
+            const QString a = root + QStringLiteral("/truncated.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("truncated"), a, {}, kMaxExchangeMember, true, QStringLiteral("пошкоджений")});
+        }
+        // a text longer than its column: listed, nothing cut, nothing kept
+        {
+            const QString f = root + QStringLiteral("/long");
+            copyBase(f);
+            TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 2000};
+            TBatchFileWriter w;
+            QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name}));
+            QVERIFY(w.WriteRow({900001, QStringLiteral("коротка")}));
+            QVERIFY(w.WriteRow({900002, QString(1001, QChar(u'ї'))}));
+            QVERIFY(w.Close());
+            const QString a = root + QStringLiteral("/long.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("long text"), a, {}, kMaxExchangeMember, true, QStringLiteral("довший за поле")});
+        }
+        // an archive of a newer release
+        {
+            const QString f = root + QStringLiteral("/newer");
+            copyBase(f);
+            writeFile(f + QStringLiteral("/version.xml"), VersionXmlBytes(QStringLiteral("1.0.0.999.0")));
+            const QString a = root + QStringLiteral("/newer.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("newer"), a, {}, kMaxExchangeMember, false, QStringLiteral("новіша")});
+        }
+        // a wrong password, none, and a member above the size limit (lowered here: a real
+        // 100 MB member is refused the same way, by the listing, before anything is extracted)
+        cases.append({QStringLiteral("wrong password"), fullArchive, QStringLiteral("не той"), kMaxExchangeMember, false, QStringLiteral("пароль")});
+        cases.append({QStringLiteral("no password"), fullArchive, {}, kMaxExchangeMember, false, QStringLiteral("пароль")});
+        cases.append({QStringLiteral("size"), fullArchive, QStringLiteral("Пароль обміну 1"), 4096, false, QStringLiteral("завеликий")});
+        for (const Case& c : std::as_const(cases)) {
+            TDbImport imp(*target);
+            imp.maxMember = c.maxMember;
+            const bool opened = imp.Assign(c.archive, c.password);
+            QString message = imp.GetError();
+            if (opened) {
+                QVERIFY2(c.importFails, qPrintable(c.name));
+                imp.SelectAll(true);
+                QVERIFY2(!imp.Execute(), qPrintable(c.name));
+                message = imp.GetError();
+                QVERIFY2(message.contains(QStringLiteral("без змін")), qPrintable(message));
+            } else {
+                QVERIFY2(!c.importFails, qPrintable(c.name + QStringLiteral(": ") + message));
+            }
+            QVERIFY2(ukrainian(message) && message.contains(c.words), qPrintable(c.name + QStringLiteral(": ") + message));
+            QVERIFY2(test::DifferingTables(before, prints(*target)).isEmpty(), qPrintable(c.name));
+        }
+        // nothing landed outside the extraction folders
+        QVERIFY(!QFile::exists(path(QStringLiteral("hostile/sub/REG_USTAN.dat"))));
+    }
+
+    // Mutated archives (seeded; the seed is printed and VC_FUZZ_SEED repeats a run): the import
+    // either takes an archive whole or leaves the database as it was, and never crashes.
+    void fuzzedArchives()
+    {
+        const QString base = path(QStringLiteral("fuzz-base"));
+        TRcIni rc;
+        makeSmallFolder(base, &rc);
+        const QStringList tables{QStringLiteral("DIC_MOVA"), QStringLiteral("DIC_OBLAST"), QStringLiteral("REG_USTAN")};
+        bool seeded = false;
+        const quint32 seed = qEnvironmentVariableIsSet("VC_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("VC_FUZZ_SEED", &seeded))
+                                                                       : QRandomGenerator::global()->generate();
+        qInfo("exchange fuzz seed %u", seed);
+        QRandomGenerator rng(seed);
+        const int rounds = 200;
+        int refusedOpen = 0, refusedImport = 0, imported = 0;
+        auto baseline = contentPrints(*target, tables);
+        const QString work = path(QStringLiteral("fuzz-work"));
+        for (int i = 0; i < rounds; ++i) {
+            QVERIFY(test::CopyExchangeFolder(base, work));
+            QString what;
+            const int mutations = 1 + int(rng.bounded(3u));
+            for (int m = 0; m < mutations; ++m)
+                what += test::MutateExchangeFolder(work, rng) + u';';
+            TDbImport imp(*target);
+            bool ok = imp.AssignExtracted(work);
+            if (!ok) {
+                ++refusedOpen;
+                QVERIFY2(!imp.GetError().isEmpty(), qPrintable(what));
+            } else {
+                imp.SelectAll(true);
+                ok = imp.Execute();
+                ok ? ++imported : ++refusedImport;
+            }
+            const auto now = contentPrints(*target, tables);
+            if (ok)
+                baseline = now;
+            else
+                QVERIFY2(now == baseline, qPrintable(QStringLiteral("seed %1 round %2: %3").arg(seed).arg(i).arg(what)));
+        }
+        qInfo("exchange fuzz: %d archives, %d refused on opening, %d refused by the import (nothing kept), %d imported whole", rounds,
+              refusedOpen, refusedImport, imported);
     }
 };
 
