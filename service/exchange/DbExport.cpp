@@ -305,28 +305,33 @@ bool TDbExport::PersonalDataUnprotected() const
     return password.isEmpty() && isExportPersonnelInfo && IsChecked(QStringLiteral("REG_KADR_PD"));
 }
 
-QString TDbExport::ColumnList(const QString& table, const QStringList& columns, const QString& alias) const
+QString TDbExport::ConstantFor(const QString& table, const QString& c) const
 {
     const QString T = table.toUpper();
+    if (c == QLatin1String("TRG"))
+        return QStringLiteral("'0'");
+    if (!isExportOrderRegistry && kOrderLinkTables.contains(T) &&
+        (c.startsWith(QLatin1String("REG_NAKAZ_ID")) || c.startsWith(QLatin1String("REG_NAKAZ_TXT_ID")) ||
+         c.startsWith(QLatin1String("REG_NAKAZ_TXT_P_ID"))))
+        return QStringLiteral("Null");
+    if (!isExportSchedule && T == QLatin1String("REG_KADR_RABOTA") && c.startsWith(QLatin1String("DIC_WORK_TYPE_ID")))
+        return QStringLiteral("Null");
+    if (T == QLatin1String("REG_KADR_PD")) {
+        if (!isExportPersonnelPhoto && (c == QLatin1String("PHOTO") || c == QLatin1String("PHOTO_EXT")))
+            return QStringLiteral("Null");
+        if (!isExportPersonnelInfo && kPersonalColumns.contains(c))
+            return c == QLatin1String("IDENT_KOD")                                                ? QStringLiteral("'0'")
+                   : c == QLatin1String("PASPORT_SER") || c == QLatin1String("PASPORT_VID_DATE") ? QStringLiteral("Null")
+                                                                                                   : QStringLiteral("'-'");
+    }
+    return {};
+}
+
+QString TDbExport::ColumnList(const QString& table, const QStringList& columns, const QString& alias) const
+{
     QStringList out;
     for (const QString& c : columns) {
-        QString constant;
-        if (c == QLatin1String("TRG")) {
-            constant = QStringLiteral("'0'");
-        } else if (!isExportOrderRegistry && kOrderLinkTables.contains(T) &&
-                   (c.startsWith(QLatin1String("REG_NAKAZ_ID")) || c.startsWith(QLatin1String("REG_NAKAZ_TXT_ID")) ||
-                    c.startsWith(QLatin1String("REG_NAKAZ_TXT_P_ID")))) {
-            constant = QStringLiteral("Null");
-        } else if (!isExportSchedule && T == QLatin1String("REG_KADR_RABOTA") && c.startsWith(QLatin1String("DIC_WORK_TYPE_ID"))) {
-            constant = QStringLiteral("Null");
-        } else if (T == QLatin1String("REG_KADR_PD")) {
-            if (!isExportPersonnelPhoto && (c == QLatin1String("PHOTO") || c == QLatin1String("PHOTO_EXT")))
-                constant = QStringLiteral("Null");
-            else if (!isExportPersonnelInfo && kPersonalColumns.contains(c))
-                constant = c == QLatin1String("IDENT_KOD")                                        ? QStringLiteral("'0'")
-                           : c == QLatin1String("PASPORT_SER") || c == QLatin1String("PASPORT_VID_DATE") ? QStringLiteral("Null")
-                                                                                                   : QStringLiteral("'-'");
-        }
+        const QString constant = ConstantFor(table, c);
         if (!constant.isEmpty())
             out << constant + QStringLiteral(" as ") + QuotedIdentifier(c);
         else
@@ -423,8 +428,16 @@ bool TDbExport::DoExport()
                 q.setParams(t.params);
                 q.execute();
                 QList<TBatchColumn> batch;
-                for (const db::FieldInfo& f : q.fields())
-                    batch << TBatchColumn::of(f);
+                for (const db::FieldInfo& f : q.fields()) {
+                    TBatchColumn c = TBatchColumn::of(f);
+                    // a column left out is marked as the bare NULL it is, so that an importer
+                    // keeps its own value instead of taking the NULL for one
+                    if (ConstantFor(name, f.name) == QLatin1String("Null")) {
+                        c.sqlType = qint16(btNull | 1);
+                        c.subType = c.scale = c.length = 0;
+                    }
+                    batch << c;
+                }
                 TBatchFileWriter w;
                 bool ok = w.Open(path, batch);
                 while (ok && q.next())

@@ -112,6 +112,8 @@ public:
 
     // The column part of a table's export select (exposed for the tests).
     QString ColumnList(const QString& table, const QStringList& columns, const QString& alias) const;
+    // The constant that replaces a column ("'0'", "'-'", "Null"), empty when it is exported.
+    QString ConstantFor(const QString& table, const QString& column) const;
 
 private:
     TExportTable* find(const QString& name);

@@ -314,6 +314,10 @@ bool matchColumns(const QList<TBatchColumn>& fileColumns, const QStringList& loc
 {
     QSet<QString> seen;
     for (int i = 0; i < fileColumns.size(); ++i) {
+        // a column the export left out (a bare NULL in every row) is not the archive's value:
+        // the database keeps its own
+        if (fileColumns.at(i).baseType() == btNull)
+            continue;
         const QString name = fileColumns.at(i).name.toUpper();
         const int at = local.indexOf(name);
         if (at >= 0 && !seen.contains(name)) {

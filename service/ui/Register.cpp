@@ -4,6 +4,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "service/database/GBak.h"
 #include "service/database/Update.h"
+#include "service/exchange/ui/DbExportForm.h"
+#include "service/exchange/ui/GdbImport.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
@@ -56,6 +58,20 @@ void RegisterSubsystem()
     // "Перевірити наявність нової версії" and "Поновлення програмного комплексу".
     d.RegisterTarget(QStringLiteral("TUpgrade"), [](QObject*, const QVariant&) { CheckNewVersion(); });
     d.RegisterTarget(QStringLiteral("TFCopyPrg"), [](QObject*, const QVariant&) { ShowProgramUpdateDialog(); });
+
+    // "Експорт інформації" and "Імпорт інформації": the exchange of registers between installations.
+    d.RegisterTarget(QStringLiteral("TFDbExport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData()) {
+            TFDbExport form(data->pFIBDatabase());
+            form.exec();
+        }
+    });
+    d.RegisterTarget(QStringLiteral("TGdbImport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData()) {
+            TGdbImport form(data->pFIBDatabase());
+            form.exec();
+        }
+    });
 }
 
 } // namespace vc::service
