@@ -866,6 +866,49 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TGdbExport</name>
+    <message>
+        <source>Неприпустима назва таблиці в шаблоні: %1</source>
+        <translation>Недопустимое название таблицы в шаблоне: %1</translation>
+    </message>
+    <message>
+        <source>Неприпустима назва поля в шаблоні: %1</source>
+        <translation>Недопустимое название поля в шаблоне: %1</translation>
+    </message>
+    <message>
+        <source>Файл шаблону пошкоджений: %1</source>
+        <translation>Файл шаблона повреждён: %1</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!
+Не відмічена жодна таблиця!</source>
+        <translation>Экспорт невозможен!
+Не отмечена ни одна таблица!</translation>
+    </message>
+    <message>
+        <source>Файл експорту має бути архівом 7-Zip (.7z)</source>
+        <translation>Файл экспорта должен быть архивом 7-Zip (.7z)</translation>
+    </message>
+    <message>
+        <source>таблиці немає в базі</source>
+        <translation>таблицы нет в базе</translation>
+    </message>
+    <message>
+        <source>значення за замовчуванням &quot;%1&quot; поля %2 не відповідає його типу</source>
+        <translation>значение по умолчанию &quot;%1&quot; поля %2 не соответствует его типу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту даних</source>
+        <translation>Ошибка при экспорте данных</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано: не вдалося записати таблиці:
+%1</source>
+        <translation>Экспорт не выполнен: не удалось записать таблицы:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TGdbImport</name>
     <message>
         <source>Виберіть файл</source>
