@@ -1206,6 +1206,17 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TWorkerDataExport</name>
+    <message>
+        <source>Відсутне з&apos;єднання з базою. Перевірте параметри та спробуйте ще раз.</source>
+        <translation>Отсутствует соединение с базой. Проверьте параметры и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Експорт інформації про працівників не виконано (таблиця %1): %2</source>
+        <translation>Экспорт информации о работниках не выполнен (таблица %1): %2</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::UpdateNotice</name>
     <message>
         <source>Оберіть папку для файлу нової версії</source>
