@@ -68,9 +68,8 @@ private:
 // Personnel register and card (personnel/): what they do not do yet.
 void personnel()
 {
-    // Unset, these do nothing (a card, the worker export): they stay absent.
-    DeclareNotBuilt({"startupHooks.workerExportNeeded",
-             "startupHooks.workerDataExport", "dataSetValueComparer"});
+    // Unset, this does nothing (a card): it stays absent.
+    DeclareNotBuilt({"dataSetValueComparer"});
 }
 
 // Service tools (users): every user may do everything until the user administration is built.

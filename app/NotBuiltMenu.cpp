@@ -42,7 +42,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
-        "N135z", "acExportWorkerData",
+        "N135z",
         "ACheckDuplicateIDCode", "Action2", "N69z", "AEtalons",
         "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "actSysLog", "acSickLeavesImport", "acExportMaster",
         "acVerifyExecute"

@@ -10,6 +10,8 @@
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/WorkerDataExportForm.h"
+#include "shell/mainwindow/Dispatcher.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -121,6 +123,40 @@ private slots:
                      .toString(),
                  surname);
         service::TGdbImport::ShowSpreadsheet() = [](const QString&) {};
+    }
+
+    // "Експорт інформації про працівників" (shown with its setting): the settings name an export
+    // database made here; "Виконати" copies the workers who are not dismissed.
+    void workerDataExportFromItsCommand()
+    {
+        const QString exportDb = m_out.filePath(QStringLiteral("export.fdb"));
+        {
+            db::ConnectParams p;
+            p.databaseName = exportDb;
+            db::Database d(p);
+            d.create();
+            for (const QString& ddl : service::WorkerExportDatabaseDdl())
+                apptest::Exec(d, ddl);
+        }
+        service::TWorkerExportSettings s;
+        s.database = exportDb;
+        QVERIFY(s.Store());
+        m_program->ClearMessages();
+        QVERIFY(apptest::WithNextWindow([] { QVERIFY(TCommandDispatcher::instance().Run(QStringLiteral("acExportWorkerData"))); },
+                                        [&](QWidget* w) {
+                                            auto* form = qobject_cast<service::TWorkerDataExportForm*>(w);
+                                            QVERIFY(form);
+                                            QCOMPARE(form->DatabasePathEdit->text(), exportDb);
+                                            form->btnExecute->click();
+                                        }));
+        QVERIFY2(texts().contains(QStringLiteral("Експорт інформації завершено")), qPrintable(texts().join(u'\n')));
+        const int expected = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where coalesce(dic_stan_zapisi_id, 0) not in (8, 9)")).toInt();
+        db::ConnectParams p;
+        p.databaseName = exportDb;
+        db::Database d(p);
+        d.attach();
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from WORKERS")).toInt(), expected);
+        QCOMPARE(service::TWorkerExportSettings::Load().exportDate, QDate::currentDate());
     }
 };
 

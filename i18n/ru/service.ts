@@ -1217,6 +1217,84 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TWorkerDataExportForm</name>
+    <message>
+        <source>Експорт інформації про працівників</source>
+        <translation>Экспорт информации о работниках</translation>
+    </message>
+    <message>
+        <source>База даних:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>Налаштування</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти налаштування: %1</source>
+        <translation>Не удалось сохранить настройки: %1</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Експорт інформації завершено</source>
+        <translation>Экспорт информации завершён</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TWorkerDataExportSettingsForm</name>
+    <message>
+        <source>Налаштування експорту інформації</source>
+        <translation>Настройки экспорта информации</translation>
+    </message>
+    <message>
+        <source>База даних:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Періодичність</source>
+        <translation>Периодичность</translation>
+    </message>
+    <message>
+        <source>один раз на день</source>
+        <translation>один раз в день</translation>
+    </message>
+    <message>
+        <source>один раз на тиждень</source>
+        <translation>один раз в неделю</translation>
+    </message>
+    <message>
+        <source>кожні</source>
+        <translation>каждые</translation>
+    </message>
+    <message>
+        <source>днів</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::UpdateNotice</name>
     <message>
         <source>Оберіть папку для файлу нової версії</source>

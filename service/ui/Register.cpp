@@ -6,6 +6,7 @@
 #include "service/database/Update.h"
 #include "service/exchange/ui/DbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/WorkerDataExportForm.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
@@ -66,6 +67,14 @@ void RegisterSubsystem()
             form.exec();
         }
     });
+    // "Експорт інформації про працівників": from the menu (waits for "Виконати") and from the
+    // start-up question when an export is due (runs at once).
+    d.RegisterTarget(QStringLiteral("TWorkerDataExport.WorkerDataExport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData())
+            TWorkerDataExportForm::WorkerDataExport(data->pFIBDatabase(), true);
+    });
+    StartupHooks().workerExportNeeded = [](const QDate& date) { return NeedWorkerExport(TWorkerExportSettings::Load(), date); };
+    StartupHooks().workerDataExport = [](db::Database& database) { TWorkerDataExportForm::WorkerDataExport(database, false); };
     d.RegisterTarget(QStringLiteral("TGdbImport"), [](QObject*, const QVariant&) {
         if (TVellData* data = VellData()) {
             TGdbImport form(data->pFIBDatabase());
