@@ -103,7 +103,7 @@ private slots:
                      form->rgImportMode->button(2)->click();
                      form->bOk->click();
                      QVERIFY(shown.isEmpty());
-                     QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
+                     QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
                      // a worker changed here: the spreadsheet names it
                      apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Змінене' where reg_kadr_pd_id = :w"), {{"w", worker}});
                      form->bOk->click();

@@ -549,10 +549,6 @@
         <translation>Список таблиц</translation>
     </message>
     <message>
-        <source>Відмітьте заклади, реєстри яких експортуються (не більше 50):</source>
-        <translation>Отметьте учреждения, реестры которых экспортируются (не более 50):</translation>
-    </message>
-    <message>
         <source>Експортувати назви усіх медичних закладів, що присутні в базі</source>
         <translation>Экспортировать названия всех медицинских учреждений, присутствующих в базе</translation>
     </message>
@@ -601,20 +597,12 @@
         <translation>График работы и отпусков</translation>
     </message>
     <message>
-        <source>Персональні дані працівників</source>
-        <translation>Персональные данные работников</translation>
-    </message>
-    <message>
         <source>Виконати</source>
         <translation>Выполнить</translation>
     </message>
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Відмітьте від одного до 50 закладів</source>
-        <translation>Отметьте от одного до 50 учреждений</translation>
     </message>
     <message>
         <source>Ви дійсно бажаєте зробити експорт інформації?</source>
@@ -643,6 +631,26 @@
     <message>
         <source>Помилка під час відкриття папки</source>
         <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Режим довільного вибору списку закладів</source>
+        <translation>Режим произвольного выбора списка учреждений</translation>
+    </message>
+    <message>
+        <source>Кількість вибраних закладів: </source>
+        <translation>Количество выбранных учреждений: </translation>
+    </message>
+    <message>
+        <source>Персональні дані працівника</source>
+        <translation>Персональные данные работника</translation>
+    </message>
+    <message>
+        <source>Не відмічено жодної установи!</source>
+        <translation>Не отмечено ни одного учреждения!</translation>
+    </message>
+    <message>
+        <source>В даному режимі Ви можете відмітити не більше 50 установ!</source>
+        <translation>В данном режиме Вы можете отметить не более 50 учреждений!</translation>
     </message>
 </context>
 <context>
@@ -1079,12 +1087,6 @@
         <translation>Выберите таблицы для импорта</translation>
     </message>
     <message>
-        <source>Порівняння завершено
-Розбіжності відсутні</source>
-        <translation>Сравнение завершено
-Расхождения отсутствуют</translation>
-    </message>
-    <message>
         <source>Не вдалося записати протокол порівняння: %1</source>
         <translation>Не удалось записать протокол сравнения: %1</translation>
     </message>
@@ -1095,6 +1097,12 @@
     <message>
         <source>Імпорт інформації завершено</source>
         <translation>Импорт информации завершён</translation>
+    </message>
+    <message>
+        <source>Порівняння завершено<byte value="xd"/>
+Розбіжності відсутні</source>
+        <translation>Сравнение завершено<byte value="xd"/>
+Расхождения отсутствуют</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1300,20 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Тест з&apos;єднання</source>
+        <translation>Тест соединения</translation>
+    </message>
+    <message>
+        <source>З&apos;єднання пройшло успішно.</source>
+        <translation>Соединение прошло успешно.</translation>
+    </message>
+    <message>
+        <source>Не вдалося з&apos;єднатись з базою данних.<byte value="xd"/>
+</source>
+        <translation>Не удалось соединиться с базой данных.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>

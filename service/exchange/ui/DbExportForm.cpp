@@ -86,10 +86,31 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     auto* tsLevel = new QWidget(pcExportMode);
     tsLevel->setObjectName(QStringLiteral("tsLevel"));
     auto* lv = new QVBoxLayout(tsLevel);
-    lv->addWidget(new QLabel(tr("Відмітьте заклади, реєстри яких експортуються (не більше 50):"), tsLevel));
+    cbInstittutionGrid = new QCheckBox(tr("Режим довільного вибору списку закладів"), tsLevel);
+    cbInstittutionGrid->setObjectName(QStringLiteral("cbInstittutionGrid"));
+    cbInstittutionGrid->setChecked(true);
+    lv->addWidget(cbInstittutionGrid);
+    auto* countRow = new QHBoxLayout;
+    auto* countLabel = new QLabel(tr("Кількість вибраних закладів: "), tsLevel);
+    lCount = new QLabel(QStringLiteral("0"), tsLevel);
+    lCount->setObjectName(QStringLiteral("lCount"));
+    countRow->addWidget(countLabel);
+    countRow->addWidget(lCount);
+    countRow->addStretch();
+    lv->addLayout(countRow);
     grdInstitution = new QListWidget(tsLevel);
     grdInstitution->setObjectName(QStringLiteral("grdInstitution"));
     lv->addWidget(grdInstitution, 1);
+    connect(cbInstittutionGrid, &QCheckBox::toggled, grdInstitution, &QWidget::setEnabled);
+    connect(grdInstitution, &QListWidget::itemChanged, this, [this, countLabel] {
+        int n = 0;
+        for (int i = 0; i < grdInstitution->count(); ++i)
+            n += grdInstitution->item(i)->checkState() == Qt::Checked;
+        lCount->setText(QString::number(n));
+        const QString style = n > 50 ? QStringLiteral("color: red") : QString();
+        lCount->setStyleSheet(style);
+        countLabel->setStyleSheet(style);
+    });
     cbAllInstitution = new QCheckBox(tr("Експортувати назви усіх медичних закладів, що присутні в базі"), tsLevel);
     cbAllInstitution->setObjectName(QStringLiteral("cbAllInstitution"));
     lv->addWidget(cbAllInstitution);
@@ -146,7 +167,7 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     box(cbMilitary, "cbMilitary", tr("Військовий облік"), true, 0, 1);
     box(cbAdditionalDirectory, "cbAdditionalDirectory", tr("Довідники: «Відомості про роб.в тр.кн.», «Статті КЗпП»"), false, 1, 1);
     box(cbSchedule, "cbSchedule", tr("Графік роботи і відпусток"), false, 2, 1);
-    box(cbPersonnelInfo, "cbPersonnelInfo", tr("Персональні дані працівників"), true, 3, 1);
+    box(cbPersonnelInfo, "cbPersonnelInfo", tr("Персональні дані працівника"), true, 3, 1);
     connect(cbPersonnelInfo, &QCheckBox::toggled, this, [this](bool on) {
         // the military registration is personal data too
         if (!on)
@@ -261,15 +282,19 @@ bool TFDbExport::Run()
         if (cbRegistry->isChecked())
             e.CheckAll(TTableKind::ttRegistry, true);
         applyOptions();
-    } else if (page->objectName() == QLatin1String("tsLevel")) {
+    } else if (page->objectName() == QLatin1String("tsLevel") && cbInstittutionGrid->isChecked()) {
         QList<TExportInstitution> marked;
         for (int i = 0; i < grdInstitution->count(); ++i)
             if (grdInstitution->item(i)->checkState() == Qt::Checked) {
                 const QVariantList k = grdInstitution->item(i)->data(kInstitutionKeyRole).toList();
                 marked.append({k.value(0).toInt(), k.value(1).toInt(), k.value(2).toInt(), k.value(3).toInt()});
             }
-        if (marked.isEmpty() || marked.size() > 50) {
-            ShowInfo(tr("Відмітьте від одного до 50 закладів"));
+        if (marked.isEmpty()) {
+            ShowInfo(tr("Не відмічено жодної установи!"));
+            return false;
+        }
+        if (marked.size() > 50) {
+            ShowInfo(tr("В даному режимі Ви можете відмітити не більше 50 установ!"));
             return false;
         }
         e.CheckAll(TTableKind::ttRegistry, true);

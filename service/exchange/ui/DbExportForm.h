@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -30,6 +31,8 @@ public:
     QCheckBox* cbRegistry = nullptr;
     QListWidget* lvDictionary = nullptr;
     QListWidget* lvRegistry = nullptr;
+    QCheckBox* cbInstittutionGrid = nullptr;
+    QLabel* lCount = nullptr;
     QListWidget* grdInstitution = nullptr;
     QCheckBox* cbAllInstitution = nullptr;
     QLineEdit* eFilePath = nullptr;

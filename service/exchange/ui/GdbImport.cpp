@@ -308,7 +308,7 @@ bool TGdbImport::Run()
             return false;
         }
         if (rows.isEmpty()) {
-            ShowInfo(tr("Порівняння завершено\nРозбіжності відсутні"));
+            ShowInfo(tr("Порівняння завершено\r\nРозбіжності відсутні"));
             return true;
         }
         const QString dir = workFilePath(QStringLiteral("tmp"));

@@ -1,5 +1,6 @@
 #include "service/exchange/ui/WorkerDataExportForm.h"
 
+#include "core/db/Database.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 
@@ -59,6 +60,23 @@ TWorkerDataExportSettingsForm::TWorkerDataExportSettingsForm(const TWorkerExport
     save->setObjectName(QStringLiteral("btnSave"));
     QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
+    QPushButton* test = buttons->addButton(tr("Тест з'єднання"), QDialogButtonBox::ActionRole);
+    test->setObjectName(QStringLiteral("Button1"));
+    connect(test, &QPushButton::clicked, this, [this] {
+        const TWorkerExportSettings s = Result();
+        db::ConnectParams p;
+        p.databaseName = s.database;
+        p.user = s.user;
+        p.password = s.password;
+        db::Database d(p);
+        try {
+            d.attach();
+            d.detach();
+            ShowInfo(tr("З'єднання пройшло успішно."));
+        } catch (const std::exception& e) {
+            ShowError(tr("Не вдалося з'єднатись з базою данних.\r\n") + QString::fromUtf8(e.what()));
+        }
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     l->addWidget(buttons);
