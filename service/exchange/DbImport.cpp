@@ -406,6 +406,8 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
 
     QList<QVariant> row;
     while (reader.ReadRow(&row)) {
+        if (progress)
+            progress(t.name, reader.Rows());
         const QString key = keyText(cols.key, m.keyFile, row);
         // a text the column cannot hold: listed, never cut
         bool tooLong = false;

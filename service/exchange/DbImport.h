@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace vc::db {
@@ -119,6 +120,9 @@ public:
     // reason in GetError() when an archive's table cannot be read whole.
     bool Compare(QList<TComparisonRow>* out, bool caseSensitive = false, bool missingInDb = true, bool differences = true,
                  bool missingInFile = true);
+
+    // Told after every row an import reads (the table, the rows of it read so far): a gauge.
+    std::function<void(const QString& table, qint64 rows)> progress;
 
     // Archive's unpacked size limits (the tests lower them).
     qint64 maxMember = kMaxExchangeMember;

@@ -1,7 +1,8 @@
 // The exchange between two databases: a demo institution's registers exported and imported into
 // a second database (every exported table equal after), a second export with changes compared
 // (exactly the changed rows listed, read back from the protocol's spreadsheet); hostile archives
-// refused in Ukrainian with the database unchanged; a seeded fuzz of mutated archives, none of
+// refused in Ukrainian with the database unchanged; an import killed part-way leaving the
+// database as it was; a seeded fuzz of mutated archives, none of
 // which crashes the import or leaves part of it behind.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+#include <cstdlib>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +172,27 @@ class TestExchangeImport : public QObject {
 private slots:
     void initTestCase()
     {
+        // the child of the killed import: imports, and stops for good part-way
+        if (qEnvironmentVariableIsSet("VC_EXCHANGE_IMPORT_CHILD")) {
+            const QStringList a = qEnvironmentVariable("VC_EXCHANGE_IMPORT_CHILD").split(u'\n');
+            db::Database d(test::embeddedParams(a.value(0)));
+            d.attach();
+            TDbImport imp(d);
+            if (!imp.Assign(a.value(1), a.value(2)))
+                std::_Exit(3);
+            imp.SelectAll(true);
+            qint64 seen = 0;
+            imp.progress = [&](const QString&, qint64) {
+                if (++seen == 200) {
+                    QFile marker(a.value(3));
+                    marker.open(QIODevice::WriteOnly);
+                    marker.close();
+                    QThread::sleep(120); // killed here
+                }
+            };
+            imp.Execute();
+            std::_Exit(4);
+        }
         QVERIFY(dir.isValid());
         sourcePath = path(QStringLiteral("source.fdb"));
         targetPath = path(QStringLiteral("target.fdb"));
@@ -402,6 +426,30 @@ private slots:
         }
         // nothing landed outside the extraction folders
         QVERIFY(!QFile::exists(path(QStringLiteral("hostile/sub/REG_USTAN.dat"))));
+    }
+
+    // An import killed part-way (the process gone in the middle of a table): the database is
+    // exactly as before it.
+    void killedImportLeavesTheDatabase()
+    {
+        const auto before = prints(*target);
+        target->detach(); // the child takes the file
+        const QString marker = path(QStringLiteral("killed.marker"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VC_EXCHANGE_IMPORT_CHILD"),
+                   QStringList{targetPath, fullArchive, QStringLiteral("Пароль обміну 1"), marker}.join(u'\n'));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_exchangeimport"), QStringLiteral("killedImportLeavesTheDatabase")});
+        QVERIFY(child.waitForStarted());
+        for (int i = 0; i < 600 && !QFile::exists(marker) && child.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        const bool reached = QFile::exists(marker);
+        child.kill();
+        child.waitForFinished();
+        target->attach();
+        QVERIFY2(reached, qPrintable(QStringLiteral("child exit %1: ").arg(child.exitCode()) + QString::fromLocal8Bit(child.readAll())));
+        QCOMPARE(test::DifferingTables(before, prints(*target)), QStringList());
     }
 
     // Mutated archives (seeded; the seed is printed and VC_FUZZ_SEED repeats a run): the import
