@@ -5,6 +5,7 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
 #include "service/exchange/BatchFile.h"
 
@@ -594,6 +595,9 @@ bool TDbImport::Execute()
         m_order.clear();
     }
     WriteLog(ok ? QStringLiteral("Import complete") : QStringLiteral("Import failed, rolled back"));
+    // the import log of the work folder: one line per run
+    WriteLogFile(m_fileName + QStringLiteral(" - ") + (ok ? QStringLiteral("Успішно") : QStringLiteral("З помилками")),
+                 workFilePath(QStringLiteral("VellImport.log")));
     return ok;
 }
 

@@ -51,6 +51,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
         file = std::make_unique<test::SchemaDatabase>();
         db = std::make_unique<db::Database>(file->params());
         db->attach();

@@ -6,6 +6,7 @@
 // which crashes the import or leaves part of it behind.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "core/files/WorkFolder.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
@@ -194,6 +195,7 @@ private slots:
             std::_Exit(4);
         }
         QVERIFY(dir.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
         sourcePath = path(QStringLiteral("source.fdb"));
         targetPath = path(QStringLiteral("target.fdb"));
         QVERIFY(test::MakeSmallDemo(sourcePath));
@@ -224,8 +226,11 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u',')));
         // the source was only read
         QCOMPARE(prints(*source), sourceBefore);
-        // the institutions met
+        // the institutions met; the run in the import log
         QVERIFY(!imp.Institutions().isEmpty());
+        QFile log(workFilePath(QStringLiteral("VellImport.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("exp-full.7z - "));
     }
 
     // A second export after changes: the comparison lists exactly the changed rows, read back

@@ -10,6 +10,7 @@
 #include "service/exchange/RegisterExport.h"
 #include "service/tests/Fingerprints.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
         file = std::make_unique<test::SchemaDatabase>();
         db = std::make_unique<db::Database>(file->params());
         db->attach();
