@@ -336,6 +336,18 @@
         <translation>Экспорт не выполнен: не удалось записать таблицы:
 %1</translation>
     </message>
+    <message>
+        <source>Відбувається експорт інформації</source>
+        <translation>Выполняется экспорт информации</translation>
+    </message>
+    <message>
+        <source>Відбувається експорт інформації: </source>
+        <translation>Выполняется экспорт информации: </translation>
+    </message>
+    <message>
+        <source>Зачекайте, будь ласка. Відбувається резервування</source>
+        <translation>Подождите, пожалуйста. Выполняется резервирование</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TDbImport</name>

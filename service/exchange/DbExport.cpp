@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "service/database/Archive.h"
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/ExchangeArchive.h"
@@ -401,8 +402,17 @@ bool TDbExport::DoExport()
         columnsQuery.prepare(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
                                             "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
                                             "f.rdb$computed_blr is null order by rf.rdb$field_position"));
+        if (IWaitWindow* wait = WaitWindow()) {
+            wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації"));
+            wait->setProgressCount(1);
+            wait->setProgressParams(1, 0, int(order.size()));
+        }
         for (const QString& name : std::as_const(order)) {
             TExportTable& t = *find(name);
+            if (IWaitWindow* wait = WaitWindow()) {
+                wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + t.description);
+                wait->incProgress(1, 1);
+            }
             if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty())
                 continue; // a selection export carries only the rows its selects pick
             QStringList columns;
@@ -502,6 +512,8 @@ bool TDbExport::DoExport()
         m_written.clear();
         return false;
     }
+    if (IWaitWindow* wait = WaitWindow())
+        wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Зачекайте, будь ласка. Відбувається резервування"));
     arc.ArchiveName = filePath;
     arc.Password = password;
     arc.CompressionLevel = 5;
