@@ -56,9 +56,8 @@ void placeholder(const char* name, Slot& slot, Body body)
 // Personnel register and card (personnel/): what they do not do yet.
 void personnel()
 {
-    // Unset, these do nothing (a card, the worker export): they stay absent.
-    DeclareNotBuilt({"startupHooks.workerExportNeeded",
-             "startupHooks.workerDataExport", "dataSetValueComparer"});
+    // Unset, this does nothing (a card): it stays absent.
+    DeclareNotBuilt({"dataSetValueComparer"});
 }
 
 // The register of certificates (webservices/): the register cannot be reached, so a lookup

@@ -1045,7 +1045,7 @@ private slots:
     // so no order of another institution comes with them.
     void listExported()
     {
-        const QString path = QDir(m_home->path()).filePath(QStringLiteral("експорт Кам'янця.xml"));
+        const QString path = QDir(m_home->path()).filePath(QStringLiteral("експорт Кам'янця.7z"));
         QSet<QString> listed;
         TInstitutionKey institution;
         withRegister([&](TFormReg_Kadr_PD* reg) {
@@ -1064,6 +1064,7 @@ private slots:
             QVERIFY(command && command->isEnabled());
             ModalHandlers modals({{QStringLiteral("TFDbExportConfirmation"), [&path](QWidget* win) {
                                        win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                       win->findChild<QLineEdit*>(QStringLiteral("ePassword"))->setText(QStringLiteral("обмін-1"));
                                        win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                    }}});
             command->trigger();
@@ -1075,7 +1076,7 @@ private slots:
                               .arg(ds.valueAt(r, ds.fieldIndex(QStringLiteral("REG_KADR_PD_ID"))).toInt());
         });
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error, QStringLiteral("обмін-1"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QHash<QString, QList<QVariantMap>> byName;
         for (const auto& t : tables)

@@ -439,7 +439,7 @@ private slots:
     void exportOfSelection()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("univers.vcx"));
+        const QString path = dir.filePath(QStringLiteral("univers.7z"));
         std::set<WorkerKeyTuple> shown;
         withWindow([&](TUnivers_Sel* w) {
             auto* surname = criterion<TCheck_Edit>(w, 4, QStringLiteral("CheckEdit4_6"));
@@ -452,6 +452,7 @@ private slots:
                                                        {[&](QWidget* win) {
                                                            seen = win->metaObject()->className();
                                                            win->findChild<QLineEdit*>(QStringLiteral("eFilePath"))->setText(path);
+                                                           win->findChild<QLineEdit*>(QStringLiteral("ePassword"))->setText(QStringLiteral("обмін-1"));
                                                            win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
                                                        }});
             QVERIFY(answered);
@@ -459,7 +460,7 @@ private slots:
         });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QString error;
-        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error);
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(path, &error, QStringLiteral("обмін-1"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QHash<QString, QList<QVariantMap>> byName;
         for (const auto& t : tables)

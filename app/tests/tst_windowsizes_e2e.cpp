@@ -25,6 +25,7 @@
 #include "core/rules/RecordRights.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
+#include "service/exchange/ui/WorkerDataExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "verification/ui/VerifyWindow.h"
 #include "shell/mainwindow/DrillDown.h"
@@ -892,6 +893,11 @@ private slots:
         dialogFaults(&protocol);
         service::TFDbExportConfirmation exportDialog;
         dialogFaults(&exportDialog);
+        // the worker data export's window and its settings (its menu entry shows only with its setting)
+        service::TWorkerDataExportForm workerExport(requireVellData().pFIBDatabase(), true);
+        dialogFaults(&workerExport);
+        service::TWorkerDataExportSettingsForm workerExportSettings(service::TWorkerExportSettings{});
+        dialogFaults(&workerExportSettings);
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

@@ -865,10 +865,301 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TBatchFile</name>
+    <message>
+        <source>текст довший за поле %1 (%2 &gt; %3)</source>
+        <translation>текст длиннее поля %1 (%2 &gt; %3)</translation>
+    </message>
+    <message>
+        <source>значення поля %1 не відповідає його типу</source>
+        <translation>значение поля %1 не соответствует его типу</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося створити файл %1: %2</source>
+        <translation>Не удалось создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 пошкоджений: %2</source>
+        <translation>Файл %1 повреждён: %2</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл %1: %2</source>
+        <translation>Не удалось открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>це не файл рядків таблиці</source>
+        <translation>это не файл строк таблицы</translation>
+    </message>
+    <message>
+        <source>невідома версія формату</source>
+        <translation>неизвестная версия формата</translation>
+    </message>
+    <message>
+        <source>файл обірвано</source>
+        <translation>файл оборван</translation>
+    </message>
+    <message>
+        <source>неприпустима кількість полів %1</source>
+        <translation>недопустимое количество полей %1</translation>
+    </message>
+    <message>
+        <source>неприпустима довжина назви поля %1</source>
+        <translation>недопустимая длина названия поля %1</translation>
+    </message>
+    <message>
+        <source>неприпустимий опис поля %1</source>
+        <translation>недопустимое описание поля %1</translation>
+    </message>
+    <message>
+        <source>неприпустима назва кодування</source>
+        <translation>недопустимое название кодировки</translation>
+    </message>
+    <message>
+        <source>кодування %1 замість %2</source>
+        <translation>кодировка %1 вместо %2</translation>
+    </message>
+    <message>
+        <source>файл обірвано посеред рядка %1</source>
+        <translation>файл оборван посреди строки %1</translation>
+    </message>
+    <message>
+        <source>неприпустима ознака значення в рядку %1</source>
+        <translation>недопустимый признак значения в строке %1</translation>
+    </message>
+    <message>
+        <source>довжина тексту поля %1 більша за поле (рядок %2)</source>
+        <translation>длина текста поля %1 больше поля (строка %2)</translation>
+    </message>
+    <message>
+        <source>неприпустиме значення поля %1 (рядок %2)</source>
+        <translation>недопустимое значение поля %1 (строка %2)</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TDbExport</name>
     <message>
-        <source>Не вказано файл експорту.</source>
-        <translation>Не указан файл экспорта.</translation>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Відпустки і тимчасова непрацездатність</source>
+        <translation>Отпуска и временная нетрудоспособность</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Довідники: «Відомості про роб.в тр.кн.», «Статті КЗпП»</source>
+        <translation>Справочники: «Сведения о раб. в тр.кн.», «Статьи КЗоТ»</translation>
+    </message>
+    <message>
+        <source>Графік роботи і відпусток</source>
+        <translation>График работы и отпусков</translation>
+    </message>
+    <message>
+        <source>Для експорту таблиці відмітьте пункт &quot;%1&quot;</source>
+        <translation>Для экспорта таблицы отметьте пункт &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Оберіть таблиці для експорту</source>
+        <translation>Выберите таблицы для экспорта</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для експорту</source>
+        <translation>Укажите файл для экспорта</translation>
+    </message>
+    <message>
+        <source>Файл експорту має бути архівом 7-Zip (.7z)</source>
+        <translation>Файл экспорта должен быть архивом 7-Zip (.7z)</translation>
+    </message>
+    <message>
+        <source>таблиці немає в базі</source>
+        <translation>таблицы нет в базе</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту даних</source>
+        <translation>Ошибка при экспорте данных</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано: не вдалося записати таблиці:
+%1</source>
+        <translation>Экспорт не выполнен: не удалось записать таблицы:
+%1</translation>
+    </message>
+    <message>
+        <source>Відбувається експорт інформації</source>
+        <translation>Выполняется экспорт информации</translation>
+    </message>
+    <message>
+        <source>Відбувається експорт інформації: </source>
+        <translation>Выполняется экспорт информации: </translation>
+    </message>
+    <message>
+        <source>Зачекайте, будь ласка. Відбувається резервування</source>
+        <translation>Подождите, пожалуйста. Выполняется резервирование</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TDbImport</name>
+    <message>
+        <source>Не вказане ім&apos;я файлу</source>
+        <translation>Не указано имя файла</translation>
+    </message>
+    <message>
+        <source>Пакет імпорту занадто старий, імпортування можливе лише з версій не нижче 2.12</source>
+        <translation>Пакет импорта слишком старый, импорт возможен только из версий не ниже 2.12</translation>
+    </message>
+    <message>
+        <source>Версія бази в пакеті імпорту новіша за поточну версію бази</source>
+        <translation>Версия базы в пакете импорта новее текущей версии базы</translation>
+    </message>
+    <message>
+        <source>Помилка під час отримання інформації про таблиці</source>
+        <translation>Ошибка при получении информации о таблицах</translation>
+    </message>
+    <message>
+        <source>Таблиця відсутня в базі</source>
+        <translation>Таблица отсутствует в базе</translation>
+    </message>
+    <message>
+        <source>у файлі немає поля ключа %1</source>
+        <translation>в файле нет поля ключа %1</translation>
+    </message>
+    <message>
+        <source>у файлі немає полів таблиці</source>
+        <translation>в файле нет полей таблицы</translation>
+    </message>
+    <message>
+        <source>текст поля %1 довший за поле (%2 символів замість %3)</source>
+        <translation>текст поля %1 длиннее поля (%2 символов вместо %3)</translation>
+    </message>
+    <message>
+        <source>Довідник</source>
+        <translation>Справочник</translation>
+    </message>
+    <message>
+        <source>Реєстр</source>
+        <translation>Реестр</translation>
+    </message>
+    <message>
+        <source>Не додано: %1, не оновлено: %2</source>
+        <translation>Не добавлено: %1, не обновлено: %2</translation>
+    </message>
+    <message>
+        <source>Не імпортовано</source>
+        <translation>Не импортировано</translation>
+    </message>
+    <message>
+        <source>Імпорт не виконано, база даних залишилась без змін. Причини:</source>
+        <translation>Импорт не выполнен, база данных осталась без изменений. Причины:</translation>
+    </message>
+    <message>
+        <source>Порівняння</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Розбіжності відсутні</source>
+        <translation>Расхождения отсутствуют</translation>
+    </message>
+    <message>
+        <source>Поля, що мають різні значення у файлі імпорту та базі</source>
+        <translation>Поля, имеющие разные значения в файле импорта и базе</translation>
+    </message>
+    <message>
+        <source>Записи, відсутні в базі</source>
+        <translation>Записи, отсутствующие в базе</translation>
+    </message>
+    <message>
+        <source>Записи, відсутні у файлі імпорту</source>
+        <translation>Записи, отсутствующие в файле импорта</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>В базі</source>
+        <translation>В базе</translation>
+    </message>
+    <message>
+        <source>В файлі</source>
+        <translation>В файле</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TExchangeArchive</name>
+    <message>
+        <source>Файл rc.ini пошкоджений (рядок %1): %2</source>
+        <translation>Файл rc.ini повреждён (строка %1): %2</translation>
+    </message>
+    <message>
+        <source>невідомий розділ</source>
+        <translation>неизвестный раздел</translation>
+    </message>
+    <message>
+        <source>рядок поза розділом</source>
+        <translation>строка вне раздела</translation>
+    </message>
+    <message>
+        <source>неприпустима назва таблиці</source>
+        <translation>недопустимое название таблицы</translation>
+    </message>
+    <message>
+        <source>неприпустиме число</source>
+        <translation>недопустимое число</translation>
+    </message>
+    <message>
+        <source>таблицю названо двічі</source>
+        <translation>таблица названа дважды</translation>
+    </message>
+    <message>
+        <source>Файл version.xml пошкоджений</source>
+        <translation>Файл version.xml повреждён</translation>
+    </message>
+    <message>
+        <source>Не вказане ім&apos;я файлу</source>
+        <translation>Не указано имя файла</translation>
+    </message>
+    <message>
+        <source>Невірний формат файлу</source>
+        <translation>Неверный формат файла</translation>
+    </message>
+    <message>
+        <source>Архів пошкоджений або захищений паролем: вкажіть пароль архіву</source>
+        <translation>Архив повреждён или защищён паролем: укажите пароль архива</translation>
+    </message>
+    <message>
+        <source>Невірний пароль архіву або архів пошкоджений</source>
+        <translation>Неверный пароль архива или архив повреждён</translation>
+    </message>
+    <message>
+        <source>Архів містить недопустимий файл &quot;%1&quot;: це не архів обміну</source>
+        <translation>Архив содержит недопустимый файл &quot;%1&quot;: это не архив обмена</translation>
+    </message>
+    <message>
+        <source>Архів містить файл &quot;%1&quot; двічі</source>
+        <translation>Архив содержит файл &quot;%1&quot; дважды</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; архіву завеликий для архіву обміну</source>
+        <translation>Файл &quot;%1&quot; архива слишком велик для архива обмена</translation>
+    </message>
+    <message>
+        <source>Архів завеликий для архіву обміну</source>
+        <translation>Архив слишком велик для архива обмена</translation>
+    </message>
+    <message>
+        <source>Помилка під час отримання інформації про таблиці</source>
+        <translation>Ошибка при получении информации о таблицах</translation>
     </message>
 </context>
 <context>
@@ -903,14 +1194,141 @@
     </message>
 </context>
 <context>
-    <name>vc::service::TFDbExportConfirmation</name>
+    <name>vc::service::TFDbExport</name>
     <message>
         <source>Файл експорту</source>
         <translation>Файл экспорта</translation>
     </message>
     <message>
-        <source>Файли обміну (*.xml)</source>
-        <translation>Файлы обмена (*.xml)</translation>
+        <source>7-Zip архіви (*.7z)</source>
+        <translation>7-Zip архивы (*.7z)</translation>
+    </message>
+    <message>
+        <source>Експорт інформації</source>
+        <translation>Экспорт информации</translation>
+    </message>
+    <message>
+        <source>Довідники</source>
+        <translation>Справочники</translation>
+    </message>
+    <message>
+        <source>Реєстр</source>
+        <translation>Реестр</translation>
+    </message>
+    <message>
+        <source>Список таблиць</source>
+        <translation>Список таблиц</translation>
+    </message>
+    <message>
+        <source>Експортувати назви усіх медичних закладів, що присутні в базі</source>
+        <translation>Экспортировать названия всех медицинских учреждений, присутствующих в базе</translation>
+    </message>
+    <message>
+        <source>Організації</source>
+        <translation>Организации</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>Пароль архіву</source>
+        <translation>Пароль архива</translation>
+    </message>
+    <message>
+        <source> Експорт додаткових таблиць та даних (необов&apos;язкові для реєстру) </source>
+        <translation> Экспорт дополнительных таблиц и данных (необязательные для реестра) </translation>
+    </message>
+    <message>
+        <source>Відпустки і тимчасова непрацездатність</source>
+        <translation>Отпуска и временная нетрудоспособность</translation>
+    </message>
+    <message>
+        <source>Фотографії працівників</source>
+        <translation>Фотографии работников</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Реєстр наказів</source>
+        <translation>Реестр приказов</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Довідники: «Відомості про роб.в тр.кн.», «Статті КЗпП»</source>
+        <translation>Справочники: «Сведения о раб. в тр.кн.», «Статьи КЗоТ»</translation>
+    </message>
+    <message>
+        <source>Графік роботи і відпусток</source>
+        <translation>График работы и отпусков</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зробити експорт інформації?</source>
+        <translation>Вы действительно хотите выполнить экспорт информации?</translation>
+    </message>
+    <message>
+        <source>Оберіть таблиці для експорту</source>
+        <translation>Выберите таблицы для экспорта</translation>
+    </message>
+    <message>
+        <source>Вкажіть файл для експорту</source>
+        <translation>Укажите файл для экспорта</translation>
+    </message>
+    <message>
+        <source>Вказаний файл вже існує. Перезаписати його?</source>
+        <translation>Указанный файл уже существует. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Персональні дані працівників (паспорти, адреси, ідентифікаційні коди) буде збережено в архіві без пароля, і їх зможе прочитати кожен, хто отримає файл. Продовжити без пароля?</source>
+        <translation>Персональные данные работников (паспорта, адреса, идентификационные коды) будут сохранены в архиве без пароля, и их сможет прочитать каждый, кто получит файл. Продолжить без пароля?</translation>
+    </message>
+    <message>
+        <source>Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?</source>
+        <translation>Экспорт информации выполнен успешно! Открыть папку, содержащую сохранённый файл?</translation>
+    </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
+    <message>
+        <source>Режим довільного вибору списку закладів</source>
+        <translation>Режим произвольного выбора списка учреждений</translation>
+    </message>
+    <message>
+        <source>Кількість вибраних закладів: </source>
+        <translation>Количество выбранных учреждений: </translation>
+    </message>
+    <message>
+        <source>Персональні дані працівника</source>
+        <translation>Персональные данные работника</translation>
+    </message>
+    <message>
+        <source>Не відмічено жодної установи!</source>
+        <translation>Не отмечено ни одного учреждения!</translation>
+    </message>
+    <message>
+        <source>В даному режимі Ви можете відмітити не більше 50 установ!</source>
+        <translation>В данном режиме Вы можете отметить не более 50 учреждений!</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TFDbExportConfirmation</name>
+    <message>
+        <source>Файл експорту</source>
+        <translation>Файл экспорта</translation>
     </message>
     <message>
         <source>Експорт інформації</source>
@@ -943,6 +1361,22 @@
     <message>
         <source>Неможливо створити папку %1</source>
         <translation>Невозможно создать папку %1</translation>
+    </message>
+    <message>
+        <source>Архіви обміну (*.7z)</source>
+        <translation>Архивы обмена (*.7z)</translation>
+    </message>
+    <message>
+        <source>Експортувати персональні дані працівників</source>
+        <translation>Экспортировать персональные данные работников</translation>
+    </message>
+    <message>
+        <source>Пароль архіву</source>
+        <translation>Пароль архива</translation>
+    </message>
+    <message>
+        <source>Персональні дані працівників (паспорти, адреси, ідентифікаційні коди) буде збережено в архіві без пароля, і їх зможе прочитати кожен, хто отримає файл. Продовжити без пароля?</source>
+        <translation>Персональные данные работников (паспорта, адреса, идентификационные коды) будут сохранены в архиве без пароля, и их сможет прочитать каждый, кто получит файл. Продолжить без пароля?</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1545,238 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TGdbExport</name>
+    <message>
+        <source>Неприпустима назва таблиці в шаблоні: %1</source>
+        <translation>Недопустимое название таблицы в шаблоне: %1</translation>
+    </message>
+    <message>
+        <source>Неприпустима назва поля в шаблоні: %1</source>
+        <translation>Недопустимое название поля в шаблоне: %1</translation>
+    </message>
+    <message>
+        <source>Файл шаблону пошкоджений: %1</source>
+        <translation>Файл шаблона повреждён: %1</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!
+Не відмічена жодна таблиця!</source>
+        <translation>Экспорт невозможен!
+Не отмечена ни одна таблица!</translation>
+    </message>
+    <message>
+        <source>Файл експорту має бути архівом 7-Zip (.7z)</source>
+        <translation>Файл экспорта должен быть архивом 7-Zip (.7z)</translation>
+    </message>
+    <message>
+        <source>таблиці немає в базі</source>
+        <translation>таблицы нет в базе</translation>
+    </message>
+    <message>
+        <source>значення за замовчуванням &quot;%1&quot; поля %2 не відповідає його типу</source>
+        <translation>значение по умолчанию &quot;%1&quot; поля %2 не соответствует его типу</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту даних</source>
+        <translation>Ошибка при экспорте данных</translation>
+    </message>
+    <message>
+        <source>Експорт не виконано: не вдалося записати таблиці:
+%1</source>
+        <translation>Экспорт не выполнен: не удалось записать таблицы:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TGdbImport</name>
+    <message>
+        <source>Виберіть файл</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>7-Zip архіви (*.7z)</source>
+        <translation>7-Zip архивы (*.7z)</translation>
+    </message>
+    <message>
+        <source>Імпорт інформації</source>
+        <translation>Импорт информации</translation>
+    </message>
+    <message>
+        <source>Файл імпорту:</source>
+        <translation>Файл импорта:</translation>
+    </message>
+    <message>
+        <source>Пароль архіву:</source>
+        <translation>Пароль архива:</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source> Показувати в протоколі порівняння </source>
+        <translation> Показывать в протоколе сравнения </translation>
+    </message>
+    <message>
+        <source>Записи відсутні в базі</source>
+        <translation>Записи отсутствуют в базе</translation>
+    </message>
+    <message>
+        <source>Записи відсутні в файлі імпорту</source>
+        <translation>Записи отсутствуют в файле импорта</translation>
+    </message>
+    <message>
+        <source>Відмінності </source>
+        <translation>Отличия </translation>
+    </message>
+    <message>
+        <source>Порiвняння чутливе до регiстру</source>
+        <translation>Сравнение чувствительно к регистру</translation>
+    </message>
+    <message>
+        <source> Режим імпорту </source>
+        <translation> Режим импорта </translation>
+    </message>
+    <message>
+        <source>Дописати</source>
+        <translation>Дописать</translation>
+    </message>
+    <message>
+        <source>Поновити та дописати</source>
+        <translation>Обновить и дописать</translation>
+    </message>
+    <message>
+        <source>Порівняти</source>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source> Показувати </source>
+        <translation> Показывать </translation>
+    </message>
+    <message>
+        <source>Довідники</source>
+        <translation>Справочники</translation>
+    </message>
+    <message>
+        <source>Реєстри</source>
+        <translation>Реестры</translation>
+    </message>
+    <message>
+        <source>Всі таблиці</source>
+        <translation>Все таблицы</translation>
+    </message>
+    <message>
+        <source>Перед імпортом вилучити з бази медичні заклади, що присутні в файлі імпорту</source>
+        <translation>Перед импортом удалить из базы медицинские учреждения, присутствующие в файле импорта</translation>
+    </message>
+    <message>
+        <source>Назва</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Вид таблиці</source>
+        <translation>Вид таблицы</translation>
+    </message>
+    <message>
+        <source>Вибрати всі</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Параметри імпорту</source>
+        <translation>Параметры импорта</translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Тип таблиці</source>
+        <translation>Тип таблицы</translation>
+    </message>
+    <message>
+        <source>Записів додано</source>
+        <translation>Записей добавлено</translation>
+    </message>
+    <message>
+        <source>Записів оновлено</source>
+        <translation>Записей обновлено</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Таблиця</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Запис</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Назва закладу</source>
+        <translation>Название учреждения</translation>
+    </message>
+    <message>
+        <source>Протокол імпорту</source>
+        <translation>Протокол импорта</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Довідник</source>
+        <translation>Справочник</translation>
+    </message>
+    <message>
+        <source>Реєстр</source>
+        <translation>Реестр</translation>
+    </message>
+    <message>
+        <source>Оберіть таблиці для імпорту</source>
+        <translation>Выберите таблицы для импорта</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати протокол порівняння: %1</source>
+        <translation>Не удалось записать протокол сравнения: %1</translation>
+    </message>
+    <message>
+        <source>Імпортувати вибрані таблиці в базу даних?</source>
+        <translation>Импортировать выбранные таблицы в базу данных?</translation>
+    </message>
+    <message>
+        <source>Імпорт інформації завершено</source>
+        <translation>Импорт информации завершён</translation>
+    </message>
+    <message>
+        <source>Порівняння завершено<byte value="xd"/>
+Розбіжності відсутні</source>
+        <translation>Сравнение завершено<byte value="xd"/>
+Расхождения отсутствуют</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TUpdate</name>
     <message>
         <source>Оновлення бази виконано!<byte value="xd"/>
@@ -1216,6 +1882,109 @@
     <message>
         <source>Не вдалося записати файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TWorkerDataExport</name>
+    <message>
+        <source>Відсутне з&apos;єднання з базою. Перевірте параметри та спробуйте ще раз.</source>
+        <translation>Отсутствует соединение с базой. Проверьте параметры и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Експорт інформації про працівників не виконано (таблиця %1): %2</source>
+        <translation>Экспорт информации о работниках не выполнен (таблица %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TWorkerDataExportForm</name>
+    <message>
+        <source>Експорт інформації про працівників</source>
+        <translation>Экспорт информации о работниках</translation>
+    </message>
+    <message>
+        <source>База даних:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>Налаштування</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти налаштування: %1</source>
+        <translation>Не удалось сохранить настройки: %1</translation>
+    </message>
+    <message>
+        <source>Виконати</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Експорт інформації завершено</source>
+        <translation>Экспорт информации завершён</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TWorkerDataExportSettingsForm</name>
+    <message>
+        <source>Налаштування експорту інформації</source>
+        <translation>Настройки экспорта информации</translation>
+    </message>
+    <message>
+        <source>База даних:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Періодичність</source>
+        <translation>Периодичность</translation>
+    </message>
+    <message>
+        <source>один раз на день</source>
+        <translation>один раз в день</translation>
+    </message>
+    <message>
+        <source>один раз на тиждень</source>
+        <translation>один раз в неделю</translation>
+    </message>
+    <message>
+        <source>кожні</source>
+        <translation>каждые</translation>
+    </message>
+    <message>
+        <source>днів</source>
+        <translation>дней</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Тест з&apos;єднання</source>
+        <translation>Тест соединения</translation>
+    </message>
+    <message>
+        <source>З&apos;єднання пройшло успішно.</source>
+        <translation>Соединение прошло успешно.</translation>
+    </message>
+    <message>
+        <source>Не вдалося з&apos;єднатись з базою данних.<byte value="xd"/>
+</source>
+        <translation>Не удалось соединиться с базой данных.<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,7 @@ void TArchive::CreateTempDirectory()
     if (!TempDirectory.isEmpty())
         ClearTempDirectory();
     FileList.clear();
+    FileSizes.clear();
     m_paramsSet = m_listed = m_listFailed = false;
     ErrorCode = errNone;
     VolumSize = 0;
@@ -249,6 +250,7 @@ bool TArchive::ListArchive()
     if (!SetArchiveParams())
         return false;
     FileList.clear();
+    FileSizes.clear();
     const bool ok = m_kind == TKind::SevenZip ? listSevenZip() : listRar();
     if (!ok && ErrorCode == errNone)
         ErrorCode = errList;
@@ -268,17 +270,26 @@ bool TArchive::listSevenZip()
     // blocks of "Key = value" lines, one per member
     QString path;
     bool folder = false;
+    qint64 size = -1;
     const auto flush = [&] {
-        if (!path.isEmpty() && !folder)
+        if (!path.isEmpty() && !folder) {
             FileList << path;
+            FileSizes << size;
+        }
         path.clear();
         folder = false;
+        size = -1;
     };
     for (const QString& raw : ToolOutput.split(QLatin1Char('\n'))) {
         const QString line = QString(raw).remove(QLatin1Char('\r'));
         if (line.startsWith(QLatin1String("Path = "))) {
             flush();
             path = line.mid(7);
+        } else if (line.startsWith(QLatin1String("Size = "))) {
+            bool ok = false;
+            size = line.mid(7).toLongLong(&ok);
+            if (!ok)
+                size = -1;
         } else if (line == QLatin1String("Folder = +")) {
             folder = true;
         } else if (line.startsWith(QLatin1String("Attributes = D"))) {
@@ -303,8 +314,10 @@ bool TArchive::listRar()
             WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
             return false;
         }
-        if (archive_entry_filetype(e) == AE_IFREG)
+        if (archive_entry_filetype(e) == AE_IFREG) {
             FileList << entryName(e);
+            FileSizes << (archive_entry_size_is_set(e) ? qint64(archive_entry_size(e)) : qint64(-1));
+        }
         archive_read_data_skip(r.a);
     }
 }

@@ -67,6 +67,8 @@ public:
 
     // Member names after ListArchive, in archive order (files only).
     QStringList FileList;
+    // Their unpacked sizes in bytes, in the same order (-1 where the archive does not tell).
+    QList<qint64> FileSizes;
     // After CreateArchive with a volume size: the volume files written beside ArchiveName.
     QStringList VolumeFiles;
     // What the 7-Zip program printed in its last run (for the log; never holds the password).

@@ -1,190 +1,567 @@
 #include "service/exchange/DbExport.h"
 
 #include "core/db/Database.h"
-#include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "core/files/AtomicWrite.h"
+#include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
+#include "service/database/Archive.h"
+#include "service/exchange/BatchFile.h"
+#include "service/exchange/ExchangeArchive.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QBuffer>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vc::service {
 
 namespace {
 
-const char* const kRoot = "VellumCareExchange";
+struct GroupDef {
+    int group;
+    const char* caption;
+    QStringList tables;
+};
 
-// The card's photo columns.
-bool isPhotoColumn(const QString& table, const QString& column)
+const QList<GroupDef>& groups()
 {
-    return table.compare(QLatin1String("REG_KADR_PD"), Qt::CaseInsensitive) == 0 &&
-           column.startsWith(QLatin1String("PHOTO"), Qt::CaseInsensitive);
+    static const QList<GroupDef> list{
+        {1, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Реєстр наказів"),
+         {QStringLiteral("REG_NAKAZ"), QStringLiteral("REG_NAKAZ_TXT"), QStringLiteral("REG_NAKAZ_TXT_P")}},
+        {2, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Військовий облік"),
+         {QStringLiteral("DIC_VIYSKOMAT"), QStringLiteral("DIC_VIYSK_ZVAN"), QStringLiteral("DIC_SKLAD"), QStringLiteral("DIC_RID_VIYSK"),
+          QStringLiteral("REG_KADR_VIYSK")}},
+        {3, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Відпустки і тимчасова непрацездатність"),
+         {QStringLiteral("REG_KADR_NEPRAC"), QStringLiteral("REG_KADR_VIDP")}},
+        {4, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Оплата праці"),
+         {QStringLiteral("DIC_MINIMAL_SALARY"), QStringLiteral("DIC_VID_OPL"), QStringLiteral("DIC_OPL"), QStringLiteral("DIC_TIP_OPL"),
+          QStringLiteral("DIC_TARIF"), QStringLiteral("REG_KADR_OPL"), QStringLiteral("REG_SHTAT_OPL"), QStringLiteral("DIC_HEAD_SALARY")}},
+        {5, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Довідники: «Відомості про роб.в тр.кн.», «Статті КЗпП»"),
+         {QStringLiteral("DIC_VIDOM_ROB"), QStringLiteral("DIC_KZOT")}},
+        {6, QT_TRANSLATE_NOOP("vc::service::TDbExport", "Графік роботи і відпусток"),
+         {QStringLiteral("DIC_WORK_TYPE"), QStringLiteral("REG_SCHEDULE"), QStringLiteral("REG_SCHEDULE_DETAILS"), QStringLiteral("REG_VACATION"),
+          QStringLiteral("REG_VACATION_DETAILS"), QStringLiteral("REG_SUBDIVISION_ACCESS")}},
+    };
+    return list;
 }
 
-// A value as the file holds it: dates and times in ISO form, exact decimals with their scale,
-// bytes in base64 (with the attribute enc="base64").
-QString valueText(const QVariant& v, bool* binary)
+const QStringList& additionalTables()
 {
-    *binary = false;
-    switch (v.metaType().id()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    case QMetaType::QByteArray:
-        *binary = true;
-        return QString::fromLatin1(v.toByteArray().toBase64());
-    default:
-        break;
-    }
-    if (v.canConvert<db::Decimal>() && v.metaType() == QMetaType::fromType<db::Decimal>())
-        return v.value<db::Decimal>().toString();
-    return v.toString();
+    static const QStringList list{QStringLiteral("REG_USERS"),  QStringLiteral("PRG_TUNING"),       QStringLiteral("PRG_TUNING2"),
+                                  QStringLiteral("DIC_FIELDS"), QStringLiteral("DIC_TABLES"),       QStringLiteral("DIC_UNIVERS"),
+                                  QStringLiteral("DIC_UNIVERS_COND"), QStringLiteral("PROCEDURE"), QStringLiteral("REG_LOG"),
+                                  QStringLiteral("REG_ROLE")};
+    return list;
 }
+
+QString describe(const QString& nazvaRus, const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("Дов(і|i)дник\\s+\"(.+)\""));
+    const QString full = nazvaRus.trimmed();
+    const QRegularExpressionMatch m = re.match(full);
+    if (m.hasMatch())
+        return m.captured(2);
+    return full.isEmpty() ? name : full;
+}
+
+const QStringList kOrderLinkTables{QStringLiteral("REG_KADR_RABOTA"), QStringLiteral("REG_KADR_VIDP"), QStringLiteral("REG_KADR_ATTEST"),
+                                   QStringLiteral("REG_KADR_PRIZV"), QStringLiteral("REG_KADR_TRUD")};
+const QStringList kPersonalColumns{QStringLiteral("IDENT_KOD"), QStringLiteral("NARODG_MISCE"), QStringLiteral("PASPORT_SER"),
+                                   QStringLiteral("PASPORT_NOM"), QStringLiteral("PASPORT_VID_DATE"), QStringLiteral("PASPORT_VID_KIM"),
+                                   QStringLiteral("PROPISKA"), QStringLiteral("ADRES"), QStringLiteral("PASPORT_ZAP")};
 
 } // namespace
 
-bool IsOrderRegistryTable(const QString& table)
+bool IsOrderRegistryTable(const QString& table) { return ExportTableGroup(table) == 1; }
+
+int ExportTableGroup(const QString& table)
 {
-    return table.startsWith(QLatin1String("REG_NAKAZ"), Qt::CaseInsensitive);
+    const QString t = table.trimmed().toUpper();
+    for (const GroupDef& g : groups())
+        if (g.tables.contains(t))
+            return g.group;
+    return 0;
 }
 
-void TDbExport::CheckAll(TTableKind kind, bool checked)
+QString ExportGroupCaption(int group)
 {
-    if (kind == TTableKind::ttRegistry)
-        m_registryChecked = checked;
+    for (const GroupDef& g : groups())
+        if (g.group == group)
+            return QCoreApplication::translate("vc::service::TDbExport", g.caption);
+    return {};
+}
+
+TDbExport::TDbExport(db::Database& database) : m_db(database)
+{
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select dic_tables_id, nazva, nazva_rus, isdic from dic_tables order by nazva_rus, nazva"));
+    q.execute();
+    int counters[3] = {0, 0, 0};
+    while (q.next()) {
+        TExportTable t;
+        t.id = q.value(0).toInt();
+        t.name = q.value(1).toString().trimmed().toUpper();
+        if (t.name.isEmpty() || !IsExchangeTableName(t.name))
+            continue;
+        t.description = describe(q.value(2).toString(), t.name);
+        t.kind = additionalTables().contains(t.name) ? TTableKind::ttAdditional
+                 : q.value(3).toInt() == 1          ? TTableKind::ttDictionary
+                                                    : TTableKind::ttRegistry;
+        t.index = counters[int(t.kind)]++;
+        m_tables.append(t);
+    }
+    tr.commit();
+}
+
+TExportTable* TDbExport::find(const QString& name)
+{
+    for (TExportTable& t : m_tables)
+        if (t.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const TExportTable* TDbExport::find(const QString& name) const { return const_cast<TDbExport*>(this)->find(name); }
+
+int TDbExport::ItemCount(TTableKind kind) const
+{
+    int n = 0;
+    for (const TExportTable& t : m_tables)
+        n += t.kind == kind;
+    return n;
+}
+
+int TDbExport::CheckCount(TTableKind kind) const
+{
+    int n = 0;
+    for (const TExportTable& t : m_tables)
+        n += t.kind == kind && t.checked;
+    return n;
+}
+
+int TDbExport::GetCheckedState(TTableKind kind) const
+{
+    const int checked = CheckCount(kind);
+    return checked == 0 ? 0 : checked == ItemCount(kind) ? 1 : 2;
+}
+
+void TDbExport::setChecked(TExportTable& t, bool on)
+{
+    if (t.kind != TTableKind::ttAdditional)
+        t.checked = on;
 }
 
 bool TDbExport::IsChecked(const QString& table) const
 {
-    Q_UNUSED(table);
-    return m_registryChecked;
+    const TExportTable* t = find(table);
+    return t && t->checked;
+}
+
+void TDbExport::loadDependencies()
+{
+    if (m_dependenciesRead)
+        return;
+    m_dependenciesRead = true;
+    db::Transaction tr(m_db, db::TransactionParams::readOnly());
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
+                             "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
+                             "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
+                             "where d.rdb$constraint_type = 'FOREIGN KEY'"));
+    q.execute();
+    while (q.next()) {
+        const QString detail = q.value(0).toString(), master = q.value(1).toString();
+        if (detail == master)
+            continue;
+        if (!m_masters[detail].contains(master))
+            m_masters[detail].append(master);
+        if (!m_details[master].contains(detail))
+            m_details[master].append(detail);
+    }
+    tr.commit();
+}
+
+bool TDbExport::ChangeStatus(int index, TTableKind kind, QString* refusal)
+{
+    TExportTable* row = nullptr;
+    for (TExportTable& t : m_tables)
+        if (t.kind == kind && t.index == index)
+            row = &t;
+    if (!row)
+        return false;
+    if (const int g = ExportTableGroup(row->name)) {
+        if (refusal)
+            *refusal = QCoreApplication::translate("vc::service::TDbExport", "Для експорту таблиці відмітьте пункт \"%1\"").arg(ExportGroupCaption(g));
+        return false;
+    }
+    const bool on = !row->checked;
+    setChecked(*row, on);
+    loadDependencies();
+    QStringList cache{row->name};
+    for (int i = 0; i < cache.size(); ++i)
+        for (const QString& next : (on ? m_masters : m_details).value(cache.at(i)))
+            if (!cache.contains(next))
+                cache << next;
+    for (TExportTable& t : m_tables)
+        if (cache.contains(t.name) && t.checked != on)
+            setChecked(t, on);
+    return true;
+}
+
+void TDbExport::CheckAll(TTableKind kind, bool checked)
+{
+    for (TExportTable& t : m_tables) {
+        if (ExportTableGroup(t.name))
+            continue;
+        bool affected = false;
+        if (kind == TTableKind::ttRegistry)
+            affected = checked || t.kind == TTableKind::ttRegistry;
+        else if (kind == TTableKind::ttDictionary)
+            affected = !checked || t.kind == TTableKind::ttDictionary;
+        if (affected)
+            setChecked(t, checked);
+    }
+}
+
+void TDbExport::CheckManualTableGroup(int group, bool checked)
+{
+    for (TExportTable& t : m_tables)
+        if (ExportTableGroup(t.name) == group)
+            setChecked(t, checked);
+}
+
+bool* TDbExport::groupOption(int group)
+{
+    switch (group) {
+    case 1: return &isExportOrderRegistry;
+    case 2: return &isExportMilitary;
+    case 3: return &isExportVacation;
+    case 4: return &isExportPayment;
+    case 5: return &isExportAdditionalDirectory;
+    case 6: return &isExportSchedule;
+    default: return nullptr;
+    }
 }
 
 void TDbExport::SetSQLString(const QString& table, const QString& select, const QString& alias, const QVariantMap& params)
 {
-    for (TableSelect& t : m_selects)
-        if (t.table.compare(table, Qt::CaseInsensitive) == 0) {
-            t = {table.toUpper(), alias, select, params};
-            return;
+    m_selection = true;
+    if (TExportTable* t = find(table)) {
+        t->sql = select;
+        t->alias = alias;
+        t->params = params;
+    }
+}
+
+void TDbExport::CheckLevel(const TExportInstitution& level) { CheckInstitution(level, {}); }
+
+bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TExportInstitution>& institutions)
+{
+    if (institutions.size() > 50)
+        return false;
+    // every value bound; the condition names only this engine's own columns
+    QString where = QStringLiteral(" where 0 = 0");
+    QVariantMap params;
+    const auto part = [&](const char* column, const char* name, int value) {
+        if (value) {
+            where += QStringLiteral(" and %1 = :%2").arg(QLatin1String(column), QLatin1String(name));
+            params.insert(QLatin1String(name), value);
         }
-    m_selects.append({table.toUpper(), alias, select, params});
+    };
+    part("DIC_OBLAST_ID", "lr", level.region);
+    if (level.region)
+        part("GRUPPA", "lg", level.group);
+    if (level.region && level.group)
+        part("TERRITORIY", "lt", level.territory);
+    if (institutions.isEmpty())
+        part("NOM_USTAN", "lu", level.institution);
+    QStringList any;
+    for (int i = 0; i < institutions.size(); ++i) {
+        const TExportInstitution& k = institutions.at(i);
+        any << QStringLiteral("(dic_oblast_id = :r%1 and gruppa = :g%1 and territoriy = :t%1 and nom_ustan = :u%1)").arg(i);
+        params.insert(QStringLiteral("r%1").arg(i), k.region);
+        params.insert(QStringLiteral("g%1").arg(i), k.group);
+        params.insert(QStringLiteral("t%1").arg(i), k.territory);
+        params.insert(QStringLiteral("u%1").arg(i), k.institution);
+    }
+    if (!any.isEmpty())
+        where += QStringLiteral(" and (") + any.join(QStringLiteral(" or ")) + u')';
+    for (TExportTable& t : m_tables) {
+        if (t.kind != TTableKind::ttRegistry || (t.name == QLatin1String("REG_USTAN") && isExportAllInstitution))
+            continue;
+        if (const int g = ExportTableGroup(t.name); g && *groupOption(g))
+            setChecked(t, true);
+        t.sql = QStringLiteral("select * from ") + QuotedIdentifier(t.name) + where;
+        t.alias.clear();
+        t.params = params;
+    }
+    return true;
+}
+
+bool TDbExport::PersonalDataUnprotected() const
+{
+    return password.isEmpty() && isExportPersonnelInfo && IsChecked(QStringLiteral("REG_KADR_PD"));
+}
+
+QString TDbExport::ConstantFor(const QString& table, const QString& c) const
+{
+    const QString T = table.toUpper();
+    if (c == QLatin1String("TRG"))
+        return QStringLiteral("'0'");
+    if (!isExportOrderRegistry && kOrderLinkTables.contains(T) &&
+        (c.startsWith(QLatin1String("REG_NAKAZ_ID")) || c.startsWith(QLatin1String("REG_NAKAZ_TXT_ID")) ||
+         c.startsWith(QLatin1String("REG_NAKAZ_TXT_P_ID"))))
+        return QStringLiteral("Null");
+    if (!isExportSchedule && T == QLatin1String("REG_KADR_RABOTA") && c.startsWith(QLatin1String("DIC_WORK_TYPE_ID")))
+        return QStringLiteral("Null");
+    if (T == QLatin1String("REG_KADR_PD")) {
+        if (!isExportPersonnelPhoto && (c == QLatin1String("PHOTO") || c == QLatin1String("PHOTO_EXT")))
+            return QStringLiteral("Null");
+        if (!isExportPersonnelInfo && kPersonalColumns.contains(c))
+            return c == QLatin1String("IDENT_KOD")                                                ? QStringLiteral("'0'")
+                   : c == QLatin1String("PASPORT_SER") || c == QLatin1String("PASPORT_VID_DATE") ? QStringLiteral("Null")
+                                                                                                   : QStringLiteral("'-'");
+    }
+    return {};
+}
+
+QString TDbExport::ColumnList(const QString& table, const QStringList& columns, const QString& alias) const
+{
+    QStringList out;
+    for (const QString& c : columns) {
+        const QString constant = ConstantFor(table, c);
+        if (!constant.isEmpty())
+            out << constant + QStringLiteral(" as ") + QuotedIdentifier(c);
+        else
+            out << (alias.isEmpty() ? QString() : alias + u'.') + QuotedIdentifier(c);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+void TDbExport::collect(const QString& table, QStringList* out, QStringList* visiting)
+{
+    if (out->contains(table) || visiting->contains(table))
+        return; // written already, or a cycle: the table follows where it was first met
+    const TExportTable* t = find(table);
+    if (!t || t->kind == TTableKind::ttAdditional)
+        return;
+    visiting->append(table);
+    for (const QString& master : m_masters.value(table)) {
+        if (master == QLatin1String("DIC_WORK_TYPE") && !isExportSchedule)
+            continue;
+        collect(master, out, visiting);
+    }
+    visiting->removeLast();
+    out->append(table);
+    if (const int g = ExportTableGroup(table))
+        *groupOption(g) = true;
 }
 
 bool TDbExport::DoExport()
 {
     m_error.clear();
     m_written.clear();
-    if (filePath.trimmed().isEmpty()) {
-        m_error = QCoreApplication::translate("vc::service::TDbExport", "Не вказано файл експорту.");
+    m_order.clear();
+    for (TExportTable& t : m_tables) {
+        t.recordCount = 0;
+        t.version = 0;
+    }
+    for (int g = 1; g <= 6; ++g)
+        CheckManualTableGroup(g, *groupOption(g));
+    if (CheckCount(TTableKind::ttRegistry) + CheckCount(TTableKind::ttDictionary) == 0) {
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Оберіть таблиці для експорту");
         return false;
     }
-    // The document is made in memory and takes the file's name only when complete and on the
-    // disk (a full disk leaves the old file as it was and is told).
-    QByteArray document;
-    QBuffer file(&document);
-    file.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QLatin1String(kRoot));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    xml.writeAttribute(QStringLiteral("created"), QDateTime::currentDateTime().toString(Qt::ISODate));
-    // One snapshot for every table: the rows of a table agree with those of the others.
-    db::Transaction tr(m_db, db::TransactionParams::readOnly());
-    tr.start();
+    if (filePath.trimmed().isEmpty()) {
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Вкажіть файл для експорту");
+        return false;
+    }
+    if (!filePath.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Файл експорту має бути архівом 7-Zip (.7z)");
+        return false;
+    }
+    WriteLog(QStringLiteral("Warning: Export start"));
+    loadDependencies();
+    QStringList order, visiting;
+    for (const TExportTable& t : std::as_const(m_tables))
+        if (t.checked)
+            collect(t.name, &order, &visiting);
+
+    TArchive arc(false);
+    const QDir folder(arc.TempDirectory);
+    QStringList failed;
+    QString gdbVer;
+    // one snapshot, read only, of the engine's own
+    db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
-        for (const TableSelect& t : m_selects) {
-            if (!IsChecked(t.table) || (!isExportOrderRegistry && IsOrderRegistryTable(t.table)))
-                continue;
-            db::Query q(m_db, tr);
-            q.prepare(t.sql);
-            q.setParams(t.params);
-            q.execute();
-            xml.writeStartElement(QStringLiteral("table"));
-            xml.writeAttribute(QStringLiteral("name"), t.table);
-            int rows = 0;
-            while (q.next()) {
-                xml.writeStartElement(QStringLiteral("row"));
-                for (int i = 0; i < q.fieldCount(); ++i) {
-                    const QString column = q.field(i).name.toUpper();
-                    const QVariant v = q.value(i);
-                    if (!v.isValid() || v.isNull() || (!isExportPersonnelPhoto && isPhotoColumn(t.table, column)))
-                        continue;
-                    bool binary = false;
-                    const QString text = valueText(v, &binary);
-                    xml.writeStartElement(QStringLiteral("f"));
-                    xml.writeAttribute(QStringLiteral("n"), column);
-                    if (binary)
-                        xml.writeAttribute(QStringLiteral("enc"), QStringLiteral("base64"));
-                    xml.writeCharacters(text);
-                    xml.writeEndElement();
-                }
-                xml.writeEndElement();
-                ++rows;
-            }
-            xml.writeEndElement();
-            m_written[t.table] += rows;
+        tr.start();
+        db::Query columnsQuery(m_db, tr);
+        columnsQuery.prepare(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                                            "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
+                                            "f.rdb$computed_blr is null order by rf.rdb$field_position"));
+        if (IWaitWindow* wait = WaitWindow()) {
+            wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації"));
+            wait->setProgressCount(1);
+            wait->setProgressParams(1, 0, int(order.size()));
         }
+        for (const QString& name : std::as_const(order)) {
+            TExportTable& t = *find(name);
+            if (IWaitWindow* wait = WaitWindow()) {
+                wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + t.description);
+                wait->incProgress(1, 1);
+            }
+            if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty())
+                continue; // a selection export carries only the rows its selects pick
+            QStringList columns;
+            columnsQuery.setParam(QStringLiteral("t"), name);
+            columnsQuery.execute();
+            while (columnsQuery.next())
+                columns << columnsQuery.value(0).toString();
+            columnsQuery.close();
+            if (columns.isEmpty()) {
+                WriteLog(QStringLiteral("Error: in get count records of ") + name);
+                failed << name + QStringLiteral(" (") +
+                              QCoreApplication::translate("vc::service::TDbExport", "таблиці немає в базі") + u')';
+                continue;
+            }
+            const QString sql = t.sql.isEmpty()
+                                    ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + QuotedIdentifier(name)
+                                    : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
+                                          QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
+            const QString path = folder.filePath(name + QStringLiteral(".dat"));
+            try {
+                db::Query q(m_db, tr);
+                q.prepare(sql);
+                q.setParams(t.params);
+                q.execute();
+                QList<TBatchColumn> batch;
+                for (const db::FieldInfo& f : q.fields()) {
+                    TBatchColumn c = TBatchColumn::of(f);
+                    // a column left out is marked as the bare NULL it is, so that an importer
+                    // keeps its own value instead of taking the NULL for one
+                    if (ConstantFor(name, f.name) == QLatin1String("Null")) {
+                        c.sqlType = qint16(btNull | 1);
+                        c.subType = c.scale = c.length = 0;
+                    }
+                    batch << c;
+                }
+                TBatchFileWriter w;
+                bool ok = w.Open(path, batch);
+                while (ok && q.next())
+                    ok = w.WriteRow(q.row());
+                q.close();
+                ok = w.Close() && ok;
+                if (!ok) {
+                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + w.Error());
+                    failed << name + QStringLiteral(" (") + w.Error() + u')';
+                    continue;
+                }
+                t.recordCount = w.Rows();
+                if (w.Rows() == 0)
+                    QFile::remove(path);
+            } catch (const std::exception& e) {
+                WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
+                failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
+                continue;
+            }
+            if (t.kind == TTableKind::ttDictionary) {
+                db::Query v(m_db, tr);
+                t.version = v.firstValue(QStringLiteral("select max(version) from dic_tables where trim(nazva) = :n"), {{QStringLiteral("n"), name}})
+                                .value_or(QVariant())
+                                .toLongLong();
+            }
+            m_written.insert(name, t.recordCount);
+            m_order << name;
+        }
+        db::Query v(m_db, tr);
+        gdbVer = v.firstValue(QStringLiteral("select first 1 gdb_ver from prg_tuning")).value_or(QVariant()).toString().trimmed();
         tr.commit();
     } catch (const std::exception& e) {
         if (tr.isActive())
             tr.rollback();
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка під час експорту даних") + u'\n' + QString::fromUtf8(e.what());
+        WriteLog(QStringLiteral("Export complited with unknown error..."));
         m_written.clear();
-        m_error = QString::fromUtf8(e.what());
         return false;
     }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    file.close();
-    if (xml.hasError() || !WriteFileAtomically(filePath, document, &m_error)) {
+    if (!failed.isEmpty()) {
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
+        WriteLog(QStringLiteral("Export complited with error: ") + failed.join(QStringLiteral(", ")));
         m_written.clear();
-        if (m_error.isEmpty())
-            m_error = file.errorString();
         return false;
     }
+    TRcIni rc;
+    for (const TExportTable& t : std::as_const(m_tables)) {
+        if (t.checked && t.recordCount > 0)
+            rc.recCount.append({t.name, t.recordCount});
+    }
+    for (const TExportTable& t : std::as_const(m_tables)) {
+        if (t.checked && t.version > 0)
+            rc.dicVersion.append({t.name, t.version});
+    }
+    const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush() &&
+               (f.close(), f.error() == QFileDevice::NoError);
+    };
+    if (!writeFile(QStringLiteral("version.xml"), VersionXmlBytes(gdbVer)) || !writeFile(QStringLiteral("rc.ini"), RcIniBytes(rc))) {
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка під час експорту даних");
+        m_written.clear();
+        return false;
+    }
+    if (IWaitWindow* wait = WaitWindow())
+        wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Зачекайте, будь ласка. Відбувається резервування"));
+    arc.ArchiveName = filePath;
+    arc.Password = password;
+    arc.CompressionLevel = 5;
+    arc.FileDirectory = arc.TempDirectory;
+    if (!arc.CreateArchive()) {
+        m_error = arc.GetError();
+        m_written.clear();
+        return false;
+    }
+    WriteLog(QStringLiteral("Warning: Export successfull complited"));
     return true;
 }
 
-QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error)
+QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error, const QString& password)
 {
     QList<TExchangeTable> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    TExchangeArchiveReader reader;
+    if (!reader.Open(path, password)) {
         if (error)
-            *error = file.errorString();
+            *error = reader.Error();
         return out;
     }
-    QXmlStreamReader xml(&file);
-    QVariantMap row;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("row") && !out.isEmpty()) {
-            out.last().rows.append(row);
+    for (const auto& entry : reader.RcIni().recCount) {
+        const QString file = reader.TableFile(entry.first);
+        if (file.isEmpty())
             continue;
+        TBatchFileReader r;
+        if (!r.Open(file)) {
+            if (error)
+                *error = r.Error();
+            return {};
         }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("table")) {
-            out.append({xml.attributes().value(QStringLiteral("name")).toString(), {}});
-        } else if (xml.name() == QLatin1String("row")) {
-            row.clear();
-        } else if (xml.name() == QLatin1String("f")) {
-            const QString column = xml.attributes().value(QStringLiteral("n")).toString();
-            const bool binary = xml.attributes().value(QStringLiteral("enc")) == QLatin1String("base64");
-            const QString text = xml.readElementText();
-            row.insert(column, binary ? QVariant(QByteArray::fromBase64(text.toLatin1())) : QVariant(text));
+        TExchangeTable table{entry.first, {}};
+        QList<QVariant> row;
+        while (r.ReadRow(&row)) {
+            QVariantMap m;
+            for (int i = 0; i < row.size(); ++i)
+                if (row.at(i).isValid())
+                    m.insert(r.Columns().at(i).name, row.at(i));
+            table.rows.append(m);
         }
+        if (!r.Error().isEmpty()) {
+            if (error)
+                *error = r.Error();
+            return {};
+        }
+        out.append(table);
     }
-    if (xml.hasError() && error)
-        *error = xml.errorString();
     return out;
 }
 

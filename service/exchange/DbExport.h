@@ -1,11 +1,19 @@
 #pragma once
-// The exchange export: the rows of chosen tables, each picked by its own select, written into one
-// exchange file that another installation reads. The registers give the selects (which rows of a
-// table belong to what they export); the exporter reads them all in one snapshot and writes the
-// file, which replaces an older one only when it was written completely.
+// The exchange export: the rows of the chosen tables written into one exchange archive
+// (ExchangeArchive.h) that another installation imports. The table list comes from the
+// database's table dictionary; a table is checked alone, by kind, or with its option group; a
+// checked table pulls in the tables it refers to, written before it. A caller may restrict a
+// table to its own select (its values bound), whose rows are then exported.
+//
+// The exporter reads in one read-only snapshot of its own and never writes to the database: the
+// columns it hides (the trigger mark, personal data, photos, order links, work schedules) are
+// replaced by constants in its select. Every table must be written whole: a failed table fails
+// the export and no archive is left behind (an older file of the same name stays as it was).
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace vc::db {
@@ -14,57 +22,124 @@ class Database;
 
 namespace vc::service {
 
-// Kinds of tables the exchange knows: the registers' tables (institutions, subdivisions, staff,
-// workers and their records, orders).
-enum class TTableKind { ttRegistry };
+// Kinds of tables: registers, dictionaries, and tables that are never exported.
+enum class TTableKind { ttRegistry = 0, ttDictionary = 1, ttAdditional = 2 };
 
 // The order registry's tables, written only when the order registry is exported.
 bool IsOrderRegistryTable(const QString& table);
+// The option group of a table (1 order registry, 2 military registration, 3 vacations and sick
+// leave, 4 pay, 5 additional dictionaries, 6 work schedules and vacations plans); 0 for none.
+int ExportTableGroup(const QString& table);
+// The group's caption, as the refusal to tick one of its tables names it.
+QString ExportGroupCaption(int group);
+
+struct TExportTable {
+    int id = 0;
+    QString name;
+    QString description;
+    TTableKind kind = TTableKind::ttRegistry;
+    bool checked = false;
+    int index = 0; // among the tables of its kind
+    QString sql;   // the caller's select of the rows to export; empty: the whole table
+    QString alias;
+    QVariantMap params;
+    qint64 recordCount = 0; // rows written by the last export
+    qint64 version = 0;     // dictionary version written by the last export
+};
+
+// An institution's key; a part that is 0 is not given (for the levels).
+struct TExportInstitution {
+    int region = 0, group = 0, territory = 0, institution = 0;
+};
 
 class TDbExport {
 public:
-    explicit TDbExport(db::Database& database) : m_db(database) {}
+    // Reads the table list of the database's table dictionary.
+    explicit TDbExport(db::Database& database);
 
-    // Ticks (or unticks) every table of the kind; only ticked tables are written.
+    const QList<TExportTable>& Tables() const { return m_tables; }
+    int ItemCount(TTableKind kind) const;
+    int CheckCount(TTableKind kind) const;
+    // 0 none of the kind checked, 1 all, 2 some.
+    int GetCheckedState(TTableKind kind) const;
+
+    // Toggles the table at `index` of the kind and carries the change to the tables it refers to
+    // (checked) or that refer to it (unchecked). A table of an option group is refused: false,
+    // with the message that names the group's option in `refusal`.
+    bool ChangeStatus(int index, TTableKind kind, QString* refusal = nullptr);
+    // Checks or unchecks by kind: registers checked take the dictionaries too, dictionaries
+    // unchecked take the registers too. Tables of option groups are left to their options.
     void CheckAll(TTableKind kind, bool checked);
     bool IsChecked(const QString& table) const;
-    // The select that picks the table's rows to export (its values bound), under its alias; a
-    // table is written in the order its select was first given.
-    void SetSQLString(const QString& table, const QString& select, const QString& alias,
-                      const QVariantMap& params = {});
+    // An option group's tables follow its option (set the option, then call this, or let the
+    // export apply every option).
+    void CheckManualTableGroup(int group, bool checked);
 
-    // Workers' photos are written (else the card's photo columns stay out of the file).
+    // The select that picks the table's rows to export (its values bound), whose columns the
+    // table's rows are reached through under `alias`. Once a caller gave one, register tables
+    // without their own select are not written: a selection export carries only its rows.
+    void SetSQLString(const QString& table, const QString& select, const QString& alias, const QVariantMap& params = {});
+    // Restricts every register table to the institutions of a level (the parts given) or to the
+    // listed institutions (at least one, at most 50) under the level; the institutions' own table
+    // stays whole with isExportAllInstitution.
+    void CheckLevel(const TExportInstitution& level);
+    bool CheckInstitution(const TExportInstitution& level, const QList<TExportInstitution>& institutions);
+
+    // Options.
+    bool isExportPersonnelInfo = true;
     bool isExportPersonnelPhoto = false;
-    // The order registry's tables are written.
-    bool isExportOrderRegistry = true;
-    // The exchange file.
+    bool isExportOrderRegistry = false;
+    bool isExportMilitary = false;
+    bool isExportVacation = false;
+    bool isExportPayment = false;
+    bool isExportAdditionalDirectory = false;
+    bool isExportSchedule = false;
+    bool isExportAllInstitution = false;
+    // The exchange archive (".7z") and its password (empty: none).
     QString filePath;
+    QString password;
 
-    // Writes the file; false with the reason in LastError() when nothing could be written (the
-    // older file, if any, is kept).
+    // Personal data of workers would leave without an archive password: the caller warns first.
+    bool PersonalDataUnprotected() const;
+
+    // Writes the archive; false with the reason in LastError() (the tables that failed named).
     bool DoExport();
     QString LastError() const { return m_error; }
     // The rows written per table by the last export.
-    int ExportedRows(const QString& table) const { return m_written.value(table.toUpper(), 0); }
+    int ExportedRows(const QString& table) const { return int(m_written.value(table.toUpper(), 0)); }
+    // The tables of the last export in the order written.
+    QStringList ExportOrder() const { return m_order; }
+
+    // The column part of a table's export select (exposed for the tests).
+    QString ColumnList(const QString& table, const QStringList& columns, const QString& alias) const;
+    // The constant that replaces a column ("'0'", "'-'", "Null"), empty when it is exported.
+    QString ConstantFor(const QString& table, const QString& column) const;
 
 private:
-    struct TableSelect {
-        QString table, alias, sql;
-        QVariantMap params;
-    };
+    TExportTable* find(const QString& name);
+    const TExportTable* find(const QString& name) const;
+    void setChecked(TExportTable& t, bool on);
+    void loadDependencies();
+    void collect(const QString& table, QStringList* out, QStringList* visiting);
+    bool* groupOption(int group);
+
     db::Database& m_db;
-    QList<TableSelect> m_selects;
-    bool m_registryChecked = false;
+    QList<TExportTable> m_tables;
+    QMap<QString, QStringList> m_masters; // table -> tables it refers to
+    QMap<QString, QStringList> m_details; // table -> tables referring to it
+    bool m_dependenciesRead = false;
+    bool m_selection = false;
     QString m_error;
-    QMap<QString, int> m_written;
+    QMap<QString, qint64> m_written;
+    QStringList m_order;
 };
 
-// What an exchange file holds, read back: per table its rows as column -> value texts (a null
-// column is absent). Used by the import side and the tests.
+// What an exchange archive holds, read back: per table its rows as column -> value (a null
+// column is absent). For the tests and the callers' checks.
 struct TExchangeTable {
     QString name;
     QList<QVariantMap> rows;
 };
-QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error = nullptr);
+QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error = nullptr, const QString& password = {});
 
 } // namespace vc::service

@@ -51,6 +51,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
         file = std::make_unique<test::SchemaDatabase>();
         db = std::make_unique<db::Database>(file->params());
         db->attach();
@@ -86,7 +87,7 @@ private slots:
     {
         QFETCH(bool, photos);
         QFETCH(bool, orders);
-        const QString path = dir.filePath(QStringLiteral("експорт Кам'янця.xml"));
+        const QString path = dir.filePath(QStringLiteral("експорт Кам'янця.7z"));
         TDbExport e = exporter(path);
         e.isExportPersonnelPhoto = photos;
         e.isExportOrderRegistry = orders;
@@ -96,46 +97,51 @@ private slots:
         QString error;
         const QList<TExchangeTable> tables = ReadExchangeFile(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(tables.size(), orders ? 2 : 1);
-        QCOMPARE(tables[0].name, QStringLiteral("REG_KADR_PD"));
-        QCOMPARE(tables[0].rows.size(), 2);
-        const QVariantMap first = tables[0].rows[0];
+        QHash<QString, QList<QVariantMap>> byName;
+        for (const TExchangeTable& t : tables)
+            byName.insert(t.name, t.rows);
+        QCOMPARE(byName.contains(QStringLiteral("REG_NAKAZ")), orders);
+        const QList<QVariantMap> workers = byName.value(QStringLiteral("REG_KADR_PD"));
+        QCOMPARE(workers.size(), 2);
+        const QVariantMap first = workers[0];
         QCOMPARE(first.value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янська"));
         QCOMPARE(first.value(QStringLiteral("IMYA")).toString(), QStringLiteral("Мар'яна"));
-        QCOMPARE(first.value(QStringLiteral("NARODG_DATE")).toString(), QStringLiteral("1980-02-29"));
+        QCOMPARE(first.value(QStringLiteral("NARODG_DATE")).toDate(), QDate(1980, 2, 29));
         QCOMPARE(first.value(QStringLiteral("NOM_USTAN")).toString(), QStringLiteral("1"));
         QVERIFY(!first.contains(QStringLiteral("ZVILN_DATA"))); // a null stays out
         QCOMPARE(first.contains(QStringLiteral("PHOTO")), photos);
         if (photos)
             QCOMPARE(first.value(QStringLiteral("PHOTO")).toByteArray(), QByteArray("\xff\xd8\x00\x01photo", 9));
-        QCOMPARE(tables[0].rows[1].value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янецький"));
+        QCOMPARE(workers[1].value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янецький"));
         if (orders)
-            QCOMPARE(tables[1].rows[0].value(QStringLiteral("PRIMITKA")).toString(), QStringLiteral("Наказ Кам'янської лікарні"));
+            QCOMPARE(byName.value(QStringLiteral("REG_NAKAZ")).value(0).value(QStringLiteral("PRIMITKA")).toString(), QStringLiteral("Наказ Кам'янської лікарні"));
     }
 
     // A select the engine refuses: nothing is written, the older file stays as it was and the
     // reason is told; an unticked kind writes no table.
     void failureKeepsTheOlderFile()
     {
-        const QString path = dir.filePath(QStringLiteral("older.xml"));
+        const QString path = dir.filePath(QStringLiteral("older.7z"));
         {
             QFile older(path);
             QVERIFY(older.open(QIODevice::WriteOnly));
             older.write("older");
         }
         TDbExport e = exporter(path);
+        e.isExportOrderRegistry = true;
         e.SetSQLString(QStringLiteral("REG_NAKAZ"), QStringLiteral("select rn.* from no_such_table rn"), QStringLiteral("rn"));
         QVERIFY(!e.DoExport());
-        QVERIFY(!e.LastError().isEmpty());
+        QVERIFY(e.LastError().contains(QStringLiteral("REG_NAKAZ")));
         QCOMPARE(e.ExportedRows(QStringLiteral("REG_KADR_PD")), 0);
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("older"));
 
-        TDbExport none = exporter(dir.filePath(QStringLiteral("none.xml")));
-        none.CheckAll(TTableKind::ttRegistry, false);
-        QVERIFY(none.DoExport());
-        QVERIFY(ReadExchangeFile(none.filePath).isEmpty());
+        TDbExport none = exporter(dir.filePath(QStringLiteral("none.7z")));
+        none.CheckAll(TTableKind::ttDictionary, false);
+        QVERIFY(!none.DoExport());
+        QCOMPARE(none.LastError(), QStringLiteral("Оберіть таблиці для експорту"));
+        QVERIFY(!QFile::exists(none.filePath));
     }
 };
 

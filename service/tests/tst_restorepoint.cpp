@@ -7,6 +7,7 @@
 // validation.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
+#include "core/db/Transaction.h"
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"

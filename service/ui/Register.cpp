@@ -7,6 +7,9 @@
 #include "service/database/Update.h"
 #include "service/security/SecurityService.h"
 #include "service/security/ui/SecurityWindows.h"
+#include "service/exchange/ui/DbExportForm.h"
+#include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/WorkerDataExportForm.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
@@ -64,6 +67,28 @@ void RegisterSubsystem()
     // "Перевірити наявність нової версії" and "Поновлення програмного комплексу".
     d.RegisterTarget(QStringLiteral("TUpgrade"), [](QObject*, const QVariant&) { CheckNewVersion(); });
     d.RegisterTarget(QStringLiteral("TFCopyPrg"), [](QObject*, const QVariant&) { ShowProgramUpdateDialog(); });
+
+    // "Експорт інформації" and "Імпорт інформації": the exchange of registers between installations.
+    d.RegisterTarget(QStringLiteral("TFDbExport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData()) {
+            TFDbExport form(data->pFIBDatabase());
+            form.exec();
+        }
+    });
+    // "Експорт інформації про працівників": from the menu (waits for "Виконати") and from the
+    // start-up question when an export is due (runs at once).
+    d.RegisterTarget(QStringLiteral("TWorkerDataExport.WorkerDataExport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData())
+            TWorkerDataExportForm::WorkerDataExport(data->pFIBDatabase(), true);
+    });
+    StartupHooks().workerExportNeeded = [](const QDate& date) { return NeedWorkerExport(TWorkerExportSettings::Load(), date); };
+    StartupHooks().workerDataExport = [](db::Database& database) { TWorkerDataExportForm::WorkerDataExport(database, false); };
+    d.RegisterTarget(QStringLiteral("TGdbImport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData()) {
+            TGdbImport form(data->pFIBDatabase());
+            form.exec();
+        }
+    });
 }
 
 } // namespace vc::service

@@ -1965,9 +1965,7 @@ void TFormReg_Kadr_PD::ExportList()
     service::TFDbExportConfirmation confirmation(this);
     if (confirmation.exec() != QDialog::Accepted)
         return;
-    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
-    exporter.isExportOrderRegistry = confirmation.cbOrderRegistry->isChecked();
-    exporter.filePath = confirmation.eFilePath->text().trimmed();
+    confirmation.Apply(exporter);
     bool done = false;
     {
         WaitWindowScope wait(0);

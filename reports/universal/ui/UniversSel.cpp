@@ -948,9 +948,8 @@ bool TUnivers_Sel::Export()
         confirmation.cbOrderRegistry->setVisible(false);
     if (confirmation.exec() != QDialog::Accepted)
         return false;
-    exporter.isExportPersonnelPhoto = confirmation.cbPersonnelPhoto->isChecked();
+    confirmation.Apply(exporter);
     exporter.isExportOrderRegistry = false;
-    exporter.filePath = confirmation.eFilePath->text().trimmed();
     bool done = false;
     {
         WaitWindowScope wait(0);

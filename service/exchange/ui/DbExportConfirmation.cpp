@@ -2,6 +2,8 @@
 
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/DictionaryCodes.h"
+#include "service/exchange/DbExport.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,7 +27,7 @@ std::function<QString(QWidget*, const QString&)>& TFDbExportConfirmation::FileCh
                                                                                 "Файл експорту"),
                                             current,
                                             QCoreApplication::translate("vc::service::TFDbExportConfirmation",
-                                                                        "Файли обміну (*.xml)"));
+                                                                        "Архіви обміну (*.7z)"));
     };
     return chooser;
 }
@@ -40,6 +42,10 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
     cbOrderRegistry = new QCheckBox(tr("Експортувати реєстр наказів"), this);
     cbOrderRegistry->setObjectName(QStringLiteral("cbOrderRegistry"));
     cbOrderRegistry->setChecked(true);
+    cbPersonnelInfo = new QCheckBox(tr("Експортувати персональні дані працівників"), this);
+    cbPersonnelInfo->setObjectName(QStringLiteral("cbPersonnelInfo"));
+    cbPersonnelInfo->setChecked(true);
+    l->addWidget(cbPersonnelInfo);
     l->addWidget(cbPersonnelPhoto);
     l->addWidget(cbOrderRegistry);
     auto* row = new QHBoxLayout;
@@ -47,7 +53,8 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
     eFilePath = new QLineEdit(this);
     eFilePath->setObjectName(QStringLiteral("eFilePath"));
     eFilePath->setMinimumWidth(360);
-    eFilePath->setText(QDir(workFilePath(QStringLiteral("Archiv"))).filePath(QStringLiteral("export.xml")));
+    eFilePath->setText(QDir(workFilePath(QStringLiteral("Archiv"))).filePath(QStringLiteral("exp") + GetInstallationCodePrefix() +
+                                                                                QStringLiteral(".7z")));
     row->addWidget(eFilePath, 1);
     auto* browse = new QToolButton(this);
     browse->setObjectName(QStringLiteral("sbFilePath"));
@@ -59,6 +66,15 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
     });
     row->addWidget(browse);
     l->addLayout(row);
+    auto* passwordRow = new QHBoxLayout;
+    auto* passwordLabel = new QLabel(tr("Пароль архіву"), this);
+    ePassword = new QLineEdit(this);
+    ePassword->setObjectName(QStringLiteral("ePassword"));
+    ePassword->setEchoMode(QLineEdit::Password);
+    passwordLabel->setBuddy(ePassword);
+    passwordRow->addWidget(passwordLabel);
+    passwordRow->addWidget(ePassword, 1);
+    l->addLayout(passwordRow);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Експорт"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("bOk"));
@@ -71,7 +87,11 @@ TFDbExportConfirmation::TFDbExportConfirmation(QWidget* parent) : TFParentEd(par
 
 void TFDbExportConfirmation::accept()
 {
-    const QString path = eFilePath->text().trimmed();
+    QString path = eFilePath->text().trimmed();
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".7z");
+        eFilePath->setText(path);
+    }
     const QFileInfo info(path);
     if (path.isEmpty() || info.fileName().isEmpty()) {
         ShowWarning(tr("Вкажіть файл експорту."));
@@ -82,7 +102,25 @@ void TFDbExportConfirmation::accept()
         ShowWarning(tr("Неможливо створити папку %1").arg(info.absolutePath()));
         return;
     }
+    // the archive carries passports, addresses and tax codes: never without the user knowing
+    if (cbPersonnelInfo->isChecked() && ePassword->text().isEmpty() &&
+        !AskYesNo(tr("Персональні дані працівників (паспорти, адреси, ідентифікаційні коди) буде збережено в архіві без "
+                     "пароля, і їх зможе прочитати кожен, хто отримає файл. Продовжити без пароля?"),
+                  TMsgDlgBtn::mbNo)) {
+        ePassword->setFocus();
+        return;
+    }
     TFParentEd::accept();
+}
+
+void TFDbExportConfirmation::Apply(TDbExport& exporter) const
+{
+    exporter.isExportPersonnelInfo = cbPersonnelInfo->isChecked();
+    exporter.isExportPersonnelPhoto = cbPersonnelPhoto->isChecked();
+    if (cbOrderRegistry->isVisibleTo(this))
+        exporter.isExportOrderRegistry = cbOrderRegistry->isChecked();
+    exporter.filePath = eFilePath->text().trimmed();
+    exporter.password = ePassword->text();
 }
 
 } // namespace vc::service

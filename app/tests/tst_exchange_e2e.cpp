@@ -1,0 +1,164 @@
+// The exchange windows of the main menu, on the program started through its composition root as
+// the demo's user: "Експорт інформації" writes the registers into the archive and password the
+// user gives; "Імпорт інформації" opens that archive, compares it with the database (nothing to
+// tell, then the one changed worker in the spreadsheet) and imports it back in one run.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "service/database/Archive.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/ui/DbExportForm.h"
+#include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/WorkerDataExportForm.h"
+#include "shell/mainwindow/Dispatcher.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vc;
+
+class TstExchangeE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    QTemporaryDir m_out;
+    QString m_archive;
+
+    db::Database& database() { return VellData()->pFIBDatabase(); }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& m : m_program->Messages())
+            out << m.text;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (service::TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+        m_home = std::make_unique<apptest::TDemoHome>();
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        m_archive = m_out.filePath(QStringLiteral("exp-e2e"));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void exportFromTheMenu()
+    {
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     form->eFilePath->setText(m_archive); // ".7z" is added
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     apptest::Find<QPushButton>(w, QStringLiteral("bOk"))->click();
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        m_archive += QStringLiteral(".7z");
+        QVERIFY2(QFile::exists(m_archive), qPrintable(texts().join(u'\n')));
+        QCOMPARE(texts(), (QStringList{QStringLiteral("Ви дійсно бажаєте зробити експорт інформації?"),
+                                       QStringLiteral("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")}));
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(m_archive, &error, QStringLiteral("Обмін e2e"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int workers = -1;
+        for (const auto& t : tables)
+            if (t.name == QLatin1String("REG_KADR_PD"))
+                workers = int(t.rows.size());
+        QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
+    }
+
+    void compareAndImportFromTheMenu()
+    {
+        QVERIFY(QFile::exists(m_archive));
+        QString shown;
+        service::TGdbImport::ShowSpreadsheet() = [&](const QString& path) { shown = path; };
+        const int worker = apptest::Scalar(database(), QStringLiteral("select min(reg_kadr_pd_id) from reg_kadr_pd")).toInt();
+        const QString surname =
+            apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}}).toString();
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TGdbImport*>(w);
+                     QVERIFY(form);
+                     form->eInputFile->setText(m_archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY(form->OpenArchive());
+                     QVERIFY(form->grdTable->rowCount() > 0);
+                     // compared as it is: nothing to tell
+                     form->rgImportMode->button(2)->click();
+                     form->bOk->click();
+                     QVERIFY(shown.isEmpty());
+                     QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
+                     // a worker changed here: the spreadsheet names it
+                     apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Змінене' where reg_kadr_pd_id = :w"), {{"w", worker}});
+                     form->bOk->click();
+                     QVERIFY(!shown.isEmpty());
+                     QFile sheet(shown);
+                     QVERIFY(sheet.open(QIODevice::ReadOnly));
+                     const QString xml = QString::fromUtf8(sheet.readAll());
+                     QVERIFY(xml.contains(QStringLiteral("Змінене")) && xml.contains(surname));
+                     // imported back: the archive's surname again
+                     form->rgImportMode->button(1)->click();
+                     form->bOk->click();
+                     QVERIFY(form->grdProtocol->rowCount() > 0);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(texts().contains(QStringLiteral("Імпорт інформації завершено")), qPrintable(texts().join(u'\n')));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}})
+                     .toString(),
+                 surname);
+        service::TGdbImport::ShowSpreadsheet() = [](const QString&) {};
+    }
+
+    // "Експорт інформації про працівників" (shown with its setting): the settings name an export
+    // database made here; "Виконати" copies the workers who are not dismissed.
+    void workerDataExportFromItsCommand()
+    {
+        const QString exportDb = m_out.filePath(QStringLiteral("export.fdb"));
+        {
+            db::ConnectParams p;
+            p.databaseName = exportDb;
+            db::Database d(p);
+            d.create();
+            for (const QString& ddl : service::WorkerExportDatabaseDdl())
+                apptest::Exec(d, ddl);
+        }
+        service::TWorkerExportSettings s;
+        s.database = exportDb;
+        QVERIFY(s.Store());
+        m_program->ClearMessages();
+        QVERIFY(apptest::WithNextWindow([] { QVERIFY(TCommandDispatcher::instance().Run(QStringLiteral("acExportWorkerData"))); },
+                                        [&](QWidget* w) {
+                                            auto* form = qobject_cast<service::TWorkerDataExportForm*>(w);
+                                            QVERIFY(form);
+                                            QCOMPARE(form->DatabasePathEdit->text(), exportDb);
+                                            form->btnExecute->click();
+                                        }));
+        QVERIFY2(texts().contains(QStringLiteral("Експорт інформації завершено")), qPrintable(texts().join(u'\n')));
+        const int expected = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where coalesce(dic_stan_zapisi_id, 0) not in (8, 9)")).toInt();
+        db::ConnectParams p;
+        p.databaseName = exportDb;
+        db::Database d(p);
+        d.attach();
+        QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from WORKERS")).toInt(), expected);
+        QCOMPARE(service::TWorkerExportSettings::Load().exportDate, QDate::currentDate());
+    }
+};
+
+VC_TEST_MAIN(TstExchangeE2E)
+#include "tst_exchange_e2e.moc"

@@ -1,0 +1,137 @@
+// The exchange import against mutated archives, many more rounds than the test run makes, and
+// the export and import of a whole demo database timed beside it:
+//   VC_BENCH_DB=<demo.fdb> build/bench/bench_exchange [rounds=10000] [seed]
+// The demo database is only read: the imports go into a copy made for the run.
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "service/exchange/BatchFile.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/DbImport.h"
+#include "service/exchange/ExchangeArchive.h"
+#include "service/tests/ExchangeFuzz.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace vc;
+using namespace vc::service;
+
+namespace {
+
+db::ConnectParams benchParams(const QString& path)
+{
+    db::ConnectParams p;
+    p.databaseName = path;
+    return p;
+}
+
+qint64 benchWriteTable(db::Database& d, const QString& folder, const QString& table, const QString& sql)
+{
+    db::Transaction tr(d, db::TransactionParams::readOnly());
+    db::Query q(d, tr);
+    q.prepare(sql);
+    q.execute();
+    QList<TBatchColumn> columns;
+    for (const db::FieldInfo& f : q.fields())
+        columns << TBatchColumn::of(f);
+    TBatchFileWriter w;
+    bool ok = w.Open(QDir(folder).filePath(table + QStringLiteral(".dat")), columns);
+    while (ok && q.next())
+        ok = w.WriteRow(q.row());
+    ok = w.Close() && ok;
+    tr.commit();
+    return ok ? w.Rows() : -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString demo = qEnvironmentVariable("VC_BENCH_DB");
+    if (demo.isEmpty()) {
+        std::fprintf(stderr, "VC_BENCH_DB=<demo.fdb> bench_exchange [rounds] [seed]\n");
+        return 2;
+    }
+    const int rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const quint32 seed = argc > 2 ? QString::fromLocal8Bit(argv[2]).toUInt() : QRandomGenerator::global()->generate();
+    QTemporaryDir dir;
+    qputenv("VELLUMCARE_HOME", dir.path().toLocal8Bit());
+    const QString copy = dir.filePath(QStringLiteral("target.fdb"));
+    if (!QFile::copy(demo, copy))
+        return 1;
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    db::Database source(benchParams(demo));
+    source.attach();
+    db::Database target(benchParams(copy));
+    target.attach();
+
+    // the whole database exported and imported into the copy
+    {
+        QElapsedTimer t;
+        t.start();
+        TDbExport e(source);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportOrderRegistry = e.isExportMilitary = e.isExportVacation = e.isExportPayment = e.isExportAdditionalDirectory =
+            e.isExportSchedule = true;
+        e.filePath = dir.filePath(QStringLiteral("whole.7z"));
+        e.password = QStringLiteral("bench");
+        const bool exported = e.DoExport();
+        const qint64 exportMs = t.restart();
+        TDbImport imp(target);
+        bool imported = exported && imp.Assign(e.filePath, e.password);
+        if (imported) {
+            imp.SelectAll(true);
+            imported = imp.Execute();
+        }
+        std::printf("whole database: export %s in %lld ms, import %s in %lld ms\n", exported ? "done" : "FAILED", exportMs,
+                    imported ? "done" : "FAILED", t.elapsed());
+        if (!exported)
+            std::printf("%s\n", qPrintable(e.LastError()));
+    }
+
+    // the fuzz
+    const QString base = dir.filePath(QStringLiteral("base"));
+    QDir().mkpath(base);
+    TRcIni rc;
+    rc.recCount = {{QStringLiteral("DIC_MOVA"), benchWriteTable(source, base, QStringLiteral("DIC_MOVA"), QStringLiteral("select * from dic_mova"))},
+                   {QStringLiteral("DIC_OBLAST"), benchWriteTable(source, base, QStringLiteral("DIC_OBLAST"), QStringLiteral("select * from dic_oblast"))},
+                   {QStringLiteral("REG_USTAN"), benchWriteTable(source, base, QStringLiteral("REG_USTAN"),
+                                                                 QStringLiteral("select first 2 * from reg_ustan order by 1, 2, 3, 4"))}};
+    {
+        QFile f(QDir(base).filePath(QStringLiteral("rc.ini")));
+        f.open(QIODevice::WriteOnly);
+        f.write(RcIniBytes(rc));
+        QFile v(QDir(base).filePath(QStringLiteral("version.xml")));
+        v.open(QIODevice::WriteOnly);
+        db::Transaction tr(source, db::TransactionParams::readOnly());
+        db::Query q(source, tr);
+        v.write(VersionXmlBytes(q.firstValue(QStringLiteral("select gdb_ver from prg_tuning")).value_or(QVariant()).toString().trimmed()));
+        tr.commit();
+    }
+    QRandomGenerator rng(seed);
+    int refusedOpen = 0, refusedImport = 0, imported = 0;
+    QElapsedTimer t;
+    t.start();
+    const QString work = dir.filePath(QStringLiteral("work"));
+    for (int i = 0; i < rounds; ++i) {
+        test::CopyExchangeFolder(base, work);
+        const int mutations = 1 + int(rng.bounded(3u));
+        for (int m = 0; m < mutations; ++m)
+            test::MutateExchangeFolder(work, rng);
+        TDbImport imp(target);
+        if (!imp.AssignExtracted(work)) {
+            ++refusedOpen;
+            continue;
+        }
+        imp.SelectAll(true);
+        imp.Execute() ? ++imported : ++refusedImport;
+    }
+    std::printf("fuzz seed %u: %d archives in %lld ms, %d refused on opening, %d refused by the import, %d imported whole\n", seed, rounds,
+                t.elapsed(), refusedOpen, refusedImport, imported);
+    return 0;
+}

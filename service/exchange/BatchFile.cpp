@@ -1,0 +1,437 @@
+#include "service/exchange/BatchFile.h"
+
+#include "core/db/Cp1251.h"
+#include "core/db/DbError.h"
+#include "core/db/Decimal.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTime>
+#include <QtEndian>
+#include <cstring>
+
+namespace vc::service {
+
+namespace {
+
+const QByteArray kSignature("FIB$BATCH_ROW");
+constexpr int kMaxColumns = 2000;
+constexpr int kMaxNameLength = 32;
+constexpr int kCharsetOctets = 1;
+// Day 0 of the engine's dates.
+const qint64 kDayZero = QDate(1858, 11, 17).toJulianDay();
+
+
+template <typename T>
+QByteArray le(T v)
+{
+    QByteArray b(int(sizeof(T)), Qt::Uninitialized);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+template <typename T>
+T fromLe(const QByteArray& b, int at = 0)
+{
+    return qFromLittleEndian<T>(b.constData() + at);
+}
+
+// The buffer size a type of fixed size has; -1 for the types whose size the column gives.
+int fixedLength(int type)
+{
+    switch (type) {
+    case btShort: return 2;
+    case btLong: case btFloat: case btDate: case btTime: return 4;
+    case btInt64: case btDouble: case btTimestamp: return 8;
+    case btBoolean: return 1;
+    case btNull: return 0;
+    default: return -1;
+    }
+}
+
+bool isExact(int type) { return type == btShort || type == btLong || type == btInt64; }
+
+QByteArray textBytes(const QVariant& v, bool binary)
+{
+    if (binary || v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();
+    return db::toCp1251(v.toString());
+}
+
+qint64 exactUnits(const QVariant& v, int scale, bool* ok)
+{
+    *ok = true;
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().rescaled(scale).units;
+    if (scale == 0) {
+        if (v.typeId() == QMetaType::QString)
+            return v.toString().trimmed().toLongLong(ok);
+        return v.toLongLong(ok);
+    }
+    bool parsed = false;
+    const db::Decimal d = db::Decimal::fromString(v.toString(), &parsed);
+    if (!parsed) {
+        *ok = false;
+        return 0;
+    }
+    return d.rescaled(scale).units;
+}
+
+} // namespace
+
+TBatchColumn TBatchColumn::of(const db::FieldInfo& f)
+{
+    TBatchColumn c;
+    c.name = f.name;
+    c.sqlType = qint16(int(f.sqlType) | (f.nullable ? 1 : 0));
+    const int type = int(f.sqlType);
+    c.subType = qint16(type == btText || type == btVarying ? int(f.charSet) : int(f.subType));
+    c.scale = qint16(-f.scale);
+    c.length = qint16(f.byteLength);
+    return c;
+}
+
+bool EncodeBatchValue(const TBatchColumn& c, const QVariant& v, QByteArray* out, QString* error)
+{
+    out->clear();
+    const int type = c.baseType();
+    bool ok = true;
+    switch (type) {
+    case btVarying: {
+        const QByteArray text = textBytes(v, c.subType == kCharsetOctets);
+        if (text.size() > c.length) {
+            *error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(text.size()).arg(c.length);
+            return false;
+        }
+        out->append(le<quint16>(quint16(text.size())));
+        out->append(text);
+        out->append(QByteArray(c.length - text.size(), '\0'));
+        return true;
+    }
+    case btText: {
+        QByteArray text = textBytes(v, c.subType == kCharsetOctets);
+        if (text.size() > c.length) {
+            *error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(text.size()).arg(c.length);
+            return false;
+        }
+        text.append(QByteArray(c.length - text.size(), c.subType == kCharsetOctets ? '\0' : ' '));
+        *out = text;
+        return true;
+    }
+    case btBlob: {
+        const QByteArray bytes = c.subType == 1 && v.typeId() != QMetaType::QByteArray ? db::toCp1251(v.toString()) : v.toByteArray();
+        out->append(le<qint32>(qint32(bytes.size())));
+        out->append(bytes);
+        return true;
+    }
+    case btShort: case btLong: case btInt64: {
+        const qint64 units = exactUnits(v, -c.scale, &ok);
+        if (ok && type == btShort && (units < -32768 || units > 32767))
+            ok = false;
+        if (ok && type == btLong && (units < INT32_MIN || units > INT32_MAX))
+            ok = false;
+        if (ok)
+            *out = type == btShort ? le<qint16>(qint16(units)) : type == btLong ? le<qint32>(qint32(units)) : le<qint64>(units);
+        break;
+    }
+    case btFloat: {
+        const float f = float(v.toDouble(&ok));
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        *out = le<quint32>(bits);
+        break;
+    }
+    case btDouble: {
+        const double d = v.toDouble(&ok);
+        quint64 bits;
+        std::memcpy(&bits, &d, 8);
+        *out = le<quint64>(bits);
+        break;
+    }
+    case btDate: {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        ok = d.isValid();
+        *out = le<qint32>(qint32(d.toJulianDay() - kDayZero));
+        break;
+    }
+    case btTime: {
+        const QTime t = v.toTime();
+        ok = t.isValid();
+        *out = le<quint32>(quint32(t.msecsSinceStartOfDay()) * 10u);
+        break;
+    }
+    case btTimestamp: {
+        const QDateTime dt = v.toDateTime();
+        ok = dt.isValid();
+        *out = le<qint32>(qint32(dt.date().toJulianDay() - kDayZero)) + le<quint32>(quint32(dt.time().msecsSinceStartOfDay()) * 10u);
+        break;
+    }
+    case btBoolean:
+        *out = QByteArray(1, v.toBool() ? '\1' : '\0');
+        break;
+    default:
+        ok = false;
+        break;
+    }
+    if (!ok)
+        *error = QCoreApplication::translate("vc::service::TBatchFile", "значення поля %1 не відповідає його типу").arg(c.name);
+    return ok;
+}
+
+QVariant DecodeBatchValue(const TBatchColumn& c, const QByteArray& b, bool* ok)
+{
+    *ok = true;
+    const int type = c.baseType();
+    switch (type) {
+    case btVarying: {
+        const int n = fromLe<quint16>(b);
+        const QByteArray text = b.mid(2, n);
+        return c.subType == kCharsetOctets ? QVariant(text) : QVariant(db::fromCp1251(text));
+    }
+    case btText:
+        return c.subType == kCharsetOctets ? QVariant(b) : QVariant(db::fromCp1251(b));
+    case btBlob:
+        return c.subType == 1 ? QVariant(db::fromCp1251(b)) : QVariant(b);
+    case btShort: case btLong: case btInt64: {
+        const qint64 units = type == btShort ? fromLe<qint16>(b) : type == btLong ? fromLe<qint32>(b) : fromLe<qint64>(b);
+        if (c.scale < 0)
+            return QVariant::fromValue(db::Decimal(units, -c.scale));
+        if (type == btInt64)
+            return QVariant(qlonglong(units));
+        return QVariant(int(units));
+    }
+    case btFloat: {
+        const quint32 bits = fromLe<quint32>(b);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return QVariant(double(f));
+    }
+    case btDouble: {
+        const quint64 bits = fromLe<quint64>(b);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        return QVariant(d);
+    }
+    case btDate:
+        return QDate::fromJulianDay(kDayZero + fromLe<qint32>(b));
+    case btTime: {
+        const quint32 t = fromLe<quint32>(b);
+        if (t >= 864000000u)
+            break;
+        return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+    }
+    case btTimestamp: {
+        const quint32 t = fromLe<quint32>(b, 4);
+        if (t >= 864000000u)
+            break;
+        return QDateTime(QDate::fromJulianDay(kDayZero + fromLe<qint32>(b)), QTime::fromMSecsSinceStartOfDay(int(t / 10)));
+    }
+    case btBoolean:
+        return QVariant(b.at(0) != 0);
+    default:
+        break;
+    }
+    *ok = false;
+    return {};
+}
+
+// --- writer
+
+bool TBatchFileWriter::put(const QByteArray& bytes)
+{
+    if (m_failed)
+        return false;
+    if (m_file.write(bytes) != bytes.size()) {
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TBatchFileWriter::Open(const QString& path, const QList<TBatchColumn>& columns)
+{
+    m_columns = columns;
+    m_rows = 0;
+    m_failed = false;
+    m_error.clear();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося створити файл %1: %2").arg(path, m_file.errorString());
+        return false;
+    }
+    QByteArray head = kSignature + '3' + le<qint32>(qint32(columns.size()));
+    for (const TBatchColumn& c : columns) {
+        const QByteArray name = db::toCp1251(c.name);
+        head += le<qint32>(qint32(name.size())) + name + le<qint16>(c.sqlType) + le<qint16>(c.subType) + le<qint16>(c.scale) +
+                le<qint16>(c.length);
+    }
+    const QByteArray charset(kBatchCharset);
+    head += le<qint32>(qint32(charset.size())) + charset;
+    return put(head);
+}
+
+bool TBatchFileWriter::WriteRow(const QList<QVariant>& row)
+{
+    if (m_failed)
+        return false;
+    QByteArray bytes;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QVariant v = row.value(i);
+        if (!v.isValid() || v.isNull() || m_columns[i].baseType() == btNull) {
+            bytes += '\1';
+            continue;
+        }
+        QByteArray value;
+        QString error;
+        if (!EncodeBatchValue(m_columns[i], v, &value, &error)) {
+            m_failed = true;
+            m_error = error;
+            return false;
+        }
+        bytes += '\0';
+        bytes += value;
+    }
+    if (!put(bytes))
+        return false;
+    ++m_rows;
+    return true;
+}
+
+bool TBatchFileWriter::Close()
+{
+    if (!m_file.isOpen())
+        return !m_failed;
+    if (!m_failed && !m_file.flush()) {
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());
+    }
+    m_file.close();
+    if (!m_failed && m_file.error() != QFileDevice::NoError) {
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());
+    }
+    return !m_failed;
+}
+
+// --- reader
+
+bool TBatchFileReader::fail(const QString& text)
+{
+    m_error = QCoreApplication::translate("vc::service::TBatchFile", "Файл %1 пошкоджений: %2").arg(QFileInfo(m_file.fileName()).fileName(), text);
+    m_file.close();
+    return false;
+}
+
+bool TBatchFileReader::get(qint64 size, QByteArray* out)
+{
+    if (size < 0 || size > m_file.size() - m_file.pos())
+        return false;
+    *out = m_file.read(size);
+    return out->size() == size;
+}
+
+bool TBatchFileReader::Open(const QString& path)
+{
+    m_columns.clear();
+    m_rows = 0;
+    m_error.clear();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося відкрити файл %1: %2").arg(QFileInfo(path).fileName(), m_file.errorString());
+        return false;
+    }
+    QByteArray b;
+    if (!get(14, &b) || !b.startsWith(kSignature))
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "це не файл рядків таблиці"));
+    if (b.at(13) != '3')
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "невідома версія формату"));
+    if (!get(4, &b))
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано"));
+    const qint32 count = fromLe<qint32>(b);
+    if (count <= 0 || count > kMaxColumns)
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима кількість полів %1").arg(count));
+    for (int i = 0; i < count; ++i) {
+        if (!get(4, &b))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано"));
+        const qint32 n = fromLe<qint32>(b);
+        if (n <= 0 || n > kMaxNameLength)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима довжина назви поля %1").arg(n));
+        QByteArray name;
+        if (!get(n, &name) || !get(8, &b))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано"));
+        TBatchColumn c;
+        c.name = db::fromCp1251(name).trimmed();
+        c.sqlType = fromLe<qint16>(b, 0);
+        c.subType = fromLe<qint16>(b, 2);
+        c.scale = fromLe<qint16>(b, 4);
+        c.length = fromLe<qint16>(b, 6);
+        const int type = c.baseType();
+        const int fixed = fixedLength(type);
+        bool valid;
+        if (type == btVarying)
+            valid = c.length > 0 && c.length <= 32765;
+        else if (type == btText)
+            valid = c.length > 0;
+        else if (type == btBlob)
+            valid = true;
+        else
+            valid = fixed >= 0 && c.length == fixed;
+        if (valid && c.scale != 0 && !(isExact(type) && c.scale >= -18 && c.scale < 0))
+            valid = false;
+        if (!valid)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустимий опис поля %1").arg(c.name));
+        m_columns.append(c);
+    }
+    if (!get(4, &b))
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано"));
+    const qint32 n = fromLe<qint32>(b);
+    if (n < 0 || n > 31)
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима назва кодування"));
+    QByteArray charset;
+    if (!get(n, &charset))
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано"));
+    if (charset != kBatchCharset)
+        return fail(QCoreApplication::translate("vc::service::TBatchFile", "кодування %1 замість %2").arg(QString::fromLatin1(charset), QLatin1String(kBatchCharset)));
+    return true;
+}
+
+bool TBatchFileReader::ReadRow(QList<QVariant>* row)
+{
+    row->clear();
+    if (!m_file.isOpen() || m_file.atEnd())
+        return false;
+    QByteArray b;
+    for (const TBatchColumn& c : std::as_const(m_columns)) {
+        if (!get(1, &b))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+        if (b.at(0) == 1) {
+            row->append(QVariant());
+            continue;
+        }
+        if (b.at(0) != 0 || c.baseType() == btNull)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима ознака значення в рядку %1").arg(m_rows + 1));
+        qint64 size = c.baseType() == btVarying ? c.length + 2 : c.length;
+        if (c.baseType() == btBlob) {
+            if (!get(4, &b))
+                return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+            size = fromLe<qint32>(b);
+        }
+        if (!get(size, &b))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+        if (c.baseType() == btVarying && fromLe<quint16>(b) > c.length)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "довжина тексту поля %1 більша за поле (рядок %2)").arg(c.name).arg(m_rows + 1));
+        bool ok = false;
+        const QVariant v = DecodeBatchValue(c, b, &ok);
+        if (!ok)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустиме значення поля %1 (рядок %2)").arg(c.name).arg(m_rows + 1));
+        row->append(v);
+    }
+    ++m_rows;
+    return true;
+}
+
+} // namespace vc::service

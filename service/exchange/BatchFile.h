@@ -1,0 +1,103 @@
+#pragma once
+// The row file of one table in an exchange archive ("<TABLE>.dat"): the raw batch format, version
+// 3. A header (the text "FIB$BATCH_ROW", the digit "3", the column count, per column its name and
+// the engine's type code, subtype, scale and buffer length, then the character set's name), then
+// the rows to the end of the file: per column a null flag and, when not null, the value as the
+// client buffer holds it (texts of varying length as their 2-byte length and the whole buffer,
+// BLOBs as a 4-byte size and every byte). Integers little-endian, texts in Windows-1251.
+//
+// The writer checks every write: a file it could not write whole is reported, never left short
+// and silent. The reader trusts nothing of the file: every length is checked against the type and
+// against what is left of the file before anything is read or allocated.
+
+#include "core/db/Query.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace vc::service {
+
+// One column of a row file, as its descriptor gives it.
+struct TBatchColumn {
+    QString name;
+    qint16 sqlType = 0; // the engine's type code, odd = nullable
+    qint16 subType = 0; // BLOB subtype; for texts the character set's number
+    qint16 scale = 0;   // negative decimal scale of exact numbers
+    qint16 length = 0;  // the client buffer's size in bytes
+
+    int baseType() const { return sqlType & ~1; }
+    static TBatchColumn of(const db::FieldInfo& field);
+};
+
+// The engine's type codes the format uses.
+enum TBatchType : int {
+    btVarying = 448,
+    btText = 452,
+    btDouble = 480,
+    btFloat = 482,
+    btLong = 496,
+    btShort = 500,
+    btTimestamp = 510,
+    btBlob = 520,
+    btTime = 560,
+    btDate = 570,
+    btInt64 = 580,
+    btBoolean = 32764,
+    btNull = 32766,
+};
+
+// The character set every row file of this system is written and read in.
+inline constexpr const char* kBatchCharset = "WIN1251";
+
+class TBatchFileWriter {
+public:
+    // Creates (replaces) the file and writes the header; false with the reason in Error().
+    bool Open(const QString& path, const QList<TBatchColumn>& columns);
+    // One row: a value per column (an invalid QVariant: NULL). A value that does not fit its
+    // column's buffer (a text longer than the column) is an error, never cut.
+    bool WriteRow(const QList<QVariant>& row);
+    // Flushes and closes; false when anything written was lost.
+    bool Close();
+    QString Error() const { return m_error; }
+    qint64 Rows() const { return m_rows; }
+
+private:
+    bool put(const QByteArray& bytes);
+    QFile m_file;
+    QList<TBatchColumn> m_columns;
+    QString m_error;
+    qint64 m_rows = 0;
+    bool m_failed = false;
+};
+
+class TBatchFileReader {
+public:
+    // Opens the file and reads its header; false with a Ukrainian reason in Error() when the
+    // file is not a row file of this format and character set.
+    bool Open(const QString& path);
+    const QList<TBatchColumn>& Columns() const { return m_columns; }
+    // The next row (a QVariant per column, invalid for NULL): true when one was read; false at
+    // the end of the file, or with Error() set when the file ends inside a row or holds a value
+    // its column cannot hold.
+    bool ReadRow(QList<QVariant>* row);
+    QString Error() const { return m_error; }
+    bool AtEnd() const { return m_file.atEnd(); }
+    qint64 Rows() const { return m_rows; }
+
+private:
+    bool get(qint64 size, QByteArray* out);
+    bool fail(const QString& text);
+    QFile m_file;
+    QList<TBatchColumn> m_columns;
+    QString m_error;
+    qint64 m_rows = 0;
+};
+
+// A value's bytes as the file holds them after its null flag, and back. Exposed for the tests.
+bool EncodeBatchValue(const TBatchColumn& column, const QVariant& value, QByteArray* out, QString* error);
+QVariant DecodeBatchValue(const TBatchColumn& column, const QByteArray& bytes, bool* ok);
+
+} // namespace vc::service

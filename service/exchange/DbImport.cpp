@@ -1,0 +1,860 @@
+#include "service/exchange/DbImport.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Decimal.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/log/Log.h"
+#include "service/exchange/BatchFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamWriter>
+
+namespace vc::service {
+
+namespace {
+
+const QStringList kGeneratorTables{QStringLiteral("REG_SCHEDULE"), QStringLiteral("REG_SCHEDULE_DETAILS"), QStringLiteral("REG_VACATION"),
+                                   QStringLiteral("REG_VACATION_DETAILS"), QStringLiteral("REG_SUBDIVISION_ACCESS"), QStringLiteral("REG_ROLE")};
+const QStringList kNotCompared{QStringLiteral("C_USER"), QStringLiteral("P_USER"), QStringLiteral("C_DATE"), QStringLiteral("P_DATE"),
+                               QStringLiteral("PHOTO"),  QStringLiteral("TRG"),    QStringLiteral("LOG1"),   QStringLiteral("LOG2"),
+                               QStringLiteral("LOG3")};
+const QStringList kInstitutionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")};
+
+
+} // namespace
+
+QString ComparisonText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.metaType() == QMetaType::fromType<db::Decimal>())
+        return v.value<db::Decimal>().toString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss.zzz"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(v.toByteArray().toHex());
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+// The local table as the import sees it.
+struct TDbImport::Columns {
+    QStringList names;            // stored columns, position order
+    QMap<QString, int> charLength; // text columns: characters they hold
+    QStringList key;              // primary key columns, in order
+    QSet<QString> blobs;
+    bool keyless = false; // no primary key: the row's values are its key
+};
+
+// State of one Execute.
+class TDbImportRun {
+public:
+    explicit TDbImportRun(db::Database& d) : tr(d, db::TransactionParams::write()) {}
+    db::Transaction tr;
+    bool broken = false; // a table could not be read whole: nothing is kept
+};
+
+TDbImport::TDbImport(db::Database& database) : m_db(database) {}
+TDbImport::~TDbImport() = default;
+
+bool TDbImport::fail(int code, const QString& text)
+{
+    m_errorCode = code;
+    m_error = text;
+    m_fileName.clear();
+    m_tables.clear();
+    return false;
+}
+
+bool TDbImport::Assign(const QString& fileName, const QString& password)
+{
+    m_errorCode = 0;
+    m_error.clear();
+    m_tables.clear();
+    m_fileName.clear();
+    m_reader = std::make_unique<TExchangeArchiveReader>();
+    m_reader->maxMember = maxMember;
+    if (fileName.trimmed().isEmpty() || !QFileInfo(fileName).isFile())
+        return fail(4, QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу"));
+    if (!m_reader->Open(fileName, password))
+        return fail(1, m_reader->Error());
+    return readTables(fileName);
+}
+
+bool TDbImport::AssignExtracted(const QString& folder)
+{
+    m_errorCode = 0;
+    m_error.clear();
+    m_tables.clear();
+    m_fileName.clear();
+    m_reader = std::make_unique<TExchangeArchiveReader>();
+    m_reader->maxMember = maxMember;
+    if (!m_reader->OpenExtracted(folder))
+        return fail(1, m_reader->Error());
+    return readTables(folder);
+}
+
+bool TDbImport::readTables(const QString& fileName)
+{
+    // versions: before anything is read into the database
+    QString local;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        local = q.firstValue(QStringLiteral("select first 1 gdb_ver from prg_tuning")).value_or(QVariant()).toString().trimmed();
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+    const int cmp = CompareExchangeVersion(m_reader->Version(), local);
+    if (cmp == 3)
+        return fail(3, QCoreApplication::translate("vc::service::TDbImport", "Пакет імпорту занадто старий, імпортування можливе лише з версій не нижче 2.12"));
+    if (cmp == 5)
+        return fail(5, QCoreApplication::translate("vc::service::TDbImport", "Версія бази в пакеті імпорту новіша за поточну версію бази"));
+    // the table list: rc.ini's tables, then those the archive carries a row file for besides
+    QStringList names;
+    QMap<QString, qint64> counts;
+    for (const auto& p : m_reader->RcIni().recCount) {
+        names << p.first;
+        counts.insert(p.first, p.second);
+    }
+    for (const QString& n : m_reader->TableNames())
+        if (!names.contains(n))
+            names << n;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query dic(m_db, tr), rel(m_db, tr);
+        dic.setKeepPrepared(true);
+        rel.setKeepPrepared(true);
+        static const QRegularExpression re(QStringLiteral("Дов(і|i)дник\\s+\"(.+)\""));
+        for (const QString& name : std::as_const(names)) {
+            TDbImportTable t;
+            t.name = name;
+            t.recordCount = counts.value(name, -1);
+            t.newVersion = m_reader->RcIni().version(name);
+            dic.prepare(QStringLiteral("select first 1 dic_tables_id, nazva_rus, isdic, version from dic_tables where upper(trim(nazva)) = :n"));
+            dic.setParam(QStringLiteral("n"), name);
+            dic.execute();
+            const bool listed = dic.next();
+            if (listed) {
+                t.id = dic.value(0).toInt();
+                t.fullDescription = dic.value(1).toString().trimmed();
+                const QRegularExpressionMatch m = re.match(t.fullDescription);
+                t.description = m.hasMatch() ? m.captured(2) : t.fullDescription.isEmpty() ? name : t.fullDescription;
+                t.isDirectory = dic.value(2).toInt() == 1;
+                t.version = dic.value(3).toLongLong();
+            } else {
+                t.description = name;
+            }
+            dic.close();
+            rel.prepare(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :n and rdb$view_blr is null "
+                                       "and coalesce(rdb$system_flag, 0) = 0"));
+            rel.setParam(QStringLiteral("n"), name);
+            const bool exists = rel.scalar().toInt() > 0;
+            rel.close();
+            t.isNeedImport = listed && exists;
+            m_tables.append(t);
+        }
+        // the references between the database's tables: masters are imported first
+        m_masters.clear();
+        db::Query fk(m_db, tr);
+        fk.prepare(QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
+                                  "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
+                                  "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
+                                  "where d.rdb$constraint_type = 'FOREIGN KEY'"));
+        fk.execute();
+        while (fk.next())
+            if (fk.value(0) != fk.value(1) && !m_masters[fk.value(0).toString()].contains(fk.value(1).toString()))
+                m_masters[fk.value(0).toString()] << fk.value(1).toString();
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return fail(2, QCoreApplication::translate("vc::service::TDbImport", "Помилка під час отримання інформації про таблиці"));
+    }
+    m_fileName = fileName;
+    return true;
+}
+
+QList<TDbImportTable*> TDbImport::View(TDbTableViewMode mode)
+{
+    QList<TDbImportTable*> out;
+    for (TDbImportTable& t : m_tables)
+        if (t.isNeedImport && (mode == TDbTableViewMode::tvmAll || (mode == TDbTableViewMode::tvmDirectory) == t.isDirectory))
+            out << &t;
+    return out;
+}
+
+void TDbImport::SelectAll(bool on)
+{
+    for (TDbImportTable& t : m_tables)
+        t.isSelect = on && t.isNeedImport;
+}
+
+bool TDbImport::Select(const QString& table, bool on)
+{
+    for (TDbImportTable& t : m_tables)
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0 && t.isNeedImport) {
+            t.isSelect = on;
+            return true;
+        }
+    return false;
+}
+
+int TDbImport::SelectedCount() const
+{
+    int n = 0;
+    for (const TDbImportTable& t : m_tables)
+        n += t.isSelect;
+    return n;
+}
+
+void TDbImport::ClearProtocol()
+{
+    m_protocol.clear();
+    m_issues.clear();
+    m_institutions.clear();
+}
+
+bool TDbImport::readColumns(const QString& table, Columns* out, QString* error)
+{
+    *out = Columns();
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select trim(rf.rdb$field_name), f.rdb$field_type, coalesce(f.rdb$character_length, f.rdb$field_length) "
+                                 "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                 "where rf.rdb$relation_name = :t and f.rdb$computed_blr is null order by rf.rdb$field_position"));
+        q.setParam(QStringLiteral("t"), table);
+        q.execute();
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            out->names << name;
+            const int type = q.value(1).toInt();
+            if (type == 14 || type == 37) // CHAR, VARCHAR
+                out->charLength.insert(name, q.value(2).toInt());
+            if (type == 261)
+                out->blobs.insert(name);
+        }
+        q.close();
+        q.prepare(QStringLiteral("select trim(s.rdb$field_name) from rdb$relation_constraints c join rdb$index_segments s on "
+                                 "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :t and "
+                                 "c.rdb$constraint_type = 'PRIMARY KEY' order by s.rdb$field_position"));
+        q.setParam(QStringLiteral("t"), table);
+        q.execute();
+        while (q.next())
+            out->key << q.value(0).toString();
+        tr.commit();
+    } catch (const std::exception& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (out->names.isEmpty()) {
+        *error = QCoreApplication::translate("vc::service::TDbImport", "Таблиця відсутня в базі");
+        return false;
+    }
+    out->keyless = out->key.isEmpty();
+    if (out->keyless) {
+        // a table without a primary key: a row is the same row when every value but a BLOB is
+        for (const QString& c : std::as_const(out->names))
+            if (!out->blobs.contains(c))
+                out->key << c;
+    }
+    return true;
+}
+
+QStringList TDbImport::importOrder()
+{
+    QStringList order, visiting;
+    std::function<void(const QString&)> collect = [&](const QString& name) {
+        if (order.contains(name) || visiting.contains(name))
+            return;
+        const TDbImportTable* t = nullptr;
+        for (const TDbImportTable& x : std::as_const(m_tables))
+            if (x.name == name)
+                t = &x;
+        if (!t || !t->isNeedImport || m_reader->TableFile(name).isEmpty())
+            return;
+        visiting << name;
+        for (const QString& m : m_masters.value(name))
+            collect(m);
+        visiting.removeLast();
+        order << name;
+    };
+    for (const TDbImportTable& t : std::as_const(m_tables))
+        if (t.isSelect)
+            collect(t.name);
+    return order;
+}
+
+namespace {
+
+// The file's columns matched to the table's own; -1 for a file column the table lacks.
+struct Matched {
+    QList<int> fileToLocal;
+    QStringList used;     // local names, in file order, of the matched columns
+    QList<int> usedFile;  // their file column indexes
+    QList<int> keyFile;   // file column index of each key column
+};
+
+bool matchColumns(const QList<TBatchColumn>& fileColumns, const QStringList& local, QStringList& key, bool keyless, Matched* m, QString* error)
+{
+    QSet<QString> seen;
+    for (int i = 0; i < fileColumns.size(); ++i) {
+        // a column the export left out (a bare NULL in every row) is not the archive's value:
+        // the database keeps its own
+        if (fileColumns.at(i).baseType() == btNull)
+            continue;
+        const QString name = fileColumns.at(i).name.toUpper();
+        const int at = local.indexOf(name);
+        if (at >= 0 && !seen.contains(name)) {
+            seen.insert(name);
+            m->used << local.at(at);
+            m->usedFile << i;
+        }
+    }
+    for (const QString& k : key) {
+        const int at = m->used.indexOf(k);
+        if (at < 0 && keyless) {
+            continue;
+        }
+        if (at < 0) {
+            *error = QCoreApplication::translate("vc::service::TDbImport", "у файлі немає поля ключа %1").arg(k);
+            return false;
+        }
+        m->keyFile << m->usedFile.at(at);
+    }
+    if (keyless) // only the columns the file carries identify its rows
+        key.removeIf([&](const QString& k) { return !m->used.contains(k); });
+    return !key.isEmpty() || (*error = QCoreApplication::translate("vc::service::TDbImport", "у файлі немає полів таблиці"), false);
+}
+
+QString keyText(const QStringList& key, const QList<int>& keyFile, const QList<QVariant>& row)
+{
+    QStringList parts;
+    for (int i = 0; i < key.size(); ++i)
+        parts << key.at(i) + u'=' + ComparisonText(row.value(keyFile.at(i)));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
+{
+    const auto issue = [&](const QString& key, const QString& text) { m_issues.append({t.name, key, text}); };
+    Columns cols;
+    QString error;
+    if (!readColumns(t.name, &cols, &error)) {
+        issue({}, error);
+        run.broken = true;
+        return false;
+    }
+    TBatchFileReader reader;
+    const QString path = m_reader->TableFile(t.name);
+    if (!reader.Open(path)) {
+        issue({}, reader.Error());
+        run.broken = true;
+        return false;
+    }
+    Matched m;
+    if (!matchColumns(reader.Columns(), cols.names, cols.key, cols.keyless, &m, &error)) {
+        issue({}, error);
+        run.broken = true;
+        return false;
+    }
+    const QString T = QuotedIdentifier(t.name);
+    QStringList keyCond, setList, insertCols, marks;
+    for (const QString& k : cols.key)
+        keyCond << QuotedIdentifier(k) + QStringLiteral(" is not distinct from ?");
+    for (const QString& c : m.used) {
+        insertCols << QuotedIdentifier(c);
+        marks << QStringLiteral("?");
+        if (!cols.key.contains(c))
+            setList << QuotedIdentifier(c) + QStringLiteral(" = ?");
+    }
+    db::Query exists(m_db, run.tr), insert(m_db, run.tr), update(m_db, run.tr), clear(m_db, run.tr);
+    exists.prepare(QStringLiteral("select count(*) from ") + T + QStringLiteral(" where ") + keyCond.join(QStringLiteral(" and ")));
+    insert.prepare(QStringLiteral("insert into ") + T + QStringLiteral(" (") + insertCols.join(QStringLiteral(", ")) +
+                   QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + u')');
+    const bool canUpdate = !setList.isEmpty();
+    if (canUpdate)
+        update.prepare(QStringLiteral("update ") + T + QStringLiteral(" set ") + setList.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                       keyCond.join(QStringLiteral(" and ")));
+    const bool isUstan = t.name == QLatin1String("REG_USTAN");
+    const bool clearing = isUstan && IsClearInstituttion && std::all_of(kInstitutionKey.begin(), kInstitutionKey.end(), [&](const QString& c) {
+                              return m.used.contains(c);
+                          });
+    if (clearing)
+        clear.prepare(QStringLiteral("delete from REG_USTAN where DIC_OBLAST_ID = ? and GRUPPA = ? and TERRITORIY = ? and NOM_USTAN = ?"));
+    const auto fileValue = [&](const QList<QVariant>& row, const QString& column) {
+        const int at = m.used.indexOf(column);
+        return at < 0 ? QVariant() : row.value(m.usedFile.at(at));
+    };
+
+    QList<QVariant> row;
+    while (reader.ReadRow(&row)) {
+        if (progress)
+            progress(t.name, reader.Rows());
+        const QString key = keyText(cols.key, m.keyFile, row);
+        // a text the column cannot hold: listed, never cut
+        bool tooLong = false;
+        for (int i = 0; i < m.used.size(); ++i) {
+            const auto len = cols.charLength.constFind(m.used.at(i));
+            const QVariant& v = row.at(m.usedFile.at(i));
+            if (len != cols.charLength.constEnd() && v.isValid() && v.typeId() == QMetaType::QString && v.toString().size() > *len) {
+                issue(key, QCoreApplication::translate("vc::service::TDbImport", "текст поля %1 довший за поле (%2 символів замість %3)").arg(m.used.at(i)).arg(v.toString().size()).arg(*len));
+                tooLong = true;
+            }
+        }
+        if (isUstan)
+            m_institutions.append({fileValue(row, QStringLiteral("NAZVA_OBL")).toString(), fileValue(row, QStringLiteral("NAZVA_GRP")).toString(),
+                                   fileValue(row, QStringLiteral("NAZVA_TER")).toString(), fileValue(row, QStringLiteral("POVNA_NAZVA")).toString()});
+        if (tooLong) {
+            ++t.appendErrorCount;
+            continue;
+        }
+        try {
+            if (clearing) {
+                for (int i = 0; i < 4; ++i)
+                    clear.setParam(i, fileValue(row, kInstitutionKey.at(i)));
+                clear.execute();
+            }
+            for (int i = 0; i < m.keyFile.size(); ++i)
+                exists.setParam(i, row.at(m.keyFile.at(i)));
+            const bool found = exists.scalar().toInt() > 0;
+            exists.close();
+            if (found) {
+                if (ImportMode != TDbImportMode::imUpdate || !canUpdate)
+                    continue; // appending: a row that is there stays as it is
+                int p = 0;
+                for (int i = 0; i < m.used.size(); ++i)
+                    if (!cols.key.contains(m.used.at(i)))
+                        update.setParam(p++, row.at(m.usedFile.at(i)));
+                for (int i = 0; i < m.keyFile.size(); ++i)
+                    update.setParam(p++, row.at(m.keyFile.at(i)));
+                try {
+                    update.execute();
+                    ++t.updateCount;
+                } catch (const db::DbError& e) {
+                    WriteLog(QStringLiteral("Import-Update: ") + e.text());
+                    issue(key, e.text().section(u'\n', 0, 1));
+                    ++t.updateErrorCount;
+                }
+            } else {
+                for (int i = 0; i < m.used.size(); ++i)
+                    insert.setParam(i, row.at(m.usedFile.at(i)));
+                try {
+                    insert.execute();
+                    ++t.appendCount;
+                } catch (const db::DbError& e) {
+                    WriteLog(QStringLiteral("Import-Append: ") + e.text());
+                    issue(key, e.text().section(u'\n', 0, 1));
+                    ++t.appendErrorCount;
+                }
+            }
+        } catch (const db::DbError& e) {
+            issue(key, e.text().section(u'\n', 0, 1));
+            ++t.appendErrorCount;
+        }
+    }
+    if (!reader.Error().isEmpty()) {
+        issue({}, reader.Error());
+        run.broken = true;
+        return false;
+    }
+    if (t.recordCount >= 0 && reader.Rows() != t.recordCount)
+        WriteLog(QStringLiteral("Import: ") + t.name + QStringLiteral(" rows %1, rc.ini %2").arg(reader.Rows()).arg(t.recordCount));
+    t.isProcessed = true;
+    return true;
+}
+
+bool TDbImport::Execute()
+{
+    m_error.clear();
+    m_order.clear();
+    if (!IsAssigned()) {
+        m_error = QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу");
+        return false;
+    }
+    for (TDbImportTable& t : m_tables) {
+        t.isProcessed = false;
+        t.appendCount = t.updateCount = t.appendErrorCount = t.updateErrorCount = 0;
+    }
+    const int issuesBefore = int(m_issues.size());
+    const QStringList order = importOrder();
+    WriteLog(QStringLiteral("Import start: ") + QFileInfo(m_fileName).fileName());
+    bool ok = true;
+    TDbImportRun run(m_db);
+    try {
+        run.tr.start();
+        for (const QString& name : order) {
+            for (TDbImportTable& t : m_tables)
+                if (t.name == name) {
+                    importTable(t, run);
+                    break;
+                }
+            if (run.broken)
+                break;
+            m_order << name;
+        }
+        ok = !run.broken && int(m_issues.size()) == issuesBefore;
+        if (ok) {
+            db::Query v(m_db, run.tr);
+            v.prepare(QStringLiteral("update dic_tables set version = :version where upper(trim(nazva)) = :nazva"));
+            for (const TDbImportTable& t : std::as_const(m_tables))
+                if (t.isProcessed && t.newVersion > 0 && t.newVersion != t.version) {
+                    v.setParam(QStringLiteral("version"), t.newVersion);
+                    v.setParam(QStringLiteral("nazva"), t.name);
+                    v.execute();
+                }
+            run.tr.commit();
+        } else {
+            run.tr.rollback();
+        }
+    } catch (const std::exception& e) {
+        if (run.tr.isActive())
+            run.tr.rollback();
+        m_issues.append({QString(), QString(), QString::fromUtf8(e.what()).section(u'\n', 0, 1)});
+        ok = false;
+    }
+    if (ok) {
+        // the id generators of the tables whose ids the program draws itself follow the imported rows
+        bool generators = false;
+        for (const QString& n : std::as_const(m_order))
+            generators = generators || kGeneratorTables.contains(n);
+        if (generators) {
+            for (const QString& n : kGeneratorTables) {
+                try {
+                    db::Transaction tr(m_db, db::TransactionParams::write());
+                    db::Query q(m_db, tr);
+                    const QString gen = QStringLiteral("GEN_") + n + QStringLiteral("_ID");
+                    if (q.firstValue(QStringLiteral("select count(*) from rdb$generators where rdb$generator_name = :g"), {{QStringLiteral("g"), gen}})
+                            .value_or(QVariant())
+                            .toInt() == 0)
+                        continue;
+                    const qint64 top = q.firstValue(QStringLiteral("select coalesce(max(") + QuotedIdentifier(n + QStringLiteral("_ID")) +
+                                                    QStringLiteral("), 1) from ") + QuotedIdentifier(n))
+                                           .value_or(QVariant())
+                                           .toLongLong();
+                    m_db.executeImmediate(tr, QStringLiteral("alter sequence ") + QuotedIdentifier(gen) + QStringLiteral(" restart with ") + QString::number(top));
+                    tr.commit();
+                } catch (const std::exception& e) {
+                    WriteLog(QStringLiteral("Import: generator of ") + n + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                }
+            }
+        }
+    }
+    // the protocol
+    for (const TDbImportTable& t : std::as_const(m_tables)) {
+        if (!t.isProcessed && t.isNeedImport && !(t.isSelect || order.contains(t.name)))
+            continue;
+        TDbImportProtocolRow p;
+        p.description = t.description.isEmpty() ? t.name : t.description;
+        p.tableType = t.isDirectory ? QCoreApplication::translate("vc::service::TDbImport", "Довідник") : QCoreApplication::translate("vc::service::TDbImport", "Реєстр");
+        p.appendCount = ok ? t.appendCount : 0;
+        p.updateCount = ok ? t.updateCount : 0;
+        p.appendErrorCount = t.appendErrorCount;
+        p.updateErrorCount = t.updateErrorCount;
+        p.file = QFileInfo(m_fileName).fileName();
+        if (!t.isNeedImport) {
+            p.isError = true;
+            p.errorMsg = QCoreApplication::translate("vc::service::TDbImport", "Таблиця відсутня в базі");
+        } else if (t.appendErrorCount || t.updateErrorCount) {
+            p.isError = true;
+            p.errorMsg = QCoreApplication::translate("vc::service::TDbImport", "Не додано: %1, не оновлено: %2").arg(t.appendErrorCount).arg(t.updateErrorCount);
+        } else if (!ok && order.contains(t.name)) {
+            p.isError = true;
+            p.errorMsg = QCoreApplication::translate("vc::service::TDbImport", "Не імпортовано");
+        }
+        m_protocol.append(p);
+    }
+    if (!ok) {
+        m_error = QCoreApplication::translate("vc::service::TDbImport", "Імпорт не виконано, база даних залишилась без змін. Причини:") + u'\n';
+        QStringList lines;
+        for (int i = issuesBefore; i < m_issues.size() && lines.size() < 20; ++i) {
+            const TDbImportIssue& is = m_issues.at(i);
+            lines << (is.table.isEmpty() ? QString() : is.table + (is.key.isEmpty() ? QString() : QStringLiteral(" (") + is.key + u')') +
+                                                           QStringLiteral(": ")) +
+                         is.text;
+        }
+        m_error += lines.join(u'\n');
+        m_order.clear();
+    }
+    WriteLog(ok ? QStringLiteral("Import complete") : QStringLiteral("Import failed, rolled back"));
+    // the import log of the work folder: one line per run
+    WriteLogFile(m_fileName + QStringLiteral(" - ") + (ok ? QStringLiteral("Успішно") : QStringLiteral("З помилками")),
+                 workFilePath(QStringLiteral("VellImport.log")));
+    return ok;
+}
+
+bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool missingInDb, bool differences, bool missingInFile)
+{
+    out->clear();
+    m_error.clear();
+    if (!IsAssigned()) {
+        m_error = QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу");
+        return false;
+    }
+    try {
+        db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
+        tr.start();
+        for (const TDbImportTable& t : std::as_const(m_tables)) {
+            if (!t.isSelect || !t.isNeedImport || t.name == QLatin1String("DIC_NAS_PUNKT") || t.name == QLatin1String("DICTIONARYALTER"))
+                continue;
+            const QString path = m_reader->TableFile(t.name);
+            if (path.isEmpty())
+                continue;
+            Columns cols;
+            QString error;
+            if (!readColumns(t.name, &cols, &error)) {
+                m_error = t.name + QStringLiteral(": ") + error;
+                return false;
+            }
+            TBatchFileReader reader;
+            Matched m;
+            if (!reader.Open(path) || !matchColumns(reader.Columns(), cols.names, cols.key, cols.keyless, &m, &error)) {
+                m_error = reader.Error().isEmpty() ? t.name + QStringLiteral(": ") + error : reader.Error();
+                return false;
+            }
+            QStringList compared;
+            QList<int> comparedFile;
+            for (int i = 0; i < m.used.size(); ++i)
+                if (!kNotCompared.contains(m.used.at(i))) {
+                    compared << m.used.at(i);
+                    comparedFile << m.usedFile.at(i);
+                }
+            const QString T = QuotedIdentifier(t.name);
+            QStringList keyCond, selectCols;
+            for (const QString& k : cols.key)
+                keyCond << QuotedIdentifier(k) + QStringLiteral(" is not distinct from ?");
+            for (const QString& c : compared)
+                selectCols << QuotedIdentifier(c);
+            db::Query lookup(m_db, tr);
+            lookup.prepare(QStringLiteral("select ") + selectCols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + T +
+                           QStringLiteral(" where ") + keyCond.join(QStringLiteral(" and ")));
+            QSet<QString> fileKeys;
+            QSet<QString> institutions;
+            QList<QList<QVariant>> institutionKeys;
+            const bool byInstitution = !(t.name.startsWith(QLatin1String("DIC_")) && t.name != QLatin1String("DIC_PODRAZD")) &&
+                                       t.name != QLatin1String("REG_USTAN") && t.name != QLatin1String("REG_USER") &&
+                                       std::all_of(kInstitutionKey.begin(), kInstitutionKey.end(), [&](const QString& c) { return m.used.contains(c); });
+            QList<QVariant> row;
+            while (reader.ReadRow(&row)) {
+                QList<QVariant> keyValues;
+                for (int k : m.keyFile)
+                    keyValues << row.at(k);
+                const QString key = keyText(cols.key, m.keyFile, row);
+                fileKeys.insert(key);
+                if (byInstitution) {
+                    QList<QVariant> inst;
+                    QString text;
+                    for (const QString& c : kInstitutionKey) {
+                        const QVariant v = row.at(m.usedFile.at(m.used.indexOf(c)));
+                        inst << v;
+                        text += ComparisonText(v) + u'/';
+                    }
+                    if (!institutions.contains(text)) {
+                        institutions.insert(text);
+                        institutionKeys << inst;
+                    }
+                }
+                for (int i = 0; i < keyValues.size(); ++i)
+                    lookup.setParam(i, keyValues.at(i));
+                lookup.execute();
+                const bool found = lookup.next();
+                QList<QVariant> fileValues;
+                for (int f : comparedFile)
+                    fileValues << row.at(f);
+                if (!found) {
+                    if (missingInDb)
+                        out->append({TComparisonRow::MissingInDatabase, t.name, compared, {}, fileValues, {}, key});
+                } else if (differences) {
+                    QList<int> differing;
+                    for (int i = 0; i < compared.size(); ++i) {
+                        QString a = ComparisonText(lookup.value(i)).trimmed(), b = ComparisonText(fileValues.at(i)).trimmed();
+                        if (caseSensitive ? a != b : a.toUpper() != b.toUpper())
+                            differing << i;
+                    }
+                    if (!differing.isEmpty())
+                        out->append({TComparisonRow::Differs, t.name, compared, lookup.row(), fileValues, differing, key});
+                }
+                lookup.close();
+            }
+            if (!reader.Error().isEmpty()) {
+                m_error = reader.Error();
+                return false;
+            }
+            if (!missingInFile)
+                continue;
+            // the database's rows the file lacks: the whole table, or within the file's institutions
+            QStringList keyCols;
+            for (const QString& k : cols.key)
+                keyCols << QuotedIdentifier(k);
+            const QString select = QStringLiteral("select ") + keyCols.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                                   selectCols.join(QStringLiteral(", ")) + QStringLiteral(" from ") + T;
+            QList<QList<QVariant>> scopes = byInstitution ? institutionKeys : QList<QList<QVariant>>{QList<QVariant>()};
+            for (const QList<QVariant>& scope : scopes) {
+                db::Query q(m_db, tr);
+                q.prepare(select + (scope.isEmpty() ? QString()
+                                                    : QStringLiteral(" where DIC_OBLAST_ID = ? and GRUPPA = ? and TERRITORIY = ? and NOM_USTAN = ?")));
+                for (int i = 0; i < scope.size(); ++i)
+                    q.setParam(i, scope.at(i));
+                q.execute();
+                while (q.next()) {
+                    QStringList parts;
+                    for (int i = 0; i < cols.key.size(); ++i)
+                        parts << cols.key.at(i) + u'=' + ComparisonText(q.value(i));
+                    const QString key = parts.join(QStringLiteral(", "));
+                    if (fileKeys.contains(key))
+                        continue;
+                    QList<QVariant> values = q.row().mid(cols.key.size());
+                    out->append({TComparisonRow::MissingInFile, t.name, compared, values, {}, {}, key});
+                }
+            }
+        }
+        tr.commit();
+    } catch (const std::exception& e) {
+        m_error = QString::fromUtf8(e.what()).section(u'\n', 0, 1);
+        return false;
+    }
+    return true;
+}
+
+bool WriteComparisonSpreadsheet(const QList<TComparisonRow>& rows, const QString& path, QString* error)
+{
+    QByteArray doc;
+    QXmlStreamWriter x(&doc);
+    x.setAutoFormatting(false);
+    x.writeStartDocument();
+    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    const QString table = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+    const QString text = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+    const QString style = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
+    const QString fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
+    x.writeNamespace(office, QStringLiteral("office"));
+    x.writeNamespace(table, QStringLiteral("table"));
+    x.writeNamespace(text, QStringLiteral("text"));
+    x.writeNamespace(style, QStringLiteral("style"));
+    x.writeNamespace(fo, QStringLiteral("fo"));
+    x.writeStartElement(office, QStringLiteral("document"));
+    x.writeAttribute(office, QStringLiteral("version"), QStringLiteral("1.2"));
+    x.writeAttribute(office, QStringLiteral("mimetype"), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
+    x.writeStartElement(office, QStringLiteral("automatic-styles"));
+    const struct {
+        const char* name;
+        const char* color;
+        bool bold;
+    } styles[] = {{"red", "#ff0000", false}, {"green", "#007f00", false}, {"blue", "#0000ff", false}, {"head", "#000000", true}};
+    for (const auto& s : styles) {
+        x.writeStartElement(style, QStringLiteral("style"));
+        x.writeAttribute(style, QStringLiteral("name"), QLatin1String(s.name));
+        x.writeAttribute(style, QStringLiteral("family"), QStringLiteral("table-cell"));
+        x.writeEmptyElement(style, QStringLiteral("text-properties"));
+        x.writeAttribute(fo, QStringLiteral("color"), QLatin1String(s.color));
+        if (s.bold)
+            x.writeAttribute(fo, QStringLiteral("font-weight"), QStringLiteral("bold"));
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeStartElement(office, QStringLiteral("body"));
+    x.writeStartElement(office, QStringLiteral("spreadsheet"));
+    const auto cell = [&](const QString& value, const QString& styleName) {
+        x.writeStartElement(table, QStringLiteral("table-cell"));
+        if (!styleName.isEmpty())
+            x.writeAttribute(table, QStringLiteral("style-name"), styleName);
+        x.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
+        x.writeTextElement(text, QStringLiteral("p"), value);
+        x.writeEndElement();
+    };
+    QStringList tables;
+    for (const TComparisonRow& r : rows)
+        if (!tables.contains(r.table))
+            tables << r.table;
+    if (tables.isEmpty()) {
+        x.writeStartElement(table, QStringLiteral("table"));
+        x.writeAttribute(table, QStringLiteral("name"), QCoreApplication::translate("vc::service::TDbImport", "Порівняння"));
+        x.writeStartElement(table, QStringLiteral("table-row"));
+        cell(QCoreApplication::translate("vc::service::TDbImport", "Розбіжності відсутні"), {});
+        x.writeEndElement();
+        x.writeEndElement();
+    }
+    for (const QString& name : std::as_const(tables)) {
+        x.writeStartElement(table, QStringLiteral("table"));
+        x.writeAttribute(table, QStringLiteral("name"), name);
+        QStringList columns;
+        for (const TComparisonRow& r : rows)
+            if (r.table == name) {
+                columns = r.columns;
+                break;
+            }
+        // the legend, then the header: per column its name over "В базі" and "В файлі"
+        const struct {
+            const char* text;
+            const char* style;
+        } legend[] = {{QT_TRANSLATE_NOOP("vc::service::TDbImport", "Поля, що мають різні значення у файлі імпорту та базі"), "red"},
+                      {QT_TRANSLATE_NOOP("vc::service::TDbImport", "Записи, відсутні в базі"), "green"},
+                      {QT_TRANSLATE_NOOP("vc::service::TDbImport", "Записи, відсутні у файлі імпорту"), "blue"}};
+        for (const auto& l : legend) {
+            x.writeStartElement(table, QStringLiteral("table-row"));
+            cell(QCoreApplication::translate("vc::service::TDbImport", l.text), QLatin1String(l.style));
+            x.writeEndElement();
+        }
+        x.writeStartElement(table, QStringLiteral("table-row"));
+        cell(QCoreApplication::translate("vc::service::TDbImport", "Ключ"), QStringLiteral("head"));
+        for (const QString& c : std::as_const(columns)) {
+            cell(c, QStringLiteral("head"));
+            cell(c, QStringLiteral("head"));
+        }
+        x.writeEndElement();
+        x.writeStartElement(table, QStringLiteral("table-row"));
+        cell(QString(), QStringLiteral("head"));
+        for (int i = 0; i < columns.size(); ++i) {
+            cell(QCoreApplication::translate("vc::service::TDbImport", "В базі"), QStringLiteral("head"));
+            cell(QCoreApplication::translate("vc::service::TDbImport", "В файлі"), QStringLiteral("head"));
+        }
+        x.writeEndElement();
+        for (const TComparisonRow& r : rows) {
+            if (r.table != name)
+                continue;
+            const QString rowStyle = r.kind == TComparisonRow::MissingInDatabase ? QStringLiteral("green")
+                                     : r.kind == TComparisonRow::MissingInFile   ? QStringLiteral("blue")
+                                                                                  : QString();
+            x.writeStartElement(table, QStringLiteral("table-row"));
+            cell(r.key, rowStyle);
+            for (int i = 0; i < columns.size(); ++i) {
+                const QString s = r.differing.contains(i) ? QStringLiteral("red") : rowStyle;
+                cell(ComparisonText(r.database.value(i)), s);
+                cell(ComparisonText(r.file.value(i)), s);
+            }
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(doc) != doc.size() || !f.flush()) {
+        *error = f.errorString();
+        return false;
+    }
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+} // namespace vc::service

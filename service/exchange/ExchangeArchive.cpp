@@ -1,0 +1,311 @@
+#include "service/exchange/ExchangeArchive.h"
+
+#include "core/db/Cp1251.h"
+#include "core/log/AppVersion.h"
+#include "core/log/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace vc::service {
+
+namespace {
+
+const QRegularExpression& tableNameRe()
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$]{1,63}$"));
+    return re;
+}
+
+const QRegularExpression& versionRe()
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    return re;
+}
+
+} // namespace
+
+qint64 TRcIni::version(const QString& table) const
+{
+    for (const auto& p : dicVersion)
+        if (p.first.compare(table, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return 0;
+}
+
+QByteArray RcIniBytes(const TRcIni& rc)
+{
+    QByteArray out("[REC_COUNT]\r\n");
+    for (const auto& p : rc.recCount)
+        out += db::toCp1251(p.first) + '=' + QByteArray::number(p.second) + "\r\n";
+    if (rc.withDicVersion) {
+        out += "[DIC_VERSION]\r\n";
+        for (const auto& p : rc.dicVersion)
+            out += db::toCp1251(p.first) + '=' + QByteArray::number(p.second) + "\r\n";
+    }
+    return out;
+}
+
+bool ParseRcIni(const QByteArray& bytes, TRcIni* rc, QString* error)
+{
+    *rc = TRcIni();
+    rc->withDicVersion = false;
+    QList<QPair<QString, qint64>>* section = nullptr;
+    int lineNo = 0;
+    const auto bad = [&](const QString& why) {
+        *error = QCoreApplication::translate("vc::service::TExchangeArchive", "Файл rc.ini пошкоджений (рядок %1): %2").arg(lineNo).arg(why);
+        return false;
+    };
+    QStringList seen;
+    for (QByteArray line : bytes.split('\n')) {
+        ++lineNo;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line == "[REC_COUNT]") {
+            section = &rc->recCount;
+            seen.clear();
+            continue;
+        }
+        if (line == "[DIC_VERSION]") {
+            section = &rc->dicVersion;
+            rc->withDicVersion = true;
+            seen.clear();
+            continue;
+        }
+        if (line.startsWith('['))
+            return bad(QCoreApplication::translate("vc::service::TExchangeArchive", "невідомий розділ"));
+        if (!section)
+            return bad(QCoreApplication::translate("vc::service::TExchangeArchive", "рядок поза розділом"));
+        const int eq = line.indexOf('=');
+        const QString name = QString::fromLatin1(line.left(eq)).trimmed();
+        bool ok = false;
+        const qint64 value = eq > 0 ? line.mid(eq + 1).trimmed().toLongLong(&ok) : 0;
+        if (eq <= 0 || !IsExchangeTableName(name))
+            return bad(QCoreApplication::translate("vc::service::TExchangeArchive", "неприпустима назва таблиці"));
+        if (!ok || value < 0)
+            return bad(QCoreApplication::translate("vc::service::TExchangeArchive", "неприпустиме число"));
+        if (seen.contains(name.toUpper()))
+            return bad(QCoreApplication::translate("vc::service::TExchangeArchive", "таблицю названо двічі"));
+        seen << name.toUpper();
+        section->append({name.toUpper(), value});
+    }
+    return true;
+}
+
+QByteArray VersionXmlBytes(const QString& gdbVer)
+{
+    QByteArray out;
+    out += "<RecordSet tablename=\"PRG_TUNING\">\r\n";
+    out += "  <Record>\r\n";
+    out += "    <PRG_TUNING_ID PK_Index=\"1\" F_Type=\"LONG\">0</PRG_TUNING_ID>\r\n";
+    out += "    <GDB_VER PK_Index=\"0\" F_Type=\"VARYING\">" + db::toCp1251(gdbVer) + "</GDB_VER>\r\n";
+    out += "  </Record>\r\n";
+    out += "</RecordSet>\r\n";
+    return out;
+}
+
+bool ParseVersionXml(const QByteArray& bytes, QString* gdbVer, QString* error)
+{
+    gdbVer->clear();
+    // the file has no declaration: its texts are Windows-1251, which the reader is told
+    QXmlStreamReader xml(QByteArray("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") + bytes);
+    int depth = 0, recordDepth = -1, child = 0;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (recordDepth < 0 && xml.name() == QLatin1String("Record")) {
+                recordDepth = depth;
+            } else if (recordDepth > 0 && depth == recordDepth + 1 && ++child == 2) {
+                *gdbVer = xml.readElementText().trimmed();
+                --depth;
+                break;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == recordDepth)
+                break;
+            --depth;
+        }
+    }
+    if (xml.hasError() || !versionRe().match(*gdbVer).hasMatch()) {
+        *error = QCoreApplication::translate("vc::service::TExchangeArchive", "Файл version.xml пошкоджений");
+        gdbVer->clear();
+        return false;
+    }
+    return true;
+}
+
+QString QuotedIdentifier(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+bool IsExchangeTableName(const QString& name) { return tableNameRe().match(name).hasMatch(); }
+
+bool IsExchangeMemberName(const QString& name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_$]+\\.dat$"));
+    return name.compare(QLatin1String("rc.ini"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("version.xml"), Qt::CaseInsensitive) == 0 ||
+           (name.size() <= 67 && re.match(name).hasMatch());
+}
+
+int CompareExchangeVersion(const QString& archiveVersion, const QString& localVersion)
+{
+    bool ok = false;
+    const int p4 = GetVersionPartText(archiveVersion, 4).toInt(&ok);
+    if (!ok || p4 <= 195)
+        return 3;
+    if (localVersion.trimmed().isEmpty())
+        return 5;
+    bool lok = false;
+    const int l4 = GetVersionPartText(localVersion, 4).toInt(&lok);
+    if (lok && p4 > l4)
+        return 5;
+    if (lok && p4 < l4)
+        return 0;
+    bool pok5 = false, lok5 = false;
+    const int p5 = GetVersionPartText(archiveVersion, 5).toInt(&pok5);
+    const int l5 = GetVersionPartText(localVersion, 5).toInt(&lok5);
+    return pok5 && lok5 && p5 > l5 ? 5 : 0;
+}
+
+bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
+{
+    const auto refuse = [&](const QString& text) {
+        m_error = text;
+        return false;
+    };
+    m_error.clear();
+    m_members.clear();
+    m_folder.clear();
+    m_rc = TRcIni();
+    m_version.clear();
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Не вказане ім'я файлу"));
+    if (!path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive))
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    m_arc = std::make_unique<TArchive>(true);
+    m_arc->ArchiveName = path;
+    m_arc->Password = password;
+    m_arc->FileDirectory = m_arc->TempDirectorySecondary;
+    // the whole archive is tested first: a wrong password or a damaged file shows here
+    if (!m_arc->SetArchiveParams())
+        return refuse(password.isEmpty()
+                          ? QCoreApplication::translate("vc::service::TExchangeArchive",
+                                                        "Архів пошкоджений або захищений паролем: вкажіть пароль архіву")
+                          : QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний пароль архіву або архів пошкоджений"));
+    if (!m_arc->ListArchive())
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    qint64 total = 0;
+    QStringList lower;
+    for (int i = 0; i < m_arc->FileList.size(); ++i) {
+        const QString name = m_arc->FileList.at(i);
+        if (!IsExchangeMemberName(name))
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive",
+                                                      "Архів містить недопустимий файл \"%1\": це не архів обміну").arg(name));
+        if (lower.contains(name.toLower()))
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить файл \"%1\" двічі").arg(name));
+        lower << name.toLower();
+        const qint64 size = m_arc->FileSizes.value(i, -1);
+        if (size < 0 || size > maxMember)
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive",
+                                                      "Файл \"%1\" архіву завеликий для архіву обміну").arg(name));
+        total += size;
+    }
+    if (total > maxTotal)
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів завеликий для архіву обміну"));
+    if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml")))
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    if (!m_arc->ExtractArchive())
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Помилка під час отримання інформації про таблиці"));
+    m_members = m_arc->FileList;
+    return readExtracted(m_arc->FileDirectory, lower);
+}
+
+bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
+{
+    m_error.clear();
+    m_rc = TRcIni();
+    m_version.clear();
+    m_arc.reset();
+    m_folder = folder;
+    m_members.clear();
+    QStringList lower;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!IsExchangeMemberName(fi.fileName())) {
+            m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить недопустимий файл \"%1\": це не архів обміну").arg(fi.fileName());
+            return false;
+        }
+        m_members << fi.fileName();
+        lower << fi.fileName().toLower();
+    }
+    if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml"))) {
+        m_error = QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу");
+        return false;
+    }
+    return readExtracted(folder, lower);
+}
+
+bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower)
+{
+    const auto refuse = [&](const QString& text) {
+        m_error = text;
+        return false;
+    };
+    m_folder = folder;
+    // what was extracted must be what was listed (no links, no sizes beyond the listing)
+    const QDir dir(folder);
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (fi.isSymLink() || !fi.isFile() || !lower.contains(fi.fileName().toLower()) || fi.size() > maxMember)
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    }
+    const auto readMember = [&](const QString& name, QByteArray* out) {
+        for (const QString& m : std::as_const(m_members))
+            if (m.compare(name, Qt::CaseInsensitive) == 0) {
+                QFile f(dir.filePath(m));
+                if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024)
+                    return false;
+                *out = f.readAll();
+                return true;
+            }
+        return false;
+    };
+    QByteArray bytes;
+    if (!readMember(QStringLiteral("version.xml"), &bytes) || !ParseVersionXml(bytes, &m_version, &m_error))
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    if (!readMember(QStringLiteral("rc.ini"), &bytes))
+        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    return ParseRcIni(bytes, &m_rc, &m_error);
+}
+
+QString TExchangeArchiveReader::TableFile(const QString& table) const
+{
+    if (m_folder.isEmpty() || !IsExchangeTableName(table))
+        return {};
+    const QString wanted = table + QLatin1String(".dat");
+    for (const QString& m : m_members)
+        if (m.compare(wanted, Qt::CaseInsensitive) == 0)
+            return QDir(m_folder).filePath(m);
+    return {};
+}
+
+QStringList TExchangeArchiveReader::TableNames() const
+{
+    QStringList out;
+    for (const QString& m : m_members)
+        if (m.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+            out << m.chopped(4).toUpper();
+    return out;
+}
+
+QString TExchangeArchiveReader::Folder() const { return m_folder; }
+
+} // namespace vc::service

@@ -1,0 +1,85 @@
+#pragma once
+// The exchange archive: a 7-Zip file of flat members, one "<TABLE>.dat" row file per table with
+// rows (BatchFile.h), "rc.ini" (the record counts and dictionary versions) and "version.xml" (the
+// writer's database version). This is the one place that writes and reads its small files and
+// the one door through which an archive from another installation comes in: it is listed and its
+// member names and sizes checked before anything is extracted, into a private temporary folder.
+
+#include "service/database/Archive.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+namespace vc::service {
+
+// "rc.ini": [REC_COUNT] table=count, then (the exchange export's own) [DIC_VERSION] table=version.
+struct TRcIni {
+    QList<QPair<QString, qint64>> recCount;
+    QList<QPair<QString, qint64>> dicVersion;
+    bool withDicVersion = true;
+
+    qint64 version(const QString& table) const;
+};
+// The file's bytes: Windows-1251, CR LF after every line, no BOM.
+QByteArray RcIniBytes(const TRcIni& rc);
+// Reads the file strictly: sections and "NAME=number" lines only, names of table-file form.
+bool ParseRcIni(const QByteArray& bytes, TRcIni* rc, QString* error);
+
+// "version.xml": the six fixed lines with the database version stamp.
+QByteArray VersionXmlBytes(const QString& gdbVer);
+// The stamp: the second child element of the first "Record" element. Only digits and dots pass.
+bool ParseVersionXml(const QByteArray& bytes, QString* gdbVer, QString* error);
+
+// A name as an identifier of a statement: in double quotes, a quote inside doubled.
+QString QuotedIdentifier(const QString& name);
+
+// A table name as the archive may carry it (and as the engine may name a table).
+bool IsExchangeTableName(const QString& name);
+// A member name the exchange accepts: "<TABLE>.dat", "rc.ini", "version.xml", nothing else.
+bool IsExchangeMemberName(const QString& name);
+
+// How a stamp compares with this database's: 0 acceptable, 3 too old (a release before the
+// exchange had this form), 5 newer than this database.
+int CompareExchangeVersion(const QString& archiveVersion, const QString& localVersion);
+
+// Largest unpacked size of one member, and of all members together, that an import accepts.
+inline constexpr qint64 kMaxExchangeMember = 100LL * 1024 * 1024;
+inline constexpr qint64 kMaxExchangeTotal = 1024LL * 1024 * 1024;
+
+// An archive from outside, opened for reading.
+class TExchangeArchiveReader {
+public:
+    // Lists the archive, checks its members (names, sizes, rc.ini and version.xml present),
+    // extracts it into a private folder and reads rc.ini and version.xml. False with a Ukrainian
+    // reason in Error(); nothing is extracted when the listing is refused.
+    bool Open(const QString& path, const QString& password);
+    // The same checks and reading for a folder of members already extracted (the fuzzing of
+    // the import and its benchmark; the program always opens archives).
+    bool OpenExtracted(const QString& folder);
+    QString Error() const { return m_error; }
+    const TRcIni& RcIni() const { return m_rc; }
+    QString Version() const { return m_version; }
+    // The extracted row file of a table ("" when the archive holds none).
+    QString TableFile(const QString& table) const;
+    // The tables the archive carries a row file for (upper case, member order).
+    QStringList TableNames() const;
+    QString Folder() const;
+
+    // Limits (the tests lower them).
+    qint64 maxMember = kMaxExchangeMember;
+    qint64 maxTotal = kMaxExchangeTotal;
+
+private:
+    bool readExtracted(const QString& folder, const QStringList& lowerNames);
+    std::unique_ptr<TArchive> m_arc;
+    QString m_folder;
+    TRcIni m_rc;
+    QString m_version;
+    QString m_error;
+    QStringList m_members;
+};
+
+} // namespace vc::service

@@ -1,0 +1,349 @@
+#include "service/exchange/ui/DbExportForm.h"
+
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/DictionaryCodes.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/SettingsFiles.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vc::service {
+
+namespace {
+constexpr int kInstitutionKeyRole = Qt::UserRole + 1;
+} // namespace
+
+std::function<QString(QWidget*, const QString&)>& TFDbExport::FileChooser()
+{
+    static std::function<QString(QWidget*, const QString&)> chooser = [](QWidget* parent, const QString& current) {
+        return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("vc::service::TFDbExport", "Файл експорту"), current,
+                                            QCoreApplication::translate("vc::service::TFDbExport", "7-Zip архіви (*.7z)"));
+    };
+    return chooser;
+}
+
+TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(parent), m_db(database)
+{
+    setObjectName(QStringLiteral("TFDbExport"));
+    setWindowTitle(tr("Експорт інформації"));
+    m_engine = std::make_unique<TDbExport>(m_db);
+    auto* l = new QVBoxLayout(this);
+
+    pcExportMode = new QTabWidget(this);
+    pcExportMode->setObjectName(QStringLiteral("pcExportMode"));
+    // whole registers and dictionaries
+    auto* tsBase = new QWidget(pcExportMode);
+    tsBase->setObjectName(QStringLiteral("tsBase"));
+    auto* lb = new QVBoxLayout(tsBase);
+    cbDictionary = new QCheckBox(tr("Довідники"), tsBase);
+    cbDictionary->setObjectName(QStringLiteral("cbDictionary"));
+    cbDictionary->setChecked(true);
+    cbRegistry = new QCheckBox(tr("Реєстр"), tsBase);
+    cbRegistry->setObjectName(QStringLiteral("cbRegistry"));
+    cbRegistry->setChecked(true);
+    lb->addWidget(cbDictionary);
+    lb->addWidget(cbRegistry);
+    lb->addStretch();
+    pcExportMode->addTab(tsBase, tr("Реєстр"));
+    // a table list
+    auto* tsList = new QWidget(pcExportMode);
+    tsList->setObjectName(QStringLiteral("tsList"));
+    auto* ll = new QHBoxLayout(tsList);
+    const auto list = [&](const char* name, const QString& title) {
+        auto* box = new QVBoxLayout;
+        box->addWidget(new QLabel(title, tsList));
+        auto* w = new QListWidget(tsList);
+        w->setObjectName(QLatin1String(name));
+        box->addWidget(w);
+        ll->addLayout(box, 1);
+        connect(w, &QListWidget::itemChanged, this, &TFDbExport::itemClicked);
+        return w;
+    };
+    lvDictionary = list("lvDictionary", tr("Довідники"));
+    lvRegistry = list("lvRegistry", tr("Реєстр"));
+    pcExportMode->addTab(tsList, tr("Список таблиць"));
+    // institutions
+    auto* tsLevel = new QWidget(pcExportMode);
+    tsLevel->setObjectName(QStringLiteral("tsLevel"));
+    auto* lv = new QVBoxLayout(tsLevel);
+    cbInstittutionGrid = new QCheckBox(tr("Режим довільного вибору списку закладів"), tsLevel);
+    cbInstittutionGrid->setObjectName(QStringLiteral("cbInstittutionGrid"));
+    cbInstittutionGrid->setChecked(true);
+    lv->addWidget(cbInstittutionGrid);
+    auto* countRow = new QHBoxLayout;
+    auto* countLabel = new QLabel(tr("Кількість вибраних закладів: "), tsLevel);
+    lCount = new QLabel(QStringLiteral("0"), tsLevel);
+    lCount->setObjectName(QStringLiteral("lCount"));
+    countRow->addWidget(countLabel);
+    countRow->addWidget(lCount);
+    countRow->addStretch();
+    lv->addLayout(countRow);
+    grdInstitution = new QListWidget(tsLevel);
+    grdInstitution->setObjectName(QStringLiteral("grdInstitution"));
+    lv->addWidget(grdInstitution, 1);
+    connect(cbInstittutionGrid, &QCheckBox::toggled, grdInstitution, &QWidget::setEnabled);
+    connect(grdInstitution, &QListWidget::itemChanged, this, [this, countLabel] {
+        int n = 0;
+        for (int i = 0; i < grdInstitution->count(); ++i)
+            n += grdInstitution->item(i)->checkState() == Qt::Checked;
+        lCount->setText(QString::number(n));
+        const QString style = n > 50 ? QStringLiteral("color: red") : QString();
+        lCount->setStyleSheet(style);
+        countLabel->setStyleSheet(style);
+    });
+    cbAllInstitution = new QCheckBox(tr("Експортувати назви усіх медичних закладів, що присутні в базі"), tsLevel);
+    cbAllInstitution->setObjectName(QStringLiteral("cbAllInstitution"));
+    lv->addWidget(cbAllInstitution);
+    pcExportMode->addTab(tsLevel, tr("Організації"));
+    l->addWidget(pcExportMode, 1);
+
+    // settings
+    auto* fileRow = new QHBoxLayout;
+    auto* fileLabel = new QLabel(tr("Файл експорту"), this);
+    eFilePath = new QLineEdit(this);
+    eFilePath->setObjectName(QStringLiteral("eFilePath"));
+    fileLabel->setBuddy(eFilePath);
+    eFilePath->setText(QDir(GetArchiveDir(true)).filePath(QStringLiteral("exp") + GetInstallationCodePrefix() + QStringLiteral(".7z")));
+    auto* browse = new QToolButton(this);
+    browse->setObjectName(QStringLiteral("sbFilePath"));
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(tr("Вибрати (Ctrl+F1)"));
+    browse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    connect(browse, &QToolButton::clicked, this, [this] {
+        const QString chosen = FileChooser()(this, eFilePath->text());
+        if (!chosen.isEmpty())
+            eFilePath->setText(chosen);
+    });
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(eFilePath, 1);
+    fileRow->addWidget(browse);
+    l->addLayout(fileRow);
+    auto* passwordRow = new QHBoxLayout;
+    auto* passwordLabel = new QLabel(tr("Пароль архіву"), this);
+    ePassword = new QLineEdit(this);
+    ePassword->setObjectName(QStringLiteral("ePassword"));
+    ePassword->setEchoMode(QLineEdit::Password);
+    passwordLabel->setBuddy(ePassword);
+    passwordRow->addWidget(passwordLabel);
+    passwordRow->addWidget(ePassword, 1);
+    l->addLayout(passwordRow);
+
+    auto* options = new QGroupBox(tr(" Експорт додаткових таблиць та даних (необов'язкові для реєстру) "), this);
+    auto* og = new QGridLayout(options);
+    const auto box = [&](QCheckBox*& cb, const char* name, const QString& caption, bool checked, int row, int column) {
+        cb = new QCheckBox(caption, options);
+        cb->setObjectName(QLatin1String(name));
+        cb->setChecked(checked);
+        og->addWidget(cb, row, column);
+        connect(cb, &QCheckBox::toggled, this, [this] {
+            applyOptions();
+            fillLists();
+        });
+    };
+    box(cbVacation, "cbVacation", tr("Відпустки і тимчасова непрацездатність"), true, 0, 0);
+    box(cbPersonnelPhoto, "cbPersonnelPhoto", tr("Фотографії працівників"), false, 1, 0);
+    box(cbPayment, "cbPayment", tr("Оплата праці"), false, 2, 0);
+    box(cbOrder, "cbOrder", tr("Реєстр наказів"), false, 3, 0);
+    box(cbMilitary, "cbMilitary", tr("Військовий облік"), true, 0, 1);
+    box(cbAdditionalDirectory, "cbAdditionalDirectory", tr("Довідники: «Відомості про роб.в тр.кн.», «Статті КЗпП»"), false, 1, 1);
+    box(cbSchedule, "cbSchedule", tr("Графік роботи і відпусток"), false, 2, 1);
+    box(cbPersonnelInfo, "cbPersonnelInfo", tr("Персональні дані працівника"), true, 3, 1);
+    connect(cbPersonnelInfo, &QCheckBox::toggled, this, [this](bool on) {
+        // the military registration is personal data too
+        if (!on)
+            cbMilitary->setChecked(false);
+        cbMilitary->setEnabled(on);
+    });
+    l->addWidget(options);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("Виконати"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bOk"));
+    ok->setToolTip(QStringLiteral("F2"));
+    ok->setShortcut(Qt::Key_F2);
+    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    cancel->setToolTip(QStringLiteral("Esc"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (Run())
+            accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    l->addWidget(buttons);
+
+    // the institutions of the database, none marked
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, coalesce(povna_nazva, nazva) from reg_ustan "
+                                 "order by dic_oblast_id, gruppa, territoriy, nom_ustan"));
+        q.execute();
+        while (q.next()) {
+            auto* item = new QListWidgetItem(QStringLiteral("%1.%2.%3.%4  %5")
+                                                 .arg(q.value(0).toInt())
+                                                 .arg(q.value(1).toInt())
+                                                 .arg(q.value(2).toInt())
+                                                 .arg(q.value(3).toInt())
+                                                 .arg(q.value(4).toString().trimmed()),
+                                             grdInstitution);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            item->setData(kInstitutionKeyRole, QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)});
+        }
+        tr.commit();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    m_engine->CheckAll(TTableKind::ttRegistry, true);
+    applyOptions();
+    fillLists();
+    resize(760, 600);
+}
+
+TFDbExport::~TFDbExport() = default;
+
+void TFDbExport::applyOptions()
+{
+    TDbExport& e = *m_engine;
+    e.isExportVacation = cbVacation->isChecked();
+    e.isExportPersonnelPhoto = cbPersonnelPhoto->isChecked();
+    e.isExportPayment = cbPayment->isChecked();
+    e.isExportOrderRegistry = cbOrder->isChecked();
+    e.isExportMilitary = cbMilitary->isChecked();
+    e.isExportAdditionalDirectory = cbAdditionalDirectory->isChecked();
+    e.isExportSchedule = cbSchedule->isChecked();
+    e.isExportPersonnelInfo = cbPersonnelInfo->isChecked();
+    for (int g = 1; g <= 6; ++g) {
+        const bool on = g == 1 ? e.isExportOrderRegistry : g == 2 ? e.isExportMilitary : g == 3 ? e.isExportVacation
+                        : g == 4 ? e.isExportPayment : g == 5 ? e.isExportAdditionalDirectory : e.isExportSchedule;
+        e.CheckManualTableGroup(g, on);
+    }
+}
+
+void TFDbExport::fillLists()
+{
+    m_filling = true;
+    lvDictionary->clear();
+    lvRegistry->clear();
+    for (const TExportTable& t : m_engine->Tables()) {
+        if (t.kind == TTableKind::ttAdditional)
+            continue;
+        auto* item = new QListWidgetItem(t.description.trimmed().isEmpty() ? t.name : t.description,
+                                         t.kind == TTableKind::ttDictionary ? lvDictionary : lvRegistry);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(t.checked ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, t.index);
+        item->setToolTip(t.name);
+    }
+    m_filling = false;
+}
+
+void TFDbExport::itemClicked(QListWidgetItem* item)
+{
+    if (m_filling)
+        return;
+    const TTableKind kind = item->listWidget() == lvDictionary ? TTableKind::ttDictionary : TTableKind::ttRegistry;
+    QString refusal;
+    if (!m_engine->ChangeStatus(item->data(Qt::UserRole).toInt(), kind, &refusal) && !refusal.isEmpty())
+        ShowInfo(refusal);
+    // the change reaches the tables referred to or referring: both lists again
+    QMetaObject::invokeMethod(this, [this] { fillLists(); }, Qt::QueuedConnection);
+}
+
+bool TFDbExport::Run()
+{
+    TDbExport& e = *m_engine;
+    applyOptions();
+    const QWidget* page = pcExportMode->currentWidget();
+    if (page->objectName() == QLatin1String("tsBase")) {
+        e.CheckAll(TTableKind::ttDictionary, false);
+        if (cbDictionary->isChecked())
+            e.CheckAll(TTableKind::ttDictionary, true);
+        if (cbRegistry->isChecked())
+            e.CheckAll(TTableKind::ttRegistry, true);
+        applyOptions();
+    } else if (page->objectName() == QLatin1String("tsLevel") && cbInstittutionGrid->isChecked()) {
+        QList<TExportInstitution> marked;
+        for (int i = 0; i < grdInstitution->count(); ++i)
+            if (grdInstitution->item(i)->checkState() == Qt::Checked) {
+                const QVariantList k = grdInstitution->item(i)->data(kInstitutionKeyRole).toList();
+                marked.append({k.value(0).toInt(), k.value(1).toInt(), k.value(2).toInt(), k.value(3).toInt()});
+            }
+        if (marked.isEmpty()) {
+            ShowInfo(tr("Не відмічено жодної установи!"));
+            return false;
+        }
+        if (marked.size() > 50) {
+            ShowInfo(tr("В даному режимі Ви можете відмітити не більше 50 установ!"));
+            return false;
+        }
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportAllInstitution = cbAllInstitution->isChecked();
+        e.CheckInstitution({}, marked);
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте зробити експорт інформації?")))
+        return false;
+    if (e.CheckCount(TTableKind::ttDictionary) + e.CheckCount(TTableKind::ttRegistry) == 0) {
+        ShowInfo(tr("Оберіть таблиці для експорту"));
+        return false;
+    }
+    QString path = eFilePath->text().trimmed();
+    if (path.isEmpty()) {
+        ShowInfo(tr("Вкажіть файл для експорту"));
+        eFilePath->setFocus();
+        return false;
+    }
+    if (!path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".7z");
+        eFilePath->setText(path);
+    }
+    if (QFileInfo::exists(path) && !AskYesNo(tr("Вказаний файл вже існує. Перезаписати його?")))
+        return false;
+    e.filePath = path;
+    e.password = ePassword->text();
+    if (e.PersonalDataUnprotected() &&
+        !AskYesNo(tr("Персональні дані працівників (паспорти, адреси, ідентифікаційні коди) буде збережено в архіві без пароля, і їх "
+                     "зможе прочитати кожен, хто отримає файл. Продовжити без пароля?"),
+                  TMsgDlgBtn::mbNo)) {
+        ePassword->setFocus();
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = e.DoExport();
+    }
+    if (!done) {
+        ShowError(e.LastError());
+        return false;
+    }
+    if (AskYesNo(tr("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")) &&
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
+        ShowInfo(tr("Помилка під час відкриття папки"));
+    return true;
+}
+
+} // namespace vc::service
+
+#include "moc_DbExportForm.cpp"

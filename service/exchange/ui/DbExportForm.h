@@ -1,0 +1,66 @@
+#pragma once
+// "Експорт інформації": the full exchange export. What to export (whole registers and
+// dictionaries, a hand-picked table list, or the registers of chosen institutions), the optional
+// table groups, the personal data, the archive and its password for this exchange.
+#include "service/exchange/DbExport.h"
+#include "shell/forms/FormBases.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTabWidget;
+
+namespace vc::db {
+class Database;
+} // namespace vc::db
+
+namespace vc::service {
+
+class TFDbExport : public TFParentEd {
+    Q_OBJECT
+public:
+    explicit TFDbExport(db::Database& database, QWidget* parent = nullptr);
+    ~TFDbExport() override;
+
+    QTabWidget* pcExportMode = nullptr;
+    QCheckBox* cbDictionary = nullptr;
+    QCheckBox* cbRegistry = nullptr;
+    QListWidget* lvDictionary = nullptr;
+    QListWidget* lvRegistry = nullptr;
+    QCheckBox* cbInstittutionGrid = nullptr;
+    QLabel* lCount = nullptr;
+    QListWidget* grdInstitution = nullptr;
+    QCheckBox* cbAllInstitution = nullptr;
+    QLineEdit* eFilePath = nullptr;
+    QLineEdit* ePassword = nullptr;
+    QCheckBox* cbVacation = nullptr;
+    QCheckBox* cbPersonnelPhoto = nullptr;
+    QCheckBox* cbPersonnelInfo = nullptr;
+    QCheckBox* cbPayment = nullptr;
+    QCheckBox* cbOrder = nullptr;
+    QCheckBox* cbMilitary = nullptr;
+    QCheckBox* cbAdditionalDirectory = nullptr;
+    QCheckBox* cbSchedule = nullptr;
+
+    TDbExport& Engine() { return *m_engine; }
+    // Runs the export as "Виконати" does; true when the archive was written.
+    bool Run();
+
+    // The file chooser behind "..." (a save dialog by default).
+    static std::function<QString(QWidget* parent, const QString& current)>& FileChooser();
+
+private:
+    void fillLists();
+    void itemClicked(QListWidgetItem* item);
+    void applyOptions();
+
+    db::Database& m_db;
+    std::unique_ptr<TDbExport> m_engine;
+    bool m_filling = false;
+};
+
+} // namespace vc::service

@@ -1,0 +1,348 @@
+#include "service/exchange/ui/GdbImport.h"
+
+#include "core/files/WorkFolder.h"
+#include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/SettingsFiles.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vc::service {
+
+std::function<QString(QWidget*, const QString&)>& TGdbImport::FileChooser()
+{
+    static std::function<QString(QWidget*, const QString&)> chooser = [](QWidget* parent, const QString& current) {
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("vc::service::TGdbImport", "Виберіть файл"),
+                                            current.isEmpty() ? GetArchiveDir(true) : current,
+                                            QCoreApplication::translate("vc::service::TGdbImport", "7-Zip архіви (*.7z)"));
+    };
+    return chooser;
+}
+
+std::function<void(const QString&)>& TGdbImport::ShowSpreadsheet()
+{
+    static std::function<void(const QString&)> show = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return show;
+}
+
+namespace {
+
+QTableWidget* makeGrid(QWidget* parent, const char* name, const QStringList& titles)
+{
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(QLatin1String(name));
+    g->setColumnCount(int(titles.size()));
+    g->setHorizontalHeaderLabels(titles);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+QTableWidgetItem* cellOf(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(parent), m_db(database)
+{
+    setObjectName(QStringLiteral("TGdbImport"));
+    setWindowTitle(tr("Імпорт інформації"));
+    m_engine = std::make_unique<TDbImport>(m_db);
+    auto* l = new QVBoxLayout(this);
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    l->addWidget(pcMain, 1);
+
+    // the parameters
+    auto* tsParams = new QWidget(pcMain);
+    tsParams->setObjectName(QStringLiteral("tsParams"));
+    auto* lp = new QVBoxLayout(tsParams);
+    auto* fileRow = new QHBoxLayout;
+    auto* fileLabel = new QLabel(tr("Файл імпорту:"), tsParams);
+    eInputFile = new QLineEdit(tsParams);
+    eInputFile->setObjectName(QStringLiteral("eInputFile"));
+    fileLabel->setBuddy(eInputFile);
+    auto* browse = new QToolButton(tsParams);
+    browse->setObjectName(QStringLiteral("sbInputFile"));
+    browse->setText(QStringLiteral("..."));
+    auto* passwordLabel = new QLabel(tr("Пароль архіву:"), tsParams);
+    ePassword = new QLineEdit(tsParams);
+    ePassword->setObjectName(QStringLiteral("ePassword"));
+    ePassword->setEchoMode(QLineEdit::Password);
+    passwordLabel->setBuddy(ePassword);
+    auto* open = new QPushButton(tr("Відкрити"), tsParams);
+    open->setObjectName(QStringLiteral("bOpen"));
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(eInputFile, 2);
+    fileRow->addWidget(browse);
+    fileRow->addWidget(passwordLabel);
+    fileRow->addWidget(ePassword, 1);
+    fileRow->addWidget(open);
+    lp->addLayout(fileRow);
+    connect(browse, &QToolButton::clicked, this, [this] {
+        const QString chosen = FileChooser()(this, eInputFile->text());
+        if (!chosen.isEmpty()) {
+            eInputFile->setText(chosen);
+            ePassword->setFocus();
+        }
+    });
+    connect(open, &QPushButton::clicked, this, [this] { OpenArchive(); });
+    connect(ePassword, &QLineEdit::returnPressed, this, [this] { OpenArchive(); });
+
+    auto* optionsRow = new QHBoxLayout;
+    auto* compare = new QGroupBox(tr(" Показувати в протоколі порівняння "), tsParams);
+    auto* lc = new QVBoxLayout(compare);
+    const auto box = [&](QCheckBox*& cb, const char* name, const QString& caption, bool checked, QBoxLayout* into, QWidget* owner) {
+        cb = new QCheckBox(caption, owner);
+        cb->setObjectName(QLatin1String(name));
+        cb->setChecked(checked);
+        into->addWidget(cb);
+    };
+    box(cbNotInDb, "cbNotInDb", tr("Записи відсутні в базі"), true, lc, compare);
+    box(cbNotInInputFile, "cbNotInInputFile", tr("Записи відсутні в файлі імпорту"), true, lc, compare);
+    box(cbDifferences, "cbDifferences", tr("Відмінності "), true, lc, compare);
+    box(cbCaseSensitive, "cbCaseSensitive", tr("Порiвняння чутливе до регiстру"), false, lc, compare);
+    optionsRow->addWidget(compare);
+    const auto radios = [&](QButtonGroup*& group, const char* name, const QString& title, const QStringList& captions, int checked) {
+        auto* g = new QGroupBox(title, tsParams);
+        g->setObjectName(QLatin1String(name));
+        auto* lg = new QVBoxLayout(g);
+        group = new QButtonGroup(g);
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* r = new QRadioButton(captions.at(i), g);
+            r->setChecked(i == checked);
+            group->addButton(r, i);
+            lg->addWidget(r);
+        }
+        optionsRow->addWidget(g);
+    };
+    radios(rgImportMode, "rgImportMode", tr(" Режим імпорту "), {tr("Дописати"), tr("Поновити та дописати"), tr("Порівняти")}, 1);
+    radios(rgViewMode, "rgViewMode", tr(" Показувати "), {tr("Довідники"), tr("Реєстри"), tr("Всі таблиці")}, 2);
+    lp->addLayout(optionsRow);
+    box(cbClearInstitution, "cbClearInstitution", tr("Перед імпортом вилучити з бази медичні заклади, що присутні в файлі імпорту"), false, lp,
+        tsParams);
+    connect(rgImportMode, &QButtonGroup::idClicked, this, [this] { modeChanged(); });
+    connect(rgViewMode, &QButtonGroup::idClicked, this, [this] { showTables(); });
+
+    grdTable = makeGrid(tsParams, "grdTable", {QString(), tr("Назва"), tr("Вид таблиці")});
+    grdTable->setColumnWidth(0, 28);
+    grdTable->setColumnWidth(1, 520);
+    lp->addWidget(grdTable, 1);
+    connect(grdTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_filling || item->column() != 0)
+            return;
+        m_engine->Select(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
+    });
+    cbSelectAll = new QCheckBox(tr("Вибрати всі"), tsParams);
+    cbSelectAll->setObjectName(QStringLiteral("cbSelectAll"));
+    lp->addWidget(cbSelectAll);
+    connect(cbSelectAll, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_filling)
+            return;
+        m_engine->SelectAll(on);
+        showTables();
+    });
+    pcMain->addTab(tsParams, tr("Параметри імпорту"));
+
+    // the protocol
+    auto* tsProtocol = new QWidget(pcMain);
+    tsProtocol->setObjectName(QStringLiteral("tsProtocol"));
+    auto* lr = new QVBoxLayout(tsProtocol);
+    auto* split = new QSplitter(Qt::Vertical, tsProtocol);
+    grdProtocol = makeGrid(split, "grdProtocol", {tr("Назва таблиці"), tr("Тип таблиці"), tr("Записів додано"), tr("Записів оновлено"), tr("Помилка")});
+    grdProtocol->setColumnWidth(0, 400);
+    grdIssues = makeGrid(split, "grdIssues", {tr("Таблиця"), tr("Запис"), tr("Причина")});
+    grdIssues->setColumnWidth(1, 300);
+    grdInstitutions = makeGrid(split, "grdInstitutions", {tr("Область"), tr("Група"), tr("Територія"), tr("Назва закладу")});
+    split->addWidget(grdProtocol);
+    split->addWidget(grdIssues);
+    split->addWidget(grdInstitutions);
+    lr->addWidget(split, 1);
+    pcMain->addTab(tsProtocol, tr("Протокол імпорту"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    bOk = buttons->addButton(tr("Виконати"), QDialogButtonBox::ActionRole);
+    bOk->setObjectName(QStringLiteral("bOk"));
+    bOk->setEnabled(false);
+    QPushButton* cancel = buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("bCancel"));
+    connect(bOk, &QPushButton::clicked, this, [this] { Run(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    l->addWidget(buttons);
+    modeChanged();
+    resize(992, 613);
+}
+
+TGdbImport::~TGdbImport() = default;
+
+void TGdbImport::modeChanged()
+{
+    const bool comparing = rgImportMode->checkedId() == 2;
+    for (QCheckBox* cb : {cbNotInDb, cbNotInInputFile, cbDifferences, cbCaseSensitive})
+        cb->setEnabled(comparing);
+    cbClearInstitution->setEnabled(!comparing);
+}
+
+bool TGdbImport::OpenArchive()
+{
+    m_engine->ClearProtocol();
+    showProtocol();
+    bool ok = false;
+    {
+        WaitWindowScope wait(0);
+        ok = m_engine->Assign(eInputFile->text().trimmed(), ePassword->text());
+    }
+    bOk->setEnabled(ok);
+    if (!ok) {
+        grdTable->setRowCount(0);
+        ShowError(m_engine->GetError());
+        return false;
+    }
+    m_engine->SelectAll(true);
+    showTables();
+    return true;
+}
+
+void TGdbImport::showTables()
+{
+    m_filling = true;
+    const auto mode = static_cast<TDbTableViewMode>(rgViewMode->checkedId());
+    QList<TDbImportTable*> rows = m_engine->IsAssigned() ? m_engine->View(mode) : QList<TDbImportTable*>();
+    std::sort(rows.begin(), rows.end(), [](const TDbImportTable* a, const TDbImportTable* b) {
+        return QString::localeAwareCompare(a->description, b->description) < 0;
+    });
+    grdTable->setRowCount(int(rows.size()));
+    int selected = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        const TDbImportTable* t = rows.at(r);
+        auto* check = new QTableWidgetItem;
+        check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        check->setCheckState(t->isSelect ? Qt::Checked : Qt::Unchecked);
+        check->setData(Qt::UserRole, t->name);
+        grdTable->setItem(r, 0, check);
+        grdTable->setItem(r, 1, cellOf(t->description));
+        grdTable->item(r, 1)->setToolTip(t->name);
+        grdTable->setItem(r, 2, cellOf(t->isDirectory ? tr("Довідник") : tr("Реєстр")));
+        selected += t->isSelect;
+    }
+    cbSelectAll->setCheckState(selected == 0 ? Qt::Unchecked : selected == rows.size() ? Qt::Checked : Qt::PartiallyChecked);
+    m_filling = false;
+}
+
+void TGdbImport::showProtocol()
+{
+    const auto& p = m_engine->Protocol();
+    grdProtocol->setRowCount(int(p.size()));
+    for (int r = 0; r < p.size(); ++r) {
+        grdProtocol->setItem(r, 0, cellOf(p.at(r).description));
+        grdProtocol->setItem(r, 1, cellOf(p.at(r).tableType));
+        grdProtocol->setItem(r, 2, cellOf(QString::number(p.at(r).appendCount)));
+        grdProtocol->setItem(r, 3, cellOf(QString::number(p.at(r).updateCount)));
+        grdProtocol->setItem(r, 4, cellOf(p.at(r).errorMsg));
+        if (p.at(r).isError)
+            for (int c = 0; c < 5; ++c)
+                grdProtocol->item(r, c)->setForeground(Qt::red);
+    }
+    const auto& issues = m_engine->Issues();
+    grdIssues->setRowCount(int(issues.size()));
+    for (int r = 0; r < issues.size(); ++r) {
+        grdIssues->setItem(r, 0, cellOf(issues.at(r).table));
+        grdIssues->setItem(r, 1, cellOf(issues.at(r).key));
+        grdIssues->setItem(r, 2, cellOf(issues.at(r).text));
+    }
+    const auto& inst = m_engine->Institutions();
+    grdInstitutions->setRowCount(int(inst.size()));
+    for (int r = 0; r < inst.size(); ++r) {
+        grdInstitutions->setItem(r, 0, cellOf(inst.at(r).region));
+        grdInstitutions->setItem(r, 1, cellOf(inst.at(r).group));
+        grdInstitutions->setItem(r, 2, cellOf(inst.at(r).territory));
+        grdInstitutions->setItem(r, 3, cellOf(inst.at(r).name));
+    }
+}
+
+bool TGdbImport::Run()
+{
+    m_comparisonFile.clear();
+    if (!m_engine->IsAssigned() && !OpenArchive())
+        return false;
+    if (m_engine->SelectedCount() == 0) {
+        ShowInfo(tr("Оберіть таблиці для імпорту"));
+        return false;
+    }
+    const int mode = rgImportMode->checkedId();
+    if (mode == 2) {
+        QList<TComparisonRow> rows;
+        bool ok = false;
+        {
+            WaitWindowScope wait(0);
+            ok = m_engine->Compare(&rows, cbCaseSensitive->isChecked(), cbNotInDb->isChecked(), cbDifferences->isChecked(),
+                                   cbNotInInputFile->isChecked());
+        }
+        if (!ok) {
+            ShowError(m_engine->GetError());
+            return false;
+        }
+        if (rows.isEmpty()) {
+            ShowInfo(tr("Порівняння завершено\r\nРозбіжності відсутні"));
+            return true;
+        }
+        const QString dir = workFilePath(QStringLiteral("tmp"));
+        QDir().mkpath(dir);
+        const QString path =
+            QDir(dir).filePath(QStringLiteral("порівняння-%1.fods").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        QString error;
+        if (!WriteComparisonSpreadsheet(rows, path, &error)) {
+            ShowError(tr("Не вдалося записати протокол порівняння: %1").arg(error));
+            return false;
+        }
+        m_comparisonFile = path;
+        ShowSpreadsheet()(path);
+        return true;
+    }
+    if (!AskYesNo(tr("Імпортувати вибрані таблиці в базу даних?")))
+        return false;
+    m_engine->ImportMode = mode == 0 ? TDbImportMode::imAppend : TDbImportMode::imUpdate;
+    m_engine->IsClearInstituttion = cbClearInstitution->isChecked();
+    bool ok = false;
+    {
+        WaitWindowScope wait(0);
+        ok = m_engine->Execute();
+    }
+    showProtocol();
+    pcMain->setCurrentIndex(1);
+    if (!ok) {
+        ShowError(m_engine->GetError());
+        return false;
+    }
+    ShowInfo(tr("Імпорт інформації завершено"));
+    return true;
+}
+
+} // namespace vc::service
+
+#include "moc_GdbImport.cpp"

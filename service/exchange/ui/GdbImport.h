@@ -1,0 +1,70 @@
+#pragma once
+// "Імпорт інформації": an exchange archive of another installation opened (with this exchange's
+// password), its tables chosen, then imported (appended, or updated and appended) in one
+// transaction, or compared with the database into a spreadsheet; the protocol, the rows the
+// import could not take and the institutions met shown after.
+#include "service/exchange/DbImport.h"
+#include "shell/forms/FormBases.h"
+
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace vc::db {
+class Database;
+} // namespace vc::db
+
+namespace vc::service {
+
+class TGdbImport : public TFParentEd {
+    Q_OBJECT
+public:
+    explicit TGdbImport(db::Database& database, QWidget* parent = nullptr);
+    ~TGdbImport() override;
+
+    QTabWidget* pcMain = nullptr;
+    QLineEdit* eInputFile = nullptr;
+    QLineEdit* ePassword = nullptr;
+    QCheckBox* cbNotInDb = nullptr;
+    QCheckBox* cbNotInInputFile = nullptr;
+    QCheckBox* cbDifferences = nullptr;
+    QCheckBox* cbCaseSensitive = nullptr;
+    QCheckBox* cbClearInstitution = nullptr;
+    QButtonGroup* rgImportMode = nullptr;
+    QButtonGroup* rgViewMode = nullptr;
+    QTableWidget* grdTable = nullptr;
+    QCheckBox* cbSelectAll = nullptr;
+    QPushButton* bOk = nullptr;
+    QTableWidget* grdProtocol = nullptr;
+    QTableWidget* grdIssues = nullptr;
+    QTableWidget* grdInstitutions = nullptr;
+
+    TDbImport& Engine() { return *m_engine; }
+    // Opens the archive named in the edit; false (told) when it is refused.
+    bool OpenArchive();
+    // "Виконати": the import or the comparison; true when it was done.
+    bool Run();
+    // Where the comparison's spreadsheet was written by the last run (empty: none).
+    QString ComparisonFile() const { return m_comparisonFile; }
+
+    static std::function<QString(QWidget* parent, const QString& current)>& FileChooser();
+    // Opens the comparison's spreadsheet (the desktop's program by default).
+    static std::function<void(const QString& path)>& ShowSpreadsheet();
+
+private:
+    void showTables();
+    void showProtocol();
+    void modeChanged();
+
+    db::Database& m_db;
+    std::unique_ptr<TDbImport> m_engine;
+    QString m_comparisonFile;
+    bool m_filling = false;
+};
+
+} // namespace vc::service

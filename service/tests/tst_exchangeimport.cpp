@@ -1,0 +1,505 @@
+// The exchange between two databases: a demo institution's registers exported and imported into
+// a second database (every exported table equal after), a second export with changes compared
+// (exactly the changed rows listed, read back from the protocol's spreadsheet); hostile archives
+// refused in Ukrainian with the database unchanged; an import killed part-way leaving the
+// database as it was; a seeded fuzz of mutated archives, none of
+// which crashes the import or leaves part of it behind.
+#include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
+#include "core/files/WorkFolder.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/tests/support/TestDatabase.h"
+#include "service/exchange/BatchFile.h"
+#include "service/exchange/DbExport.h"
+#include "service/exchange/DbImport.h"
+#include "service/exchange/ExchangeArchive.h"
+#include "service/tests/Fingerprints.h"
+#include "service/tests/ExchangeFuzz.h"
+#include "service/tests/SmallDemo.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <cstdlib>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace vc;
+using namespace vc::service;
+
+class TestExchangeImport : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString sourcePath, targetPath;
+    std::unique_ptr<db::Database> source, target;
+    QStringList exported;
+    QString fullArchive;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    bool exportAll(const QString& file, const QString& password, QStringList* order = nullptr)
+    {
+        TDbExport e(*source);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportOrderRegistry = e.isExportMilitary = e.isExportVacation = e.isExportPayment = e.isExportAdditionalDirectory =
+            e.isExportSchedule = true;
+        e.isExportPersonnelPhoto = true;
+        e.filePath = file;
+        e.password = password;
+        const bool ok = e.DoExport();
+        if (!ok)
+            qWarning("%s", qPrintable(e.LastError()));
+        if (order)
+            *order = e.ExportOrder();
+        return ok;
+    }
+
+    // The content an exchange carries: every column but the audit stamps the database's own
+    // triggers write and the change mark the export always sends as "0".
+    QMap<QString, QByteArray> contentPrints(db::Database& d, const QStringList& tables)
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& t : tables) {
+            QStringList columns;
+            for (const QVariantList& c : test::SelectRows(d, QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields where "
+                                                                            "rdb$relation_name = :t order by rdb$field_position"),
+                                                          {{QStringLiteral("t"), t}})) {
+                const QString name = c.value(0).toString();
+                if (!QStringList{QStringLiteral("C_USER"), QStringLiteral("C_DATE"), QStringLiteral("P_USER"), QStringLiteral("P_DATE"),
+                                 QStringLiteral("TRG")}
+                         .contains(name))
+                    columns << QLatin1Char('"') + name + QLatin1Char('"');
+            }
+            QStringList rows;
+            for (const QVariantList& r : test::SelectRows(d, QStringLiteral("select %1 from \"%2\"").arg(columns.join(u','), t))) {
+                QStringList cells;
+                for (const QVariant& v : r)
+                    cells << (v.isValid() ? ComparisonText(v) : QStringLiteral("<null>"));
+                rows << cells.join(QChar(0x1f));
+            }
+            rows.sort();
+            out.insert(t, QCryptographicHash::hash(rows.join(QChar(0x1e)).toUtf8(), QCryptographicHash::Sha256).toHex());
+        }
+        return out;
+    }
+
+    QMap<QString, QByteArray> prints(db::Database& d, const QStringList& only = {})
+    {
+        QMap<QString, QByteArray> all = test::TableFingerprints(d);
+        if (only.isEmpty())
+            return all;
+        QMap<QString, QByteArray> out;
+        for (const QString& t : only)
+            out.insert(t, all.value(t));
+        return out;
+    }
+
+    // Packs the files of `folder` (names as given, relative to `cwd`) into `archive` with 7-Zip.
+    static bool pack(const QString& archive, const QStringList& names, const QString& cwd, bool fullPaths = false)
+    {
+        QProcess p;
+        p.setWorkingDirectory(cwd);
+        QStringList args{QStringLiteral("a"), QStringLiteral("-y")};
+        if (fullPaths)
+            args << QStringLiteral("-spf");
+        args << QStringLiteral("--") << archive << names;
+        p.start(TArchive::SevenZipProgram(), args);
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    }
+    static bool unpack(const QString& archive, const QString& folder, const QString& password)
+    {
+        QProcess p;
+        p.start(TArchive::SevenZipProgram(), {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-p") + password,
+                                              QStringLiteral("-o") + folder, QStringLiteral("--"), archive});
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    }
+    static void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+
+    // A row file of `sql`'s rows in `folder`, as the export writes it; the row count.
+    qint64 writeTable(const QString& folder, const QString& table, const QString& sql)
+    {
+        db::Transaction tr(*source, db::TransactionParams::readOnly());
+        db::Query q(*source, tr);
+        q.prepare(sql);
+        q.execute();
+        QList<TBatchColumn> columns;
+        for (const db::FieldInfo& f : q.fields())
+            columns << TBatchColumn::of(f);
+        TBatchFileWriter w;
+        bool ok = w.Open(QDir(folder).filePath(table + QStringLiteral(".dat")), columns);
+        while (ok && q.next())
+            ok = w.WriteRow(q.row());
+        ok = w.Close() && ok;
+        tr.commit();
+        return ok ? w.Rows() : -1;
+    }
+    // A small exchange folder: two dictionaries whole and two institutions.
+    void makeSmallFolder(const QString& folder, TRcIni* rc)
+    {
+        QDir().mkpath(folder);
+        const struct {
+            const char* table;
+            const char* sql;
+        } parts[] = {{"DIC_MOVA", "select * from dic_mova"},
+                     {"DIC_OBLAST", "select * from dic_oblast"},
+                     {"REG_USTAN", "select first 2 * from reg_ustan order by dic_oblast_id, gruppa, territoriy, nom_ustan"}};
+        for (const auto& p : parts) {
+            const qint64 n = writeTable(folder, QLatin1String(p.table), QLatin1String(p.sql));
+            QVERIFY(n > 0);
+            rc->recCount.append({QLatin1String(p.table), n});
+        }
+        writeFile(QDir(folder).filePath(QStringLiteral("rc.ini")), RcIniBytes(*rc));
+        writeFile(QDir(folder).filePath(QStringLiteral("version.xml")),
+                  VersionXmlBytes(test::SelectValue(*source, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed()));
+    }
+    static bool ukrainian(const QString& text)
+    {
+        static const QRegularExpression cyr(QStringLiteral("[А-Яа-яІіЇїЄєҐґ]{3}"));
+        return cyr.match(text).hasMatch();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // the child of the killed import: imports, and stops for good part-way
+        if (qEnvironmentVariableIsSet("VC_EXCHANGE_IMPORT_CHILD")) {
+            const QStringList a = qEnvironmentVariable("VC_EXCHANGE_IMPORT_CHILD").split(u'\n');
+            db::Database d(test::embeddedParams(a.value(0)));
+            d.attach();
+            TDbImport imp(d);
+            if (!imp.Assign(a.value(1), a.value(2)))
+                std::_Exit(3);
+            imp.SelectAll(true);
+            qint64 seen = 0;
+            imp.progress = [&](const QString&, qint64) {
+                if (++seen == 200) {
+                    QFile marker(a.value(3));
+                    marker.open(QIODevice::WriteOnly);
+                    marker.close();
+                    QThread::sleep(120); // killed here
+                }
+            };
+            imp.Execute();
+            std::_Exit(4);
+        }
+        QVERIFY(dir.isValid());
+        qputenv("VELLUMCARE_HOME", QFile::encodeName(dir.path())); // the archives' temporary folders and the logs
+        sourcePath = path(QStringLiteral("source.fdb"));
+        targetPath = path(QStringLiteral("target.fdb"));
+        QVERIFY(test::MakeSmallDemo(sourcePath));
+        QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), targetPath));
+        source = std::make_unique<db::Database>(test::embeddedParams(sourcePath));
+        source->attach();
+        target = std::make_unique<db::Database>(test::embeddedParams(targetPath));
+        target->attach();
+        fullArchive = path(QStringLiteral("exp-full.7z"));
+        QVERIFY(exportAll(fullArchive, QStringLiteral("Пароль обміну 1"), &exported));
+        QVERIFY(exported.contains(QStringLiteral("REG_KADR_PD")));
+        QVERIFY(exported.indexOf(QStringLiteral("REG_USTAN")) < exported.indexOf(QStringLiteral("REG_KADR_PD")));
+    }
+
+    // Every exported table arrives as it is in the source.
+    void exportedAndImported()
+    {
+        const auto before = contentPrints(*source, exported);
+        const auto sourceBefore = prints(*source);
+        TDbImport imp(*target);
+        QVERIFY2(imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        imp.ImportMode = TDbImportMode::imUpdate;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QVERIFY(!imp.Protocol().isEmpty());
+        const auto after = contentPrints(*target, exported);
+        QStringList differing = test::DifferingTables(before, after);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u',')));
+        // the source was only read
+        QCOMPARE(prints(*source), sourceBefore);
+        // the institutions met; the run in the import log
+        QVERIFY(!imp.Institutions().isEmpty());
+        QFile log(workFilePath(QStringLiteral("VellImport.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("exp-full.7z - "));
+    }
+
+    // A second export after changes: the comparison lists exactly the changed rows, read back
+    // from the spreadsheet; an append-only import then leaves the changed rows alone.
+    void comparedAfterChanges()
+    {
+        const auto ids = test::SelectRows(*source, QStringLiteral("select first 2 reg_kadr_pd_id, nom_ustan from reg_kadr_pd order by reg_kadr_pd_id"));
+        QCOMPARE(ids.size(), 2);
+        const int w1 = ids[0][0].toInt(), w2 = ids[1][0].toInt();
+        test::ExecuteCommitted(*source, QStringLiteral("update reg_kadr_pd set prizvische = 'Кам''янська-Змінена' where reg_kadr_pd_id = :i"),
+                               {{QStringLiteral("i"), w1}});
+        test::ExecuteCommitted(*source, QStringLiteral("update reg_kadr_pd set imya = 'Олена' where reg_kadr_pd_id = :i"), {{QStringLiteral("i"), w2}});
+        // a dictionary row the target has and the source lost, one the source gained
+        const auto region = test::SelectRows(*source, QStringLiteral("select first 1 dic_oblast_id from dic_oblast order by dic_oblast_id desc"));
+        QVERIFY(!region.isEmpty());
+        const int lastRegion = region[0][0].toInt();
+        test::ExecuteCommitted(*target, QStringLiteral("insert into dic_oblast (dic_oblast_id, nazva) values (:i, 'Тестова')"),
+                               {{QStringLiteral("i"), lastRegion + 1}});
+        test::ExecuteCommitted(*source, QStringLiteral("insert into dic_oblast (dic_oblast_id, nazva) values (:i, 'Нова')"),
+                               {{QStringLiteral("i"), lastRegion + 2}});
+        const QString second = path(QStringLiteral("exp-second.7z"));
+        QVERIFY(exportAll(second, QStringLiteral("Пароль обміну 2")));
+        const auto targetBefore = prints(*target);
+
+        TDbImport imp(*target);
+        QVERIFY2(imp.Assign(second, QStringLiteral("Пароль обміну 2")), qPrintable(imp.GetError()));
+        imp.SelectAll(false);
+        QVERIFY(imp.Select(QStringLiteral("REG_KADR_PD"), true));
+        QVERIFY(imp.Select(QStringLiteral("DIC_OBLAST"), true));
+        QList<TComparisonRow> rows;
+        QVERIFY2(imp.Compare(&rows), qPrintable(imp.GetError()));
+        QCOMPARE(prints(*target), targetBefore); // nothing written
+
+        const QString sheet = path(QStringLiteral("comparison.fods"));
+        QString error;
+        QVERIFY2(WriteComparisonSpreadsheet(rows, sheet, &error), qPrintable(error));
+        // read back: per sheet, the rows after the legend and the two header rows, by colour
+        QFile f(sheet);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader x(&f);
+        QString table;
+        int rowNo = 0;
+        QStringList cells, styles;
+        QSet<QString> found;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("table")) {
+                table = x.attributes().value(QStringLiteral("table:name")).toString();
+                rowNo = 0;
+            } else if (x.isStartElement() && x.name() == QLatin1String("table-row")) {
+                cells.clear();
+                styles.clear();
+            } else if (x.isStartElement() && x.name() == QLatin1String("table-cell")) {
+                styles << x.attributes().value(QStringLiteral("table:style-name")).toString();
+                cells << x.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (x.isEndElement() && x.name() == QLatin1String("table-row")) {
+                if (++rowNo <= 5)
+                    continue;
+                QString kind = styles.value(0) == QLatin1String("green") ? QStringLiteral("new")
+                               : styles.value(0) == QLatin1String("blue") ? QStringLiteral("gone")
+                                                                          : QStringLiteral("changed");
+                QStringList changed;
+                for (int i = 1; i + 1 < cells.size(); i += 2)
+                    if (styles.at(i) == QLatin1String("red"))
+                        changed << cells.at(i + 1);
+                found.insert(table + u'|' + kind + u'|' + cells.value(0) + u'|' + changed.join(u','));
+            }
+        }
+        QVERIFY(!x.hasError());
+        // the worker key is (region, group, territory, institution, id): compare by id and content
+        QStringList got = found.values();
+        got.sort();
+        QVERIFY2(got.size() == 4, qPrintable(got.join(u'\n')));
+        const auto has = [&](const QString& prefix, const QString& idPart, const QString& suffix) {
+            for (const QString& g : got)
+                if (g.startsWith(prefix) && g.contains(idPart) && g.endsWith(suffix))
+                    return true;
+            return false;
+        };
+        QVERIFY2(has(QStringLiteral("REG_KADR_PD|changed|"), QStringLiteral("REG_KADR_PD_ID=%1").arg(w1), QStringLiteral("|Кам'янська-Змінена")),
+                 qPrintable(got.join(u'\n')));
+        QVERIFY2(has(QStringLiteral("REG_KADR_PD|changed|"), QStringLiteral("REG_KADR_PD_ID=%1").arg(w2), QStringLiteral("|Олена")), qPrintable(got.join(u'\n')));
+        QVERIFY2(has(QStringLiteral("DIC_OBLAST|new|"), QStringLiteral("DIC_OBLAST_ID=%1").arg(lastRegion + 2), QStringLiteral("|")),
+                 qPrintable(got.join(u'\n')));
+        QVERIFY2(has(QStringLiteral("DIC_OBLAST|gone|"), QStringLiteral("DIC_OBLAST_ID=%1").arg(lastRegion + 1), QStringLiteral("|")),
+                 qPrintable(got.join(u'\n')));
+
+        // appending leaves the rows that are there as they are, and adds the new one
+        imp.ImportMode = TDbImportMode::imAppend;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QVERIFY(test::SelectValue(*target, QStringLiteral("select prizvische from reg_kadr_pd where reg_kadr_pd_id = :i"), {{QStringLiteral("i"), w1}})
+                    .toString() != QStringLiteral("Кам'янська-Змінена"));
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion + 2}})
+                     .toInt(),
+                 1);
+    }
+
+    // Archives made to harm or damaged on the way: each refused with a Ukrainian message, the
+    // database exactly as it was.
+    void hostileArchivesRefused()
+    {
+        const QString base = path(QStringLiteral("hostile-base"));
+        TRcIni rc;
+        makeSmallFolder(base, &rc);
+        const QString root = path(QStringLiteral("hostile"));
+        QDir().mkpath(root + QStringLiteral("/sub"));
+        const auto before = prints(*target);
+        const auto copyBase = [&](const QString& to) { QVERIFY(test::CopyExchangeFolder(base, to)); };
+        const auto flat = [&](const QString& folder, const QString& archive) {
+            QVERIFY(pack(archive, QDir(folder).entryList(QDir::Files), folder));
+        };
+        struct Case {
+            QString name;
+            QString archive;
+            QString password;
+            qint64 maxMember = kMaxExchangeMember;
+            bool importFails = false; // opened, refused while importing
+            QString words;            // a part of the message
+        };
+        QList<Case> cases;
+        // a member that climbs out of the folder, and one with an absolute path
+        {
+            const QString f = root + QStringLiteral("/parent");
+            copyBase(f);
+            const QString a = root + QStringLiteral("/parent.7z");
+            flat(f, a);
+            QFile::copy(f + QStringLiteral("/REG_USTAN.dat"), root + QStringLiteral("/REG_USTAN.dat"));
+            QVERIFY(pack(a, {QStringLiteral("../REG_USTAN.dat")}, root + QStringLiteral("/sub"), true));
+            cases.append({QStringLiteral("parent"), a, {}, kMaxExchangeMember, false, QStringLiteral("недопустимий файл")});
+            const QString b = root + QStringLiteral("/absolute.7z");
+            flat(f, b);
+            QVERIFY(pack(b, {root + QStringLiteral("/REG_USTAN.dat")}, root, true));
+            cases.append({QStringLiteral("absolute"), b, {}, kMaxExchangeMember, false, QStringLiteral("недопустимий файл")});
+        }
+        // a table name with a quote in rc.ini
+        {
+            const QString f = root + QStringLiteral("/quote");
+            copyBase(f);
+            writeFile(f + QStringLiteral("/rc.ini"), "[REC_COUNT]\r\nREG_USTAN\" where 1=1; delete from reg_ustan; --=2\r\n");
+            const QString a = root + QStringLiteral("/quote.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("quote"), a, {}, kMaxExchangeMember, false, QStringLiteral("назва таблиці")});
+        }
+        // a row file cut short: the tables before it in the same import are not kept either
+        {
+            const QString f = root + QStringLiteral("/truncated");
+            copyBase(f);
+            QFile dat(f + QStringLiteral("/REG_USTAN.dat"));
+            QVERIFY(dat.resize(dat.size() - 3));
+            const QString a = root + QStringLiteral("/truncated.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("truncated"), a, {}, kMaxExchangeMember, true, QStringLiteral("пошкоджений")});
+        }
+        // a text longer than its column: listed, nothing cut, nothing kept
+        {
+            const QString f = root + QStringLiteral("/long");
+            copyBase(f);
+            TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 2000};
+            TBatchFileWriter w;
+            QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name}));
+            QVERIFY(w.WriteRow({900001, QStringLiteral("коротка")}));
+            QVERIFY(w.WriteRow({900002, QString(1001, QChar(u'ї'))}));
+            QVERIFY(w.Close());
+            const QString a = root + QStringLiteral("/long.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("long text"), a, {}, kMaxExchangeMember, true, QStringLiteral("довший за поле")});
+        }
+        // an archive of a newer release
+        {
+            const QString f = root + QStringLiteral("/newer");
+            copyBase(f);
+            writeFile(f + QStringLiteral("/version.xml"), VersionXmlBytes(QStringLiteral("1.0.0.999.0")));
+            const QString a = root + QStringLiteral("/newer.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("newer"), a, {}, kMaxExchangeMember, false, QStringLiteral("новіша")});
+        }
+        // a wrong password, none, and a member above the size limit (lowered here: a real
+        // 100 MB member is refused the same way, by the listing, before anything is extracted)
+        cases.append({QStringLiteral("wrong password"), fullArchive, QStringLiteral("не той"), kMaxExchangeMember, false, QStringLiteral("пароль")});
+        cases.append({QStringLiteral("no password"), fullArchive, {}, kMaxExchangeMember, false, QStringLiteral("пароль")});
+        cases.append({QStringLiteral("size"), fullArchive, QStringLiteral("Пароль обміну 1"), 4096, false, QStringLiteral("завеликий")});
+        for (const Case& c : std::as_const(cases)) {
+            TDbImport imp(*target);
+            imp.maxMember = c.maxMember;
+            const bool opened = imp.Assign(c.archive, c.password);
+            QString message = imp.GetError();
+            if (opened) {
+                QVERIFY2(c.importFails, qPrintable(c.name));
+                imp.SelectAll(true);
+                QVERIFY2(!imp.Execute(), qPrintable(c.name));
+                message = imp.GetError();
+                QVERIFY2(message.contains(QStringLiteral("без змін")), qPrintable(message));
+            } else {
+                QVERIFY2(!c.importFails, qPrintable(c.name + QStringLiteral(": ") + message));
+            }
+            QVERIFY2(ukrainian(message) && message.contains(c.words), qPrintable(c.name + QStringLiteral(": ") + message));
+            QVERIFY2(test::DifferingTables(before, prints(*target)).isEmpty(), qPrintable(c.name));
+        }
+        // nothing landed outside the extraction folders
+        QVERIFY(!QFile::exists(path(QStringLiteral("hostile/sub/REG_USTAN.dat"))));
+    }
+
+    // An import killed part-way (the process gone in the middle of a table): the database is
+    // exactly as before it.
+    void killedImportLeavesTheDatabase()
+    {
+        const auto before = prints(*target);
+        target->detach(); // the child takes the file
+        const QString marker = path(QStringLiteral("killed.marker"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VC_EXCHANGE_IMPORT_CHILD"),
+                   QStringList{targetPath, fullArchive, QStringLiteral("Пароль обміну 1"), marker}.join(u'\n'));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_exchangeimport"), QStringLiteral("killedImportLeavesTheDatabase")});
+        QVERIFY(child.waitForStarted());
+        for (int i = 0; i < 600 && !QFile::exists(marker) && child.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        const bool reached = QFile::exists(marker);
+        child.kill();
+        child.waitForFinished();
+        target->attach();
+        QVERIFY2(reached, qPrintable(QStringLiteral("child exit %1: ").arg(child.exitCode()) + QString::fromLocal8Bit(child.readAll())));
+        QCOMPARE(test::DifferingTables(before, prints(*target)), QStringList());
+    }
+
+    // Mutated archives (seeded; the seed is printed and VC_FUZZ_SEED repeats a run): the import
+    // either takes an archive whole or leaves the database as it was, and never crashes.
+    void fuzzedArchives()
+    {
+        const QString base = path(QStringLiteral("fuzz-base"));
+        TRcIni rc;
+        makeSmallFolder(base, &rc);
+        const QStringList tables{QStringLiteral("DIC_MOVA"), QStringLiteral("DIC_OBLAST"), QStringLiteral("REG_USTAN")};
+        bool seeded = false;
+        const quint32 seed = qEnvironmentVariableIsSet("VC_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("VC_FUZZ_SEED", &seeded))
+                                                                       : QRandomGenerator::global()->generate();
+        qInfo("exchange fuzz seed %u", seed);
+        QRandomGenerator rng(seed);
+        const int rounds = 200;
+        int refusedOpen = 0, refusedImport = 0, imported = 0;
+        auto baseline = contentPrints(*target, tables);
+        const QString work = path(QStringLiteral("fuzz-work"));
+        for (int i = 0; i < rounds; ++i) {
+            QVERIFY(test::CopyExchangeFolder(base, work));
+            QString what;
+            const int mutations = 1 + int(rng.bounded(3u));
+            for (int m = 0; m < mutations; ++m)
+                what += test::MutateExchangeFolder(work, rng) + u';';
+            TDbImport imp(*target);
+            bool ok = imp.AssignExtracted(work);
+            if (!ok) {
+                ++refusedOpen;
+                QVERIFY2(!imp.GetError().isEmpty(), qPrintable(what));
+            } else {
+                imp.SelectAll(true);
+                ok = imp.Execute();
+                ok ? ++imported : ++refusedImport;
+            }
+            const auto now = contentPrints(*target, tables);
+            if (ok)
+                baseline = now;
+            else
+                QVERIFY2(now == baseline, qPrintable(QStringLiteral("seed %1 round %2: %3").arg(seed).arg(i).arg(what)));
+        }
+        qInfo("exchange fuzz: %d archives, %d refused on opening, %d refused by the import (nothing kept), %d imported whole", rounds,
+              refusedOpen, refusedImport, imported);
+    }
+};
+
+VC_TEST_MAIN(TestExchangeImport)
+#include "tst_exchangeimport.moc"
