@@ -126,7 +126,8 @@ class TstUniversalE2E : public QObject {
 
     // Prepares and runs the statement of a matrix, reading its first row; the failure text names
     // the criteria and the statement.
-    QString runs(Matrix& m, const QString& what)
+    // With `firstRowOnly` the engine is asked for the first row alone.
+    QString runs(Matrix& m, const QString& what, bool firstRowOnly = false)
     {
         try {
             const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
@@ -134,7 +135,7 @@ class TstUniversalE2E : public QObject {
                 return what + QStringLiteral(": nothing to run");
             db::Transaction tr(database(), db::TransactionParams::readOnly());
             db::Query q(database(), tr);
-            q.prepare(s.Sql());
+            q.prepare(firstRowOnly ? s.Sql() + QStringLiteral(" rows 1") : s.Sql());
             const QVariantList p = s.Params();
             for (int i = 0; i < p.size(); ++i)
                 q.setParam(i, p[i]);
@@ -245,7 +246,8 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(QStringLiteral("\n\n"))));
     }
 
-    // Random pairs and triples of criteria with their typical values, options included.
+    // 200 random pairs and 50 random triples of criteria with their typical values, options
+    // included, each prepared and run for its first row (VC_UNIVERSAL_SEED repeats a run).
     void randomCombinationsRun()
     {
         const quint32 seed = qEnvironmentVariableIsSet("VC_UNIVERSAL_SEED") ? quint32(qEnvironmentVariableIntValue("VC_UNIVERSAL_SEED"))
@@ -253,7 +255,7 @@ private slots:
         QRandomGenerator random(seed);
         const QList<const CriterionRow*> all = tickable();
         QStringList failures;
-        for (int n = 0; n < 40; ++n) {
+        for (int n = 0; n < 250; ++n) {
             Matrix m;
             m.onlyWithData = random.bounded(2) == 1;
             m.addPercent = random.bounded(2) == 1;
@@ -263,15 +265,19 @@ private slots:
                 for (bool& l : m.lastRecord)
                     l = false;
             QStringList names;
-            for (int k = 0; k < (n < 30 ? 2 : 3); ++k) {
+            for (int k = 0; k < (n < 200 ? 2 : 3); ++k) {
                 const CriterionRow* c = all[int(random.bounded(quint32(all.size())))];
+                if (m.at(c->tab, c->field).checked) { // the same criterion twice: another one
+                    --k;
+                    continue;
+                }
                 QString v1, v2;
                 typicalValue(*c, m_lookups, &v1, &v2);
                 m.Tick(c->tab, c->field, v1, v2);
                 names << QStringLiteral("%1/%2").arg(c->tab).arg(c->field);
             }
             m.isGroupStavka = m.at(11, 17).checked && random.bounded(2) == 1;
-            const QString f = runs(m, names.join(QStringLiteral(" + ")));
+            const QString f = runs(m, names.join(QStringLiteral(" + ")), true);
             if (!f.isEmpty())
                 failures << f;
             // the export's selects of the first few prepare too
