@@ -17,6 +17,7 @@
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "reports/universal/ui/UniversSel.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <set>
 
 using namespace vc;
@@ -771,6 +773,50 @@ private slots:
     }
 
     // Graduates of either of two schools (two values separated by ";"), main education only.
+    // Ctrl+F1 in the course speciality opens the specialities; the one chosen there selects the
+    // workers with a course of that speciality. Ctrl+Shift+F1 opens nothing.
+    void courseSpecialityPickedWithCtrlF1()
+    {
+        const QList<QVariantList> spec = apptest::Rows(database(), QStringLiteral(
+            "select first 1 s.dic_spec_id, s.nazva from dic_spec s where exists (select * from reg_kadr_kval k "
+            "where k.nazva_spec = s.nazva) order by s.dic_spec_id"));
+        QCOMPARE(spec.size(), 1);
+        const int specId = spec[0][0].toInt();
+        const QString name = spec[0][1].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* course = criterion<TCheck_ComboBox>(w, 8, QStringLiteral("CheckComboBox8_1"));
+            QVERIFY(course);
+            auto* button = w->findChild<QToolButton*>(QStringLiteral("SpeedButton8_1"));
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), QStringLiteral("Вибрати (Ctrl+F1)"));
+            w->findChild<QCheckBox*>(QStringLiteral("CheckLast8"))->setChecked(false);
+            course->ComboBox1()->setFocus();
+            QVERIFY(!apptest::WithNextWindow([&] { QTest::keyClick(course->ComboBox1(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier); },
+                                             [](QWidget*) {}, 300));
+            QString listName;
+            const bool picked = apptest::WithNextWindow([&] { QTest::keyClick(course->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                                        [&](QWidget* window) {
+                                                            auto* list = qobject_cast<TTableListForm*>(window);
+                                                            QVERIFY(list);
+                                                            listName = list->objectName();
+                                                            QTRY_VERIFY(list->d_s().isOpen());
+                                                            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{specId}));
+                                                            QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                                        });
+            QVERIFY(picked);
+            QCOMPARE(listName, QStringLiteral("TFormDic_Spec"));
+            QCOMPARE(course->ComboBox1()->currentText(), name);
+            run(w);
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_kval k where k.dic_oblast_id = pd.dic_oblast_id and k.gruppa = pd.gruppa "
+                               "and k.territoriy = pd.territoriy and k.nom_ustan = pd.nom_ustan and k.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and upper(k.nazva_spec) starting with upper(:s))"),
+                {{QStringLiteral("s"), name}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
     void graduatesOfTwoSchools()
     {
         const QList<QVariantList> schools = apptest::Rows(database(), QStringLiteral(

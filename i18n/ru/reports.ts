@@ -7080,5 +7080,9 @@
         <source>Відсутність на робочому місті</source>
         <translation>Отсутствие на рабочем месте</translation>
     </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,9 @@
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/framework/TableDef.h"
+#include "shell/framework/TableListForm.h"
+#include "shell/mainwindow/DrillDown.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -39,6 +42,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -365,6 +369,140 @@ void TUnivers_Sel::fillFromQuery(QComboBox* combo, const QString& query)
     combo->setEditText(text);
 }
 
+namespace {
+// The dictionary a criterion's picker button ("..." one name, "+" several names separated by
+// ";") chooses from, and whether Ctrl+F1 opens it from the tick box too (always from the value).
+struct DictionaryPicker {
+    const char* control;
+    const char* window;
+    bool many;
+    bool fromTick;
+};
+constexpr DictionaryPicker kDictionaryPickers[] = {
+    {"CheckComboBox2_1", "TFormDic_Oblast", false, true},
+    {"CheckEdit2_11", "TFormDic_Tip_Zakladu", true, false},
+    {"CheckComboBox2_27", "TFormDic_Nach", false, true},
+    {"CheckComboBox2_30", "TFormDic_Subordinate", false, true},
+    {"CheckComboBox2_35", "TFormDic_Tip_Nas_Punkt", false, false},
+    {"CheckComboBox2_37", "TFormDic_Oblast", false, true},
+    {"CheckComboBox2_46", "TFormDic_Oblast", false, true},
+    {"CheckEdit3_8", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit3_9", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit3_10", "TFormDic_Spec", true, false},
+    {"CheckComboBox3_11", "TFormDic_Tip_Prac", true, false},
+    {"CheckEdit3_31", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox3_32", "TFormDic_Spec", false, false},
+    {"CheckComboBox4_25", "TFormDic_Nas_Punkt", false, false},
+    {"CheckComboBox4_26", "TFormDic_Oblast", false, false},
+    {"CheckComboBox4_36", "TFormDic_Spec", false, false},
+    {"CheckComboBox6_2", "TFormDic_Institut", true, false},
+    {"CheckComboBox6_11", "TFormDic_Spec_Dipl", false, false},
+    {"CheckComboBox6_12", "TFormDic_Kval_Dipl", false, false},
+    {"CheckComboBox8_1", "TFormDic_Spec", false, true},
+    {"CheckComboBox8_3", "TFormDic_Prohodg", false, false},
+    {"CheckComboBox9_3", "TFormDic_Spec", false, true},
+    {"CheckEdit11_21", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit11_22", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit11_23", "TFormDic_Spec", true, false},
+    {"CheckComboBox11_24", "TFormDic_Tip_Prac", true, false},
+    {"CheckComboBox11_25", "TFormDic_Med_Prac", false, false},
+    {"CheckComboBox12_1", "TFormDic_Spec", false, true},
+    {"CheckComboBox14_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox17_1", "TFormDic_Poch_Zvan", false, true},
+    {"CheckComboBox19_18", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox19_19", "TFormDic_Spec", false, false},
+    {"CheckComboBox22_3", "TFormDic_Spec", false, true},
+    {"CheckComboBox23_5", "TFormDic_Akred", false, false},
+    {"CheckEdit24_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox24_2", "TFormDic_Spec", false, false},
+    {"CheckComboBox24_15", "TFormDic_Oblast", false, false},
+    {"CheckComboBox24_17", "TFormDic_Nas_Punkt", false, false},
+    {"CheckComboBox25_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox25_3", "TFormDic_Opl", false, false},
+    {"CheckComboBox28_5", "TFormDic_Tip_Podrazd", false, false},
+    {"CheckComboBox28_17", "TFormDic_Oblast", false, true},
+};
+
+// Ctrl+F1 on the picker's multiple-choice fields, whose Ctrl+F1 is left to the value alone.
+bool ctrlF1OnValue(const char* control)
+{
+    const QLatin1String name(control);
+    return name != QLatin1String("CheckEdit3_9") && name != QLatin1String("CheckEdit3_10") && name != QLatin1String("CheckComboBox3_11") &&
+           name != QLatin1String("CheckEdit11_21") && name != QLatin1String("CheckEdit11_22") && name != QLatin1String("CheckEdit11_23");
+}
+
+const DictionaryPicker* dictionaryPickerOf(const QString& control)
+{
+    for (const DictionaryPicker& p : kDictionaryPickers)
+        if (control == QLatin1String(p.control))
+            return &p;
+    return nullptr;
+}
+
+QWidget* valueWidget(TCheckFrame* frame)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame))
+        return e->Edit1();
+    if (auto* c = qobject_cast<TCheck_ComboBox*>(frame))
+        return c->ComboBox1();
+    return nullptr;
+}
+
+QString valueText(TCheckFrame* frame)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame))
+        return e->Edit1()->text();
+    if (auto* c = qobject_cast<TCheck_ComboBox*>(frame))
+        return c->ComboBox1()->currentText();
+    return {};
+}
+
+void setValueText(TCheckFrame* frame, const QString& text)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame)) {
+        e->Edit1()->setText(text);
+        e->Edit1()->setToolTip(QString(text).replace(u';', u'\n'));
+    } else if (auto* c = qobject_cast<TCheck_ComboBox*>(frame)) {
+        c->ComboBox1()->setEditText(text);
+        c->ComboBox1()->setToolTip(text);
+    }
+}
+} // namespace
+
+void TUnivers_Sel::pickFromDictionary(const QString& control)
+{
+    TCheckFrame* frame = m_controls.value(control);
+    const DictionaryPicker* picker = dictionaryPickerOf(control);
+    if (!frame || !picker)
+        return;
+    const QString window = QString::fromLatin1(picker->window);
+    const TTableDef* def = FindTableDef(window);
+    std::unique_ptr<QDialog> lent = HasListWindow(window) ? MakeListWindow(window, true) : nullptr;
+    auto* list = qobject_cast<TTableListForm*>(lent.get());
+    if (lent)
+        lent->setParent(this, lent->windowFlags());
+    if (!list && !def)
+        return;
+    const QString current = valueText(frame);
+    if (picker->many) {
+        QStringList items;
+        for (const QString& item : current.split(u';', Qt::SkipEmptyParts))
+            if (!item.trimmed().isEmpty())
+                items << item.trimmed();
+        const std::optional<QStringList> chosen = list ? TTableListForm::PickManyWith(*list, items) : TTableListForm::PickMany(*def, items, this);
+        if (!chosen)
+            return;
+        QStringList names;
+        for (const QString& name : *chosen)
+            names << QString(name).remove(u'"').trimmed();
+        setValueText(frame, names.join(u';'));
+        return;
+    }
+    const TPickResult r = list ? TTableListForm::PickWith(*list, current.trimmed()) : TTableListForm::Pick(*def, current.trimmed(), this);
+    if (r.chosen)
+        setValueText(frame, r.name.trimmed());
+}
+
 void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
 {
     QComboBox* combo = static_cast<TCheck_ComboBox*>(frame)->ComboBox1();
@@ -520,12 +658,40 @@ void TUnivers_Sel::buildFrame(int tab)
         const int at = placeOf[i];
         const int r = at < half ? at : at - half, c = at < half ? 0 : 2;
         grid->addWidget(control, r, c);
-        if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
+        const bool statusPicker = row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus;
+        const DictionaryPicker* dictionary = dictionaryPickerOf(control->objectName());
+        if (statusPicker || dictionary) {
             auto* pick = new QToolButton(body);
             pick->setObjectName(QStringLiteral("SpeedButton%1_%2").arg(row.tab).arg(row.field));
-            pick->setText(QStringLiteral("..."));
-            connect(pick, &QToolButton::clicked, this, [this, &row, control] { pickStatus(row, control); });
+            pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+            if (dictionary && dictionary->many) {
+                pick->setText(QStringLiteral("+"));
+                QFont f = pick->font();
+                f.setBold(true);
+                pick->setFont(f);
+                pick->setStyleSheet(QStringLiteral("color: blue"));
+            } else {
+                pick->setText(QStringLiteral("..."));
+            }
+            if (statusPicker)
+                connect(pick, &QToolButton::clicked, this, [this, &row, control] { pickStatus(row, control); });
+            else
+                connect(pick, &QToolButton::clicked, this, [this, name = control->objectName()] {
+                    RunGuarded(this, [&] { pickFromDictionary(name); });
+                });
+            // the button follows its tick box from the first tick or untick on
+            connect(control->CheckBox1(), &QCheckBox::toggled, pick, &QWidget::setEnabled);
             grid->addWidget(pick, r, c + 1);
+            // Ctrl+F1 (no other modifier) on the value, for some criteria on the tick box too
+            QList<QWidget*> keyed;
+            if (!dictionary || ctrlF1OnValue(dictionary->control))
+                keyed << valueWidget(control);
+            if (dictionary && dictionary->fromTick)
+                keyed << control->CheckBox1();
+            for (QWidget* w : keyed)
+                if (w)
+                    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), w, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, pick,
+                            &QToolButton::click);
         }
         m_controls.insert(control->objectName(), control);
     }

@@ -82,6 +82,8 @@ private:
     void fillList(TCheckFrame* frame, const CriterionRow& row);
     void fillFromQuery(QComboBox* combo, const QString& query);
     void pickStatus(const CriterionRow& row, TCheckFrame* frame);
+    // The dictionary picker of a criterion control: its choice into the control's value.
+    void pickFromDictionary(const QString& control);
     void showResult(QList<QVariantList> rows, int columnCount);
     SelectionLookups lookups();
 
