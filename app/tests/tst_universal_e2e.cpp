@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -814,6 +815,71 @@ private slots:
                 {{QStringLiteral("s"), name}}));
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // A click on a title sorts the result on that column by its values (months as numbers, dates
+    // as dates), Ctrl+click adds a further column, a plain click on the same title again turns
+    // the order; the order is the independent SELECT's.
+    void resultSortedByTitles()
+    {
+        const auto pairs = [](const QList<QVariantList>& rows) {
+            QStringList r;
+            for (const QVariantList& row : rows)
+                r << row[0].toString() + u' ' + row[1].toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            return r;
+        };
+        const QString where = QStringLiteral("from reg_kadr_pd pd where pd.dic_stan_zapisi_id in (0, 1, 4, 6, 8) and "
+                                             "pd.narodg_date between '1900-01-01' and '2020-12-31' ");
+        const QStringList byMonthAndDate =
+            pairs(apptest::Rows(database(), QStringLiteral("select extract(month from pd.narodg_date), pd.narodg_date ") + where +
+                                                QStringLiteral("order by 1, 2")));
+        QStringList monthsDown;
+        for (const QVariantList& row : apptest::Rows(database(), QStringLiteral("select extract(month from pd.narodg_date) ") + where +
+                                                                     QStringLiteral("order by 1 desc")))
+            monthsDown << row[0].toString();
+        QVERIFY(byMonthAndDate.size() > 10);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            born->DateEdit1()->setDate(QDate(1900, 1, 1));
+            born->DateEdit2()->setDate(QDate(2020, 12, 31));
+            auto* month = criterion<TCheck_RxSpinEdit>(w, 4, QStringLiteral("CheckRxSpinEdit4_12"));
+            QVERIFY(month);
+            month->RxSpinEdit1()->setValue(1);
+            month->RxSpinEdit2()->setValue(12);
+            run(w);
+            QTableWidget* grid = w->Grid();
+            int dateColumn = -1, monthColumn = -1;
+            for (int c = 5; c < grid->columnCount(); ++c) {
+                const QString title = grid->horizontalHeaderItem(c)->text().trimmed();
+                if (title == QStringLiteral("Дата народження"))
+                    dateColumn = c;
+                else if (title == QStringLiteral("місяць народження"))
+                    monthColumn = c;
+            }
+            QVERIFY(dateColumn > 0 && monthColumn > 0);
+            QHeaderView* header = grid->horizontalHeader();
+            const auto click = [&](int c, Qt::KeyboardModifiers modifiers) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                                  QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+            };
+            const auto shown = [&](bool withDate) {
+                QStringList r;
+                for (int i = 0; i < grid->rowCount(); ++i)
+                    r << (withDate ? grid->item(i, monthColumn)->text() + u' ' + grid->item(i, dateColumn)->text()
+                                   : grid->item(i, monthColumn)->text());
+                return r;
+            };
+            click(monthColumn, Qt::NoModifier);
+            click(dateColumn, Qt::ControlModifier);
+            QCOMPARE(shown(true), byMonthAndDate);
+            click(monthColumn, Qt::NoModifier); // month alone, ascending
+            click(monthColumn, Qt::NoModifier); // and turned
+            QCOMPARE(shown(false), monthsDown);
+            // the sort stays when the selection runs again
+            run(w);
+            QCOMPARE(shown(false), monthsDown);
         });
     }
 

@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
+#include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -133,7 +135,10 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
             m_grid = new QTableWidget(page);
             m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-            m_grid->setSortingEnabled(true);
+            m_grid->setSortingEnabled(false);
+            m_grid->horizontalHeader()->setSectionsClickable(true);
+            m_grid->horizontalHeader()->setHighlightSections(true);
+            connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClicked(c); });
             pl->addWidget(m_grid);
             connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenRow(); }); });
         }
@@ -245,6 +250,9 @@ void TUnivers_Sel::ResetConditions()
     m_grid->clear();
     m_grid->setRowCount(0);
     m_grid->setColumnCount(0);
+    m_rows.clear();
+    m_columnCount = 0;
+    m_sort.clear();
     m_selection = Selection();
     for (int t : TabOrder())
         m_pages->setTabText(m_pages->indexOf(m_pageOf.value(t)), TabLongCaption(t));
@@ -1033,9 +1041,60 @@ bool TUnivers_Sel::RunSelection()
     return true;
 }
 
+void TUnivers_Sel::titleClicked(int column)
+{
+    QList<QPair<int, bool>> sort = m_sort;
+    const auto at = std::find_if(sort.begin(), sort.end(), [column](const QPair<int, bool>& s) { return s.first == column; });
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        if (at != sort.end())
+            at->second = !at->second;
+        else
+            sort.append({column, true});
+    } else {
+        const bool ascending = sort.size() == 1 && at != sort.end() ? !at->second : true;
+        sort = {{column, ascending}};
+    }
+    SortResult(sort);
+}
+
+void TUnivers_Sel::SortResult(const QList<QPair<int, bool>>& wanted)
+{
+    const QList<QPair<int, bool>> columns = wanted; // may be m_sort itself
+    m_sort.clear();
+    for (const QPair<int, bool>& c : columns)
+        if (c.first >= 0 && c.first < m_columnCount)
+            m_sort.append(c);
+    if (!m_sort.isEmpty()) {
+        const db::FieldInfo field;
+        std::stable_sort(m_rows.begin(), m_rows.end(), [this, &field](const QVariantList& a, const QVariantList& b) {
+            for (const QPair<int, bool>& c : std::as_const(m_sort)) {
+                const int r = CompareDataSetValues(field, a.value(c.first), b.value(c.first));
+                if (r != 0)
+                    return c.second ? r < 0 : r > 0;
+            }
+            return false;
+        });
+    }
+    fillGrid();
+}
+
 void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
 {
-    m_grid->setSortingEnabled(false);
+    m_rows = std::move(rows);
+    if (columnCount != m_columnCount)
+        m_sort.clear();
+    m_columnCount = columnCount;
+    SortResult(m_sort);
+    m_grid->resizeColumnsToContents();
+    for (int c = 5; c < columnCount; ++c)
+        m_grid->setColumnWidth(c, qMin(qMax(m_grid->columnWidth(c), 100), 400));
+    m_count->setText(tr("Кількість: %1").arg(m_rows.size()));
+}
+
+void TUnivers_Sel::fillGrid()
+{
+    const QList<QVariantList>& rows = m_rows;
+    const int columnCount = m_columnCount;
     m_grid->clear();
     m_grid->setColumnCount(columnCount);
     m_grid->setRowCount(int(rows.size()));
@@ -1065,10 +1124,10 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
         }
     for (int c = 0; c < columnCount; ++c)
         m_grid->setColumnHidden(c, c < 5 || c >= columnCount - m_selection.hiddenTrailing);
-    m_grid->resizeColumnsToContents();
-    for (int c = 5; c < columnCount; ++c)
-        m_grid->setColumnWidth(c, qMin(qMax(m_grid->columnWidth(c), 100), 400));
-    m_count->setText(tr("Кількість: %1").arg(rows.size()));
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSortIndicatorShown(!m_sort.isEmpty());
+    if (!m_sort.isEmpty())
+        header->setSortIndicator(m_sort.first().first, m_sort.first().second ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 bool TUnivers_Sel::Print()
