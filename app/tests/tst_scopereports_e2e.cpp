@@ -1619,6 +1619,52 @@ private slots:
         }
     }
 
+    // Ctrl+F1 opens the picker of the control it is pressed in (staff types, worker statuses) and
+    // nothing in a control without one; "Друк таблиці (F11)" puts the lines shown into a Calc
+    // sheet of one page across, read back equal.
+    void incapacityTableAndPickerKeys()
+    {
+        QString stored;
+        QStringList titles;
+        bool nothingFromFunding = false;
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* window) {
+            for (const char* name : {"cbMedType", "cbStatus"}) {
+                auto* box = apptest::Find<QComboBox>(window, QString::fromLatin1(name));
+                box->setFocus();
+                const bool opened = apptest::WithNextWindow([&] { QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier); },
+                                                            [&](QWidget* d) { titles << d->windowTitle(); });
+                QVERIFY2(opened, name);
+            }
+            auto* funding = apptest::Find<QComboBox>(window, QStringLiteral("cbBudget"));
+            funding->setFocus();
+            nothingFromFunding = !apptest::WithNextWindow([&] { QTest::keyClick(funding, Qt::Key_F1, Qt::ControlModifier); },
+                                                          [](QWidget*) {}, 300);
+            pressScopeButton(window, "ExecuteButton");
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            pressScopeButton(window, "PrintTableButton");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(titles, (QStringList{QStringLiteral("Тип мед. персоналу"), QStringLiteral("Статус працівників")}));
+        QVERIFY(nothingFromFunding);
+        QVERIFY(!rows.isEmpty());
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.pagesWide, 1);
+        int nameColumn = -1, titleRow = -1;
+        for (int r = 0; r < 4 && nameColumn < 0; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (s.text(c, r) == QStringLiteral("ПІБ")) {
+                    nameColumn = c;
+                    titleRow = r;
+                }
+        QVERIFY(nameColumn >= 0);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(s.text(nameColumn, titleRow + 1 + i), rows[i].name);
+        QVERIFY(s.text(nameColumn, titleRow + 1 + int(rows.size())).isEmpty());
+    }
+
     // The conditions as a user sets them: the lines listed equal the absences of the institution
     // grouped and filtered here (a minimum of days on the sums, with or without working days;
     // grouping by reason; the default worker statuses; staff-type headers).
