@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 using namespace vc;
 
@@ -966,6 +967,69 @@ private slots:
                    QStringLiteral(" and r.stan_zapisi <> '2' and coalesce(r.postiyno, '') <> 'постійно' and "
                                   "(r.temp_date is null or r.temp_date between :f and :l)");
     }
+    // "Скинути" beside the institution: the birthdays of every institution of the database, each
+    // institution's workers under "ЛПЗ: " and its full name, numbered anew; the same workers as
+    // a SELECT over all institutions.
+    void operationalBirthdaysOfTheWholeDatabase()
+    {
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        int year = 0;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("sbInstitutionCancel")), Qt::LeftButton);
+            year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 3, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 5, 31));
+            QTest::keyClick(window, Qt::Key_F2);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, u.povna_nazva "
+                           "from reg_kadr_pd p join dic_stan_zapisi z on z.dic_stan_zapisi_id = p.dic_stan_zapisi_id "
+                           "join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and "
+                           "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan "
+                           "where z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and "
+                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y"),
+            {{QStringLiteral("y"), year}});
+        std::set<QString> expectedWorkers, expectedInstitutions;
+        for (const QVariantList& e : expected) {
+            expectedWorkers.insert(QStringLiteral("%1/%2/%3/%4/%5").arg(e[0].toInt()).arg(e[1].toInt()).arg(e[2].toInt()).arg(e[3].toInt()).arg(e[4].toInt()));
+            expectedInstitutions.insert(QStringLiteral("ЛПЗ: ") + e[5].toString().trimmed());
+        }
+        QVERIFY(expectedInstitutions.size() > 1);
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const auto at = [&fields](const char* f) { return int(fields.indexOf(QLatin1String(f))); };
+        const int style = at("style");
+        std::set<QString> listed, institutions;
+        QString institution;
+        int number = 0;
+        for (const QVariantList& row : shown) {
+            if (row[style].toInt() == 1) {
+                if (row[1].toString().startsWith(QStringLiteral("ЛПЗ: "))) {
+                    QVERIFY2(!institutions.count(row[1].toString()), "an institution twice");
+                    institutions.insert(row[1].toString());
+                    institution = row[1].toString();
+                    number = 0;
+                }
+                continue;
+            }
+            QVERIFY(!institution.isEmpty());
+            QCOMPARE(row[0].toString(), QString::number(++number));
+            const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(row[at("RegionId")].toInt()).arg(row[at("GroupId")].toInt())
+                                    .arg(row[at("TerritoryId")].toInt()).arg(row[at("InstitutionId")].toInt()).arg(row[at("WorkerId")].toInt());
+            QVERIFY2(!listed.count(key), "a worker listed twice");
+            listed.insert(key);
+        }
+        QCOMPARE(listed, expectedWorkers);
+        QCOMPARE(institutions, expectedInstitutions);
+    }
+
     void operationalTermsEqualSelect()
     {
         QFETCH(QString, command);

@@ -6211,6 +6211,10 @@
         <source>Останній запис по кожній спеціальності</source>
         <translation>Последняя запись по каждой специальности</translation>
     </message>
+    <message>
+        <source>ЛПЗ: </source>
+        <translation>ЛПУ: </translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::DrillDown</name>

@@ -61,6 +61,24 @@ QWidget* TReportConditionsForm::institutionPicker()
     return box;
 }
 
+QToolButton* TReportConditionsForm::wholeDatabaseButton()
+{
+    m_wholeDatabaseAllowed = true;
+    auto* reset = new QToolButton;
+    reset->setObjectName(QStringLiteral("sbInstitutionCancel"));
+    reset->setText(tr("Скинути"));
+    reset->setToolTip(tr("Скинути"));
+    connect(reset, &QToolButton::clicked, this, [this] {
+        m_institution = TInstitutionKey{-1, -1, -1, -1};
+        m_institutionName.clear();
+        m_institutionLabel->clear();
+        if (m_subdivision)
+            fillSubdivisions();
+        institutionChanged();
+    });
+    return reset;
+}
+
 void TReportConditionsForm::chooseInstitution()
 {
     // the register stands on the institution of the conditions when there is one
@@ -179,7 +197,7 @@ QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushB
 
 bool TReportConditionsForm::conditionsGiven()
 {
-    if (m_institution.IsEmpty()) {
+    if (m_institution.IsEmpty() && !(m_wholeDatabaseAllowed && WholeDatabase())) {
         ShowWarning(tr("Необхідно вибрати установу!"));
         chooseInstitution();
         return false;
