@@ -20,6 +20,7 @@
 #include "core/db/Database.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/Settings.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -967,18 +968,40 @@ private slots:
                    QStringLiteral(" and r.stan_zapisi <> '2' and coalesce(r.postiyno, '') <> 'постійно' and "
                                   "(r.temp_date is null or r.temp_date between :f and :l)");
     }
-    // "Скинути" beside the institution: the birthdays of every institution of the database, each
-    // institution's workers under "ЛПЗ: " and its full name, numbered anew; the same workers as
-    // a SELECT over all institutions.
-    void operationalBirthdaysOfTheWholeDatabase()
+    // "Скинути" beside the institution: the birthdays of every institution of the database; a
+    // region the register gives: those of the region. Each institution's workers come under
+    // "ЛПЗ: " and its full name, numbered anew; the same workers as a SELECT over the scope.
+    void operationalBirthdaysOverSeveralInstitutions_data()
     {
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole database") << false;
+        QTest::newRow("one region") << true;
+    }
+    void operationalBirthdaysOverSeveralInstitutions()
+    {
+        QFETCH(bool, region);
         TRegisterState::instance().CurrentInstitution = m_institution;
         QList<QVariantList> shown;
+        QString scopeShown;
         int year = 0;
+        // the region with the most institutions
+        const int regionId = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id from reg_ustan group by 1 "
+                                                                        "order by count(*) desc, 1")).toInt();
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
             auto* window = qobject_cast<lists::TfReportOperational*>(w);
             QVERIFY(window);
-            QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("sbInstitutionCancel")), Qt::LeftButton);
+            if (region) {
+                // the register leaves a region alone chosen
+                const InstitutionPickerHook before = SetInstitutionPicker([regionId](const TInstitutionKey*) {
+                    TRegisterState::instance().CurrentInstitution = TInstitutionKey{regionId, -1, -1, -1};
+                    return true;
+                });
+                QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("SpeedButton5")), Qt::LeftButton);
+                SetInstitutionPicker(before);
+            } else {
+                QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("sbInstitutionCancel")), Qt::LeftButton);
+            }
+            scopeShown = apptest::Find<QLabel>(window, QStringLiteral("InstitutionLabel"))->text();
             year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 3, 1));
             apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 5, 31));
@@ -986,7 +1009,13 @@ private slots:
             QCOMPARE(window->Pages()->currentIndex(), 1);
             shown = window->Rows();
         }), qPrintable(m_program->LastFailure()));
+        TRegisterState::instance().CurrentInstitution = m_institution;
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        if (region)
+            QCOMPARE(scopeShown, apptest::Scalar(database(), QStringLiteral("select trim(nazva) from dic_oblast where dic_oblast_id = :r"),
+                                                 {{QStringLiteral("r"), regionId}}).toString());
+        else
+            QVERIFY(scopeShown.isEmpty());
         const QList<QVariantList> expected = apptest::Rows(
             database(),
             QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, u.povna_nazva "
@@ -995,14 +1024,17 @@ private slots:
                            "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan "
                            "where z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
                            "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and "
-                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y"),
-            {{QStringLiteral("y"), year}});
+                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y "
+                           "and (p.dic_oblast_id = :r or :r = -1)"),
+            {{QStringLiteral("y"), year}, {QStringLiteral("r"), region ? regionId : -1}});
         std::set<QString> expectedWorkers, expectedInstitutions;
         for (const QVariantList& e : expected) {
             expectedWorkers.insert(QStringLiteral("%1/%2/%3/%4/%5").arg(e[0].toInt()).arg(e[1].toInt()).arg(e[2].toInt()).arg(e[3].toInt()).arg(e[4].toInt()));
             expectedInstitutions.insert(QStringLiteral("ЛПЗ: ") + e[5].toString().trimmed());
         }
-        QVERIFY(expectedInstitutions.size() > 1);
+        QVERIFY(!expectedInstitutions.empty());
+        if (!region)
+            QVERIFY(expectedInstitutions.size() > 1);
         const QStringList fields = lists::TfReportOperational::Fields();
         const auto at = [&fields](const char* f) { return int(fields.indexOf(QLatin1String(f))); };
         const int style = at("style");
