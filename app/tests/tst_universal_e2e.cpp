@@ -12,6 +12,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
@@ -816,6 +817,48 @@ private slots:
             QVERIFY(!expected.empty());
             QCOMPARE(shownWorkers(w->Grid()), expected);
         });
+    }
+
+    // Ctrl+F1 on the tick box of "Скорочена назва" opens the institutions register; the short
+    // name of the institution chosen there selects the institutions of that name.
+    void institutionShortNamePicked()
+    {
+        const QList<QVariantList> pick = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, trim(nazva) from reg_ustan where nazva is not null "
+            "order by nom_ustan desc"));
+        QCOMPARE(pick.size(), 1);
+        const TInstitutionKey chosen{pick[0][0].toInt(), pick[0][1].toInt(), pick[0][2].toInt(), pick[0][3].toInt()};
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            auto* name = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_9"));
+            QVERIFY(name);
+            bool asked = false;
+            const InstitutionPickerHook before = SetInstitutionPicker([&](const TInstitutionKey*) {
+                asked = true;
+                TRegisterState::instance().CurrentInstitution = chosen;
+                return true;
+            });
+            name->CheckBox1()->setFocus();
+            QTest::keyClick(name->CheckBox1(), Qt::Key_F1, Qt::ControlModifier);
+            SetInstitutionPicker(before);
+            QVERIFY(asked);
+            QCOMPARE(name->ComboBox1()->currentText(), pick[0][4].toString());
+            run(w);
+            std::set<std::tuple<int, int, int, int>> shown, expected;
+            QTableWidget* grid = w->Grid();
+            for (int i = 0; i < grid->rowCount(); ++i)
+                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                              grid->item(i, 3)->text().toInt()});
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(nazva) starting with upper(:n)"),
+                     {{QStringLiteral("n"), pick[0][4].toString()}}))
+                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            QVERIFY(expected.count({chosen.Region, chosen.Group, chosen.Territory, chosen.Institution}));
+            QCOMPARE(shown, expected);
+        });
+        TRegisterState::instance().CurrentInstitution = current;
     }
 
     // A click on a title sorts the result on that column by its values (months as numbers, dates

@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
 #include "core/rules/GridRules.h"
@@ -44,7 +45,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -333,6 +333,14 @@ void TUnivers_Sel::fillList(TCheckFrame* frame, const CriterionRow& row)
 
 bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
 {
+    // Ctrl+F1 (no other modifier) presses the criterion's picker button
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+        (static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+        if (auto* pick = qobject_cast<QToolButton*>(watched->property("vcPickButton").value<QObject*>())) {
+            if (pick->isEnabled())
+                pick->click();
+            return true;
+        }
     auto* combo = qobject_cast<QComboBox*>(watched);
     const bool opening = e->type() == QEvent::MouseButtonPress ||
                          (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
@@ -386,8 +394,12 @@ struct DictionaryPicker {
     bool many;
     bool fromTick;
 };
+// "REG_USTAN." + a column: the institutions register, the chosen institution's column.
 constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox2_1", "TFormDic_Oblast", false, true},
+    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
+    {"CheckComboBox2_9", "REG_USTAN.NAZVA", false, true},
+    {"CheckComboBox2_12", "REG_USTAN.PUBLIC_NAME", false, true},
     {"CheckEdit2_11", "TFormDic_Tip_Zakladu", true, false},
     {"CheckComboBox2_27", "TFormDic_Nach", false, true},
     {"CheckComboBox2_30", "TFormDic_Subordinate", false, true},
@@ -484,6 +496,25 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
     if (!frame || !picker)
         return;
     const QString window = QString::fromLatin1(picker->window);
+    if (window.startsWith(QLatin1String("REG_USTAN."))) {
+        if (!RunInstitutionPicker(nullptr))
+            return;
+        const TInstitutionKey key = TRegisterState::instance().CurrentInstitution;
+        if (key.IsEmpty() || !mainConnection())
+            return;
+        db::Database& database = *mainConnection();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        // the column is one of the table above, never a typed text
+        q.prepare(QStringLiteral("select ") + window.mid(10) +
+                  QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"));
+        q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+                     {QStringLiteral("u"), key.Institution}});
+        q.execute();
+        if (q.next())
+            setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
     const TTableDef* def = FindTableDef(window);
     std::unique_ptr<QDialog> lent = HasListWindow(window) ? MakeListWindow(window, true) : nullptr;
     auto* list = qobject_cast<TTableListForm*>(lent.get());
@@ -697,9 +728,14 @@ void TUnivers_Sel::buildFrame(int tab)
             if (dictionary && dictionary->fromTick)
                 keyed << control->CheckBox1();
             for (QWidget* w : keyed)
-                if (w)
-                    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), w, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, pick,
-                            &QToolButton::click);
+                if (w) {
+                    w->setProperty("vcPickButton", QVariant::fromValue<QObject*>(pick));
+                    w->installEventFilter(this);
+                    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+                        combo->lineEdit()->setProperty("vcPickButton", QVariant::fromValue<QObject*>(pick));
+                        combo->lineEdit()->installEventFilter(this);
+                    }
+                }
         }
         m_controls.insert(control->objectName(), control);
     }
