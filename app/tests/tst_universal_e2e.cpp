@@ -819,6 +819,32 @@ private slots:
         });
     }
 
+    // The region's picker: the region chosen in the regions' list becomes the criterion's value.
+    void regionPicked()
+    {
+        const QList<QVariantList> region = apptest::Rows(database(), QStringLiteral(
+            "select first 1 o.dic_oblast_id, trim(o.nazva) from dic_oblast o where exists (select * from reg_ustan u "
+            "where u.dic_oblast_id = o.dic_oblast_id) order by 1 desc"));
+        QCOMPARE(region.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_1"));
+            QVERIFY(box);
+            QString listName;
+            QVERIFY(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QStringLiteral("SpeedButton2_1"))->click(); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TTableListForm*>(window);
+                                                QVERIFY(list);
+                                                listName = list->objectName();
+                                                QTRY_VERIFY(list->d_s().isOpen());
+                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_OBLAST_ID")},
+                                                                           QVariantList{region[0][0]}));
+                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                            }));
+            QCOMPARE(listName, QStringLiteral("TFormDic_Oblast"));
+            QCOMPARE(box->ComboBox1()->currentText(), region[0][1].toString());
+        });
+    }
+
     // Ctrl+F1 on the tick box of "Скорочена назва" opens the institutions register; the short
     // name of the institution chosen there selects the institutions of that name.
     void institutionShortNamePicked()

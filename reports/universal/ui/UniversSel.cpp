@@ -523,6 +523,18 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
     if (!list && !def)
         return;
     const QString current = valueText(frame);
+    if (list && window == QLatin1String("TFormDic_Oblast")) {
+        // the regions' list tells its choice as the region chosen
+        TRegisterState& state = TRegisterState::instance();
+        const int before = state.SelectedRegionId;
+        state.SelectedRegionId = picker::NothingChosen;
+        list->SetPickerMode(true);
+        if (list->exec() == QDialog::Accepted && state.SelectedRegionId != picker::NothingChosen)
+            setValueText(frame, state.SelectedRegionName.trimmed());
+        else
+            state.SelectedRegionId = before;
+        return;
+    }
     if (picker->many) {
         QStringList items;
         for (const QString& item : current.split(u';', Qt::SkipEmptyParts))
