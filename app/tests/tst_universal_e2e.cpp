@@ -819,8 +819,9 @@ private slots:
         });
     }
 
-    // The region's picker: the region chosen in the regions' list becomes the criterion's value.
-    void regionPicked()
+    // The region's and the post's pickers: the region or post chosen in its list becomes the
+    // criterion's value.
+    void regionAndPostPicked()
     {
         const QList<QVariantList> region = apptest::Rows(database(), QStringLiteral(
             "select first 1 o.dic_oblast_id, trim(o.nazva) from dic_oblast o where exists (select * from reg_ustan u "
@@ -842,6 +843,23 @@ private slots:
                                             }));
             QCOMPARE(listName, QStringLiteral("TFormDic_Oblast"));
             QCOMPARE(box->ComboBox1()->currentText(), region[0][1].toString());
+        });
+        // the posts' picker gives the post's name, not its speciality's
+        const QList<QVariantList> post = apptest::Rows(database(), QStringLiteral(
+            "select first 1 d.k4_prof, trim(d.nazva) from dic_dolgnost d where d.dic_spec_id is not null order by 1 desc"));
+        QCOMPARE(post.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* edit = criterion<TCheck_Edit>(w, 3, QStringLiteral("CheckEdit3_31"));
+            QVERIFY(edit);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(edit->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TTableListForm*>(window);
+                                                QVERIFY(list);
+                                                QTRY_VERIFY(list->d_s().isOpen());
+                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{post[0][0]}));
+                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                            }));
+            QCOMPARE(edit->Edit1()->text(), post[0][1].toString());
         });
     }
 

@@ -549,8 +549,18 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         setValueText(frame, names.join(u';'));
         return;
     }
-    const TPickResult r = list ? TTableListForm::PickWith(*list, current.trimmed()) : TTableListForm::Pick(*def, current.trimmed(), this);
-    if (r.chosen)
+    std::unique_ptr<TTableListForm> own;
+    if (!list) {
+        own = std::make_unique<TTableListForm>(*def, this);
+        list = own.get();
+    }
+    const TPickResult r = TTableListForm::PickWith(*list, current.trimmed());
+    if (!r.chosen)
+        return;
+    // the posts' list tells the post's speciality as its choice: the post's own name is its row's
+    if (window == QLatin1String("TFormDic_Dolgnost") && list->d_s().isOpen())
+        setValueText(frame, list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed());
+    else
         setValueText(frame, r.name.trimmed());
 }
 
