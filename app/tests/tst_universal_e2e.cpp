@@ -779,12 +779,12 @@ private slots:
     // workers with a course of that speciality. Ctrl+Shift+F1 opens nothing.
     void courseSpecialityPickedWithCtrlF1()
     {
-        const QList<QVariantList> spec = apptest::Rows(database(), QStringLiteral(
+        const QList<QVariantList> speciality = apptest::Rows(database(), QStringLiteral(
             "select first 1 s.dic_spec_id, s.nazva from dic_spec s where exists (select * from reg_kadr_kval k "
             "where k.nazva_spec = s.nazva) order by s.dic_spec_id"));
-        QCOMPARE(spec.size(), 1);
-        const int specId = spec[0][0].toInt();
-        const QString name = spec[0][1].toString().trimmed();
+        QCOMPARE(speciality.size(), 1);
+        const int specId = speciality[0][0].toInt();
+        const QString name = speciality[0][1].toString().trimmed();
         withWindow([&](TUnivers_Sel* w) {
             auto* course = criterion<TCheck_ComboBox>(w, 8, QStringLiteral("CheckComboBox8_1"));
             QVERIFY(course);
