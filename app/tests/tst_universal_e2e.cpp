@@ -819,8 +819,8 @@ private slots:
         });
     }
 
-    // The region's and the post's pickers: the region or post chosen in its list becomes the
-    // criterion's value.
+    // The pickers of the region, of the group (the regions, then the groups of the one chosen)
+    // and of the post: what is chosen in the last list becomes the criterion's value.
     void regionAndPostPicked()
     {
         const QList<QVariantList> region = apptest::Rows(database(), QStringLiteral(
@@ -843,6 +843,30 @@ private slots:
                                             }));
             QCOMPARE(listName, QStringLiteral("TFormDic_Oblast"));
             QCOMPARE(box->ComboBox1()->currentText(), region[0][1].toString());
+        });
+        // the group's picker: the region's list, then the groups of the region chosen
+        const QList<QVariantList> group = apptest::Rows(database(), QStringLiteral(
+            "select first 1 g.dic_oblast_id, g.dic_gruppa_id, trim(g.nazva) from dic_gruppa g where exists (select * from "
+            "reg_ustan u where u.dic_oblast_id = g.dic_oblast_id and u.gruppa = g.dic_gruppa_id) order by 1 desc, 2 desc"));
+        QCOMPARE(group.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_2"));
+            QVERIFY(box);
+            QStringList lists;
+            const auto choose = [&](const char* field, const QVariant& value) {
+                return [&lists, field, value](QWidget* window) {
+                    auto* list = qobject_cast<TTableListForm*>(window);
+                    QVERIFY(list);
+                    lists << list->objectName();
+                    QTRY_VERIFY(list->d_s().isOpen());
+                    QVERIFY(list->d_s().locate(QStringList{QLatin1String(field)}, QVariantList{value}));
+                    QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                };
+            };
+            QVERIFY(apptest::WithWindows([&] { QTest::keyClick(box->CheckBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                         {choose("DIC_OBLAST_ID", group[0][0]), choose("DIC_GRUPPA_ID", group[0][1])}));
+            QCOMPARE(lists, (QStringList{QStringLiteral("TFormDic_Oblast"), QStringLiteral("TFormDic_Gruppa")}));
+            QCOMPARE(box->ComboBox1()->currentText(), group[0][2].toString());
         });
         // the posts' picker gives the post's name, not its speciality's
         const QList<QVariantList> post = apptest::Rows(database(), QStringLiteral(

@@ -397,6 +397,13 @@ struct DictionaryPicker {
 // "REG_USTAN." + a column: the institutions register, the chosen institution's column.
 constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox2_1", "TFormDic_Oblast", false, true},
+    {"CheckComboBox2_2", "TFormDic_Oblast>TFormDic_Gruppa", false, true},
+    {"CheckComboBox2_3", "TFormDic_Oblast>TFormDic_Gruppa>TFormDic_Territoriy", false, true},
+    {"CheckComboBox2_38", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
+    {"CheckComboBox2_47", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
+    {"CheckComboBox4_27", "TFormDic_Rayon_Ustan", false, false},
+    {"CheckComboBox24_16", "TFormDic_Rayon_Ustan", false, false},
+    {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
     {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
     {"CheckComboBox2_9", "REG_USTAN.NAZVA", false, true},
     {"CheckComboBox2_12", "REG_USTAN.PUBLIC_NAME", false, true},
@@ -513,6 +520,33 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         q.execute();
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window.contains(u'>')) {
+        // a chain: the region first, then each list of what lies in the one chosen before; the
+        // last one's choice goes into the control, a cancel anywhere leaves it as it was
+        TRegisterState& state = TRegisterState::instance();
+        QString name;
+        for (const QString& step : window.split(u'>')) {
+            std::unique_ptr<QDialog> lent = HasListWindow(step) ? MakeListWindow(step, true) : nullptr;
+            auto* list = qobject_cast<TTableListForm*>(lent.get());
+            if (!list)
+                return;
+            lent->setParent(this, lent->windowFlags());
+            if (step == QLatin1String("TFormDic_Oblast")) {
+                state.SelectedRegionId = picker::NothingChosen;
+                list->SetPickerMode(true);
+                if (list->exec() != QDialog::Accepted || state.SelectedRegionId == picker::NothingChosen)
+                    return;
+                name = state.SelectedRegionName;
+                continue;
+            }
+            const TPickResult r = TTableListForm::PickWith(*list, QString());
+            if (!r.chosen)
+                return;
+            name = r.name;
+        }
+        setValueText(frame, name.trimmed());
         return;
     }
     const TTableDef* def = FindTableDef(window);
