@@ -14,6 +14,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <set>
@@ -819,8 +821,8 @@ private slots:
         });
     }
 
-    // The pickers of the region, of the group (the regions, then the groups of the one chosen)
-    // and of the post: what is chosen in the last list becomes the criterion's value.
+    // The pickers of the region, of the group (the regions, then the groups of the one chosen),
+    // of the subdivision and of the post: what is chosen in the last list becomes the criterion's value.
     void regionAndPostPicked()
     {
         const QList<QVariantList> region = apptest::Rows(database(), QStringLiteral(
@@ -867,6 +869,27 @@ private slots:
                                          {choose("DIC_OBLAST_ID", group[0][0]), choose("DIC_GRUPPA_ID", group[0][1])}));
             QCOMPARE(lists, (QStringList{QStringLiteral("TFormDic_Oblast"), QStringLiteral("TFormDic_Gruppa")}));
             QCOMPARE(box->ComboBox1()->currentText(), group[0][2].toString());
+        });
+        // the subdivisions' picker: the current institution's subdivisions, the one chosen by its name
+        const QList<QVariantList> subdivision = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_podrazd_id, trim(nazva), dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd "
+            "where nazva is not null order by dic_podrazd_id desc"));
+        QCOMPARE(subdivision.size(), 1);
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{subdivision[0][2].toInt(), subdivision[0][3].toInt(),
+                                                                        subdivision[0][4].toInt(), subdivision[0][5].toInt()};
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 14, QStringLiteral("CheckComboBox14_2"));
+            QVERIFY(box);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(box->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                                                QVERIFY(list);
+                                                QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), subdivision[0][0]));
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(box->ComboBox1()->currentText(), subdivision[0][1].toString());
         });
         // the posts' picker gives the post's name, not its speciality's
         const QList<QVariantList> post = apptest::Rows(database(), QStringLiteral(

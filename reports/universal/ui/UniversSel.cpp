@@ -11,6 +11,7 @@
 #include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
@@ -405,6 +406,12 @@ constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox24_16", "TFormDic_Rayon_Ustan", false, false},
     {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
     {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
+    {"CheckComboBox11_20", "DIC_PODRAZD", false, false},
+    {"CheckEdit11_32", "DIC_PODRAZD", false, false},
+    {"CheckComboBox14_2", "DIC_PODRAZD", false, false},
+    {"CheckComboBox28_2", "DIC_PODRAZD", false, false},
+    {"CheckComboBox15_10", "TFormDic_Viyskomat", false, true},
+    {"CheckComboBox15_23", "TFormDic_Viyskomat", false, true},
     {"CheckComboBox2_9", "REG_USTAN.NAZVA", false, true},
     {"CheckComboBox2_12", "REG_USTAN.PUBLIC_NAME", false, true},
     {"CheckEdit2_11", "TFormDic_Tip_Zakladu", true, false},
@@ -520,6 +527,14 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         q.execute();
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window == QLatin1String("DIC_PODRAZD")) {
+        // the subdivisions of the current institution; the one chosen by its name
+        TSubdivisionKey key{TRegisterState::instance().CurrentInstitution, -1};
+        if (!TSubdivisionUtil::Select(key, this) || !mainConnection())
+            return;
+        setValueText(frame, TSubdivisionUtil::GetName(*mainConnection(), key).trimmed());
         return;
     }
     if (window.contains(u'>')) {
