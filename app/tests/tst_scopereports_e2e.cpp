@@ -20,6 +20,7 @@
 #include "core/db/Database.h"
 #include "core/rules/Lookups.h"
 #include "core/settings/Settings.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 using namespace vc;
 
@@ -966,6 +968,100 @@ private slots:
                    QStringLiteral(" and r.stan_zapisi <> '2' and coalesce(r.postiyno, '') <> 'постійно' and "
                                   "(r.temp_date is null or r.temp_date between :f and :l)");
     }
+    // "Скинути" beside the institution: the birthdays of every institution of the database; a
+    // region the register gives: those of the region. Each institution's workers come under
+    // "ЛПЗ: " and its full name, numbered anew; the same workers as a SELECT over the scope.
+    void operationalBirthdaysOverSeveralInstitutions_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole database") << false;
+        QTest::newRow("one region") << true;
+    }
+    void operationalBirthdaysOverSeveralInstitutions()
+    {
+        QFETCH(bool, region);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QList<QVariantList> shown;
+        QString scopeShown;
+        int year = 0;
+        // the region with the most institutions
+        const int regionId = apptest::Scalar(database(), QStringLiteral("select first 1 dic_oblast_id from reg_ustan group by 1 "
+                                                                        "order by count(*) desc, 1")).toInt();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            if (region) {
+                // the register leaves a region alone chosen
+                const InstitutionPickerHook before = SetInstitutionPicker([regionId](const TInstitutionKey*) {
+                    TRegisterState::instance().CurrentInstitution = TInstitutionKey{regionId, -1, -1, -1};
+                    return true;
+                });
+                QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("SpeedButton5")), Qt::LeftButton);
+                SetInstitutionPicker(before);
+            } else {
+                QTest::mouseClick(apptest::Find<QToolButton>(window, QStringLiteral("sbInstitutionCancel")), Qt::LeftButton);
+            }
+            scopeShown = apptest::Find<QLabel>(window, QStringLiteral("InstitutionLabel"))->text();
+            year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 3, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 5, 31));
+            QTest::keyClick(window, Qt::Key_F2);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Rows();
+        }), qPrintable(m_program->LastFailure()));
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        if (region)
+            QCOMPARE(scopeShown, apptest::Scalar(database(), QStringLiteral("select trim(nazva) from dic_oblast where dic_oblast_id = :r"),
+                                                 {{QStringLiteral("r"), regionId}}).toString());
+        else
+            QVERIFY(scopeShown.isEmpty());
+        const QList<QVariantList> expected = apptest::Rows(
+            database(),
+            QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, u.povna_nazva "
+                           "from reg_kadr_pd p join dic_stan_zapisi z on z.dic_stan_zapisi_id = p.dic_stan_zapisi_id "
+                           "join reg_ustan u on u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and "
+                           "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan "
+                           "where z.nazva3 in ('основні працівники', 'зовнішні сумісники', "
+                           "'тимч. відсутні працівники', 'працюючі декретниці', 'кандидати') and "
+                           "extract(month from p.narodg_date) between 3 and 5 and extract(year from p.narodg_date) <= :y "
+                           "and (p.dic_oblast_id = :r or :r = -1)"),
+            {{QStringLiteral("y"), year}, {QStringLiteral("r"), region ? regionId : -1}});
+        std::set<QString> expectedWorkers, expectedInstitutions;
+        for (const QVariantList& e : expected) {
+            expectedWorkers.insert(QStringLiteral("%1/%2/%3/%4/%5").arg(e[0].toInt()).arg(e[1].toInt()).arg(e[2].toInt()).arg(e[3].toInt()).arg(e[4].toInt()));
+            expectedInstitutions.insert(QStringLiteral("ЛПЗ: ") + e[5].toString().trimmed());
+        }
+        QVERIFY(!expectedInstitutions.empty());
+        if (!region)
+            QVERIFY(expectedInstitutions.size() > 1);
+        const QStringList fields = lists::TfReportOperational::Fields();
+        const auto at = [&fields](const char* f) { return int(fields.indexOf(QLatin1String(f))); };
+        const int style = at("style");
+        std::set<QString> listed, institutions;
+        QString institution;
+        int number = 0;
+        for (const QVariantList& row : shown) {
+            if (row[style].toInt() == 1) {
+                if (row[1].toString().startsWith(QStringLiteral("ЛПЗ: "))) {
+                    QVERIFY2(!institutions.count(row[1].toString()), "an institution twice");
+                    institutions.insert(row[1].toString());
+                    institution = row[1].toString();
+                    number = 0;
+                }
+                continue;
+            }
+            QVERIFY(!institution.isEmpty());
+            QCOMPARE(row[0].toString(), QString::number(++number));
+            const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(row[at("RegionId")].toInt()).arg(row[at("GroupId")].toInt())
+                                    .arg(row[at("TerritoryId")].toInt()).arg(row[at("InstitutionId")].toInt()).arg(row[at("WorkerId")].toInt());
+            QVERIFY2(!listed.count(key), "a worker listed twice");
+            listed.insert(key);
+        }
+        QCOMPARE(listed, expectedWorkers);
+        QCOMPARE(institutions, expectedInstitutions);
+    }
+
     void operationalTermsEqualSelect()
     {
         QFETCH(QString, command);
@@ -1617,6 +1713,52 @@ private slots:
                 QCOMPARE(s.at(5, 6 + i).number, double(rows[i].workDays));
             }
         }
+    }
+
+    // Ctrl+F1 opens the picker of the control it is pressed in (staff types, worker statuses) and
+    // nothing in a control without one; "Друк таблиці (F11)" puts the lines shown into a Calc
+    // sheet of one page across, read back equal.
+    void incapacityTableAndPickerKeys()
+    {
+        QString stored;
+        QStringList titles;
+        bool nothingFromFunding = false;
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* window) {
+            for (const char* name : {"cbMedType", "cbStatus"}) {
+                auto* box = apptest::Find<QComboBox>(window, QString::fromLatin1(name));
+                box->setFocus();
+                const bool opened = apptest::WithNextWindow([&] { QTest::keyClick(box, Qt::Key_F1, Qt::ControlModifier); },
+                                                            [&](QWidget* d) { titles << d->windowTitle(); });
+                QVERIFY2(opened, name);
+            }
+            auto* funding = apptest::Find<QComboBox>(window, QStringLiteral("cbBudget"));
+            funding->setFocus();
+            nothingFromFunding = !apptest::WithNextWindow([&] { QTest::keyClick(funding, Qt::Key_F1, Qt::ControlModifier); },
+                                                          [](QWidget*) {}, 300);
+            pressScopeButton(window, "ExecuteButton");
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+            const QString last = output::lastStoredDocument();
+            pressScopeButton(window, "PrintTableButton");
+            QVERIFY(output::lastStoredDocument() != last);
+            stored = output::lastStoredDocument();
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(titles, (QStringList{QStringLiteral("Тип мед. персоналу"), QStringLiteral("Статус працівників")}));
+        QVERIFY(nothingFromFunding);
+        QVERIFY(!rows.isEmpty());
+        const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.pagesWide, 1);
+        int nameColumn = -1, titleRow = -1;
+        for (int r = 0; r < 4 && nameColumn < 0; ++r)
+            for (int c = 0; c < 12; ++c)
+                if (s.text(c, r) == QStringLiteral("ПІБ")) {
+                    nameColumn = c;
+                    titleRow = r;
+                }
+        QVERIFY(nameColumn >= 0);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(s.text(nameColumn, titleRow + 1 + i), rows[i].name);
+        QVERIFY(s.text(nameColumn, titleRow + 1 + int(rows.size())).isEmpty());
     }
 
     // The conditions as a user sets them: the lines listed equal the absences of the institution

@@ -12,11 +12,14 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "reports/universal/ui/UniversSel.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
@@ -28,6 +31,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -36,7 +40,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolButton>
 #include <set>
 
 using namespace vc;
@@ -126,7 +132,8 @@ class TstUniversalE2E : public QObject {
 
     // Prepares and runs the statement of a matrix, reading its first row; the failure text names
     // the criteria and the statement.
-    QString runs(Matrix& m, const QString& what)
+    // With `firstRowOnly` the engine is asked for the first row alone.
+    QString runs(Matrix& m, const QString& what, bool firstRowOnly = false)
     {
         try {
             const Selection s = BuildSelection(m, m_lookups, QDate(2024, 5, 1));
@@ -134,7 +141,7 @@ class TstUniversalE2E : public QObject {
                 return what + QStringLiteral(": nothing to run");
             db::Transaction tr(database(), db::TransactionParams::readOnly());
             db::Query q(database(), tr);
-            q.prepare(s.Sql());
+            q.prepare(firstRowOnly ? s.Sql() + QStringLiteral(" rows 1") : s.Sql());
             const QVariantList p = s.Params();
             for (int i = 0; i < p.size(); ++i)
                 q.setParam(i, p[i]);
@@ -245,7 +252,8 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join(QStringLiteral("\n\n"))));
     }
 
-    // Random pairs and triples of criteria with their typical values, options included.
+    // 200 random pairs and 50 random triples of criteria with their typical values, options
+    // included, each prepared and run for its first row (VC_UNIVERSAL_SEED repeats a run).
     void randomCombinationsRun()
     {
         const quint32 seed = qEnvironmentVariableIsSet("VC_UNIVERSAL_SEED") ? quint32(qEnvironmentVariableIntValue("VC_UNIVERSAL_SEED"))
@@ -253,7 +261,7 @@ private slots:
         QRandomGenerator random(seed);
         const QList<const CriterionRow*> all = tickable();
         QStringList failures;
-        for (int n = 0; n < 40; ++n) {
+        for (int n = 0; n < 250; ++n) {
             Matrix m;
             m.onlyWithData = random.bounded(2) == 1;
             m.addPercent = random.bounded(2) == 1;
@@ -263,15 +271,19 @@ private slots:
                 for (bool& l : m.lastRecord)
                     l = false;
             QStringList names;
-            for (int k = 0; k < (n < 30 ? 2 : 3); ++k) {
+            for (int k = 0; k < (n < 200 ? 2 : 3); ++k) {
                 const CriterionRow* c = all[int(random.bounded(quint32(all.size())))];
+                if (m.at(c->tab, c->field).checked) { // the same criterion twice: another one
+                    --k;
+                    continue;
+                }
                 QString v1, v2;
                 typicalValue(*c, m_lookups, &v1, &v2);
                 m.Tick(c->tab, c->field, v1, v2);
                 names << QStringLiteral("%1/%2").arg(c->tab).arg(c->field);
             }
             m.isGroupStavka = m.at(11, 17).checked && random.bounded(2) == 1;
-            const QString f = runs(m, names.join(QStringLiteral(" + ")));
+            const QString f = runs(m, names.join(QStringLiteral(" + ")), true);
             if (!f.isEmpty())
                 failures << f;
             // the export's selects of the first few prepare too
@@ -766,6 +778,246 @@ private slots:
     }
 
     // Graduates of either of two schools (two values separated by ";"), main education only.
+    // Ctrl+F1 in the course speciality opens the specialities; the one chosen there selects the
+    // workers with a course of that speciality. Ctrl+Shift+F1 opens nothing.
+    void courseSpecialityPickedWithCtrlF1()
+    {
+        const QList<QVariantList> speciality = apptest::Rows(database(), QStringLiteral(
+            "select first 1 s.dic_spec_id, s.nazva from dic_spec s where exists (select * from reg_kadr_kval k "
+            "where k.nazva_spec = s.nazva) order by s.dic_spec_id"));
+        QCOMPARE(speciality.size(), 1);
+        const int specId = speciality[0][0].toInt();
+        const QString name = speciality[0][1].toString().trimmed();
+        withWindow([&](TUnivers_Sel* w) {
+            auto* course = criterion<TCheck_ComboBox>(w, 8, QStringLiteral("CheckComboBox8_1"));
+            QVERIFY(course);
+            auto* button = w->findChild<QToolButton*>(QStringLiteral("SpeedButton8_1"));
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), QStringLiteral("Вибрати (Ctrl+F1)"));
+            w->findChild<QCheckBox*>(QStringLiteral("CheckLast8"))->setChecked(false);
+            course->ComboBox1()->setFocus();
+            QVERIFY(!apptest::WithNextWindow([&] { QTest::keyClick(course->ComboBox1(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier); },
+                                             [](QWidget*) {}, 300));
+            QString listName;
+            const bool picked = apptest::WithNextWindow([&] { QTest::keyClick(course->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                                        [&](QWidget* window) {
+                                                            auto* list = qobject_cast<TTableListForm*>(window);
+                                                            QVERIFY(list);
+                                                            listName = list->objectName();
+                                                            QTRY_VERIFY(list->d_s().isOpen());
+                                                            QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_SPEC_ID")}, QVariantList{specId}));
+                                                            QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                                        });
+            QVERIFY(picked);
+            QCOMPARE(listName, QStringLiteral("TFormDic_Spec"));
+            QCOMPARE(course->ComboBox1()->currentText(), name);
+            run(w);
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_kval k where k.dic_oblast_id = pd.dic_oblast_id and k.gruppa = pd.gruppa "
+                               "and k.territoriy = pd.territoriy and k.nom_ustan = pd.nom_ustan and k.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and upper(k.nazva_spec) starting with upper(:s))"),
+                {{QStringLiteral("s"), name}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+        });
+    }
+
+    // The pickers of the region, of the group (the regions, then the groups of the one chosen),
+    // of the subdivision and of the post: what is chosen in the last list becomes the criterion's value.
+    void regionAndPostPicked()
+    {
+        const QList<QVariantList> region = apptest::Rows(database(), QStringLiteral(
+            "select first 1 o.dic_oblast_id, trim(o.nazva) from dic_oblast o where exists (select * from reg_ustan u "
+            "where u.dic_oblast_id = o.dic_oblast_id) order by 1 desc"));
+        QCOMPARE(region.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_1"));
+            QVERIFY(box);
+            QString listName;
+            QVERIFY(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QStringLiteral("SpeedButton2_1"))->click(); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TTableListForm*>(window);
+                                                QVERIFY(list);
+                                                listName = list->objectName();
+                                                QTRY_VERIFY(list->d_s().isOpen());
+                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_OBLAST_ID")},
+                                                                           QVariantList{region[0][0]}));
+                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                            }));
+            QCOMPARE(listName, QStringLiteral("TFormDic_Oblast"));
+            QCOMPARE(box->ComboBox1()->currentText(), region[0][1].toString());
+        });
+        // the group's picker: the region's list, then the groups of the region chosen
+        const QList<QVariantList> group = apptest::Rows(database(), QStringLiteral(
+            "select first 1 g.dic_oblast_id, g.dic_gruppa_id, trim(g.nazva) from dic_gruppa g where exists (select * from "
+            "reg_ustan u where u.dic_oblast_id = g.dic_oblast_id and u.gruppa = g.dic_gruppa_id) order by 1 desc, 2 desc"));
+        QCOMPARE(group.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_2"));
+            QVERIFY(box);
+            QStringList lists;
+            const auto choose = [&](const char* field, const QVariant& value) {
+                return [&lists, field, value](QWidget* window) {
+                    auto* list = qobject_cast<TTableListForm*>(window);
+                    QVERIFY(list);
+                    lists << list->objectName();
+                    QTRY_VERIFY(list->d_s().isOpen());
+                    QVERIFY(list->d_s().locate(QStringList{QLatin1String(field)}, QVariantList{value}));
+                    QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                };
+            };
+            QVERIFY(apptest::WithWindows([&] { QTest::keyClick(box->CheckBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                         {choose("DIC_OBLAST_ID", group[0][0]), choose("DIC_GRUPPA_ID", group[0][1])}));
+            QCOMPARE(lists, (QStringList{QStringLiteral("TFormDic_Oblast"), QStringLiteral("TFormDic_Gruppa")}));
+            QCOMPARE(box->ComboBox1()->currentText(), group[0][2].toString());
+        });
+        // the subdivisions' picker: the current institution's subdivisions, the one chosen by its name
+        const QList<QVariantList> subdivision = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_podrazd_id, trim(nazva), dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd "
+            "where nazva is not null order by dic_podrazd_id desc"));
+        QCOMPARE(subdivision.size(), 1);
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{subdivision[0][2].toInt(), subdivision[0][3].toInt(),
+                                                                        subdivision[0][4].toInt(), subdivision[0][5].toInt()};
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 14, QStringLiteral("CheckComboBox14_2"));
+            QVERIFY(box);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(box->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                                                QVERIFY(list);
+                                                QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), subdivision[0][0]));
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(box->ComboBox1()->currentText(), subdivision[0][1].toString());
+        });
+        // the posts' picker gives the post's name, not its speciality's
+        const QList<QVariantList> post = apptest::Rows(database(), QStringLiteral(
+            "select first 1 d.k4_prof, trim(d.nazva) from dic_dolgnost d where d.dic_spec_id is not null order by 1 desc"));
+        QCOMPARE(post.size(), 1);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* edit = criterion<TCheck_Edit>(w, 3, QStringLiteral("CheckEdit3_31"));
+            QVERIFY(edit);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(edit->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TTableListForm*>(window);
+                                                QVERIFY(list);
+                                                QTRY_VERIFY(list->d_s().isOpen());
+                                                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{post[0][0]}));
+                                                QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                            }));
+            QCOMPARE(edit->Edit1()->text(), post[0][1].toString());
+        });
+    }
+
+    // Ctrl+F1 on the tick box of "Скорочена назва" opens the institutions register; the short
+    // name of the institution chosen there selects the institutions of that name.
+    void institutionShortNamePicked()
+    {
+        const QList<QVariantList> pick = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, trim(nazva) from reg_ustan where nazva is not null "
+            "order by nom_ustan desc"));
+        QCOMPARE(pick.size(), 1);
+        const TInstitutionKey chosen{pick[0][0].toInt(), pick[0][1].toInt(), pick[0][2].toInt(), pick[0][3].toInt()};
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            auto* name = criterion<TCheck_ComboBox>(w, 2, QStringLiteral("CheckComboBox2_9"));
+            QVERIFY(name);
+            bool asked = false;
+            const InstitutionPickerHook before = SetInstitutionPicker([&](const TInstitutionKey*) {
+                asked = true;
+                TRegisterState::instance().CurrentInstitution = chosen;
+                return true;
+            });
+            name->CheckBox1()->setFocus();
+            QTest::keyClick(name->CheckBox1(), Qt::Key_F1, Qt::ControlModifier);
+            SetInstitutionPicker(before);
+            QVERIFY(asked);
+            QCOMPARE(name->ComboBox1()->currentText(), pick[0][4].toString());
+            run(w);
+            std::set<std::tuple<int, int, int, int>> shown, expected;
+            QTableWidget* grid = w->Grid();
+            for (int i = 0; i < grid->rowCount(); ++i)
+                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                              grid->item(i, 3)->text().toInt()});
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(nazva) starting with upper(:n)"),
+                     {{QStringLiteral("n"), pick[0][4].toString()}}))
+                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            QVERIFY(expected.count({chosen.Region, chosen.Group, chosen.Territory, chosen.Institution}));
+            QCOMPARE(shown, expected);
+        });
+        TRegisterState::instance().CurrentInstitution = current;
+    }
+
+    // A click on a title sorts the result on that column by its values (months as numbers, dates
+    // as dates), Ctrl+click adds a further column, a plain click on the same title again turns
+    // the order; the order is the independent SELECT's.
+    void resultSortedByTitles()
+    {
+        const auto pairs = [](const QList<QVariantList>& rows) {
+            QStringList r;
+            for (const QVariantList& row : rows)
+                r << row[0].toString() + u' ' + row[1].toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            return r;
+        };
+        const QString where = QStringLiteral("from reg_kadr_pd pd where pd.dic_stan_zapisi_id in (0, 1, 4, 6, 8) and "
+                                             "pd.narodg_date between '1900-01-01' and '2020-12-31' ");
+        const QStringList byMonthAndDate =
+            pairs(apptest::Rows(database(), QStringLiteral("select extract(month from pd.narodg_date), pd.narodg_date ") + where +
+                                                QStringLiteral("order by 1, 2")));
+        QStringList monthsDown;
+        for (const QVariantList& row : apptest::Rows(database(), QStringLiteral("select extract(month from pd.narodg_date) ") + where +
+                                                                     QStringLiteral("order by 1 desc")))
+            monthsDown << row[0].toString();
+        QVERIFY(byMonthAndDate.size() > 10);
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            born->DateEdit1()->setDate(QDate(1900, 1, 1));
+            born->DateEdit2()->setDate(QDate(2020, 12, 31));
+            auto* month = criterion<TCheck_RxSpinEdit>(w, 4, QStringLiteral("CheckRxSpinEdit4_12"));
+            QVERIFY(month);
+            month->RxSpinEdit1()->setValue(1);
+            month->RxSpinEdit2()->setValue(12);
+            run(w);
+            QTableWidget* grid = w->Grid();
+            int dateColumn = -1, monthColumn = -1;
+            for (int c = 5; c < grid->columnCount(); ++c) {
+                const QString title = grid->horizontalHeaderItem(c)->text().trimmed();
+                if (title == QStringLiteral("Дата народження"))
+                    dateColumn = c;
+                else if (title == QStringLiteral("місяць народження"))
+                    monthColumn = c;
+            }
+            QVERIFY(dateColumn > 0 && monthColumn > 0);
+            QHeaderView* header = grid->horizontalHeader();
+            const auto click = [&](int c, Qt::KeyboardModifiers modifiers) {
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                                  QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2));
+            };
+            const auto shown = [&](bool withDate) {
+                QStringList r;
+                for (int i = 0; i < grid->rowCount(); ++i)
+                    r << (withDate ? grid->item(i, monthColumn)->text() + u' ' + grid->item(i, dateColumn)->text()
+                                   : grid->item(i, monthColumn)->text());
+                return r;
+            };
+            click(monthColumn, Qt::NoModifier);
+            click(dateColumn, Qt::ControlModifier);
+            QCOMPARE(shown(true), byMonthAndDate);
+            click(monthColumn, Qt::NoModifier); // month alone, ascending
+            click(monthColumn, Qt::NoModifier); // and turned
+            QCOMPARE(shown(false), monthsDown);
+            // the sort stays when the selection runs again
+            run(w);
+            QCOMPARE(shown(false), monthsDown);
+        });
+    }
+
     void graduatesOfTwoSchools()
     {
         const QList<QVariantList> schools = apptest::Rows(database(), QStringLiteral(

@@ -6286,6 +6286,10 @@
         <source>Останній запис по кожній спеціальності</source>
         <translation>Последняя запись по каждой специальности</translation>
     </message>
+    <message>
+        <source>ЛПЗ: </source>
+        <translation>ЛПУ: </translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::DrillDown</name>
@@ -8412,6 +8416,10 @@
     <message>
         <source>Відсутність на робочому місті</source>
         <translation>Отсутствие на рабочем месте</translation>
+    </message>
+    <message>
+        <source>Вибрати (Ctrl+F1)</source>
+        <translation>Выбрать (Ctrl+F1)</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/Lookups.h"
 #include "core/rules/WaitWindow.h"
 #include "dictionaries/ui/Pickers.h"
 #include "office/export/SuiteChoice.h"
@@ -249,7 +250,14 @@ QWidget* TfReportOperational::conditionsPage()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout;
-    form->addRow(tr("Медичний заклад"), institutionPicker());
+    {
+        auto* scope = new QWidget;
+        auto* sl = new QHBoxLayout(scope);
+        sl->setContentsMargins(0, 0, 0, 0);
+        sl->addWidget(institutionPicker(), 1);
+        sl->addWidget(wholeDatabaseButton());
+        form->addRow(tr("Медичний заклад"), scope);
+    }
     form->addRow(tr("Підрозділ"), subdivisionPicker(QVariant()));
     m_accounting = new QComboBox;
     m_accounting->setObjectName(QStringLiteral("cbAccountingType"));
@@ -915,7 +923,27 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
         m_rows << row;
         ++R;
     };
+    // over more than one institution each institution's workers come under its name
+    const bool byInstitution = m_institution.Institution == -1;
+    QList<QVariant> lastInstitution;
+    QHash<QString, QString> institutionNames;
     for (const QVariantList& p : procedureRows) {
+        const QList<QVariant> institution{p.value(cRegion), p.value(cGroup), p.value(cTerritory), p.value(cInstitution)};
+        if (byInstitution && institution != lastInstitution) {
+            lastInstitution = institution;
+            ++S;
+            ++M;
+            const TInstitutionKey key{institution[0].toInt(), institution[1].toInt(), institution[2].toInt(), institution[3].toInt()};
+            const QString k = QStringLiteral("%1/%2/%3/%4").arg(key.Region).arg(key.Group).arg(key.Territory).arg(key.Institution);
+            if (!institutionNames.contains(k))
+                institutionNames.insert(k, GetInstitutionFullName(key).trimmed());
+            header(tr("ЛПЗ: ") + institutionNames.value(k), QString());
+            N = 1;
+            firstSubdivision = true;
+            lastMedType = -1;
+            ++S;
+            ++M;
+        }
         if (bySubdivision && (firstSubdivision || p.value(cSubdivision) != lastSubdivision)) {
             firstSubdivision = false;
             ++S;

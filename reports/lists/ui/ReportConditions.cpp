@@ -9,6 +9,7 @@
 #include "core/rules/Lookups.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/state/RegisterState.h"
+#include "reports/lists/MilitaryPersons.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/engine/WaitWindow.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -61,6 +62,24 @@ QWidget* TReportConditionsForm::institutionPicker()
     return box;
 }
 
+QToolButton* TReportConditionsForm::wholeDatabaseButton()
+{
+    m_scopeAllowed = true;
+    auto* reset = new QToolButton;
+    reset->setObjectName(QStringLiteral("sbInstitutionCancel"));
+    reset->setText(tr("Скинути"));
+    reset->setToolTip(tr("Скинути"));
+    connect(reset, &QToolButton::clicked, this, [this] {
+        m_institution = TInstitutionKey{-1, -1, -1, -1};
+        m_institutionName.clear();
+        m_institutionLabel->clear();
+        if (m_subdivision)
+            fillSubdivisions();
+        institutionChanged();
+    });
+    return reset;
+}
+
 void TReportConditionsForm::chooseInstitution()
 {
     // the register stands on the institution of the conditions when there is one
@@ -70,6 +89,20 @@ void TReportConditionsForm::chooseInstitution()
     m_institution = RegisterState::instance().CurrentInstitution;
     m_institutionName = m_institution.IsEmpty() ? QString() : GetInstitutionFullName(m_institution).trimmed();
     m_institutionLabel->setText(m_institutionName);
+    if (m_scopeAllowed && m_institution.IsEmpty()) {
+        // a region, group or territory: the parts not chosen stand for all
+        const TInstitutionScope scope = TInstitutionScope::Of(m_institution);
+        m_institution = TInstitutionKey{scope.Region, scope.Group, scope.Territory, scope.Institution};
+        if (db::Database* database = mainConnection(); database && !scope.Whole()) {
+            QString names[4];
+            ScopeNames(*database, scope, names);
+            QStringList shown;
+            for (const QString& n : names)
+                if (!n.trimmed().isEmpty())
+                    shown << n.trimmed();
+            m_institutionLabel->setText(shown.join(QStringLiteral(", ")));
+        }
+    }
     if (m_subdivision)
         fillSubdivisions();
     institutionChanged();
@@ -179,7 +212,7 @@ QHBoxLayout* TReportConditionsForm::commandButtons(const char* buildName, QPushB
 
 bool TReportConditionsForm::conditionsGiven()
 {
-    if (m_institution.IsEmpty()) {
+    if (m_institution.IsEmpty() && !(m_scopeAllowed && ScopeOfSeveral())) {
         ShowWarning(tr("Необхідно вибрати установу!"));
         chooseInstitution();
         return false;

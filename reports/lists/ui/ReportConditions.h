@@ -32,6 +32,16 @@ protected:
     // also Ctrl+F1 on the button); a new institution empties the subdivision.
     QWidget* institutionPicker();
     void chooseInstitution();
+    // "Скинути" beside the picker, for windows that report over several institutions: the
+    // conditions then take every institution of the database (all key parts -1). Such a window
+    // also takes a region, group or territory the register gives (the parts below it -1).
+    QToolButton* wholeDatabaseButton();
+    bool WholeDatabase() const
+    {
+        return m_institution.Region == -1 && m_institution.Group == -1 && m_institution.Territory == -1 && m_institution.Institution == -1;
+    }
+    // The conditions name every institution, or a region, group or territory of them.
+    bool ScopeOfSeveral() const { return WholeDatabase() || (m_institution.Region > 0 && m_institution.Institution == -1); }
     // After the picker gave another institution (its name and subdivisions already read).
     virtual void institutionChanged() {}
     // The subdivisions of the institution by their codes, after an empty item holding `whole`
@@ -63,6 +73,7 @@ protected:
     QComboBox* m_subdivision = nullptr;
     QToolButton* m_pickInstitution = nullptr;
     QVariant m_whole;
+    bool m_scopeAllowed = false;
 
 private:
     void fillSubdivisions();

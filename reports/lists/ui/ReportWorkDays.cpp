@@ -9,6 +9,8 @@
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
 #include "office/export/SuiteChoice.h"
+#include "office/grid/GridToExcel.h"
+#include "office/office/OpenOffice.h"
 #include "personnel/ui/PersonnelWindows.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -16,6 +18,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -549,7 +552,19 @@ bool TReportWorkDaysForm::PrintTable()
     m_grid->setEnabled(false);
     const bool done = printTold([&] {
         TMemoryGrid g = memoryGrid(m_grid);
-        return ExportGridToSpreadsheet(g, nullptr, 0, tr("Звіт"));
+        // the table's own print settings: in Calc those of report 83 (one page across, portrait,
+        // the sheet unnamed), in Excel those of report 4 on the sheet "Звіт"
+        const QStringList fields = g.visibleFieldNames();
+        switch (ChooseExportApplication()) {
+        case 1: {
+            TOpenOffice oo;
+            return oo.GridToCalc(g, fields, 83, QString(), opoPortrait, 1);
+        }
+        case 2:
+            return GridToExel(g, fields, 4, tr("Звіт"));
+        default:
+            return false;
+        }
     });
     m_grid->setEnabled(true);
     m_grid->setCurrentCell(row, 0);
@@ -572,7 +587,24 @@ void TReportWorkDaysForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier && m_pages->currentIndex() == 0) {
-        RunGuarded(this, [this] { pickScope(); });
+        // the picker button of the focused control
+        QWidget* focus = focusWidget();
+        const auto within = [focus](QWidget* w) { return w && focus && (focus == w || w->isAncestorOf(focus)); };
+        const char* button = nullptr;
+        for (QLineEdit* edit : m_nameEdits)
+            if (within(edit))
+                button = "SpeedButton5";
+        if (within(m_staffType))
+            button = "sbMedType";
+        else if (within(m_status))
+            button = "sbStatus";
+        else if (within(m_reasonEdit))
+            button = "sbReason";
+        else if (within(m_subdivisionBox))
+            button = "SpeedButton6";
+        if (button)
+            if (auto* b = findChild<QAbstractButton*>(QLatin1String(button)))
+                b->click();
         e->accept();
         return;
     }

@@ -5,10 +5,13 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
+#include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionUtil.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
@@ -18,6 +21,9 @@
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/framework/TableDef.h"
+#include "shell/framework/TableListForm.h"
+#include "shell/mainwindow/DrillDown.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -30,6 +36,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -129,7 +136,10 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
             m_grid = new QTableWidget(page);
             m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-            m_grid->setSortingEnabled(true);
+            m_grid->setSortingEnabled(false);
+            m_grid->horizontalHeader()->setSectionsClickable(true);
+            m_grid->horizontalHeader()->setHighlightSections(true);
+            connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClicked(c); });
             pl->addWidget(m_grid);
             connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { RunGuarded(this, [this] { OpenRow(); }); });
         }
@@ -241,6 +251,9 @@ void TUnivers_Sel::ResetConditions()
     m_grid->clear();
     m_grid->setRowCount(0);
     m_grid->setColumnCount(0);
+    m_rows.clear();
+    m_columnCount = 0;
+    m_sort.clear();
     m_selection = Selection();
     for (int t : TabOrder())
         m_pages->setTabText(m_pages->indexOf(m_pageOf.value(t)), TabLongCaption(t));
@@ -321,6 +334,14 @@ void TUnivers_Sel::fillList(TCheckFrame* frame, const CriterionRow& row)
 
 bool TUnivers_Sel::eventFilter(QObject* watched, QEvent* e)
 {
+    // Ctrl+F1 (no other modifier) presses the criterion's picker button
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+        (static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+        if (auto* pick = qobject_cast<QToolButton*>(watched->property("vcPickButton").value<QObject*>())) {
+            if (pick->isEnabled())
+                pick->click();
+            return true;
+        }
     auto* combo = qobject_cast<QComboBox*>(watched);
     const bool opening = e->type() == QEvent::MouseButtonPress ||
                          (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
@@ -363,6 +384,233 @@ void TUnivers_Sel::fillFromQuery(QComboBox* combo, const QString& query)
     combo->addItems(values);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
+}
+
+namespace {
+// The dictionary a criterion's picker button ("..." one name, "+" several names separated by
+// ";") chooses from, and whether Ctrl+F1 opens it from the tick box too (always from the value).
+struct DictionaryPicker {
+    const char* control;
+    const char* window;
+    bool many;
+    bool fromTick;
+};
+// "REG_USTAN." + a column: the institutions register, the chosen institution's column.
+constexpr DictionaryPicker kDictionaryPickers[] = {
+    {"CheckComboBox2_1", "TFormDic_Oblast", false, true},
+    {"CheckComboBox2_2", "TFormDic_Oblast>TFormDic_Gruppa", false, true},
+    {"CheckComboBox2_3", "TFormDic_Oblast>TFormDic_Gruppa>TFormDic_Territoriy", false, true},
+    {"CheckComboBox2_38", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
+    {"CheckComboBox2_47", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
+    {"CheckComboBox4_27", "TFormDic_Rayon_Ustan", false, false},
+    {"CheckComboBox24_16", "TFormDic_Rayon_Ustan", false, false},
+    {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
+    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
+    {"CheckComboBox11_20", "DIC_PODRAZD", false, false},
+    {"CheckEdit11_32", "DIC_PODRAZD", false, false},
+    {"CheckComboBox14_2", "DIC_PODRAZD", false, false},
+    {"CheckComboBox28_2", "DIC_PODRAZD", false, false},
+    {"CheckComboBox15_10", "TFormDic_Viyskomat", false, true},
+    {"CheckComboBox15_23", "TFormDic_Viyskomat", false, true},
+    {"CheckComboBox2_9", "REG_USTAN.NAZVA", false, true},
+    {"CheckComboBox2_12", "REG_USTAN.PUBLIC_NAME", false, true},
+    {"CheckEdit2_11", "TFormDic_Tip_Zakladu", true, false},
+    {"CheckComboBox2_27", "TFormDic_Nach", false, true},
+    {"CheckComboBox2_30", "TFormDic_Subordinate", false, true},
+    {"CheckComboBox2_35", "TFormDic_Tip_Nas_Punkt", false, false},
+    {"CheckComboBox2_37", "TFormDic_Oblast", false, true},
+    {"CheckComboBox2_46", "TFormDic_Oblast", false, true},
+    {"CheckEdit3_8", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit3_9", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit3_10", "TFormDic_Spec", true, false},
+    {"CheckComboBox3_11", "TFormDic_Tip_Prac", true, false},
+    {"CheckEdit3_31", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox3_32", "TFormDic_Spec", false, false},
+    {"CheckComboBox4_25", "TFormDic_Nas_Punkt", false, false},
+    {"CheckComboBox4_26", "TFormDic_Oblast", false, false},
+    {"CheckComboBox4_36", "TFormDic_Spec", false, false},
+    {"CheckComboBox6_2", "TFormDic_Institut", true, false},
+    {"CheckComboBox6_11", "TFormDic_Spec_Dipl", false, false},
+    {"CheckComboBox6_12", "TFormDic_Kval_Dipl", false, false},
+    {"CheckComboBox8_1", "TFormDic_Spec", false, true},
+    {"CheckComboBox8_3", "TFormDic_Prohodg", false, false},
+    {"CheckComboBox9_3", "TFormDic_Spec", false, true},
+    {"CheckEdit11_21", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit11_22", "TFormDic_Dolgnost", true, false},
+    {"CheckEdit11_23", "TFormDic_Spec", true, false},
+    {"CheckComboBox11_24", "TFormDic_Tip_Prac", true, false},
+    {"CheckComboBox11_25", "TFormDic_Med_Prac", false, false},
+    {"CheckComboBox12_1", "TFormDic_Spec", false, true},
+    {"CheckComboBox14_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox17_1", "TFormDic_Poch_Zvan", false, true},
+    {"CheckComboBox19_18", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox19_19", "TFormDic_Spec", false, false},
+    {"CheckComboBox22_3", "TFormDic_Spec", false, true},
+    {"CheckComboBox23_5", "TFormDic_Akred", false, false},
+    {"CheckEdit24_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox24_2", "TFormDic_Spec", false, false},
+    {"CheckComboBox24_15", "TFormDic_Oblast", false, false},
+    {"CheckComboBox24_17", "TFormDic_Nas_Punkt", false, false},
+    {"CheckComboBox25_1", "TFormDic_Dolgnost", false, false},
+    {"CheckComboBox25_3", "TFormDic_Opl", false, false},
+    {"CheckComboBox28_5", "TFormDic_Tip_Podrazd", false, false},
+    {"CheckComboBox28_17", "TFormDic_Oblast", false, true},
+};
+
+// Ctrl+F1 on the picker's multiple-choice fields, whose Ctrl+F1 is left to the value alone.
+bool ctrlF1OnValue(const char* control)
+{
+    const QLatin1String name(control);
+    return name != QLatin1String("CheckEdit3_9") && name != QLatin1String("CheckEdit3_10") && name != QLatin1String("CheckComboBox3_11") &&
+           name != QLatin1String("CheckEdit11_21") && name != QLatin1String("CheckEdit11_22") && name != QLatin1String("CheckEdit11_23");
+}
+
+const DictionaryPicker* dictionaryPickerOf(const QString& control)
+{
+    for (const DictionaryPicker& p : kDictionaryPickers)
+        if (control == QLatin1String(p.control))
+            return &p;
+    return nullptr;
+}
+
+QWidget* valueWidget(TCheckFrame* frame)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame))
+        return e->Edit1();
+    if (auto* c = qobject_cast<TCheck_ComboBox*>(frame))
+        return c->ComboBox1();
+    return nullptr;
+}
+
+QString valueText(TCheckFrame* frame)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame))
+        return e->Edit1()->text();
+    if (auto* c = qobject_cast<TCheck_ComboBox*>(frame))
+        return c->ComboBox1()->currentText();
+    return {};
+}
+
+void setValueText(TCheckFrame* frame, const QString& text)
+{
+    if (auto* e = qobject_cast<TCheck_Edit*>(frame)) {
+        e->Edit1()->setText(text);
+        e->Edit1()->setToolTip(QString(text).replace(u';', u'\n'));
+    } else if (auto* c = qobject_cast<TCheck_ComboBox*>(frame)) {
+        c->ComboBox1()->setEditText(text);
+        c->ComboBox1()->setToolTip(text);
+    }
+}
+} // namespace
+
+void TUnivers_Sel::pickFromDictionary(const QString& control)
+{
+    TCheckFrame* frame = m_controls.value(control);
+    const DictionaryPicker* picker = dictionaryPickerOf(control);
+    if (!frame || !picker)
+        return;
+    const QString window = QString::fromLatin1(picker->window);
+    if (window.startsWith(QLatin1String("REG_USTAN."))) {
+        if (!RunInstitutionPicker(nullptr))
+            return;
+        const TInstitutionKey key = TRegisterState::instance().CurrentInstitution;
+        if (key.IsEmpty() || !mainConnection())
+            return;
+        db::Database& database = *mainConnection();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        // the column is one of the table above, never a typed text
+        q.prepare(QStringLiteral("select ") + window.mid(10) +
+                  QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"));
+        q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
+                     {QStringLiteral("u"), key.Institution}});
+        q.execute();
+        if (q.next())
+            setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window == QLatin1String("DIC_PODRAZD")) {
+        // the subdivisions of the current institution; the one chosen by its name
+        TSubdivisionKey key{TRegisterState::instance().CurrentInstitution, -1};
+        if (!TSubdivisionUtil::Select(key, this) || !mainConnection())
+            return;
+        setValueText(frame, TSubdivisionUtil::GetName(*mainConnection(), key).trimmed());
+        return;
+    }
+    if (window.contains(u'>')) {
+        // a chain: the region first, then each list of what lies in the one chosen before; the
+        // last one's choice goes into the control, a cancel anywhere leaves it as it was
+        TRegisterState& state = TRegisterState::instance();
+        QString name;
+        for (const QString& step : window.split(u'>')) {
+            std::unique_ptr<QDialog> lent = HasListWindow(step) ? MakeListWindow(step, true) : nullptr;
+            auto* list = qobject_cast<TTableListForm*>(lent.get());
+            if (!list)
+                return;
+            lent->setParent(this, lent->windowFlags());
+            if (step == QLatin1String("TFormDic_Oblast")) {
+                state.SelectedRegionId = picker::NothingChosen;
+                list->SetPickerMode(true);
+                if (list->exec() != QDialog::Accepted || state.SelectedRegionId == picker::NothingChosen)
+                    return;
+                name = state.SelectedRegionName;
+                continue;
+            }
+            const TPickResult r = TTableListForm::PickWith(*list, QString());
+            if (!r.chosen)
+                return;
+            name = r.name;
+        }
+        setValueText(frame, name.trimmed());
+        return;
+    }
+    const TTableDef* def = FindTableDef(window);
+    std::unique_ptr<QDialog> lent = HasListWindow(window) ? MakeListWindow(window, true) : nullptr;
+    auto* list = qobject_cast<TTableListForm*>(lent.get());
+    if (lent)
+        lent->setParent(this, lent->windowFlags());
+    if (!list && !def)
+        return;
+    const QString current = valueText(frame);
+    if (list && window == QLatin1String("TFormDic_Oblast")) {
+        // the regions' list tells its choice as the region chosen
+        TRegisterState& state = TRegisterState::instance();
+        const int before = state.SelectedRegionId;
+        state.SelectedRegionId = picker::NothingChosen;
+        list->SetPickerMode(true);
+        if (list->exec() == QDialog::Accepted && state.SelectedRegionId != picker::NothingChosen)
+            setValueText(frame, state.SelectedRegionName.trimmed());
+        else
+            state.SelectedRegionId = before;
+        return;
+    }
+    if (picker->many) {
+        QStringList items;
+        for (const QString& item : current.split(u';', Qt::SkipEmptyParts))
+            if (!item.trimmed().isEmpty())
+                items << item.trimmed();
+        const std::optional<QStringList> chosen = list ? TTableListForm::PickManyWith(*list, items) : TTableListForm::PickMany(*def, items, this);
+        if (!chosen)
+            return;
+        QStringList names;
+        for (const QString& name : *chosen)
+            names << QString(name).remove(u'"').trimmed();
+        setValueText(frame, names.join(u';'));
+        return;
+    }
+    std::unique_ptr<TTableListForm> own;
+    if (!list) {
+        own = std::make_unique<TTableListForm>(*def, this);
+        list = own.get();
+    }
+    const TPickResult r = TTableListForm::PickWith(*list, current.trimmed());
+    if (!r.chosen)
+        return;
+    // the posts' list tells the post's speciality as its choice: the post's own name is its row's
+    if (window == QLatin1String("TFormDic_Dolgnost") && list->d_s().isOpen())
+        setValueText(frame, list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed());
+    else
+        setValueText(frame, r.name.trimmed());
 }
 
 void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)
@@ -520,12 +768,45 @@ void TUnivers_Sel::buildFrame(int tab)
         const int at = placeOf[i];
         const int r = at < half ? at : at - half, c = at < half ? 0 : 2;
         grid->addWidget(control, r, c);
-        if (row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus) {
+        const bool statusPicker = row.special == Special::WorkerStatus || row.special == Special::MedPrac || row.special == Special::PostStatus;
+        const DictionaryPicker* dictionary = dictionaryPickerOf(control->objectName());
+        if (statusPicker || dictionary) {
             auto* pick = new QToolButton(body);
             pick->setObjectName(QStringLiteral("SpeedButton%1_%2").arg(row.tab).arg(row.field));
-            pick->setText(QStringLiteral("..."));
-            connect(pick, &QToolButton::clicked, this, [this, &row, control] { pickStatus(row, control); });
+            pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
+            if (dictionary && dictionary->many) {
+                pick->setText(QStringLiteral("+"));
+                QFont f = pick->font();
+                f.setBold(true);
+                pick->setFont(f);
+                pick->setStyleSheet(QStringLiteral("color: blue"));
+            } else {
+                pick->setText(QStringLiteral("..."));
+            }
+            if (statusPicker)
+                connect(pick, &QToolButton::clicked, this, [this, &row, control] { pickStatus(row, control); });
+            else
+                connect(pick, &QToolButton::clicked, this, [this, name = control->objectName()] {
+                    RunGuarded(this, [&] { pickFromDictionary(name); });
+                });
+            // the button follows its tick box from the first tick or untick on
+            connect(control->CheckBox1(), &QCheckBox::toggled, pick, &QWidget::setEnabled);
             grid->addWidget(pick, r, c + 1);
+            // Ctrl+F1 (no other modifier) on the value, for some criteria on the tick box too
+            QList<QWidget*> keyed;
+            if (!dictionary || ctrlF1OnValue(dictionary->control))
+                keyed << valueWidget(control);
+            if (dictionary && dictionary->fromTick)
+                keyed << control->CheckBox1();
+            for (QWidget* w : keyed)
+                if (w) {
+                    w->setProperty("vcPickButton", QVariant::fromValue<QObject*>(pick));
+                    w->installEventFilter(this);
+                    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+                        combo->lineEdit()->setProperty("vcPickButton", QVariant::fromValue<QObject*>(pick));
+                        combo->lineEdit()->installEventFilter(this);
+                    }
+                }
         }
         m_controls.insert(control->objectName(), control);
     }
@@ -867,9 +1148,60 @@ bool TUnivers_Sel::RunSelection()
     return true;
 }
 
+void TUnivers_Sel::titleClicked(int column)
+{
+    QList<QPair<int, bool>> sort = m_sort;
+    const auto at = std::find_if(sort.begin(), sort.end(), [column](const QPair<int, bool>& s) { return s.first == column; });
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        if (at != sort.end())
+            at->second = !at->second;
+        else
+            sort.append({column, true});
+    } else {
+        const bool ascending = sort.size() == 1 && at != sort.end() ? !at->second : true;
+        sort = {{column, ascending}};
+    }
+    SortResult(sort);
+}
+
+void TUnivers_Sel::SortResult(const QList<QPair<int, bool>>& wanted)
+{
+    const QList<QPair<int, bool>> columns = wanted; // may be m_sort itself
+    m_sort.clear();
+    for (const QPair<int, bool>& c : columns)
+        if (c.first >= 0 && c.first < m_columnCount)
+            m_sort.append(c);
+    if (!m_sort.isEmpty()) {
+        const db::FieldInfo field;
+        std::stable_sort(m_rows.begin(), m_rows.end(), [this, &field](const QVariantList& a, const QVariantList& b) {
+            for (const QPair<int, bool>& c : std::as_const(m_sort)) {
+                const int r = CompareDataSetValues(field, a.value(c.first), b.value(c.first));
+                if (r != 0)
+                    return c.second ? r < 0 : r > 0;
+            }
+            return false;
+        });
+    }
+    fillGrid();
+}
+
 void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
 {
-    m_grid->setSortingEnabled(false);
+    m_rows = std::move(rows);
+    if (columnCount != m_columnCount)
+        m_sort.clear();
+    m_columnCount = columnCount;
+    SortResult(m_sort);
+    m_grid->resizeColumnsToContents();
+    for (int c = 5; c < columnCount; ++c)
+        m_grid->setColumnWidth(c, qMin(qMax(m_grid->columnWidth(c), 100), 400));
+    m_count->setText(tr("Кількість: %1").arg(m_rows.size()));
+}
+
+void TUnivers_Sel::fillGrid()
+{
+    const QList<QVariantList>& rows = m_rows;
+    const int columnCount = m_columnCount;
     m_grid->clear();
     m_grid->setColumnCount(columnCount);
     m_grid->setRowCount(int(rows.size()));
@@ -899,10 +1231,10 @@ void TUnivers_Sel::showResult(QList<QVariantList> rows, int columnCount)
         }
     for (int c = 0; c < columnCount; ++c)
         m_grid->setColumnHidden(c, c < 5 || c >= columnCount - m_selection.hiddenTrailing);
-    m_grid->resizeColumnsToContents();
-    for (int c = 5; c < columnCount; ++c)
-        m_grid->setColumnWidth(c, qMin(qMax(m_grid->columnWidth(c), 100), 400));
-    m_count->setText(tr("Кількість: %1").arg(rows.size()));
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSortIndicatorShown(!m_sort.isEmpty());
+    if (!m_sort.isEmpty())
+        header->setSortIndicator(m_sort.first().first, m_sort.first().second ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 bool TUnivers_Sel::Print()

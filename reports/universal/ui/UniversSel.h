@@ -64,6 +64,11 @@ public:
     // on that institution; a worker row the worker's personnel card, and after a change the
     // selection runs again, on the same worker.
     bool OpenRow();
+    // Sorts the result in memory on the columns (0-based, the hidden keys counted), each in its
+    // own direction; the sort stays while the selection runs again. A click on a column title
+    // sorts on that column (again: the other way), Ctrl+click adds it to the sort columns.
+    void SortResult(const QList<QPair<int, bool>>& columns);
+    const QList<QPair<int, bool>>& ResultSort() const { return m_sort; }
     // The statement of the last run.
     const Selection& LastSelection() const { return m_selection; }
 
@@ -82,7 +87,11 @@ private:
     void fillList(TCheckFrame* frame, const CriterionRow& row);
     void fillFromQuery(QComboBox* combo, const QString& query);
     void pickStatus(const CriterionRow& row, TCheckFrame* frame);
+    // The dictionary picker of a criterion control: its choice into the control's value.
+    void pickFromDictionary(const QString& control);
     void showResult(QList<QVariantList> rows, int columnCount);
+    void fillGrid();
+    void titleClicked(int column);
     SelectionLookups lookups();
 
     QTabWidget* m_pages = nullptr;
@@ -97,6 +106,9 @@ private:
     QMap<QString, TCheckFrame*> m_controls;
     QHash<QString, QStringList> m_lists; // the values of each list query, read once
     Selection m_selection;
+    QList<QVariantList> m_rows; // the result, in the order shown
+    int m_columnCount = 0;
+    QList<QPair<int, bool>> m_sort; // the sort columns, ascending or not
     bool m_changing = false;
     int m_previousIndex = -1;
 };
