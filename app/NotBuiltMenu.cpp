@@ -37,7 +37,7 @@ void DeclareNotBuiltMenuCommands()
         "ExperienciesReportAction", "acReportDodatok12",
         "actFormP5", "actVacationListByPersonnel", "actVacationListByMedType",
         "actForm6PV", "actForm5PN", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "actF40_2013_t7",
-        "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z", "acEHealthPosts",
+        "actF40_2013_t7a", "actF40_2013_t8", "actF40_2013_t8a", "N4011z", "N4021z",
         "acVacationRestDays", "zF201105"
     });
     // Service tools: export and import, backup and repair, checks, users.

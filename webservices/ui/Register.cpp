@@ -6,6 +6,7 @@
 #include "webservices/EHealthFacing.h"
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ui/EHealthWidgets.h"
+#include "webservices/ui/OutsideServices.h"
 #include "webservices/ui/SubdivisionEHealthEditor.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,8 @@ void RegisterSubsystem()
 
     auto& ustan = ustan::UstanRegisterHooks();
     ustan.eHealthDictionaryCount = [] { return TEHealthDictionaries::GetInstance().Count(); };
+
+    RegisterOutsideServices();
 }
 
 } // namespace vc::webservices

@@ -1,0 +1,16 @@
+#include "webservices/ui/OutsideServices.h"
+
+#include "shell/mainwindow/Dispatcher.h"
+#include "webservices/ui/NhsuStaffReportForm.h"
+
+namespace vc::webservices {
+
+void RegisterOutsideServices()
+{
+    TCommandDispatcher& d = TCommandDispatcher::instance();
+    d.RegisterTarget(QStringLiteral("ReportNSZUStaffSchedule"), [](QObject*, const QVariant&) {
+        TNhsuStaffReportForm::ReportNSZUStaffSchedule();
+    });
+}
+
+} // namespace vc::webservices
