@@ -115,7 +115,7 @@ bool nhsuEnsure()
 QList<QPair<QString, QString>> nhsuSorted()
 {
     QList<QPair<QString, QString>> items = *nhsuCache();
-    QCollator coll(QLocale::system());
+    QCollator coll{QLocale()}; // the interface language's order
     coll.setCaseSensitivity(Qt::CaseSensitive);
     std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
         const int c = coll.compare(a.second, b.second);
