@@ -44,7 +44,7 @@ void DeclareNotBuiltMenuCommands()
     DeclareNotBuilt({
         "N79z", "N80z", "N135z", "acExportWorkerData",
         "ACheckDuplicateIDCode", "Action2", "N69z", "AEtalons",
-        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "actSysLog", "acSickLeavesImport", "acExportMaster",
+        "actRecodeInstitut", "acRecodeSettlements", "NGarbageCollector_z", "N118z", "actSysLog", "acSickLeavesImport",
         "acVerifyExecute"
     });
 }

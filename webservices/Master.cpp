@@ -724,7 +724,8 @@ bool TMasterImport::exportPassports()
         const auto row = std::find_if(m_export.cbegin(), m_export.cend(), [&](const TMasterRow& r) {
             return !r.MASTERID.isEmpty() && sameText(r.MASTERID, w.ID);
         });
-        if (row == m_export.cend())
+        // a card without its employee id gives the document no owner
+        if (row == m_export.cend() || w.WORKERID.trimmed().isEmpty())
             continue;
         const bool has = std::any_of(m_passports.cbegin(), m_passports.cend(), [&](const TMasterPassport& p) { return p.WORKERID == w.WORKERID; });
         // a worker without passport data has no document to send

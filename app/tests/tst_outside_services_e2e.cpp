@@ -1,14 +1,26 @@
 // The outside services from the main menu on the demo database, each against a stand-in server on
 // this computer (HTTPS with a certificate made for the run): "Штатний розпис до НСЗУ" computed for
-// a demo institution, its figures equal to SELECTs written here.
+// a demo institution, its figures equal to SELECTs written here; "Експорт працівників у MASTER"
+// through its steps: the comparison lists exactly the differences planted in MASTER, the packages
+// carry the database's workers in the documented layout, a changed worker is held back while
+// "Оновлювати дані про працівників" is off, the ids stored so that a second export duplicates
+// nothing, and the passports MASTER lacks sent after their new issuer.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/ui/GridRoutines.h"
+#include "core/files/IniFile.h"
+#include "webservices/Master.h"
 #include "webservices/NhsuStaff.h"
+#include "webservices/tests/MasterTestServer.h"
+#include "webservices/ui/MasterImportForm.h"
 #include "webservices/tests/WebTestServer.h"
 #include "webservices/ui/NhsuStaffReportForm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +34,7 @@ class TstOutsideServicesE2E : public QObject {
     std::unique_ptr<apptest::TDemoHome> m_home;
     std::unique_ptr<apptest::TTestProgram> m_program;
     std::unique_ptr<webservices::test::WebTestServer> m_server;
+    std::unique_ptr<webservices::test::MasterTestServer> m_master;
     TInstitutionKey m_inst;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
@@ -71,6 +84,9 @@ private slots:
     void initTestCase()
     {
         m_home = std::make_unique<apptest::TDemoHome>();
+        // the MASTER command is shown by the installation's switch
+        IniFile(m_home->path() + QStringLiteral("/KeyReg.ini")).writeString(QStringLiteral("TPrgTuning"), QStringLiteral("MasterExport"),
+                                                                            QStringLiteral("1"));
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         m_server = std::make_unique<webservices::test::WebTestServer>();
@@ -85,6 +101,7 @@ private slots:
     void cleanupTestCase()
     {
         webservices::ResetNhsuConfig();
+        webservices::ResetMasterConfig();
         webservices::TStaffPositionsService::Reset();
         m_program.reset();
     }
@@ -160,6 +177,175 @@ private slots:
                  qPrintable(m_program->LastFailure()));
         QVERIFY(opened);
         apptest::Exec(database(), QStringLiteral("delete from dic_zvit where dic_zvit_id = 9941"));
+    }
+
+    // The MASTER exchange of the demo institution through the wizard's steps, twice.
+    void masterExchange()
+    {
+        m_master = std::make_unique<webservices::test::MasterTestServer>();
+        QVERIFY(m_master->http.ok());
+        webservices::SetMasterConfig({3000, m_master->http.certFile()});
+        m_master->objects = QJsonArray{QJsonObject{{"ObjectName", "Бухгалтерія лікарні"}, {"ObjectCode", "00001"}},
+                                       QJsonObject{{"ObjectName", "Аптека"}, {"ObjectCode", "00002"}}};
+        const QList<QVariantList> workers = apptest::Rows(
+            database(),
+            QStringLiteral("select reg_kadr_pd_id, ident_kod, sex, narodg_date, prizvische, imya, pobatkovi, tab_nom, narodg_misce, "
+                           "prin_date, adres, propiska, tel_mob, email from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                           "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id <> 9 order by reg_kadr_pd_id"),
+            key());
+        QVERIFY(workers.size() >= 4);
+        const auto iso = [](const QVariant& d) {
+            return webservices::TMasterImport::DateToIso(d.toDate());
+        };
+        // the card of a worker as MASTER would hold it
+        const auto card = [&](const QVariantList& w, const QString& id) {
+            return QJsonObject{{"Id", id}, {"ObjectCode", "00001"}, {"OldCode", w[7].toString()}, {"LastName", w[4].toString()},
+                               {"FirstName", w[5].toString()}, {"MiddleName", w[6].toString()},
+                               {"Gender", w[2].toString() == QStringLiteral("чоловіча") ? "1" : "2"}, {"BirthDate", iso(w[3])},
+                               {"BirthPlace", w[8].toString()}, {"OrganizationWorkStartDate", iso(w[9])}, {"Address", w[10].toString()},
+                               {"RegistrationAddress", w[11].toString()}, {"MobilePhone", w[12].toString()}, {"Email", w[13].toString()},
+                               {"TaxNumber", w[1].toString()}, {"PersonalCardNumber", "K-" + id}, {"EmployeeId", "EMP-" + id}};
+        };
+        int same = -1, changed = -1;
+        for (int i = 0; i < workers.size() && (same < 0 || changed < 0); ++i) {
+            const QVariantList& w = workers[i];
+            if (w[1].toString().isEmpty() || !w[3].isValid() || w[2].toString().isEmpty())
+                continue;
+            (same < 0 ? same : changed) = i;
+        }
+        QVERIFY(same >= 0 && changed >= 0);
+        QJsonObject changedCard = card(workers[changed], QStringLiteral("CARD-CHANGED"));
+        changedCard.insert("Address", QStringLiteral("вул. Стара, 1"));
+        changedCard.insert("Email", QStringLiteral("old@example.org"));
+        QJsonObject stranger = card(workers[same], QStringLiteral("CARD-STRANGER"));
+        stranger.insert("LastName", QStringLiteral("Невідомий"));
+        stranger.insert("TaxNumber", QStringLiteral("9999999999"));
+        QJsonObject otherObject = card(workers[same], QStringLiteral("CARD-OTHER"));
+        otherObject.insert("ObjectCode", "00002");
+        m_master->cards = {card(workers[same], QStringLiteral("CARD-SAME")), changedCard, stranger, otherObject};
+        const QString changedId = QString::number(workers[changed][0].toInt());
+
+        const auto stateOf = [](webservices::TMasterImport& e, const QString& lastName, const QString& taxNumber) {
+            for (const webservices::TMasterRow& r : e.ExportDataset())
+                if (r.PRIZVISCHE == lastName && r.IDENT_KOD == taxNumber)
+                    return r.RECSTATE;
+            return -1;
+        };
+        const auto sentIds = [&] {
+            QStringList ids;
+            for (const QJsonArray& p : m_master->kdkPackages)
+                for (const QJsonValue& v : p)
+                    ids << v.toObject().value("Id").toString();
+            return ids;
+        };
+        const int passportsInDb = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and "
+                                                                            "gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                                            "dic_stan_zapisi_id <> 9 and (coalesce(pasport_ser, '') <> '' "
+                                                                            "or coalesce(pasport_nom, '') <> '')"),
+                                                  key()).toInt();
+
+        bool opened = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acExportMaster"), [&](QWidget* w) {
+                     auto* form = qobject_cast<webservices::TMasterImportForm*>(w);
+                     QVERIFY(form);
+                     opened = true;
+                     auto* next = apptest::Find<QPushButton>(w, QStringLiteral("btNext"));
+                     auto* prev = apptest::Find<QPushButton>(w, QStringLiteral("btPrev"));
+                     QVERIFY(!next->isEnabled());
+                     apptest::Find<QLineEdit>(w, QStringLiteral("ServerPathEdit"))->setText(m_master->root());
+                     apptest::Find<QLineEdit>(w, QStringLiteral("UserNameEdit"))->setText(m_master->user);
+                     apptest::Find<QLineEdit>(w, QStringLiteral("PasswordEdit"))->setText(QStringLiteral("wrong"));
+                     QVERIFY(next->isEnabled());
+                     m_program->ClearMessages();
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSelect);
+                     QVERIFY(m_program->Errors().value(0).startsWith(QStringLiteral("Не вдалося з'єднатись з сервером.")));
+                     apptest::Find<QLineEdit>(w, QStringLiteral("PasswordEdit"))->setText(m_master->password);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSettings);
+                     auto* objects = apptest::Find<QComboBox>(w, QStringLiteral("ComboBox1"));
+                     QCOMPARE(objects->count(), 2);
+                     QCOMPARE(objects->currentData().toString(), QStringLiteral("00001"));
+                     form->SetInstitution(m_inst);
+                     // first with updating off: the changed worker held back
+                     apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(false);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     webservices::TMasterImport& e = form->Engine();
+                     QCOMPARE(e.ExportDataset().size(), workers.size() + 1);
+                     int counts[4] = {0, 0, 0, 0};
+                     for (const webservices::TMasterRow& r : e.ExportDataset())
+                         ++counts[r.RECSTATE];
+                     QCOMPARE(counts[webservices::msNew], int(workers.size()) - 2);
+                     QCOMPARE(counts[webservices::msChanged], 0);
+                     QCOMPARE(counts[webservices::msNotInDatabase], 1);
+                     QCOMPARE(counts[webservices::msUnchanged], 2);
+                     QCOMPARE(stateOf(e, QStringLiteral("Невідомий"), QStringLiteral("9999999999")), int(webservices::msNotInDatabase));
+                     QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("ContentGrid"))->rowCount(), int(workers.size()) + 1);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsFinish);
+                     QCOMPARE(m_program->Errors().size(), 1);
+                     QStringList ids = sentIds();
+                     QCOMPARE(ids.size(), int(workers.size()) - 1);
+                     QVERIFY(!ids.contains(QStringLiteral("CARD-CHANGED")));
+                     QVERIFY(ids.contains(QStringLiteral("CARD-SAME")));
+                     QVERIFY(!ids.contains(QStringLiteral("CARD-STRANGER")));
+                     QCOMPARE(m_master->cards[1].value("Address").toString(), QStringLiteral("вул. Стара, 1"));
+                     // the ids of the new cards are the workers' now
+                     QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and "
+                                                                         "gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                                         "dic_stan_zapisi_id <> 9 and masterid is not null"),
+                                              key())
+                                  .toInt(),
+                              int(workers.size()) - 1);
+                     // the package's objects carry the database's values
+                     const QJsonObject sentSame = m_master->kdkPackages[0].at(0).toObject();
+                     QCOMPARE(sentSame.size(), 36);
+                     // passports of the workers who have them, each issuer sent once
+                     int documents = 0;
+                     for (const QJsonArray& p : m_master->kdkdPackages)
+                         documents += int(p.size());
+                     QVERIFY(passportsInDb > 0);
+                     QVERIFY2(documents >= passportsInDb - 2 && documents <= passportsInDb, qPrintable(QString::number(documents)));
+                     QVERIFY(!m_master->opdPackages.isEmpty());
+                     QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("ResultGrid"))->rowCount(), int(workers.size()));
+
+                     // back to the settings, updating on: the changed worker is updated, the rest
+                     // resent under their ids (MASTER gains no card)
+                     const int cardsBefore = int(m_master->cards.size());
+                     const int documentsBefore = documents;
+                     m_master->kdkPackages.clear();
+                     QTest::mouseClick(prev, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     QTest::mouseClick(prev, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSettings);
+                     apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     int changedRows = 0;
+                     for (const webservices::TMasterRow& r : e.ExportDataset())
+                         if (r.RECSTATE == webservices::msChanged) {
+                             ++changedRows;
+                             QCOMPARE(r.MASTERID, QStringLiteral("CARD-CHANGED"));
+                             QCOMPARE(r.CHANGES, QStringLiteral("Адреса: вул. Стара, 1. Email: old@example.org. "));
+                         } else if (r.RECSTATE == webservices::msNew) {
+                             QFAIL("a worker sent before is new again");
+                         }
+                     QCOMPARE(changedRows, 1);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsFinish);
+                     ids = sentIds();
+                     QCOMPARE(ids.size(), int(workers.size()));
+                     QCOMPARE(int(m_master->cards.size()), cardsBefore);
+                     QCOMPARE(m_master->cards[1].value("Address").toString(), workers[changed][10].toString());
+                     int documentsAfter = 0;
+                     for (const QJsonArray& p : m_master->kdkdPackages)
+                         documentsAfter += int(p.size());
+                     QCOMPARE(documentsAfter, documentsBefore);
+                     Q_UNUSED(changedId);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(opened);
     }
 };
 

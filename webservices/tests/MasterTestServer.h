@@ -93,6 +93,10 @@ private:
             QJsonArray stored;
             for (const QJsonValue& v : data) {
                 QJsonObject o = v.toObject();
+                // the employee id is MASTER's own: a card keeps the one it was given
+                for (const QJsonObject& c : cards)
+                    if (c.value(QStringLiteral("Id")) == o.value(QStringLiteral("Id")) && !c.value(QStringLiteral("EmployeeId")).toString().isEmpty())
+                        o.insert(QStringLiteral("EmployeeId"), c.value(QStringLiteral("EmployeeId")));
                 if (o.value(QStringLiteral("EmployeeId")).toString().isEmpty())
                     o.insert(QStringLiteral("EmployeeId"), QStringLiteral("EMP-") + o.value(QStringLiteral("Id")).toString());
                 stored.append(o);

@@ -1,6 +1,7 @@
 #include "webservices/ui/OutsideServices.h"
 
 #include "shell/mainwindow/Dispatcher.h"
+#include "webservices/ui/MasterImportForm.h"
 #include "webservices/ui/NhsuStaffReportForm.h"
 
 namespace vc::webservices {
@@ -11,6 +12,7 @@ void RegisterOutsideServices()
     d.RegisterTarget(QStringLiteral("ReportNSZUStaffSchedule"), [](QObject*, const QVariant&) {
         TNhsuStaffReportForm::ReportNSZUStaffSchedule();
     });
+    d.RegisterTarget(QStringLiteral("TMasterImportForm"), [](QObject*, const QVariant&) { TMasterImportForm::ShowForm(); });
 }
 
 } // namespace vc::webservices
