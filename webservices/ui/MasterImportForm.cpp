@@ -145,6 +145,8 @@ TMasterImportForm::TMasterImportForm(db::Database& database, QWidget* parent) : 
     m_content = new QTableWidget(0, 10);
     m_content->setObjectName(QStringLiteral("ContentGrid"));
     m_content->setHorizontalHeaderLabels(QStringList{QString()} + columns);
+    m_content->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_content->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_content->setColumnWidth(0, 32);
     m_content->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_content->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,6 +162,8 @@ TMasterImportForm::TMasterImportForm(db::Database& database, QWidget* parent) : 
     m_resultGrid = new QTableWidget(0, 10);
     m_resultGrid->setObjectName(QStringLiteral("ResultGrid"));
     m_resultGrid->setHorizontalHeaderLabels(columns + QStringList{tr("Опис змін")});
+    m_resultGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_resultGrid->horizontalHeader()->setSectionResizeMode(9, QHeaderView::Interactive);
     m_resultGrid->setColumnWidth(9, 256);
     m_resultGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_resultGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
