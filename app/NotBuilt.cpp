@@ -10,7 +10,6 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
-#include "webservices/CertificateRegister.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -86,22 +85,6 @@ void eHealth()
     placeholder("ustanRegisterHooks.eHealthEditor", ustan.eHealthEditor, [](db::DataSet&) { return false; });
 }
 
-// The register of certificates (webservices/): the register cannot be reached, so a lookup
-// answers so and the import window is not shown.
-void certificateRegister()
-{
-    auto& reg = webservices::certificateRegister();
-    placeholder("certificateRegister.findByNumber", reg.findByNumber, [](const QString&) {
-        webservices::TCertificateLookup r;
-        r.error = NotBuiltMessage(QCoreApplication::translate("vc::app", "Пошук у реєстрі сертифікатів"));
-        return r;
-    });
-    placeholder("certificateRegister.importWindow", reg.importWindow, [](const webservices::TCertificateWorker&, QWidget*) {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Імпорт сертифікатів")));
-        return std::optional<QList<webservices::TImportedCertificate>>();
-    });
-}
-
 // The program's web page (not built): the command says so instead of answering as if it had
 // opened it.
 void updateService()
@@ -150,7 +133,6 @@ void RegisterNotBuiltSubsystems()
     personnel();
     serviceTools();
     eHealth();
-    certificateRegister();
     updateService();
     DeclareNotBuiltMenuCommands();
 }

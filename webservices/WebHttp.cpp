@@ -77,6 +77,7 @@ TWebAnswer WebSend(const TWebRequest& request)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const auto error = reply->error();
+    answer.networkError = int(error);
     if (status.isValid() && error != QNetworkReply::OperationCanceledError && error != QNetworkReply::TimeoutError) {
         answer.answered = true;
         answer.status = status.toInt();

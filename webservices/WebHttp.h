@@ -28,6 +28,7 @@ struct TWebAnswer {
     int status = 0;
     QByteArray body;
     bool timedOut = false;
+    int networkError = 0;   // QNetworkReply::NetworkError when no answer came
     QString transportError; // why no answer came, in the user's words
 };
 
