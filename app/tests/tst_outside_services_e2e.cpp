@@ -4,12 +4,17 @@
 // through its steps: the comparison lists exactly the differences planted in MASTER, the packages
 // carry the database's workers in the documented layout, a changed worker is held back while
 // "Оновлювати дані про працівників" is off, the ids stored so that a second export duplicates
-// nothing, and the passports MASTER lacks sent after their new issuer.
+// nothing, and the passports MASTER lacks sent after their new issuer; the CPD certificates of a
+// demo worker looked up and listed for import through the card's hook, the register's form of the
+// name kept for the next search, which then starts by itself.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/ui/GridRoutines.h"
 #include "core/files/IniFile.h"
+#include "webservices/CertificateRegister.h"
+#include "webservices/Certificates.h"
 #include "webservices/Master.h"
+#include "webservices/tests/CpdTestServer.h"
 #include "webservices/NhsuStaff.h"
 #include "webservices/tests/MasterTestServer.h"
 #include "webservices/ui/MasterImportForm.h"
@@ -102,6 +107,7 @@ private slots:
     {
         webservices::ResetNhsuConfig();
         webservices::ResetMasterConfig();
+        webservices::ResetCpdConfig();
         webservices::TStaffPositionsService::Reset();
         m_program.reset();
     }
@@ -346,6 +352,78 @@ private slots:
                  }),
                  qPrintable(m_program->LastFailure()));
         QVERIFY(opened);
+    }
+
+    // The import window of the personnel card's certificates: found by the name, the worker's
+    // known certificate marked, the register's form of the name stored after "Імпортувати" and
+    // searched with at once the next time.
+    void cpdCertificateImport()
+    {
+        webservices::test::CpdTestServer cpd;
+        QVERIFY(cpd.http.ok());
+        webservices::SetCpdConfig({cpd.http.root(), cpd.http.root(), cpd.http.root(), 3000, cpd.http.certFile()});
+        const QList<QVariantList> w = apptest::Rows(
+            database(), QStringLiteral("select first 1 reg_kadr_pd_id, prizvische, imya, pobatkovi, fio from reg_kadr_pd where "
+                                       "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                       "coalesce(pobatkovi, '') <> '' order by reg_kadr_pd_id"),
+            key());
+        QCOMPARE(w.size(), 1);
+        webservices::TCertificateWorker worker;
+        worker.key = {m_inst, w[0][0].toInt()};
+        worker.lastName = w[0][1].toString();
+        worker.firstName = w[0][2].toString();
+        worker.middleName = w[0][3].toString();
+        worker.fio = w[0][4].toString();
+        // the register writes the name in capitals
+        const QString last = worker.lastName.toUpper(), first = worker.firstName.toUpper(), middle = worker.middleName.toUpper();
+        cpd.certificates = {{QStringLiteral("Серцево-легенева реанімація"), QStringLiteral("10"), worker.lastName, worker.firstName,
+                             worker.middleName, QStringLiteral("AAAA-BBBB-1111111-000001"), QDate(2023, 4, 5)},
+                            {QStringLiteral("Курс Б"), QStringLiteral("5"), last, first, middle, QStringLiteral("AAAA-BBBB-1111111-000002"),
+                             QDate(2024, 1, 9)}};
+        worker.knownNumbers = {QStringLiteral("AAAA-BBBB-1111111-000001")};
+        const QVariantMap workerKey = key({{QStringLiteral("w"), worker.key.Worker}});
+        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                      workerKey);
+        const auto& window = webservices::certificateRegister().importWindow;
+        QVERIFY(window);
+        std::optional<QList<webservices::TImportedCertificate>> result;
+        QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
+            QCOMPARE(dlg->objectName(), QStringLiteral("TFormImport_Kadr_KvalEd"));
+            auto* grid = apptest::Find<QTableWidget>(dlg, QStringLiteral("DBGrid1"));
+            QCOMPARE(grid->rowCount(), 0);
+            // the name as the card has it finds the first; the register's capitals the second
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bImport")), Qt::LeftButton);
+            QCOMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 1)->checkState(), Qt::Checked);
+            apptest::Find<QLineEdit>(dlg, QStringLiteral("JvEdit_IMP_KADR_KVAL_FIO"))->setText(last + ' ' + first + ' ' + middle);
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bImport")), Qt::LeftButton);
+            QCOMPARE(grid->rowCount(), 2);
+            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("1"));
+            QCOMPARE(grid->item(1, 1)->checkState(), Qt::Unchecked);
+            QCOMPARE(grid->item(1, 6)->text(), QStringLiteral("09.01.2024"));
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bOk")), Qt::LeftButton);
+        }));
+        QVERIFY(result);
+        QCOMPARE(result->size(), 2);
+        QVERIFY(result->at(0).existing);
+        QVERIFY(!result->at(1).existing);
+        QCOMPARE(result->at(1).certificate.number, QStringLiteral("AAAA-BBBB-1111111-000002"));
+        QCOMPARE(result->at(1).certificate.pointsBpr, QStringLiteral("5"));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g "
+                                                            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                 workerKey)
+                     .toString(),
+                 last + ' ' + first + ' ' + middle);
+        // the next showing starts with the register's form and searches at once; Cancel gives nothing
+        result.reset();
+        QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
+            auto* grid = apptest::Find<QTableWidget>(dlg, QStringLiteral("DBGrid1"));
+            QTRY_COMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("AAAA-BBBB-1111111-000002"));
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bCancel")), Qt::LeftButton);
+        }));
+        QVERIFY(!result);
     }
 };
 
