@@ -245,8 +245,9 @@ bool TMasterImport::LoadObjects()
     m_objects.clear();
     const TAnswer a = send(QString::fromLatin1(kObjPath), firstPageBody().toUtf8(false));
     if (!a.answered || !a.isObject) {
-        fail(1, QCoreApplication::translate("vc::webservices", "Виникла помилка при зверненні до системи. Можливо у вас не "
-                                                               "встановлено функціональний додаток Master API."));
+        fail(1, QCoreApplication::translate(
+                    "vc::webservices",
+                    "Виникла помилка при зверненні до системи. Можливо у вас не встановлено функціональний додаток Master API."));
         return false;
     }
     for (const QJsonValue& v : masterMember(a.json, QStringLiteral("Data")).toArray()) {
@@ -379,8 +380,9 @@ bool TMasterImport::LoadPassport()
             p.ISSUEDATE = GetDateFromIso(masterText(o, QStringLiteral("DateIssue")));
             m_passports.append(p);
         }
-    }, QCoreApplication::translate("vc::webservices", "Не вдалося отримати дані паспорту. Можливо у вас не встановлено "
-                                                       "функціональний додаток Master API Salary"), false);
+    }, QCoreApplication::translate(
+           "vc::webservices",
+           "Не вдалося отримати дані паспорту. Можливо у вас не встановлено функціональний додаток Master API Salary"), false);
 }
 
 bool TMasterImport::LoadIssuedOrganization()
