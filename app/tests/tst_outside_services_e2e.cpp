@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -417,10 +418,14 @@ private slots:
                  last + ' ' + first + ' ' + middle);
         // the next showing starts with the register's form and searches at once; Cancel gives nothing
         result.reset();
+        const int requestsBefore = int(cpd.http.requests.size());
         QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
-            auto* grid = apptest::Find<QTableWidget>(dlg, QStringLiteral("DBGrid1"));
-            QTRY_COMPARE(grid->rowCount(), 1);
-            QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("AAAA-BBBB-1111111-000002"));
+            // the register's form of the name, and a search of it sent by itself
+            QCOMPARE(apptest::Find<QLineEdit>(dlg, QStringLiteral("JvEdit_IMP_KADR_KVAL_FIO"))->text(), last + ' ' + first + ' ' + middle);
+            QTRY_COMPARE(cpd.http.requests.size(), requestsBefore + 1);
+            QCOMPARE(webservices::test::CpdTestServer::conditionValues(QJsonDocument::fromJson(cpd.http.requests.last().body).object(),
+                                                                       QStringLiteral("user_full_name")),
+                     QStringList{webservices::test::CpdTestServer::literal(last + ' ' + first + ' ' + middle)});
             QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bCancel")), Qt::LeftButton);
         }));
         QVERIFY(!result);

@@ -49,6 +49,9 @@ public:
         return out;
     }
 
+    // A text as the report's query quotes it.
+    static QString literal(QString s) { return QLatin1Char('\'') + s.replace(QStringLiteral("'"), QStringLiteral("''")) + QLatin1Char('\''); }
+
 private:
     static QString unquote(QString s)
     {
