@@ -9,7 +9,6 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/startup/StartUp.h"
-#include "webservices/CertificateRegister.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -60,22 +59,6 @@ void personnel()
     DeclareNotBuilt({"dataSetValueComparer"});
 }
 
-// The register of certificates (webservices/): the register cannot be reached, so a lookup
-// answers so and the import window is not shown.
-void certificateRegister()
-{
-    auto& reg = webservices::certificateRegister();
-    placeholder("certificateRegister.findByNumber", reg.findByNumber, [](const QString&) {
-        webservices::TCertificateLookup r;
-        r.error = NotBuiltMessage(QCoreApplication::translate("vc::app", "Пошук у реєстрі сертифікатів"));
-        return r;
-    });
-    placeholder("certificateRegister.importWindow", reg.importWindow, [](const webservices::TCertificateWorker&, QWidget*) {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Імпорт сертифікатів")));
-        return std::optional<QList<webservices::TImportedCertificate>>();
-    });
-}
-
 // The program's web page (not built): the command says so instead of answering as if it had
 // opened it.
 void updateService()
@@ -122,7 +105,6 @@ QStringList ReplacedPlaceholders()
 void RegisterNotBuiltSubsystems()
 {
     personnel();
-    certificateRegister();
     updateService();
     DeclareNotBuiltMenuCommands();
 }

@@ -34,12 +34,11 @@ void DeclareNotBuiltMenuCommands()
         "actF44_1001", "actF17t1000d", "N2011001exz", "N_f20_1101ez", "N1710001ez", "N_f17_1001ez",
         "ExperienciesReportAction", "acReportDodatok12", "actFormP5", "actVacationListByPersonnel",
         "actVacationListByMedType", "N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az", "N4011z", "N4021z",
-        "acEHealthPosts", "acVacationRestDays"
+        "acVacationRestDays"
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
-        "N135z", "N69z", "AEtalons", "actRecodeInstitut", "acSickLeavesImport", "acExportMaster",
-        "acVerifyExecute"
+        "N135z", "N69z", "AEtalons", "actRecodeInstitut", "acSickLeavesImport", "acVerifyExecute"
     });
 }
 

@@ -7,6 +7,8 @@
 //
 // The texts of a found certificate are the register's, as it sent them: the card parses them
 // strictly and binds them wherever they reach the database.
+#include "core/keys/Keys.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -50,6 +52,8 @@ struct TCertificateWorker {
     QString firstName;
     QString middleName;
     QStringList knownNumbers; // the certificate numbers of the worker's courses
+    TWorkerKey key;           // whose form of the name in the register is kept
+    QString fio;              // the card's full name, for the window's caption
 };
 
 struct TCertificateRegister {

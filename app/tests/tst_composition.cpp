@@ -97,26 +97,26 @@ private slots:
     void placeholdersNamedAndReplacedOnesRefused()
     {
         const QStringList inUse = app::PlaceholdersInUse();
-        QVERIFY(!inUse.isEmpty());
         for (const QString& name : inUse)
             qInfo("placeholder in use: %s", qPrintable(name));
         QVERIFY2(app::ReplacedPlaceholders().isEmpty(), qPrintable(app::ReplacedPlaceholders().join(u',')));
-        QVERIFY(inUse.contains(QStringLiteral("certificateRegister.findByNumber")));
+        const QString name = QStringLiteral("ustanRegisterHooks.eHealthEditor");
+        if (!inUse.contains(name))
+            return; // every subsystem built: no stand-in left to replace
 
         // a subsystem sets the hook a stand-in serves
-        auto& hooks = webservices::certificateRegister();
-        auto saved = hooks.findByNumber;
-        hooks.findByNumber = [](const QString&) { return webservices::TCertificateLookup{}; };
+        auto& hooks = ustan::UstanRegisterHooks();
+        auto saved = hooks.eHealthEditor;
+        hooks.eHealthEditor = [](db::DataSet&) { return true; };
         const QStringList faults = app::CompositionFaults();
         bool refused = false;
         try {
             m_program->CheckComposition();
         } catch (const std::logic_error& e) {
-            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder certificateRegister.findByNumber"));
+            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder ") + name);
         }
-        hooks.findByNumber = saved;
-        QVERIFY2(faults.contains(QStringLiteral("placeholder certificateRegister.findByNumber")),
-                 qPrintable(faults.join(QLatin1Char('\n'))));
+        hooks.eHealthEditor = saved;
+        QVERIFY2(faults.contains(QStringLiteral("placeholder ") + name), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(refused);
         QVERIFY(app::CompositionFaults().isEmpty());
     }

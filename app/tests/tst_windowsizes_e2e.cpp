@@ -32,6 +32,8 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/startup/Appearance.h"
+#include "shell/startup/StartUp.h"
+#include "webservices/CertificateRegister.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/WaitForm.h"
 
@@ -861,6 +863,36 @@ private slots:
             QVERIFY2(least.width() + 2 * frame <= screen.width(),
                      qPrintable(QStringLiteral("%1 of %2").arg(least.width()).arg(screen.width())));
         }), qPrintable(m_program->LastFailure()));
+    }
+
+    // "Імпорт сертифікатів", as the card's course tab opens it.
+    void certificateImportWindowFits()
+    {
+        webservices::TCertificateWorker worker;
+        worker.lastName = QStringLiteral("Об'єдкова");
+        worker.fio = QStringLiteral("Об'єдкова Зоя Іванівна");
+        QStringList faults;
+        QVERIFY(WithModal([&] { webservices::certificateRegister().importWindow(worker, &m_program->MainForm()); },
+                          [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // "Експорт працівників у MASTER" (shown by the installation's switch) on each of its steps.
+    void masterWizardFits()
+    {
+        StartupHooks().setActionVisible(QStringLiteral("acExportMaster"), true);
+        QStringList faults;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acExportMaster"), [&](QWidget* w) {
+                     auto* steps = w->findChild<QStackedWidget*>(QStringLiteral("Steps"));
+                     QVERIFY(steps);
+                     for (int i = 0; i < steps->count(); ++i) {
+                         steps->setCurrentIndex(i);
+                         faults << faultsOf(w, w->objectName() + QStringLiteral(", step %1").arg(i + 1));
+                     }
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        StartupHooks().setActionVisible(QStringLiteral("acExportMaster"), false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The personnel register in each of its views with the subdivision panel on, and the dialogs

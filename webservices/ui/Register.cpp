@@ -6,6 +6,7 @@
 #include "webservices/EHealthFacing.h"
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ui/EHealthWidgets.h"
+#include "webservices/ui/OutsideServices.h"
 #include "webservices/ui/SubdivisionEHealthEditor.h"
 #include "webservices/ui/WorkerEHealthEditor.h"
 #include "webservices/ui/InstitutionEHealthEditor.h"
@@ -57,6 +58,8 @@ void RegisterSubsystem()
     auto& ustan = ustan::UstanRegisterHooks();
     ustan.eHealthDictionaryCount = [] { return TEHealthDictionaries::GetInstance().Count(); };
     ustan.eHealthEditor = [](db::DataSet& institutions) { return TFormReg_Ustan_EHealth_Ed::ShowForm(institutions); };
+
+    RegisterOutsideServices();
 }
 
 } // namespace vc::webservices

@@ -86,6 +86,8 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
         numbers.close();
         rt.commit();
     }
+    person.key = w.key;
+    person.fio = w.fio;
     const auto& window = webservices::certificateRegister().importWindow;
     if (!window)
         return;

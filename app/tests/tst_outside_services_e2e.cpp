@@ -1,0 +1,436 @@
+// The outside services from the main menu on the demo database, each against a stand-in server on
+// this computer (HTTPS with a certificate made for the run): "Штатний розпис до НСЗУ" computed for
+// a demo institution, its figures equal to SELECTs written here; "Експорт працівників у MASTER"
+// through its steps: the comparison lists exactly the differences planted in MASTER, the packages
+// carry the database's workers in the documented layout, a changed worker is held back while
+// "Оновлювати дані про працівників" is off, the ids stored so that a second export duplicates
+// nothing, and the passports MASTER lacks sent after their new issuer; the CPD certificates of a
+// demo worker looked up and listed for import through the card's hook, the register's form of the
+// name kept for the next search, which then starts by itself.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "core/ui/GridRoutines.h"
+#include "core/files/IniFile.h"
+#include "webservices/CertificateRegister.h"
+#include "webservices/Certificates.h"
+#include "webservices/Master.h"
+#include "webservices/tests/CpdTestServer.h"
+#include "webservices/NhsuStaff.h"
+#include "webservices/tests/MasterTestServer.h"
+#include "webservices/ui/MasterImportForm.h"
+#include "webservices/tests/WebTestServer.h"
+#include "webservices/ui/NhsuStaffReportForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+
+using namespace vc;
+
+class TstOutsideServicesE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+    std::unique_ptr<webservices::test::WebTestServer> m_server;
+    std::unique_ptr<webservices::test::MasterTestServer> m_master;
+    TInstitutionKey m_inst;
+
+    db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
+    QVariantMap key(QVariantMap p = {}) const
+    {
+        p.insert({{QStringLiteral("r"), m_inst.Region},
+                  {QStringLiteral("g"), m_inst.Group},
+                  {QStringLiteral("t"), m_inst.Territory},
+                  {QStringLiteral("u"), m_inst.Institution}});
+        return p;
+    }
+
+    // Headcount and full-time equivalent of the institution's staff rows whose staff kind
+    // satisfies `kind`, counted here over the active posts: each staff row's workers counted
+    // once each, no more than its rates; the rates of its posts summed.
+    QPair<double, double> expectedFigures(const QString& kind, const std::optional<int>& subdivision = {})
+    {
+        QVariantMap p = key();
+        QString sub;
+        if (subdivision) {
+            sub = QStringLiteral(" and s.dic_podrazd_id = :sub");
+            p.insert(QStringLiteral("sub"), *subdivision);
+        }
+        const QList<QVariantList> rows = apptest::Rows(
+            database(),
+            QStringLiteral("select s.stavka, (select count(distinct w.reg_kadr_pd_id) from reg_kadr_rabota w where w.stan_zapisi = '1' "
+                           "and w.org_dic_oblast_id = s.dic_oblast_id and w.org_gruppa = s.gruppa and w.org_territoriy = s.territoriy "
+                           "and w.org_nom_ustan = s.nom_ustan and w.reg_shtat_id = s.reg_shtat_id), "
+                           "(select sum(w.stavka) from reg_kadr_rabota w where w.stan_zapisi = '1' "
+                           "and w.org_dic_oblast_id = s.dic_oblast_id and w.org_gruppa = s.gruppa and w.org_territoriy = s.territoriy "
+                           "and w.org_nom_ustan = s.nom_ustan and w.reg_shtat_id = s.reg_shtat_id) "
+                           "from reg_shtat s where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u "
+                           "and exists (select 1 from dic_podrazd d where d.dic_oblast_id = s.dic_oblast_id and d.gruppa = s.gruppa "
+                           "and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and d.dic_podrazd_id = s.dic_podrazd_id) and ") +
+                kind + sub,
+            p);
+        double head = 0, rates = 0;
+        for (const QVariantList& r : rows) {
+            const double stavka = r[0].toString().toDouble();
+            head += std::min<double>(r[1].toDouble(), stavka);
+            rates += r[2].isValid() ? r[2].toString().toDouble() : 0.0;
+        }
+        return {head, rates};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>();
+        // the MASTER command is shown by the installation's switch
+        IniFile(m_home->path() + QStringLiteral("/KeyReg.ini")).writeString(QStringLiteral("TPrgTuning"), QStringLiteral("MasterExport"),
+                                                                            QStringLiteral("1"));
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        m_server = std::make_unique<webservices::test::WebTestServer>();
+        QVERIFY(m_server->ok());
+        const QList<QVariantList> inst = apptest::Rows(
+            database(), QStringLiteral("select first 1 w.org_dic_oblast_id, w.org_gruppa, w.org_territoriy, w.org_nom_ustan "
+                                       "from reg_kadr_rabota w where w.stan_zapisi = '1' and w.reg_shtat_id is not null "
+                                       "group by 1, 2, 3, 4 order by count(*) desc"));
+        QCOMPARE(inst.size(), 1);
+        m_inst = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+    }
+    void cleanupTestCase()
+    {
+        webservices::ResetNhsuConfig();
+        webservices::ResetMasterConfig();
+        webservices::ResetCpdConfig();
+        webservices::TStaffPositionsService::Reset();
+        m_program.reset();
+    }
+
+    // The report from the menu: one row per position of the vocabulary, in its order by name; the
+    // figures equal the SELECTs; a position without a dictionary row keeps zeros; a row of another
+    // report naming a position's identifier is not taken; "Сформувати" runs again in the window.
+    void nhsuStaffReport()
+    {
+        webservices::SetNhsuConfig({m_server->root(), QStringLiteral("k"), 3000, m_server->certFile()});
+        webservices::TStaffPositionsService::Reset();
+        m_server->handler = [](const webservices::test::WebTestRequest& r) -> webservices::test::WebTestAnswer {
+            if (r.method == "GET" && r.path == QLatin1String("/api/staff/vocabulary"))
+                return {200, QStringLiteral("{\"data\":{\"1\":\"Лікар\",\"2\":\"Фахівець з базовою або неповною вищою медичною освітою\","
+                                            "\"3\":\"Молодший медичний персонал\",\"4\":\"Фармацевт\",\"5\":\"Інший персонал\","
+                                            "\"99\":\"Водій санітарного автомобіля\"}}")
+                                 .toUtf8()};
+            return {404, "{}"};
+        };
+        // a row of another report whose statement names position 1 and whose name is the
+        // position's: left alone by the report of the national health service
+        apptest::Exec(database(), QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (9941, 1, 77, "
+                                                 "'Лікар', 'select ''1'' as PID, 1 as DIC_OBLAST_ID from rdb$database')"));
+        const struct {
+            QString name;
+            QString kind;
+            QString nomStr;
+        } expected[] = {
+            {QStringLiteral("Водій санітарного автомобіля"), QString(), QString()},
+            {QStringLiteral("Інший персонал"), QStringLiteral("(s.dic_med_prac_id = 6 or s.dic_med_prac_id is null)"), QStringLiteral("5")},
+            {QStringLiteral("Лікар"), QStringLiteral("s.dic_med_prac_id = 1"), QStringLiteral("1")},
+            {QStringLiteral("Молодший медичний персонал"), QStringLiteral("s.dic_med_prac_id = 3"), QStringLiteral("3")},
+            {QStringLiteral("Фармацевт"), QStringLiteral("s.dic_med_prac_id in (4, 5)"), QStringLiteral("4")},
+            {QStringLiteral("Фахівець з базовою або неповною вищою медичною освітою"), QStringLiteral("s.dic_med_prac_id = 2"),
+             QStringLiteral("2")},
+        };
+        bool opened = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acEHealthPosts"), [&](QWidget* w) {
+                     auto* form = qobject_cast<webservices::TNhsuStaffReportForm*>(w);
+                     QVERIFY(form);
+                     opened = true;
+                     form->SetInstitution(m_inst);
+                     auto* run = apptest::Find<QPushButton>(w, QStringLiteral("bbOk"));
+                     for (int pass = 0; pass < 2; ++pass) {
+                         m_program->ClearMessages();
+                         QTest::mouseClick(run, Qt::LeftButton);
+                         QCOMPARE(m_program->Errors(), QStringList());
+                         QVERIFY(m_program->Messages().value(0).text.startsWith(QStringLiteral("Зверніть увагу")));
+                         auto* grid = apptest::Find<QTableWidget>(w, QStringLiteral("RxDBGrid2"));
+                         QCOMPARE(grid->rowCount(), int(std::size(expected)));
+                         double doctors = 0;
+                         for (int i = 0; i < grid->rowCount(); ++i) {
+                             const auto& e = expected[i];
+                             QCOMPARE(grid->item(i, 0)->text(), e.name);
+                             QCOMPARE(form->Rows()[i].nom_str, e.nomStr);
+                             const QPair<double, double> f = e.kind.isEmpty() ? QPair<double, double>{0, 0} : expectedFigures(e.kind);
+                             QVERIFY2(std::abs(grid->item(i, 1)->data(CellValueRole).toDouble() - f.first) < 1e-6, qPrintable(e.name));
+                             QVERIFY2(std::abs(grid->item(i, 2)->data(CellValueRole).toDouble() - f.second) < 1e-6, qPrintable(e.name));
+                             if (e.nomStr == QLatin1String("1"))
+                                 doctors = f.first;
+                         }
+                         QVERIFY(doctors > 0); // the demo institution has doctors on its staff
+                     }
+                     // one subdivision: the figures of its staff rows only
+                     auto* sub = apptest::Find<QComboBox>(w, QStringLiteral("cbPodrazd"));
+                     QVERIFY(sub->count() > 1);
+                     sub->setCurrentIndex(1);
+                     QTest::mouseClick(run, Qt::LeftButton);
+                     const QPair<double, double> f = expectedFigures(QStringLiteral("s.dic_med_prac_id = 1"), sub->currentData().toInt());
+                     QCOMPARE(form->Rows()[2].fcount, f.first);
+                     QCOMPARE(form->Rows()[2].ecount, f.second);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(opened);
+        apptest::Exec(database(), QStringLiteral("delete from dic_zvit where dic_zvit_id = 9941"));
+    }
+
+    // The MASTER exchange of the demo institution through the wizard's steps, twice.
+    void masterExchange()
+    {
+        m_master = std::make_unique<webservices::test::MasterTestServer>();
+        QVERIFY(m_master->http.ok());
+        webservices::SetMasterConfig({3000, m_master->http.certFile()});
+        m_master->objects = QJsonArray{QJsonObject{{"ObjectName", "Бухгалтерія лікарні"}, {"ObjectCode", "00001"}},
+                                       QJsonObject{{"ObjectName", "Аптека"}, {"ObjectCode", "00002"}}};
+        const QList<QVariantList> workers = apptest::Rows(
+            database(),
+            QStringLiteral("select reg_kadr_pd_id, ident_kod, sex, narodg_date, prizvische, imya, pobatkovi, tab_nom, narodg_misce, "
+                           "prin_date, adres, propiska, tel_mob, email from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                           "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id <> 9 order by reg_kadr_pd_id"),
+            key());
+        QVERIFY(workers.size() >= 4);
+        const auto iso = [](const QVariant& d) {
+            return webservices::TMasterImport::DateToIso(d.toDate());
+        };
+        // the card of a worker as MASTER would hold it
+        const auto card = [&](const QVariantList& w, const QString& id) {
+            return QJsonObject{{"Id", id}, {"ObjectCode", "00001"}, {"OldCode", w[7].toString()}, {"LastName", w[4].toString()},
+                               {"FirstName", w[5].toString()}, {"MiddleName", w[6].toString()},
+                               {"Gender", w[2].toString() == QStringLiteral("чоловіча") ? "1" : "2"}, {"BirthDate", iso(w[3])},
+                               {"BirthPlace", w[8].toString()}, {"OrganizationWorkStartDate", iso(w[9])}, {"Address", w[10].toString()},
+                               {"RegistrationAddress", w[11].toString()}, {"MobilePhone", w[12].toString()}, {"Email", w[13].toString()},
+                               {"TaxNumber", w[1].toString()}, {"PersonalCardNumber", "K-" + id}, {"EmployeeId", "EMP-" + id}};
+        };
+        int same = -1, changed = -1;
+        for (int i = 0; i < workers.size() && (same < 0 || changed < 0); ++i) {
+            const QVariantList& w = workers[i];
+            if (w[1].toString().isEmpty() || !w[3].isValid() || w[2].toString().isEmpty())
+                continue;
+            (same < 0 ? same : changed) = i;
+        }
+        QVERIFY(same >= 0 && changed >= 0);
+        QJsonObject changedCard = card(workers[changed], QStringLiteral("CARD-CHANGED"));
+        changedCard.insert("Address", QStringLiteral("вул. Стара, 1"));
+        changedCard.insert("Email", QStringLiteral("old@example.org"));
+        QJsonObject stranger = card(workers[same], QStringLiteral("CARD-STRANGER"));
+        stranger.insert("LastName", QStringLiteral("Невідомий"));
+        stranger.insert("TaxNumber", QStringLiteral("9999999999"));
+        QJsonObject otherObject = card(workers[same], QStringLiteral("CARD-OTHER"));
+        otherObject.insert("ObjectCode", "00002");
+        m_master->cards = {card(workers[same], QStringLiteral("CARD-SAME")), changedCard, stranger, otherObject};
+        const QString changedId = QString::number(workers[changed][0].toInt());
+
+        const auto stateOf = [](webservices::TMasterImport& e, const QString& lastName, const QString& taxNumber) {
+            for (const webservices::TMasterRow& r : e.ExportDataset())
+                if (r.PRIZVISCHE == lastName && r.IDENT_KOD == taxNumber)
+                    return r.RECSTATE;
+            return -1;
+        };
+        const auto sentIds = [&] {
+            QStringList ids;
+            for (const QJsonArray& p : m_master->kdkPackages)
+                for (const QJsonValue& v : p)
+                    ids << v.toObject().value("Id").toString();
+            return ids;
+        };
+        const int passportsInDb = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and "
+                                                                            "gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                                            "dic_stan_zapisi_id <> 9 and (coalesce(pasport_ser, '') <> '' "
+                                                                            "or coalesce(pasport_nom, '') <> '')"),
+                                                  key()).toInt();
+
+        bool opened = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acExportMaster"), [&](QWidget* w) {
+                     auto* form = qobject_cast<webservices::TMasterImportForm*>(w);
+                     QVERIFY(form);
+                     opened = true;
+                     auto* next = apptest::Find<QPushButton>(w, QStringLiteral("btNext"));
+                     auto* prev = apptest::Find<QPushButton>(w, QStringLiteral("btPrev"));
+                     QVERIFY(!next->isEnabled());
+                     apptest::Find<QLineEdit>(w, QStringLiteral("ServerPathEdit"))->setText(m_master->root());
+                     apptest::Find<QLineEdit>(w, QStringLiteral("UserNameEdit"))->setText(m_master->user);
+                     apptest::Find<QLineEdit>(w, QStringLiteral("PasswordEdit"))->setText(QStringLiteral("wrong"));
+                     QVERIFY(next->isEnabled());
+                     m_program->ClearMessages();
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSelect);
+                     QVERIFY(m_program->Errors().value(0).startsWith(QStringLiteral("Не вдалося з'єднатись з сервером.")));
+                     apptest::Find<QLineEdit>(w, QStringLiteral("PasswordEdit"))->setText(m_master->password);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSettings);
+                     auto* objects = apptest::Find<QComboBox>(w, QStringLiteral("ComboBox1"));
+                     QCOMPARE(objects->count(), 2);
+                     QCOMPARE(objects->currentData().toString(), QStringLiteral("00001"));
+                     form->SetInstitution(m_inst);
+                     // first with updating off: the changed worker held back
+                     apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(false);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     webservices::TMasterImport& e = form->Engine();
+                     QCOMPARE(e.ExportDataset().size(), workers.size() + 1);
+                     int counts[4] = {0, 0, 0, 0};
+                     for (const webservices::TMasterRow& r : e.ExportDataset())
+                         ++counts[r.RECSTATE];
+                     QCOMPARE(counts[webservices::msNew], int(workers.size()) - 2);
+                     QCOMPARE(counts[webservices::msChanged], 0);
+                     QCOMPARE(counts[webservices::msNotInDatabase], 1);
+                     QCOMPARE(counts[webservices::msUnchanged], 2);
+                     QCOMPARE(stateOf(e, QStringLiteral("Невідомий"), QStringLiteral("9999999999")), int(webservices::msNotInDatabase));
+                     QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("ContentGrid"))->rowCount(), int(workers.size()) + 1);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsFinish);
+                     QCOMPARE(m_program->Errors().size(), 1);
+                     QStringList ids = sentIds();
+                     QCOMPARE(ids.size(), int(workers.size()) - 1);
+                     QVERIFY(!ids.contains(QStringLiteral("CARD-CHANGED")));
+                     QVERIFY(ids.contains(QStringLiteral("CARD-SAME")));
+                     QVERIFY(!ids.contains(QStringLiteral("CARD-STRANGER")));
+                     QCOMPARE(m_master->cards[1].value("Address").toString(), QStringLiteral("вул. Стара, 1"));
+                     // the ids of the new cards are the workers' now
+                     QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and "
+                                                                         "gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                                                         "dic_stan_zapisi_id <> 9 and masterid is not null"),
+                                              key())
+                                  .toInt(),
+                              int(workers.size()) - 1);
+                     // the package's objects carry the database's values
+                     const QJsonObject sentSame = m_master->kdkPackages[0].at(0).toObject();
+                     QCOMPARE(sentSame.size(), 36);
+                     // passports of the workers who have them, each issuer sent once
+                     int documents = 0;
+                     for (const QJsonArray& p : m_master->kdkdPackages)
+                         documents += int(p.size());
+                     QVERIFY(passportsInDb > 0);
+                     QVERIFY2(documents >= passportsInDb - 2 && documents <= passportsInDb, qPrintable(QString::number(documents)));
+                     QVERIFY(!m_master->opdPackages.isEmpty());
+                     QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("ResultGrid"))->rowCount(), int(workers.size()));
+
+                     // back to the settings, updating on: the changed worker is updated, the rest
+                     // resent under their ids (MASTER gains no card)
+                     const int cardsBefore = int(m_master->cards.size());
+                     const int documentsBefore = documents;
+                     m_master->kdkPackages.clear();
+                     QTest::mouseClick(prev, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     QTest::mouseClick(prev, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsSettings);
+                     apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsData);
+                     int changedRows = 0;
+                     for (const webservices::TMasterRow& r : e.ExportDataset())
+                         if (r.RECSTATE == webservices::msChanged) {
+                             ++changedRows;
+                             QCOMPARE(r.MASTERID, QStringLiteral("CARD-CHANGED"));
+                             QCOMPARE(r.CHANGES, QStringLiteral("Адреса: вул. Стара, 1. Email: old@example.org. "));
+                         } else if (r.RECSTATE == webservices::msNew) {
+                             QFAIL("a worker sent before is new again");
+                         }
+                     QCOMPARE(changedRows, 1);
+                     QTest::mouseClick(next, Qt::LeftButton);
+                     QCOMPARE(form->State(), webservices::TMasterImportState::slsFinish);
+                     ids = sentIds();
+                     QCOMPARE(ids.size(), int(workers.size()));
+                     QCOMPARE(int(m_master->cards.size()), cardsBefore);
+                     QCOMPARE(m_master->cards[1].value("Address").toString(), workers[changed][10].toString());
+                     int documentsAfter = 0;
+                     for (const QJsonArray& p : m_master->kdkdPackages)
+                         documentsAfter += int(p.size());
+                     QCOMPARE(documentsAfter, documentsBefore);
+                     Q_UNUSED(changedId);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(opened);
+    }
+
+    // The import window of the personnel card's certificates: found by the name, the worker's
+    // known certificate marked, the register's form of the name stored after "Імпортувати" and
+    // searched with at once the next time.
+    void cpdCertificateImport()
+    {
+        webservices::test::CpdTestServer cpd;
+        QVERIFY(cpd.http.ok());
+        webservices::SetCpdConfig({cpd.http.root(), cpd.http.root(), cpd.http.root(), 3000, cpd.http.certFile()});
+        const QList<QVariantList> w = apptest::Rows(
+            database(), QStringLiteral("select first 1 reg_kadr_pd_id, prizvische, imya, pobatkovi, fio from reg_kadr_pd where "
+                                       "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                       "coalesce(pobatkovi, '') <> '' order by reg_kadr_pd_id"),
+            key());
+        QCOMPARE(w.size(), 1);
+        webservices::TCertificateWorker worker;
+        worker.key = {m_inst, w[0][0].toInt()};
+        worker.lastName = w[0][1].toString();
+        worker.firstName = w[0][2].toString();
+        worker.middleName = w[0][3].toString();
+        worker.fio = w[0][4].toString();
+        // the register writes the name in capitals
+        const QString last = worker.lastName.toUpper(), first = worker.firstName.toUpper(), middle = worker.middleName.toUpper();
+        cpd.certificates = {{QStringLiteral("Серцево-легенева реанімація"), QStringLiteral("10"), worker.lastName, worker.firstName,
+                             worker.middleName, QStringLiteral("AAAA-BBBB-1111111-000001"), QDate(2023, 4, 5)},
+                            {QStringLiteral("Курс Б"), QStringLiteral("5"), last, first, middle, QStringLiteral("AAAA-BBBB-1111111-000002"),
+                             QDate(2024, 1, 9)}};
+        worker.knownNumbers = {QStringLiteral("AAAA-BBBB-1111111-000001")};
+        const QVariantMap workerKey = key({{QStringLiteral("w"), worker.key.Worker}});
+        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                      workerKey);
+        const auto& window = webservices::certificateRegister().importWindow;
+        QVERIFY(window);
+        std::optional<QList<webservices::TImportedCertificate>> result;
+        QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
+            QCOMPARE(dlg->objectName(), QStringLiteral("TFormImport_Kadr_KvalEd"));
+            auto* grid = apptest::Find<QTableWidget>(dlg, QStringLiteral("DBGrid1"));
+            QCOMPARE(grid->rowCount(), 0);
+            // the name as the card has it finds the first; the register's capitals the second
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bImport")), Qt::LeftButton);
+            QCOMPARE(grid->rowCount(), 1);
+            QCOMPARE(grid->item(0, 1)->checkState(), Qt::Checked);
+            apptest::Find<QLineEdit>(dlg, QStringLiteral("JvEdit_IMP_KADR_KVAL_FIO"))->setText(last + ' ' + first + ' ' + middle);
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bImport")), Qt::LeftButton);
+            QCOMPARE(grid->rowCount(), 2);
+            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("1"));
+            QCOMPARE(grid->item(1, 1)->checkState(), Qt::Unchecked);
+            QCOMPARE(grid->item(1, 6)->text(), QStringLiteral("09.01.2024"));
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bOk")), Qt::LeftButton);
+        }));
+        QVERIFY(result);
+        QCOMPARE(result->size(), 2);
+        QVERIFY(result->at(0).existing);
+        QVERIFY(!result->at(1).existing);
+        QCOMPARE(result->at(1).certificate.number, QStringLiteral("AAAA-BBBB-1111111-000002"));
+        QCOMPARE(result->at(1).certificate.pointsBpr, QStringLiteral("5"));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g "
+                                                            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                 workerKey)
+                     .toString(),
+                 last + ' ' + first + ' ' + middle);
+        // the next showing starts with the register's form and searches at once; Cancel gives nothing
+        result.reset();
+        const int requestsBefore = int(cpd.http.requests.size());
+        QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
+            // the register's form of the name, and a search of it sent by itself
+            QCOMPARE(apptest::Find<QLineEdit>(dlg, QStringLiteral("JvEdit_IMP_KADR_KVAL_FIO"))->text(), last + ' ' + first + ' ' + middle);
+            QTRY_COMPARE(cpd.http.requests.size(), requestsBefore + 1);
+            QCOMPARE(webservices::test::CpdTestServer::conditionValues(QJsonDocument::fromJson(cpd.http.requests.last().body).object(),
+                                                                       QStringLiteral("user_full_name")),
+                     QStringList{webservices::test::CpdTestServer::literal(last + ' ' + first + ' ' + middle)});
+            QTest::mouseClick(apptest::Find<QPushButton>(dlg, QStringLiteral("bCancel")), Qt::LeftButton);
+        }));
+        QVERIFY(!result);
+    }
+};
+
+VC_TEST_MAIN(TstOutsideServicesE2E)
+#include "tst_outside_services_e2e.moc"

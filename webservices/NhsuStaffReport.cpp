@@ -1,0 +1,144 @@
+#include "webservices/NhsuStaffReport.h"
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/log/Log.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace vc::webservices {
+
+namespace {
+
+struct TNhsuStaffTotals {
+    double headcount = 0;
+    double rates = 0;
+};
+
+// The workers on active posts of one staff row: a worker holding the row twice counts once, the
+// count no more than the row's rates; the rates of the posts summed as they are.
+TNhsuStaffTotals nhsuStaffRowTotals(db::Query& posts, const QVariant& region, const QVariant& group, const QVariant& territory,
+                            const QVariant& institution, const QVariant& staffId, double staffRates)
+{
+    posts.setParam(QStringLiteral("STAN_ZAPISI"), QStringLiteral("1"));
+    posts.setParam(QStringLiteral("DIC_OBLAST_ID"), region);
+    posts.setParam(QStringLiteral("GRUPPA"), group);
+    posts.setParam(QStringLiteral("TERRITORIY"), territory);
+    posts.setParam(QStringLiteral("NOM_USTAN"), institution);
+    posts.setParam(QStringLiteral("REG_SHTAT_ID"), staffId);
+    posts.execute();
+    TNhsuStaffTotals t;
+    QVariant previous;
+    bool first = true;
+    while (posts.next()) {
+        const QVariant worker = posts.value(0);
+        if (first || worker != previous)
+            t.headcount += 1;
+        first = false;
+        previous = worker;
+        if (posts.value(1).isValid())
+            t.rates += posts.asDouble(QStringLiteral("STAVKA"));
+    }
+    posts.close();
+    if (staffRates < t.headcount)
+        t.headcount = staffRates;
+    return t;
+}
+
+} // namespace
+
+QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStringList& positions,
+                                            const TNhsuReportConditions& conditions)
+{
+    QList<TNhsuReportRow> out;
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    // The dictionary row of a position: by its name, or by its identifier in the statement; only
+    // rows of this report.
+    db::Query find(database, tr);
+    find.prepare(QStringLiteral("select nom_str, prim from dic_zvit where dic_zvit_id = :id and ((nazva = :nazva) or prim containing :prim) "
+                                "order by kod_str"));
+    db::Query posts(database, tr);
+    posts.setKeepPrepared(true);
+    posts.prepare(QStringLiteral(
+        "select REG_KADR_PD_ID, STAVKA from reg_kadr_rabota where STAN_ZAPISI = :STAN_ZAPISI and ORG_DIC_OBLAST_ID = :DIC_OBLAST_ID "
+        "and ORG_GRUPPA = :GRUPPA and ORG_TERRITORIY = :TERRITORIY and ORG_NOM_USTAN = :NOM_USTAN and REG_SHTAT_ID = :REG_SHTAT_ID "
+        "order by DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID"));
+
+    QString condition;
+    QVariantMap conditionParams;
+    const TInstitutionKey& k = conditions.institution;
+    if (k.Region > 0) {
+        condition += QStringLiteral(" and podr.DIC_OBLAST_ID = :vc_r");
+        conditionParams.insert(QStringLiteral("vc_r"), k.Region);
+    }
+    if (k.Group > 0) {
+        condition += QStringLiteral(" and podr.GRUPPA = :vc_g");
+        conditionParams.insert(QStringLiteral("vc_g"), k.Group);
+    }
+    if (k.Territory > 0) {
+        condition += QStringLiteral(" and podr.TERRITORIY = :vc_t");
+        conditionParams.insert(QStringLiteral("vc_t"), k.Territory);
+    }
+    if (k.Region > 0 && k.Group > 0 && k.Territory > 0 && k.Institution >= 0) {
+        condition += QStringLiteral(" and podr.NOM_USTAN = :vc_n");
+        conditionParams.insert(QStringLiteral("vc_n"), k.Institution);
+    }
+    if (conditions.subdivision) {
+        condition += QStringLiteral(" and podr.DIC_PODRAZD_ID = :vc_sub");
+        conditionParams.insert(QStringLiteral("vc_sub"), *conditions.subdivision);
+    }
+
+    for (const QString& line : positions) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        const QString id = eq < 0 ? line : line.left(eq);
+        const QString name = eq < 0 ? QString() : line.mid(eq + 1);
+        TNhsuReportRow row;
+        row.name = name.left(256);
+        find.setParam(QStringLiteral("id"), kNhsuReportId);
+        find.setParam(QStringLiteral("nazva"), name);
+        find.setParam(QStringLiteral("prim"), QStringLiteral("'%1' as PID").arg(id));
+        find.execute();
+        const bool found = find.next();
+        QString prim;
+        if (found) {
+            row.nom_str = find.value(0).isValid() ? find.value(0).toString() : QString();
+            prim = find.value(1).toString();
+        }
+        find.close();
+        if (!found) {
+            WriteLog(QStringLiteral("ReportNSZUStaffSchedule: no report row for ") + line);
+            out.append(row);
+            continue;
+        }
+        db::Query staff(database, tr);
+        staff.prepare(prim + condition);
+        if (!staff.isSelect())
+            throw db::DbError(QCoreApplication::translate("vc::webservices",
+                                                          "Рядок %1 довідника звітів містить не запит на вибірку.").arg(row.nom_str));
+        staff.setParams(conditionParams);
+        staff.execute();
+        const int ri = staff.fieldIndex(QStringLiteral("DIC_OBLAST_ID")), gi = staff.fieldIndex(QStringLiteral("GRUPPA")),
+                  ti = staff.fieldIndex(QStringLiteral("TERRITORIY")), ni = staff.fieldIndex(QStringLiteral("NOM_USTAN")),
+                  si = staff.fieldIndex(QStringLiteral("REG_SHTAT_ID")), vi = staff.fieldIndex(QStringLiteral("STAVKA"));
+        if (ri < 0 || gi < 0 || ti < 0 || ni < 0 || si < 0 || vi < 0)
+            throw db::DbError(QCoreApplication::translate("vc::webservices",
+                                                          "Запит рядка %1 довідника звітів не повертає ключ і ставки штатного рядка.").arg(row.nom_str));
+        while (staff.next()) {
+            const TNhsuStaffTotals t = nhsuStaffRowTotals(posts, staff.value(ri), staff.value(gi), staff.value(ti), staff.value(ni),
+                                                  staff.value(si), staff.value(vi).isValid() ? staff.asDouble(staff.field(vi).name) : 0.0);
+            row.fcount += t.headcount;
+            row.ecount += t.rates;
+        }
+        staff.close();
+        out.append(row);
+    }
+    tr.commit();
+    return out;
+}
+
+} // namespace vc::webservices

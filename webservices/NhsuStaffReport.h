@@ -1,0 +1,41 @@
+#pragma once
+// The staff-schedule report for the national health service: for every position of its
+// vocabulary, the actual headcount and the full-time equivalent of the staff rows of the chosen
+// institution (and subdivision) that belong to it. Which staff rows belong to a position is the
+// report dictionary's data: the rows of report 41 in dic_zvit, each holding in `prim` the SELECT
+// of its staff rows.
+#include "core/keys/Keys.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::webservices {
+
+constexpr int kNhsuReportId = 41;
+
+struct TNhsuReportRow {
+    QString name;   // the position's name (at most 256 characters)
+    double fcount = 0; // actual headcount
+    double ecount = 0; // full-time equivalent
+    QString nom_str;   // the report dictionary row's number; empty when none was found
+};
+
+struct TNhsuReportConditions {
+    TInstitutionKey institution;
+    std::optional<int> subdivision; // dic_podrazd_id
+};
+
+// The rows, one per line of `positions` ("id=name", in their order). The dictionary's statements
+// run only as one SELECT each, in a read-only transaction; the conditions are bound. Positions
+// without a dictionary row keep zeros (their lines go to the log). Database errors are raised.
+QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStringList& positions,
+                                            const TNhsuReportConditions& conditions);
+
+} // namespace vc::webservices

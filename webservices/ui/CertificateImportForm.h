@@ -1,0 +1,61 @@
+#pragma once
+// "Імпорт сертифікатів": a worker's certificates of continuing professional development looked up
+// in the national registers, by the name, the certificate number or both, optionally of one year;
+// "Імпортувати" hands the list to the personnel card, which stores those the worker lacks. The
+// window keeps the form in which the register writes the worker's name, so that the next search
+// starts with it by itself.
+#include "webservices/CertificateRegister.h"
+#include "webservices/Certificates.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace vc::db {
+class Database;
+}
+
+namespace vc::webservices {
+
+class TFormImport_Kadr_KvalEd : public QDialog {
+    Q_OBJECT
+public:
+    TFormImport_Kadr_KvalEd(db::Database& database, const TCertificateWorker& worker, QWidget* parent = nullptr);
+    // The window for the worker, modal; the listed certificates after "Імпортувати".
+    static std::optional<QList<TImportedCertificate>> ShowForm(const TCertificateWorker& worker, QWidget* parent);
+
+    // "Пошук"; false when the registers gave an error (shown).
+    bool Search();
+    const QList<TImportedCertificate>& Rows() const { return m_rows; }
+    bool NeedUpdate() const { return m_needUpdate; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void accept() override;
+
+private:
+    void modeChanged();
+    QString workerFullName() const;
+
+    db::Database& m_db;
+    TCertificateWorker m_worker;
+    bool m_needUpdate = false;
+    bool m_needAddFIO = false;
+    bool m_searchedAtShow = false;
+    TRecArray m_lastFound;
+    QList<TImportedCertificate> m_rows;
+    QComboBox* m_mode;
+    QLabel *m_nameLabel, *m_numberLabel;
+    QLineEdit *m_name, *m_number;
+    QCheckBox* m_forYear;
+    QSpinBox* m_year;
+    QTableWidget* m_grid;
+};
+
+} // namespace vc::webservices
