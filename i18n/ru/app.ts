@@ -8,14 +8,6 @@
         <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
     </message>
     <message>
-        <source>Пошук у реєстрі сертифікатів</source>
-        <translation>Поиск в реестре сертификатов</translation>
-    </message>
-    <message>
-        <source>Імпорт сертифікатів</source>
-        <translation>Импорт сертификатов</translation>
-    </message>
-    <message>
         <source>Веб-сторінка програми</source>
         <translation>Веб-страница программы</translation>
     </message>

@@ -217,6 +217,184 @@
         <translation>Не найдены справочники для eHealth<byte value="xd"/>
 Проверьте соединение с сетью Internet</translation>
     </message>
+    <message>
+        <source>Помилка HTTP: </source>
+        <translation>Ошибка HTTP: </translation>
+    </message>
+    <message>
+        <source>Не вдалося підключитися до сервера (таймаут).</source>
+        <translation>Не удалось подключиться к серверу (таймаут).</translation>
+    </message>
+    <message>
+        <source>Сервер відхилив з&apos;єднання.</source>
+        <translation>Сервер отклонил соединение.</translation>
+    </message>
+    <message>
+        <source>Не вдалося визначити адресу сервера (DNS).</source>
+        <translation>Не удалось определить адрес сервера (DNS).</translation>
+    </message>
+    <message>
+        <source>Мережа недоступна.</source>
+        <translation>Сеть недоступна.</translation>
+    </message>
+    <message>
+        <source>Помилка GET-запиту (%1): </source>
+        <translation>Ошибка GET-запроса (%1): </translation>
+    </message>
+    <message>
+        <source>Помилка POST-запиту: </source>
+        <translation>Ошибка POST-запроса: </translation>
+    </message>
+    <message>
+        <source>Сервер MASTER відповів помилкою HTTP %1.</source>
+        <translation>Сервер MASTER ответил ошибкой HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Сервер MASTER дав відповідь, яку неможливо прочитати.</source>
+        <translation>Сервер MASTER дал ответ, который невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>Не вдалося з&apos;єднатись з сервером.<byte value="xd"/>
+Перевірте шлях до системи, ім&apos;я користувача та пароль.</source>
+        <translation>Не удалось соединиться с сервером.</translation>
+    </message>
+    <message>
+        <source>Виникла помилка при зверненні до системи. Можливо у вас не встановлено функціональний додаток Master API.</source>
+        <translation>Возникла ошибка при обращении к системе. Возможно, у вас не установлено функциональное дополнение Master API.</translation>
+    </message>
+    <message>
+        <source>Не вдалося отримати працівників.</source>
+        <translation>Не удалось получить работников.</translation>
+    </message>
+    <message>
+        <source>Не вдалося отримати дані паспорту. Можливо у вас не встановлено функціональний додаток Master API Salary</source>
+        <translation>Не удалось получить данные паспорта. Возможно, у вас не установлено функциональное дополнение Master API Salary</translation>
+    </message>
+    <message>
+        <source>Не вдалося експортувати видавника паспорту.</source>
+        <translation>Не удалось экспортировать издателя паспорта.</translation>
+    </message>
+    <message>
+        <source>ІПН: </source>
+        <translation>ИНН: </translation>
+    </message>
+    <message>
+        <source>Прізвище: </source>
+        <translation>Фамилия: </translation>
+    </message>
+    <message>
+        <source>Ім&apos;я: </source>
+        <translation>Имя: </translation>
+    </message>
+    <message>
+        <source>По-батькові: </source>
+        <translation>Отчество: </translation>
+    </message>
+    <message>
+        <source>Стать: </source>
+        <translation>Пол: </translation>
+    </message>
+    <message>
+        <source>Дата народження: </source>
+        <translation>Дата рождения: </translation>
+    </message>
+    <message>
+        <source>Дата прийняття: </source>
+        <translation>Дата приёма: </translation>
+    </message>
+    <message>
+        <source>Табельний номер: </source>
+        <translation>Табельный номер: </translation>
+    </message>
+    <message>
+        <source>Місце народження: </source>
+        <translation>Место рождения: </translation>
+    </message>
+    <message>
+        <source>Адреса: </source>
+        <translation>Адрес: </translation>
+    </message>
+    <message>
+        <source>Адреса реєстрації: </source>
+        <translation>Адрес регистрации: </translation>
+    </message>
+    <message>
+        <source>Моб.тел.: </source>
+        <translation>Моб.тел.: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>Email: </translation>
+    </message>
+    <message>
+        <source>Немає з&apos;єднання з базою даних.</source>
+        <translation>Нет соединения с базой данных.</translation>
+    </message>
+    <message>
+        <source>Працівників передано до MASTER, але не вдалося зберегти їх ідентифікатори в базі: %1<byte value="xd"/>
+Ідентифікатори збережено до наступного експорту цього списку.</source>
+        <translation>Работники переданы в MASTER, но не удалось сохранить их идентификаторы в базе: %1</translation>
+    </message>
+    <message>
+        <source>Помилка екпорту даних</source>
+        <translation>Ошибка экспорта данных</translation>
+    </message>
+    <message>
+        <source>Помилка екпорту даних. Сервер не відповідає.</source>
+        <translation>Ошибка экспорта данных. Сервер не отвечает.</translation>
+    </message>
+    <message>
+        <source>Не надіслано (оновлення даних вимкнено): </source>
+        <translation>Не отправлено (обновление данных выключено): </translation>
+    </message>
+    <message>
+        <source>Експортовано</source>
+        <translation>Экспортировано</translation>
+    </message>
+    <message>
+        <source>Не вдалося експортувати данні паспортів.</source>
+        <translation>Не удалось экспортировать данные паспортов.</translation>
+    </message>
+    <message>
+        <source>Сервер НСЗУ не надав класифікатор посад.</source>
+        <translation>Сервер НСЗУ не предоставил классификатор должностей.</translation>
+    </message>
+    <message>
+        <source>Сервер НСЗУ надіслав класифікатор посад, який неможливо прочитати.</source>
+        <translation>Сервер НСЗУ прислал классификатор должностей, который невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл %1: %2</source>
+        <translation>Не удалось прочитать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Сервер НСЗУ відмовив (HTTP %1).</source>
+        <translation>Сервер НСЗУ отказал (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Рядок %1 довідника звітів містить не запит на вибірку.</source>
+        <translation>Строка %1 справочника отчётов содержит не запрос на выборку.</translation>
+    </message>
+    <message>
+        <source>Запит рядка %1 довідника звітів не повертає ключ і ставки штатного рядка.</source>
+        <translation>Запрос строки %1 справочника отчётов не возвращает ключ и ставки штатной строки.</translation>
+    </message>
+    <message>
+        <source>Адресу сервера не вказано або вказано невірно.</source>
+        <translation>Адрес сервера не указан или указан неверно.</translation>
+    </message>
+    <message>
+        <source>Сервер не відповів за %1 с.</source>
+        <translation>Сервер не ответил за %1 с.</translation>
+    </message>
+    <message>
+        <source>Не вдалося перевірити сертифікат сервера: %1</source>
+        <translation>Не удалось проверить сертификат сервера: %1</translation>
+    </message>
+    <message>
+        <source>Помилка з&apos;єднання з сервером: %1</source>
+        <translation>Ошибка соединения с сервером: %1</translation>
+    </message>
 </context>
 <context>
     <name>vc::webservices::TFormEHealthSettlement</name>
@@ -251,6 +429,82 @@
     <message>
         <source>Скасувати</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>vc::webservices::TFormImport_Kadr_KvalEd</name>
+    <message>
+        <source>Імпорт сертифікатів</source>
+        <translation>Импорт сертификатов</translation>
+    </message>
+    <message>
+        <source>ПІП</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Номер сертифікату</source>
+        <translation>Номер сертификата</translation>
+    </message>
+    <message>
+        <source>ПІП та номер сертифікату</source>
+        <translation>ФИО и номер сертификата</translation>
+    </message>
+    <message>
+        <source>Виконувати пошук по:</source>
+        <translation>Выполнять поиск по:</translation>
+    </message>
+    <message>
+        <source>Прізвище, і&apos;мя та по батькові:</source>
+        <translation>Фамилия, имя и отчество:</translation>
+    </message>
+    <message>
+        <source>Номер сертифікату:</source>
+        <translation>Номер сертификата:</translation>
+    </message>
+    <message>
+        <source>Лише за</source>
+        <translation>Только за</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>№ п/п</source>
+        <translation>№ п/п</translation>
+    </message>
+    <message>
+        <source>Існує</source>
+        <translation>Существует</translation>
+    </message>
+    <message>
+        <source>Назва курсу</source>
+        <translation>Название курса</translation>
+    </message>
+    <message>
+        <source>Балів БПР</source>
+        <translation>Баллов НПР</translation>
+    </message>
+    <message>
+        <source>Прізвище, і&apos;мя та по батькові</source>
+        <translation>Фамилия, имя и отчество</translation>
+    </message>
+    <message>
+        <source>Дата сертифікату</source>
+        <translation>Дата сертификата</translation>
+    </message>
+    <message>
+        <source>Імпортувати</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>За вказаними параметрами сертифіката не знайдено.<byte value="xd"/>
+Спробуйте змінити параметри пошуку та повторити імпорт.</source>
+        <translation>По указанным параметрам сертификатов не найдено.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +1057,178 @@
 %1</source>
         <translation>Не удалось открыть браузер. Откройте в нём адрес:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>vc::webservices::TMasterImportForm</name>
+    <message>
+        <source>Експорт працівників у MASTER</source>
+        <translation>Экспорт работников в MASTER</translation>
+    </message>
+    <message>
+        <source>без змін</source>
+        <translation>без изменений</translation>
+    </message>
+    <message>
+        <source>не знайдено працівника в базі</source>
+        <translation>не найден работник в базе</translation>
+    </message>
+    <message>
+        <source>дані працівник будуть оновлені</source>
+        <translation>данные работника будут обновлены</translation>
+    </message>
+    <message>
+        <source>буде додано нового працівника</source>
+        <translation>будет добавлен новый работник</translation>
+    </message>
+    <message>
+        <source>Шлях до серверу системи</source>
+        <translation>Путь к серверу системы</translation>
+    </message>
+    <message>
+        <source>Користувач</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Об&apos;ект обліку системи</source>
+        <translation>Объект учёта системы</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Імпорт звільнених працівників</source>
+        <translation>Импорт уволенных работников</translation>
+    </message>
+    <message>
+        <source>Звільнені з дати</source>
+        <translation>Уволенные с даты</translation>
+    </message>
+    <message>
+        <source>Оновлювати дані про працівників</source>
+        <translation>Обновлять данные о работниках</translation>
+    </message>
+    <message>
+        <source>Табельний номер</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Прізвище</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Ім&apos;я</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Побатькові</source>
+        <translation>Отчество</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Дата народження</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>ІПН</source>
+        <translation>ИНН</translation>
+    </message>
+    <message>
+        <source>Дата прийняття</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Опис змін</source>
+        <translation>Описание изменений</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Далі</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати медичний заклад</source>
+        <translation>Необходимо указать медицинское учреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vc::webservices::TNhsuStaffReportForm</name>
+    <message>
+        <source>Штатний розпис до НСЗУ</source>
+        <translation>Штатное расписание для НСЗУ</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Фактична чисельність</source>
+        <translation>Фактическая численность</translation>
+    </message>
+    <message>
+        <source>Чисельність в еквіваленті повної зайнятості</source>
+        <translation>Численность в эквиваленте полной занятости</translation>
+    </message>
+    <message>
+        <source>Сформувати</source>
+        <translation>Сформировать</translation>
+    </message>
+    <message>
+        <source>Друк таблиці</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Зверніть увагу, на те, що дані формуються на основі інформації з класифікатора посад, тому коректність сформованого звіту залежить виключно від правильно заповнених даних по посадах працівників в програмі &quot;Веллумкер&quot;.<byte value="xd"/>
+Радимо Вам детально перевіряти інформацію перед проведенням експорту!</source>
+        <translation>Обратите внимание, что данные формируются на основе информации из классификатора должностей, поэтому корректность сформированного отчёта зависит исключительно от правильно заполненных данных по должностям работников в программе &quot;Веллумкер&quot;.</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Звіт не містить даних.</source>
+        <translation>Отчёт не содержит данных.</translation>
+    </message>
+    <message>
+        <source>Звіт не містить даних: класифікатор посад НСЗУ недоступний.<byte value="xd"/>
+%1</source>
+        <translation>Отчёт не содержит данных: классификатор должностей НСЗУ недоступен.</translation>
     </message>
 </context>
 </TS>
