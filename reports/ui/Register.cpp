@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "reports/engine/ExplainRoutines.h"
 #include "reports/ui/Form20Form.h"
 #include "reports/ui/Form4640Window.h"
 #include "reports/ui/ReportForm.h"
@@ -46,6 +47,8 @@ bool ReportConfigured(int id)
 void RegisterReportWindows()
 {
     auto& dispatcher = TCommandDispatcher::instance();
+    // the breakdown of a result line ("Роз'яснення звіту") of every report the drill-down knows
+    RegisterDrillDownRoutines();
     // the reports of the report settings window
     RegisterSettingsWindowReports();
     // the configured reports of the main menu: the menu item gives the report's number in REPORTS

@@ -1980,6 +1980,7 @@ void TZvitTuning::Explain()
             r.marked = Marked();
             r.rowNumbers = RowNumbers();
             r.financing = m_budHoz->currentText();
+            r.reportDate = Date1();
             m_explained = DecryptReport(*database, r);
         }
     }
