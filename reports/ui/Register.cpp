@@ -5,8 +5,6 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "reports/engine/ExplainRoutines.h"
-#include "reports/ui/Form20Form.h"
-#include "reports/ui/Form4640Window.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
@@ -72,10 +70,8 @@ void RegisterReportWindows()
                     stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
                 });
             }
-    // the tables of Form 20
-    form20::RegisterForm20Windows();
-    // Forms 46 and 40 of the sanitary service (2013)
-    RegisterForm4640Windows();
+    // the tables of Form 20 and Forms 46 and 40 (2013) run through the report settings window,
+    // registered with its reports above
 }
 
 } // namespace vc::reports

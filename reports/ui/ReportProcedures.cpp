@@ -5,7 +5,9 @@
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
+#include "reports/engine/Form4640.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QCheckBox>
@@ -106,6 +108,27 @@ void RegisterSettingsWindowReports()
         TReportProcedure p = PartialRatesProcedure();
         TZvitTuning::ShowReport(p, TCommandDispatcher::instance().OwnerWindow());
     });
+    auto& dispatcher = TCommandDispatcher::instance();
+    // the tables of Form 20
+    for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
+        for (const TMenuEntry* e : FlattenMenu(*table)) {
+            if (e->family != TCommandFamily::ReportProcedure)
+                continue;
+            const std::optional<form20::TForm20Table> t = form20::Form20TableOfProcedure(e->target, e->argument.toBool());
+            if (!t)
+                continue;
+            const form20::TForm20Table form = *t;
+            dispatcher.RegisterCommand(e->action, [form](QObject*) {
+                TZvitTuning::ShowReport(Form20Procedure(form), TCommandDispatcher::instance().OwnerWindow());
+            });
+        }
+    // Forms 46 and 40 of the sanitary service (2013)
+    for (const TSesForm& f : SesForms()) {
+        const int id = f.reportId;
+        dispatcher.RegisterCommand(QString::fromLatin1(f.action), [id](QObject*) {
+            TZvitTuning::ShowReport(Form4640Procedure(id), TCommandDispatcher::instance().OwnerWindow());
+        });
+    }
 }
 
 } // namespace vc::reports

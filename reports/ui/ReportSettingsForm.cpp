@@ -1900,6 +1900,9 @@ bool TZvitTuning::PrintReport()
         ShowInfo(tr("Відсутні дані для друку"));
         return false;
     }
+    // a report that prints itself (the report date in its heading, ...) before the print table
+    if (m_proc.print)
+        return m_proc.print(*this);
     if (const TFormPrintEntry* e = FindFormPrintEntry(m_proc.reportId)) {
         TMemoryGrid grid;
         for (const TListField& f : m_result.fields) {
@@ -1924,8 +1927,6 @@ bool TZvitTuning::PrintReport()
         job.levelFonts = LevelFonts();
         return PrintFormReport(grid, job);
     }
-    if (m_proc.print)
-        return m_proc.print(*this);
     return false;
 }
 
@@ -1975,7 +1976,13 @@ void TZvitTuning::Explain()
             r.resultName = m_proc.resultName;
             r.result = &m_result;
             r.row = row;
-            r.column = m_resultGrid->currentColumn();
+            // the grid shows the visible fields only: the column as the result's field
+            r.column = -1;
+            for (int f = 0, shown = 0; f < m_result.fields.size(); ++f)
+                if (m_result.fields[f].visible && shown++ == m_resultGrid->currentColumn()) {
+                    r.column = f;
+                    break;
+                }
             r.conditions = Conditions();
             r.marked = Marked();
             r.rowNumbers = RowNumbers();

@@ -146,6 +146,8 @@ public:
     void Explain();          // "Роз'яснення звіту" of the current line
     void ExportTervolk();    // "Експорт у \"Терволк\""
     bool Formed() const { return m_formed; }
+    // the institution named in a printed form's heading
+    QString headingInstitution() const;
 
     // the institution list ("Список закладів"): its rows and their marks
     QTableWidget* InstitutionList() const { return m_ustanGrid; }
@@ -194,7 +196,6 @@ private:
     void openWorker(const TReportTable& table, int row);
     void showResult();
     void updateProtocolTab();
-    QString headingInstitution() const;
 
     TReportProcedure m_proc;
     TReportTable m_result, m_protocol;
