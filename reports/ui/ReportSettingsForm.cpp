@@ -520,8 +520,12 @@ TZvitTuning::~TZvitTuning() { saveState(); }
 
 void TZvitTuning::ShowReport(const TReportProcedure& procedure, QWidget* parent)
 {
-    TZvitTuning window(procedure, parent);
-    window.exec();
+    {
+        TZvitTuning window(procedure, parent);
+        window.exec();
+    }
+    // the rows chosen are a form's own: the next report starts with none
+    state().rows.clear();
 }
 
 QWidget* TZvitTuning::conditionsPage()

@@ -146,6 +146,8 @@ public:
     void Explain();          // "Роз'яснення звіту" of the current line
     void ExportTervolk();    // "Експорт у \"Терволк\""
     bool Formed() const { return m_formed; }
+    // the explanation of the current line as the grids show it
+    const TExplainResult& Explained() const { return m_explained; }
     // the institution named in a printed form's heading
     QString headingInstitution() const;
 
