@@ -3,7 +3,8 @@
 // list and a level's style from the style picker, the counts checked against sums computed here,
 // a line explained by its persons; two attachments with different marks at once; a statutory
 // form's rules of the window (no level needed, the levels only with row numbers, the export's
-// checks, the breakdown of the selected line, the help text, the print table).
+// checks, the breakdown of the selected line, the help text, the print table); Form 20 from the
+// main menu with its explanation.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
@@ -15,6 +16,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "core/state/RegisterState.h"
+#include "reports/engine/ExplainRoutines.h"
 #include "reports/engine/ReportDrillDown.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
@@ -430,7 +432,7 @@ private slots:
                  QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
         window.close();
         reports::SetTervolkExport({});
-        reports::RegisterDrillDown(2, {});
+        reports::RegisterDrillDown(2, reports::ExplainByDrillDown);
 
         // a list with every level offered and none ticked is refused
         reports::TReportProcedure list = p;
@@ -474,6 +476,83 @@ private slots:
         QCOMPARE(computed, 1);
         QCOMPARE(messages().value(0), QStringLiteral("Зробити розрахунок даних для звіту?"));
         QVERIFY(f17Window.Option(QStringLiteral("CheckBox16")));
+    }
+
+    // Form 20 from the main menu with one institution marked in "Список закладів": table 1100's
+    // doctors (row 1) equal the budget rates of the institution's doctors' posts counted here, and
+    // the explanation of the row lists posts whose rates make the figure; with the institution
+    // level and two institutions the row's lines are totals the persons cannot be bound to.
+    // Table 1101 opens without the rows chosen for table 1100.
+    void form20FromMenu()
+    {
+        const TInstitutionKey inst = m_institutions[1];
+        auto pickInstitution = [&](reports::TZvitTuning* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(true);
+            rsClick(w, "sbUstanCancel");
+            w->MarkAll(false);
+            w->ToggleInstitution(int(w->ListedInstitutions().indexOf(inst)));
+            QCOMPARE(w->Marked(), QList<TInstitutionKey>{inst});
+        };
+        auto rowOf = [](const reports::TReportTable& t, int number) {
+            for (int i = 0; i < t.rows.size(); ++i)
+                if (t.Value(i, QStringLiteral("NOM_STR")).toInt() == number)
+                    return i;
+            return -1;
+        };
+        auto sum = [](const reports::TReportTable& t, const char* field) {
+            double s = 0;
+            for (const QVariantList& r : t.rows)
+                s += rsNumber(r.value(t.FieldIndex(QString::fromLatin1(field))));
+            return s;
+        };
+        const double doctorsRates = rsNumber(apptest::Scalar(
+            database(), QStringLiteral("select coalesce(sum(s.stavka), 0) from reg_shtat s join reg_ustan ustan on ustan.dic_oblast_id = "
+                                       "s.dic_oblast_id and ustan.gruppa = s.gruppa and ustan.territoriy = s.territoriy and "
+                                       "ustan.nom_ustan = s.nom_ustan join dic_podrazd podr on podr.dic_oblast_id = s.dic_oblast_id and "
+                                       "podr.gruppa = s.gruppa and podr.territoriy = s.territoriy and podr.nom_ustan = s.nom_ustan and "
+                                       "podr.dic_podrazd_id = s.dic_podrazd_id where s.dic_oblast_id = :r and s.gruppa = :g and "
+                                       "s.territoriy = :t and s.nom_ustan = :u and s.dic_med_prac_id = 1 and s.stavka > 0 and "
+                                       "s.shtat_bud_hoz = 'бюджет' and ustan.f20 = 'так' and podr.f20 = 'так'"),
+            key(inst)));
+        m_program->ClearMessages();
+        bool ran = m_program->RunMenuCommand(QStringLiteral("N2011001z"), [&](QWidget* window) {
+            auto* w = qobject_cast<reports::TZvitTuning*>(window);
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QStringList faults = test::WindowFitFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            pickInstitution(w);
+            rsClick(w, "bOk");
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const int row = rowOf(w->Result(), 1);
+            QVERIFY(row >= 0);
+            const double figure = rsNumber(w->Result().Value(row, QStringLiteral("STAVKA")));
+            QCOMPARE(figure, doctorsRates);
+            QVERIFY(figure > 0);
+            apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+            w->ResultGrid()->setCurrentCell(row, 0);
+            QVERIFY(w->Explained().rowBound);
+            QVERIFY(w->PostsGrid()->rowCount() > 0);
+            QCOMPARE(sum(w->Explained().posts, "STAVKA"), figure);
+            // by institution with two marked: the row's lines are the institutions' totals
+            w->Pages()->setCurrentIndex(0);
+            w->ToggleInstitution(int(w->ListedInstitutions().indexOf(m_institutions[0])));
+            apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit3"))->setText(QStringLiteral("1"));
+            w->LevelBox(reports::tlInstitution)->setChecked(true);
+            QVERIFY(w->Form());
+            apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+            w->ResultGrid()->setCurrentCell(rowOf(w->Result(), 1) + 2, 0);
+            QVERIFY(!w->Explained().rowBound);
+            QVERIFY(!w->Explained().note.isEmpty());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        ran = m_program->RunMenuCommand(QStringLiteral("N_f20_1101z"), [&](QWidget* window) {
+            auto* w = qobject_cast<reports::TZvitTuning*>(window);
+            QVERIFY(w);
+            // the rows chosen by the previous form are not this one's
+            QVERIFY(w->RowNumbers().isEmpty());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 };
 
