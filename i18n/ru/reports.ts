@@ -6442,6 +6442,18 @@
         <source>Роз&apos;яснення для даного звіту відсутнє</source>
         <translation>Пояснение для данного отчёта отсутствует</translation>
     </message>
+    <message>
+        <source>Рядок без номера (підсумок звіту): роз&apos;яснення для нього відсутнє</source>
+        <translation>Строка без номера (итог отчёта): пояснение для неё отсутствует</translation>
+    </message>
+    <message>
+        <source>Показано осіб усіх граф рядка; виберіть графу, щоб побачити осіб лише її</source>
+        <translation>Показаны лица всех граф строки; выберите графу, чтобы увидеть лиц только её</translation>
+    </message>
+    <message>
+        <source>Рядок %1 звіту розбито на підсумки рівнів: показано посади й осіб усього рядка за умовами звіту</source>
+        <translation>Строка %1 отчёта разбита на итоги уровней: показаны должности и лица всей строки по условиям отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>
@@ -6612,6 +6624,26 @@
     <message>
         <source>Ставка</source>
         <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,6 @@ namespace vc::reports {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vc::reports::DrillDown", text); }
-
 // the fields of `all` the breakdown shows, in their standing order; `keep` are kept hidden
 QList<TListField> shownFields(const QList<TListField>& all, const QStringList& columns, const QSet<QString>& keep)
 {
@@ -170,7 +168,7 @@ TExplainResult ExplainByDrillDown(db::Database& database, const TExplainRequest&
     const std::optional<TDrillDownSource> source = DrillDownSourceOfReport(request.reportId);
     if (!source) {
         TExplainResult none;
-        none.note = tr("Роз'яснення для даного звіту відсутнє");
+        none.note = QCoreApplication::translate("vc::reports::DrillDown", "Роз'яснення для даного звіту відсутнє");
         none.rowBound = false;
         return none;
     }
@@ -186,11 +184,11 @@ TExplainResult ExplainByDrillDown(db::Database& database, const TExplainRequest&
         r.rowBound = false;
     } else if (route.rowTest && (!numeric || number == 0)) {
         r.rowBound = false;
-        notes << tr("Рядок без номера (підсумок звіту): роз'яснення для нього відсутнє");
+        notes << QCoreApplication::translate("vc::reports::DrillDown", "Рядок без номера (підсумок звіту): роз'яснення для нього відсутнє");
     } else if ((*source == TDrillDownSource::Form20Table1101 || *source == TDrillDownSource::ExtendedForm20Table1101) &&
                !(request.column >= 2 && request.result && request.column < request.result->fields.size())) {
         r.rowBound = false;
-        notes << tr("Показано осіб усіх граф рядка; виберіть графу, щоб побачити осіб лише її");
+        notes << QCoreApplication::translate("vc::reports::DrillDown", "Показано осіб усіх граф рядка; виберіть графу, щоб побачити осіб лише її");
     } else if (request.result && route.rowTest) {
         // the levels' totals repeat a row's number: their persons cannot be told from the
         // other lines' of the same row, so the whole row's are listed
@@ -201,7 +199,7 @@ TExplainResult ExplainByDrillDown(db::Database& database, const TExplainRequest&
                 ++lines;
         if (lines > 1) {
             r.rowBound = false;
-            notes << tr("Рядок %1 звіту розбито на підсумки рівнів: показано посади й осіб усього рядка за умовами звіту")
+            notes << QCoreApplication::translate("vc::reports::DrillDown", "Рядок %1 звіту розбито на підсумки рівнів: показано посади й осіб усього рядка за умовами звіту")
                          .arg(number);
         }
     }

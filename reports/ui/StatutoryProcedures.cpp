@@ -19,8 +19,6 @@ namespace vc::reports {
 
 namespace {
 
-QString stTr(const char* text) { return QCoreApplication::translate("vc::reports::Procedures", text); }
-
 TFieldKind kindOf(TFieldType t)
 {
     switch (t) {
@@ -81,7 +79,7 @@ TReportProcedure Form20Procedure(form20::TForm20Table table)
         try {
             o.rows = form20::ParseForm20RowList(w.RowNumbers());
             if (o.rows.isEmpty() && std::find(o.levels.begin(), o.levels.end(), true) != o.levels.end()) {
-                ShowInfo(stTr("Треба вибрати хоча б один рядок!"));
+                ShowInfo(QCoreApplication::translate("vc::reports::Procedures", "Треба вибрати хоча б один рядок!"));
                 return false;
             }
             const WaitWindowScope wait(0);
@@ -95,7 +93,7 @@ TReportProcedure Form20Procedure(form20::TForm20Table table)
             t.fields << TListField{f.name, f.caption, kindOf(f.type), !f.hidden};
         t.rows = report.Result().Rows();
         TReportTable& protocol = w.Protocol();
-        protocol.fields = {{QStringLiteral("prim"), stTr("Примітка"), TFieldKind::Text}};
+        protocol.fields = {{QStringLiteral("prim"), QCoreApplication::translate("vc::reports::Procedures", "Примітка"), TFieldKind::Text}};
         for (const QString& line : report.Protocol())
             protocol.rows << QVariantList{line};
         w.ConditionTxt = report.ConditionText();
@@ -124,13 +122,13 @@ TReportProcedure Form4640Procedure(int reportId)
         TSesChoice c;
         c.conditions = w.Conditions();
         if (!c.conditions.region && !c.conditions.onlyMarked) {
-            ShowWarning(stTr("Необхідно вибрати установу!"));
+            ShowWarning(QCoreApplication::translate("vc::reports::Procedures", "Необхідно вибрати установу!"));
             return false;
         }
         if (form.isForm40()) {
             c.date = w.Date1();
             if (!c.date.isValid()) {
-                ShowWarning(stTr("Необхідно вказати дату звіту!"));
+                ShowWarning(QCoreApplication::translate("vc::reports::Procedures", "Необхідно вказати дату звіту!"));
                 return false;
             }
         }
@@ -138,7 +136,7 @@ TReportProcedure Form4640Procedure(int reportId)
         c.levels = {w.LevelTicked(tlRegion), w.LevelTicked(tlGroup), w.LevelTicked(tlTerritory), w.LevelTicked(tlInstitution),
                     w.LevelTicked(tlSubdivision)};
         if (std::find(c.levels.begin(), c.levels.end(), true) != c.levels.end() && c.rowList.isEmpty()) {
-            ShowInfo(stTr("Треба вибрати хоча б один рядок!"));
+            ShowInfo(QCoreApplication::translate("vc::reports::Procedures", "Треба вибрати хоча б один рядок!"));
             return false;
         }
         c.nonZeroOnly = w.Option(QStringLiteral("CheckBox5"));
@@ -160,9 +158,9 @@ TReportProcedure Form4640Procedure(int reportId)
         *conditionText = result.conditionText;
         w.Result() = result.table;
         TReportTable& protocol = w.Protocol();
-        protocol.fields = {{QStringLiteral("tab_nom"), stTr("Табельний №"), TFieldKind::Text},
-                           {QStringLiteral("fio"), stTr("П.І.Б."), TFieldKind::Text},
-                           {QStringLiteral("prim"), stTr("Примітка"), TFieldKind::Text}};
+        protocol.fields = {{QStringLiteral("tab_nom"), QCoreApplication::translate("vc::reports::Procedures", "Табельний №"), TFieldKind::Text},
+                           {QStringLiteral("fio"), QCoreApplication::translate("vc::reports::Procedures", "П.І.Б."), TFieldKind::Text},
+                           {QStringLiteral("prim"), QCoreApplication::translate("vc::reports::Procedures", "Примітка"), TFieldKind::Text}};
         for (const TSesProtocolLine& l : result.protocol)
             protocol.rows << QVariantList{l.tabNom, l.fio, l.note};
         w.ConditionTxt = result.conditionText;
