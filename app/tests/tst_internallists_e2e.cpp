@@ -16,6 +16,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/lists/ui/ListReportForm.h"
+#include "reports/ui/ReportSettingsForm.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
@@ -108,11 +109,31 @@ class TstInternalListsE2E : public QObject {
         m_program->ClearMessages();
         reports::TReportTable table;
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QStringList faults = test::WindowFitFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            if (auto* tuning = qobject_cast<reports::TZvitTuning*>(w)) {
+                // the settings window: the institution as the level, none marked
+                tuning->SetInstitutionLevel(inst);
+                tuning->MarkAll(false);
+                apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(false);
+                if (prepare)
+                    prepare(w);
+                if (suite)
+                    TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
+                const QString last = output::lastStoredDocument();
+                click(w, "bOk");
+                table = tuning->Result();
+                if (suite)
+                    click(w, "BitBtn15");
+                if (stored) {
+                    QVERIFY(output::lastStoredDocument() != last);
+                    *stored = output::lastStoredDocument();
+                }
+                return;
+            }
             auto* window = qobject_cast<lists::TListReportForm*>(w);
             QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             if (prepare)
                 prepare(window);
             if (suite)
@@ -319,7 +340,8 @@ private slots:
                                                 list->SetMultiSelectList(names); // the rows ticked
                                                 QVERIFY(list->SelectRecord());
                                             }));
-            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("dbePost"))->text(), names.join(QStringLiteral("; ")));
+            // the picked names, in the window's list
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("dbePost"))->text().split(u';'), names);
         });
         QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
         const auto lines = byPost(t);
@@ -511,7 +533,7 @@ private slots:
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
                 date = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->date();
-                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))) {
+                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2")); to && to->isVisible()) {
                     // a period of many years: the courses of the kinds counted
                     apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
                     date = to->date();

@@ -6645,6 +6645,10 @@
         <source>Табельний №</source>
         <translation>Табельный №</translation>
     </message>
+    <message>
+        <source>Без дати народження (не враховані у звіті): %1</source>
+        <translation>Без даты рождения (не учтены в отчёте): %1</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ReportConditions</name>
@@ -7557,6 +7561,10 @@
     <message>
         <source>Експортування неможливе для розроблювальних таблиць</source>
         <translation>Экспортирование невозможно для разработочных таблиц</translation>
+    </message>
+    <message>
+        <source>початок назви підрозділів</source>
+        <translation>начало названия подразделений</translation>
     </message>
 </context>
 <context>

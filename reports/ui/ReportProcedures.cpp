@@ -122,6 +122,35 @@ void RegisterSettingsWindowReports()
                 TZvitTuning::ShowReport(Form20Procedure(form), TCommandDispatcher::instance().OwnerWindow());
             });
         }
+    // the internal lists of "Документи"; the staff group's lists name the group (the menu item
+    // gives its staff-type codes)
+    const struct {
+        const char* target;
+        lists::TListKind kind;
+        const char* caption;
+    } internalLists[] = {
+        {"BuildStaffingReport", lists::TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
+        {"BuildAgeDistributionReport", lists::TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
+        {"BuildVacantPostsReport", lists::TListKind::VacantPosts,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
+        {"BuildWorkingPensionersReport", lists::TListKind::WorkingPensioners,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
+        {"BuildAttestationList", lists::TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
+        {"BuildNotAttestedList", lists::TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},
+        {"BuildQualificationList", lists::TListKind::Qualification, QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації")},
+    };
+    for (const auto& l : internalLists) {
+        const lists::TListKind kind = l.kind;
+        const char* caption = l.caption;
+        dispatcher.RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant& param) {
+            const QString medTypeIds = param.toString();
+            QString title = QCoreApplication::translate("MainMenu", caption);
+            if (kind == lists::TListKind::Attestation || kind == lists::TListKind::NotAttested ||
+                kind == lists::TListKind::Qualification)
+                title += QStringLiteral(" (") + GetMedStaffGroupName({}, medTypeIds) + QLatin1Char(')');
+            TZvitTuning::ShowReport(InternalListProcedure(kind, title, medTypeIds), TCommandDispatcher::instance().OwnerWindow());
+        });
+    }
     // Forms 46 and 40 of the sanitary service (2013)
     for (const TSesForm& f : SesForms()) {
         const int id = f.reportId;

@@ -3,6 +3,7 @@
 // window which conditions it asks, builds its result from them and prints it.
 
 #include "reports/engine/Form20.h"
+#include "reports/lists/ui/ListReportForm.h"
 #include "reports/ui/ReportSettingsForm.h"
 
 namespace vc::reports {
@@ -20,6 +21,11 @@ TReportProcedure Form20Procedure(form20::TForm20Table table);
 // A table of Forms 46 and 40 of the sanitary service (2013): as Form 20 with the subdivision
 // level, the financing of Form 46 or the report date of Form 40, no export.
 TReportProcedure Form4640Procedure(int reportId);
+
+// An internal list of "Документи" (`medTypeIds`: the staff group of the attestation,
+// not-attested and qualification lists, "1, 4"); the lists that run through the window.
+TReportProcedure InternalListProcedure(lists::TListKind kind, const QString& caption, const QString& medTypeIds = QString());
+bool InternalListInSettingsWindow(lists::TListKind kind);
 
 // Registers the menu commands of these reports (Form 20's and Forms 46 and 40's in place of their
 // own windows).

@@ -652,8 +652,16 @@ QWidget* TZvitTuning::conditionsPage()
     // subdivisions
     m_podrEdit = new QLineEdit;
     m_podrEdit->setObjectName(QStringLiteral("DBEdit2"));
-    m_podrEdit->setReadOnly(true);
+    m_podrEdit->setPlaceholderText(tr("початок назви підрозділів"));
     m_podrEdit->installEventFilter(this);
+    // the beginning of the subdivisions' names typed in place of a pick
+    connect(m_podrEdit, &QLineEdit::textEdited, this, [this] {
+        if (!m_subdivisions.isEmpty()) {
+            m_subdivisions.clear();
+            if (m_podrGridBox->isChecked())
+                fillSubdivisionList();
+        }
+    });
     {
         auto* pick = toolButton("sbPodrazd", QStringLiteral("+"), pickHint);
         auto* reset = toolButton("sbPodrazdCancel", tr("Скинути"), tr("Скинути"));
@@ -1171,7 +1179,35 @@ void TZvitTuning::chooseInstitutionLevel()
     const TInstitutionKey at = m_level;
     if (!RunInstitutionPicker(at.Region > 0 ? &at : nullptr))
         return;
-    const TInstitutionKey picked = RegisterState::instance().CurrentInstitution;
+    SetInstitutionLevel(RegisterState::instance().CurrentInstitution);
+}
+
+void TZvitTuning::ResetConditions()
+{
+    m_posts.clear();
+    m_postCodes.clear();
+    m_specialities.clear();
+    m_specialityCodes.clear();
+    m_postEdit->clear();
+    m_specEdit->clear();
+    m_subdivisions.clear();
+    updateSubdivisionText();
+    if (m_podrGridBox->isChecked())
+        fillSubdivisionList();
+    m_tipUstan.clear();
+    m_tipZakladu.clear();
+    m_tipUstanNames.clear();
+    m_tipZakladuNames.clear();
+    m_tipUstanEdit->clear();
+    m_tipZakladuEdit->clear();
+    for (QComboBox* box : {m_medPrac, m_tipPrac, m_tipPodrazd, m_budHoz, m_medLevel})
+        box->setCurrentIndex(0);
+    m_rows->clear();
+    applyFilter();
+}
+
+void TZvitTuning::SetInstitutionLevel(const TInstitutionKey& picked)
+{
     if (picked.Region <= 0)
         return;
     m_level = {picked.Region, -1, -1, -1};
@@ -1654,7 +1690,7 @@ TConditionRecord TZvitTuning::Conditions() const
     }
     if (m_subdivisions.size() == 1)
         c.subdivision = m_subdivisions.first().Subdivision;
-    c.subdivisionName = names.join(QLatin1Char(','));
+    c.subdivisionName = m_subdivisions.isEmpty() ? m_podrEdit->text().trimmed() : names.join(QLatin1Char(','));
     c.subdivisionList = list.join(QLatin1Char(';'));
     c.postNames = m_posts.join(QLatin1Char(';'));
     c.specialityNames = m_specialities.join(QLatin1Char(';'));
@@ -1700,6 +1736,8 @@ TListConditions TZvitTuning::ListConditions() const
         const TConditionRecord r = Conditions();
         c.subdivisionList = r.subdivisionList;
         c.subdivisionName = r.subdivisionName;
+    } else {
+        c.subdivisionName = m_podrEdit->text().trimmed(); // the beginning of the names typed
     }
     c.subdivisionType = m_tipPodrazd->currentData().toInt();
     c.staffType = m_medPrac->currentData().toInt();

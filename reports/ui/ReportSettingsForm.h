@@ -151,6 +151,12 @@ public:
     // the institution named in a printed form's heading
     QString headingInstitution() const;
 
+    // the conditions other than the institutions back to none (the posts, specialities,
+    // subdivisions, types, financing, care level and rows), for a report that starts afresh
+    void ResetConditions();
+    // the level of the institutions counted (as from the institution picker: a region, group,
+    // territory or institution)
+    void SetInstitutionLevel(const TInstitutionKey& key);
     // the institution list ("Список закладів"): its rows and their marks
     QTableWidget* InstitutionList() const { return m_ustanGrid; }
     const QList<TInstitutionKey>& ListedInstitutions() const { return m_listed; }

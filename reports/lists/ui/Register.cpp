@@ -68,26 +68,17 @@ void RegisterSubsystem()
         TZvitDatabaseFormation window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
-    // the internal lists of "Документи"
+    // the journals of "Документи"
     const struct {
         const char* target;
         TListKind kind;
         const char* caption;
     } lists[] = {
-        {"BuildStaffingReport", TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
-        {"BuildAgeDistributionReport", TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
         {"BuildHiringJournal", TListKind::HiringJournal,
          QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
         {"BuildDismissalJournal", TListKind::DismissalJournal,
          QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
-        {"BuildVacantPostsReport", TListKind::VacantPosts,
-         QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
-        {"BuildWorkingPensionersReport", TListKind::WorkingPensioners,
-         QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
-        // the lists of a staff group: the menu item gives the group's staff-type codes
-        {"BuildAttestationList", TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
-        {"BuildNotAttestedList", TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},
-        {"BuildQualificationList", TListKind::Qualification, QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації")},
+        // the other lists run through the report settings window (reports/ui)
     };
     for (const auto& l : lists) {
         const TListKind kind = l.kind;
