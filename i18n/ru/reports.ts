@@ -6649,6 +6649,18 @@
         <source>Без дати народження (не враховані у звіті): %1</source>
         <translation>Без даты рождения (не учтены в отчёте): %1</translation>
     </message>
+    <message>
+        <source>всіх звільнених працівників</source>
+        <translation>всех уволенных работников</translation>
+    </message>
+    <message>
+        <source>звільнених основних працівників</source>
+        <translation>уволенных основных работников</translation>
+    </message>
+    <message>
+        <source>звільнених зовнішніх працівників</source>
+        <translation>уволенных внешних совместителей</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ReportConditions</name>

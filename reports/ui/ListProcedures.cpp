@@ -1,6 +1,6 @@
 // The internal lists of "Документи" run through the report settings window: the staffing, the
-// age distribution, the attestation, not-attested and qualification lists of a staff group, the
-// vacant posts and the working pensioners.
+// age distribution, the hiring and dismissal journals, the attestation, not-attested and
+// qualification lists of a staff group, the vacant posts and the working pensioners.
 
 #include "reports/ui/ReportProcedures.h"
 
@@ -47,6 +47,8 @@ lists::TListLayout listLayout(TListKind kind, const TReportTable& t, const QStri
     case TListKind::Qualification: return lists::QualificationLayout(medTypeIds);
     case TListKind::VacantPosts: return lists::VacantPostsLayout();
     case TListKind::WorkingPensioners: return lists::WorkingPensionersLayout(t.fields.size() > 13);
+    case TListKind::HiringJournal: return lists::HiringJournalLayout();
+    case TListKind::DismissalJournal: return lists::DismissalJournalLayout();
     default: return lists::PartialRatesLayout();
     }
 }
@@ -63,14 +65,27 @@ bool InternalListInSettingsWindow(TListKind kind)
     case TListKind::Qualification:
     case TListKind::VacantPosts:
     case TListKind::WorkingPensioners:
+    case TListKind::HiringJournal:
+    case TListKind::DismissalJournal:
         return true;
     default:
         return false;
     }
 }
 
+namespace {
+
+bool isJournalKind(TListKind k) { return k == TListKind::HiringJournal || k == TListKind::DismissalJournal; }
+
+// the journal of hiring or of dismissal: the persons of the period, printed as soon as built
+TReportProcedure journalProcedure(TListKind kind, const QString& caption);
+
+} // namespace
+
 TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, const QString& medTypeIds)
 {
+    if (isJournalKind(kind))
+        return journalProcedure(kind, caption);
     TReportProcedure p;
     p.reportId = -1;
     p.caption = caption;
@@ -230,7 +245,7 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         job.groupName = c.groupName;
         job.territoryName = c.territoryName;
         job.institutionName = c.institutionName;
-        job.postCaption = true;
+        job.postCaption = !isJournalKind(kind);
         job.post = c.levels.post;
         job.speciality = c.levels.speciality;
         job.dateShown = l.dateShown;
@@ -251,5 +266,121 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
     };
     return p;
 }
+
+namespace {
+
+TReportProcedure journalProcedure(TListKind kind, const QString& caption)
+{
+    TReportProcedure p;
+    p.reportId = -1;
+    p.caption = caption;
+    p.hidedecode = true;
+    p.printTableShown = true;
+    p.categoriesTied = kind == TListKind::DismissalJournal;
+    p.shown = {QStringLiteral("cbOblast"),   QStringLiteral("cbGruppa"),     QStringLiteral("cbTerritoriy"),
+               QStringLiteral("cbNomUstan"), QStringLiteral("cbPodrazd"),    QStringLiteral("DBEdit2"),
+               QStringLiteral("RxDBLookupCombo9"), QStringLiteral("RxDBCB_Shtat"), QStringLiteral("dbeTip_Ustan"),
+               QStringLiteral("dbeTip_Zakladu"), QStringLiteral("bMedLevel"), QStringLiteral("DateEdit1"),
+               QStringLiteral("DateEdit2"),  QStringLiteral("CheckBox17"),   QStringLiteral("CheckBox18"),
+               QStringLiteral("CheckBox19")};
+    // the hiring journal groups by staff type too
+    if (kind == TListKind::HiringJournal)
+        p.shown << QStringLiteral("cbMedPrac");
+    p.prepare = [kind](TZvitTuning& w) {
+        w.ResetConditions();
+        for (int level = tlRegion; level <= tlSpeciality; ++level)
+            w.LevelBox(TTuningLevel(level))->setChecked(false);
+        // a year back from the working date to it, every category
+        QDate today;
+        if (db::Database* database = mainConnection())
+            today = GetSystemDate(*database);
+        if (!today.isValid())
+            today = QDate::currentDate();
+        w.findChild<TDateEdit*>(QStringLiteral("DateEdit1"))->setDate(today.addYears(-1));
+        w.findChild<TDateEdit*>(QStringLiteral("DateEdit2"))->setDate(today);
+        if (kind == TListKind::DismissalJournal) {
+            const char* captions[3] = {QT_TRANSLATE_NOOP("vc::reports::Procedures", "всіх звільнених працівників"),
+                                       QT_TRANSLATE_NOOP("vc::reports::Procedures", "звільнених основних працівників"),
+                                       QT_TRANSLATE_NOOP("vc::reports::Procedures", "звільнених зовнішніх працівників")};
+            for (int i = 0; i < 3; ++i)
+                w.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(17 + i))
+                    ->setText(QCoreApplication::translate("vc::reports::Procedures", captions[i]));
+        }
+        for (int i = 0; i < 3; ++i)
+            w.SetOption(QStringLiteral("CheckBox%1").arg(17 + i), true);
+    };
+    auto built = std::make_shared<TListRun>();
+    // the print of the lists, with the journal's layout
+    auto print = std::make_shared<std::function<bool(TZvitTuning&)>>();
+    p.compute = [kind, built, print](TZvitTuning& w) {
+        TListConditions c = w.ListConditions();
+        if (c.region <= 0 && c.marked.isEmpty()) {
+            ShowWarning(QCoreApplication::translate("vc::reports::Procedures", "Необхідно вибрати установу!"));
+            return false;
+        }
+        db::Database* database = mainConnection();
+        if (!database)
+            return false;
+        lists::TJournalOptions o;
+        o.from = c.dateFrom;
+        o.to = c.dateTo;
+        for (int i = 0; i < 3; ++i)
+            o.category[i] = w.Option(QStringLiteral("CheckBox%1").arg(17 + i));
+        o.conditions = c;
+        {
+            TWaitForm* wait = TWaitForm::Instance();
+            wait->Show();
+            struct Closing {
+                TWaitForm* wait;
+                ~Closing() { wait->Close(); }
+            } closing{wait};
+            w.Result() = kind == TListKind::HiringJournal ? lists::BuildHiringJournal(*database, o, &w.ConditionTxt)
+                                                          : lists::BuildDismissalJournal(*database, o, &w.ConditionTxt);
+        }
+        built->conditions = c;
+        // a journal is printed as soon as it is built
+        if (!w.Result().rows.isEmpty() && *print)
+            (*print)(w);
+        return true;
+    };
+    p.print = [kind, built](TZvitTuning& w) {
+        if (w.Result().rows.isEmpty())
+            return false;
+        const int suite = ChooseExportApplication();
+        if (suite == 0)
+            return false;
+        const TListConditions& c = built->conditions;
+        const lists::TListLayout l = listLayout(kind, w.Result(), QString());
+        TListPrintJob job;
+        job.table = &w.Result();
+        job.firstDataRow = l.firstDataRow;
+        job.headerOffset = l.headerOffset;
+        job.templateName = l.templateName;
+        job.staffTypeText = l.staffTypeLine ? GetMedStaffTypeName(c) : QString();
+        job.conditionText = w.ConditionTxt;
+        job.regionName = c.regionName;
+        job.groupName = c.groupName;
+        job.territoryName = c.territoryName;
+        job.institutionName = c.institutionName;
+        job.postCaption = false;
+        job.dateShown = l.dateShown;
+        job.periodShown = l.periodShown;
+        job.date1 = c.dateFrom;
+        job.date2 = c.dateTo;
+        job.prefixes = ListLevelPrefixes();
+        job.levelFonts = w.LevelFonts();
+        TWaitForm* wait = TWaitForm::Instance();
+        wait->Show();
+        struct Closing {
+            TWaitForm* wait;
+            ~Closing() { wait->Close(); }
+        } closing{wait};
+        return PrintListReport(job, suite);
+    };
+    *print = p.print;
+    return p;
+}
+
+} // namespace
 
 } // namespace vc::reports

@@ -131,6 +131,10 @@ void RegisterSettingsWindowReports()
     } internalLists[] = {
         {"BuildStaffingReport", lists::TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
         {"BuildAgeDistributionReport", lists::TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
+        {"BuildHiringJournal", lists::TListKind::HiringJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
+        {"BuildDismissalJournal", lists::TListKind::DismissalJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
         {"BuildVacantPostsReport", lists::TListKind::VacantPosts,
          QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
         {"BuildWorkingPensionersReport", lists::TListKind::WorkingPensioners,

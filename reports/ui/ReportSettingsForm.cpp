@@ -868,6 +868,8 @@ QWidget* TZvitTuning::conditionsPage()
         auto* all = page->findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
         connect(all, &QCheckBox::toggled, this, [this] {
             // the first category ties the other two
+            if (!m_proc.categoriesTied)
+                return;
             for (const char* n : {"CheckBox18", "CheckBox19"}) {
                 auto* b = findChild<QCheckBox*>(QString::fromLatin1(n));
                 b->setChecked(true);
@@ -1071,7 +1073,7 @@ void TZvitTuning::applyProcedure()
     {
         auto* all = findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
         for (const char* n : {"CheckBox18", "CheckBox19"})
-            findChild<QCheckBox*>(QString::fromLatin1(n))->setEnabled(!all->isChecked());
+            findChild<QCheckBox*>(QString::fromLatin1(n))->setEnabled(!m_proc.categoriesTied || !all->isChecked());
     }
     m_tervolk->setVisible(!m_proc.zvitTemplate.isEmpty());
     rowNumbersChanged();

@@ -60,6 +60,7 @@ struct TReportProcedure {
     bool isEmployeesAtPartialRates = false;
     bool viewDetail = false;
     bool printTableShown = false; // "Друк таблиці"
+    bool categoriesTied = true;   // the first of the worker categories ties the other two
     // builds the result into the window (Result(), Protocol(), ConditionTxt); false when it
     // refused or failed (it has told the user)
     std::function<bool(TZvitTuning&)> compute;

@@ -68,30 +68,7 @@ void RegisterSubsystem()
         TZvitDatabaseFormation window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
-    // the journals of "Документи"
-    const struct {
-        const char* target;
-        TListKind kind;
-        const char* caption;
-    } lists[] = {
-        {"BuildHiringJournal", TListKind::HiringJournal,
-         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
-        {"BuildDismissalJournal", TListKind::DismissalJournal,
-         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
-        // the other lists run through the report settings window (reports/ui)
-    };
-    for (const auto& l : lists) {
-        const TListKind kind = l.kind;
-        const char* caption = l.caption;
-        TCommandDispatcher::instance().RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant& param) {
-            const QString medTypeIds = param.toString();
-            QString title = QCoreApplication::translate("MainMenu", caption);
-            if (kind == TListKind::Attestation || kind == TListKind::NotAttested || kind == TListKind::Qualification)
-                title += QStringLiteral(" (") + reports::GetMedStaffGroupName({}, medTypeIds) + QLatin1Char(')');
-            TListReportForm window(kind, title, TCommandDispatcher::instance().OwnerWindow(), medTypeIds);
-            window.exec();
-        });
-    }
+    // the internal lists of "Документи" run through the report settings window (reports/ui)
 }
 
 } // namespace vc::lists
