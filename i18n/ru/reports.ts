@@ -6590,6 +6590,10 @@
         <source>звільнених зовнішніх працівників</source>
         <translation>уволенных внешних совместителей</translation>
     </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ReportConditions</name>

@@ -258,11 +258,14 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
             job.baseAge = std::round(lists::PensionAgeMonths(c.dateFrom) / 12.0 * 100.0) / 100.0;
         TWaitForm* wait = TWaitForm::Instance();
         wait->Show();
-        struct Closing {
-            TWaitForm* wait;
-            ~Closing() { wait->Close(); }
-        } closing{wait};
-        return PrintListReport(job, suite);
+        return PrintTold([&] {
+            // the wait window goes before a failure is told
+            struct Closing {
+                TWaitForm* wait;
+                ~Closing() { wait->Close(); }
+            } closing{wait};
+            return PrintListReport(job, suite);
+        });
     };
     return p;
 }
@@ -371,11 +374,14 @@ TReportProcedure journalProcedure(TListKind kind, const QString& caption)
         job.levelFonts = w.LevelFonts();
         TWaitForm* wait = TWaitForm::Instance();
         wait->Show();
-        struct Closing {
-            TWaitForm* wait;
-            ~Closing() { wait->Close(); }
-        } closing{wait};
-        return PrintListReport(job, suite);
+        return PrintTold([&] {
+            // the wait window goes before a failure is told
+            struct Closing {
+                TWaitForm* wait;
+                ~Closing() { wait->Close(); }
+            } closing{wait};
+            return PrintListReport(job, suite);
+        });
     };
     *print = p.print;
     return p;

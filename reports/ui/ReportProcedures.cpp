@@ -2,6 +2,7 @@
 
 #include "core/connection/MainConnection.h"
 #include "core/hooks/MessageDialog.h"
+#include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
@@ -16,6 +17,20 @@
 #include <memory>
 
 namespace vc::reports {
+
+bool PrintTold(const std::function<bool()>& print)
+{
+    const int told = output::FailuresTold();
+    bool done = false;
+    try {
+        done = print();
+    } catch (const output::OfficeCancelled&) {
+        return false;
+    }
+    if (!done && output::FailuresTold() == told)
+        ShowError(QCoreApplication::translate("vc::reports::Procedures", "Помилка під час експорту звіту"));
+    return done;
+}
 
 TReportProcedure PartialRatesProcedure()
 {

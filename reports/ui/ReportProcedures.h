@@ -27,6 +27,10 @@ TReportProcedure Form4640Procedure(int reportId);
 TReportProcedure InternalListProcedure(lists::TListKind kind, const QString& caption, const QString& medTypeIds = QString());
 bool InternalListInSettingsWindow(lists::TListKind kind);
 
+// Runs a print of a report; a print that failed without telling why is told
+// ("Помилка під час експорту звіту"), one the user cancelled is not.
+bool PrintTold(const std::function<bool()>& print);
+
 // Registers the menu commands of these reports (Form 20's and Forms 46 and 40's in place of their
 // own windows).
 void RegisterSettingsWindowReports();

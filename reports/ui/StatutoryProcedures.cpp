@@ -192,7 +192,7 @@ TReportProcedure Form4640Procedure(int reportId)
         job.centre = true;
         job.prefixes = ListLevelPrefixes(built->printGrouping);
         job.levelFonts = w.LevelFonts();
-        return PrintFormReport(grid, job, suite);
+        return PrintTold([&] { return PrintFormReport(grid, job, suite); });
     };
     return p;
 }
