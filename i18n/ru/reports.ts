@@ -6594,6 +6594,18 @@
         <source>Помилка під час експорту звіту</source>
         <translation>Ошибка при экспорте отчёта</translation>
     </message>
+    <message>
+        <source>Термін атестації по:                                    або більше</source>
+        <translation>Срок аттестации по:                                    или больше</translation>
+    </message>
+    <message>
+        <source>Термін атестації по:                               або менше</source>
+        <translation>Срок аттестации по:                               или меньше</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ReportConditions</name>
@@ -7339,14 +7351,6 @@
     <message>
         <source>Треба вибрати хоча б один реквізит</source>
         <translation>Нужно выбрать хотя бы один реквизит</translation>
-    </message>
-    <message>
-        <source>Невірна дата: %1</source>
-        <translation>Неверная дата: %1</translation>
-    </message>
-    <message>
-        <source>Дата &quot;%1&quot; не може бути більшою за дату &quot;%2&quot;</source>
-        <translation>Дата &quot;%1&quot; не может быть больше даты &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Необхідно заповнити &quot;Звітний рік&quot;</source>

@@ -15,6 +15,7 @@
 #include "shell/widgets/WaitForm.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -138,6 +139,16 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         } else if (kind != TListKind::Staffing && kind != TListKind::VacantPosts) {
             from->setDate(today);
         }
+        // the date's caption: the attestation term, the report date
+        auto* caption = w.findChild<QLabel*>(QStringLiteral("Label5"));
+        if (kind == TListKind::Attestation)
+            caption->setText(QCoreApplication::translate("vc::reports::Procedures",
+                                                         "Термін атестації по:                                    або більше"));
+        else if (kind == TListKind::NotAttested)
+            caption->setText(QCoreApplication::translate("vc::reports::Procedures",
+                                                         "Термін атестації по:                               або менше"));
+        else if (kind == TListKind::AgeDistribution || kind == TListKind::WorkingPensioners)
+            caption->setText(QCoreApplication::translate("vc::reports::Procedures", "Дата звіту"));
     };
     auto built = std::make_shared<TListRun>();
     p.compute = [kind, medTypeIds, built](TZvitTuning& w) {

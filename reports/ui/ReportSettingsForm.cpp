@@ -18,6 +18,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "core/rules/Dates.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -1793,18 +1794,17 @@ bool TZvitTuning::Form()
         ShowInfo(tr("Треба вибрати хоча б один реквізит"));
         return false;
     }
-    if (m_date1->isVisible() && m_date2->isVisible()) {
-        if (!m_date1->text().trimmed().isEmpty() && !m_date1->date().isValid()) {
-            ShowError(tr("Невірна дата: %1").arg(m_date1->text()));
-            m_date1->setFocus();
-            return false;
-        }
-        if (m_date1->date().isValid() && m_date2->date().isValid() && m_date2->date() < m_date1->date()) {
-            ShowError(tr("Дата \"%1\" не може бути більшою за дату \"%2\"")
-                          .arg(m_dateLabel->text().simplified(), findChild<QLabel*>(QStringLiteral("Label6"))->text()));
-            m_date1->setFocus();
-            return false;
-        }
+    // a typed text that is no date, and a period ending before it starts, are refused by the
+    // rules every window's dates follow
+    auto *periodEnd = findChild<QLabel*>(QStringLiteral("Label6"));
+    if (m_date1->isVisible() && !AcceptTypedDate(m_date1, m_dateLabel->text().simplified()))
+        return false;
+    if (m_date2->isVisible() && !AcceptTypedDate(m_date2, periodEnd->text().simplified()))
+        return false;
+    if (m_date1->isVisible() && m_date2->isVisible() &&
+        !CheckDatesOrder(m_dateLabel->text().simplified(), periodEnd->text().simplified(), m_date1->date(), m_date2->date())) {
+        m_date1->setFocus();
+        return false;
     }
     if (m_dateLabel->isVisible() && m_dateLabel->text() == tr("Звітний рік") && m_date1->isVisible() &&
         !m_date1->date().isValid()) {
