@@ -3,7 +3,7 @@
 // window which conditions it asks, builds its result from them and prints it.
 
 #include "reports/engine/Form20.h"
-#include "reports/lists/ui/ListReportForm.h"
+#include "reports/lists/InternalLists.h"
 #include "reports/ui/ReportSettingsForm.h"
 
 namespace vc::reports {

@@ -1,6 +1,5 @@
 #include "reports/lists/ui/Register.h"
 
-#include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/PhoneReportForm.h"
 #include "reports/lists/ui/ReportWorkDays.h"
