@@ -1,17 +1,20 @@
 // Forms 46 and 40 of the sanitary service (2013) through the program: a main administration of
 // the service added to the demo region with known posts and doctors, opened by the main menu's
-// commands for it as the current institution. Form 46 table 1 and Form 40 table 8 built in their
-// windows equal the figures counted by hand from the forms' rules; the doctor on a post without
-// a speciality is listed in the protocol.
+// commands for it as the current institution. Form 46 table 1 and Form 40 table 8 built in the
+// report settings window equal the figures counted by hand from the forms' rules; the doctor on a
+// post without a speciality is listed in the protocol; the explanation of a line lists the posts
+// and the persons the line counts.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/state/RegisterState.h"
-#include "reports/ui/Form4640Window.h"
+#include "reports/ui/ReportSettingsForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -77,12 +80,12 @@ class TstForm4640E2E : public QObject {
     }
 
     // Opens the form of `action` for the institution, builds it and runs `check` on the window.
-    void run(const QString& action, const QDate& date, const std::function<void(reports::TForm4640Window*)>& check)
+    void run(const QString& action, const QDate& date, const std::function<void(reports::TZvitTuning*)>& check)
     {
         TRegisterState::instance().CurrentInstitution = m_key;
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<reports::TForm4640Window*>(w);
+            auto* window = qobject_cast<reports::TZvitTuning*>(w);
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             const QStringList faults = test::WindowFitFaults(window);
@@ -96,18 +99,37 @@ class TstForm4640E2E : public QObject {
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
-    // The grid's line of form line `line` as "figures".
-    static QString line(reports::TForm4640Window* w, int line)
+    // The result's line of form line `line` as "figures" (rates with two decimals).
+    static QString line(reports::TZvitTuning* w, int line)
     {
-        QTableWidget* g = w->Grid();
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 1)->text() == QString::number(line)) {
+        const reports::TReportTable& t = w->Result();
+        for (const QVariantList& r : t.rows)
+            if (r.value(1).toString() == QString::number(line)) {
                 QStringList cells;
-                for (int c = 2; c < g->columnCount(); ++c)
-                    cells << g->item(r, c)->text();
+                for (int c = 2; c < t.fields.size(); ++c)
+                    cells << (t.fields[c].kind == reports::TFieldKind::Float ? QLocale().toString(r.value(c).toDouble(), 'f', 2)
+                                                                             : QString::number(r.value(c).toInt()));
                 return cells.join(u' ');
             }
         return QString();
+    }
+    // The result's row of form line `line`; -1 for none.
+    static int rowOf(reports::TZvitTuning* w, int line)
+    {
+        const reports::TReportTable& t = w->Result();
+        for (int i = 0; i < t.rows.size(); ++i)
+            if (t.rows[i].value(1).toString() == QString::number(line))
+                return i;
+        return -1;
+    }
+    // The sum of a numeric column of an explanation grid's table.
+    static double sum(const reports::TReportTable& t, const char* field)
+    {
+        double s = 0;
+        const int f = t.FieldIndex(QString::fromLatin1(field));
+        for (const QVariantList& r : t.rows)
+            s += r.value(f).toDouble();
+        return s;
     }
 
 private slots:
@@ -142,40 +164,61 @@ private slots:
         m_home.reset();
     }
 
-    // Budget: rates, occupied, persons; self-financed: rates, occupied, persons.
+    // Budget: rates, occupied, persons; self-financed: rates, occupied, persons. Line 1 is
+    // explained by its three posts: 4 + 2.25 budget and 1.5 self-financed rates.
     void form46Table1()
     {
-        run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TForm4640Window* w) {
+        run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TZvitTuning* w) {
             QCOMPARE(line(w, 1), QLocale().toString(6.25, 'f', 2) + u' ' + QLocale().toString(5.0, 'f', 2) + QStringLiteral(" 5 ") +
                                      QLocale().toString(1.5, 'f', 2) + u' ' + QLocale().toString(1.0, 'f', 2) + QStringLiteral(" 1"));
             QCOMPARE(line(w, 2), QLocale().toString(4.0, 'f', 2) + u' ' + QLocale().toString(3.0, 'f', 2) + QStringLiteral(" 3 ") +
                                      QLocale().toString(1.5, 'f', 2) + u' ' + QLocale().toString(1.0, 'f', 2) + QStringLiteral(" 1"));
             QCOMPARE(line(w, 3), QLocale().toString(2.25, 'f', 2) + u' ' + QLocale().toString(2.0, 'f', 2) + QStringLiteral(" 2 ") +
                                      QLocale().toString(0.0, 'f', 2) + u' ' + QLocale().toString(0.0, 'f', 2) + QStringLiteral(" 0"));
-            // totals by subdivision without chosen lines: the user is asked for them first
+            // the explanation of line 1: its posts' rates and persons are the line's figures
+            auto* explain = apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"));
+            QVERIFY(explain->isVisible());
+            explain->setChecked(true);
+            w->ResultGrid()->setCurrentCell(rowOf(w, 1), 0);
+            QVERIFY(w->PostsGrid()->isVisible());
+            QCOMPARE(w->PostsGrid()->rowCount(), 3);
+            QCOMPARE(sum(w->Explained().posts, "STAVKA"), 7.75);
+            QCOMPARE(sum(w->Explained().posts, "STAVKA_FIZ"), 6.0);
+            QVERIFY(w->Explained().rowBound);
+            // totals by subdivision need chosen lines: without them the box is off, and a run
+            // that asks them anyway is told to choose the lines first
+            w->Pages()->setCurrentIndex(0);
+            auto* rows = apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit3"));
+            rows->clear();
+            QVERIFY(!w->LevelBox(reports::tlSubdivision)->isEnabled());
             m_program->ClearMessages();
-            w->Level(4)->setChecked(true);
-            QVERIFY(!w->Build());
+            w->LevelBox(reports::tlSubdivision)->setChecked(true);
+            QVERIFY(!w->Form());
             QCOMPARE(m_program->Messages().size(), 1);
             QCOMPARE(m_program->Messages()[0].text, QStringLiteral("Треба вибрати хоча б один рядок!"));
-            w->RowList()->setText(QStringLiteral("2, 3"));
-            QVERIFY(w->Build());
-            QCOMPARE(w->Result().table.rows.size(), 8); // per line: the heading block and the department
+            rows->setText(QStringLiteral("2, 3"));
+            w->LevelBox(reports::tlSubdivision)->setChecked(true);
+            QVERIFY(w->Form());
+            QCOMPARE(w->Result().rows.size(), 8); // per line: the heading block and the department
         });
     }
 
     // On 1 June 2026: four doctors, of whom doctor 1 (highest) and doctor 2 (first, ending on
     // the date) hold a category; doctor 3's ended the day before; doctor 4 sits on a post
-    // without a speciality and goes to the protocol.
+    // without a speciality and goes to the protocol. Line 1 is explained by the four doctors.
     void form40Table8()
     {
-        run(QStringLiteral("actF40_2013_t8"), QDate(2026, 6, 1), [&](reports::TForm4640Window* w) {
+        run(QStringLiteral("actF40_2013_t8"), QDate(2026, 6, 1), [&](reports::TZvitTuning* w) {
             QCOMPARE(line(w, 1), QStringLiteral("4 0 2 0 1 0 1 0 0 0 0 0"));
-            QCOMPARE(w->Protocol()->rowCount(), 1);
-            QCOMPARE(w->Protocol()->item(0, 0)->text(), QStringLiteral("С4"));
+            QCOMPARE(w->Protocol().rows.size(), 1);
+            QCOMPARE(w->Protocol().rows[0].value(0).toString(), QStringLiteral("С4"));
+            auto* explain = apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"));
+            explain->setChecked(true);
+            w->ResultGrid()->setCurrentCell(rowOf(w, 1), 2);
+            QCOMPARE(w->PersonsGrid()->rowCount(), 4);
         });
     }
 };
 
-VC_TEST_MAIN(TstForm4640E2E)
+VC_TEST_RUNNER(TstForm4640E2E, test::RunOnLaptopScreen)
 #include "tst_form4640_e2e.moc"

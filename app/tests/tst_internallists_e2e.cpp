@@ -2,7 +2,8 @@
 // completeness and the age distribution of two institutions (a subdivision of one has an
 // apostrophe in its name) checked against sums computed here from the tables, their grouping
 // totals, both printed into their templates in both formats and read back as numbers; the hiring
-// and dismissal journals of a year; two attachments building the same list at once.
+// and dismissal journals of a year; two attachments building the same list at once. Every list
+// runs in the report settings window.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -15,7 +16,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/lists/InternalLists.h"
-#include "reports/lists/ui/ListReportForm.h"
+#include "reports/ui/ReportSettingsForm.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
@@ -108,23 +109,25 @@ class TstInternalListsE2E : public QObject {
         m_program->ClearMessages();
         reports::TReportTable table;
         const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
-            auto* window = qobject_cast<lists::TListReportForm*>(w);
-            QVERIFY(window);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QStringList faults = test::WindowFitFaults(w);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            auto* tuning = qobject_cast<reports::TZvitTuning*>(w);
+            QVERIFY(tuning);
+            // the institution as the level, none marked
+            tuning->SetInstitutionLevel(inst);
+            tuning->MarkAll(false);
+            apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(false);
             if (prepare)
-                prepare(window);
+                prepare(w);
             if (suite)
                 TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite == 1 ? 1 : 0);
             const QString last = output::lastStoredDocument();
-            click(window, "bOk");
-            table = window->Table();
-            if (suite && !window->Pages()->isTabVisible(1) && window->Pages()->count() == 1) {
-                // a journal prints as soon as it is built
-            } else if (suite) {
-                click(window, "bPrint");
-            }
+            click(w, "bOk");
+            table = tuning->Result();
+            // a journal prints as soon as it is built
+            if (suite && output::lastStoredDocument() == last)
+                click(w, "BitBtn15");
             if (stored) {
                 QVERIFY(output::lastStoredDocument() != last);
                 *stored = output::lastStoredDocument();
@@ -319,7 +322,8 @@ private slots:
                                                 list->SetMultiSelectList(names); // the rows ticked
                                                 QVERIFY(list->SelectRecord());
                                             }));
-            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("dbePost"))->text(), names.join(QStringLiteral("; ")));
+            // the picked names, in the window's list
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("dbePost"))->text().split(u';'), names);
         });
         QVERIFY2(faults().isEmpty(), qPrintable(faults().join(u'\n')));
         const auto lines = byPost(t);
@@ -511,7 +515,7 @@ private slots:
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(false);
                 apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);
                 date = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->date();
-                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2"))) {
+                if (auto* to = apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit2")); to && to->isVisible()) {
                     // a period of many years: the courses of the kinds counted
                     apptest::Find<TDateEdit>(w, QStringLiteral("DateEdit1"))->setDate(from);
                     date = to->date();

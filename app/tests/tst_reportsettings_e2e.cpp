@@ -3,7 +3,8 @@
 // list and a level's style from the style picker, the counts checked against sums computed here,
 // a line explained by its persons; two attachments with different marks at once; a statutory
 // form's rules of the window (no level needed, the levels only with row numbers, the export's
-// checks, the breakdown of the selected line, the help text, the print table).
+// checks, the breakdown of the selected line, the help text, the print table); Form 20 from the
+// main menu with its explanation.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
@@ -15,6 +16,7 @@
 #include "office/engine/OfficeService.h"
 #include "office/tests/OfficeFixture.h"
 #include "core/state/RegisterState.h"
+#include "reports/engine/ExplainRoutines.h"
 #include "reports/engine/ReportDrillDown.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
@@ -130,6 +132,29 @@ class TstReportSettingsE2E : public QObject {
         QCOMPARE(rsNumber(t.rows[line][5]), all);
         QCOMPARE(rsNumber(t.rows[line][6]), e.form20);
         QCOMPARE(rsNumber(t.rows[line][7]), e.form20 > 0 ? std::round(all / e.form20 * 100) : 0.0);
+    }
+
+    // the budget rates of an institution's doctors' posts counted in Form 20 (institution and
+    // subdivision counted, a rate above zero), summed here from the tables
+    double doctorsBudgetRates(const TInstitutionKey& inst)
+    {
+        return rsNumber(apptest::Scalar(
+            database(), QStringLiteral("select coalesce(sum(s.stavka), 0) from reg_shtat s join reg_ustan ustan on ustan.dic_oblast_id = "
+                                       "s.dic_oblast_id and ustan.gruppa = s.gruppa and ustan.territoriy = s.territoriy and "
+                                       "ustan.nom_ustan = s.nom_ustan join dic_podrazd podr on podr.dic_oblast_id = s.dic_oblast_id and "
+                                       "podr.gruppa = s.gruppa and podr.territoriy = s.territoriy and podr.nom_ustan = s.nom_ustan and "
+                                       "podr.dic_podrazd_id = s.dic_podrazd_id where s.dic_oblast_id = :r and s.gruppa = :g and "
+                                       "s.territoriy = :t and s.nom_ustan = :u and s.dic_med_prac_id = 1 and s.stavka > 0 and "
+                                       "s.shtat_bud_hoz = 'бюджет' and ustan.f20 = 'так' and podr.f20 = 'так'"),
+            key(inst)));
+    }
+    // the line of a report row number in a result; -1 for none
+    static int rowNumbered(const reports::TReportTable& t, int number)
+    {
+        for (int i = 0; i < t.rows.size(); ++i)
+            if (t.Value(i, QStringLiteral("NOM_STR")).toInt() == number)
+                return i;
+        return -1;
     }
 
 private slots:
@@ -308,11 +333,14 @@ private slots:
             QVERIFY(together[i].rows == alone[i].rows);
     }
 
-    // A statutory form in the window: no level needed, the levels only with row numbers, the
-    // export refused until the result may go, the breakdown of the selected line, the help text.
+    // A statutory form from the main menu (Form 20 table 1100): no level needed, the levels only
+    // with row numbers, the export refused until the result may go, the doctors' rates of two
+    // marked institutions, the breakdown of the selected line, the help text; the rules of a
+    // list's and form 17's windows.
     void statutoryFormRules()
     {
         m_program->ClearMessages();
+        // a stand-in report for the rules of a list's and form 17's windows below
         int computed = 0;
         reports::TReportProcedure p;
         p.reportId = 2;
@@ -344,80 +372,84 @@ private slots:
             ++exported;
             exportedCode = r.tableCode;
         });
-        reports::RegisterDrillDown(2, [](db::Database&, const reports::TExplainRequest& r) {
-            reports::TExplainResult d;
-            d.persons.fields = {{QStringLiteral("fio"), QStringLiteral("П.І.Б."), reports::TFieldKind::Text}};
-            d.persons.rows = {{QStringLiteral("рядок %1").arg(r.result->rows[r.row][1].toString())}};
-            return d;
+        // Form 20 table 1100 from the main menu
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("N2011001z"), [&](QWidget* opened) {
+            auto* w = qobject_cast<reports::TZvitTuning*>(opened);
+            QVERIFY(w);
+            reports::TZvitTuning& window = *w;
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QStringList faults = test::WindowFitFaults(&window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            // without row numbers the region .. institution levels are off; digits enable them,
+            // letters cannot be typed
+            auto* rows = apptest::Find<QLineEdit>(&window, QStringLiteral("DBEdit3"));
+            rows->clear();
+            for (const char* n : {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan"})
+                QVERIFY(!apptest::Find<QCheckBox>(&window, QString::fromLatin1(n))->isEnabled());
+            rows->setFocus();
+            QTest::keyClicks(rows, QStringLiteral("1a, 47"));
+            QCOMPARE(rows->text(), QStringLiteral("1, 47"));
+            QVERIFY(apptest::Find<QCheckBox>(&window, QStringLiteral("cbNomUstan"))->isEnabled());
+            for (QCheckBox* b : window.findChildren<QCheckBox*>())
+                if (b->objectName().startsWith(QStringLiteral("cb")))
+                    b->setChecked(false);
+
+            m_program->ClearMessages();
+            window.ExportTervolk();
+            QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
+            // a form needs no level
+            rsClick(&window, "bOk");
+            QVERIFY(window.Formed());
+            QVERIFY(rowNumbered(window.Result(), 1) >= 0 && rowNumbered(window.Result(), 47) >= 0);
+            m_program->ClearMessages();
+            window.ExportTervolk();
+            QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
+
+            // two institutions marked: the doctors' rates are theirs, and the export refuses
+            rows->clear();
+            apptest::Find<QCheckBox>(&window, QStringLiteral("isUstanGrid"))->setChecked(true);
+            window.Pages()->setCurrentIndex(0);
+            rsClick(&window, "sbUstanCancel");
+            window.MarkAll(false);
+            for (const TInstitutionKey& k : m_institutions)
+                window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
+            m_program->ClearMessages();
+            window.ExportTervolk();
+            QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
+            rsClick(&window, "bOk");
+            double rates = 0;
+            for (const TInstitutionKey& k : m_institutions)
+                rates += doctorsBudgetRates(k);
+            const int doctors = rowNumbered(window.Result(), 1);
+            QVERIFY(doctors >= 0);
+            QVERIFY(rates > 0);
+            QVERIFY(qAbs(rsNumber(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
+            m_program->ClearMessages();
+            window.ExportTervolk();
+            QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
+            window.Pages()->setCurrentIndex(0);
+            window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
+            rsClick(&window, "bOk");
+            window.ExportTervolk();
+            QCOMPARE(exported, 1);
+            QCOMPARE(exportedCode, QStringLiteral("F201100"));
+
+            // the breakdown of the selected line: the doctors' posts; a row without posts lists none
+            auto* explain = apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"));
+            QVERIFY(explain->isVisible());
+            explain->setChecked(true);
+            window.ResultGrid()->setCurrentCell(rowNumbered(window.Result(), 1), 0);
+            QVERIFY(window.PostsGrid()->rowCount() > 0);
+            const int dentists = rowNumbered(window.Result(), 47);
+            QVERIFY(dentists >= 0);
+            window.ResultGrid()->setCurrentCell(dentists, 0);
+            QCOMPARE(window.PostsGrid()->rowCount(), 0);
+            // zero cells show empty
+            QCOMPARE(rsNumber(window.Result().Value(dentists, QStringLiteral("STAVKA"))), 0.0);
+            QCOMPARE(window.ResultGrid()->item(dentists, 2)->text(), QString());
+            window.close();
         });
-
-        reports::TZvitTuning window(p, &m_program->MainForm());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList faults = test::WindowFitFaults(&window);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        // without row numbers the region .. subdivision levels are off; digits enable them,
-        // letters cannot be typed
-        auto* rows = apptest::Find<QLineEdit>(&window, QStringLiteral("DBEdit3"));
-        rows->clear();
-        for (const char* n : {"cbOblast", "cbGruppa", "cbTerritoriy", "cbNomUstan", "cbPodrazd"})
-            QVERIFY(!apptest::Find<QCheckBox>(&window, QString::fromLatin1(n))->isEnabled());
-        rows->setFocus();
-        QTest::keyClicks(rows, QStringLiteral("1a, 2"));
-        QCOMPARE(rows->text(), QStringLiteral("1, 2"));
-        QVERIFY(apptest::Find<QCheckBox>(&window, QStringLiteral("cbNomUstan"))->isEnabled());
-        for (QCheckBox* b : window.findChildren<QCheckBox*>())
-            if (b->objectName().startsWith(QStringLiteral("cb")))
-                b->setChecked(false);
-
-        window.ExportTervolk();
-        QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
-        // a form needs no level
-        rsClick(&window, "bOk");
-        QCOMPARE(computed, 1);
-        QCOMPARE(window.Result().rows.size(), 2);
-        m_program->ClearMessages();
-        window.ExportTervolk();
-        QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
-
-        // two institutions marked: the count is theirs, and the export refuses
-        rows->clear();
-        apptest::Find<QCheckBox>(&window, QStringLiteral("isUstanGrid"))->setChecked(true);
-        window.Pages()->setCurrentIndex(0);
-        rsClick(&window, "sbUstanCancel");
-        window.MarkAll(false);
-        for (const TInstitutionKey& k : m_institutions)
-            window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
-        m_program->ClearMessages();
-        window.ExportTervolk();
-        QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
-        rsClick(&window, "bOk");
-        double persons = 0;
-        for (const TInstitutionKey& k : m_institutions)
-            persons += rsNumber(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r "
-                                                                           "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                                key(k)));
-        QCOMPARE(rsNumber(window.Result().rows[0][2]), persons);
-        m_program->ClearMessages();
-        window.ExportTervolk();
-        QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
-        window.Pages()->setCurrentIndex(0);
-        window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
-        rsClick(&window, "bOk");
-        window.ExportTervolk();
-        QCOMPARE(exported, 1);
-        QCOMPARE(exportedCode, QStringLiteral("F201101"));
-
-        // the breakdown of the selected line
-        auto* explain = apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"));
-        QVERIFY(explain->isVisible());
-        explain->setChecked(true);
-        window.ResultGrid()->setCurrentCell(1, 0);
-        QCOMPARE(window.PersonsGrid()->item(0, 0)->text(), QStringLiteral("рядок 2"));
-        window.ResultGrid()->setCurrentCell(0, 0);
-        QCOMPARE(window.PersonsGrid()->item(0, 0)->text(), QStringLiteral("рядок 1"));
-        // zero cells show empty
-        QCOMPARE(window.ResultGrid()->item(1, 2)->text(), QString());
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
 
         // the print table and the help texts
         const reports::TFormPrintEntry* e = reports::FindFormPrintEntry(2);
@@ -426,12 +458,10 @@ private slots:
         QCOMPARE(e->firstRow, 9);
         QCOMPARE(reports::FindFormPrintEntry(1001)->centre, false);
         QVERIFY(!reports::FindFormPrintEntry(-1));
-        QVERIFY(reports::ReportHelpText(p.resultName).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
+        QVERIFY(reports::ReportHelpText(QStringLiteral("jvMD20_1101_2")).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
         QCOMPARE(reports::ReportHelpText(QStringLiteral("jvMDxx")),
                  QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
-        window.close();
         reports::SetTervolkExport({});
-        reports::RegisterDrillDown(2, {});
 
         // a list with every level offered and none ticked is refused
         reports::TReportProcedure list = p;
@@ -475,6 +505,70 @@ private slots:
         QCOMPARE(computed, 1);
         QCOMPARE(messages().value(0), QStringLiteral("Зробити розрахунок даних для звіту?"));
         QVERIFY(f17Window.Option(QStringLiteral("CheckBox16")));
+    }
+
+    // Form 20 from the main menu with one institution marked in "Список закладів": table 1100's
+    // doctors (row 1) equal the budget rates of the institution's doctors' posts counted here, and
+    // the explanation of the row lists posts whose rates make the figure; with the institution
+    // level and two institutions the row's lines are totals the persons cannot be bound to.
+    // Table 1101 opens without the rows chosen for table 1100.
+    void form20FromMenu()
+    {
+        const TInstitutionKey inst = m_institutions[1];
+        auto pickInstitution = [&](reports::TZvitTuning* w) {
+            apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(true);
+            rsClick(w, "sbUstanCancel");
+            w->MarkAll(false);
+            w->ToggleInstitution(int(w->ListedInstitutions().indexOf(inst)));
+            QCOMPARE(w->Marked(), QList<TInstitutionKey>{inst});
+        };
+        auto rowOf = [](const reports::TReportTable& t, int number) { return rowNumbered(t, number); };
+        auto sum = [](const reports::TReportTable& t, const char* field) {
+            double s = 0;
+            for (const QVariantList& r : t.rows)
+                s += rsNumber(r.value(t.FieldIndex(QString::fromLatin1(field))));
+            return s;
+        };
+        const double doctorsRates = doctorsBudgetRates(inst);
+        m_program->ClearMessages();
+        bool ran = m_program->RunMenuCommand(QStringLiteral("N2011001z"), [&](QWidget* window) {
+            auto* w = qobject_cast<reports::TZvitTuning*>(window);
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QStringList faults = test::WindowFitFaults(w);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+            pickInstitution(w);
+            rsClick(w, "bOk");
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const int row = rowOf(w->Result(), 1);
+            QVERIFY(row >= 0);
+            const double figure = rsNumber(w->Result().Value(row, QStringLiteral("STAVKA")));
+            QCOMPARE(figure, doctorsRates);
+            QVERIFY(figure > 0);
+            apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+            w->ResultGrid()->setCurrentCell(row, 0);
+            QVERIFY(w->Explained().rowBound);
+            QVERIFY(w->PostsGrid()->rowCount() > 0);
+            QCOMPARE(sum(w->Explained().posts, "STAVKA"), figure);
+            // by institution with two marked: the row's lines are the institutions' totals
+            w->Pages()->setCurrentIndex(0);
+            w->ToggleInstitution(int(w->ListedInstitutions().indexOf(m_institutions[0])));
+            apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit3"))->setText(QStringLiteral("1"));
+            w->LevelBox(reports::tlInstitution)->setChecked(true);
+            QVERIFY(w->Form());
+            apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+            w->ResultGrid()->setCurrentCell(rowOf(w->Result(), 1) + 2, 0);
+            QVERIFY(!w->Explained().rowBound);
+            QVERIFY(!w->Explained().note.isEmpty());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        ran = m_program->RunMenuCommand(QStringLiteral("N_f20_1101z"), [&](QWidget* window) {
+            auto* w = qobject_cast<reports::TZvitTuning*>(window);
+            QVERIFY(w);
+            // the rows chosen by the previous form are not this one's
+            QVERIFY(w->RowNumbers().isEmpty());
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 };
 

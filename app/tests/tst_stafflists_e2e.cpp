@@ -517,7 +517,7 @@ private slots:
         QTest::newRow("staff-post book") << "N83z" << "Button3" << "SpeedButton4";
         QTest::newRow("staff schedule") << "N83z" << "Button4" << "SpeedButton8";
         QTest::newRow("tariff list") << "DOC_OPL1z" << "Button2" << "SpeedButton4";
-        QTest::newRow("staffing list") << "N101z" << "bOk" << "bPrint";
+        QTest::newRow("staffing list") << "N101z" << "bOk" << "BitBtn15";
     }
     void failedPrintTold()
     {

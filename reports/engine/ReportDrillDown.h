@@ -9,6 +9,7 @@
 #include "reports/output/ListTable.h"
 #include "reports/output/ReportConditions.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -35,6 +36,7 @@ struct TExplainRequest {
     QList<TInstitutionKey> marked; // the institutions marked for the run (the user's own)
     QString rowNumbers;            // NOM_STR: the chosen rows, "1,27"; empty for all
     QString financing;             // SHTAT_BUD_HOZ
+    QDate reportDate;              // the report date of the forms that ask one (null: none)
 };
 
 // The staff posts (REG_SHTAT_ID, PRIORITET, NAZVA, STAVKA, ...) and the persons (tab_nom, fio,

@@ -20,6 +20,20 @@ class Database;
 
 namespace vc::lists {
 
+// The internal lists of "Документи".
+enum class TListKind {
+    Staffing,
+    AgeDistribution,
+    HiringJournal,
+    DismissalJournal,
+    Attestation,
+    NotAttested,
+    Qualification,
+    VacantPosts,
+    WorkingPensioners,
+    PartialRates
+};
+
 using reports::TReportTable;
 
 // What a list prints with: template, first data row, rows between the column labels and the

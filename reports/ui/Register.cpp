@@ -4,8 +4,6 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
-#include "reports/ui/Form20Form.h"
-#include "reports/ui/Form4640Window.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
@@ -14,6 +12,7 @@
 #include "office/office/Word.h"
 #include "reports/engine/ReportsManual.h"
 #include "reports/ui/Form5PNForm.h"
+#include "reports/engine/ExplainRoutines.h"
 #include "reports/ui/ReportForm.h"
 #include "reports/ui/ReportProcedures.h"
 #include "reports/ui/StatReportForm.h"
@@ -87,6 +86,8 @@ void ShowReportsManual()
 void RegisterReportWindows()
 {
     auto& dispatcher = TCommandDispatcher::instance();
+    // the breakdown of a result line ("Роз'яснення звіту") of every report the drill-down knows
+    RegisterDrillDownRoutines();
     // the reports of the report settings window
     RegisterSettingsWindowReports();
     // a configured report's result into the statistics office's dBase table
@@ -120,10 +121,8 @@ void RegisterReportWindows()
                     stat::TStatReportForm::ShowReport(kind, TCommandDispatcher::instance().OwnerWindow());
                 });
             }
-    // the tables of Form 20
-    form20::RegisterForm20Windows();
-    // Forms 46 and 40 of the sanitary service (2013)
-    RegisterForm4640Windows();
+    // the tables of Form 20 and Forms 46 and 40 (2013) run through the report settings window,
+    // registered with its reports above
 }
 
 } // namespace vc::reports

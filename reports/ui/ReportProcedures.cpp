@@ -2,10 +2,13 @@
 
 #include "core/connection/MainConnection.h"
 #include "core/hooks/MessageDialog.h"
+#include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
+#include "reports/engine/Form4640.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QCheckBox>
@@ -14,6 +17,20 @@
 #include <memory>
 
 namespace vc::reports {
+
+bool PrintTold(const std::function<bool()>& print)
+{
+    const int told = output::FailuresTold();
+    bool done = false;
+    try {
+        done = print();
+    } catch (const output::OfficeCancelled&) {
+        return false;
+    }
+    if (!done && output::FailuresTold() == told)
+        ShowError(QCoreApplication::translate("vc::reports::Procedures", "Помилка під час експорту звіту"));
+    return done;
+}
 
 TReportProcedure PartialRatesProcedure()
 {
@@ -106,6 +123,60 @@ void RegisterSettingsWindowReports()
         TReportProcedure p = PartialRatesProcedure();
         TZvitTuning::ShowReport(p, TCommandDispatcher::instance().OwnerWindow());
     });
+    auto& dispatcher = TCommandDispatcher::instance();
+    // the tables of Form 20
+    for (const auto* table : {&FullMenuBar(), &UnlistedActions()})
+        for (const TMenuEntry* e : FlattenMenu(*table)) {
+            if (e->family != TCommandFamily::ReportProcedure)
+                continue;
+            const std::optional<form20::TForm20Table> t = form20::Form20TableOfProcedure(e->target, e->argument.toBool());
+            if (!t)
+                continue;
+            const form20::TForm20Table form = *t;
+            dispatcher.RegisterCommand(e->action, [form](QObject*) {
+                TZvitTuning::ShowReport(Form20Procedure(form), TCommandDispatcher::instance().OwnerWindow());
+            });
+        }
+    // the internal lists of "Документи"; the staff group's lists name the group (the menu item
+    // gives its staff-type codes)
+    const struct {
+        const char* target;
+        lists::TListKind kind;
+        const char* caption;
+    } internalLists[] = {
+        {"BuildStaffingReport", lists::TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
+        {"BuildAgeDistributionReport", lists::TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
+        {"BuildHiringJournal", lists::TListKind::HiringJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
+        {"BuildDismissalJournal", lists::TListKind::DismissalJournal,
+         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
+        {"BuildVacantPostsReport", lists::TListKind::VacantPosts,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
+        {"BuildWorkingPensionersReport", lists::TListKind::WorkingPensioners,
+         QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
+        {"BuildAttestationList", lists::TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
+        {"BuildNotAttestedList", lists::TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},
+        {"BuildQualificationList", lists::TListKind::Qualification, QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації")},
+    };
+    for (const auto& l : internalLists) {
+        const lists::TListKind kind = l.kind;
+        const char* caption = l.caption;
+        dispatcher.RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant& param) {
+            const QString medTypeIds = param.toString();
+            QString title = QCoreApplication::translate("MainMenu", caption);
+            if (kind == lists::TListKind::Attestation || kind == lists::TListKind::NotAttested ||
+                kind == lists::TListKind::Qualification)
+                title += QStringLiteral(" (") + GetMedStaffGroupName({}, medTypeIds) + QLatin1Char(')');
+            TZvitTuning::ShowReport(InternalListProcedure(kind, title, medTypeIds), TCommandDispatcher::instance().OwnerWindow());
+        });
+    }
+    // Forms 46 and 40 of the sanitary service (2013)
+    for (const TSesForm& f : SesForms()) {
+        const int id = f.reportId;
+        dispatcher.RegisterCommand(QString::fromLatin1(f.action), [id](QObject*) {
+            TZvitTuning::ShowReport(Form4640Procedure(id), TCommandDispatcher::instance().OwnerWindow());
+        });
+    }
 }
 
 } // namespace vc::reports

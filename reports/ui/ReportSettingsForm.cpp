@@ -18,6 +18,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "core/rules/Dates.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -520,8 +521,12 @@ TZvitTuning::~TZvitTuning() { saveState(); }
 
 void TZvitTuning::ShowReport(const TReportProcedure& procedure, QWidget* parent)
 {
-    TZvitTuning window(procedure, parent);
-    window.exec();
+    {
+        TZvitTuning window(procedure, parent);
+        window.exec();
+    }
+    // the rows chosen are a form's own: the next report starts with none
+    state().rows.clear();
 }
 
 QWidget* TZvitTuning::conditionsPage()
@@ -648,8 +653,16 @@ QWidget* TZvitTuning::conditionsPage()
     // subdivisions
     m_podrEdit = new QLineEdit;
     m_podrEdit->setObjectName(QStringLiteral("DBEdit2"));
-    m_podrEdit->setReadOnly(true);
+    m_podrEdit->setPlaceholderText(tr("початок назви підрозділів"));
     m_podrEdit->installEventFilter(this);
+    // the beginning of the subdivisions' names typed in place of a pick
+    connect(m_podrEdit, &QLineEdit::textEdited, this, [this] {
+        if (!m_subdivisions.isEmpty()) {
+            m_subdivisions.clear();
+            if (m_podrGridBox->isChecked())
+                fillSubdivisionList();
+        }
+    });
     {
         auto* pick = toolButton("sbPodrazd", QStringLiteral("+"), pickHint);
         auto* reset = toolButton("sbPodrazdCancel", tr("Скинути"), tr("Скинути"));
@@ -856,6 +869,8 @@ QWidget* TZvitTuning::conditionsPage()
         auto* all = page->findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
         connect(all, &QCheckBox::toggled, this, [this] {
             // the first category ties the other two
+            if (!m_proc.categoriesTied)
+                return;
             for (const char* n : {"CheckBox18", "CheckBox19"}) {
                 auto* b = findChild<QCheckBox*>(QString::fromLatin1(n));
                 b->setChecked(true);
@@ -1059,7 +1074,7 @@ void TZvitTuning::applyProcedure()
     {
         auto* all = findChild<QCheckBox*>(QStringLiteral("CheckBox17"));
         for (const char* n : {"CheckBox18", "CheckBox19"})
-            findChild<QCheckBox*>(QString::fromLatin1(n))->setEnabled(!all->isChecked());
+            findChild<QCheckBox*>(QString::fromLatin1(n))->setEnabled(!m_proc.categoriesTied || !all->isChecked());
     }
     m_tervolk->setVisible(!m_proc.zvitTemplate.isEmpty());
     rowNumbersChanged();
@@ -1167,7 +1182,35 @@ void TZvitTuning::chooseInstitutionLevel()
     const TInstitutionKey at = m_level;
     if (!RunInstitutionPicker(at.Region > 0 ? &at : nullptr))
         return;
-    const TInstitutionKey picked = RegisterState::instance().CurrentInstitution;
+    SetInstitutionLevel(RegisterState::instance().CurrentInstitution);
+}
+
+void TZvitTuning::ResetConditions()
+{
+    m_posts.clear();
+    m_postCodes.clear();
+    m_specialities.clear();
+    m_specialityCodes.clear();
+    m_postEdit->clear();
+    m_specEdit->clear();
+    m_subdivisions.clear();
+    updateSubdivisionText();
+    if (m_podrGridBox->isChecked())
+        fillSubdivisionList();
+    m_tipUstan.clear();
+    m_tipZakladu.clear();
+    m_tipUstanNames.clear();
+    m_tipZakladuNames.clear();
+    m_tipUstanEdit->clear();
+    m_tipZakladuEdit->clear();
+    for (QComboBox* box : {m_medPrac, m_tipPrac, m_tipPodrazd, m_budHoz, m_medLevel})
+        box->setCurrentIndex(0);
+    m_rows->clear();
+    applyFilter();
+}
+
+void TZvitTuning::SetInstitutionLevel(const TInstitutionKey& picked)
+{
     if (picked.Region <= 0)
         return;
     m_level = {picked.Region, -1, -1, -1};
@@ -1650,7 +1693,7 @@ TConditionRecord TZvitTuning::Conditions() const
     }
     if (m_subdivisions.size() == 1)
         c.subdivision = m_subdivisions.first().Subdivision;
-    c.subdivisionName = names.join(QLatin1Char(','));
+    c.subdivisionName = m_subdivisions.isEmpty() ? m_podrEdit->text().trimmed() : names.join(QLatin1Char(','));
     c.subdivisionList = list.join(QLatin1Char(';'));
     c.postNames = m_posts.join(QLatin1Char(';'));
     c.specialityNames = m_specialities.join(QLatin1Char(';'));
@@ -1696,6 +1739,8 @@ TListConditions TZvitTuning::ListConditions() const
         const TConditionRecord r = Conditions();
         c.subdivisionList = r.subdivisionList;
         c.subdivisionName = r.subdivisionName;
+    } else {
+        c.subdivisionName = m_podrEdit->text().trimmed(); // the beginning of the names typed
     }
     c.subdivisionType = m_tipPodrazd->currentData().toInt();
     c.staffType = m_medPrac->currentData().toInt();
@@ -1749,18 +1794,17 @@ bool TZvitTuning::Form()
         ShowInfo(tr("Треба вибрати хоча б один реквізит"));
         return false;
     }
-    if (m_date1->isVisible() && m_date2->isVisible()) {
-        if (!m_date1->text().trimmed().isEmpty() && !m_date1->date().isValid()) {
-            ShowError(tr("Невірна дата: %1").arg(m_date1->text()));
-            m_date1->setFocus();
-            return false;
-        }
-        if (m_date1->date().isValid() && m_date2->date().isValid() && m_date2->date() < m_date1->date()) {
-            ShowError(tr("Дата \"%1\" не може бути більшою за дату \"%2\"")
-                          .arg(m_dateLabel->text().simplified(), findChild<QLabel*>(QStringLiteral("Label6"))->text()));
-            m_date1->setFocus();
-            return false;
-        }
+    // a typed text that is no date, and a period ending before it starts, are refused by the
+    // rules every window's dates follow
+    auto *periodEnd = findChild<QLabel*>(QStringLiteral("Label6"));
+    if (m_date1->isVisible() && !AcceptTypedDate(m_date1, m_dateLabel->text().simplified()))
+        return false;
+    if (m_date2->isVisible() && !AcceptTypedDate(m_date2, periodEnd->text().simplified()))
+        return false;
+    if (m_date1->isVisible() && m_date2->isVisible() &&
+        !CheckDatesOrder(m_dateLabel->text().simplified(), periodEnd->text().simplified(), m_date1->date(), m_date2->date())) {
+        m_date1->setFocus();
+        return false;
     }
     if (m_dateLabel->isVisible() && m_dateLabel->text() == tr("Звітний рік") && m_date1->isVisible() &&
         !m_date1->date().isValid()) {
@@ -1900,6 +1944,9 @@ bool TZvitTuning::PrintReport()
         ShowInfo(tr("Відсутні дані для друку"));
         return false;
     }
+    // a report that prints itself (the report date in its heading, ...) before the print table
+    if (m_proc.print)
+        return m_proc.print(*this);
     if (const TFormPrintEntry* e = FindFormPrintEntry(m_proc.reportId)) {
         TMemoryGrid grid;
         for (const TListField& f : m_result.fields) {
@@ -1924,8 +1971,6 @@ bool TZvitTuning::PrintReport()
         job.levelFonts = LevelFonts();
         return PrintFormReport(grid, job);
     }
-    if (m_proc.print)
-        return m_proc.print(*this);
     return false;
 }
 
@@ -1975,11 +2020,18 @@ void TZvitTuning::Explain()
             r.resultName = m_proc.resultName;
             r.result = &m_result;
             r.row = row;
-            r.column = m_resultGrid->currentColumn();
+            // the grid shows the visible fields only: the column as the result's field
+            r.column = -1;
+            for (int f = 0, shown = 0; f < m_result.fields.size(); ++f)
+                if (m_result.fields[f].visible && shown++ == m_resultGrid->currentColumn()) {
+                    r.column = f;
+                    break;
+                }
             r.conditions = Conditions();
             r.marked = Marked();
             r.rowNumbers = RowNumbers();
             r.financing = m_budHoz->currentText();
+            r.reportDate = Date1();
             m_explained = DecryptReport(*database, r);
         }
     }

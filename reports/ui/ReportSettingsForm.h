@@ -60,6 +60,7 @@ struct TReportProcedure {
     bool isEmployeesAtPartialRates = false;
     bool viewDetail = false;
     bool printTableShown = false; // "Друк таблиці"
+    bool categoriesTied = true;   // the first of the worker categories ties the other two
     // builds the result into the window (Result(), Protocol(), ConditionTxt); false when it
     // refused or failed (it has told the user)
     std::function<bool(TZvitTuning&)> compute;
@@ -146,7 +147,17 @@ public:
     void Explain();          // "Роз'яснення звіту" of the current line
     void ExportTervolk();    // "Експорт у \"Терволк\""
     bool Formed() const { return m_formed; }
+    // the explanation of the current line as the grids show it
+    const TExplainResult& Explained() const { return m_explained; }
+    // the institution named in a printed form's heading
+    QString headingInstitution() const;
 
+    // the conditions other than the institutions back to none (the posts, specialities,
+    // subdivisions, types, financing, care level and rows), for a report that starts afresh
+    void ResetConditions();
+    // the level of the institutions counted (as from the institution picker: a region, group,
+    // territory or institution)
+    void SetInstitutionLevel(const TInstitutionKey& key);
     // the institution list ("Список закладів"): its rows and their marks
     QTableWidget* InstitutionList() const { return m_ustanGrid; }
     const QList<TInstitutionKey>& ListedInstitutions() const { return m_listed; }
@@ -194,7 +205,6 @@ private:
     void openWorker(const TReportTable& table, int row);
     void showResult();
     void updateProtocolTab();
-    QString headingInstitution() const;
 
     TReportProcedure m_proc;
     TReportTable m_result, m_protocol;

@@ -2,7 +2,9 @@
 // the workers listed for a row of Form 20 table 1100 (with its partner row and the staff-type
 // rules), of table 1103 and of the partial-rates report are counted against the figures worked
 // out by hand below; a row without definitions and a stored row select that is not a SELECT are
-// skipped with a protocol line; the dispatch knows every report id.
+// skipped with a protocol line; the dispatch knows every report id. The report window's
+// explanation of a result line reaches the same posts and workers, and tells the lines it cannot
+// bind to their persons.
 //
 // Institution 5/1/1/3 (Form 20), subdivisions: 1 therapy, 2 with an admission ward, 3 not in
 // Form 20. Staff posts (code k4_prof_z, staff type): 10 therapist (1118, 1), 11 intern (1035, 1),
@@ -26,9 +28,11 @@
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
 #include "reports/engine/DrillDown.h"
+#include "reports/engine/ExplainRoutines.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vc;
@@ -508,6 +512,69 @@ private slots:
         rq.listConditions.staffType = -1;
         rq.line = {5, -1, -1, -1};
         QCOMPARE(names(1).size(), 4);
+    }
+
+    // The report window's request for a line of a Form 20 table 1100 result: its row number,
+    // marks and financing reach the drill-down; the posts and workers come back in the grids'
+    // fields; a total line, a line repeated by the levels' totals and a report without a
+    // drill-down are told unbound.
+    void explanationOfALine()
+    {
+        TReportTable result;
+        result.fields = {{QStringLiteral("NAZVA"), QString(), TFieldKind::Text},
+                         {QStringLiteral("NOM_STR"), QString(), TFieldKind::Integer},
+                         {QStringLiteral("STAVKA"), QString(), TFieldKind::Float}};
+        result.rows = {{QStringLiteral("       Заклад - А"), 1, 1.0}, {QStringLiteral("       Заклад - Б"), 1, 2.0},
+                       {QStringLiteral("рядок 3"), 3, 1.0}, {QStringLiteral("Усього"), 0, 0.0}};
+        TExplainRequest rq;
+        rq.reportId = 1;
+        rq.result = &result;
+        rq.row = 2;
+        rq.column = 2;
+        rq.marked = {TInstitutionKey{5, 1, 1, 3}};
+        rq.financing = QStringLiteral("бюджет");
+        const TDrillDownRequest mapped = DrillDownRequestOfExplain(rq, TDrillDownSource::Form20Table1100);
+        QCOMPARE(mapped.rowNumber.toInt(), 3);
+        QCOMPARE(mapped.column, 2);
+        QVERIFY(mapped.conditions.onlyMarked);
+        QCOMPARE(mapped.conditions.marked, rq.marked);
+        QCOMPARE(mapped.conditions.financing, QStringLiteral("бюджет"));
+
+        // row 3 of the marked institution: post 10 (and the head's 15) with workers 1, 2, 10
+        rq.financing.clear();
+        TExplainResult r = ExplainByDrillDown(*m_db, rq);
+        QVERIFY(r.rowBound);
+        QVERIFY(r.note.isEmpty());
+        const int staffId = r.posts.FieldIndex(QStringLiteral("REG_SHTAT_ID"));
+        QVERIFY(staffId >= 0 && !r.posts.fields[staffId].visible);
+        QList<int> posts, workers;
+        for (const QVariantList& row : r.posts.rows)
+            posts << row.value(staffId).toInt();
+        std::sort(posts.begin(), posts.end());
+        QCOMPARE(posts, (QList<int>{10, 15}));
+        const int worker = r.persons.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
+        QVERIFY(worker >= 0 && !r.persons.fields[worker].visible);
+        QVERIFY(r.persons.FieldIndex(QStringLiteral("fio")) >= 0);
+        for (const QVariantList& row : r.persons.rows)
+            workers << row.value(worker).toInt();
+        std::sort(workers.begin(), workers.end());
+        QCOMPARE(workers, (QList<int>{1, 2, 10}));
+
+        // row 1's lines are two institutions' totals: the whole row's persons, unbound
+        rq.row = 0;
+        r = ExplainByDrillDown(*m_db, rq);
+        QVERIFY(!r.rowBound);
+        QVERIFY(!r.note.isEmpty());
+        // the report's total line has no breakdown
+        rq.row = 3;
+        r = ExplainByDrillDown(*m_db, rq);
+        QVERIFY(!r.rowBound);
+        QVERIFY(r.posts.rows.isEmpty() && r.persons.rows.isEmpty());
+        // a report without a drill-down
+        rq.reportId = 1001;
+        r = ExplainByDrillDown(*m_db, rq);
+        QVERIFY(!r.rowBound);
+        QVERIFY(!r.note.isEmpty());
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "reports/lists/ui/Register.h"
 
-#include "reports/lists/ui/ListReportForm.h"
 #include "reports/lists/ui/OperationalLists.h"
 #include "reports/lists/ui/PhoneReportForm.h"
 #include "reports/lists/ui/ReportWorkDays.h"
@@ -68,39 +67,7 @@ void RegisterSubsystem()
         TZvitDatabaseFormation window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
     });
-    // the internal lists of "Документи"
-    const struct {
-        const char* target;
-        TListKind kind;
-        const char* caption;
-    } lists[] = {
-        {"BuildStaffingReport", TListKind::Staffing, QT_TRANSLATE_NOOP("MainMenu", "Укомплектованість")},
-        {"BuildAgeDistributionReport", TListKind::AgeDistribution, QT_TRANSLATE_NOOP("MainMenu", "Розподіл по віку")},
-        {"BuildHiringJournal", TListKind::HiringJournal,
-         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку прийняття на роботу")},
-        {"BuildDismissalJournal", TListKind::DismissalJournal,
-         QT_TRANSLATE_NOOP("MainMenu", "Журнал обліку звільнення працівників")},
-        {"BuildVacantPostsReport", TListKind::VacantPosts,
-         QT_TRANSLATE_NOOP("MainMenu", "Кількість вакантних посад та зайнятих за сумісництвом")},
-        {"BuildWorkingPensionersReport", TListKind::WorkingPensioners,
-         QT_TRANSLATE_NOOP("MainMenu", "Кількість працюючих пенсіонерів")},
-        // the lists of a staff group: the menu item gives the group's staff-type codes
-        {"BuildAttestationList", TListKind::Attestation, QT_TRANSLATE_NOOP("MainMenu", "Атестація")},
-        {"BuildNotAttestedList", TListKind::NotAttested, QT_TRANSLATE_NOOP("MainMenu", "Не атестовані")},
-        {"BuildQualificationList", TListKind::Qualification, QT_TRANSLATE_NOOP("MainMenu", "Підвищення кваліфікації")},
-    };
-    for (const auto& l : lists) {
-        const TListKind kind = l.kind;
-        const char* caption = l.caption;
-        TCommandDispatcher::instance().RegisterTarget(QString::fromLatin1(l.target), [kind, caption](QObject*, const QVariant& param) {
-            const QString medTypeIds = param.toString();
-            QString title = QCoreApplication::translate("MainMenu", caption);
-            if (kind == TListKind::Attestation || kind == TListKind::NotAttested || kind == TListKind::Qualification)
-                title += QStringLiteral(" (") + reports::GetMedStaffGroupName({}, medTypeIds) + QLatin1Char(')');
-            TListReportForm window(kind, title, TCommandDispatcher::instance().OwnerWindow(), medTypeIds);
-            window.exec();
-        });
-    }
+    // the internal lists of "Документи" run through the report settings window (reports/ui)
 }
 
 } // namespace vc::lists
