@@ -3396,77 +3396,6 @@
     </message>
 </context>
 <context>
-    <name>vc::form20::TForm20Form</name>
-    <message>
-        <source>Заклад:</source>
-        <translation>Учреждение:</translation>
-    </message>
-    <message>
-        <source>Вибрати (Ctrl+F1)</source>
-        <translation>Выбрать (Ctrl+F1)</translation>
-    </message>
-    <message>
-        <source>Скинути</source>
-        <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>Номер рядка</source>
-        <translation>Номер строки</translation>
-    </message>
-    <message>
-        <source>Номери рядків через кому, наприклад: 1,2,3</source>
-        <translation>Номера строк через запятую, например: 1,2,3</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>Заклад</source>
-        <translation>Учреждение</translation>
-    </message>
-    <message>
-        <source>Показувати лише ненульові рядки</source>
-        <translation>Показывать только ненулевые строки</translation>
-    </message>
-    <message>
-        <source>Джерело фінансування</source>
-        <translation>Источник финансирования</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Друк звіту</source>
-        <translation>Печать отчёта</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Протокол</source>
-        <translation>Протокол</translation>
-    </message>
-    <message>
-        <source>Усі заклади</source>
-        <translation>Все учреждения</translation>
-    </message>
-    <message>
-        <source>За вибраними умовами даних немає.</source>
-        <translation>По выбранным условиям данных нет.</translation>
-    </message>
-</context>
-<context>
     <name>vc::lists::DatabaseFormation</name>
     <message>
         <source>Кількість закладів у базі даних всього</source>
@@ -4139,229 +4068,6 @@
     <message>
         <source>Рядові</source>
         <translation>Рядовые</translation>
-    </message>
-</context>
-<context>
-    <name>vc::lists::TListReportForm</name>
-    <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
-    </message>
-    <message>
-        <source>Звіт пустий. Відсутні дані для заданих умов</source>
-        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Друк звіту</source>
-        <translation>Печать отчёта</translation>
-    </message>
-    <message>
-        <source>Установа:</source>
-        <translation>Учреждение:</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>початок назви підрозділів</source>
-        <translation>начало названия подразделений</translation>
-    </message>
-    <message>
-        <source>Назва підрозділу</source>
-        <translation>Название подразделения</translation>
-    </message>
-    <message>
-        <source>Тип мед. персоналу</source>
-        <translation>Тип мед. персонала</translation>
-    </message>
-    <message>
-        <source>Фінансування</source>
-        <translation>Финансирование</translation>
-    </message>
-    <message>
-        <source>по</source>
-        <translation>по</translation>
-    </message>
-    <message>
-        <source>Дата з</source>
-        <translation>Дата с</translation>
-    </message>
-    <message>
-        <source>Дата звіту</source>
-        <translation>Дата отчёта</translation>
-    </message>
-    <message>
-        <source>Групування</source>
-        <translation>Группировка</translation>
-    </message>
-    <message>
-        <source>Область</source>
-        <translation>Область</translation>
-    </message>
-    <message>
-        <source>Група</source>
-        <translation>Группа</translation>
-    </message>
-    <message>
-        <source>Територія</source>
-        <translation>Территория</translation>
-    </message>
-    <message>
-        <source>Заклад</source>
-        <translation>Учреждение</translation>
-    </message>
-    <message>
-        <source>Посада</source>
-        <translation>Должность</translation>
-    </message>
-    <message>
-        <source>Спеціальність</source>
-        <translation>Специальность</translation>
-    </message>
-    <message>
-        <source>Враховувати</source>
-        <translation>Учитывать</translation>
-    </message>
-    <message>
-        <source>основні та тимч.відсутні працівники</source>
-        <translation>основные и врем.отсутствующие работники</translation>
-    </message>
-    <message>
-        <source>зовнішні сумісники</source>
-        <translation>внешние совместители</translation>
-    </message>
-    <message>
-        <source>звільнені працівники</source>
-        <translation>уволенные работники</translation>
-    </message>
-    <message>
-        <source>всіх звільнених працівників</source>
-        <translation>всех уволенных работников</translation>
-    </message>
-    <message>
-        <source>звільнених основних працівників</source>
-        <translation>уволенных основных работников</translation>
-    </message>
-    <message>
-        <source>звільнених зовнішніх працівників</source>
-        <translation>уволенных внешних совместителей</translation>
-    </message>
-    <message>
-        <source>Враховувати інтернів</source>
-        <translation>Учитывать интернов</translation>
-    </message>
-    <message>
-        <source>Враховувати вид працевлашт. без відпрацюван. роб. часу в зайнятих посадах</source>
-        <translation>Учитывать вид трудоустр. без отработки раб. времени в занятых должностях</translation>
-    </message>
-    <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
-    </message>
-    <message>
-        <source>Без дати народження (не враховані у звіті): %1</source>
-        <translation>Без даты рождения (не учтены в отчёте): %1</translation>
-    </message>
-    <message>
-        <source>Відсутні дані для друку</source>
-        <translation>Отсутствуют данные для печати</translation>
-    </message>
-    <message>
-        <source>або більше</source>
-        <translation>или больше</translation>
-    </message>
-    <message>
-        <source>або менше</source>
-        <translation>или меньше</translation>
-    </message>
-    <message>
-        <source>Термін атестації по:</source>
-        <translation>Срок аттестации по:</translation>
-    </message>
-    <message>
-        <source>Звітний період: з</source>
-        <translation>Отчётный период: с</translation>
-    </message>
-    <message>
-        <source>По кількості лікарів</source>
-        <translation>По количеству врачей</translation>
-    </message>
-    <message>
-        <source>інших пенсіонерів (пільг., за інвалід. та інш.)</source>
-        <translation>других пенсионеров (льгот., по инвалид. и др.)</translation>
-    </message>
-    <message>
-        <source>Роз&apos;яснення звіту</source>
-        <translation>Расшифровка отчёта</translation>
-    </message>
-    <message>
-        <source>Роз&apos;яснення звіту (Ctrl+D)</source>
-        <translation>Расшифровка отчёта (Ctrl+D)</translation>
-    </message>
-    <message>
-        <source>Прізвище, ім&apos;я, по батькові</source>
-        <translation>Фамилия, имя, отчество</translation>
-    </message>
-    <message>
-        <source>Таб. №</source>
-        <translation>Таб. №</translation>
-    </message>
-    <message>
-        <source>Ставка</source>
-        <translation>Ставка</translation>
-    </message>
-    <message>
-        <source>Тип персоналу</source>
-        <translation>Тип персонала</translation>
-    </message>
-    <message>
-        <source>Вибрати посади</source>
-        <translation>Выбрать должности</translation>
-    </message>
-    <message>
-        <source>Вибрати спеціальності</source>
-        <translation>Выбрать специальности</translation>
-    </message>
-    <message>
-        <source>Очистити</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>відображати в звіті нульові області</source>
-        <translation>отображать в отчёте нулевые области</translation>
-    </message>
-    <message>
-        <source>відображати в звіті нульові групи</source>
-        <translation>отображать в отчёте нулевые группы</translation>
-    </message>
-    <message>
-        <source>відображати в звіті нульові території</source>
-        <translation>отображать в отчёте нулевые территории</translation>
-    </message>
-    <message>
-        <source>відображати в звіті нульові медичні заклади</source>
-        <translation>отображать в отчёте нулевые медицинские учреждения</translation>
-    </message>
-    <message>
-        <source>відображати в звіті нульові підрозділи</source>
-        <translation>отображать в отчёте нулевые подразделения</translation>
-    </message>
-    <message>
-        <source>всі</source>
-        <translation>все</translation>
-    </message>
-    <message>
-        <source>Звіт з урахуванням розподілу інтернів</source>
-        <translation>Отчёт с учётом распределения интернов</translation>
-    </message>
-    <message>
-        <source>Відображення у звіті  відмічених підрозділів</source>
-        <translation>Отображение в отчёте  отмеченных подразделений</translation>
     </message>
 </context>
 <context>
@@ -6521,6 +6227,18 @@
         <source>Роз&apos;яснення для даного звіту відсутнє</source>
         <translation>Пояснение для данного отчёта отсутствует</translation>
     </message>
+    <message>
+        <source>Рядок без номера (підсумок звіту): роз&apos;яснення для нього відсутнє</source>
+        <translation>Строка без номера (итог отчёта): пояснение для неё отсутствует</translation>
+    </message>
+    <message>
+        <source>Показано осіб усіх граф рядка; виберіть графу, щоб побачити осіб лише її</source>
+        <translation>Показаны лица всех граф строки; выберите графу, чтобы увидеть лиц только её</translation>
+    </message>
+    <message>
+        <source>Рядок %1 звіту розбито на підсумки рівнів: показано посади й осіб усього рядка за умовами звіту</source>
+        <translation>Строка %1 отчёта разбита на итоги уровней: показаны должности и лица всей строки по условиям отчёта</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::FormPrint</name>
@@ -6691,6 +6409,58 @@
     <message>
         <source>Ставка</source>
         <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Термін атестації по:                                    або більше</source>
+        <translation>Срок аттестации по:                                    или больше</translation>
+    </message>
+    <message>
+        <source>Термін атестації по:                               або менше</source>
+        <translation>Срок аттестации по:                               или меньше</translation>
+    </message>
+    <message>
+        <source>Дата звіту</source>
+        <translation>Дата отчёта</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
+    </message>
+    <message>
+        <source>Необхідно вказати дату звіту!</source>
+        <translation>Необходимо указать дату отчёта!</translation>
+    </message>
+    <message>
+        <source>Без дати народження (не враховані у звіті): %1</source>
+        <translation>Без даты рождения (не учтены в отчёте): %1</translation>
+    </message>
+    <message>
+        <source>всіх звільнених працівників</source>
+        <translation>всех уволенных работников</translation>
+    </message>
+    <message>
+        <source>звільнених основних працівників</source>
+        <translation>уволенных основных работников</translation>
+    </message>
+    <message>
+        <source>звільнених зовнішніх працівників</source>
+        <translation>уволенных внешних совместителей</translation>
+    </message>
+    <message>
+        <source>Помилка під час експорту звіту</source>
+        <translation>Ошибка при экспорте отчёта</translation>
+    </message>
+    <message>
+        <source>Треба вибрати хоча б один рядок!</source>
+        <translation>Нужно выбрать хотя бы одну строку!</translation>
+    </message>
+    <message>
+        <source>Примітка</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
     </message>
 </context>
 <context>
@@ -6931,117 +6701,6 @@
     <message>
         <source>Не знайдено шаблон документа «%1»</source>
         <translation>Не найден шаблон документа «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>vc::reports::TForm4640Window</name>
-    <message>
-        <source>Медичний заклад</source>
-        <translation>Медицинское учреждение</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>Номери рядків через кому, наприклад: 1,2,3</source>
-        <translation>Номера строк через запятую, например: 1,2,3</translation>
-    </message>
-    <message>
-        <source>Номер рядка</source>
-        <translation>Номер строки</translation>
-    </message>
-    <message>
-        <source>Звітний рік</source>
-        <translation>Отчётный год</translation>
-    </message>
-    <message>
-        <source>Дата звіту</source>
-        <translation>Дата отчёта</translation>
-    </message>
-    <message>
-        <source>бюджет</source>
-        <translation>бюджет</translation>
-    </message>
-    <message>
-        <source>госпрозрахунок</source>
-        <translation>хозрасчёт</translation>
-    </message>
-    <message>
-        <source>Бюджет/госпрозрах.</source>
-        <translation>Бюджет/хозрасчёт</translation>
-    </message>
-    <message>
-        <source>формувати підсумки по області</source>
-        <translation>формировать итоги по области</translation>
-    </message>
-    <message>
-        <source>формувати підсумки по групам</source>
-        <translation>формировать итоги по группам</translation>
-    </message>
-    <message>
-        <source>формувати підсумки по територіям</source>
-        <translation>формировать итоги по территориям</translation>
-    </message>
-    <message>
-        <source>формувати підсумки по закладам</source>
-        <translation>формировать итоги по учреждениям</translation>
-    </message>
-    <message>
-        <source>формувати підсумки по підрозділам</source>
-        <translation>формировать итоги по подразделениям</translation>
-    </message>
-    <message>
-        <source>Показувати лише ненульові рядки</source>
-        <translation>Показывать только ненулевые строки</translation>
-    </message>
-    <message>
-        <source>Умови звіту</source>
-        <translation>Условия отчёта</translation>
-    </message>
-    <message>
-        <source>Звіт пустий. Відсутні дані для заданих умов</source>
-        <translation>Отчёт пуст. Отсутствуют данные для заданных условий</translation>
-    </message>
-    <message>
-        <source>Звіт</source>
-        <translation>Отчёт</translation>
-    </message>
-    <message>
-        <source>Табельний №</source>
-        <translation>Табельный №</translation>
-    </message>
-    <message>
-        <source>П.І.Б.</source>
-        <translation>Ф.И.О.</translation>
-    </message>
-    <message>
-        <source>Примітка</source>
-        <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>Протокол</source>
-        <translation>Протокол</translation>
-    </message>
-    <message>
-        <source>Друк звіту</source>
-        <translation>Печать отчёта</translation>
-    </message>
-    <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
-    </message>
-    <message>
-        <source>Необхідно вказати дату звіту!</source>
-        <translation>Необходимо указать дату отчёта!</translation>
-    </message>
-    <message>
-        <source>Відсутні дані для друку</source>
-        <translation>Отсутствуют данные для печати</translation>
-    </message>
-    <message>
-        <source>Треба вибрати хоча б один рядок!</source>
-        <translation>Нужно выбрать хотя бы одну строку!</translation>
     </message>
 </context>
 <context>
@@ -7692,14 +7351,6 @@
         <translation>Нужно выбрать хотя бы один реквизит</translation>
     </message>
     <message>
-        <source>Невірна дата: %1</source>
-        <translation>Неверная дата: %1</translation>
-    </message>
-    <message>
-        <source>Дата &quot;%1&quot; не може бути більшою за дату &quot;%2&quot;</source>
-        <translation>Дата &quot;%1&quot; не может быть больше даты &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>Необхідно заповнити &quot;Звітний рік&quot;</source>
         <translation>Необходимо заполнить &quot;Отчётный год&quot;</translation>
     </message>
@@ -7746,6 +7397,10 @@
     <message>
         <source>Експортування неможливе для розроблювальних таблиць</source>
         <translation>Экспортирование невозможно для разработочных таблиц</translation>
+    </message>
+    <message>
+        <source>початок назви підрозділів</source>
+        <translation>начало названия подразделений</translation>
     </message>
 </context>
 <context>
