@@ -4,6 +4,7 @@
 
 #include "reports/ui/ReportProcedures.h"
 
+#include "core/rules/RetirementAge.h"
 #include "core/connection/MainConnection.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/settings/ProgramTuning.h"
@@ -266,7 +267,7 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         job.prefixes = ListLevelPrefixes();
         job.levelFonts = w.LevelFonts();
         if (kind == TListKind::WorkingPensioners)
-            job.baseAge = std::round(lists::PensionAgeMonths(c.dateFrom) / 12.0 * 100.0) / 100.0;
+            job.baseAge = std::round(vc::PensionAgeMonths(c.dateFrom) / 12.0 * 100.0) / 100.0;
         TWaitForm* wait = TWaitForm::Instance();
         wait->Show();
         return PrintTold([&] {
