@@ -178,7 +178,7 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                 for (const TPost& p : own) {
                     if (p.state == QLatin1String("2"))
                         continue;
-                    const bool flagged = p.noviy == QLatin1String("так");
+                    const bool flagged = p.noviy == QStringLiteral("так");
                     (p.kind == 0 ? kind0 : kindOther) += 1;
                     (p.kind == 0 ? flagged0 : flaggedOther) += flagged;
                 }
@@ -208,7 +208,7 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                     }
                     for (TPost& p : own)
                         if (p.state != QLatin1String("2"))
-                            p.noviy = chosen.isValid() && p.id == chosen ? QStringLiteral("так") : QStringLiteral("ні");
+                            p.noviy = chosen.isValid() && p.id.toInt() == chosen.toInt() ? QStringLiteral("так") : QStringLiteral("ні");
                     ++result.mainFlags;
                 }
             }
@@ -247,7 +247,7 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
             if (!cards.value(8).isValid()) {
                 const TPost* best = nullptr;
                 for (const TPost& p : own) {
-                    if (p.state == QLatin1String("2") || !((p.noviy == QLatin1String("так") && p.kind == 0) || p.kind == 1))
+                    if (p.state == QLatin1String("2") || !((p.noviy == QStringLiteral("так") && p.kind == 0) || p.kind == 1))
                         continue;
                     if (!best || std::tuple(p.state, p.kind, -p.hired.toJulianDay()) <
                                      std::tuple(best->state, best->kind, -best->hired.toJulianDay()))
