@@ -10,6 +10,7 @@
 #include "core/db/Database.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/rules/PasswordHash.h"
+#include "core/ui/GridRoutines.h"
 #include "core/state/RegisterState.h"
 #include "service/care/ui/AuditLogWindow.h"
 #include "service/security/ui/SecurityWindows.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace vc;
@@ -135,6 +137,30 @@ private slots:
                                                  "where login = :u"), {{QStringLiteral("u"), kSecurityClerk}}),
                  (QList<QVariantList>{{bound.Region, bound.Group, bound.Territory, bound.Institution}}));
         m_bound = bound;
+
+        // "Подовження атестації": "Друк" sends the result grid to the office program, and
+        // nothing while the grid is empty.
+        QList<QTableView*> securityExported;
+        const GridExportHandler previous = SetGridExportHandler([&](const TGridExportRequest& r) {
+            securityExported.append(r.dataSet ? nullptr : r.grid);
+            return true;
+        });
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("Action2"), [&](QWidget* w) {
+            faults << test::WindowFitFaults(w);
+            auto* grid = w->findChild<QTableWidget*>(QStringLiteral("grResult"));
+            auto* print = w->findChild<QPushButton*>(QStringLiteral("bPrint"));
+            QVERIFY(grid && print);
+            QCOMPARE(print->text(), QStringLiteral("Друк"));
+            grid->setRowCount(0);
+            print->click();
+            QVERIFY(securityExported.isEmpty());
+            grid->setRowCount(1);
+            grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Кам'янська Мар'яна")));
+            print->click();
+            QCOMPARE(securityExported, (QList<QTableView*>{grid}));
+        }), qPrintable(program.LastFailure()));
+        SetGridExportHandler(previous);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void roleNamesAreCheckedAndQuoted()

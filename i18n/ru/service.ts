@@ -118,6 +118,10 @@
         <source>Жодну атестацію не подовжено.</source>
         <translation>Ни одна аттестация не продлена.</translation>
     </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TFDuplicateIDCode</name>
