@@ -10,7 +10,11 @@
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +25,24 @@ class TstCare : public QObject {
 private slots:
     void initTestCase()
     {
+        // the child of the killed clean-up: deletes the first kind, then stops for good
+        if (qEnvironmentVariableIsSet("VC_CLEANUP_CHILD")) {
+            const QStringList a = qEnvironmentVariable("VC_CLEANUP_CHILD").split(u'\n');
+            db::Database d(test::embeddedParams(a.value(0)));
+            d.attach();
+            care::TCleanScope scope;
+            scope.dismissedByStatus = true;
+            care::RunCleanUp(d, {care::TCleanKind::Dismissed, care::TCleanKind::PostsLeft, care::TCleanKind::Orders}, scope, {},
+                             [&](care::TCleanKind, int deleted) {
+                                 if (deleted <= 0)
+                                     std::_Exit(5);
+                                 QFile marker(a.value(1));
+                                 marker.open(QIODevice::WriteOnly);
+                                 marker.close();
+                                 QThread::sleep(120); // killed here
+                             });
+            std::_Exit(4);
+        }
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("care.fdb"));
         QVERIFY(test::MakeSmallDemo(m_path));
@@ -650,6 +672,42 @@ private slots:
         care::CorrectRegisters(d, true);
         QCOMPARE(test::SelectRows(d, grades, ps).value(0), (QVariantList{7, 9, QVariant()}));
         QCOMPARE(flagged(a), QList<int>{postId(1)});
+    }
+
+    // A clean-up killed half-way (the process gone after the dismissed workers were deleted,
+    // within the one transaction): every table is exactly as before it.
+    void killedCleanUpLeavesTheDatabase()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("killed.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        QMap<QString, QByteArray> before;
+        {
+            db::Database d(test::embeddedParams(path));
+            d.attach();
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where reg_kadr_pd_id in "
+                                                     "(select first 3 reg_kadr_pd_id from reg_kadr_pd order by reg_kadr_pd_id desc)"));
+            care::TCleanScope scope;
+            scope.dismissedByStatus = true;
+            QVERIFY(care::CountCleanUp(d, care::TCleanKind::Dismissed, scope) > 0);
+            before = test::TableFingerprints(d);
+        } // the child takes the file
+        const QString marker = m_dir.filePath(QStringLiteral("cleanup.marker"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VC_CLEANUP_CHILD"), QStringList{path, marker}.join(u'\n'));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_care"), QStringLiteral("killedCleanUpLeavesTheDatabase")});
+        QVERIFY(child.waitForStarted());
+        for (int i = 0; i < 1200 && !QFile::exists(marker) && child.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        const bool reached = QFile::exists(marker);
+        child.kill();
+        child.waitForFinished();
+        QVERIFY2(reached, qPrintable(QStringLiteral("child exit %1: ").arg(child.exitCode()) + QString::fromLocal8Bit(child.readAll())));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        QCOMPARE(test::DifferingTables(before, test::TableFingerprints(d)), QStringList());
     }
 
 private:
