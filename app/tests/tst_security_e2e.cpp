@@ -68,6 +68,19 @@ private slots:
             faults << test::WindowFitFaults(w);
             QAction* add = w->findChild<QAction*>(QStringLiteral("NewZ"));
             QVERIFY(add);
+            // the attachments database's users brought up to date without a complaint; the grid's
+            // column widths fitted by F10 or for the current column
+            QAction* fit = w->findChild<QAction*>(QStringLiteral("acFitColumns"));
+            QVERIFY(fit && w->findChild<QAction*>(QStringLiteral("acFitCurrentColumn")));
+            QCOMPARE(fit->shortcut(), QKeySequence(Qt::Key_F10));
+            QAction* update = w->findChild<QAction*>(QStringLiteral("acUpdateUsers"));
+            QVERIFY(update);
+            QCOMPARE(update->text(), QStringLiteral("Оновити користувачів"));
+            program.ClearMessages();
+            update->trigger();
+            QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+            fit->trigger();
+            w->findChild<QAction*>(QStringLiteral("acFitCurrentColumn"))->trigger();
 
             // A login with a quote or a blank is refused by the editor, which stays open.
             for (const QString& bad : {QStringLiteral("O\"NEIL"), QStringLiteral("TWO WORDS"), QStringLiteral("ІВАН")}) {

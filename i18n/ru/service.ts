@@ -596,6 +596,18 @@
         <source>Помилка під час видалення користувача!</source>
         <translation>Ошибка при удалении пользователя!</translation>
     </message>
+    <message>
+        <source>Оновити користувачів</source>
+        <translation>Обновить пользователей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
 </context>
 <context>
     <name>vc::security::TFSecurityEd</name>
