@@ -254,6 +254,9 @@ int TNVerifyWorker::DerivedStatus() const {
     if (t.n == 0) {
         if (!isNull(m_card.value(QStringLiteral("ZVILN_DATA"))))
             return 9;
+        // A candidate has no posts yet: he stays a candidate whatever the card's age.
+        if (integer(m_card, "DIC_STAN_ZAPISI_ID") == 8)
+            return 8;
         const qint64 days = std::abs(dateOrZero(m_card, "C_DATE").daysTo(today));
         return std::trunc(double(days) / 30.4375) >= 1 ? 9 : 8;
     }

@@ -10,6 +10,7 @@
 #include "core/db/Database.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/rules/PasswordHash.h"
+#include "core/ui/GridRoutines.h"
 #include "core/state/RegisterState.h"
 #include "service/care/ui/AuditLogWindow.h"
 #include "service/security/ui/SecurityWindows.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace vc;
@@ -66,6 +68,19 @@ private slots:
             faults << test::WindowFitFaults(w);
             QAction* add = w->findChild<QAction*>(QStringLiteral("NewZ"));
             QVERIFY(add);
+            // the attachments database's users brought up to date without a complaint; the grid's
+            // column widths fitted by F10 or for the current column
+            QAction* fit = w->findChild<QAction*>(QStringLiteral("acFitColumns"));
+            QVERIFY(fit && w->findChild<QAction*>(QStringLiteral("acFitCurrentColumn")));
+            QCOMPARE(fit->shortcut(), QKeySequence(Qt::Key_F10));
+            QAction* update = w->findChild<QAction*>(QStringLiteral("acUpdateUsers"));
+            QVERIFY(update);
+            QCOMPARE(update->text(), QStringLiteral("Оновити користувачів"));
+            program.ClearMessages();
+            update->trigger();
+            QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+            fit->trigger();
+            w->findChild<QAction*>(QStringLiteral("acFitCurrentColumn"))->trigger();
 
             // A login with a quote or a blank is refused by the editor, which stays open.
             for (const QString& bad : {QStringLiteral("O\"NEIL"), QStringLiteral("TWO WORDS"), QStringLiteral("ІВАН")}) {
@@ -135,6 +150,30 @@ private slots:
                                                  "where login = :u"), {{QStringLiteral("u"), kSecurityClerk}}),
                  (QList<QVariantList>{{bound.Region, bound.Group, bound.Territory, bound.Institution}}));
         m_bound = bound;
+
+        // "Подовження атестації": "Друк" sends the result grid to the office program, and
+        // nothing while the grid is empty.
+        QList<QTableView*> securityExported;
+        const GridExportHandler previous = SetGridExportHandler([&](const TGridExportRequest& r) {
+            securityExported.append(r.dataSet ? nullptr : r.grid);
+            return true;
+        });
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("Action2"), [&](QWidget* w) {
+            faults << test::WindowFitFaults(w);
+            auto* grid = w->findChild<QTableWidget*>(QStringLiteral("grResult"));
+            auto* print = w->findChild<QPushButton*>(QStringLiteral("bPrint"));
+            QVERIFY(grid && print);
+            QCOMPARE(print->text(), QStringLiteral("Друк"));
+            grid->setRowCount(0);
+            print->click();
+            QVERIFY(securityExported.isEmpty());
+            grid->setRowCount(1);
+            grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Кам'янська Мар'яна")));
+            print->click();
+            QCOMPARE(securityExported, (QList<QTableView*>{grid}));
+        }), qPrintable(program.LastFailure()));
+        SetGridExportHandler(previous);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void roleNamesAreCheckedAndQuoted()

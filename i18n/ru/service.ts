@@ -118,6 +118,10 @@
         <source>Жодну атестацію не подовжено.</source>
         <translation>Ни одна аттестация не продлена.</translation>
     </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TFDuplicateIDCode</name>
@@ -591,6 +595,18 @@
     <message>
         <source>Помилка під час видалення користувача!</source>
         <translation>Ошибка при удалении пользователя!</translation>
+    </message>
+    <message>
+        <source>Оновити користувачів</source>
+        <translation>Обновить пользователей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
 </context>
 <context>

@@ -230,14 +230,19 @@ private slots:
         QVERIFY(!verify(w).contains(43));
     }
 
-    // A candidate without posts becomes dismissed once a whole month has passed since the card
-    // was made.
+    // A card without posts: a candidate stays a candidate however old his card; any other worker
+    // left without posts counts as dismissed once a whole month has passed since the card was made.
     void candidateAfterAMonth() {
         const TWorkerKey w = f.addWorker(1, "Кандидат Ігор", 8);
         const QDate made = f.scalar("select c_date from reg_kadr_pd").toDateTime().date(); // kept by the database
         QVERIFY(made.isValid());
         int implied = -1;
-        QCOMPARE(codesText(verify(w, &implied, made.addDays(20))), QString());
+        for (int days : {20, 40, 400}) {
+            QCOMPARE(codesText(verify(w, &implied, made.addDays(days))), QString());
+            QCOMPARE(implied, 8);
+        }
+        f.exec("update reg_kadr_pd set dic_stan_zapisi_id = 0");
+        QCOMPARE(codesText(verify(w, &implied, made.addDays(20))), QString("5"));
         QCOMPARE(implied, 8);
         QCOMPARE(codesText(verify(w, &implied, made.addDays(40))), QString("6"));
         QCOMPARE(implied, 9);

@@ -82,7 +82,8 @@ int CountCleanUp(db::Database& database, TCleanKind kind, const TCleanScope& sco
 }
 
 TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, const TCleanScope& scope,
-                        const std::function<bool(QString* error)>& backup)
+                        const std::function<bool(QString* error)>& backup,
+                        const std::function<void(TCleanKind kind, int deleted)>& deletedKind)
 {
     TCleanResult result;
     if (kinds.isEmpty()) {
@@ -124,6 +125,8 @@ TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, 
             q.setParam(QStringLiteral("NAME"), QStringLiteral("Очистка бази: %1, вилучено записів: %2")
                                                    .arg(QString::fromUtf8(k.title)).arg(n));
             q.execute();
+            if (deletedKind)
+                deletedKind(kind, n);
         }
         q.prepare(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', null) from rdb$database"));
         q.execute();

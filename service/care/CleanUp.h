@@ -39,8 +39,10 @@ struct TCleanResult {
 };
 
 // Backs the database up through `backup` (false with its reason: nothing is deleted), then
-// deletes the kinds in one transaction. Nothing chosen is refused.
+// deletes the kinds in one transaction. Nothing chosen is refused. `deletedKind`, when given,
+// hears of each kind deleted (nothing is committed before the last one).
 TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, const TCleanScope& scope,
-                        const std::function<bool(QString* error)>& backup);
+                        const std::function<bool(QString* error)>& backup,
+                        const std::function<void(TCleanKind kind, int deleted)>& deletedKind = {});
 
 } // namespace vc::care

@@ -4,7 +4,11 @@
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/keys/Keys.h"
 #include "core/log/Log.h"
+#include "core/rules/Dates.h"
+#include "core/rules/StaffTypeRules.h"
+#include "core/settings/Settings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -88,9 +92,12 @@ void bindKey(db::Query& q, const QVariantList& key)
 
 } // namespace
 
-TDataCorrectResult CorrectRegisters(db::Database& database)
+TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> othersAverage)
 {
     TDataCorrectResult result;
+    const bool repairTariffs = othersAverage.has_value()
+                                   ? *othersAverage
+                                   : TSettings::GetInstance()->intValue(TIniSetting::vl4OthersVacanciesCalculatingMethod) == 0;
     try {
         db::Transaction tr(database, db::TransactionParams::snapshot());
         tr.start();
@@ -127,17 +134,29 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
                                            q.value(9).toDate()});
             q.close();
         }
+        // The attestations of every worker, read once.
+        QHash<QString, QList<std::pair<QVariant, QVariant>>> attestations;
+        {
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
+                                     "dic_spec_id from reg_kadr_attest"));
+            q.execute();
+            while (q.next())
+                attestations[keyOf(q, 0)].append({q.value(5), q.value(6)});
+            q.close();
+        }
         const QDate today = QDate::currentDate();
+        db::Query cat(database, tr);
         db::Query cards(database, tr);
         cards.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_stan_zapisi_id, "
-                                     "dic_med_prac_id, dic_med_prac_id2, reg_kadr_rabota_id, c_date, zviln_data from reg_kadr_pd"));
+                                     "dic_med_prac_id, dic_med_prac_id2, reg_kadr_rabota_id, c_date, zviln_data, dic_spec_id2 from reg_kadr_pd"));
         cards.execute();
         db::Query upd(database, tr);
         const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                              "and reg_kadr_pd_id = :id");
         while (cards.next()) {
             const QVariantList key{cards.value(0), cards.value(1), cards.value(2), cards.value(3), cards.value(4)};
-            const QList<TPost> own = posts.value(keyOf(cards, 0));
+            QList<TPost> own = posts.value(keyOf(cards, 0));
             QList<std::pair<QString, int>> states;
             for (const TPost& p : own)
                 states.append({p.state, p.kind});
@@ -152,6 +171,47 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
                 upd.execute();
                 ++result.statuses;
             }
+            // The main-post flags, judged by the status the card held: the posts not dismissed
+            // get one main post, the first of the kind the status asks for.
+            {
+                int kind0 = 0, kindOther = 0, flagged0 = 0, flaggedOther = 0;
+                for (const TPost& p : own) {
+                    if (p.state == QLatin1String("2"))
+                        continue;
+                    const bool flagged = p.noviy == QStringLiteral("так");
+                    (p.kind == 0 ? kind0 : kindOther) += 1;
+                    (p.kind == 0 ? flagged0 : flaggedOther) += flagged;
+                }
+                const bool repair = s == 1 || ((s == 0 || s == 4 || s == 6) &&
+                                               ((kind0 >= 1 && flagged0 == 0) || flagged0 > 1 || flaggedOther > 0 ||
+                                                (kind0 == 0 && kindOther > 0)));
+                if (repair) {
+                    upd.prepare(QStringLiteral("update reg_kadr_rabota set noviy = 'ні', trg = '0'") + where +
+                                QStringLiteral(" and stan_zapisi <> '2' and noviy <> 'ні'"));
+                    bindKey(upd, key);
+                    upd.execute();
+                    upd.prepare(QStringLiteral("select first 1 reg_kadr_rabota_id from reg_kadr_rabota") + where +
+                                QStringLiteral(" and stan_zapisi <> '2' and dic_tip_sumis_id = :kind order by stan_zapisi ") +
+                                QLatin1String(s == 4 || s == 6 ? "desc" : "asc") +
+                                QStringLiteral(", stavka desc, priyiom_date_on"));
+                    bindKey(upd, key);
+                    upd.setParam(QStringLiteral("kind"), s == 1 ? 1 : 0);
+                    upd.execute();
+                    const QVariant chosen = upd.next() ? upd.value(0) : QVariant();
+                    upd.close();
+                    if (chosen.isValid()) {
+                        upd.prepare(QStringLiteral("update reg_kadr_rabota set noviy = 'так', trg = '0'") + where +
+                                    QStringLiteral(" and reg_kadr_rabota_id = :post"));
+                        bindKey(upd, key);
+                        upd.setParam(QStringLiteral("post"), chosen);
+                        upd.execute();
+                    }
+                    for (TPost& p : own)
+                        if (p.state != QLatin1String("2"))
+                            p.noviy = chosen.isValid() && p.id.toInt() == chosen.toInt() ? QStringLiteral("так") : QStringLiteral("ні");
+                    ++result.mainFlags;
+                }
+            }
             bool cardChanged = false;
             // the kind of medical staff the card's second kind gives (a missing second kind erases nothing)
             if (cards.value(6).isValid() && cards.value(7).isValid() && cards.value(6).toInt() != cards.value(7).toInt()) {
@@ -161,11 +221,33 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
                 upd.execute();
                 cardChanged = true;
             }
+            // the speciality of the staff row of the current main post (or external part-time post)
+            {
+                upd.prepare(QStringLiteral(
+                    "select first 1 s.dic_spec_id from reg_kadr_rabota r, reg_shtat s where r.dic_oblast_id = :r "
+                    "and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u and r.reg_kadr_pd_id = :id "
+                    "and ((r.noviy = 'так' and r.dic_tip_sumis_id = 0) or (r.dic_tip_sumis_id = 1)) and r.stan_zapisi <> '2' "
+                    "and r.dic_oblast_id = r.org_dic_oblast_id and r.gruppa = r.org_gruppa and r.territoriy = r.org_territoriy "
+                    "and r.nom_ustan = r.org_nom_ustan and s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa "
+                    "and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id "
+                    "order by r.stan_zapisi, r.dic_tip_sumis_id"));
+                bindKey(upd, key);
+                upd.execute();
+                const QVariant speciality = upd.next() ? upd.value(0) : QVariant();
+                upd.close();
+                if (speciality.isValid() && (!cards.value(11).isValid() || cards.value(11).toInt() != speciality.toInt())) {
+                    upd.prepare(QStringLiteral("update reg_kadr_pd set dic_spec_id2 = :spec") + where);
+                    bindKey(upd, key);
+                    upd.setParam(QStringLiteral("spec"), speciality);
+                    upd.execute();
+                    ++result.specialities;
+                }
+            }
             // an empty main-post link: the current main post, or the external part-time post
             if (!cards.value(8).isValid()) {
                 const TPost* best = nullptr;
                 for (const TPost& p : own) {
-                    if (p.state == QLatin1String("2") || !((p.noviy == QLatin1String("так") && p.kind == 0) || p.kind == 1))
+                    if (p.state == QLatin1String("2") || !((p.noviy == QStringLiteral("так") && p.kind == 0) || p.kind == 1))
                         continue;
                     if (!best || std::tuple(p.state, p.kind, -p.hired.toJulianDay()) <
                                      std::tuple(best->state, best->kind, -best->hired.toJulianDay()))
@@ -180,6 +262,25 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
                 }
             }
             result.cards += cardChanged;
+
+            // the posts' categories from the worker's attestations; links to attestations that
+            // are gone are dropped for the kinds of staff that keep no category without one
+            const int staffType = cards.value(7).toInt();
+            const TWorkerKey worker{{key[0].toInt(), key[1].toInt(), key[2].toInt(), key[3].toInt()}, key[4].toInt()};
+            for (const auto& [attestation, speciality] : attestations.value(keyOf(cards, 0)))
+                UpdatePostCategories(staffType, worker, attestation, speciality, &cat);
+            if (staffType == 3 || staffType == 6) {
+                upd.prepare(QStringLiteral(
+                    "update reg_kadr_rabota r set r.trg = '0', r.reg_kadr_attest_id = null, r.dic_kateg_id = null "
+                    "where ((not r.reg_kadr_attest_id is null) or (not r.dic_kateg_id is null)) and not exists "
+                    "(select a.reg_kadr_attest_id from reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id "
+                    "and a.gruppa = r.attest_gruppa and a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan "
+                    "and a.reg_kadr_pd_id = r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id) "
+                    "and r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
+                    "and r.reg_kadr_pd_id = :id"));
+                bindKey(upd, key);
+                upd.execute();
+            }
         }
         cards.close();
 
@@ -281,6 +382,51 @@ TDataCorrectResult CorrectRegisters(db::Database& database)
             }
         }
         rows.close();
+
+        // Names and tab numbers without the spaces around them.
+        database.executeImmediate(tr, QStringLiteral("update dic_podrazd set nazva = trim(nazva) where nazva <> trim(nazva)"));
+        database.executeImmediate(tr, QStringLiteral("update reg_kadr_pd set tab_nom = trim(tab_nom) where tab_nom <> trim(tab_nom)"));
+
+        // The work days of absences that have none, by the calendar of holidays and transfers.
+        {
+            QList<THoliday> holidays;
+            QList<TDayTransfer> transfers;
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select svyata_date, nazva, die_from, die_to from dic_svyata order by dic_svyata_id"));
+            q.execute();
+            while (q.next())
+                holidays.append({q.value(0).toDate(), q.value(1).toString(), q.value(2).toDate(), q.value(3).toDate()});
+            q.close();
+            q.prepare(QStringLiteral("select date_from, date_to from dic_day_transfer order by dic_day_transfer_id"));
+            q.execute();
+            while (q.next())
+                transfers.append({q.value(0).toDate(), q.value(1).toDate()});
+            q.close();
+            q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_neprac_id, "
+                                     "neprac_date_from, neprac_date_to from reg_kadr_neprac where work_days = 0 "
+                                     "and not neprac_date_from is null and not neprac_date_to is null"));
+            q.execute();
+            while (q.next()) {
+                upd.prepare(QStringLiteral("update reg_kadr_neprac set work_days = :days") + where +
+                            QStringLiteral(" and reg_kadr_neprac_id = :absence"));
+                bindKey(upd, {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+                upd.setParam(QStringLiteral("absence"), q.value(5));
+                upd.setParam(QStringLiteral("days"), CountWorkingDays(holidays, transfers, q.value(6).toDate(), q.value(7).toDate()));
+                upd.execute();
+                ++result.workDays;
+            }
+            q.close();
+        }
+
+        // The grade ranges of other staff's rows that lack a sound one.
+        if (repairTariffs) {
+            upd.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, "
+                                       "oklad_shtat_v = null where dic_med_prac_id = 6 and ((is_percent_chief_salar1 <> 2) and "
+                                       "(is_percent_chief_salar1 <> 3))") +
+                        GradeRangeRepairCondition());
+            upd.execute();
+            result.tariffs = int(upd.rowsAffected());
+        }
         tr.commit();
         resumeAudit(database);
     } catch (const std::exception& e) {

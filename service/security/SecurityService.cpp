@@ -657,6 +657,47 @@ private:
 
 } // namespace
 
+int SyncImagesDatabaseUsers(db::Database& images, const QList<TUserRow>& users)
+{
+    const QString role = QStringLiteral("POWERADMIN");
+    const auto scalar = [&](db::Transaction& tr, const QString& sql, const QString& name = QString()) {
+        db::Query q(images, tr);
+        q.prepare(sql);
+        if (!name.isNull())
+            q.setParam(QStringLiteral("name"), name);
+        q.execute();
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.close();
+        return v;
+    };
+    {
+        db::Transaction tr(images);
+        tr.start();
+        if (scalar(tr, QStringLiteral("select count(*) from rdb$roles where rdb$role_name = :name"), role).toInt() == 0)
+            images.executeImmediate(tr, QStringLiteral("create role \"%1\"").arg(role));
+        tr.commit();
+    }
+    db::Transaction tr(images);
+    tr.start();
+    images.executeImmediate(tr, QStringLiteral("grant all on reg_images to role \"%1\"").arg(role));
+    int granted = 0;
+    if (scalar(tr, QStringLiteral("select trim(current_user) from rdb$database")).toString() == kSysdba) {
+        for (const TUserRow& r : users) {
+            const QString user = r.user.trimmed();
+            if (!r.hasPrivilege || user.compare(kSysdba, Qt::CaseInsensitive) == 0 || !IsValidSqlName(user))
+                continue;
+            if (scalar(tr, QStringLiteral("select count(*) from rdb$user_privileges where rdb$user = :name and rdb$privilege = 'M' "
+                                          "and rdb$relation_name = 'POWERADMIN'"), user).toInt() > 0)
+                continue;
+            // both names checked above and quoted; no admin option
+            images.executeImmediate(tr, QStringLiteral("grant \"%1\" to \"%2\"").arg(role, user));
+            ++granted;
+        }
+    }
+    tr.commit();
+    return granted;
+}
+
 std::unique_ptr<ISecurityRole> CreateDatabaseSecurityRole()
 {
     return std::make_unique<TDatabaseSecurityRole>();

@@ -130,6 +130,12 @@ private:
     QString m_error;
 };
 
+// The attachments database's users brought up to date: the role POWERADMIN (made when missing)
+// may do everything with REG_IMAGES, and every privileged user of `users` but SYSDBA holds it.
+// Granting is SYSDBA's work: another caller grants nothing. Names are checked and quoted; no
+// user gets the right to pass the role on. The users granted now; database errors are raised.
+int SyncImagesDatabaseUsers(db::Database& images, const QList<TUserRow>& users);
+
 // The denied areas of the logged-on user, read from USR$ACCESS over the program's connection:
 // the role the application instance keeps. A read that fails denies every area (and is logged).
 std::unique_ptr<ISecurityRole> CreateDatabaseSecurityRole();

@@ -10,7 +10,11 @@
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +25,24 @@ class TstCare : public QObject {
 private slots:
     void initTestCase()
     {
+        // the child of the killed clean-up: deletes the first kind, then stops for good
+        if (qEnvironmentVariableIsSet("VC_CLEANUP_CHILD")) {
+            const QStringList a = qEnvironmentVariable("VC_CLEANUP_CHILD").split(u'\n');
+            db::Database d(test::embeddedParams(a.value(0)));
+            d.attach();
+            care::TCleanScope scope;
+            scope.dismissedByStatus = true;
+            care::RunCleanUp(d, {care::TCleanKind::Dismissed, care::TCleanKind::PostsLeft, care::TCleanKind::Orders}, scope, {},
+                             [&](care::TCleanKind, int deleted) {
+                                 if (deleted <= 0)
+                                     std::_Exit(5);
+                                 QFile marker(a.value(1));
+                                 marker.open(QIODevice::WriteOnly);
+                                 marker.close();
+                                 QThread::sleep(120); // killed here
+                             });
+            std::_Exit(4);
+        }
         QVERIFY(m_dir.isValid());
         m_path = m_dir.filePath(QStringLiteral("care.fdb"));
         QVERIFY(test::MakeSmallDemo(m_path));
@@ -498,6 +520,194 @@ private slots:
             QCOMPARE(test::SelectValue(d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where reg_kadr_pd_id = :w"),
                                        {{QStringLiteral("w"), leaver}}).toInt(), 9);
         QCOMPARE(care::CorrectRegisters(d).statuses, 0);
+    }
+
+    // The rest of the correction on a copy, each case worked out by hand: the main-post flags of a
+    // worker on two main posts, of an external part-timer and of an absent worker; the speciality
+    // and main-post link the repaired flag gives; a link to an attestation that is gone; names and
+    // tab numbers trimmed; the work days of an absence; a grade range only with the average method.
+    void registerCorrectionSteps()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("steps.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        const QVariantList inst = test::SelectRows(d, QStringLiteral(
+            "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_rabota where org_dic_oblast_id = dic_oblast_id "
+            "and org_gruppa = gruppa and org_territoriy = territoriy and org_nom_ustan = nom_ustan "
+            "group by 1, 2, 3, 4 order by count(*) desc")).value(0);
+        QVERIFY(!inst.isEmpty());
+        QVariantMap k{{QStringLiteral("r"), inst[0]}, {QStringLiteral("g"), inst[1]}, {QStringLiteral("t"), inst[2]},
+                      {QStringLiteral("u"), inst[3]}};
+        const QString in = QStringLiteral(" dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u ");
+        const QList<QVariantList> cards = test::SelectRows(d, QStringLiteral("select reg_kadr_pd_id from reg_kadr_pd where") + in +
+                                                                  QStringLiteral("order by reg_kadr_pd_id"), k);
+        QVERIFY(cards.size() >= 6);
+        const QVariant a = cards[0][0], b = cards[1][0], c = cards[2][0];
+        // their own posts dismissed; six posts of the institution moved to them
+        QVariantMap abc = k;
+        abc.insert({{QStringLiteral("a"), a}, {QStringLiteral("b"), b}, {QStringLiteral("c"), c}});
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2' where") + in +
+                                      QStringLiteral("and reg_kadr_pd_id in (:a, :b, :c)"), abc);
+        const QList<QVariantList> moved = test::SelectRows(d, QStringLiteral(
+            "select first 6 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota where") + in + QStringLiteral(
+            "and org_dic_oblast_id = dic_oblast_id and org_gruppa = gruppa and org_territoriy = territoriy "
+            "and org_nom_ustan = nom_ustan order by reg_kadr_rabota_id"), abc);
+        QCOMPARE(moved.size(), 6);
+        struct Post {
+            QVariant worker;
+            const char* state;
+            int kind;
+            double rate;
+            QDate hired;
+            const char* flag;
+        };
+        const QList<Post> plan{
+            {a, "1", 0, 0.5, QDate(2015, 1, 1), "так"}, {a, "1", 0, 1.0, QDate(2018, 1, 1), "так"}, // a: the larger rate
+            {b, "1", 1, 0.5, QDate(2012, 1, 1), "так"}, {b, "1", 1, 0.5, QDate(2011, 1, 1), "ні"},  // b: the earlier one
+            {c, "3", 0, 1.0, QDate(2010, 1, 1), "ні"}, {c, "4", 0, 0.5, QDate(2012, 1, 1), "ні"},   // c: none; the later state
+        };
+        for (int i = 0; i < plan.size(); ++i) {
+            QVariantMap p = k;
+            p.insert({{QStringLiteral("from"), moved[i][0]}, {QStringLiteral("id"), moved[i][1]}, {QStringLiteral("w"), plan[i].worker},
+                      {QStringLiteral("st"), QString::fromLatin1(plan[i].state)}, {QStringLiteral("kind"), plan[i].kind},
+                      {QStringLiteral("rate"), plan[i].rate}, {QStringLiteral("hired"), plan[i].hired},
+                      {QStringLiteral("n"), QString::fromUtf8(plan[i].flag)}, {QStringLiteral("new"), 9001 + i}});
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set reg_kadr_pd_id = :w, reg_kadr_rabota_id = :new, stan_zapisi = :st, "
+                                                     "dic_tip_sumis_id = :kind, stavka = :rate, priyiom_date_on = :hired, noviy = :n, "
+                                                     "za_osn = 'ні', postiyno = 'постійно', reg_kadr_pd_id_v = null where") + in +
+                                          QStringLiteral("and reg_kadr_pd_id = :from and reg_kadr_rabota_id = :id"), p);
+        }
+        const auto postId = [](int i) { return 9001 + i; };
+        // statuses as the posts give them; a's card without speciality or main-post link
+        const QList<std::pair<QVariant, int>> statuses{{a, 0}, {b, 1}, {c, 4}};
+        for (const auto& [w, st] : statuses)
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = :s, zviln_data = null where") + in +
+                                          QStringLiteral("and reg_kadr_pd_id = :w"), [&] { QVariantMap p = k; p.insert(QStringLiteral("w"), w); p.insert(QStringLiteral("s"), st); return p; }());
+        QVariantMap pa = k;
+        pa.insert(QStringLiteral("w"), a);
+        pa.insert(QStringLiteral("id"), postId(1));
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_spec_id2 = null, reg_kadr_rabota_id = null where") + in +
+                                      QStringLiteral("and reg_kadr_pd_id = :w"), pa);
+        const QVariant speciality = test::SelectValue(d, QStringLiteral("select first 1 dic_spec_id from dic_spec order by dic_spec_id desc"));
+        QVERIFY(speciality.isValid());
+        pa.insert(QStringLiteral("spec"), speciality);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat s set s.dic_spec_id = :spec where exists (select 1 from reg_kadr_rabota r "
+                                                 "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
+                                                 "and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :id and s.dic_oblast_id = r.org_dic_oblast_id "
+                                                 "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
+                                                 "and s.reg_shtat_id = r.reg_shtat_id)"), pa);
+        // b: other staff without attestations, a post still linked to a removed one
+        QVariantMap pb = k;
+        pb.insert({{QStringLiteral("w"), b}, {QStringLiteral("id"), postId(2)}});
+        test::ExecuteCommitted(d, QStringLiteral("delete from reg_kadr_attest where") + in + QStringLiteral("and reg_kadr_pd_id = :w"), pb);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_med_prac_id2 = 6 where") + in +
+                                      QStringLiteral("and reg_kadr_pd_id = :w"), pb);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = 999999, attest_dic_oblast_id = :r, "
+                                                 "attest_gruppa = :g, attest_territoriy = :t, attest_nom_ustan = :u, "
+                                                 "attest_reg_kadr_pd_id = :w where") + in +
+                                      QStringLiteral("and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"), pb);
+        // names, tab numbers, absences, a staff row of other staff without a grade range
+        const QVariant subdivision = test::SelectValue(d, QStringLiteral("select first 1 dic_podrazd_id from dic_podrazd"));
+        test::ExecuteCommitted(d, QStringLiteral("update dic_podrazd set nazva = '  Відділення О''Ніла ' where dic_podrazd_id = :id"),
+                               {{QStringLiteral("id"), subdivision}});
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set tab_nom = ' 0042 ' where") + in + QStringLiteral("and reg_kadr_pd_id = :w"), pa);
+        test::ExecuteCommitted(d, QStringLiteral("delete from dic_svyata"));
+        test::ExecuteCommitted(d, QStringLiteral("delete from dic_day_transfer"));
+        test::ExecuteCommitted(d, QStringLiteral("insert into dic_svyata (dic_svyata_id, svyata_date, nazva) values (1, '2000-06-05', 'Свято')"));
+        test::ExecuteCommitted(d, QStringLiteral("insert into dic_day_transfer (dic_day_transfer_id, date_from, date_to) "
+                                                 "values (1, '2024-06-07', '2024-06-15')"));
+        test::ExecuteCommitted(d, QStringLiteral("delete from reg_kadr_neprac where") + in + QStringLiteral("and reg_kadr_pd_id = :w"), pa);
+        const auto absence = [&](int id, const char* from, const char* to, QVariant days) {
+            QVariantMap p = pa;
+            p.insert({{QStringLiteral("n"), id}, {QStringLiteral("f"), QString::fromLatin1(from)},
+                      {QStringLiteral("to"), to ? QVariant(QString::fromLatin1(to)) : QVariant()}, {QStringLiteral("d"), days}});
+            test::ExecuteCommitted(d, QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                     "reg_kadr_pd_id, reg_kadr_neprac_id, neprac_date_from, neprac_date_to, work_days) "
+                                                     "values (:r, :g, :t, :u, :w, :n, cast(:f as date), cast(:to as date), :d)"), p);
+        };
+        absence(1, "2024-06-03", "2024-06-16", 0);
+        absence(2, "2024-06-03", "2024-06-16", 3);
+        absence(3, "2024-06-03", nullptr, 0);
+        const QVariantList staffRow = test::SelectRows(d, QStringLiteral(
+            "select first 1 s.reg_shtat_id from reg_shtat s where") + in + QStringLiteral(
+            "and not s.k4_prof in (6006, 6039, 6166, 6291, 6292, 6293, 6074) and not exists (select 1 from dic_dolgnost p "
+            "where p.k4_prof = s.k4_prof and not p.dic_med_prac_id is null and p.dic_med_prac_id <> 6) order by 1"), k).value(0);
+        QVERIFY(!staffRow.isEmpty());
+        QVariantMap ps = k;
+        ps.insert(QStringLiteral("s"), staffRow[0]);
+        const QString onStaff = QStringLiteral(" where") + in + QStringLiteral("and reg_shtat_id = :s");
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat set dic_med_prac_id = 6, riven_base = null, is_percent_chief_salar1 = 0, "
+                                                 "dic_tarif_id = 7, oklad_shtat_2 = 0, oklad_shtat_1 = 30, oklad_shtat_v = 5") + onStaff, ps);
+        const QString grades = QStringLiteral("select cast(oklad_shtat_2 as integer), cast(oklad_shtat_1 as integer), "
+                                              "cast(oklad_shtat_v as integer) from reg_shtat") + onStaff;
+
+        care::CorrectRegisters(d, false);
+
+        const auto flagged = [&](const QVariant& w) {
+            QVariantMap p = k;
+            p.insert(QStringLiteral("w"), w);
+            QList<int> out;
+            for (const QVariantList& r : test::SelectRows(d, QStringLiteral("select reg_kadr_rabota_id from reg_kadr_rabota where") + in +
+                                                                 QStringLiteral("and reg_kadr_pd_id = :w and noviy = 'так' and stan_zapisi <> '2'"), p))
+                out << r[0].toInt();
+            return out;
+        };
+        QCOMPARE(flagged(a), QList<int>{postId(1)});
+        QCOMPARE(flagged(b), QList<int>{postId(3)});
+        QCOMPARE(flagged(c), QList<int>{postId(5)});
+        const QVariantList cardA = test::SelectRows(d, QStringLiteral("select dic_spec_id2, reg_kadr_rabota_id, tab_nom from reg_kadr_pd where") + in +
+                                                           QStringLiteral("and reg_kadr_pd_id = :w"), pa).value(0);
+        QCOMPARE(cardA, (QVariantList{speciality, postId(1), QStringLiteral("0042")}));
+        QCOMPARE(test::SelectRows(d, QStringLiteral("select reg_kadr_attest_id, dic_kateg_id from reg_kadr_rabota where") + in +
+                                         QStringLiteral("and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"), pb).value(0),
+                 (QVariantList{QVariant(), QVariant()}));
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select nazva from dic_podrazd where dic_podrazd_id = :id"), {{QStringLiteral("id"), subdivision}}),
+                 QVariant(QStringLiteral("Відділення О'Ніла")));
+        // 3..14 June: ten weekdays, less the holiday on the 5th and the day off on the 7th, plus Saturday the 15th
+        QCOMPARE(test::SelectRows(d, QStringLiteral("select work_days from reg_kadr_neprac where") + in +
+                                         QStringLiteral("and reg_kadr_pd_id = :w order by reg_kadr_neprac_id"), pa),
+                 (QList<QVariantList>{{9}, {3}, {0}}));
+        QCOMPARE(test::SelectRows(d, grades, ps).value(0), (QVariantList{0, 30, 5}));
+        care::CorrectRegisters(d, true);
+        QCOMPARE(test::SelectRows(d, grades, ps).value(0), (QVariantList{7, 9, QVariant()}));
+        QCOMPARE(flagged(a), QList<int>{postId(1)});
+    }
+
+    // A clean-up killed half-way (the process gone after the dismissed workers were deleted,
+    // within the one transaction): every table is exactly as before it.
+    void killedCleanUpLeavesTheDatabase()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("killed.fdb"));
+        QVERIFY(test::CopyDatabase(m_path, path));
+        QMap<QString, QByteArray> before;
+        {
+            db::Database d(test::embeddedParams(path));
+            d.attach();
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where reg_kadr_pd_id in "
+                                                     "(select first 3 reg_kadr_pd_id from reg_kadr_pd order by reg_kadr_pd_id desc)"));
+            care::TCleanScope scope;
+            scope.dismissedByStatus = true;
+            QVERIFY(care::CountCleanUp(d, care::TCleanKind::Dismissed, scope) > 0);
+            before = test::TableFingerprints(d);
+        } // the child takes the file
+        const QString marker = m_dir.filePath(QStringLiteral("cleanup.marker"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VC_CLEANUP_CHILD"), QStringList{path, marker}.join(u'\n'));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_care"), QStringLiteral("killedCleanUpLeavesTheDatabase")});
+        QVERIFY(child.waitForStarted());
+        for (int i = 0; i < 1200 && !QFile::exists(marker) && child.state() == QProcess::Running; ++i)
+            QThread::msleep(50);
+        const bool reached = QFile::exists(marker);
+        child.kill();
+        child.waitForFinished();
+        QVERIFY2(reached, qPrintable(QStringLiteral("child exit %1: ").arg(child.exitCode()) + QString::fromLocal8Bit(child.readAll())));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        QCOMPARE(test::DifferingTables(before, test::TableFingerprints(d)), QStringList());
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "service/security/SecurityService.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vc;
@@ -31,6 +32,33 @@ QStringList securityServerUsers(db::Database& d)
 class TstSecurity : public QObject {
     Q_OBJECT
 private slots:
+    // The attachments database's users: the role made and given the images table; every
+    // privileged user but SYSDBA holds it, without the right to pass it on; a name that is no
+    // plain SQL name is left out; a second run grants nothing.
+    void imagesDatabaseUsersSynchronised()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        db::Database images(test::embeddedParams(dir.filePath(QStringLiteral("images.gdb"))));
+        images.create();
+        test::ExecuteCommitted(images, QStringLiteral("create table reg_images (imageid varchar(36) not null primary key)"));
+        const QList<security::TUserRow> users{{QStringLiteral("CLERK_1"), {}, true},
+                                              {QStringLiteral("NURSE"), {}, false},
+                                              {QStringLiteral("SYSDBA"), {}, true},
+                                              {QStringLiteral("O\"NEIL"), {}, true},
+                                              {QStringLiteral("x\" to public --"), {}, true}};
+        QCOMPARE(security::SyncImagesDatabaseUsers(images, users), 1);
+        const QString members = QStringLiteral("select trim(rdb$user), rdb$grant_option from rdb$user_privileges "
+                                               "where rdb$privilege = 'M' and rdb$relation_name = 'POWERADMIN' order by 1");
+        QCOMPARE(test::SelectRows(images, members), (QList<QVariantList>{{QStringLiteral("CLERK_1"), 0}}));
+        QCOMPARE(test::SelectRows(images, QStringLiteral("select list(trim(rdb$privilege), '') from (select rdb$privilege "
+                                                         "from rdb$user_privileges where rdb$user = 'POWERADMIN' "
+                                                         "and rdb$relation_name = 'REG_IMAGES' order by 1)")),
+                 (QList<QVariantList>{{QStringLiteral("DIRSU")}}));
+        QCOMPARE(security::SyncImagesDatabaseUsers(images, users), 0);
+        QCOMPARE(test::SelectRows(images, members).size(), 1);
+    }
+
     void serverUsersAndRoles()
     {
         test::FirebirdServer server;

@@ -7,6 +7,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "core/state/RegisterState.h"
+#include "core/ui/GridRoutines.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,6 +72,10 @@ TContinueAttestationForm::TContinueAttestationForm(QWidget* parent) : QDialog(pa
     m_run->setShortcut(QKeySequence(Qt::Key_F2));
     m_run->setEnabled(false);
     buttons->addButton(tr("Скасувати"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("bCancel"));
+    // the result grid to the office program (nothing for an empty grid)
+    QPushButton* print = buttons->addButton(tr("Друк"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("bPrint"));
+    connect(print, &QPushButton::clicked, this, [this] { ExportTableToOffice(m_grid, 0); });
     connect(search, &QPushButton::clicked, this, [this] { Search(); });
     connect(m_run, &QPushButton::clicked, this, [this] { Execute(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,11 +2,14 @@
 
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
+#include "core/ui/GridRoutines.h"
+#include "personnel/attachments/Attachments.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
@@ -99,7 +102,21 @@ TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(par
     addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditUser(); });
     addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteUser(); });
     addCommand(this, bar, tr("Ролі користувачів"), "actRoles", {}, [this] { ShowRoles(); });
+    addCommand(this, bar, tr("Оновити користувачів"), "acUpdateUsers", {}, [this] { UpdateUsers(); });
     m_grid = makeGrid(this, {tr("Користувач"), tr("Надавач прав"), tr("Має права")}, "rxdbgUser");
+    // the grid's own commands, in its context menu
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto [text, name, key, run] :
+         {std::tuple{tr("Автопідбір ширини колонок"), "acFitColumns", QKeySequence(Qt::Key_F10), &FitColumnWidths},
+          std::tuple{tr("Автопідбір ширини поточної колонки"), "acFitCurrentColumn", QKeySequence(), &FitCurrentColumnWidth}}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, run] { run(m_grid); });
+        addAction(a);
+        m_grid->addAction(a);
+    }
     layout->addWidget(m_grid);
     // On a server the users are the server's: who made them is not known there.
     m_grid->setColumnHidden(1, !TSecurityService::CurrentCaller().local);
@@ -107,7 +124,7 @@ TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(par
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(close);
-    resize(560, 420);
+    resize(640, 420);
     fill();
 }
 
@@ -197,7 +214,25 @@ bool TFSecurity::editUser(bool creating)
                              : m_service.ModifyUser(editor.Login(), change);
     fill();
     SelectUser(editor.Login());
+    if (ok)
+        UpdateUsers(true);
     return ok;
+}
+
+void TFSecurity::UpdateUsers(bool quiet)
+{
+    TVellData* data = VellData();
+    if (!data || !personnel::ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params()))
+        return;
+    try {
+        SyncImagesDatabaseUsers(data->ImagesDatabase(), m_service.Users());
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("TFSecurity: the attachments database's users: ") + QString::fromUtf8(e.what()));
+        if (!quiet) {
+            const auto* d = dynamic_cast<const db::DbError*>(&e);
+            ShowError(d ? d->text() : QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 void TFSecurity::DeleteUser()

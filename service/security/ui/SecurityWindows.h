@@ -33,6 +33,8 @@ public:
     void EditUser();
     void DeleteUser();
     void ShowRoles();
+    // The attachments database's users brought up to date; `quiet`: a failure only logged.
+    void UpdateUsers(bool quiet = false);
 
 private:
     void fill();
