@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -146,6 +147,21 @@ QStringList everyPageFaults(QWidget* editor) {
 }
 
 // The list window's editor, on the current record (a new one when the list is empty).
+// The shared name filter of a list keeps room for some twenty letters of its font, whatever
+// filters the window adds beside it.
+QStringList windowSizesNameFilterFaults(TTableListForm* list)
+{
+    QLineEdit* name = list->NameEdit();
+    if (!name || !name->isVisibleTo(list))
+        return {};
+    const int least = 20 * name->fontMetrics().averageCharWidth();
+    if (name->width() >= least)
+        return {};
+    return {list->objectName() + QStringLiteral(": the name filter is %1 wide, less than twenty letters (%2)")
+                                     .arg(name->width())
+                                     .arg(least)};
+}
+
 QStringList editorFaults(TTableListForm* list)
 {
     QStringList faults;
@@ -691,7 +707,7 @@ private slots:
         const bool opened = WithModal([a] { a->trigger(); }, [&](QWidget* w) {
             faults << faultsOf(w, w->objectName());
             if (auto* list = qobject_cast<TTableListForm*>(w))
-                faults << editorFaults(list);
+                faults << windowSizesNameFilterFaults(list) << editorFaults(list);
         });
         QVERIFY2(opened, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));

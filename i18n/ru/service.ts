@@ -1872,6 +1872,10 @@
         <source>Приведення довідників до еталонного вигляду не виконано.</source>
         <translation>Приведение справочников к эталонному виду не выполнено.</translation>
     </message>
+    <message>
+        <source>Знайдено нову версію програми. Встановити оновлення?</source>
+        <translation>Найдена новая версия программы. Установить обновление?</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TUpgrade</name>

@@ -103,8 +103,10 @@ QString BackupIntoArchive(db::Database& database, const QString& purpose)
     QDir archive(archiveFolder());
     if (!archive.exists() && !QDir().mkpath(archive.path()))
         throw std::runtime_error(QCoreApplication::translate("TFormReg_Kadr_PD", "Не вдалося створити папку %1").arg(archive.path()).toStdString());
+    // the whole database is copied: on this computer as its administrator (the embedded engine
+    // trusts whoever may read the file), on a server with the credentials the user logged on with
     QString path;
-    db::Services services(db::Services::forConnection(database.params(), &path));
+    db::Services services(db::Services::forMaintenance(database.params(), &path));
     const QString file = archive.filePath(QStringLiteral("%1-%2.fbk")
                                               .arg(purpose, QDateTime::currentDateTime().toString(
                                                                 QStringLiteral("yyyyMMdd-HHmmss"))));

@@ -1,7 +1,8 @@
 // The personnel register's data commands: a dismissed worker's main posts brought back as
 // temporarily vacated (other posts untouched, the status corrected), and garbled surnames after a
-// backup, all of them or none.
+// backup (made by an ordinary user of a local database too), all of them or none.
 #include "core/tests/support/TestMain.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/files/WorkFolder.h"
 #include "core/rules/Formatting.h"
@@ -54,6 +55,17 @@ private slots:
         const QString backup = BackupIntoArchive(*f.db, QStringLiteral("before-surnames"));
         QVERIFY(QFileInfo(backup).size() > 0);
         QCOMPARE(QFileInfo(backup).absolutePath(), QDir(archiveFolder()).absolutePath());
+        {
+            // an ordinary user of a database on this computer, whose roles need not reach every
+            // table, backs it up all the same: the file is copied as its administrator
+            db::ConnectParams clerk = f.db->params();
+            clerk.user = QStringLiteral("REGISTER_CLERK");
+            clerk.password = QStringLiteral("clerk-pw");
+            db::Database asClerk(clerk);
+            asClerk.attach();
+            const QString clerkBackup = BackupIntoArchive(asClerk, QStringLiteral("before-surnames-clerk"));
+            QVERIFY(QFileInfo(clerkBackup).size() > 0);
+        }
 
         QCOMPARE(GarbleSurnames(*f.db, {a, b}), 2);
         const QString garbled = AnonymizeSurname(QStringLiteral("Кам'янська"));

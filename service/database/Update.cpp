@@ -13,6 +13,7 @@
 #include "core/metadata/StructureCheck.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
+#include "service/database/AuxiliaryDb.h"
 #include "service/database/GBak.h"
 #include "service/database/RestorePoint.h"
 
@@ -350,6 +351,7 @@ bool TUpdate::ExecuteUpdateAdditional()
 bool TUpdate::Execute()
 {
     StampPrgTuning();
+    checkAuxiliaryDb();
     // the audit log is trimmed as before; it is suspended for the scripts' attachment only
     if (IsRegLogEnabled(m_db))
         ClearRegLog(m_db);
@@ -372,6 +374,24 @@ bool TUpdate::Execute()
         return false;
     checkRegions();
     return true;
+}
+
+void TUpdate::checkAuxiliaryDb()
+{
+    if (isLocal())
+        return;
+    TAuxiliaryDb aux(m_db.params());
+    aux.AppVersion = AppVersion;
+    if (aux.IsNeedUpdate()) {
+        WriteLog(QStringLiteral("TUpdate: a newer program runs on another workstation: ") + aux.StoredVersion);
+        if (m_showDialogs &&
+            AskYesNo(QCoreApplication::translate("vc::service::TUpdate", "Знайдено нову версію програми. Встановити оновлення?")) &&
+            ProgramUpdateOffer)
+            ProgramUpdateOffer(aux.StoredVersion);
+        return;
+    }
+    if (m_db.params().user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0)
+        aux.UpdateDateTime();
 }
 
 void TUpdate::offerDictionaryStandardisation()
@@ -477,6 +497,16 @@ std::function<bool(int)>& incompatibleVersionHandler()
 void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler) { incompatibleVersionHandler() = std::move(handler); }
 
 namespace {
+std::function<void(const QString&)>& programUpdateOffer()
+{
+    static std::function<void(const QString&)> offer;
+    return offer;
+}
+} // namespace
+
+void SetProgramUpdateOffer(std::function<void(const QString& version)> offer) { programUpdateOffer() = std::move(offer); }
+
+namespace {
 TDictionaryStandardisation& dictionaryStandardisation()
 {
     static TDictionaryStandardisation standardisation;
@@ -495,6 +525,7 @@ bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg)
     if (isShowDialogMsg) {
         update.IncompatibleVersion = incompatibleVersionHandler();
         update.Dictionaries = dictionaryStandardisation();
+        update.ProgramUpdateOffer = programUpdateOffer();
     }
     update.Gbak().PauseBeforeRestoreMs = 0;
     return update.Execute();

@@ -69,6 +69,9 @@ public:
     std::function<bool(int dbBuild)> IncompatibleVersion;
     // The standardisation offered after the scripts; unset: not offered.
     TDictionaryStandardisation Dictionaries;
+    // Another workstation of a server database already runs the newer program `version` and the
+    // user asked to install it (the program update window); unset: nothing more is shown.
+    std::function<void(const QString& version)> ProgramUpdateOffer;
 
     int ErrorCode = upOk;
     QString GetError() const;
@@ -99,6 +102,9 @@ private:
     void offerDictionaryStandardisation();
     bool offerMaintenance();
     void checkRegions();
+    // The auxiliary database of a server database: a newer program elsewhere is offered; a
+    // SYSDBA start records its own version there.
+    void checkAuxiliaryDb();
     bool isLocal() const;
     void reconnect();
     // The audit log skips this attachment's changes (on) or not (off).
@@ -119,6 +125,9 @@ bool RunDatabaseUpdate(db::Database& database, bool isShowDialogMsg);
 // What RunDatabaseUpdate asks when the database is newer than the program (the
 // incompatible-version dialog, lent by the service windows); unset: the error alone.
 void SetIncompatibleVersionHandler(std::function<bool(int dbBuild)> handler);
+// What RunDatabaseUpdate opens when the user asks to install a newer program found in the
+// auxiliary database (lent by the service windows).
+void SetProgramUpdateOffer(std::function<void(const QString& version)> offer);
 // What RunDatabaseUpdate offers after the scripts (lent by the dictionaries).
 void SetDictionaryStandardisation(TDictionaryStandardisation standardisation);
 

@@ -33,6 +33,9 @@ void RegisterSubsystem()
     StartupHooks().runDatabaseUpdate = [](db::Database& database, bool showDialogs) {
         return RunDatabaseUpdate(database, showDialogs);
     };
+    // a newer program found in the auxiliary database: the update window, where the release file
+    // is looked up on the program's site and saved for the package manager
+    SetProgramUpdateOffer([](const QString&) { ShowProgramUpdateDialog(); });
     SetIncompatibleVersionHandler([](int dbBuild) {
         return TFUpgrade::ShowForm(QString::number(dbBuild)) == TUpgradeResult::urDbRestoreSuccess;
     });

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -194,8 +196,13 @@ void TTableListForm::buildWindow() {
     // The filter panel.
     m_panel = new QWidget(m_splitter);
     m_panel->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(m_panel);
-    row->setContentsMargins(4, 4, 4, 4);
+    auto* rows = new QVBoxLayout(m_panel);
+    rows->setContentsMargins(4, 4, 4, 4);
+    m_filterRow = new QHBoxLayout;
+    m_ownFilterRow = new QHBoxLayout;
+    rows->addLayout(m_filterRow);
+    rows->addLayout(m_ownFilterRow);
+    QHBoxLayout* row = m_filterRow;
     auto* codeLabel = new QLabel(tr("Код з"), m_panel);
     codeLabel->setObjectName(QStringLiteral("Label1"));
     m_codeFrom = new QSpinBox(m_panel);
@@ -214,6 +221,8 @@ void TTableListForm::buildWindow() {
     m_nameEdit->setMaxLength(140);
     // The name box keeps a line edit's own height beside taller filter controls.
     m_nameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // room for a name's first words whatever the window adds beside it
+    m_nameEdit->setMinimumWidth(m_nameEdit->fontMetrics().averageCharWidth() * 20);
     m_filterButton = new QToolButton(m_panel);
     m_filterButton->setObjectName(QStringLiteral("SpeedButton4"));
     m_filterButton->setText(tr("Фiльтр"));
@@ -267,15 +276,43 @@ void TTableListForm::buildWindow() {
     });
 }
 
+int TTableListForm::filterRowWidthLimit() const {
+    // the laptop screen of 1366 points across, or a narrower one, less the window's frame and the
+    // margins around the panel
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = std::min(1366, screen ? screen->availableGeometry().width() : 1366);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins outer = layout() ? layout()->contentsMargins() : QMargins();
+    const QMargins panel = m_panel->layout()->contentsMargins();
+    return screenWidth - 2 * frame - outer.left() - outer.right() - panel.left() - panel.right() - 16;
+}
+
 void TTableListForm::AddFilterControl(QWidget* label, QWidget* control) {
-    auto* row = static_cast<QHBoxLayout*>(m_panel->layout());
-    int at = row->indexOf(m_filterButton);
+    // The window's own controls go beside the shared ones while the row still fits the screen
+    // with the name box at its least; then all of them move to a row of their own below.
+    QHBoxLayout* row = m_ownFiltersWrapped ? m_ownFilterRow : m_filterRow;
+    int at = m_ownFiltersWrapped ? row->count() - 1 : row->indexOf(m_filterButton);
     if (label) {
         label->setParent(m_panel);
         row->insertWidget(at++, label);
     }
     control->setParent(m_panel);
     row->insertWidget(at, control);
+    if (!m_ownFiltersWrapped) {
+        m_filterRow->invalidate();
+        if (m_filterRow->minimumSize().width() > filterRowWidthLimit()) {
+            m_ownFiltersWrapped = true;
+            // everything between the name box and the filter button is the window's own
+            const int first = m_filterRow->indexOf(m_nameEdit) + 1;
+            while (m_filterRow->indexOf(m_filterButton) > first) {
+                QLayoutItem* item = m_filterRow->takeAt(first);
+                if (QWidget* w = item->widget())
+                    m_ownFilterRow->addWidget(w);
+                delete item;
+            }
+            m_ownFilterRow->addStretch(1);
+        }
+    }
     // Enter in it, or in a box inside it, moves on and filters as in the name box (a box made
     // inside it later passes the Enter it leaves to the control).
     control->setProperty(kOwnFilterControl, true);

@@ -21,6 +21,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -208,6 +209,13 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     int m_panelHeight = 0;
+    // The filter panel's rows: the shared controls, and the window's own ones once they no longer
+    // fit beside them.
+    QHBoxLayout* m_filterRow = nullptr;
+    QHBoxLayout* m_ownFilterRow = nullptr;
+    bool m_ownFiltersWrapped = false;
+    // The widest the filter row may get inside a window that fits the smallest screen served.
+    int filterRowWidthLimit() const;
 };
 
 } // namespace vc

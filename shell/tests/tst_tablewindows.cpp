@@ -734,7 +734,8 @@ private slots:
         {
             TTableListForm list(browseDef());
             showList(list);
-            list.resize(700, 500);
+            // wider than the least the filter row needs (its name box keeps room for a name)
+            list.resize(std::max(760, list.minimumSizeHint().width() + 20), 500);
             QHeaderView* h = list.RxDBGrid1()->horizontalHeader();
             h->moveSection(h->visualIndex(1), 0);
             h->resizeSection(2, 155);
@@ -743,7 +744,7 @@ private slots:
         }
         TTableListForm again(browseDef());
         showList(again);
-        QCOMPARE(again.size(), QSize(700, 500));
+        QCOMPARE(again.size(), QSize(std::max(760, again.minimumSizeHint().width() + 20), 500));
         QHeaderView* h = again.RxDBGrid1()->horizontalHeader();
         QCOMPARE(h->visualIndex(1), 0);
         QCOMPARE(h->sectionSize(2), 155);
