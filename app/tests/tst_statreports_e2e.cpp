@@ -19,7 +19,9 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -85,9 +87,13 @@ class TstStatReportsE2E : public QObject {
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
-    // The persons behind the figure at (row, column), by a click on it.
+    // The persons behind the figure at (row, column), by a click on it with "Роз'яснення звіту"
+    // ticked.
     static QSet<Key> clickFigure(stat::TStatReportForm* window, int row, int column)
     {
+        if (!window->DescriptionBox()->isChecked())
+            QTest::mouseClick(window->DescriptionBox(), Qt::LeftButton, {}, QPoint(4, window->DescriptionBox()->height() / 2));
+        [&] { QVERIFY(window->DescriptionBox()->isChecked()); }();
         QTableView* grid = window->Grid();
         const QModelIndex i = window->Table().index(row, column);
         grid->scrollTo(i);
@@ -584,6 +590,15 @@ private slots:
                 }
             QCOMPARE(window->Table().Rows()[1].value(3).toInt(), 2);
             QVERIFY(window->Table().Rows()[0].value(7).toInt() > 0); // women in a town
+            // the ticked list follows the current row; cleared, it hides and stays
+            QCOMPARE(int(clickFigure(window, 0, 3).size()), window->Table().Rows()[0].value(3).toInt());
+            QTest::keyClick(window->Grid(), Qt::Key_Down);
+            QCOMPARE(int(window->Persons().rows.size()), 2);
+            QVERIFY(window->Detail()->isVisible());
+            window->DescriptionBox()->setChecked(false);
+            QVERIFY(!window->Detail()->isVisible());
+            QTest::keyClick(window->Grid(), Qt::Key_Up);
+            QCOMPARE(int(window->Persons().rows.size()), 2);
             // the document: the two rows' figures from the third table row, a zero left empty
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
@@ -673,6 +688,85 @@ private slots:
             const int men = onRegister(QStringLiteral("чоловіча"));
             QVERIFY(men > 0 && men <= everyone);
             QCOMPARE(window->Table().rowCount(), men);
+            mil->SexBox()->setCurrentIndex(0);
+            // the military offices: a worker counts by his registration office or his address one
+            const QList<QVariantList> offices = apptest::Rows(
+                database(), QStringLiteral("select first 2 dic_oblast_id, dic_viyskomat_id, nazva from dic_viyskomat order by 1, 2"));
+            QCOMPARE(offices.size(), 2);
+            const QList<QVariantList> registered = apptest::Rows(
+                database(), QStringLiteral("select v.reg_kadr_pd_id from reg_kadr_viysk v join reg_kadr_pd p on p.dic_oblast_id = "
+                                           "v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = v.territoriy and p.nom_ustan = "
+                                           "v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id where v.dic_oblast_id = :r and "
+                                           "v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u and p.dic_stan_zapisi_id in "
+                                           "(0, 4, 6) and v.status = 'Перебуває на обліку' order by 1"), m_k);
+            QVERIFY(registered.size() >= 3);
+            const auto office = [&](int worker, const QString& region, const QString& id, int which) {
+                QVariantMap p = m_k;
+                p.insert(QStringLiteral("w"), registered[worker][0]);
+                p.insert(QStringLiteral("or"), offices[which][0]);
+                p.insert(QStringLiteral("oi"), offices[which][1]);
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_viysk set %1 = :or, %2 = :oi where dic_oblast_id = :r and "
+                                                         "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w")
+                                              .arg(region, id), p);
+            };
+            office(0, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 0);
+            office(1, QStringLiteral("address_viyskomat_dic_oblast_id"), QStringLiteral("address_dic_viyskomat_id"), 0);
+            office(1, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 1);
+            office(2, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 1);
+            const auto atOffices = [&](int count) {
+                QVariantMap p = m_k;
+                QString terms;
+                for (int i = 0; i < count; ++i) {
+                    p.insert(QStringLiteral("r%1").arg(i), offices[i][0]);
+                    p.insert(QStringLiteral("i%1").arg(i), offices[i][1]);
+                    terms += QStringLiteral(" or (v.viyskomat_dic_oblast_id = :r%1 and v.dic_viyskomat_id = :i%1) or "
+                                            "(v.address_viyskomat_dic_oblast_id = :r%1 and v.address_dic_viyskomat_id = :i%1)").arg(i);
+                }
+                return apptest::Scalar(database(), QStringLiteral(
+                    "select count(*) from reg_kadr_pd p join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = "
+                    "p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                    "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                    "p.dic_stan_zapisi_id in (0, 4, 6) and v.status = 'Перебуває на обліку' and (1 = 0") + terms + u')', p).toInt();
+            };
+            TSelectedViyskomatList chosen;
+            chosen.Add(TViyskomatKey{offices[0][0].toInt(), offices[0][1].toInt()});
+            mil->SetOffices(chosen);
+            QCOMPARE(mil->OfficeNames()->text(), offices[0][2].toString().trimmed());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(atOffices(1) >= 2);
+            QCOMPARE(window->Table().rowCount(), atOffices(1));
+            chosen.Add(TViyskomatKey{offices[1][0].toInt(), offices[1][1].toInt()});
+            mil->SetOffices(chosen);
+            const QStringList twoNames = mil->OfficeNames()->text().split(u';');
+            QCOMPARE(QSet<QString>(twoNames.cbegin(), twoNames.cend()),
+                     (QSet<QString>{offices[0][2].toString().trimmed(), offices[1][2].toString().trimmed()}));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY(atOffices(2) >= 3);
+            QCOMPARE(window->Table().rowCount(), atOffices(2));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbViyskomatClear")), Qt::LeftButton);
+            QVERIFY(mil->OfficeNames()->text().isEmpty());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(window->Table().rowCount(), everyone);
+            // many offices: no name starts after 512 characters of text
+            for (int i = 0; i < 20; ++i)
+                apptest::Exec(database(), QStringLiteral("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values "
+                                                         "(:r, :i, :n)"),
+                              {{QStringLiteral("r"), offices[0][0]}, {QStringLiteral("i"), 9000 + i},
+                               {QStringLiteral("n"), QStringLiteral("Районний ТЦК та СП для перевірки списку № %1").arg(i)}});
+            TSelectedViyskomatList all;
+            QStringList allNames;
+            for (const QVariantList& o : apptest::Rows(database(), QStringLiteral("select dic_oblast_id, dic_viyskomat_id, nazva from dic_viyskomat"))) {
+                all.Add(TViyskomatKey{o[0].toInt(), o[1].toInt()});
+                allNames << o[2].toString().trimmed();
+            }
+            QVERIFY(allNames.join(u';').size() > 600);
+            const QStringList shownNames = stat::TMilitaryListConditions::OfficeNamesText(all).split(u';');
+            QVERIFY(shownNames.size() < allNames.size());
+            QVERIFY(shownNames.mid(0, shownNames.size() - 1).join(u';').size() <= 512);
+            QVERIFY(shownNames.join(u';').size() > 512);
+            for (const QString& n : shownNames)
+                QVERIFY(allNames.contains(n));
         });
     }
 

@@ -8090,6 +8090,18 @@
         <source>Дата прийому</source>
         <translation>Дата приёма</translation>
     </message>
+    <message>
+        <source>Вибрати ТЦК та СП</source>
+        <translation>Выбрать ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>Очистити список ТЦК та СП</source>
+        <translation>Очистить список ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>ТЦК та СП</source>
+        <translation>ТЦК и СП</translation>
+    </message>
 </context>
 <context>
     <name>vc::stat::TReportConditionPanel</name>

@@ -19,6 +19,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -155,8 +156,12 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintReport(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_describe = new QCheckBox(tr("Роз'яснення звіту"));
+    m_describe->setObjectName(QStringLiteral("cbDescription"));
+    m_describe->setVisible(m_report && m_report->HasDescription());
     buttons->addWidget(make);
     buttons->addWidget(m_print);
+    buttons->addWidget(m_describe);
     buttons->addStretch();
     buttons->addWidget(close);
     top->addLayout(buttons);
@@ -170,10 +175,9 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_grid->setWordWrap(false);
     m_grid->setMinimumHeight(80);
     split->addWidget(m_grid);
-    auto* detailPane = new QWidget;
+    auto* detailPane = m_detailPane = new QWidget;
     auto* dl = new QVBoxLayout(detailPane);
     dl->setContentsMargins(0, 0, 0, 0);
-    dl->addWidget(new QLabel(tr("Роз'яснення звіту")));
     m_detail = new QTableWidget(0, 0);
     m_detail->setObjectName(QStringLiteral("gridDetail"));
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,7 +185,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_detail->setMinimumHeight(60);
     dl->addWidget(m_detail, 1);
     split->addWidget(detailPane);
-    detailPane->setVisible(m_report && m_report->HasDescription());
+    detailPane->setVisible(false);
     // the persons the report's rules could not judge
     auto* protocolPane = new QWidget;
     auto* pl = new QVBoxLayout(protocolPane);
@@ -198,10 +202,13 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     top->addWidget(split, 1);
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (m_report && m_report->HasDescription())
-            RunGuarded(this, [&] { Describe(i.row(), i.column()); });
+    // the list follows the current figure while the box is ticked (not while printing)
+    connect(m_describe, &QCheckBox::toggled, this, [this](bool on) {
+        m_detailPane->setVisible(on);
+        if (on)
+            describeCurrent();
     });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { describeCurrent(); });
     showColumns();
     setInstitution(RegisterState::instance().CurrentInstitution);
     resize(QSize(780, 520).expandedTo(sizeHint()));
@@ -319,6 +326,19 @@ bool TStatReportForm::Build()
     return true;
 }
 
+void TStatReportForm::describeCurrent()
+{
+    if (!m_describe->isChecked() || m_printing || !m_report || !m_report->HasDescription())
+        return;
+    const QModelIndex i = m_grid->currentIndex();
+    if (!i.isValid()) {
+        m_persons = {};
+        m_detail->setRowCount(0);
+        return;
+    }
+    RunGuarded(this, [&] { Describe(i.row(), i.column()); });
+}
+
 void TStatReportForm::Describe(int row, int column)
 {
     db::Database* database = mainConnection();
@@ -346,6 +366,11 @@ void TStatReportForm::Describe(int row, int column)
 
 bool TStatReportForm::PrintReport()
 {
+    m_printing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_printing};
     if ((m_kind == form6pv || m_kind == form10poi) && m_report && m_table.rowCount() > 0)
         return printTextForm();
     if (!m_report || !m_report->CanPrint() || m_table.rowCount() == 0)
