@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QLabel>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -380,6 +381,104 @@ private slots:
             QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+    }
+
+    // The institution types and the free list of institutions of form 10-ПОІ: the persons counted
+    // are those of the marked institutions, or of the institutions of the chosen type.
+    void institutionChoice()
+    {
+        const auto working = [&](const QString& where, const QVariantMap& p) {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd p join reg_ustan u on "
+                                                              "u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and "
+                                                              "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan where "
+                                                              "p.dic_stan_zapisi_id in (0, 4, 6) and ") + where, p).toInt();
+        };
+        const QVariant myType = apptest::Scalar(database(), QStringLiteral("select dic_tip_ustan_id from reg_ustan where dic_oblast_id = :r "
+                                                                            "and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k);
+        // enough institutions of the window's type to turn the count red
+        for (int i = 0; i < 51; ++i) {
+            QVariantMap p = m_k;
+            p.insert(QStringLiteral("n"), 9000 + i);
+            p.insert(QStringLiteral("tp"), myType);
+            p.remove(QStringLiteral("u"));
+            apptest::Exec(database(), QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, "
+                                                     "dic_tip_ustan_id) values (:r, :g, :t, :n, 'Амбулаторія для перевірки списку', :tp)"), p);
+        }
+        const int institutions = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt();
+        const QList<QVariantList> types = apptest::Rows(database(), QStringLiteral("select distinct dic_tip_ustan_id from reg_ustan "
+                                                                                     "where dic_tip_ustan_id is not null"));
+        QVERIFY(institutions >= 53);
+        run(QStringLiteral("acForm10poi"), [&](stat::TStatReportForm* window) {
+            stat::TReportConditionPanel* panel = window->Conditions();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbCancel")), Qt::LeftButton);
+            QCOMPARE(panel->TypeShortBox()->count(), int(types.size()) + 1);
+            QVERIFY(!panel->InstitutionList()->isVisible());
+            panel->ListSwitch()->click();
+            QTableWidget* list = panel->InstitutionList();
+            QVERIFY(list->isVisible());
+            QCOMPARE(list->rowCount(), institutions);
+            QVERIFY2(test::WindowFitFaults(window).isEmpty(), qPrintable(test::WindowFitFaults(window).join(u'\n')));
+            // the window's institution by a click on its mark, another by the space key
+            int mine = -1;
+            for (int r = 0; r < list->rowCount() && mine < 0; ++r)
+                if (panel->Marked().isEmpty() && list->item(r, 4)->text() == QString::number(m_institution.Institution) &&
+                    list->item(r, 1)->text() == apptest::Scalar(database(), QStringLiteral("select nazva_obl from reg_ustan where "
+                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k).toString().trimmed() &&
+                    list->item(r, 5)->text() == apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where "
+                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k).toString().trimmed())
+                    mine = r;
+            QVERIFY(mine >= 0);
+            list->scrollToItem(list->item(mine, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(mine, 0)).center());
+            const int other = mine == 0 ? 1 : 0;
+            list->setCurrentCell(other, 1);
+            QTest::keyClick(list, Qt::Key_Space);
+            const QList<TInstitutionKey> marked = panel->Marked();
+            QCOMPARE(marked.size(), 2);
+            QVERIFY(marked.contains(m_institution));
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("2"));
+            QCOMPARE(panel->SelectAllBox()->checkState(), Qt::PartiallyChecked);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVariantMap two;
+            QString either = QStringLiteral("(1 = 0");
+            for (int i = 0; i < 2; ++i) {
+                either += QStringLiteral(" or (p.dic_oblast_id = :r%1 and p.gruppa = :g%1 and p.territoriy = :t%1 and p.nom_ustan = :u%1)").arg(i);
+                two.insert(QStringLiteral("r%1").arg(i), marked[i].Region);
+                two.insert(QStringLiteral("g%1").arg(i), marked[i].Group);
+                two.insert(QStringLiteral("t%1").arg(i), marked[i].Territory);
+                two.insert(QStringLiteral("u%1").arg(i), marked[i].Institution);
+            }
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), working(either + u')', two));
+            // all marked: red from 51 institutions; a change of type starts the list afresh
+            panel->SelectAllBox()->click();
+            QCOMPARE(panel->CountLabel()->text(), QString::number(institutions));
+            QVERIFY(panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
+            const int typeIndex = panel->TypeShortBox()->findData(myType.toInt());
+            QVERIFY(typeIndex > 0);
+            panel->TypeShortBox()->setCurrentIndex(typeIndex);
+            QVERIFY(panel->Marked().isEmpty());
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("0"));
+            const int ofType = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan where dic_tip_ustan_id = :t"),
+                                               {{QStringLiteral("t"), myType}}).toInt();
+            QCOMPARE(list->rowCount(), ofType);
+            // 51 institutions marked turn the count red, 50 leave it black
+            QVERIFY(ofType >= 51);
+            for (int r = 0; r < 51; ++r)
+                panel->ToggleMark(r);
+            QVERIFY(panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            panel->ToggleMark(0);
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("50"));
+            QVERIFY(!panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            panel->ListSwitch()->click();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), working(QStringLiteral("u.dic_tip_ustan_id = :t"), {{QStringLiteral("t"), myType}}));
+            QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortClear")), Qt::LeftButton);
+            QCOMPARE(panel->TypeShortBox()->currentIndex(), 0);
+        });
+        apptest::Exec(database(), QStringLiteral("delete from reg_ustan where nom_ustan >= 9000"));
     }
 
     void cleanupTestCase()

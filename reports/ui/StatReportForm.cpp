@@ -101,6 +101,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_conditions = new TReportConditionPanel;
     // the budget kind and the subdivision ask the post's subdivision (sd) the forms 6-ПВ and 6-Б join
     m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2, kind <= form6bt2);
+    m_conditions->ShowInstitutionChoice(kind <= form10poi || kind == formAttestReport);
     top->addWidget(m_conditions);
     if (kind == formMilitaryRecord) {
         m_military = new TMilitaryListConditions;
