@@ -8,6 +8,8 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
@@ -479,6 +481,35 @@ private slots:
             QCOMPARE(panel->TypeShortBox()->currentIndex(), 0);
         });
         apptest::Exec(database(), QStringLiteral("delete from reg_ustan where nom_ustan >= 9000"));
+    }
+
+    // The personnel register's "Test" button: hidden unless the installation is set to test mode;
+    // then it writes the report-definition manual.
+    void reportsManualButton()
+    {
+        const QString row = apptest::Scalar(database(), QStringLiteral("select first 1 nazva from dic_zvit where dic_zvit_id in "
+                                                                       "(1, 7, 8, 20, 21, 22, 23, 24, 25) order by dic_zvit_id, nom_str"))
+                                .toString().trimmed();
+        QVERIFY(!row.isEmpty());
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        const QString last = output::lastStoredDocument();
+        for (const bool testMode : {false, true}) {
+            IniFile(workFilePath(QStringLiteral("KeyReg.ini")))
+                .writeString(QStringLiteral("Connect_par"), QStringLiteral("test"), testMode ? QStringLiteral("1") : QStringLiteral("0"));
+            const bool ran = m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
+                auto* button = apptest::Find<QPushButton>(w, QStringLiteral("TestButton"));
+                QCOMPARE(button->isVisible(), testMode);
+                if (testMode)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            });
+            QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        }
+        IniFile(workFilePath(QStringLiteral("KeyReg.ini"))).writeString(QStringLiteral("Connect_par"), QStringLiteral("test"), QStringLiteral("0"));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(output::lastStoredDocument() != last);
+        const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+        QVERIFY(!doc.tables.isEmpty());
+        QVERIFY(doc.plain.contains(row));
     }
 
     void cleanupTestCase()
