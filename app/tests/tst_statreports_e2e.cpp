@@ -745,6 +745,20 @@ private slots:
                 }
             }
             QVERIFY(doc.plain.contains(QString::number(window->YearBox()->value())));
+            // an earlier report year: only the workers hired by its 31 December
+            const int firstYear = std::max(2005, apptest::Scalar(database(), QStringLiteral("select extract(year from max(prin_date)) - 1 from reg_kadr_pd p "
+                                                                             "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = "
+                                                                             ":t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"), m_k).toInt());
+            QVERIFY(firstYear < window->YearBox()->value());
+            QVariantMap byYear = m_k;
+            byYear.insert(QStringLiteral("d"), QDate(firstYear, 12, 31));
+            const int hiredBy = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                                                           "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                                                                           "p.dic_stan_zapisi_id in (0, 4, 6) and p.prin_date <= :d"), byYear).toInt();
+            QVERIFY(hiredBy < int(rows.size()));
+            window->YearBox()->setValue(firstYear);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), hiredBy);
         });
     }
 

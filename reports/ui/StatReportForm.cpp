@@ -285,7 +285,7 @@ bool TStatReportForm::Build()
     QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
     if (m_military && !m_military->Condition(condition, params))
         return false;
-    if (m_report->NeedsYear()) {
+    if (m_report->NeedsYear() || m_kind == form10poi) {
         // the workers hired by 31 December of the year
         params.insert(QStringLiteral("rep_date"), QDate(m_year->value(), 12, 31));
         params.insert(QStringLiteral("rep_year"), m_year->value());
