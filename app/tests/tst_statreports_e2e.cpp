@@ -18,6 +18,7 @@
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "reports/ui/StatReportForm.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -32,6 +33,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -457,9 +459,21 @@ private slots:
             QCOMPARE(panel->CountLabel()->text(), QString::number(institutions));
             QVERIFY(panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
             QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
-            const int typeIndex = panel->TypeShortBox()->findData(myType.toInt());
-            QVERIFY(typeIndex > 0);
-            panel->TypeShortBox()->setCurrentIndex(typeIndex);
+            // the type picked from its list, which offers the types the institutions use
+            QStringList offered;
+            TTableListForm::SetCreatedHook([&](TTableListForm* l) {
+                QTimer::singleShot(0, l, [&, l] {
+                    const db::DataSet& ds = l->d_s();
+                    for (int r = 0; r < ds.recordCount(); ++r)
+                        offered << ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_TIP_USTAN_ID"))).toString();
+                    l->d_s().locate(QStringList{QStringLiteral("DIC_TIP_USTAN_ID")}, QVariantList{myType});
+                    l->SelectRecord();
+                });
+            });
+            QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortSelect")), Qt::LeftButton);
+            TTableListForm::SetCreatedHook({});
+            QCOMPARE(int(offered.size()), int(types.size()));
+            QCOMPARE(panel->TypeShortBox()->currentData().toInt(), myType.toInt());
             QVERIFY(panel->Marked().isEmpty());
             QCOMPARE(panel->CountLabel()->text(), QStringLiteral("0"));
             const int ofType = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan where dic_tip_ustan_id = :t"),

@@ -4,6 +4,8 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -114,25 +116,33 @@ TReportConditionPanel::TReportConditionPanel(QWidget* parent) : QWidget(parent)
         m_subdivisionPick->setEnabled(false);
     }
     // the institution types and the free list
-    const auto typeBox = [&](int row, const QString& caption, const char* name, const char* clearName, QComboBox*& combo) {
+    const auto typeBox = [&](int row, const QString& caption, const char* name, const char* pickName, const char* clearName,
+                             QComboBox*& combo, bool full) {
         auto* label = new QLabel(caption);
         combo = new QComboBox;
         combo->setObjectName(QLatin1String(name));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(20);
         label->setBuddy(combo);
+        auto* pick = new QPushButton(QStringLiteral("..."));
+        pick->setObjectName(QLatin1String(pickName));
+        pick->setToolTip(tr("Вибрати (Ctrl+F1)"));
         auto* clear = new QPushButton(QStringLiteral("x"));
         clear->setObjectName(QLatin1String(clearName));
         clear->setToolTip(tr("Скинути"));
         grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
+        grid->addWidget(pick, row, 2);
         grid->addWidget(clear, row, 3);
-        m_choiceParts << label << combo << clear;
+        m_choiceParts << label << combo << pick << clear;
+        connect(pick, &QPushButton::clicked, this, [this, full] { RunGuarded(this, [&] { pickType(full); }); });
         connect(clear, &QPushButton::clicked, combo, [combo] { combo->setCurrentIndex(0); });
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { RunGuarded(this, [this] { fillList(); }); });
     };
-    typeBox(4, tr("Тип закладу (скор.)"), "bInstitutionTypeShort", "sbInstitutionTypeShortClear", m_typeShort);
-    typeBox(5, tr("Тип закладу (повн.)"), "bInstitutionTypeLong", "sbInstitutionTypeLongClear", m_typeLong);
+    typeBox(4, tr("Тип закладу (скор.)"), "bInstitutionTypeShort", "sbInstitutionTypeShortSelect", "sbInstitutionTypeShortClear",
+            m_typeShort, false);
+    typeBox(5, tr("Тип закладу (повн.)"), "bInstitutionTypeLong", "sbInstitutionTypeLongSelect", "sbInstitutionTypeLongClear",
+            m_typeLong, true);
     {
         auto* bar = new QWidget;
         auto* h = new QHBoxLayout(bar);
@@ -255,6 +265,42 @@ void TReportConditionPanel::fillTypes()
     m_typeShort->setCurrentIndex(0);
     m_typeLong->setCurrentIndex(0);
     fillList();
+}
+
+void TReportConditionPanel::pickType(bool full)
+{
+    RegisterState& s = RegisterState::instance();
+    // the list restricted to the types of the window's scope (a part not chosen: no restriction)
+    struct Keep {
+        RegisterState& s;
+        int region = s.SelectedRegionId, group = s.SelectedGroupId, territory = s.SelectedTerritoryId,
+            institution = s.SelectedInstitutionNo, shortType = s.SelectedShortTypeId, fullType = s.SelectedFullTypeId;
+        ~Keep() {
+            s.SelectedRegionId = region;
+            s.SelectedGroupId = group;
+            s.SelectedTerritoryId = territory;
+            s.SelectedInstitutionNo = institution;
+            s.SelectedShortTypeId = shortType;
+            s.SelectedFullTypeId = fullType;
+        }
+    } keep{s};
+    const auto part = [](int v) { return v < 0 ? picker::NoRestriction : v; };
+    s.SelectedRegionId = part(m_institution.Region);
+    s.SelectedGroupId = part(m_institution.Group);
+    s.SelectedTerritoryId = part(m_institution.Territory);
+    s.SelectedInstitutionNo = part(m_institution.Institution);
+    (full ? s.SelectedFullTypeId : s.SelectedShortTypeId) = picker::NoRestriction;
+    QComboBox* box = full ? m_typeLong : m_typeShort;
+    TInstitutionTypeList list(full ? FormDic_Tip_Zakladu() : FormDic_Tip_Ustan(), window());
+    const TPickResult r = TTableListForm::PickWith(list, box->currentText());
+    if (!r.chosen || r.id < 0)
+        return;
+    int i = box->findData(r.id);
+    if (i < 0) {
+        box->addItem(r.name.trimmed(), r.id);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
 }
 
 // The institutions of the scope and the chosen types, none marked (only while the list is shown).
@@ -497,6 +543,10 @@ bool TReportConditionPanel::PickFocused()
     }
     if (within(m_staff)) {
         pickStaffTypes();
+        return true;
+    }
+    if (within(m_typeShort) || within(m_typeLong)) {
+        pickType(within(m_typeLong));
         return true;
     }
     if (m_subdivisionName->isVisible() && f == m_subdivisionName && m_subdivisionPick->isEnabled()) {

@@ -70,6 +70,8 @@ private:
     void pickStaffTypes();
     void pickSubdivision();
     void fillTypes();
+    // The type dictionary of the types the scope's institutions use; the box takes the choice.
+    void pickType(bool full);
     void fillList();
     void updateCount();
     void markAll(bool on);
