@@ -8,6 +8,8 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
@@ -16,17 +18,22 @@
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "reports/ui/StatReportForm.h"
+#include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QLabel>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -85,9 +92,13 @@ class TstStatReportsE2E : public QObject {
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
-    // The persons behind the figure at (row, column), by a click on it.
+    // The persons behind the figure at (row, column), by a click on it with "Роз'яснення звіту"
+    // ticked.
     static QSet<Key> clickFigure(stat::TStatReportForm* window, int row, int column)
     {
+        if (!window->DescriptionBox()->isChecked())
+            QTest::mouseClick(window->DescriptionBox(), Qt::LeftButton, {}, QPoint(4, window->DescriptionBox()->height() / 2));
+        [&] { QVERIFY(window->DescriptionBox()->isChecked()); }();
         QTableView* grid = window->Grid();
         const QModelIndex i = window->Table().index(row, column);
         grid->scrollTo(i);
@@ -376,6 +387,145 @@ private slots:
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
 
+    // The institution types and the free list of institutions of form 10-ПОІ: the persons counted
+    // are those of the marked institutions, or of the institutions of the chosen type.
+    void institutionChoice()
+    {
+        const auto working = [&](const QString& where, const QVariantMap& p) {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd p join reg_ustan u on "
+                                                              "u.dic_oblast_id = p.dic_oblast_id and u.gruppa = p.gruppa and "
+                                                              "u.territoriy = p.territoriy and u.nom_ustan = p.nom_ustan where "
+                                                              "p.dic_stan_zapisi_id in (0, 4, 6) and ") + where, p).toInt();
+        };
+        const QVariant myType = apptest::Scalar(database(), QStringLiteral("select dic_tip_ustan_id from reg_ustan where dic_oblast_id = :r "
+                                                                            "and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k);
+        // enough institutions of the window's type to turn the count red
+        for (int i = 0; i < 51; ++i) {
+            QVariantMap p = m_k;
+            p.insert(QStringLiteral("n"), 9000 + i);
+            p.insert(QStringLiteral("tp"), myType);
+            p.remove(QStringLiteral("u"));
+            apptest::Exec(database(), QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, "
+                                                     "dic_tip_ustan_id) values (:r, :g, :t, :n, 'Амбулаторія для перевірки списку', :tp)"), p);
+        }
+        const int institutions = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt();
+        const QList<QVariantList> types = apptest::Rows(database(), QStringLiteral("select distinct dic_tip_ustan_id from reg_ustan "
+                                                                                     "where dic_tip_ustan_id is not null"));
+        QVERIFY(institutions >= 53);
+        run(QStringLiteral("acForm10poi"), [&](stat::TStatReportForm* window) {
+            stat::TReportConditionPanel* panel = window->Conditions();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbCancel")), Qt::LeftButton);
+            QCOMPARE(panel->TypeShortBox()->count(), int(types.size()) + 1);
+            QVERIFY(!panel->InstitutionList()->isVisible());
+            panel->ListSwitch()->click();
+            QTableWidget* list = panel->InstitutionList();
+            QVERIFY(list->isVisible());
+            QCOMPARE(list->rowCount(), institutions);
+            QVERIFY2(test::WindowFitFaults(window).isEmpty(), qPrintable(test::WindowFitFaults(window).join(u'\n')));
+            // the window's institution by a click on its mark, another by the space key
+            int mine = -1;
+            for (int r = 0; r < list->rowCount() && mine < 0; ++r)
+                if (panel->Marked().isEmpty() && list->item(r, 4)->text() == QString::number(m_institution.Institution) &&
+                    list->item(r, 1)->text() == apptest::Scalar(database(), QStringLiteral("select nazva_obl from reg_ustan where "
+                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k).toString().trimmed() &&
+                    list->item(r, 5)->text() == apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where "
+                        "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k).toString().trimmed())
+                    mine = r;
+            QVERIFY(mine >= 0);
+            list->scrollToItem(list->item(mine, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(mine, 0)).center());
+            const int other = mine == 0 ? 1 : 0;
+            list->setCurrentCell(other, 1);
+            QTest::keyClick(list, Qt::Key_Space);
+            const QList<TInstitutionKey> marked = panel->Marked();
+            QCOMPARE(marked.size(), 2);
+            QVERIFY(marked.contains(m_institution));
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("2"));
+            QCOMPARE(panel->SelectAllBox()->checkState(), Qt::PartiallyChecked);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVariantMap two;
+            QString either = QStringLiteral("(1 = 0");
+            for (int i = 0; i < 2; ++i) {
+                either += QStringLiteral(" or (p.dic_oblast_id = :r%1 and p.gruppa = :g%1 and p.territoriy = :t%1 and p.nom_ustan = :u%1)").arg(i);
+                two.insert(QStringLiteral("r%1").arg(i), marked[i].Region);
+                two.insert(QStringLiteral("g%1").arg(i), marked[i].Group);
+                two.insert(QStringLiteral("t%1").arg(i), marked[i].Territory);
+                two.insert(QStringLiteral("u%1").arg(i), marked[i].Institution);
+            }
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), working(either + u')', two));
+            // all marked: red from 51 institutions; a change of type starts the list afresh
+            panel->SelectAllBox()->click();
+            QCOMPARE(panel->CountLabel()->text(), QString::number(institutions));
+            QVERIFY(panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
+            // the type picked from its list, which offers the types the institutions use
+            QStringList offered;
+            TTableListForm::SetCreatedHook([&](TTableListForm* l) {
+                QTimer::singleShot(0, l, [&, l] {
+                    const db::DataSet& ds = l->d_s();
+                    for (int r = 0; r < ds.recordCount(); ++r)
+                        offered << ds.valueAt(r, ds.fieldIndex(QStringLiteral("DIC_TIP_USTAN_ID"))).toString();
+                    l->d_s().locate(QStringList{QStringLiteral("DIC_TIP_USTAN_ID")}, QVariantList{myType});
+                    l->SelectRecord();
+                });
+            });
+            QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortSelect")), Qt::LeftButton);
+            TTableListForm::SetCreatedHook({});
+            QCOMPARE(int(offered.size()), int(types.size()));
+            QCOMPARE(panel->TypeShortBox()->currentData().toInt(), myType.toInt());
+            QVERIFY(panel->Marked().isEmpty());
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("0"));
+            const int ofType = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan where dic_tip_ustan_id = :t"),
+                                               {{QStringLiteral("t"), myType}}).toInt();
+            QCOMPARE(list->rowCount(), ofType);
+            // 51 institutions marked turn the count red, 50 leave it black
+            QVERIFY(ofType >= 51);
+            for (int r = 0; r < 51; ++r)
+                panel->ToggleMark(r);
+            QVERIFY(panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            panel->ToggleMark(0);
+            QCOMPARE(panel->CountLabel()->text(), QStringLiteral("50"));
+            QVERIFY(!panel->CountLabel()->styleSheet().contains(QStringLiteral("red")));
+            panel->ListSwitch()->click();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), working(QStringLiteral("u.dic_tip_ustan_id = :t"), {{QStringLiteral("t"), myType}}));
+            QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortClear")), Qt::LeftButton);
+            QCOMPARE(panel->TypeShortBox()->currentIndex(), 0);
+        });
+        apptest::Exec(database(), QStringLiteral("delete from reg_ustan where nom_ustan >= 9000"));
+    }
+
+    // The personnel register's "Test" button: hidden unless the installation is set to test mode;
+    // then it writes the report-definition manual.
+    void reportsManualButton()
+    {
+        const QString row = apptest::Scalar(database(), QStringLiteral("select first 1 nazva from dic_zvit where dic_zvit_id in "
+                                                                       "(1, 7, 8, 20, 21, 22, 23, 24, 25) order by dic_zvit_id, nom_str"))
+                                .toString().trimmed();
+        QVERIFY(!row.isEmpty());
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+        const QString last = output::lastStoredDocument();
+        for (const bool testMode : {false, true}) {
+            IniFile(workFilePath(QStringLiteral("KeyReg.ini")))
+                .writeString(QStringLiteral("Connect_par"), QStringLiteral("test"), testMode ? QStringLiteral("1") : QStringLiteral("0"));
+            const bool ran = m_program->RunMenuPath({QStringLiteral("Реєстр"), QStringLiteral("Кадри")}, [&](QWidget* w) {
+                auto* button = apptest::Find<QPushButton>(w, QStringLiteral("TestButton"));
+                QCOMPARE(button->isVisible(), testMode);
+                if (testMode)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            });
+            QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        }
+        IniFile(workFilePath(QStringLiteral("KeyReg.ini"))).writeString(QStringLiteral("Connect_par"), QStringLiteral("test"), QStringLiteral("0"));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(output::lastStoredDocument() != last);
+        const test::StoredText doc = test::readOdt(output::lastStoredDocument());
+        QVERIFY(!doc.tables.isEmpty());
+        QVERIFY(doc.plain.contains(row));
+    }
+
     void cleanupTestCase()
     {
         output::OfficeService::instance().shutdown();
@@ -584,6 +734,15 @@ private slots:
                 }
             QCOMPARE(window->Table().Rows()[1].value(3).toInt(), 2);
             QVERIFY(window->Table().Rows()[0].value(7).toInt() > 0); // women in a town
+            // the ticked list follows the current row; cleared, it hides and stays
+            QCOMPARE(int(clickFigure(window, 0, 3).size()), window->Table().Rows()[0].value(3).toInt());
+            QTest::keyClick(window->Grid(), Qt::Key_Down);
+            QCOMPARE(int(window->Persons().rows.size()), 2);
+            QVERIFY(window->Detail()->isVisible());
+            window->DescriptionBox()->setChecked(false);
+            QVERIFY(!window->Detail()->isVisible());
+            QTest::keyClick(window->Grid(), Qt::Key_Up);
+            QCOMPARE(int(window->Persons().rows.size()), 2);
             // the document: the two rows' figures from the third table row, a zero left empty
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
@@ -600,6 +759,20 @@ private slots:
                 }
             }
             QVERIFY(doc.plain.contains(QString::number(window->YearBox()->value())));
+            // an earlier report year: only the workers hired by its 31 December
+            const int firstYear = std::max(2005, apptest::Scalar(database(), QStringLiteral("select extract(year from max(prin_date)) - 1 from reg_kadr_pd p "
+                                                                             "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = "
+                                                                             ":t and p.nom_ustan = :u and p.dic_stan_zapisi_id in (0, 4, 6)"), m_k).toInt());
+            QVERIFY(firstYear < window->YearBox()->value());
+            QVariantMap byYear = m_k;
+            byYear.insert(QStringLiteral("d"), QDate(firstYear, 12, 31));
+            const int hiredBy = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd p where p.dic_oblast_id = :r "
+                                                                           "and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                                                                           "p.dic_stan_zapisi_id in (0, 4, 6) and p.prin_date <= :d"), byYear).toInt();
+            QVERIFY(hiredBy < int(rows.size()));
+            window->YearBox()->setValue(firstYear);
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), hiredBy);
         });
     }
 
@@ -673,6 +846,85 @@ private slots:
             const int men = onRegister(QStringLiteral("чоловіча"));
             QVERIFY(men > 0 && men <= everyone);
             QCOMPARE(window->Table().rowCount(), men);
+            mil->SexBox()->setCurrentIndex(0);
+            // the military offices: a worker counts by his registration office or his address one
+            const QList<QVariantList> offices = apptest::Rows(
+                database(), QStringLiteral("select first 2 dic_oblast_id, dic_viyskomat_id, nazva from dic_viyskomat order by 1, 2"));
+            QCOMPARE(offices.size(), 2);
+            const QList<QVariantList> registered = apptest::Rows(
+                database(), QStringLiteral("select v.reg_kadr_pd_id from reg_kadr_viysk v join reg_kadr_pd p on p.dic_oblast_id = "
+                                           "v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = v.territoriy and p.nom_ustan = "
+                                           "v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id where v.dic_oblast_id = :r and "
+                                           "v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u and p.dic_stan_zapisi_id in "
+                                           "(0, 4, 6) and v.status = 'Перебуває на обліку' order by 1"), m_k);
+            QVERIFY(registered.size() >= 3);
+            const auto office = [&](int worker, const QString& region, const QString& id, int which) {
+                QVariantMap p = m_k;
+                p.insert(QStringLiteral("w"), registered[worker][0]);
+                p.insert(QStringLiteral("or"), offices[which][0]);
+                p.insert(QStringLiteral("oi"), offices[which][1]);
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_viysk set %1 = :or, %2 = :oi where dic_oblast_id = :r and "
+                                                         "gruppa = :g and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w")
+                                              .arg(region, id), p);
+            };
+            office(0, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 0);
+            office(1, QStringLiteral("address_viyskomat_dic_oblast_id"), QStringLiteral("address_dic_viyskomat_id"), 0);
+            office(1, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 1);
+            office(2, QStringLiteral("viyskomat_dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), 1);
+            const auto atOffices = [&](int count) {
+                QVariantMap p = m_k;
+                QString terms;
+                for (int i = 0; i < count; ++i) {
+                    p.insert(QStringLiteral("r%1").arg(i), offices[i][0]);
+                    p.insert(QStringLiteral("i%1").arg(i), offices[i][1]);
+                    terms += QStringLiteral(" or (v.viyskomat_dic_oblast_id = :r%1 and v.dic_viyskomat_id = :i%1) or "
+                                            "(v.address_viyskomat_dic_oblast_id = :r%1 and v.address_dic_viyskomat_id = :i%1)").arg(i);
+                }
+                return apptest::Scalar(database(), QStringLiteral(
+                    "select count(*) from reg_kadr_pd p join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = "
+                    "p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                    "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                    "p.dic_stan_zapisi_id in (0, 4, 6) and v.status = 'Перебуває на обліку' and (1 = 0") + terms + u')', p).toInt();
+            };
+            TSelectedViyskomatList chosen;
+            chosen.Add(TViyskomatKey{offices[0][0].toInt(), offices[0][1].toInt()});
+            mil->SetOffices(chosen);
+            QCOMPARE(mil->OfficeNames()->text(), offices[0][2].toString().trimmed());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(atOffices(1) >= 2);
+            QCOMPARE(window->Table().rowCount(), atOffices(1));
+            chosen.Add(TViyskomatKey{offices[1][0].toInt(), offices[1][1].toInt()});
+            mil->SetOffices(chosen);
+            const QStringList twoNames = mil->OfficeNames()->text().split(u';');
+            QCOMPARE(QSet<QString>(twoNames.cbegin(), twoNames.cend()),
+                     (QSet<QString>{offices[0][2].toString().trimmed(), offices[1][2].toString().trimmed()}));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QVERIFY(atOffices(2) >= 3);
+            QCOMPARE(window->Table().rowCount(), atOffices(2));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbViyskomatClear")), Qt::LeftButton);
+            QVERIFY(mil->OfficeNames()->text().isEmpty());
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(window->Table().rowCount(), everyone);
+            // many offices: no name starts after 512 characters of text
+            for (int i = 0; i < 20; ++i)
+                apptest::Exec(database(), QStringLiteral("insert into dic_viyskomat (dic_oblast_id, dic_viyskomat_id, nazva) values "
+                                                         "(:r, :i, :n)"),
+                              {{QStringLiteral("r"), offices[0][0]}, {QStringLiteral("i"), 9000 + i},
+                               {QStringLiteral("n"), QStringLiteral("Районний ТЦК та СП для перевірки списку № %1").arg(i)}});
+            TSelectedViyskomatList all;
+            QStringList allNames;
+            for (const QVariantList& o : apptest::Rows(database(), QStringLiteral("select dic_oblast_id, dic_viyskomat_id, nazva from dic_viyskomat"))) {
+                all.Add(TViyskomatKey{o[0].toInt(), o[1].toInt()});
+                allNames << o[2].toString().trimmed();
+            }
+            QVERIFY(allNames.join(u';').size() > 600);
+            const QStringList shownNames = stat::TMilitaryListConditions::OfficeNamesText(all).split(u';');
+            QVERIFY(shownNames.size() < allNames.size());
+            QVERIFY(shownNames.mid(0, shownNames.size() - 1).join(u';').size() <= 512);
+            QVERIFY(shownNames.join(u';').size() > 512);
+            for (const QString& n : shownNames)
+                QVERIFY(allNames.contains(n));
         });
     }
 

@@ -7749,6 +7749,18 @@
         <source>Дата прийому</source>
         <translation>Дата приёма</translation>
     </message>
+    <message>
+        <source>Вибрати ТЦК та СП</source>
+        <translation>Выбрать ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>Очистити список ТЦК та СП</source>
+        <translation>Очистить список ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>ТЦК та СП</source>
+        <translation>ТЦК и СП</translation>
+    </message>
 </context>
 <context>
     <name>vc::stat::TReportConditionPanel</name>
@@ -7787,6 +7799,54 @@
     <message>
         <source>госпрозрахунок</source>
         <translation>хозрасчёт</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скор.)</source>
+        <translation>Тип учреждения (сокр.)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повн.)</source>
+        <translation>Тип учреждения (полн.)</translation>
+    </message>
+    <message>
+        <source>Режим довільного вибору списку закладів</source>
+        <translation>Режим произвольного выбора списка учреждений</translation>
+    </message>
+    <message>
+        <source>Позначити всі заклади списку</source>
+        <translation>Отметить все учреждения списка</translation>
+    </message>
+    <message>
+        <source>Кількість вибраних закладів: </source>
+        <translation>Количество выбранных учреждений: </translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територія</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>№ закладу</source>
+        <translation>№ учреждения</translation>
+    </message>
+    <message>
+        <source>Повна назва</source>
+        <translation>Полное название</translation>
+    </message>
+    <message>
+        <source>Тип закладу (скорочений)</source>
+        <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Тип закладу (повний)</source>
+        <translation>Тип учреждения (полный)</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,41 @@
 #include "reports/ui/MilitaryListConditions.h"
 
+#include "core/connection/MainConnection.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
+#include "core/state/RegisterState.h"
+#include "dictionaries/ui/Pickers.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace vc::stat {
 
 namespace {
 constexpr int kWomenGroup = 3;
+
+// "((a = :p0 and b = :q0) or ...)" over the offices, their numbers into `params`.
+QString officeTerms(const TSelectedViyskomatList& offices, const QString& region, const QString& office,
+                    const QString& prefix, QVariantMap& params)
+{
+    QStringList terms;
+    for (int i = 0; i < offices.Count(); ++i) {
+        const QString r = QStringLiteral("%1r%2").arg(prefix).arg(i), o = QStringLiteral("%1o%2").arg(prefix).arg(i);
+        terms << QStringLiteral("(%1 = :%2 and %3 = :%4)").arg(region, r, office, o);
+        params.insert(r, offices[i].Region);
+        params.insert(o, offices[i].Id);
+    }
+    return QLatin1Char('(') + terms.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }
+} // namespace
 
 TMilitaryListConditions::TMilitaryListConditions(QWidget* parent) : QWidget(parent)
 {
@@ -69,6 +93,29 @@ TMilitaryListConditions::TMilitaryListConditions(QWidget* parent) : QWidget(pare
     grid->addWidget(range(m_dismissedFrom, m_dismissedTill), 3, 1, 1, 3);
     label(tr("Дата прийому"), m_hiredFrom, 4, 0);
     grid->addWidget(range(m_hiredFrom, m_hiredTill), 4, 1, 1, 3);
+    m_officeNames = new QLineEdit;
+    m_officeNames->setObjectName(QStringLiteral("eViyskomat"));
+    m_officeNames->setReadOnly(true);
+    auto* pickOffices = new QPushButton(QStringLiteral("..."));
+    pickOffices->setObjectName(QStringLiteral("sbViyskomat"));
+    pickOffices->setToolTip(tr("Вибрати ТЦК та СП"));
+    auto* clearOffices = new QPushButton(QStringLiteral("X"));
+    clearOffices->setObjectName(QStringLiteral("sbViyskomatClear"));
+    clearOffices->setToolTip(tr("Очистити список ТЦК та СП"));
+    for (QPushButton* b : {pickOffices, clearOffices})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(m_officeNames, 1);
+        h->addWidget(pickOffices);
+        h->addWidget(clearOffices);
+        label(tr("ТЦК та СП"), m_officeNames, 5, 0);
+        grid->addWidget(w, 5, 1, 1, 3);
+    }
+    connect(pickOffices, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PickOffices(); }); });
+    connect(clearOffices, &QPushButton::clicked, this, [this] { SetOffices({}); });
     grid->setColumnStretch(3, 1);
     // the long group and order names do not widen the window
     for (QComboBox* box : {m_group, m_special}) {
@@ -76,6 +123,65 @@ TMilitaryListConditions::TMilitaryListConditions(QWidget* parent) : QWidget(pare
         box->setMinimumContentsLength(16);
     }
     connect(m_group, &QComboBox::currentIndexChanged, this, &TMilitaryListConditions::groupChanged);
+}
+
+QString TMilitaryListConditions::OfficeNamesText(const TSelectedViyskomatList& offices)
+{
+    db::Database* database = mainConnection();
+    if (offices.isEmpty() || !database)
+        return {};
+    QString text;
+    db::RunInTransaction(*database, [&](db::Transaction& tr) {
+        QVariantMap params;
+        db::Query q(*database, tr);
+        q.prepare(QStringLiteral("select nazva from dic_viyskomat where ") +
+                  officeTerms(offices, QStringLiteral("dic_oblast_id"), QStringLiteral("dic_viyskomat_id"), QStringLiteral("k"), params));
+        q.setParams(params);
+        q.execute();
+        while (q.next() && text.size() <= 512)
+            text += (text.isEmpty() ? QString() : QStringLiteral(";")) + q.value(0).toString().trimmed();
+        q.close();
+    }, db::TransactionParams::readOnly());
+    return text;
+}
+
+void TMilitaryListConditions::SetOffices(const TSelectedViyskomatList& offices)
+{
+    m_offices = offices;
+    m_officeNames->setText(OfficeNamesText(m_offices));
+    m_officeNames->setCursorPosition(0);
+}
+
+void TMilitaryListConditions::PickOffices()
+{
+    RegisterState& s = RegisterState::instance();
+    TSelectedViyskomatList offices = m_offices;
+    for (;;) {
+        int region = -1;
+        {
+            // the region picker answers through the current institution's region: it is kept
+            struct Keep {
+                RegisterState& s;
+                TInstitutionKey institution = s.CurrentInstitution;
+                QString name = s.SelectedRecordName;
+                int region = s.SelectedRegionId;
+                ~Keep() {
+                    s.CurrentInstitution = institution;
+                    s.SelectedRecordName = name;
+                    s.SelectedRegionId = region;
+                }
+            } keep{s};
+            s.SelectedRegionId = picker::NoRestriction;
+            if (!PickRegion(this))
+                break;
+            region = s.SelectedRegionId;
+        }
+        if (region <= 0)
+            break;
+        if (dictionaries::SelectMilitaryOffices(region, offices, this))
+            break;
+    }
+    SetOffices(offices);
 }
 
 void TMilitaryListConditions::groupChanged(int index)
@@ -130,6 +236,15 @@ bool TMilitaryListConditions::Condition(QString& c, QVariantMap& params) const
         c += QStringLiteral(" and (v.mp = :mil_mp)");
         params.insert(QStringLiteral("mil_mp"), m_special->currentText());
     }
+    // the office of registration or of the address
+    if (!m_offices.isEmpty())
+        c += QStringLiteral(" and (") +
+             officeTerms(m_offices, QStringLiteral("v.viyskomat_dic_oblast_id"), QStringLiteral("v.dic_viyskomat_id"),
+                         QStringLiteral("vk"), params) +
+             QStringLiteral(" or ") +
+             officeTerms(m_offices, QStringLiteral("v.address_viyskomat_dic_oblast_id"), QStringLiteral("v.address_dic_viyskomat_id"),
+                         QStringLiteral("va"), params) +
+             QStringLiteral(")");
     return true;
 }
 

@@ -3,13 +3,19 @@
 // ("Група списку"; the women's group fixes the sex), the report date ("Дата звіту": hired by it
 // and not dismissed before it), the fill dates of the registration ("Дата заповнення   з" …
 // "по"), the dismissal and hiring dates and the special registration or mobilisation order
-// ("Наявність \"СО\",\"МП\""). Every value reaches the statement as a bound parameter; an empty
-// date is an omitted condition.
+// ("Наявність \"СО\",\"МП\"") and the military registration offices ("ТЦК та СП": offices picked
+// region by region from their dictionary; a worker counts when either of his offices is one of
+// them). Every value reaches the statement as a bound parameter; an empty date is an omitted
+// condition.
+
+#include "core/keys/SelectionLists.h"
 
 #include <QVariantMap>
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 namespace vc {
 class TDateEdit;
@@ -30,6 +36,16 @@ public:
     QComboBox* GroupBox() const { return m_group; }
     QComboBox* SpecialBox() const { return m_special; }
     TDateEdit* ReportDate() const { return m_date; }
+    QLineEdit* OfficeNames() const { return m_officeNames; }
+
+    // The chosen offices; setting them shows their names.
+    const TSelectedViyskomatList& Offices() const { return m_offices; }
+    void SetOffices(const TSelectedViyskomatList& offices);
+    // The button's choice: a region, then its offices; a region whose list gave nothing asks for
+    // another region.
+    void PickOffices();
+    // The offices' names joined by ";", no further name once the text is past 512 characters.
+    static QString OfficeNamesText(const TSelectedViyskomatList& offices);
 
 private:
     void groupChanged(int index);
@@ -44,6 +60,8 @@ private:
     TDateEdit* m_dismissedTill = nullptr;
     TDateEdit* m_hiredFrom = nullptr;
     TDateEdit* m_hiredTill = nullptr;
+    QLineEdit* m_officeNames = nullptr;
+    TSelectedViyskomatList m_offices;
 };
 
 } // namespace vc::stat

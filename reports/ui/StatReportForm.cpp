@@ -19,6 +19,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,6 +101,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_conditions = new TReportConditionPanel;
     // the budget kind and the subdivision ask the post's subdivision (sd) the forms 6-ПВ and 6-Б join
     m_conditions->ShowParts(kind != formWorkerByYear, kind <= form10poi || kind == formAttestReport, kind <= form6bt2, kind <= form6bt2);
+    m_conditions->ShowInstitutionChoice(kind <= form10poi || kind == formAttestReport);
     top->addWidget(m_conditions);
     if (kind == formMilitaryRecord) {
         m_military = new TMilitaryListConditions;
@@ -155,8 +157,12 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     connect(make, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Build(); }); });
     connect(m_print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintReport(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_describe = new QCheckBox(tr("Роз'яснення звіту"));
+    m_describe->setObjectName(QStringLiteral("cbDescription"));
+    m_describe->setVisible(m_report && m_report->HasDescription());
     buttons->addWidget(make);
     buttons->addWidget(m_print);
+    buttons->addWidget(m_describe);
     buttons->addStretch();
     buttons->addWidget(close);
     top->addLayout(buttons);
@@ -170,10 +176,9 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_grid->setWordWrap(false);
     m_grid->setMinimumHeight(80);
     split->addWidget(m_grid);
-    auto* detailPane = new QWidget;
+    auto* detailPane = m_detailPane = new QWidget;
     auto* dl = new QVBoxLayout(detailPane);
     dl->setContentsMargins(0, 0, 0, 0);
-    dl->addWidget(new QLabel(tr("Роз'яснення звіту")));
     m_detail = new QTableWidget(0, 0);
     m_detail->setObjectName(QStringLiteral("gridDetail"));
     m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,7 +186,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_detail->setMinimumHeight(60);
     dl->addWidget(m_detail, 1);
     split->addWidget(detailPane);
-    detailPane->setVisible(m_report && m_report->HasDescription());
+    detailPane->setVisible(false);
     // the persons the report's rules could not judge
     auto* protocolPane = new QWidget;
     auto* pl = new QVBoxLayout(protocolPane);
@@ -198,10 +203,13 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     top->addWidget(split, 1);
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        if (m_report && m_report->HasDescription())
-            RunGuarded(this, [&] { Describe(i.row(), i.column()); });
+    // the list follows the current figure while the box is ticked (not while printing)
+    connect(m_describe, &QCheckBox::toggled, this, [this](bool on) {
+        m_detailPane->setVisible(on);
+        if (on)
+            describeCurrent();
     });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { describeCurrent(); });
     showColumns();
     setInstitution(RegisterState::instance().CurrentInstitution);
     resize(QSize(780, 520).expandedTo(sizeHint()));
@@ -277,7 +285,7 @@ bool TStatReportForm::Build()
     QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
     if (m_military && !m_military->Condition(condition, params))
         return false;
-    if (m_report->NeedsYear()) {
+    if (m_report->NeedsYear() || m_kind == form10poi) {
         // the workers hired by 31 December of the year
         params.insert(QStringLiteral("rep_date"), QDate(m_year->value(), 12, 31));
         params.insert(QStringLiteral("rep_year"), m_year->value());
@@ -319,6 +327,19 @@ bool TStatReportForm::Build()
     return true;
 }
 
+void TStatReportForm::describeCurrent()
+{
+    if (!m_describe->isChecked() || m_printing || !m_report || !m_report->HasDescription())
+        return;
+    const QModelIndex i = m_grid->currentIndex();
+    if (!i.isValid()) {
+        m_persons = {};
+        m_detail->setRowCount(0);
+        return;
+    }
+    RunGuarded(this, [&] { Describe(i.row(), i.column()); });
+}
+
 void TStatReportForm::Describe(int row, int column)
 {
     db::Database* database = mainConnection();
@@ -346,6 +367,11 @@ void TStatReportForm::Describe(int row, int column)
 
 bool TStatReportForm::PrintReport()
 {
+    m_printing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_printing};
     if ((m_kind == form6pv || m_kind == form10poi) && m_report && m_table.rowCount() > 0)
         return printTextForm();
     if (!m_report || !m_report->CanPrint() || m_table.rowCount() == 0)

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -65,6 +66,9 @@ public:
     const TPersonList& Persons() const { return m_persons; }
     QTableView* Grid() const { return m_grid; }
     QTableWidget* Detail() const { return m_detail; }
+    // "Роз'яснення звіту": while ticked the persons behind the current figure are listed and
+    // follow every move in the result.
+    QCheckBox* DescriptionBox() const { return m_describe; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -74,6 +78,7 @@ private:
     void pickInstitution();
     void setInstitution(const TInstitutionKey& key);
     void showColumns();
+    void describeCurrent();
     bool printTextForm();
 
     TInstitutionKey m_institution{-1, -1, -1, -1};
@@ -86,6 +91,9 @@ private:
     QTableView* m_grid = nullptr;
     QTableWidget* m_detail = nullptr;
     QPushButton* m_print = nullptr;
+    QCheckBox* m_describe = nullptr;
+    QWidget* m_detailPane = nullptr;
+    bool m_printing = false;
     QLabel* m_dateLabel = nullptr;
     TDateEdit* m_date = nullptr;
     QLabel* m_yearLabel = nullptr;

@@ -18,6 +18,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/IniFile.h"
+#include "shell/mainwindow/Dispatcher.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/DefaultTransaction.h"
@@ -1008,6 +1009,13 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_baseLevel = combo("ComboBox11", tr("Базовий рівень"), {QString(), tr("вища"), tr("середня спеціальна"), tr("інша")},
                         false);
     m_institute = edit("Edit7", tr("Навч. заклад"));
+    m_testButton = new QPushButton(QStringLiteral("Test"), panel);
+    m_testButton->setObjectName(QStringLiteral("TestButton"));
+    m_testButton->setVisible(false);
+    g->addWidget(m_testButton, row++, 1);
+    connect(m_testButton, &QPushButton::clicked, this, [this] {
+        guarded([this] { TCommandDispatcher::instance().RunTarget(QStringLiteral("BuildReportsManual"), this); });
+    });
 
     m_postsPage = new QWidget(panel);
     m_postsPage->setObjectName(QStringLiteral("TabSheetPosts"));
@@ -1312,6 +1320,13 @@ void TFormReg_Kadr_PD::fillFilterLists()
 void TFormReg_Kadr_PD::showEvent(QShowEvent* e)
 {
     TFParent::showEvent(e);
+    // the test button: an administrator with KeyReg.ini [Connect_par] test=1 (unreadable: hidden)
+    {
+        const IniFile keyReg(workFilePath(QStringLiteral("KeyReg.ini")));
+        m_testButton->setVisible(IsAdministrator() &&
+                                 keyReg.readString(QStringLiteral("Connect_par"), QStringLiteral("test"), QStringLiteral("0")) ==
+                                     QLatin1String("1"));
+    }
     if (m_shown)
         return;
     m_shown = true;

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QMenuBar;
 class QSplitter;
@@ -258,6 +259,9 @@ private:
     TDateEdit *m_birthFrom = nullptr, *m_birthTo = nullptr, *m_termFrom = nullptr, *m_termTo = nullptr;
     QCheckBox *m_inner = nullptr, *m_auto = nullptr, *m_detailOn = nullptr;
     QLabel *m_workerCount = nullptr, *m_institutionCount = nullptr;
+    // "Test": the report-definition manual, for the maintainers of the report rows (shown only to
+    // an administrator of an installation set to test mode)
+    QPushButton* m_testButton = nullptr;
     QWidget* m_postsPage = nullptr;
     QWidget* m_paymentPage = nullptr;
     QLineEdit *m_payGrade = nullptr, *m_salaryFrom = nullptr, *m_salaryTo = nullptr, *m_monthFrom = nullptr,
