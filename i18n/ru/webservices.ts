@@ -397,6 +397,17 @@
     </message>
 </context>
 <context>
+    <name>vc::webservices::NhsuStaffReport</name>
+    <message>
+        <source>Фактична чисельність станом на %1 року</source>
+        <translation>Фактическая численность по состоянию на %1 года</translation>
+    </message>
+    <message>
+        <source>Чисельність в еквіваленті повної зайнятості станом на %1 року</source>
+        <translation>Численность в эквиваленте полной занятости по состоянию на %1 года</translation>
+    </message>
+</context>
+<context>
     <name>vc::webservices::TFormEHealthSettlement</name>
     <message>
         <source>Пошук населеного пункту в системі eHealth</source>
