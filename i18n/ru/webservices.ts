@@ -395,6 +395,10 @@
         <source>Помилка з&apos;єднання з сервером: %1</source>
         <translation>Ошибка соединения с сервером: %1</translation>
     </message>
+    <message>
+        <source>Класифікатор посад НСЗУ містить повторений ідентифікатор посади &quot;%1&quot;.</source>
+        <translation>Классификатор должностей НСЗУ содержит повторяющийся идентификатор должности &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>vc::webservices::NhsuStaffReport</name>

@@ -86,6 +86,17 @@ private slots:
         TStaffPositionsService::GetPositionList(list);
         QCOMPARE(list, QStringList{QStringLiteral("x=y")});
         QVERIFY(TStaffPositionsService::LastError().contains(QStringLiteral("неможливо прочитати")));
+        // an identifier given twice (once written with an escape) fails the load; equal names
+        // inside a value or outside "data" do not
+        vocabulary = "{\"data\": {\"7\": \"Лікар\", \"12\": \"Водій\", \"\\u0037\": \"Сестра\"}}";
+        TStaffPositionsService::GetPositionList(list);
+        QCOMPARE(list, QStringList{QStringLiteral("x=y")});
+        QVERIFY2(TStaffPositionsService::LastError().contains(QStringLiteral("повторений ідентифікатор посади \"7\"")),
+                 qPrintable(TStaffPositionsService::LastError()));
+        vocabulary = "{\"meta\":{\"a\":1,\"a\":[2,{\"b\":\"}\"}]},\"data\":{\"1\":\"Лікар\",\"2\":{\"x\":1,\"x\":2}}}";
+        TStaffPositionsService::GetPositionList(list);
+        QCOMPARE(list, (QStringList{QStringLiteral("2={\"x\":2}"), QStringLiteral("1=Лікар")}));
+        TStaffPositionsService::Reset();
         vocabulary = "{\"data\":{\"1\":\"Лікар\"}}";
         TStaffPositionsService::GetPositionList(list);
         QCOMPARE(list, QStringList{QStringLiteral("1=Лікар")});
