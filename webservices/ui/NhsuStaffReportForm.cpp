@@ -214,22 +214,27 @@ void TNhsuStaffReportForm::print()
             return;
         }
     }
-    const TNhsuPrintSheet sheet = NhsuStaffPrintSheet(m_rows, name, edrpou, QDate::currentDate());
+    PrintNSZUStaffSchedule(NhsuStaffPrintSheet(m_rows, name, edrpou, QDate::currentDate()), ChooseExportApplication());
+}
+
+bool PrintNSZUStaffSchedule(const TNhsuPrintSheet& sheet, int suite)
+{
     const QString templ = output::dotTemplate(QStringLiteral("staff.xlt"));
-    const int suite = ChooseExportApplication();
     if (suite == 1) {
         TOpenOffice doc;
         if (!doc.CreateDocumentFromTemplate(templ))
-            return;
+            return false;
         nhsuFillStaffSheet(doc, sheet);
-        doc.DocumentVisible();
-    } else if (suite == 2) {
+        return doc.DocumentVisible();
+    }
+    if (suite == 2) {
         TExcel doc;
         if (!doc.CreateDocumentFromTemplate(templ))
-            return;
+            return false;
         nhsuFillStaffSheet(doc, sheet);
-        doc.DocumentVisible();
+        return doc.DocumentVisible();
     }
+    return false;
 }
 
 void TNhsuStaffReportForm::ReportNSZUStaffSchedule()
