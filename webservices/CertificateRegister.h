@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +45,10 @@ struct TCertificateLookup {
 struct TImportedCertificate {
     TFoundCertificate certificate;
     bool existing = false;
+    // the speciality the window offers for the new course (its dic_spec id and name); an
+    // invalid id when it offered none
+    QVariant specialityId;
+    QString specialityName;
 };
 
 // The worker whose certificates are looked for.
@@ -54,6 +59,8 @@ struct TCertificateWorker {
     QStringList knownNumbers; // the certificate numbers of the worker's courses
     TWorkerKey key;           // whose form of the name in the register is kept
     QString fio;              // the card's full name, for the window's caption
+    QVariant speciality;       // the card's speciality (DIC_SPEC_ID2)
+    QVariant courseSpeciality; // the speciality of the course the tab stands on (none while adding one)
 };
 
 struct TCertificateRegister {

@@ -6,6 +6,7 @@
 #include "webservices/ehealth/OrderedJson.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -68,6 +69,114 @@ QString nhsuAnswerText(const QByteArray& body)
     return QString::fromUtf8(body);
 }
 
+// The member names of the vocabulary's "data" object as the text writes them (the JSON reader
+// keeps only the last of two equal names, so a repeated identifier is found here). The text is
+// valid JSON (the reader accepted it); the last top-level "data" is the one the reader keeps.
+class TNhsuKeyScan {
+public:
+    explicit TNhsuKeyScan(const QByteArray& text) : m_t(text) {}
+
+    QStringList dataKeys()
+    {
+        QStringList keys;
+        ws();
+        if (peek() != '{')
+            return keys;
+        ++m_i;
+        for (;;) {
+            ws();
+            if (peek() == '}' || atEnd())
+                break;
+            const QString name = string();
+            ws();
+            ++m_i; // ':'
+            ws();
+            if (name == QLatin1String("data") && peek() == '{')
+                keys = object(true);
+            else
+                value();
+            ws();
+            if (peek() == ',')
+                ++m_i;
+        }
+        return keys;
+    }
+
+private:
+    bool atEnd() const { return m_i >= m_t.size(); }
+    char peek() const { return atEnd() ? '\0' : m_t.at(m_i); }
+    void ws()
+    {
+        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
+            ++m_i;
+    }
+    // a string at the cursor, decoded by the reader itself
+    QString string()
+    {
+        const qsizetype from = m_i;
+        ++m_i;
+        while (!atEnd() && peek() != '"') {
+            if (peek() == '\\')
+                ++m_i;
+            ++m_i;
+        }
+        ++m_i;
+        const QByteArray raw = "[" + m_t.mid(from, m_i - from) + "]";
+        return QJsonDocument::fromJson(raw).array().at(0).toString();
+    }
+    QStringList object(bool names)
+    {
+        QStringList keys;
+        ++m_i; // '{'
+        for (;;) {
+            ws();
+            if (peek() == '}' || atEnd()) {
+                ++m_i;
+                return keys;
+            }
+            const QString name = string();
+            if (names)
+                keys << name;
+            ws();
+            ++m_i; // ':'
+            value();
+            ws();
+            if (peek() == ',')
+                ++m_i;
+        }
+    }
+    void value()
+    {
+        ws();
+        const char c = peek();
+        if (c == '{') {
+            object(false);
+        } else if (c == '[') {
+            ++m_i;
+            for (;;) {
+                ws();
+                if (peek() == ']' || atEnd()) {
+                    ++m_i;
+                    return;
+                }
+                value();
+                ws();
+                if (peek() == ',')
+                    ++m_i;
+            }
+        } else if (c == '"') {
+            string();
+        } else {
+            while (!atEnd() && peek() != ',' && peek() != '}' && peek() != ']' && peek() != ' ' && peek() != '\n' &&
+                   peek() != '\r' && peek() != '\t')
+                ++m_i;
+        }
+    }
+
+    const QByteArray& m_t;
+    qsizetype m_i = 0;
+};
+
 bool nhsuLoad()
 {
     QString text;
@@ -83,6 +192,20 @@ bool nhsuLoad()
         nhsuVocabularyError() = QCoreApplication::translate("vc::webservices", "Сервер НСЗУ надіслав класифікатор посад, який неможливо прочитати.");
         WriteLog(QStringLiteral("TStaffPositionsService: the vocabulary answer is not an object with \"data\""));
         return false;
+    }
+    // an identifier given twice: which name is meant cannot be told, so nothing is kept
+    {
+        const QByteArray utf8 = text.toUtf8();
+        QSet<QString> seen;
+        for (const QString& id : TNhsuKeyScan(utf8).dataKeys()) {
+            if (seen.contains(id)) {
+                nhsuVocabularyError() =
+                    QCoreApplication::translate("vc::webservices", "Класифікатор посад НСЗУ містить повторений ідентифікатор посади \"%1\".").arg(id);
+                WriteLog(QStringLiteral("TStaffPositionsService: the vocabulary repeats the identifier ") + id);
+                return false;
+            }
+            seen.insert(id);
+        }
     }
     // QJsonObject keeps its members sorted; the order of the text carries no meaning here.
     const QJsonObject data = d.object().value(QStringLiteral("data")).toObject();

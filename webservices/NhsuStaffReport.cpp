@@ -141,4 +141,37 @@ QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStri
     return out;
 }
 
+TNhsuPrintSheet NhsuStaffPrintSheet(const QList<TNhsuReportRow>& rows, const QString& institutionName,
+                                    const QString& edrpou, const QDate& reportDate)
+{
+    TNhsuPrintSheet sheet;
+    sheet.cells << TNhsuPrintCell{1, 2, institutionName};
+    if (!institutionName.isEmpty())
+        sheet.cells << TNhsuPrintCell{0, 2, edrpou};
+    const QString date = (reportDate.isValid() ? reportDate : QDate::currentDate()).toString(QStringLiteral("dd.MM.yyyy"));
+    sheet.cells << TNhsuPrintCell{1, 3, QCoreApplication::translate("vc::webservices::NhsuStaffReport",
+                                                                    "Фактична чисельність станом на %1 року").arg(date)};
+    sheet.cells << TNhsuPrintCell{2, 3, QCoreApplication::translate("vc::webservices::NhsuStaffReport",
+                                                                    "Чисельність в еквіваленті повної зайнятості станом на %1 року")
+                                            .arg(date)};
+    for (const TNhsuReportRow& r : rows)
+        sheet.rows << QVariantList{r.name, r.fcount, r.ecount};
+    return sheet;
+}
+
+QString NhsuInstitutionEdrpou(db::Database& database, const TInstitutionKey& institution)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(database, tr);
+    q.prepare(QStringLiteral("select KOD_EDRPOU from REG_USTAN where (DIC_OBLAST_ID = :r) AND (GRUPPA = :g) AND "
+                             "(TERRITORIY = :t) AND (NOM_USTAN = :n)"));
+    q.setParams({{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
+                 {QStringLiteral("t"), institution.Territory}, {QStringLiteral("n"), institution.Institution}});
+    q.execute();
+    const QString code = q.next() ? q.asString(QStringLiteral("KOD_EDRPOU")).trimmed() : QString();
+    tr.commit();
+    return code;
+}
+
 } // namespace vc::webservices

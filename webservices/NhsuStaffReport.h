@@ -6,7 +6,9 @@
 // of its staff rows.
 #include "core/keys/Keys.h"
 
+#include <QDate>
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -37,5 +39,28 @@ struct TNhsuReportConditions {
 // without a dictionary row keep zeros (their lines go to the log). Database errors are raised.
 QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStringList& positions,
                                             const TNhsuReportConditions& conditions);
+
+// The printout into "staff.xlt": the cells above the table (0-based column and row) and the rows
+// of the table from its first data row on (name, headcount, full-time equivalent).
+constexpr int kNhsuPrintFirstRow = 5; // the sheet's row 5 (1-based)
+
+struct TNhsuPrintCell {
+    int col;
+    int row;
+    QString text;
+};
+
+struct TNhsuPrintSheet {
+    QList<TNhsuPrintCell> cells;
+    QList<QVariantList> rows;
+};
+
+// B3 the institution's full name and, with a name, A3 its EDRPOU code; B4 and C4 the column
+// headings dated with the report date in the short date format.
+TNhsuPrintSheet NhsuStaffPrintSheet(const QList<TNhsuReportRow>& rows, const QString& institutionName,
+                                    const QString& edrpou, const QDate& reportDate);
+
+// The EDRPOU code of an institution (empty when it has none). Database errors are raised.
+QString NhsuInstitutionEdrpou(db::Database& database, const TInstitutionKey& institution);
 
 } // namespace vc::webservices

@@ -3,6 +3,7 @@
 // repeated sending updating the same record, and the refusals told with nothing stored wrongly.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "personnel/posts/ui/PostsForm.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -328,6 +329,7 @@ void TstEHealthE2E::workerWithoutTaxNumber()
                                              "attest_territoriy = territoriy, attest_nom_ustan = nom_ustan, attest_reg_kadr_pd_id = reg_kadr_pd_id, "
                                              "reg_kadr_attest_id = :a") + of, a);
     const int before = int(m_server->employeeRequests.size());
+    bool pickPost = true;
     auto send = [&] {
         m_program->ClearMessages();
         QVERIFY(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* win) {
@@ -340,6 +342,30 @@ void TstEHealthE2E::workerWithoutTaxNumber()
                 auto* ed = qobject_cast<webservices::TFormReg_Kadr_EHealth_Ed*>(e);
                 QVERIFY2(ed, e->metaObject()->className());
                 QCOMPARE(ed->findChild<QLineEdit*>(QStringLiteral("eTaxNumber"))->text(), QStringLiteral("АБ123456"));
+                if (pickPost) {
+                    // Ctrl+F1 in the post list: the posts window of the worker, Enter takes its current post
+                    pickPost = false;
+                    const auto& listed = ed->data().posts;
+                    QVERIFY(!listed.isEmpty());
+                    auto* postList = ed->findChild<QComboBox*>(QStringLiteral("bPost1"));
+                    QVERIFY(apptest::WithNextWindow([postList] {
+                        postList->setFocus();
+                        QTest::keyClick(postList, Qt::Key_F1, Qt::ControlModifier);
+                    }, [](QWidget* pw) {
+                        auto* posts = qobject_cast<personnel::TPostsForm*>(pw);
+                        QVERIFY2(posts, pw->metaObject()->className());
+                        QTest::keyClick(posts->PostsGrid(), Qt::Key_Return);
+                    }));
+                    QVERIFY(postList->currentIndex() >= 0);
+                    // a post that is not the worker's changes nothing; a listed one is chosen
+                    ed->ChoosePostById(-5);
+                    const int at = postList->currentIndex();
+                    QVERIFY(at >= 0);
+                    ed->ChoosePostById(listed.last().key.Post);
+                    QCOMPARE(postList->currentIndex(), int(listed.size()) - 1);
+                    ed->ChoosePostById(listed.first().key.Post);
+                    QCOMPARE(postList->currentIndex(), 0);
+                }
                 // the position has no preselection for most classifier codes: the user picks one
                 auto* position = ed->findChild<QComboBox*>(QStringLiteral("bPost"));
                 if (position->currentIndex() < 0)

@@ -17,6 +17,7 @@
 #include "webservices/tests/CpdTestServer.h"
 #include "webservices/NhsuStaff.h"
 #include "webservices/tests/MasterTestServer.h"
+#include "webservices/ui/CertificateImportForm.h"
 #include "webservices/ui/MasterImportForm.h"
 #include "webservices/tests/WebTestServer.h"
 #include "webservices/ui/NhsuStaffReportForm.h"
@@ -382,6 +383,11 @@ private slots:
                             {QStringLiteral("Курс Б"), QStringLiteral("5"), last, first, middle, QStringLiteral("AAAA-BBBB-1111111-000002"),
                              QDate(2024, 1, 9)}};
         worker.knownNumbers = {QStringLiteral("AAAA-BBBB-1111111-000001")};
+        // the card's speciality, the last by name of the medical ones: the list offered stands on it
+        const QList<QVariantList> cardSpec = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_spec_id, nazva from dic_spec where dic_med_prac_id is not null order by nazva desc"));
+        QCOMPARE(cardSpec.size(), 1);
+        worker.speciality = cardSpec[0][0];
         const QVariantMap workerKey = key({{QStringLiteral("w"), worker.key.Worker}});
         apptest::Exec(database(), QStringLiteral("delete from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g and "
                                                  "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
@@ -391,6 +397,11 @@ private slots:
         std::optional<QList<webservices::TImportedCertificate>> result;
         QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
             QCOMPARE(dlg->objectName(), QStringLiteral("TFormImport_Kadr_KvalEd"));
+            auto* form = qobject_cast<webservices::TFormImport_Kadr_KvalEd*>(dlg);
+            QVERIFY(form);
+            const auto& specs = form->Specialities();
+            QVERIFY(specs.size() >= 1);
+            QCOMPARE(specs.value(form->CurrentSpeciality()).first.toInt(), cardSpec[0][0].toInt());
             auto* grid = apptest::Find<QTableWidget>(dlg, QStringLiteral("DBGrid1"));
             QCOMPARE(grid->rowCount(), 0);
             // the name as the card has it finds the first; the register's capitals the second
@@ -411,6 +422,8 @@ private slots:
         QVERIFY(!result->at(1).existing);
         QCOMPARE(result->at(1).certificate.number, QStringLiteral("AAAA-BBBB-1111111-000002"));
         QCOMPARE(result->at(1).certificate.pointsBpr, QStringLiteral("5"));
+        QCOMPARE(result->at(1).specialityId.toInt(), cardSpec[0][0].toInt());
+        QCOMPARE(result->at(1).specialityName, cardSpec[0][1].toString());
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select fio from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g "
                                                             "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
                                  workerKey)

@@ -395,6 +395,21 @@
         <source>Помилка з&apos;єднання з сервером: %1</source>
         <translation>Ошибка соединения с сервером: %1</translation>
     </message>
+    <message>
+        <source>Класифікатор посад НСЗУ містить повторений ідентифікатор посади &quot;%1&quot;.</source>
+        <translation>Классификатор должностей НСЗУ содержит повторяющийся идентификатор должности &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::webservices::NhsuStaffReport</name>
+    <message>
+        <source>Фактична чисельність станом на %1 року</source>
+        <translation>Фактическая численность по состоянию на %1 года</translation>
+    </message>
+    <message>
+        <source>Чисельність в еквіваленті повної зайнятості станом на %1 року</source>
+        <translation>Численность в эквиваленте полной занятости по состоянию на %1 года</translation>
+    </message>
 </context>
 <context>
     <name>vc::webservices::TFormEHealthSettlement</name>

@@ -222,9 +222,12 @@ void ImportCertificates(db::Database& database, const TCertificateImportWorker& 
             }
             if (place.toInt() == 0)
                 place = w.staffType == 6 ? 99 : 90;
-            const QVariant speciality = isSet(w.speciality) ? w.speciality : QVariant(505);
+            // the speciality the import window offered, else the card's (505 without one)
+            const bool offered = isSet(row.specialityId);
+            const QVariant speciality = offered ? row.specialityId : isSet(w.speciality) ? w.speciality : QVariant(505);
             const QVariant specialityName =
-                first(tr, QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"), {{QStringLiteral("id"), speciality}});
+                offered ? QVariant(row.specialityName)
+                        : first(tr, QStringLiteral("select nazva from dic_spec where dic_spec_id = :id"), {{QStringLiteral("id"), speciality}});
             const int id = GetNextRecordId(tr, QStringLiteral("reg_kadr_kval"), w.key.Institution, w.key.Worker);
             db::Query q(database, tr);
             q.prepare(QStringLiteral(

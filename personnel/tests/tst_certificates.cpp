@@ -206,11 +206,16 @@ private slots:
         f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_kval_id, "
                               "certificate_num_k) values (3, 1, 2, 10, 1, 1, '2023-0012-1234567-000001')"));
         webservices::TCertificateWorker seen;
-        webservices::certificateRegister().importWindow = [&seen](const webservices::TCertificateWorker& w, QWidget*) {
+        // the window offers a speciality: the new course is stored under it, by id and name
+        const QString offered = f.rows(QStringLiteral("select first 1 dic_spec_id from dic_spec order by dic_spec_id desc")).value(0);
+        QVERIFY(!offered.isEmpty());
+        webservices::certificateRegister().importWindow = [&seen, &offered](const webservices::TCertificateWorker& w, QWidget*) {
             seen = w;
+            TImportedCertificate fresh{certificate(QStringLiteral("2023-0012-1234567-000009"), {}, {}, QStringLiteral("7")), false};
+            fresh.specialityId = offered.toInt();
+            fresh.specialityName = QStringLiteral("Спеціальність з вікна");
             return std::optional<QList<TImportedCertificate>>(
-                {{certificate(QStringLiteral("2023-0012-1234567-000001"), {}, {}, {}), true},
-                 {certificate(QStringLiteral("2023-0012-1234567-000009"), {}, {}, QStringLiteral("7")), false}});
+                {{certificate(QStringLiteral("2023-0012-1234567-000001"), {}, {}, {}), true}, fresh});
         };
         test::MessageRecorder messages;
         auto tab = f.show(std::unique_ptr<TCardTabForm>(CreateCardTab(QStringLiteral("TFormReg_Kadr_Kval"))));
@@ -221,6 +226,9 @@ private slots:
         QCOMPARE(seen.knownNumbers, QStringList{QStringLiteral("2023-0012-1234567-000001")});
         QCOMPARE(tab->d_s().recordCount(), 2);
         QVERIFY(messages.saw(QStringLiteral("Імпортовано 1 сертифікат (2023-0012-1234567-000009)")));
+        QCOMPARE(f.rows(QStringLiteral("select dic_spec_id, nazva_spec from reg_kadr_kval where certificate_num_k = "
+                                       "'2023-0012-1234567-000009'")),
+                 QStringList{offered + QStringLiteral("|Спеціальність з вікна")});
     }
 };
 

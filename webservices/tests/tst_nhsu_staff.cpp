@@ -2,6 +2,8 @@
 // sends, the vocabulary kept for the run, and each refusal told without anything kept wrongly.
 #include "core/tests/support/TestMain.h"
 #include "webservices/NhsuStaff.h"
+#include "webservices/NhsuStaffReport.h"
+#include "core/tests/support/TestPaths.h"
 #include "webservices/WebHttp.h"
 #include "webservices/tests/WebTestServer.h"
 
@@ -84,6 +86,17 @@ private slots:
         TStaffPositionsService::GetPositionList(list);
         QCOMPARE(list, QStringList{QStringLiteral("x=y")});
         QVERIFY(TStaffPositionsService::LastError().contains(QStringLiteral("неможливо прочитати")));
+        // an identifier given twice (once written with an escape) fails the load; equal names
+        // inside a value or outside "data" do not
+        vocabulary = "{\"data\": {\"7\": \"Лікар\", \"12\": \"Водій\", \"\\u0037\": \"Сестра\"}}";
+        TStaffPositionsService::GetPositionList(list);
+        QCOMPARE(list, QStringList{QStringLiteral("x=y")});
+        QVERIFY2(TStaffPositionsService::LastError().contains(QStringLiteral("повторений ідентифікатор посади \"7\"")),
+                 qPrintable(TStaffPositionsService::LastError()));
+        vocabulary = "{\"meta\":{\"a\":1,\"a\":[2,{\"b\":\"}\"}]},\"data\":{\"1\":\"Лікар\",\"2\":{\"x\":1,\"x\":2}}}";
+        TStaffPositionsService::GetPositionList(list);
+        QCOMPARE(list, (QStringList{QStringLiteral("2={\"x\":2}"), QStringLiteral("1=Лікар")}));
+        TStaffPositionsService::Reset();
         vocabulary = "{\"data\":{\"1\":\"Лікар\"}}";
         TStaffPositionsService::GetPositionList(list);
         QCOMPARE(list, QStringList{QStringLiteral("1=Лікар")});
@@ -151,6 +164,35 @@ private slots:
         QVERIFY(TStaffNSZUService::GetStaff(QStringLiteral("rt"), QStringLiteral("c"), QStringLiteral("2024-07-01"), response));
         const auto sent = server->requestsTo("GET", QStringLiteral("/api/staff/upload"));
         QCOMPARE(QJsonDocument::fromJson(sent.last().body).object().keys().size(), 3);
+    }
+
+    // The printout's cells: the code beside the name only when there is a name, the headings
+    // dated, the rows from the fifth sheet row; the template is ours in Dot/.
+    void printSheet()
+    {
+        const QList<TNhsuReportRow> rows{{QStringLiteral("Лікар"), 3, 2.5, QStringLiteral("1")},
+                                         {QStringLiteral("Водій"), 0, 0, QString()}};
+        const TNhsuPrintSheet s = NhsuStaffPrintSheet(rows, QStringLiteral("КНП \"Лікарня\""), QStringLiteral("01234567"),
+                                                      QDate(2024, 7, 1));
+        QCOMPARE(s.cells.size(), 4);
+        const auto cell = [&s](int col, int row) {
+            for (const TNhsuPrintCell& c : s.cells)
+                if (c.col == col && c.row == row)
+                    return c.text;
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(cell(1, 2), QStringLiteral("КНП \"Лікарня\"")); // B3
+        QCOMPARE(cell(0, 2), QStringLiteral("01234567"));          // A3
+        QCOMPARE(cell(1, 3), QStringLiteral("Фактична чисельність станом на 01.07.2024 року"));
+        QCOMPARE(cell(2, 3), QStringLiteral("Чисельність в еквіваленті повної зайнятості станом на 01.07.2024 року"));
+        QCOMPARE(s.rows.size(), 2);
+        QCOMPARE(s.rows[0], (QVariantList{QStringLiteral("Лікар"), 3.0, 2.5}));
+        QCOMPARE(kNhsuPrintFirstRow, 5);
+        const TNhsuPrintSheet unnamed = NhsuStaffPrintSheet(rows, QString(), QStringLiteral("01234567"), QDate(2024, 7, 1));
+        QCOMPARE(unnamed.cells.size(), 3);
+        for (const TNhsuPrintCell& c : unnamed.cells)
+            QVERIFY(!(c.col == 0 && c.row == 2));
+        QVERIFY(QFileInfo::exists(vc::test::sourceDir() + QStringLiteral("/Dot/staff.fods")));
     }
 
     // Only HTTPS leaves this computer; the certificate is checked.

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/StaffTypeRules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,11 +136,45 @@ TFormImport_Kadr_KvalEd::TFormImport_Kadr_KvalEd(db::Database& database, const T
         QStringLiteral("select FIO from REG_KADR_KVAL_MAPPING where DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t and "
                        "NOM_USTAN = :n and REG_KADR_PD_ID = :w"),
         certWorkerKey(m_worker.key));
+    loadSpecialities(tr);
     tr.commit();
     m_needUpdate = stored.has_value();
     m_name->setText(m_needUpdate ? stored->toString() : workerFullName());
     if (!m_worker.fio.isEmpty())
         setWindowTitle(windowTitle() + QStringLiteral(" (") + m_worker.fio + QLatin1Char(')'));
+}
+
+void TFormImport_Kadr_KvalEd::loadSpecialities(db::Transaction& tr)
+{
+    // the worker's ids come from the database as numbers (or as the statement of all)
+    QString sql = QStringLiteral("select dic_spec_id, nazva from dic_spec where (not dic_med_prac_id is null and dic_spec_id in (") +
+                  GetWorkerSpecialityIdsByKey(m_worker.key) + QStringLiteral("))");
+    QVariantMap params;
+    const auto given = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
+    if (given(m_worker.speciality)) {
+        sql += QStringLiteral(" or (not dic_med_prac_id is null and dic_spec_id = :spec2)");
+        params.insert(QStringLiteral("spec2"), m_worker.speciality);
+    }
+    if (given(m_worker.courseSpeciality)) {
+        sql += QStringLiteral(" or dic_spec_id = :course");
+        params.insert(QStringLiteral("course"), m_worker.courseSpeciality);
+    }
+    sql += QStringLiteral(" order by nazva");
+    db::Query q(m_db, tr);
+    q.prepare(sql);
+    q.setParams(params);
+    q.execute();
+    m_specialities.clear();
+    while (q.next())
+        m_specialities.append({q.value(0), q.value(1).toString()});
+    m_specialityRow = m_specialities.isEmpty() ? -1 : 0;
+    // the card's own speciality first: the course is stored under it, by id and by name alike
+    if (given(m_worker.speciality))
+        for (int i = 0; i < m_specialities.size(); ++i)
+            if (m_specialities[i].first.toLongLong() == m_worker.speciality.toLongLong()) {
+                m_specialityRow = i;
+                break;
+            }
 }
 
 QString TFormImport_Kadr_KvalEd::workerFullName() const
@@ -219,6 +254,11 @@ bool TFormImport_Kadr_KvalEd::Search()
 
 void TFormImport_Kadr_KvalEd::accept()
 {
+    if (m_specialityRow >= 0)
+        for (TImportedCertificate& row : m_rows) {
+            row.specialityId = m_specialities[m_specialityRow].first;
+            row.specialityName = m_specialities[m_specialityRow].second;
+        }
     if (!m_lastFound.isEmpty() && m_needAddFIO) {
         db::Transaction tr(m_db);
         tr.start();

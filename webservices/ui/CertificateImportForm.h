@@ -8,6 +8,7 @@
 #include "webservices/Certificates.h"
 
 #include <QDialog>
+#include <QPair>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QTableWidget;
 
 namespace vc::db {
 class Database;
+class Transaction;
 }
 
 namespace vc::webservices {
@@ -34,6 +36,11 @@ public:
     bool Search();
     const QList<TImportedCertificate>& Rows() const { return m_rows; }
     bool NeedUpdate() const { return m_needUpdate; }
+    // The specialities offered for the new courses (id, name), by name: those of the worker's
+    // current posts, the card's and the current course's; the current one stands on the card's
+    // speciality when it is listed, else on the first.
+    const QList<QPair<QVariant, QString>>& Specialities() const { return m_specialities; }
+    int CurrentSpeciality() const { return m_specialityRow; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +49,7 @@ protected:
 private:
     void modeChanged();
     QString workerFullName() const;
+    void loadSpecialities(db::Transaction& tr);
 
     db::Database& m_db;
     TCertificateWorker m_worker;
@@ -50,6 +58,8 @@ private:
     bool m_searchedAtShow = false;
     TRecArray m_lastFound;
     QList<TImportedCertificate> m_rows;
+    QList<QPair<QVariant, QString>> m_specialities;
+    int m_specialityRow = -1;
     QComboBox* m_mode;
     QLabel *m_nameLabel, *m_numberLabel;
     QLineEdit *m_name, *m_number;

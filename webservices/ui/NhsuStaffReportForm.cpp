@@ -8,6 +8,10 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
+#include "office/engine/Templates.h"
+#include "office/export/SuiteChoice.h"
+#include "office/office/Excel.h"
+#include "office/office/OpenOffice.h"
 #include "webservices/NhsuStaff.h"
 
 #include <QApplication>
@@ -171,13 +175,66 @@ bool TNhsuStaffReportForm::Compute()
     return ok;
 }
 
+namespace {
+
+// The sheet into the template's document of either office: the heading cells, then the rows
+// bordered and wrapped, the names left, the numbers right at two decimals.
+template <class Doc>
+bool nhsuFillStaffSheet(Doc& doc, const TNhsuPrintSheet& sheet)
+{
+    bool ok = true;
+    for (const TNhsuPrintCell& c : sheet.cells)
+        ok = doc.InsertIntoCell(c.col, c.row, c.text) && ok;
+    const int n = int(sheet.rows.size());
+    if (n == 0)
+        return ok;
+    const int top = kNhsuPrintFirstRow - 1;
+    QVariant data = toVariant(VariantArray2D::fromRows(sheet.rows));
+    ok = doc.FillRange(0, top, data) && ok;
+    ok = doc.SetBorder(0, top, 2, top + n - 1,
+                       TOpenBS{} << obsLeft << obsTop << obsRight << obsBottom << obsInsideVertical << obsInsideHorizontal) &&
+         ok;
+    ok = doc.SetNumberFormat(1, top, 2, top + n - 1, QStringLiteral("0.00;-0.00;;@")) && ok;
+    return ok;
+}
+
+} // namespace
+
 void TNhsuStaffReportForm::print()
 {
-    if (!HasGridExportHandler()) {
-        ShowError(GridExportUnavailableMessage());
+    if (m_rows.isEmpty())
         return;
+    QString edrpou;
+    const QString name = m_institution.IsEmpty() ? QString() : TInstitutionUtil::GetInstitutionName(m_institution);
+    if (!name.isEmpty()) {
+        try {
+            edrpou = NhsuInstitutionEdrpou(m_db, m_institution);
+        } catch (const db::DbError& e) {
+            ShowError(e.text());
+            return;
+        }
     }
-    ExportTableToOffice(m_grid, 0, QStringLiteral("Звіт"));
+    PrintNSZUStaffSchedule(NhsuStaffPrintSheet(m_rows, name, edrpou, QDate::currentDate()), ChooseExportApplication());
+}
+
+bool PrintNSZUStaffSchedule(const TNhsuPrintSheet& sheet, int suite)
+{
+    const QString templ = output::dotTemplate(QStringLiteral("staff.xlt"));
+    if (suite == 1) {
+        TOpenOffice doc;
+        if (!doc.CreateDocumentFromTemplate(templ))
+            return false;
+        nhsuFillStaffSheet(doc, sheet);
+        return doc.DocumentVisible();
+    }
+    if (suite == 2) {
+        TExcel doc;
+        if (!doc.CreateDocumentFromTemplate(templ))
+            return false;
+        nhsuFillStaffSheet(doc, sheet);
+        return doc.DocumentVisible();
+    }
+    return false;
 }
 
 void TNhsuStaffReportForm::ReportNSZUStaffSchedule()

@@ -18,6 +18,10 @@ class Database;
 
 namespace vc::webservices {
 
+// The printout into the template "staff.xlt" by the suite chosen (1 Calc, 2 Excel; anything
+// else prints nothing); false when nothing was shown.
+bool PrintNSZUStaffSchedule(const TNhsuPrintSheet& sheet, int suite);
+
 class TNhsuStaffReportForm : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "webservices/ui/WorkerEHealthEditor.h"
 
+#include "personnel/posts/ui/PostsForm.h"
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -124,6 +125,9 @@ TFormReg_Kadr_EHealth_Ed::TFormReg_Kadr_EHealth_Ed(db::Database& database, const
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), eInstitution, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, pickInstitution);
     eInstitution->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Вибрати (Ctrl+F1)"));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), bPost1, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TFormReg_Kadr_EHealth_Ed::PickPost);
+    bPost1->setToolTip(QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Вибрати (Ctrl+F1)"));
     m_pages->addTab(main, QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Основні дані"));
     m_educations = grid(m_pages, {QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Навчальний заклад"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Місто"),
                                   QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Дата видачі"), QCoreApplication::translate("vc::webservices::TFormReg_Kadr_EHealth_Ed", "Диплом"),
@@ -189,6 +193,24 @@ QLabel* TFormReg_Kadr_EHealth_Ed::label(const QString& controlName) const
 {
     const bool date = controlName.startsWith(QLatin1String("de"));
     return m_labels.value(QStringLiteral("l") + controlName.mid(date ? 2 : 1));
+}
+
+void TFormReg_Kadr_EHealth_Ed::PickPost()
+{
+    if (m_data.posts.isEmpty())
+        return;
+    if (const int id = personnel::SelectWorkerPost(m_db, m_data.worker, this); id > 0)
+        ChoosePostById(id);
+}
+
+void TFormReg_Kadr_EHealth_Ed::ChoosePostById(int postId)
+{
+    const TPostKey picked{m_data.worker, postId};
+    for (int i = 0; i < m_data.posts.size(); ++i)
+        if (m_data.posts[i].key == picked) {
+            SetPost(i);
+            return;
+        }
 }
 
 void TFormReg_Kadr_EHealth_Ed::SetPost(int index)

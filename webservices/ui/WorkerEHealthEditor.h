@@ -27,6 +27,10 @@ public:
     static bool ShowForm(db::DataSet& dataSet);
     void Send();
     void SetPost(int index);
+    // Ctrl+F1 in the post list: one of the worker's posts picked in the posts window.
+    void PickPost();
+    // The worker's post of that id becomes the chosen one; nothing happens for a post not listed.
+    void ChoosePostById(int postId);
     const TEHealthWorkerData& data() const { return m_data; }
 
 private:

@@ -88,6 +88,12 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
     }
     person.key = w.key;
     person.fio = w.fio;
+    person.speciality = w.speciality;
+    {
+        const db::DataSet& courses = d_s();
+        if (courses.state() != db::DataSetState::Insert && !courses.isEmpty())
+            person.courseSpeciality = courses.value(QStringLiteral("DIC_SPEC_ID"));
+    }
     const auto& window = webservices::certificateRegister().importWindow;
     if (!window)
         return;
