@@ -13,6 +13,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
+#include "core/keys/SelectionLists.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "reports/universal/Definitions.h"
@@ -908,6 +909,66 @@ private slots:
                                                 QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
                                             }));
             QCOMPARE(edit->Edit1()->text(), post[0][1].toString());
+        });
+    }
+
+    // "+" of "Підрозділ": the subdivisions of the numbers in "№ підрозділу" come ticked; two
+    // ticked give their numbers (the name emptied), one ticked gives its name and number.
+    void subdivisionsPickedByNumbers()
+    {
+        const QList<QVariantList> all = apptest::Rows(database(), QStringLiteral(
+            "select a.dic_podrazd_id, trim(a.nazva), trim(a.prioritet), a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan "
+            "from dic_podrazd a where a.nazva is not null and trim(a.prioritet) <> '' and 1 = (select count(*) from dic_podrazd b "
+            "where b.dic_oblast_id = a.dic_oblast_id and b.gruppa = a.gruppa and b.territoriy = a.territoriy and b.nom_ustan = a.nom_ustan "
+            "and trim(b.prioritet) = trim(a.prioritet)) order by a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.dic_podrazd_id"));
+        QList<QVariantList> two;
+        for (int i = 1; i < all.size() && two.isEmpty(); ++i)
+            if (all[i].mid(3) == all[i - 1].mid(3))
+                two = {all[i - 1], all[i]};
+        QCOMPARE(two.size(), 2);
+        const TInstitutionKey institution{two[0][3].toInt(), two[0][4].toInt(), two[0][5].toInt(), two[0][6].toInt()};
+        // "001.010.000" shows as "1.10."
+        const auto shown = [](const QString& code) {
+            QStringList groups;
+            for (const QString& g : code.split(u'.'))
+                groups << (g.toInt() ? QString::number(g.toInt()) : QString());
+            return groups.join(u'.');
+        };
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = institution;
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* name = criterion<TCheck_ComboBox>(w, 3, QStringLiteral("CheckComboBox3_4"));
+            auto* number = qobject_cast<TCheck_Edit*>(w->Criterion(QStringLiteral("CheckEdit3_3")));
+            QVERIFY(name && number);
+            QVERIFY(number->CheckBox1()->isChecked());
+            auto* plus = w->findChild<QToolButton*>(QStringLiteral("SpeedButton3_4"));
+            QVERIFY(plus);
+            QCOMPARE(plus->text(), QStringLiteral("+"));
+            number->Edit1()->setText(shown(two[0][2].toString()));
+            int preticked = -1;
+            QVERIFY(apptest::WithNextWindow([&] { plus->click(); }, [&](QWidget* window) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                QVERIFY(list && list->Subdivisions);
+                preticked = list->Subdivisions->Count() == 1 && (*list->Subdivisions)[0].Subdivision == two[0][0].toInt() ? 1 : 0;
+                list->Subdivisions->Add(TSubdivisionKey{institution, two[1][0].toInt()});
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(preticked, 1);
+            QCOMPARE(name->ComboBox1()->currentText(), QString());
+            QCOMPARE(number->Edit1()->text(), shown(two[0][2].toString()) + QStringLiteral(", ") + shown(two[1][2].toString()));
+            // the second one alone
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(name->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                                                QVERIFY(list && list->Subdivisions);
+                                                QCOMPARE(list->Subdivisions->Count(), 2);
+                                                list->Subdivisions->Clear();
+                                                list->Subdivisions->Add(TSubdivisionKey{institution, two[1][0].toInt()});
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(name->ComboBox1()->currentText(), two[1][1].toString());
+            QCOMPARE(number->Edit1()->text(), shown(two[1][2].toString()));
         });
     }
 
