@@ -16,6 +16,7 @@
 #include "core/keys/SelectionLists.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -969,6 +970,65 @@ private slots:
                                             }));
             QCOMPARE(name->ComboBox1()->currentText(), two[1][1].toString());
             QCOMPARE(number->Edit1()->text(), shown(two[1][2].toString()));
+        });
+    }
+
+    // "+" of "Повна назва": the institutions ticked in the register give their full names
+    // joined by ";"; they come ticked the next time, a cancel leaves the names; the selection
+    // holds the institutions of those names.
+    void institutionsPickedByTheirTicks()
+    {
+        const QList<QVariantList> two = apptest::Rows(database(), QStringLiteral(
+            "select first 2 trim(povna_nazva) from reg_ustan where trim(povna_nazva) <> '' group by trim(povna_nazva) order by 1"));
+        QCOMPARE(two.size(), 2);
+        const QSet<QString> names{two[0][0].toString(), two[1][0].toString()};
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            auto* edit = criterion<TCheck_Edit>(w, 2, QStringLiteral("CheckEdit2_8"));
+            QVERIFY(edit);
+            auto* plus = w->findChild<QToolButton*>(QStringLiteral("SpeedButton2_8"));
+            QVERIFY(plus);
+            QCOMPARE(plus->text(), QStringLiteral("+"));
+            bool treeWas = false;
+            const auto tree = qScopeGuard([&treeWas] { ustan::InstitutionRegister().SetTreeView(treeWas); });
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(edit->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(window);
+                                                QVERIFY(reg && reg->IsMultiSelect);
+                                                QVERIFY(reg->MultiSelectList().isEmpty());
+                                                treeWas = reg->TreeViewOn();
+                                                reg->SetTreeView(false);
+                                                reg->SetMultiSelectList(QStringList(names.begin(), names.end()));
+                                                reg->Select();
+                                            }));
+            const QStringList given = edit->Edit1()->text().split(u';');
+            QCOMPARE(QSet<QString>(given.begin(), given.end()), names);
+            QSet<QString> ticked;
+            QVERIFY(apptest::WithNextWindow([&] { plus->click(); }, [&](QWidget* window) {
+                auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(window);
+                QVERIFY(reg);
+                const QStringList t = reg->MultiSelectList();
+                ticked = QSet<QString>(t.begin(), t.end());
+                reg->SetMultiSelectList({});
+                reg->reject();
+            }));
+            QCOMPARE(ticked, names);
+            QCOMPARE(QSet<QString>(given.begin(), given.end()), names);
+            QCOMPARE(edit->Edit1()->text(), given.join(u';'));
+            run(w);
+            std::set<std::tuple<int, int, int, int>> shown, expected;
+            QTableWidget* grid = w->Grid();
+            for (int i = 0; i < grid->rowCount(); ++i)
+                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                              grid->item(i, 3)->text().toInt()});
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(povna_nazva) starting with upper(:a) "
+                     "or upper(povna_nazva) starting with upper(:b)"),
+                     {{QStringLiteral("a"), two[0][0].toString()}, {QStringLiteral("b"), two[1][0].toString()}}))
+                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            QVERIFY(!expected.empty());
+            QCOMPARE(shown, expected);
         });
     }
 

@@ -407,7 +407,7 @@ constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox4_27", "TFormDic_Rayon_Ustan", false, false},
     {"CheckComboBox24_16", "TFormDic_Rayon_Ustan", false, false},
     {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
-    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
+    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", true, false},
     {"CheckComboBox3_4", "DIC_PODRAZD+", true, false},
     {"CheckComboBox11_20", "DIC_PODRAZD", false, false},
     {"CheckEdit11_32", "DIC_PODRAZD", false, false},
@@ -513,6 +513,29 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
     if (!frame || !picker)
         return;
     const QString window = QString::fromLatin1(picker->window);
+    if (window.startsWith(QLatin1String("REG_USTAN.")) && picker->many) {
+        // several institutions by their full names: the register's ticks, those of the edit
+        // ticked beforehand; none ticked: the institution chosen
+        ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
+        QStringList items;
+        for (const QString& item : valueText(frame).split(u';', Qt::SkipEmptyParts))
+            if (!item.trimmed().isEmpty())
+                items << item.trimmed();
+        institutions.IsMultiSelect = true;
+        institutions.SetMultiSelectList({});
+        institutions.SetMultiSelectList(items);
+        const bool chosen = ustan::PickInstitution(institutions, nullptr);
+        QStringList names;
+        for (const QString& name : institutions.MultiSelectList())
+            if (!name.trimmed().isEmpty())
+                names << name.trimmed();
+        institutions.SetMultiSelectList({});
+        institutions.IsMultiSelect = false;
+        if (!chosen || TRegisterState::instance().CurrentInstitution.Institution == -1)
+            return;
+        setValueText(frame, names.isEmpty() ? institutions.aNazva.trimmed() : names.join(u';'));
+        return;
+    }
     if (window.startsWith(QLatin1String("REG_USTAN."))) {
         if (!RunInstitutionPicker(nullptr))
             return;
