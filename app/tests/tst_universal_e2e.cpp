@@ -17,6 +17,8 @@
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "orders/ui/OrderEditors.h"
+#include "staff/ui/FormReg_Shtat.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -1029,6 +1031,72 @@ private slots:
                 expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
             QVERIFY(!expected.empty());
             QCOMPARE(shown, expected);
+        });
+    }
+
+    // The order-kind picker of "Вид наказу" gives the kind's name, which selects the workers with
+    // a post of that kind; a cancel leaves the value. The staff schedule's picker of "Посада
+    // розподіл. інтерна" gives the row's name.
+    void orderKindAndStaffRowPicked()
+    {
+        const QList<QVariantList> kind = apptest::Rows(database(), QStringLiteral(
+            "select first 1 t.dic_gr_nakaz_id, t.dic_gr_pitan_id, t.dic_tip_dogov_id, trim(t.nazva) from dic_tip_dogov t "
+            "where trim(t.nazva) not in ('', '-') and exists (select * from reg_kadr_rabota r where r.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
+            "and r.dic_gr_pitan_id = t.dic_gr_pitan_id and r.dic_tip_dogov_id = t.dic_tip_dogov_id) order by 1, 2, 3"));
+        QCOMPARE(kind.size(), 1);
+        const QString name = kind[0][3].toString();
+        const QList<QVariantList> row = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat where trim(nazva) <> '' "
+            "order by reg_shtat_id desc"));
+        QCOMPARE(row.size(), 1);
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(),
+                                                                        row[0][3].toInt()};
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 11, QStringLiteral("CheckComboBox11_10"));
+            QVERIFY(box);
+            w->findChild<QCheckBox*>(QStringLiteral("CheckLast11"))->setChecked(false);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(box->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(window);
+                                                QVERIFY(kinds && kinds->SelectMode());
+                                                kinds->Locate(kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt());
+                                                QVERIFY(kinds->Choose());
+                                            }));
+            QCOMPARE(box->ComboBox1()->currentText(), name);
+            QVERIFY(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QStringLiteral("SpeedButton11_10"))->click(); },
+                                            [&](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); }));
+            QCOMPARE(box->ComboBox1()->currentText(), name);
+            run(w);
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_rabota r join dic_tip_dogov t on t.dic_gr_nakaz_id = r.dic_gr_nakaz_id "
+                               "and t.dic_gr_pitan_id = r.dic_gr_pitan_id and t.dic_tip_dogov_id = r.dic_tip_dogov_id "
+                               "where r.dic_oblast_id = pd.dic_oblast_id and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy "
+                               "and r.nom_ustan = pd.nom_ustan and r.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and upper(t.nazva) = upper(:n))"),
+                {{QStringLiteral("n"), name}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            // the staff schedule's row
+            auto* intern = criterion<TCheck_Edit>(w, 11, QStringLiteral("CheckEdit11_18"));
+            QVERIFY(intern);
+            TStaffKey staffRow;
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(intern->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* reg = qobject_cast<staff::TFormReg_Shtat*>(window);
+                                                QVERIFY(reg);
+                                                QVERIFY(reg->CurrentRow(&staffRow));
+                                                reg->Action(QStringLiteral("SelectZ"))->trigger();
+                                            }));
+            const QList<QVariantList> staffName = apptest::Rows(database(), QStringLiteral(
+                "select trim(nazva) from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                "and reg_shtat_id = :s"), {{QStringLiteral("r"), staffRow.Institution.Region}, {QStringLiteral("g"), staffRow.Institution.Group},
+                                          {QStringLiteral("t"), staffRow.Institution.Territory},
+                                          {QStringLiteral("u"), staffRow.Institution.Institution}, {QStringLiteral("s"), staffRow.Staff}});
+            QCOMPARE(staffName.size(), 1);
+            QVERIFY(!staffName[0][0].toString().isEmpty());
+            QCOMPARE(intern->Edit1()->text(), staffName[0][0].toString().left(intern->Edit1()->maxLength()));
         });
     }
 

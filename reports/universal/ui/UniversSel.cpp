@@ -15,6 +15,9 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "core/keys/SelectionLists.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderEditors.h"
+#include "staff/ui/StaffRowPicker.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
@@ -409,6 +412,9 @@ constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
     {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", true, false},
     {"CheckComboBox3_4", "DIC_PODRAZD+", true, false},
+    {"CheckComboBox11_10", "DIC_TIP_DOGOV", false, false},
+    {"CheckComboBox11_14", "DIC_TIP_DOGOV", false, false},
+    {"CheckEdit11_18", "REG_SHTAT", false, false},
     {"CheckComboBox11_20", "DIC_PODRAZD", false, false},
     {"CheckEdit11_32", "DIC_PODRAZD", false, false},
     {"CheckComboBox14_2", "DIC_PODRAZD", false, false},
@@ -550,6 +556,38 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
                   QStringLiteral(" from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"));
         q.setParams({{QStringLiteral("r"), key.Region}, {QStringLiteral("g"), key.Group}, {QStringLiteral("t"), key.Territory},
                      {QStringLiteral("u"), key.Institution}});
+        q.execute();
+        if (q.next())
+            setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window == QLatin1String("DIC_TIP_DOGOV")) {
+        // the order kinds of every group; the kind's own name as it is stored
+        if (!mainConnection())
+            return;
+        orders::TDicOrderItem kind(*mainConnection());
+        if (orders::TDicOrderItemsForm::SelectKind(*mainConnection(), kind, {}, -1, this))
+            setValueText(frame, kind.StoredName().trimmed());
+        return;
+    }
+    if (window == QLatin1String("REG_SHTAT")) {
+        // the staff schedule of the current institution; the row's name
+        const TInstitutionKey institution = TRegisterState::instance().CurrentInstitution;
+        if (institution.IsEmpty() || !mainConnection())
+            return;
+        db::Database& database = *mainConnection();
+        staff::TStaffPickRequest request;
+        request.institution = institution;
+        TStaffKey chosen;
+        if (!staff::staffRowPicker()(database, request, chosen, this) || chosen.Staff <= 0)
+            return;
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                 "nom_ustan = :u and reg_shtat_id = :s"));
+        q.setParams({{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
+                     {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},
+                     {QStringLiteral("s"), chosen.Staff}});
         q.execute();
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
