@@ -1681,6 +1681,44 @@ private slots:
         QCOMPARE(listedCounts.value(m_absenceWorker.toInt()), detailed ? 3 : 1);
     }
 
+    // Over the whole database ("Скинути"): every worker with an absence once with the sum of his
+    // days, each institution's workers under "  Заклад: " and its name, numbered from 1 anew.
+    void incapacityOverTheWholeDatabase()
+    {
+        const QList<lists::TIncapacityRow> rows =
+            incapacity(1, false, nullptr, 0, [](QWidget* w) { pressScopeButton(w, "sbCancel"); });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QMap<QString, int> expected, listed;
+        QSet<QString> institutions;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                 "select np.dic_oblast_id, np.gruppa, np.territoriy, np.nom_ustan, np.reg_kadr_pd_id, sum(np.neprac_dni) "
+                 "from reg_kadr_neprac np join reg_kadr_pd p on p.dic_oblast_id = np.dic_oblast_id and p.gruppa = np.gruppa "
+                 "and p.territoriy = np.territoriy and p.nom_ustan = np.nom_ustan and p.reg_kadr_pd_id = np.reg_kadr_pd_id "
+                 "group by 1, 2, 3, 4, 5"))) {
+            const QString institution = QStringLiteral("%1/%2/%3/%4").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt());
+            institutions.insert(institution);
+            expected.insert(institution + u'/' + QString::number(r[4].toInt()), r[5].toInt());
+        }
+        QVERIFY(institutions.size() > 1);
+        int headers = 0, number = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                if (r.name.startsWith(QStringLiteral("  Заклад: "))) {
+                    ++headers;
+                    number = 0;
+                }
+                continue;
+            }
+            QCOMPARE(r.nomPP, QString::number(++number));
+            const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(r.worker.Institution.Region).arg(r.worker.Institution.Group)
+                                    .arg(r.worker.Institution.Territory).arg(r.worker.Institution.Institution).arg(r.worker.Worker);
+            QVERIFY2(!listed.contains(key), qPrintable(key));
+            listed.insert(key, r.days);
+        }
+        QCOMPARE(listed, expected);
+        QCOMPARE(headers, int(institutions.size()));
+    }
+
     // The sick-leave protocol: only reasons 5 and 6, a reason-6 leave with a document shows the
     // number in parentheses; printed into its template and read back.
     void incapacityProtocolPrinted()
