@@ -1681,12 +1681,31 @@ private slots:
         QCOMPARE(listedCounts.value(m_absenceWorker.toInt()), detailed ? 3 : 1);
     }
 
-    // Over the whole database ("Скинути"): every worker with an absence once with the sum of his
-    // days, each institution's workers under "  Заклад: " and its name, numbered from 1 anew.
-    void incapacityOverTheWholeDatabase()
+    // Over the whole database ("Скинути") or a region: every worker with an absence once with the
+    // sum of his days, each institution's workers under "  Заклад: " and its name, numbered from 1 anew.
+    void incapacityOverSeveralInstitutions_data()
     {
-        const QList<lists::TIncapacityRow> rows =
-            incapacity(1, false, nullptr, 0, [](QWidget* w) { pressScopeButton(w, "sbCancel"); });
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole database") << false;
+        QTest::newRow("region") << true;
+    }
+    void incapacityOverSeveralInstitutions()
+    {
+        QFETCH(bool, region);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            pressScopeButton(w, "sbCancel");
+            if (!region)
+                return;
+            // the register leaves the institution's region alone as chosen
+            const InstitutionPickerHook before = SetInstitutionPicker([this](const TInstitutionKey*) {
+                TRegisterState::instance().CurrentInstitution = TInstitutionKey{m_institution.Region, -1, -1, -1};
+                return true;
+            });
+            pressScopeButton(w, "SpeedButton5");
+            SetInstitutionPicker(before);
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("povna_nazva"))->text(), QString());
+            QVERIFY(!apptest::Find<QLineEdit>(w, QStringLiteral("obl_nazva"))->text().isEmpty());
+        });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QMap<QString, int> expected, listed;
         QSet<QString> institutions;
@@ -1694,12 +1713,13 @@ private slots:
                  "select np.dic_oblast_id, np.gruppa, np.territoriy, np.nom_ustan, np.reg_kadr_pd_id, sum(np.neprac_dni) "
                  "from reg_kadr_neprac np join reg_kadr_pd p on p.dic_oblast_id = np.dic_oblast_id and p.gruppa = np.gruppa "
                  "and p.territoriy = np.territoriy and p.nom_ustan = np.nom_ustan and p.reg_kadr_pd_id = np.reg_kadr_pd_id "
-                 "group by 1, 2, 3, 4, 5"))) {
+                 "where np.dic_oblast_id = :r or :r = -1 group by 1, 2, 3, 4, 5"),
+                 {{QStringLiteral("r"), region ? m_institution.Region : -1}})) {
             const QString institution = QStringLiteral("%1/%2/%3/%4").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt());
             institutions.insert(institution);
             expected.insert(institution + u'/' + QString::number(r[4].toInt()), r[5].toInt());
         }
-        QVERIFY(institutions.size() > 1);
+        QVERIFY(institutions.size() > (region ? 0 : 1));
         int headers = 0, number = 0;
         for (const lists::TIncapacityRow& r : rows) {
             if (r.style == 1) {
