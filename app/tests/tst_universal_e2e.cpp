@@ -915,6 +915,50 @@ private slots:
         });
     }
 
+    // The one-name pickers of a dictionary: the name of the row chosen in the list becomes the
+    // criterion's value.
+    void oneNameDictionaryPickers()
+    {
+        struct Case {
+            int tab;
+            const char* control;
+            const char* button;
+            const char* list;
+            const char* table;
+        };
+        const Case cases[] = {
+            {2, "CheckComboBox2_35", "SpeedButton2_35", "TFormDic_Tip_Nas_Punkt", "DIC_TIP_NAS_PUNKT"},
+            {2, "CheckComboBox2_46", "SpeedButton2_46", "TFormDic_Oblast", "DIC_OBLAST"},
+            {9, "CheckComboBox9_3", "SpeedButton9_3", "TFormDic_Spec", "DIC_SPEC"},
+            {17, "CheckComboBox17_1", "SpeedButton17_1", "TFormDic_Poch_Zvan", "DIC_POCH_ZVAN"},
+        };
+        for (const Case& c : cases) {
+            const QString id = QLatin1String(c.table) + QStringLiteral("_ID");
+            // the table's name is one of the list above, never a typed text
+            const QList<QVariantList> row = apptest::Rows(database(), QStringLiteral("select first 1 %1, trim(nazva) from %2 where "
+                                                                                     "trim(nazva) <> '' order by 1 desc")
+                                                                          .arg(id, QLatin1String(c.table)));
+            QCOMPARE(row.size(), 1);
+            withWindow([&](TUnivers_Sel* w) {
+                auto* box = criterion<TCheck_ComboBox>(w, c.tab, QLatin1String(c.control));
+                QVERIFY2(box, c.control);
+                QString listName;
+                QVERIFY2(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QLatin1String(c.button))->click(); },
+                                                 [&](QWidget* window) {
+                                                     auto* list = qobject_cast<TTableListForm*>(window);
+                                                     QVERIFY(list);
+                                                     listName = list->objectName();
+                                                     QTRY_VERIFY(list->d_s().isOpen());
+                                                     QVERIFY(list->d_s().locate(QStringList{id}, QVariantList{row[0][0]}));
+                                                     QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                                 }),
+                         c.control);
+                QCOMPARE(listName, QLatin1String(c.list));
+                QCOMPARE(box->ComboBox1()->currentText(), row[0][1].toString());
+            });
+        }
+    }
+
     // "+" of "Підрозділ": the subdivisions of the numbers in "№ підрозділу" come ticked; two
     // ticked give their numbers (the name emptied), one ticked gives its name and number.
     void subdivisionsPickedByNumbers()
