@@ -143,11 +143,14 @@ QList<QVector<int>> expectedMilitary(db::Database& database, const QDate& date, 
     QVariantMap params{{QStringLiteral("d"), date}};
     QString where;
     if (inst) {
-        where = QStringLiteral(" and v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u");
-        params.insert({{QStringLiteral("r"), inst->Region},
-                       {QStringLiteral("g"), inst->Group},
-                       {QStringLiteral("t"), inst->Territory},
-                       {QStringLiteral("u"), inst->Institution}});
+        // a region alone: its institutions
+        where = inst->Group == -1 ? QStringLiteral(" and v.dic_oblast_id = :r")
+                                  : QStringLiteral(" and v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u");
+        params.insert({{QStringLiteral("r"), inst->Region}});
+        if (inst->Group != -1)
+            params.insert({{QStringLiteral("g"), inst->Group},
+                           {QStringLiteral("t"), inst->Territory},
+                           {QStringLiteral("u"), inst->Institution}});
     }
     const QList<QVariantList> rows = apptest::Rows(
         database,
@@ -198,11 +201,14 @@ QList<QVariantList> expectedFormation(db::Database& database, const TInstitution
     QVariantMap params;
     QString where = QStringLiteral(" where 1 = 1");
     if (inst) {
-        where += QStringLiteral(" and x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u");
-        params = {{QStringLiteral("r"), inst->Region},
-                  {QStringLiteral("g"), inst->Group},
-                  {QStringLiteral("t"), inst->Territory},
-                  {QStringLiteral("u"), inst->Institution}};
+        // a region alone: its institutions
+        where += inst->Group == -1 ? QStringLiteral(" and x.dic_oblast_id = :r")
+                                   : QStringLiteral(" and x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u");
+        params = {{QStringLiteral("r"), inst->Region}};
+        if (inst->Group != -1)
+            params.insert({{QStringLiteral("g"), inst->Group},
+                           {QStringLiteral("t"), inst->Territory},
+                           {QStringLiteral("u"), inst->Institution}});
     }
     QMap<int, QString> typeNames;
     for (const QVariantList& r : apptest::Rows(database, QStringLiteral("select dic_tip_zakladu_id, nazva from dic_tip_zakladu")))
@@ -279,7 +285,7 @@ class TstScopeReportsE2E : public QObject {
     // Builds a report through its main-menu action on the date for the current institution
     // (`whole`: after "Скинути"); the lines shown, printed by `printButton` in `suite` (0: not
     // printed), the document stored in `stored`.
-    QList<QVariantList> build(const QString& action, const QString& title, bool whole, QString* stored = nullptr,
+    QList<QVariantList> build(const QString& action, const QString& title, int scope, QString* stored = nullptr,
                               int suite = 0, const char* printButton = "SpeedButton4")
     {
         TRegisterState::instance().CurrentInstitution = m_institution;
@@ -292,9 +298,21 @@ class TstScopeReportsE2E : public QObject {
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             QCOMPARE(window->windowTitle(), title);
-            if (whole)
+            if (scope == 1) {
                 pressScopeButton(window, "sbCancel");
-            else
+            } else if (scope == 2) {
+                // the register leaves the institution's region alone as chosen
+                const InstitutionPickerHook before = SetInstitutionPicker([this](const TInstitutionKey*) {
+                    TRegisterState::instance().CurrentInstitution = TInstitutionKey{m_institution.Region, -1, -1, -1};
+                    return true;
+                });
+                pressScopeButton(window, "SpeedButton5");
+                SetInstitutionPicker(before);
+                QCOMPARE(window->Scope().Region, m_institution.Region);
+                QCOMPARE(window->Scope().Institution, -1);
+                QVERIFY(!apptest::Find<QLineEdit>(window, QStringLiteral("obl_nazva"))->text().isEmpty());
+                QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(), QString());
+            } else
                 QCOMPARE(apptest::Find<QLineEdit>(window, QStringLiteral("povna_nazva"))->text(),
                          GetInstitutionFullName(m_institution).trimmed());
             apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->setDate(m_date);
@@ -314,12 +332,13 @@ class TstScopeReportsE2E : public QObject {
             qWarning("%s", qPrintable(m_program->LastFailure()));
         return rows;
     }
-    QList<QVariantList> military(bool whole, QString* stored = nullptr, int suite = 0)
+    // scope: 0 the institution, 1 the whole database, 2 the institution's region
+    QList<QVariantList> military(int whole, QString* stored = nullptr, int suite = 0)
     {
         return build(QStringLiteral("zListOfMilitaryPersons"), QStringLiteral("Довідка про склад військовозобов'язаних"),
                      whole, stored, suite);
     }
-    QList<QVariantList> formation(bool whole, QString* stored = nullptr, int suite = 0,
+    QList<QVariantList> formation(int whole, QString* stored = nullptr, int suite = 0,
                                   const char* printButton = "SpeedButton4")
     {
         return build(QStringLiteral("zDatabaseFormation"),
@@ -557,16 +576,18 @@ private slots:
     // "ВСЬОГО" is the sum of the lines, without officers and privates among conscripts.
     void militaryEqualsRegister_data()
     {
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("institution") << false;
-        QTest::newRow("whole database") << true;
+        QTest::addColumn<int>("whole");
+        QTest::newRow("institution") << 0;
+        QTest::newRow("whole database") << 1;
+        QTest::newRow("region") << 2;
     }
     void militaryEqualsRegister()
     {
-        QFETCH(bool, whole);
+        QFETCH(int, whole);
+        const TInstitutionKey region{m_institution.Region, -1, -1, -1};
         const QList<QVariantList> rows = military(whole);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, whole ? nullptr : &m_institution);
+        const QList<QVector<int>> expected = expectedMilitary(database(), m_date, whole == 1 ? nullptr : whole == 2 ? &region : &m_institution);
         const QStringList categories{QStringLiteral("Лікарі (чоловіки)"), QStringLiteral("Лікарі (жінки)"),
                                      QStringLiteral("Середній медперсонал"), QStringLiteral("Інший медперсонал"),
                                      QStringLiteral("Призовники"), QStringLiteral("ВСЬОГО")};
@@ -692,16 +713,18 @@ private slots:
     // counts made here from the rows of the registers.
     void formationEqualsRegisters_data()
     {
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("institution") << false;
-        QTest::newRow("whole database") << true;
+        QTest::addColumn<int>("whole");
+        QTest::newRow("institution") << 0;
+        QTest::newRow("whole database") << 1;
+        QTest::newRow("region") << 2;
     }
     void formationEqualsRegisters()
     {
-        QFETCH(bool, whole);
+        QFETCH(int, whole);
+        const TInstitutionKey region{m_institution.Region, -1, -1, -1};
         const QList<QVariantList> rows = formation(whole);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-        const QList<QVariantList> expected = expectedFormation(database(), whole ? nullptr : &m_institution);
+        const QList<QVariantList> expected = expectedFormation(database(), whole == 1 ? nullptr : whole == 2 ? &region : &m_institution);
         QCOMPARE(rows.size(), expected.size());
         for (int i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows[i][0].toString(), expected[i][0].toString());
@@ -710,6 +733,8 @@ private slots:
             QCOMPARE(rows[i][3].toInt(), expected[i][3].toInt());
         }
         QVERIFY(expected[0][2].toInt() > 0);
+        if (whole == 2) // fewer institutions than the database's
+            QVERIFY(expected[0][2].toInt() < expectedFormation(database(), nullptr)[0][2].toInt());
         QVERIFY(expected.last().value(2).toInt() >= 0);
         QVERIFY(expected[expected.size() - 7][2].toInt() > 0); // workers counted
         QVERIFY(expected[expected.size() - 7][3].toInt() > 0); // staff persons counted
@@ -1654,6 +1679,64 @@ private slots:
                 QCOMPARE(it.value(), 1);
         QVERIFY(names.value(m_absenceWorker.toInt()).contains(QStringLiteral("Мар'яна")));
         QCOMPARE(listedCounts.value(m_absenceWorker.toInt()), detailed ? 3 : 1);
+    }
+
+    // Over the whole database ("Скинути") or a region: every worker with an absence once with the
+    // sum of his days, each institution's workers under "  Заклад: " and its name, numbered from 1 anew.
+    void incapacityOverSeveralInstitutions_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole database") << false;
+        QTest::newRow("region") << true;
+    }
+    void incapacityOverSeveralInstitutions()
+    {
+        QFETCH(bool, region);
+        const QList<lists::TIncapacityRow> rows = incapacity(1, false, nullptr, 0, [&](QWidget* w) {
+            pressScopeButton(w, "sbCancel");
+            if (!region)
+                return;
+            // the register leaves the institution's region alone as chosen
+            const InstitutionPickerHook before = SetInstitutionPicker([this](const TInstitutionKey*) {
+                TRegisterState::instance().CurrentInstitution = TInstitutionKey{m_institution.Region, -1, -1, -1};
+                return true;
+            });
+            pressScopeButton(w, "SpeedButton5");
+            SetInstitutionPicker(before);
+            QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("povna_nazva"))->text(), QString());
+            QVERIFY(!apptest::Find<QLineEdit>(w, QStringLiteral("obl_nazva"))->text().isEmpty());
+        });
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QMap<QString, int> expected, listed;
+        QSet<QString> institutions;
+        for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                 "select np.dic_oblast_id, np.gruppa, np.territoriy, np.nom_ustan, np.reg_kadr_pd_id, sum(np.neprac_dni) "
+                 "from reg_kadr_neprac np join reg_kadr_pd p on p.dic_oblast_id = np.dic_oblast_id and p.gruppa = np.gruppa "
+                 "and p.territoriy = np.territoriy and p.nom_ustan = np.nom_ustan and p.reg_kadr_pd_id = np.reg_kadr_pd_id "
+                 "where np.dic_oblast_id = :r or :r = -1 group by 1, 2, 3, 4, 5"),
+                 {{QStringLiteral("r"), region ? m_institution.Region : -1}})) {
+            const QString institution = QStringLiteral("%1/%2/%3/%4").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt());
+            institutions.insert(institution);
+            expected.insert(institution + u'/' + QString::number(r[4].toInt()), r[5].toInt());
+        }
+        QVERIFY(institutions.size() > (region ? 0 : 1));
+        int headers = 0, number = 0;
+        for (const lists::TIncapacityRow& r : rows) {
+            if (r.style == 1) {
+                if (r.name.startsWith(QStringLiteral("  Заклад: "))) {
+                    ++headers;
+                    number = 0;
+                }
+                continue;
+            }
+            QCOMPARE(r.nomPP, QString::number(++number));
+            const QString key = QStringLiteral("%1/%2/%3/%4/%5").arg(r.worker.Institution.Region).arg(r.worker.Institution.Group)
+                                    .arg(r.worker.Institution.Territory).arg(r.worker.Institution.Institution).arg(r.worker.Worker);
+            QVERIFY2(!listed.contains(key), qPrintable(key));
+            listed.insert(key, r.days);
+        }
+        QCOMPARE(listed, expected);
+        QCOMPARE(headers, int(institutions.size()));
     }
 
     // The sick-leave protocol: only reasons 5 and 6, a reason-6 leave with a document shows the

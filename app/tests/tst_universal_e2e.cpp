@@ -13,8 +13,12 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
+#include "core/keys/SelectionLists.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+#include "institutions/ustan/UstanRegister.h"
+#include "orders/ui/OrderEditors.h"
+#include "staff/ui/FormReg_Shtat.h"
 #include "reports/universal/Definitions.h"
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
@@ -908,6 +912,235 @@ private slots:
                                                 QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
                                             }));
             QCOMPARE(edit->Edit1()->text(), post[0][1].toString());
+        });
+    }
+
+    // The one-name pickers of a dictionary: the name of the row chosen in the list becomes the
+    // criterion's value.
+    void oneNameDictionaryPickers()
+    {
+        struct Case {
+            int tab;
+            const char* control;
+            const char* button;
+            const char* list;
+            const char* table;
+        };
+        const Case cases[] = {
+            {2, "CheckComboBox2_35", "SpeedButton2_35", "TFormDic_Tip_Nas_Punkt", "DIC_TIP_NAS_PUNKT"},
+            {2, "CheckComboBox2_46", "SpeedButton2_46", "TFormDic_Oblast", "DIC_OBLAST"},
+            {9, "CheckComboBox9_3", "SpeedButton9_3", "TFormDic_Spec", "DIC_SPEC"},
+            {17, "CheckComboBox17_1", "SpeedButton17_1", "TFormDic_Poch_Zvan", "DIC_POCH_ZVAN"},
+        };
+        for (const Case& c : cases) {
+            const QString id = QLatin1String(c.table) + QStringLiteral("_ID");
+            // the table's name is one of the list above, never a typed text
+            const QList<QVariantList> row = apptest::Rows(database(), QStringLiteral("select first 1 %1, trim(nazva) from %2 where "
+                                                                                     "trim(nazva) <> '' order by 1 desc")
+                                                                          .arg(id, QLatin1String(c.table)));
+            QCOMPARE(row.size(), 1);
+            withWindow([&](TUnivers_Sel* w) {
+                auto* box = criterion<TCheck_ComboBox>(w, c.tab, QLatin1String(c.control));
+                QVERIFY2(box, c.control);
+                QString listName;
+                QVERIFY2(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QLatin1String(c.button))->click(); },
+                                                 [&](QWidget* window) {
+                                                     auto* list = qobject_cast<TTableListForm*>(window);
+                                                     QVERIFY(list);
+                                                     listName = list->objectName();
+                                                     QTRY_VERIFY(list->d_s().isOpen());
+                                                     QVERIFY(list->d_s().locate(QStringList{id}, QVariantList{row[0][0]}));
+                                                     QTest::keyClick(list->RxDBGrid1(), Qt::Key_Return);
+                                                 }),
+                         c.control);
+                QCOMPARE(listName, QLatin1String(c.list));
+                QCOMPARE(box->ComboBox1()->currentText(), row[0][1].toString());
+            });
+        }
+    }
+
+    // "+" of "Підрозділ": the subdivisions of the numbers in "№ підрозділу" come ticked; two
+    // ticked give their numbers (the name emptied), one ticked gives its name and number.
+    void subdivisionsPickedByNumbers()
+    {
+        const QList<QVariantList> all = apptest::Rows(database(), QStringLiteral(
+            "select a.dic_podrazd_id, trim(a.nazva), trim(a.prioritet), a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan "
+            "from dic_podrazd a where a.nazva is not null and trim(a.prioritet) <> '' and 1 = (select count(*) from dic_podrazd b "
+            "where b.dic_oblast_id = a.dic_oblast_id and b.gruppa = a.gruppa and b.territoriy = a.territoriy and b.nom_ustan = a.nom_ustan "
+            "and trim(b.prioritet) = trim(a.prioritet)) order by a.dic_oblast_id, a.gruppa, a.territoriy, a.nom_ustan, a.dic_podrazd_id"));
+        QList<QVariantList> two;
+        for (int i = 1; i < all.size() && two.isEmpty(); ++i)
+            if (all[i].mid(3) == all[i - 1].mid(3))
+                two = {all[i - 1], all[i]};
+        QCOMPARE(two.size(), 2);
+        const TInstitutionKey institution{two[0][3].toInt(), two[0][4].toInt(), two[0][5].toInt(), two[0][6].toInt()};
+        // "001.010.000" shows as "1.10."
+        const auto shown = [](const QString& code) {
+            QStringList groups;
+            for (const QString& g : code.split(u'.'))
+                groups << (g.toInt() ? QString::number(g.toInt()) : QString());
+            return groups.join(u'.');
+        };
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = institution;
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* name = criterion<TCheck_ComboBox>(w, 3, QStringLiteral("CheckComboBox3_4"));
+            auto* number = qobject_cast<TCheck_Edit*>(w->Criterion(QStringLiteral("CheckEdit3_3")));
+            QVERIFY(name && number);
+            QVERIFY(number->CheckBox1()->isChecked());
+            auto* plus = w->findChild<QToolButton*>(QStringLiteral("SpeedButton3_4"));
+            QVERIFY(plus);
+            QCOMPARE(plus->text(), QStringLiteral("+"));
+            number->Edit1()->setText(shown(two[0][2].toString()));
+            int preticked = -1;
+            QVERIFY(apptest::WithNextWindow([&] { plus->click(); }, [&](QWidget* window) {
+                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                QVERIFY(list && list->Subdivisions);
+                preticked = list->Subdivisions->Count() == 1 && (*list->Subdivisions)[0].Subdivision == two[0][0].toInt() ? 1 : 0;
+                list->Subdivisions->Add(TSubdivisionKey{institution, two[1][0].toInt()});
+                QVERIFY(list->SelectRecord());
+            }));
+            QCOMPARE(preticked, 1);
+            QCOMPARE(name->ComboBox1()->currentText(), QString());
+            QCOMPARE(number->Edit1()->text(), shown(two[0][2].toString()) + QStringLiteral(", ") + shown(two[1][2].toString()));
+            // the second one alone
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(name->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* list = qobject_cast<TFormDic_Podrazd*>(window);
+                                                QVERIFY(list && list->Subdivisions);
+                                                QCOMPARE(list->Subdivisions->Count(), 2);
+                                                list->Subdivisions->Clear();
+                                                list->Subdivisions->Add(TSubdivisionKey{institution, two[1][0].toInt()});
+                                                QVERIFY(list->SelectRecord());
+                                            }));
+            QCOMPARE(name->ComboBox1()->currentText(), two[1][1].toString());
+            QCOMPARE(number->Edit1()->text(), shown(two[1][2].toString()));
+        });
+    }
+
+    // "+" of "Повна назва": the institutions ticked in the register give their full names
+    // joined by ";"; they come ticked the next time, a cancel leaves the names; the selection
+    // holds the institutions of those names.
+    void institutionsPickedByTheirTicks()
+    {
+        const QList<QVariantList> two = apptest::Rows(database(), QStringLiteral(
+            "select first 2 trim(povna_nazva) from reg_ustan where trim(povna_nazva) <> '' group by trim(povna_nazva) order by 1"));
+        QCOMPARE(two.size(), 2);
+        const QSet<QString> names{two[0][0].toString(), two[1][0].toString()};
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            auto* edit = criterion<TCheck_Edit>(w, 2, QStringLiteral("CheckEdit2_8"));
+            QVERIFY(edit);
+            auto* plus = w->findChild<QToolButton*>(QStringLiteral("SpeedButton2_8"));
+            QVERIFY(plus);
+            QCOMPARE(plus->text(), QStringLiteral("+"));
+            bool treeWas = false;
+            const auto tree = qScopeGuard([&treeWas] { ustan::InstitutionRegister().SetTreeView(treeWas); });
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(edit->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(window);
+                                                QVERIFY(reg && reg->IsMultiSelect);
+                                                QVERIFY(reg->MultiSelectList().isEmpty());
+                                                treeWas = reg->TreeViewOn();
+                                                reg->SetTreeView(false);
+                                                reg->SetMultiSelectList(QStringList(names.begin(), names.end()));
+                                                reg->Select();
+                                            }));
+            const QStringList given = edit->Edit1()->text().split(u';');
+            QCOMPARE(QSet<QString>(given.begin(), given.end()), names);
+            QSet<QString> ticked;
+            QVERIFY(apptest::WithNextWindow([&] { plus->click(); }, [&](QWidget* window) {
+                auto* reg = qobject_cast<ustan::TFormReg_Ustan*>(window);
+                QVERIFY(reg);
+                const QStringList t = reg->MultiSelectList();
+                ticked = QSet<QString>(t.begin(), t.end());
+                reg->SetMultiSelectList({});
+                reg->reject();
+            }));
+            QCOMPARE(ticked, names);
+            QCOMPARE(QSet<QString>(given.begin(), given.end()), names);
+            QCOMPARE(edit->Edit1()->text(), given.join(u';'));
+            run(w);
+            std::set<std::tuple<int, int, int, int>> shown, expected;
+            QTableWidget* grid = w->Grid();
+            for (int i = 0; i < grid->rowCount(); ++i)
+                shown.insert({grid->item(i, 0)->text().toInt(), grid->item(i, 1)->text().toInt(), grid->item(i, 2)->text().toInt(),
+                              grid->item(i, 3)->text().toInt()});
+            for (const QVariantList& r : apptest::Rows(database(), QStringLiteral(
+                     "select dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where upper(povna_nazva) starting with upper(:a) "
+                     "or upper(povna_nazva) starting with upper(:b)"),
+                     {{QStringLiteral("a"), two[0][0].toString()}, {QStringLiteral("b"), two[1][0].toString()}}))
+                expected.insert({r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()});
+            QVERIFY(!expected.empty());
+            QCOMPARE(shown, expected);
+        });
+    }
+
+    // The order-kind picker of "Вид наказу" gives the kind's name, which selects the workers with
+    // a post of that kind; a cancel leaves the value. The staff schedule's picker of "Посада
+    // розподіл. інтерна" gives the row's name.
+    void orderKindAndStaffRowPicked()
+    {
+        const QList<QVariantList> kind = apptest::Rows(database(), QStringLiteral(
+            "select first 1 t.dic_gr_nakaz_id, t.dic_gr_pitan_id, t.dic_tip_dogov_id, trim(t.nazva) from dic_tip_dogov t "
+            "where trim(t.nazva) not in ('', '-') and exists (select * from reg_kadr_rabota r where r.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
+            "and r.dic_gr_pitan_id = t.dic_gr_pitan_id and r.dic_tip_dogov_id = t.dic_tip_dogov_id) order by 1, 2, 3"));
+        QCOMPARE(kind.size(), 1);
+        const QString name = kind[0][3].toString();
+        const QList<QVariantList> row = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_shtat where trim(nazva) <> '' "
+            "order by reg_shtat_id desc"));
+        QCOMPARE(row.size(), 1);
+        const TInstitutionKey current = TRegisterState::instance().CurrentInstitution;
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{row[0][0].toInt(), row[0][1].toInt(), row[0][2].toInt(),
+                                                                        row[0][3].toInt()};
+        const auto restore = qScopeGuard([current] { TRegisterState::instance().CurrentInstitution = current; });
+        withWindow([&](TUnivers_Sel* w) {
+            auto* box = criterion<TCheck_ComboBox>(w, 11, QStringLiteral("CheckComboBox11_10"));
+            QVERIFY(box);
+            w->findChild<QCheckBox*>(QStringLiteral("CheckLast11"))->setChecked(false);
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(box->ComboBox1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* kinds = qobject_cast<orders::TDicOrderItemsForm*>(window);
+                                                QVERIFY(kinds && kinds->SelectMode());
+                                                kinds->Locate(kind[0][0].toInt(), kind[0][1].toInt(), kind[0][2].toInt());
+                                                QVERIFY(kinds->Choose());
+                                            }));
+            QCOMPARE(box->ComboBox1()->currentText(), name);
+            QVERIFY(apptest::WithNextWindow([&] { w->findChild<QToolButton*>(QStringLiteral("SpeedButton11_10"))->click(); },
+                                            [&](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); }));
+            QCOMPARE(box->ComboBox1()->currentText(), name);
+            run(w);
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(
+                QStringLiteral("exists (select * from reg_kadr_rabota r join dic_tip_dogov t on t.dic_gr_nakaz_id = r.dic_gr_nakaz_id "
+                               "and t.dic_gr_pitan_id = r.dic_gr_pitan_id and t.dic_tip_dogov_id = r.dic_tip_dogov_id "
+                               "where r.dic_oblast_id = pd.dic_oblast_id and r.gruppa = pd.gruppa and r.territoriy = pd.territoriy "
+                               "and r.nom_ustan = pd.nom_ustan and r.reg_kadr_pd_id = pd.reg_kadr_pd_id "
+                               "and upper(t.nazva) = upper(:n))"),
+                {{QStringLiteral("n"), name}}));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+            // the staff schedule's row
+            auto* intern = criterion<TCheck_Edit>(w, 11, QStringLiteral("CheckEdit11_18"));
+            QVERIFY(intern);
+            TStaffKey staffRow;
+            QVERIFY(apptest::WithNextWindow([&] { QTest::keyClick(intern->Edit1(), Qt::Key_F1, Qt::ControlModifier); },
+                                            [&](QWidget* window) {
+                                                auto* reg = qobject_cast<staff::TFormReg_Shtat*>(window);
+                                                QVERIFY(reg);
+                                                QVERIFY(reg->CurrentRow(&staffRow));
+                                                reg->Action(QStringLiteral("SelectZ"))->trigger();
+                                            }));
+            const QList<QVariantList> staffName = apptest::Rows(database(), QStringLiteral(
+                "select trim(nazva) from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                "and reg_shtat_id = :s"), {{QStringLiteral("r"), staffRow.Institution.Region}, {QStringLiteral("g"), staffRow.Institution.Group},
+                                          {QStringLiteral("t"), staffRow.Institution.Territory},
+                                          {QStringLiteral("u"), staffRow.Institution.Institution}, {QStringLiteral("s"), staffRow.Staff}});
+            QCOMPARE(staffName.size(), 1);
+            QVERIFY(!staffName[0][0].toString().isEmpty());
+            QCOMPARE(intern->Edit1()->text(), staffName[0][0].toString().left(intern->Edit1()->maxLength()));
         });
     }
 

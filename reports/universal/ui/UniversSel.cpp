@@ -11,8 +11,13 @@
 #include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
+#include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "core/keys/SelectionLists.h"
 #include "institutions/ustan/UstanRegister.h"
+#include "orders/DicOrderItem.h"
+#include "orders/ui/OrderEditors.h"
+#include "staff/ui/StaffRowPicker.h"
 #include "core/ui/ControlRoutines.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
@@ -405,7 +410,11 @@ constexpr DictionaryPicker kDictionaryPickers[] = {
     {"CheckComboBox4_27", "TFormDic_Rayon_Ustan", false, false},
     {"CheckComboBox24_16", "TFormDic_Rayon_Ustan", false, false},
     {"CheckComboBox28_18", "TFormDic_Oblast>TFormDic_Rayon_Ustan", false, true},
-    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", false, false},
+    {"CheckEdit2_8", "REG_USTAN.POVNA_NAZVA", true, false},
+    {"CheckComboBox3_4", "DIC_PODRAZD+", true, false},
+    {"CheckComboBox11_10", "DIC_TIP_DOGOV", false, false},
+    {"CheckComboBox11_14", "DIC_TIP_DOGOV", false, false},
+    {"CheckEdit11_18", "REG_SHTAT", false, false},
     {"CheckComboBox11_20", "DIC_PODRAZD", false, false},
     {"CheckEdit11_32", "DIC_PODRAZD", false, false},
     {"CheckComboBox14_2", "DIC_PODRAZD", false, false},
@@ -510,6 +519,29 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
     if (!frame || !picker)
         return;
     const QString window = QString::fromLatin1(picker->window);
+    if (window.startsWith(QLatin1String("REG_USTAN.")) && picker->many) {
+        // several institutions by their full names: the register's ticks, those of the edit
+        // ticked beforehand; none ticked: the institution chosen
+        ustan::TFormReg_Ustan& institutions = ustan::InstitutionRegister();
+        QStringList items;
+        for (const QString& item : valueText(frame).split(u';', Qt::SkipEmptyParts))
+            if (!item.trimmed().isEmpty())
+                items << item.trimmed();
+        institutions.IsMultiSelect = true;
+        institutions.SetMultiSelectList({});
+        institutions.SetMultiSelectList(items);
+        const bool chosen = ustan::PickInstitution(institutions, nullptr);
+        QStringList names;
+        for (const QString& name : institutions.MultiSelectList())
+            if (!name.trimmed().isEmpty())
+                names << name.trimmed();
+        institutions.SetMultiSelectList({});
+        institutions.IsMultiSelect = false;
+        if (!chosen || TRegisterState::instance().CurrentInstitution.Institution == -1)
+            return;
+        setValueText(frame, names.isEmpty() ? institutions.aNazva.trimmed() : names.join(u';'));
+        return;
+    }
     if (window.startsWith(QLatin1String("REG_USTAN."))) {
         if (!RunInstitutionPicker(nullptr))
             return;
@@ -527,6 +559,42 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         q.execute();
         if (q.next())
             setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window == QLatin1String("DIC_TIP_DOGOV")) {
+        // the order kinds of every group; the kind's own name as it is stored
+        if (!mainConnection())
+            return;
+        orders::TDicOrderItem kind(*mainConnection());
+        if (orders::TDicOrderItemsForm::SelectKind(*mainConnection(), kind, {}, -1, this))
+            setValueText(frame, kind.StoredName().trimmed());
+        return;
+    }
+    if (window == QLatin1String("REG_SHTAT")) {
+        // the staff schedule of the current institution; the row's name
+        const TInstitutionKey institution = TRegisterState::instance().CurrentInstitution;
+        if (institution.IsEmpty() || !mainConnection())
+            return;
+        db::Database& database = *mainConnection();
+        staff::TStaffPickRequest request;
+        request.institution = institution;
+        TStaffKey chosen;
+        if (!staff::staffRowPicker()(database, request, chosen, this) || chosen.Staff <= 0)
+            return;
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select nazva from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                 "nom_ustan = :u and reg_shtat_id = :s"));
+        q.setParams({{QStringLiteral("r"), chosen.Institution.Region}, {QStringLiteral("g"), chosen.Institution.Group},
+                     {QStringLiteral("t"), chosen.Institution.Territory}, {QStringLiteral("u"), chosen.Institution.Institution},
+                     {QStringLiteral("s"), chosen.Staff}});
+        q.execute();
+        if (q.next())
+            setValueText(frame, q.value(0).toString().trimmed());
+        return;
+    }
+    if (window == QLatin1String("DIC_PODRAZD+")) {
+        pickSubdivisions(frame);
         return;
     }
     if (window == QLatin1String("DIC_PODRAZD")) {
@@ -611,6 +679,86 @@ void TUnivers_Sel::pickFromDictionary(const QString& control)
         setValueText(frame, list->d_s().value(QStringLiteral("NAZVA")).toString().trimmed());
     else
         setValueText(frame, r.name.trimmed());
+}
+
+void TUnivers_Sel::pickSubdivisions(TCheckFrame* frame)
+{
+    // the subdivisions of the current institution, those of the numbers of "№ підрозділу" ticked
+    // beforehand; one chosen: its name (and number), several: their numbers alone
+    const TInstitutionKey institution = TRegisterState::instance().CurrentInstitution;
+    if (institution.IsEmpty() || !mainConnection())
+        return;
+    db::Database& database = *mainConnection();
+    TCheckFrame* number = m_controls.value(QStringLiteral("CheckEdit3_3"));
+    const auto keyParams = [&institution] {
+        return QVariantMap{{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
+                           {QStringLiteral("t"), institution.Territory}, {QStringLiteral("u"), institution.Institution}};
+    };
+    const QString ofInstitution = QStringLiteral(" from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+    TSelectedSubdivisionList chosen;
+    {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        const QStringList codes = number ? valueText(number).split(u',', Qt::SkipEmptyParts) : QStringList();
+        for (const QString& code : codes) {
+            if (code.trimmed().isEmpty())
+                continue;
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select dic_podrazd_id") + ofInstitution +
+                      QStringLiteral(" and trim(prioritet) = :p"));
+            QVariantMap params = keyParams();
+            params.insert(QStringLiteral("p"), PriorityToStorage(code.trimmed()));
+            q.setParams(params);
+            q.execute();
+            while (q.next())
+                chosen.Add(TSubdivisionKey{institution, q.value(0).toInt()});
+        }
+    }
+    TFormDic_Podrazd window(institution, this);
+    window.aDIC_OBLAST_ID = institution.Region;
+    window.aGRUPPA = institution.Group;
+    window.aTERRITORIY = institution.Territory;
+    window.aNOM_USTAN = institution.Institution;
+    window.aNazva = valueText(frame).trimmed();
+    window.IsMultiSelect = true;
+    window.Subdivisions = &chosen;
+    if (window.exec() != QDialog::Accepted)
+        return;
+    const bool numbered = number && number->CheckBox1()->isChecked();
+    if (chosen.Count() == 1) {
+        const TSubdivisionKey key = chosen[0];
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select nazva, prioritet") + ofInstitution + QStringLiteral(" and dic_podrazd_id = :s"));
+        QVariantMap params = keyParams();
+        params.insert(QStringLiteral("s"), key.Subdivision);
+        q.setParams(params);
+        q.execute();
+        if (q.next()) {
+            setValueText(frame, q.value(0).toString().trimmed());
+            if (numbered)
+                setValueText(number, PriorityToDisplay(q.value(1).toString().trimmed()));
+        }
+        return;
+    }
+    setValueText(frame, QString());
+    QStringList codes;
+    {
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        for (int i = 0; i < chosen.Count(); ++i) {
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select prioritet") + ofInstitution + QStringLiteral(" and dic_podrazd_id = :s"));
+            QVariantMap params = keyParams();
+            params.insert(QStringLiteral("s"), chosen[i].Subdivision);
+            q.setParams(params);
+            q.execute();
+            if (q.next())
+                codes << PriorityToDisplay(q.value(0).toString().trimmed());
+        }
+    }
+    if (codes.isEmpty() && !window.aPRIORITET.trimmed().isEmpty())
+        codes << PriorityToDisplay(window.aPRIORITET.trimmed());
+    if (numbered)
+        setValueText(number, codes.join(QStringLiteral(", ")));
 }
 
 void TUnivers_Sel::pickStatus(const CriterionRow& row, TCheckFrame* frame)

@@ -89,6 +89,7 @@ private:
     void pickStatus(const CriterionRow& row, TCheckFrame* frame);
     // The dictionary picker of a criterion control: its choice into the control's value.
     void pickFromDictionary(const QString& control);
+    void pickSubdivisions(TCheckFrame* frame);
     void showResult(QList<QVariantList> rows, int columnCount);
     void fillGrid();
     void titleClicked(int column);
