@@ -6,6 +6,7 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/hooks/SpreadsheetOutput.h"
 #include "service/database/Archive.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
@@ -16,6 +17,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -116,9 +120,34 @@ private slots:
                      form->rgImportMode->button(1)->click();
                      form->bOk->click();
                      QVERIFY(form->grdProtocol->rowCount() > 0);
+                     QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
+                     // two archives chosen at once: both imported, each under its bold heading
+                     service::TGdbImport::FileChooser() = [&](QWidget*, const QString&) { return QStringList{m_archive, m_archive}; };
+                     form->findChild<QToolButton*>(QStringLiteral("sbInputFile"))->click();
+                     QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
+                     int headings = 0;
+                     for (int r = 0; r < form->grdProtocol->rowCount(); ++r)
+                         if (form->grdProtocol->item(r, 0)->font().bold()) {
+                             ++headings;
+                             QCOMPARE(form->grdProtocol->item(r, 0)->text(), QFileInfo(m_archive).fileName());
+                         }
+                     QCOMPARE(headings, 2);
+                     // "Друк": the protocol as the grid shows it
+                     struct ExchangeE2ePrint : ISpreadsheetOutput {
+                         THeadedTable last;
+                         bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return false; }
+                         bool PrintTable(const THeadedTable& t) override { return last = t, true; }
+                         bool ShowSheet(const TPlainSheet&) override { return false; }
+                     };
+                     auto print = std::make_shared<ExchangeE2ePrint>();
+                     const auto previous = SetSpreadsheetOutput(print);
+                     QVERIFY(form->PrintProtocol());
+                     SetSpreadsheetOutput(previous);
+                     QCOMPARE(print->last.rows.size(), form->grdProtocol->rowCount());
+                     QCOMPARE(print->last.header.first().text, QStringLiteral("Назва таблиці"));
                  }),
                  qPrintable(m_program->LastFailure()));
-        QVERIFY2(texts().contains(QStringLiteral("Імпорт інформації завершено")), qPrintable(texts().join(u'\n')));
+        QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}})
                      .toString(),
                  surname);

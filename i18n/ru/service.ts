@@ -1766,14 +1766,58 @@
         <translation>Импортировать выбранные таблицы в базу данных?</translation>
     </message>
     <message>
-        <source>Імпорт інформації завершено</source>
-        <translation>Импорт информации завершён</translation>
-    </message>
-    <message>
         <source>Порівняння завершено<byte value="xd"/>
 Розбіжності відсутні</source>
         <translation>Сравнение завершено<byte value="xd"/>
 Расхождения отсутствуют</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати медичний заклад в яку імпортується перелік студентів. Продовжити?</source>
+        <translation>Необходимо выбрать медицинское учреждение, в которое импортируется список студентов. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Імпортувати недіючі записи довідників </source>
+        <translation>Импортировать недействующие записи справочников </translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source> та </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Перекодування значень в довідниках</source>
+        <translation>Перекодировка значений в справочниках</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано успішно</source>
+        <translation>Импорт выполнен успешно</translation>
+    </message>
+    <message>
+        <source>Вилучено інформацію про посади на які планувалось розподілення інтернів після закінчення інтернатури, <byte value="xd"/>
+лише про ті посади по яким відсутній заклад в файлі експорту.</source>
+        <translation>Удалена информация о должностях, на которые планировалось распределение интернов после окончания интернатуры, <byte value="xd"/>
+только о тех должностях, по которым отсутствует учреждение в файле экспорта.</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано з помилками.<byte value="xd"/>
+Таблиці, в яких виникли помилки, відмічені в протоколі червоним кольором</source>
+        <translation>Импорт выполнен с ошибками.<byte value="xd"/>
+Таблицы, в которых возникли ошибки, отмечены в протоколе красным цветом</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Імпорт:</source>
+        <translation>Импорт:</translation>
     </message>
 </context>
 <context>
