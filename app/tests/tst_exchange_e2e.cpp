@@ -11,6 +11,7 @@
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/RegExportForm.h"
 #include "service/exchange/ui/WorkerDataExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -156,6 +157,77 @@ private slots:
 
     // "Експорт інформації про працівників" (shown with its setting): the settings name an export
     // database made here; "Виконати" copies the workers who are not dismissed.
+    // "Експорт реєстру по шаблону": opens with no ticks; a table ticked without a column is an
+    // error that stops the export; with a column it is saved as a template (key columns never in
+    // it), cleared, loaded back, and exported into an archive.
+    void registerExportTemplateFromItsCommand()
+    {
+        const QString templ = m_out.filePath(QStringLiteral("reg-template.xml"));
+        const QString archive = m_out.filePath(QStringLiteral("reg-export.7z"));
+        const auto pdTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select coalesce(isexport, 0) from dic_tables where nazva = 'REG_KADR_PD'")).toInt();
+        };
+        const auto fieldsTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                                                              "where t.nazva = 'REG_KADR_PD' and f.isexport = 1")).toInt();
+        };
+        const auto surnameTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                                                              "where t.nazva = 'REG_KADR_PD' and f.isexport = 1 and f.nazva = 'PRIZVISCHE'")).toInt();
+        };
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N135z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFormRegExport*>(w);
+                     QVERIFY(form);
+                     QVERIFY(texts().contains(QStringLiteral("Не знайдений шаблон")));
+                     QCOMPARE(pdTicked(), 0);
+                     int row = -1;
+                     for (int r = 0; r < form->grdTables->rowCount(); ++r)
+                         if (form->grdTables->item(r, 1)->text().endsWith(QStringLiteral("(REG_KADR_PD)")))
+                             row = r;
+                     QVERIFY(row >= 0);
+                     form->grdTables->setCurrentCell(row, 1);
+                     form->ToggleTable();
+                     QCOMPARE(pdTicked(), 1);
+                     QVERIFY(form->grdFields->rowCount() > 0);
+                     // no column ticked: an error, and no export
+                     auto found = form->Check();
+                     QVERIFY(!found.isEmpty() && found.first().type == 0 && found.first().text == QStringLiteral("Невідмічене жодне поле"));
+                     QVERIFY(!form->Export(archive));
+                     QVERIFY(texts().contains(QStringLiteral("Настройки експорту містять помилки.\r\nВи не можете продовжити експортування реєстру")));
+                     // the surname ticked
+                     int surname = -1;
+                     for (int r = 0; r < form->grdFields->rowCount(); ++r)
+                         if (form->grdFields->item(r, 1)->text().endsWith(QStringLiteral("(PRIZVISCHE)")))
+                             surname = r;
+                     QVERIFY(surname >= 0);
+                     form->grdFields->setCurrentCell(surname, 1);
+                     QCOMPARE(surnameTicked(), 0);
+                     form->ToggleField();
+                     QCOMPARE(surnameTicked(), 1);
+                     found = form->Check();
+                     QVERIFY(std::none_of(found.begin(), found.end(), [](const service::TRegExportCheck& c) { return c.type == 0; }));
+                     QVERIFY(form->SaveTemplate(templ));
+                     QFile f(templ);
+                     QVERIFY(f.open(QIODevice::ReadOnly));
+                     const QByteArray xml = f.readAll();
+                     QVERIFY(xml.contains("encoding=\"windows-1251\""));
+                     QVERIFY(xml.contains("<table name=\"REG_KADR_PD\""));
+                     QVERIFY(xml.contains("name=\"PRIZVISCHE\" expr=\"1\""));
+                     QVERIFY(!xml.contains("name=\"REG_KADR_PD_ID\""));
+                     form->ClearTemplate();
+                     QCOMPARE(pdTicked(), 0);
+                     QCOMPARE(fieldsTicked(), 0);
+                     QVERIFY(form->LoadTemplate(templ));
+                     QCOMPARE(pdTicked(), 1);
+                     QCOMPARE(surnameTicked(), 1);
+                     QCOMPARE(form->lTemplate->text(), templ);
+                     QVERIFY(form->Export(archive));
+                     QVERIFY(QFileInfo(archive).size() > 0);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+    }
+
     void workerDataExportFromItsCommand()
     {
         const QString exportDb = m_out.filePath(QStringLiteral("export.fdb"));

@@ -1470,6 +1470,149 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TFormRegExport</name>
+    <message>
+        <source>Настройка експорту реєстру</source>
+        <translation>Настройка экспорта реестра</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зберегти шаблон?</source>
+        <translation>Вы действительно хотите сохранить шаблон?</translation>
+    </message>
+    <message>
+        <source>В процесі перевірки знайдені помилки.<byte value="xd"/>
+Ви дійсно бажаєте продовжити?</source>
+        <translation>В процессе проверки найдены ошибки.<byte value="xd"/>
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Шаблон експорту збережений успішно</source>
+        <translation>Шаблон экспорта сохранён успешно</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Очистка шаблону</source>
+        <translation>Очистка шаблона</translation>
+    </message>
+    <message>
+        <source>Відмітити всі поля в відмічених таблицях</source>
+        <translation>Отметить все поля в отмеченных таблицах</translation>
+    </message>
+    <message>
+        <source>Відмитити всі обов&apos;язкові поля в відмічених таблицях</source>
+        <translation>Отметить все обязательные поля в отмеченных таблицах</translation>
+    </message>
+    <message>
+        <source>Відмітити всі обов&apos;язкові поля в поточній таблиці</source>
+        <translation>Отметить все обязательные поля в текущей таблице</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>В процесі перевірки помилки не знайдені</source>
+        <translation>В процессе проверки ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>Експортувати</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>7-Zip архіви (*.7z)</source>
+        <translation>Архивы 7-Zip (*.7z)</translation>
+    </message>
+    <message>
+        <source>Експорт виконано успішно</source>
+        <translation>Экспорт выполнен успешно</translation>
+    </message>
+    <message>
+        <source> Файл шаблону </source>
+        <translation> Файл шаблона </translation>
+    </message>
+    <message>
+        <source>Всі таблиці</source>
+        <translation>Все таблицы</translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Всі поля таблиці</source>
+        <translation>Все поля таблицы</translation>
+    </message>
+    <message>
+        <source>Назва поля</source>
+        <translation>Название поля</translation>
+    </message>
+    <message>
+        <source>Значення</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Невідмічене жодне поле</source>
+        <translation>Не отмечено ни одно поле</translation>
+    </message>
+    <message>
+        <source>Обов&apos;язкове поле </source>
+        <translation>Обязательное поле </translation>
+    </message>
+    <message>
+        <source> не відмічене</source>
+        <translation> не отмечено</translation>
+    </message>
+    <message>
+        <source>Результати перевірки</source>
+        <translation>Результаты проверки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати шаблон %1</source>
+        <translation>Не удалось прочитать шаблон %1</translation>
+    </message>
+    <message>
+        <source>Настройки експорту містять помилки.<byte value="xd"/>
+Ви не можете продовжити експортування реєстру</source>
+        <translation>Настройки экспорта содержат ошибки.<byte value="xd"/>
+Вы не можете продолжить экспортирование реестра</translation>
+    </message>
+    <message>
+        <source>Не знайдений шаблон</source>
+        <translation>Не найден шаблон</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TGBak</name>
     <message>
         <source>Корегування виконано успішно!</source>

@@ -143,7 +143,9 @@ void TGdbExport::ApplyTemplate(const QList<TRegExportTable>& tables)
             if (x.name == t.name) {
                 x.templated = true;
                 for (const TRegExportField& f : t.fields)
-                    if (!f.expr)
+                    if (!f.expr && f.empty)
+                        x.empties.insert(f.name.toUpper());
+                    else if (!f.expr)
                         x.defaults.insert(f.name, f.defv);
             }
     }
@@ -222,6 +224,8 @@ bool TGdbExport::DoExport(const QString& path)
                              !col.contains(QLatin1String("NAKAZ_NOM")) && !col.contains(QLatin1String("NAKAZ_DATA")))
                         constants.insert(i, QVariant());
                     else if (name == QLatin1String("REG_KADR_PD") && col == QLatin1String("PHOTO") && !isExportPhoto)
+                        constants.insert(i, QVariant());
+                    else if (own && own->empties.contains(col))
                         constants.insert(i, QVariant());
                     else if (own && own->defaults.contains(col)) {
                         bool ok = false;
