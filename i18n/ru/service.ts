@@ -1007,6 +1007,12 @@
         <source>Зачекайте, будь ласка. Відбувається резервування</source>
         <translation>Подождите, пожалуйста. Выполняется резервирование</translation>
     </message>
+    <message>
+        <source>Помилка вводу/виводу<byte value="xd"/>
+Будь ласка вийдіть з програми і спробуйте ще раз</source>
+        <translation>Ошибка ввода/вывода<byte value="xd"/>
+Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TDbImport</name>
@@ -1702,12 +1708,6 @@
         <translation>Файл шаблона повреждён: %1</translation>
     </message>
     <message>
-        <source>Експорт неможливий!
-Не відмічена жодна таблиця!</source>
-        <translation>Экспорт невозможен!
-Не отмечена ни одна таблица!</translation>
-    </message>
-    <message>
         <source>Файл експорту має бути архівом 7-Zip (.7z)</source>
         <translation>Файл экспорта должен быть архивом 7-Zip (.7z)</translation>
     </message>
@@ -1728,6 +1728,18 @@
 %1</source>
         <translation>Экспорт не выполнен: не удалось записать таблицы:
 %1</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!<byte value="xd"/>
+Не відмічена жодна таблиця!</source>
+        <translation>Экспорт невозможен!<byte value="xd"/>
+Не отмечена ни одна таблица!</translation>
+    </message>
+    <message>
+        <source>Помилка вводу/виводу<byte value="xd"/>
+Будь ласка вийдіть з програми і спробуйте ще раз</source>
+        <translation>Ошибка ввода/вывода<byte value="xd"/>
+Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
     </message>
 </context>
 <context>

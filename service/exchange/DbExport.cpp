@@ -393,6 +393,7 @@ bool TDbExport::DoExport()
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
     QStringList failed;
+    bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
     // one snapshot, read only, of the engine's own
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
@@ -455,6 +456,7 @@ bool TDbExport::DoExport()
                 q.close();
                 ok = w.Close() && ok;
                 if (!ok) {
+                    ioFailed = true;
                     WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + w.Error());
                     failed << name + QStringLiteral(" (") + w.Error() + u')';
                     continue;
@@ -489,6 +491,9 @@ bool TDbExport::DoExport()
     }
     if (!failed.isEmpty()) {
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
+        if (ioFailed)
+            m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
+                      u'\n' + m_error;
         WriteLog(QStringLiteral("Export complited with error: ") + failed.join(QStringLiteral(", ")));
         m_written.clear();
         return false;

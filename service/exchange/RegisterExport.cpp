@@ -170,7 +170,7 @@ bool TGdbExport::DoExport(const QString& path)
     m_error.clear();
     m_written.clear();
     if (m_tables.isEmpty()) {
-        m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт неможливий!\nНе відмічена жодна таблиця!");
+        m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт неможливий!\r\nНе відмічена жодна таблиця!");
         return false;
     }
     if (!path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
@@ -184,6 +184,7 @@ bool TGdbExport::DoExport(const QString& path)
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
     QStringList failed;
+    bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
@@ -250,6 +251,7 @@ bool TGdbExport::DoExport(const QString& path)
                 q.close();
                 ok = w.Close() && ok;
                 if (!ok) {
+                    ioFailed = true;
                     failed << name + QStringLiteral(" (") + w.Error() + u')';
                     continue;
                 }
@@ -273,6 +275,9 @@ bool TGdbExport::DoExport(const QString& path)
     }
     if (!failed.isEmpty()) {
         m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
+        if (ioFailed)
+            m_error = QCoreApplication::translate("vc::service::TGdbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
+                      u'\n' + m_error;
         m_written.clear();
         return false;
     }
