@@ -7,6 +7,7 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/hooks/SpreadsheetOutput.h"
+#include "core/objects/Institution.h"
 #include "service/database/Archive.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
@@ -86,6 +87,53 @@ private slots:
             if (t.name == QLatin1String("REG_KADR_PD"))
                 workers = int(t.rows.size());
         QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
+    }
+
+    // "Організації": a level picked through the institution register (here: one institution)
+    // names its region and number, leaves only its institution in the list, and the export by
+    // level carries only that institution's workers.
+    void exportOfALevelFromTheMenu()
+    {
+        const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                                           "order by 1, 2, 3, 4")).value(0);
+        const QString archive = m_out.filePath(QStringLiteral("level-e2e.7z"));
+        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
+            k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
+            return true;
+        };
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     QCoreApplication::processEvents(); // the lists are filled once shown
+                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+                     QVERIFY(form->SelectLevel());
+                     QVERIFY(!form->eRegion->text().isEmpty());
+                     QCOMPARE(form->eInstitution->text(), QString::number(key.value(3).toInt()));
+                     int shown = 0;
+                     for (int i = 0; i < form->grdInstitution->count(); ++i)
+                         shown += !form->grdInstitution->item(i)->isHidden();
+                     QCOMPARE(shown, 1);
+                     form->cbInstittutionGrid->setChecked(false);
+                     form->eFilePath->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        service::TFDbExport::LevelChooser() = [](TInstitutionKey& k) { return TInstitutionUtil::Select(k); };
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int workers = -1;
+        for (const auto& t : tables)
+            if (t.name == QLatin1String("REG_KADR_PD"))
+                workers = int(t.rows.size());
+        QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                                                                     "territoriy = :t and nom_ustan = :u"),
+                                          {{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}})
+                              .toInt());
+        QVERIFY(workers < apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
     }
 
     void compareAndImportFromTheMenu()

@@ -1329,6 +1329,30 @@
         <source>В даному режимі Ви можете відмітити не більше 50 установ!</source>
         <translation>В данном режиме Вы можете отметить не более 50 учреждений!</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територiя</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TFDbExportConfirmation</name>

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -276,8 +277,10 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
         part("GRUPPA", "lg", level.group);
     if (level.region && level.group)
         part("TERRITORIY", "lt", level.territory);
-    if (institutions.isEmpty())
-        part("NOM_USTAN", "lu", level.institution);
+    if (institutions.isEmpty() && level.region && level.group && level.territory && level.institution >= 0) {
+        where += QStringLiteral(" and NOM_USTAN = :lu");
+        params.insert(QStringLiteral("lu"), level.institution);
+    }
     QStringList any;
     for (int i = 0; i < institutions.size(); ++i) {
         const TExportInstitution& k = institutions.at(i);
@@ -289,9 +292,29 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
     }
     if (!any.isEmpty())
         where += QStringLiteral(" and (") + any.join(QStringLiteral(" or ")) + u')';
+    // the tables that carry the institution key: the others hold no institution's rows
+    QSet<QString> keyed;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select trim(rdb$relation_name) from rdb$relation_fields where rdb$field_name in "
+                                 "('DIC_OBLAST_ID', 'GRUPPA', 'TERRITORIY', 'NOM_USTAN') group by rdb$relation_name having count(*) = 4"));
+        q.execute();
+        while (q.next())
+            keyed.insert(q.value(0).toString());
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return false;
+    }
     for (TExportTable& t : m_tables) {
         if (t.kind != TTableKind::ttRegistry || (t.name == QLatin1String("REG_USTAN") && isExportAllInstitution))
             continue;
+        if (!keyed.contains(t.name)) {
+            setChecked(t, false);
+            t.sql.clear();
+            continue;
+        }
         if (const int g = ExportTableGroup(t.name); g && *groupOption(g))
             setChecked(t, true);
         t.sql = QStringLiteral("select * from ") + QuotedIdentifier(t.name) + where;
