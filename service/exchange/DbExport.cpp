@@ -431,12 +431,14 @@ bool TDbExport::DoExport()
             wait->setProgressCount(1);
             wait->setProgressParams(1, 0, int(order.size()));
         }
+        int done = 0; // the gauge moves when a table is through
         for (const QString& name : std::as_const(order)) {
             TExportTable& t = *find(name);
             if (IWaitWindow* wait = WaitWindow()) {
                 wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + t.description);
-                wait->incProgress(1, 1);
+                wait->setProgress(1, done);
             }
+            ++done;
             if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty())
                 continue; // a selection export carries only the rows its selects pick
             QStringList columns;

@@ -396,23 +396,23 @@ bool TGdbImport::execute(const QString& file)
         QString current;
         if (w) {
             w->setProgressCount(2);
-            w->setProgressParams(1, 0, std::max(1, m_engine->SelectedCount()));
+            w->setProgressParams(2, 0, std::max(1, m_engine->SelectedCount()));
         }
         m_engine->progress = [this, w, &current](const QString& table, qint64 rows) {
             if (!w)
                 return;
             if (table != current) {
                 if (!current.isEmpty())
-                    w->incProgress(1, 1);
+                    w->incProgress(2, 1);
                 current = table;
                 for (const TDbImportTable& t : std::as_const(m_engine->Tables()))
                     if (t.name == table) {
                         w->setCaption(tr("Імпорт:") + u' ' + (t.fullDescription.isEmpty() ? t.name : t.fullDescription));
-                        w->setProgressParams(0, 0, int(std::max<qint64>(1, t.recordCount)));
+                        w->setProgressParams(1, 0, int(std::max<qint64>(1, t.recordCount)));
                     }
             }
             if (rows % 64 == 0)
-                w->setProgress(0, int(std::min<qint64>(rows, INT_MAX)));
+                w->setProgress(1, int(std::min<qint64>(rows, INT_MAX)));
         };
         ok = m_engine->Execute();
         m_engine->progress = nullptr;
