@@ -38,7 +38,7 @@ void DeclareNotBuiltMenuCommands()
     });
     // Service tools: export and import, backup and repair, checks, users.
     DeclareNotBuilt({
-        "N135z", "N69z", "AEtalons", "actRecodeInstitut", "acSickLeavesImport", "acVerifyExecute"
+        "N69z", "AEtalons", "actRecodeInstitut", "acSickLeavesImport", "acVerifyExecute",
     });
 }
 

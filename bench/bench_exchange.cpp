@@ -1,10 +1,12 @@
 // The exchange import against mutated archives, many more rounds than the test run makes, and
-// the export and import of a whole demo database timed beside it:
+// the export and import of a whole demo database timed beside it, with a backup and a restore of
+// the same database through the Firebird services in the same run for scale (the ratios printed):
 //   VC_BENCH_DB=<demo.fdb> build/bench/bench_exchange [rounds=10000] [seed]
 // The demo database is only read: the imports go into a copy made for the run.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "service/database/GBak.h"
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/DbImport.h"
@@ -88,10 +90,32 @@ int main(int argc, char** argv)
             imp.SelectAll(true);
             imported = imp.Execute();
         }
+        const qint64 importMs = t.elapsed();
         std::printf("whole database: export %s in %lld ms, import %s in %lld ms\n", exported ? "done" : "FAILED", exportMs,
-                    imported ? "done" : "FAILED", t.elapsed());
+                    imported ? "done" : "FAILED", importMs);
         if (!exported)
             std::printf("%s\n", qPrintable(e.LastError()));
+        // the same database backed up and restored (beside a copy of its own, so the demo stays as it was)
+        const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
+        if (QFile::copy(demo, gbakCopy)) {
+            QFile::setPermissions(gbakCopy, QFile::ReadOwner | QFile::WriteOwner);
+            db::Database g(benchParams(gbakCopy));
+            g.attach();
+            TGBak gbak(g);
+            g.detach(); // the backup reads past checksums: it needs the file to itself
+            t.restart();
+            const bool backedUp = gbak.Backup(QStringLiteral("bench.fbk"));
+            const qint64 backupMs = t.restart();
+            const bool restored = backedUp && gbak.Restore(QStringLiteral("bench.fbk"), true);
+            const qint64 restoreMs = t.elapsed();
+            std::printf("same database: backup %s in %lld ms, restore %s in %lld ms\n", backedUp ? "done" : "FAILED", backupMs,
+                        restored ? "done" : "FAILED", restoreMs);
+            if (!backedUp || !restored)
+                std::printf("%s\n%s\n", qPrintable(gbak.GetError()), qPrintable(gbak.Verbose.mid(std::max<qsizetype>(0, gbak.Verbose.size() - 5)).join(u'\n')));
+            else
+                std::printf("ratios: export / backup %.2f, import / restore %.2f\n", double(exportMs) / double(std::max<qint64>(1, backupMs)),
+                            double(importMs) / double(std::max<qint64>(1, restoreMs)));
+        }
     }
 
     // the fuzz

@@ -6,16 +6,22 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/hooks/SpreadsheetOutput.h"
+#include "core/objects/Institution.h"
 #include "service/database/Archive.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/RegExportForm.h"
 #include "service/exchange/ui/WorkerDataExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -83,6 +89,53 @@ private slots:
         QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
     }
 
+    // "Організації": a level picked through the institution register (here: one institution)
+    // names its region and number, leaves only its institution in the list, and the export by
+    // level carries only that institution's workers.
+    void exportOfALevelFromTheMenu()
+    {
+        const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                                           "order by 1, 2, 3, 4")).value(0);
+        const QString archive = m_out.filePath(QStringLiteral("level-e2e.7z"));
+        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
+            k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
+            return true;
+        };
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     QCoreApplication::processEvents(); // the lists are filled once shown
+                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+                     QVERIFY(form->SelectLevel());
+                     QVERIFY(!form->eRegion->text().isEmpty());
+                     QCOMPARE(form->eInstitution->text(), QString::number(key.value(3).toInt()));
+                     int shown = 0;
+                     for (int i = 0; i < form->grdInstitution->count(); ++i)
+                         shown += !form->grdInstitution->item(i)->isHidden();
+                     QCOMPARE(shown, 1);
+                     form->cbInstittutionGrid->setChecked(false);
+                     form->eFilePath->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        service::TFDbExport::LevelChooser() = [](TInstitutionKey& k) { return TInstitutionUtil::Select(k); };
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        int workers = -1;
+        for (const auto& t : tables)
+            if (t.name == QLatin1String("REG_KADR_PD"))
+                workers = int(t.rows.size());
+        QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                                                                     "territoriy = :t and nom_ustan = :u"),
+                                          {{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}})
+                              .toInt());
+        QVERIFY(workers < apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd")).toInt());
+    }
+
     void compareAndImportFromTheMenu()
     {
         QVERIFY(QFile::exists(m_archive));
@@ -116,9 +169,34 @@ private slots:
                      form->rgImportMode->button(1)->click();
                      form->bOk->click();
                      QVERIFY(form->grdProtocol->rowCount() > 0);
+                     QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
+                     // two archives chosen at once: both imported, each under its bold heading
+                     service::TGdbImport::FileChooser() = [&](QWidget*, const QString&) { return QStringList{m_archive, m_archive}; };
+                     form->findChild<QToolButton*>(QStringLiteral("sbInputFile"))->click();
+                     QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
+                     int headings = 0;
+                     for (int r = 0; r < form->grdProtocol->rowCount(); ++r)
+                         if (form->grdProtocol->item(r, 0)->font().bold()) {
+                             ++headings;
+                             QCOMPARE(form->grdProtocol->item(r, 0)->text(), QFileInfo(m_archive).fileName());
+                         }
+                     QCOMPARE(headings, 2);
+                     // "Друк": the protocol as the grid shows it
+                     struct ExchangeE2ePrint : ISpreadsheetOutput {
+                         THeadedTable last;
+                         bool PrintBlocks(const QList<TSheetBlock>&, const QString&) override { return false; }
+                         bool PrintTable(const THeadedTable& t) override { return last = t, true; }
+                         bool ShowSheet(const TPlainSheet&) override { return false; }
+                     };
+                     auto print = std::make_shared<ExchangeE2ePrint>();
+                     const auto previous = SetSpreadsheetOutput(print);
+                     QVERIFY(form->PrintProtocol());
+                     SetSpreadsheetOutput(previous);
+                     QCOMPARE(print->last.rows.size(), form->grdProtocol->rowCount());
+                     QCOMPARE(print->last.header.first().text, QStringLiteral("Назва таблиці"));
                  }),
                  qPrintable(m_program->LastFailure()));
-        QVERIFY2(texts().contains(QStringLiteral("Імпорт інформації завершено")), qPrintable(texts().join(u'\n')));
+        QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select first 1 prizvische from reg_kadr_pd where reg_kadr_pd_id = :w"), {{"w", worker}})
                      .toString(),
                  surname);
@@ -127,6 +205,77 @@ private slots:
 
     // "Експорт інформації про працівників" (shown with its setting): the settings name an export
     // database made here; "Виконати" copies the workers who are not dismissed.
+    // "Експорт реєстру по шаблону": opens with no ticks; a table ticked without a column is an
+    // error that stops the export; with a column it is saved as a template (key columns never in
+    // it), cleared, loaded back, and exported into an archive.
+    void registerExportTemplateFromItsCommand()
+    {
+        const QString templ = m_out.filePath(QStringLiteral("reg-template.xml"));
+        const QString archive = m_out.filePath(QStringLiteral("reg-export.7z"));
+        const auto pdTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select coalesce(isexport, 0) from dic_tables where nazva = 'REG_KADR_PD'")).toInt();
+        };
+        const auto fieldsTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                                                              "where t.nazva = 'REG_KADR_PD' and f.isexport = 1")).toInt();
+        };
+        const auto surnameTicked = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                                                              "where t.nazva = 'REG_KADR_PD' and f.isexport = 1 and f.nazva = 'PRIZVISCHE'")).toInt();
+        };
+        m_program->ClearMessages();
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N135z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFormRegExport*>(w);
+                     QVERIFY(form);
+                     QVERIFY(texts().contains(QStringLiteral("Не знайдений шаблон")));
+                     QCOMPARE(pdTicked(), 0);
+                     int row = -1;
+                     for (int r = 0; r < form->grdTables->rowCount(); ++r)
+                         if (form->grdTables->item(r, 1)->text().endsWith(QStringLiteral("(REG_KADR_PD)")))
+                             row = r;
+                     QVERIFY(row >= 0);
+                     form->grdTables->setCurrentCell(row, 1);
+                     form->ToggleTable();
+                     QCOMPARE(pdTicked(), 1);
+                     QVERIFY(form->grdFields->rowCount() > 0);
+                     // no column ticked: an error, and no export
+                     auto found = form->Check();
+                     QVERIFY(!found.isEmpty() && found.first().type == 0 && found.first().text == QStringLiteral("Невідмічене жодне поле"));
+                     QVERIFY(!form->Export(archive));
+                     QVERIFY(texts().contains(QStringLiteral("Настройки експорту містять помилки.\r\nВи не можете продовжити експортування реєстру")));
+                     // the surname ticked
+                     int surname = -1;
+                     for (int r = 0; r < form->grdFields->rowCount(); ++r)
+                         if (form->grdFields->item(r, 1)->text().endsWith(QStringLiteral("(PRIZVISCHE)")))
+                             surname = r;
+                     QVERIFY(surname >= 0);
+                     form->grdFields->setCurrentCell(surname, 1);
+                     QCOMPARE(surnameTicked(), 0);
+                     form->ToggleField();
+                     QCOMPARE(surnameTicked(), 1);
+                     found = form->Check();
+                     QVERIFY(std::none_of(found.begin(), found.end(), [](const service::TRegExportCheck& c) { return c.type == 0; }));
+                     QVERIFY(form->SaveTemplate(templ));
+                     QFile f(templ);
+                     QVERIFY(f.open(QIODevice::ReadOnly));
+                     const QByteArray xml = f.readAll();
+                     QVERIFY(xml.contains("encoding=\"windows-1251\""));
+                     QVERIFY(xml.contains("<table name=\"REG_KADR_PD\""));
+                     QVERIFY(xml.contains("name=\"PRIZVISCHE\" expr=\"1\""));
+                     QVERIFY(!xml.contains("name=\"REG_KADR_PD_ID\""));
+                     form->ClearTemplate();
+                     QCOMPARE(pdTicked(), 0);
+                     QCOMPARE(fieldsTicked(), 0);
+                     QVERIFY(form->LoadTemplate(templ));
+                     QCOMPARE(pdTicked(), 1);
+                     QCOMPARE(surnameTicked(), 1);
+                     QCOMPARE(form->lTemplate->text(), templ);
+                     QVERIFY(form->Export(archive));
+                     QVERIFY(QFileInfo(archive).size() > 0);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+    }
+
     void workerDataExportFromItsCommand()
     {
         const QString exportDb = m_out.filePath(QStringLiteral("export.fdb"));

@@ -1023,6 +1023,12 @@
         <source>Зачекайте, будь ласка. Відбувається резервування</source>
         <translation>Подождите, пожалуйста. Выполняется резервирование</translation>
     </message>
+    <message>
+        <source>Помилка вводу/виводу<byte value="xd"/>
+Будь ласка вийдіть з програми і спробуйте ще раз</source>
+        <translation>Ошибка ввода/вывода<byte value="xd"/>
+Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TDbImport</name>
@@ -1339,6 +1345,30 @@
         <source>В даному режимі Ви можете відмітити не більше 50 установ!</source>
         <translation>В данном режиме Вы можете отметить не более 50 учреждений!</translation>
     </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територiя</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TFDbExportConfirmation</name>
@@ -1486,6 +1516,149 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TFormRegExport</name>
+    <message>
+        <source>Настройка експорту реєстру</source>
+        <translation>Настройка экспорта реестра</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зберегти шаблон?</source>
+        <translation>Вы действительно хотите сохранить шаблон?</translation>
+    </message>
+    <message>
+        <source>В процесі перевірки знайдені помилки.<byte value="xd"/>
+Ви дійсно бажаєте продовжити?</source>
+        <translation>В процессе проверки найдены ошибки.<byte value="xd"/>
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Шаблон експорту збережений успішно</source>
+        <translation>Шаблон экспорта сохранён успешно</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Очистка шаблону</source>
+        <translation>Очистка шаблона</translation>
+    </message>
+    <message>
+        <source>Відмітити всі поля в відмічених таблицях</source>
+        <translation>Отметить все поля в отмеченных таблицах</translation>
+    </message>
+    <message>
+        <source>Відмитити всі обов&apos;язкові поля в відмічених таблицях</source>
+        <translation>Отметить все обязательные поля в отмеченных таблицах</translation>
+    </message>
+    <message>
+        <source>Відмітити всі обов&apos;язкові поля в поточній таблиці</source>
+        <translation>Отметить все обязательные поля в текущей таблице</translation>
+    </message>
+    <message>
+        <source>Сервіс</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Перевірка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>В процесі перевірки помилки не знайдені</source>
+        <translation>В процессе проверки ошибки не найдены</translation>
+    </message>
+    <message>
+        <source>Експортувати</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <source>7-Zip архіви (*.7z)</source>
+        <translation>Архивы 7-Zip (*.7z)</translation>
+    </message>
+    <message>
+        <source>Експорт виконано успішно</source>
+        <translation>Экспорт выполнен успешно</translation>
+    </message>
+    <message>
+        <source> Файл шаблону </source>
+        <translation> Файл шаблона </translation>
+    </message>
+    <message>
+        <source>Всі таблиці</source>
+        <translation>Все таблицы</translation>
+    </message>
+    <message>
+        <source>Назва таблиці</source>
+        <translation>Название таблицы</translation>
+    </message>
+    <message>
+        <source>Всі поля таблиці</source>
+        <translation>Все поля таблицы</translation>
+    </message>
+    <message>
+        <source>Назва поля</source>
+        <translation>Название поля</translation>
+    </message>
+    <message>
+        <source>Значення</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Невідмічене жодне поле</source>
+        <translation>Не отмечено ни одно поле</translation>
+    </message>
+    <message>
+        <source>Обов&apos;язкове поле </source>
+        <translation>Обязательное поле </translation>
+    </message>
+    <message>
+        <source> не відмічене</source>
+        <translation> не отмечено</translation>
+    </message>
+    <message>
+        <source>Результати перевірки</source>
+        <translation>Результаты проверки</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Попередження</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати шаблон %1</source>
+        <translation>Не удалось прочитать шаблон %1</translation>
+    </message>
+    <message>
+        <source>Настройки експорту містять помилки.<byte value="xd"/>
+Ви не можете продовжити експортування реєстру</source>
+        <translation>Настройки экспорта содержат ошибки.<byte value="xd"/>
+Вы не можете продолжить экспортирование реестра</translation>
+    </message>
+    <message>
+        <source>Не знайдений шаблон</source>
+        <translation>Не найден шаблон</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TGBak</name>
     <message>
         <source>Корегування виконано успішно!</source>
@@ -1575,12 +1748,6 @@
         <translation>Файл шаблона повреждён: %1</translation>
     </message>
     <message>
-        <source>Експорт неможливий!
-Не відмічена жодна таблиця!</source>
-        <translation>Экспорт невозможен!
-Не отмечена ни одна таблица!</translation>
-    </message>
-    <message>
         <source>Файл експорту має бути архівом 7-Zip (.7z)</source>
         <translation>Файл экспорта должен быть архивом 7-Zip (.7z)</translation>
     </message>
@@ -1601,6 +1768,18 @@
 %1</source>
         <translation>Экспорт не выполнен: не удалось записать таблицы:
 %1</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!<byte value="xd"/>
+Не відмічена жодна таблиця!</source>
+        <translation>Экспорт невозможен!<byte value="xd"/>
+Не отмечена ни одна таблица!</translation>
+    </message>
+    <message>
+        <source>Помилка вводу/виводу<byte value="xd"/>
+Будь ласка вийдіть з програми і спробуйте ще раз</source>
+        <translation>Ошибка ввода/вывода<byte value="xd"/>
+Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
     </message>
 </context>
 <context>
@@ -1782,14 +1961,58 @@
         <translation>Импортировать выбранные таблицы в базу данных?</translation>
     </message>
     <message>
-        <source>Імпорт інформації завершено</source>
-        <translation>Импорт информации завершён</translation>
-    </message>
-    <message>
         <source>Порівняння завершено<byte value="xd"/>
 Розбіжності відсутні</source>
         <translation>Сравнение завершено<byte value="xd"/>
 Расхождения отсутствуют</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати медичний заклад в яку імпортується перелік студентів. Продовжити?</source>
+        <translation>Необходимо выбрать медицинское учреждение, в которое импортируется список студентов. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Імпортувати недіючі записи довідників </source>
+        <translation>Импортировать недействующие записи справочников </translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source> та </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Перекодування значень в довідниках</source>
+        <translation>Перекодировка значений в справочниках</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано успішно</source>
+        <translation>Импорт выполнен успешно</translation>
+    </message>
+    <message>
+        <source>Вилучено інформацію про посади на які планувалось розподілення інтернів після закінчення інтернатури, <byte value="xd"/>
+лише про ті посади по яким відсутній заклад в файлі експорту.</source>
+        <translation>Удалена информация о должностях, на которые планировалось распределение интернов после окончания интернатуры, <byte value="xd"/>
+только о тех должностях, по которым отсутствует учреждение в файле экспорта.</translation>
+    </message>
+    <message>
+        <source>Імпорт виконано з помилками.<byte value="xd"/>
+Таблиці, в яких виникли помилки, відмічені в протоколі червоним кольором</source>
+        <translation>Импорт выполнен с ошибками.<byte value="xd"/>
+Таблицы, в которых возникли ошибки, отмечены в протоколе красным цветом</translation>
+    </message>
+    <message>
+        <source>Відсутні дані для друку</source>
+        <translation>Отсутствуют данные для печати</translation>
+    </message>
+    <message>
+        <source>Імпорт:</source>
+        <translation>Импорт:</translation>
     </message>
 </context>
 <context>

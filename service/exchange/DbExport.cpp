@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -276,8 +277,10 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
         part("GRUPPA", "lg", level.group);
     if (level.region && level.group)
         part("TERRITORIY", "lt", level.territory);
-    if (institutions.isEmpty())
-        part("NOM_USTAN", "lu", level.institution);
+    if (institutions.isEmpty() && level.region && level.group && level.territory && level.institution >= 0) {
+        where += QStringLiteral(" and NOM_USTAN = :lu");
+        params.insert(QStringLiteral("lu"), level.institution);
+    }
     QStringList any;
     for (int i = 0; i < institutions.size(); ++i) {
         const TExportInstitution& k = institutions.at(i);
@@ -289,9 +292,29 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
     }
     if (!any.isEmpty())
         where += QStringLiteral(" and (") + any.join(QStringLiteral(" or ")) + u')';
+    // the tables that carry the institution key: the others hold no institution's rows
+    QSet<QString> keyed;
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select trim(rdb$relation_name) from rdb$relation_fields where rdb$field_name in "
+                                 "('DIC_OBLAST_ID', 'GRUPPA', 'TERRITORIY', 'NOM_USTAN') group by rdb$relation_name having count(*) = 4"));
+        q.execute();
+        while (q.next())
+            keyed.insert(q.value(0).toString());
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+        return false;
+    }
     for (TExportTable& t : m_tables) {
         if (t.kind != TTableKind::ttRegistry || (t.name == QLatin1String("REG_USTAN") && isExportAllInstitution))
             continue;
+        if (!keyed.contains(t.name)) {
+            setChecked(t, false);
+            t.sql.clear();
+            continue;
+        }
         if (const int g = ExportTableGroup(t.name); g && *groupOption(g))
             setChecked(t, true);
         t.sql = QStringLiteral("select * from ") + QuotedIdentifier(t.name) + where;
@@ -393,6 +416,7 @@ bool TDbExport::DoExport()
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
     QStringList failed;
+    bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
     // one snapshot, read only, of the engine's own
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
@@ -407,12 +431,14 @@ bool TDbExport::DoExport()
             wait->setProgressCount(1);
             wait->setProgressParams(1, 0, int(order.size()));
         }
+        int done = 0; // the gauge moves when a table is through
         for (const QString& name : std::as_const(order)) {
             TExportTable& t = *find(name);
             if (IWaitWindow* wait = WaitWindow()) {
                 wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + t.description);
-                wait->incProgress(1, 1);
+                wait->setProgress(1, done);
             }
+            ++done;
             if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty())
                 continue; // a selection export carries only the rows its selects pick
             QStringList columns;
@@ -455,6 +481,7 @@ bool TDbExport::DoExport()
                 q.close();
                 ok = w.Close() && ok;
                 if (!ok) {
+                    ioFailed = true;
                     WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + w.Error());
                     failed << name + QStringLiteral(" (") + w.Error() + u')';
                     continue;
@@ -489,6 +516,9 @@ bool TDbExport::DoExport()
     }
     if (!failed.isEmpty()) {
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
+        if (ioFailed)
+            m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
+                      u'\n' + m_error;
         WriteLog(QStringLiteral("Export complited with error: ") + failed.join(QStringLiteral(", ")));
         m_written.clear();
         return false;

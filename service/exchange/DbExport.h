@@ -48,8 +48,10 @@ struct TExportTable {
 };
 
 // An institution's key; a part that is 0 is not given (for the levels).
+// A level of the institution tree: 0 for a region, group or territory not given; an institution
+// number of -1 for none (0 is a valid number).
 struct TExportInstitution {
-    int region = 0, group = 0, territory = 0, institution = 0;
+    int region = 0, group = 0, territory = 0, institution = -1;
 };
 
 class TDbExport {

@@ -7,6 +7,9 @@
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
+#include "core/metadata/DatabaseStruct.h"
+#include "core/metadata/DictionaryData.h"
+#include "core/rules/StaffTypeRules.h"
 #include "service/exchange/BatchFile.h"
 
 #include <QCoreApplication>
@@ -67,9 +70,39 @@ public:
     explicit TDbImportRun(db::Database& d) : tr(d, db::TransactionParams::write()) {}
     db::Transaction tr;
     bool broken = false; // a table could not be read whole: nothing is kept
+    // the dictionary recoding of the run, reading through the run's own transaction so that
+    // the rows written before count; it ends with the run
+    std::unique_ptr<TDatabaseStruct> structure;
+    std::unique_ptr<TDictionaryDataSets> dictionaries;
+    TDictionaryDataSets& Dictionaries()
+    {
+        if (!dictionaries) {
+            structure = std::make_unique<TDatabaseStruct>(&tr);
+            dictionaries = std::make_unique<TDictionaryDataSets>(&tr, structure.get());
+        }
+        return *dictionaries;
+    }
 };
 
-TDbImport::TDbImport(db::Database& database) : m_db(database) {}
+TDbImport::TDbImport(db::Database& database) : m_db(database)
+{
+    // one institution in the database: the students of no institution go to it
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select first 2 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan"));
+        q.execute();
+        if (q.next()) {
+            const TInstitutionKey k{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            if (!q.next())
+                SelectedInstitution = k;
+        }
+        q.close();
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+}
 TDbImport::~TDbImport() = default;
 
 bool TDbImport::fail(int code, const QString& text)
@@ -386,7 +419,13 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         if (!cols.key.contains(c))
             setList << QuotedIdentifier(c) + QStringLiteral(" = ?");
     }
-    db::Query exists(m_db, run.tr), insert(m_db, run.tr), update(m_db, run.tr), clear(m_db, run.tr);
+    // named parameters (the recoding reads and writes the row through them) when every name is plain
+    static const QRegularExpression plain(QStringLiteral("^[A-Z_][A-Z0-9_$]*$"));
+    const bool named = std::all_of(m.used.begin(), m.used.end(), [](const QString& c) { return plain.match(c).hasMatch(); });
+    if (named)
+        for (int i = 0; i < m.used.size(); ++i)
+            marks[i] = u':' + m.used.at(i);
+    db::Query exists(m_db, run.tr), insert(m_db, run.tr), update(m_db, run.tr), clear(m_db, run.tr), internPost(m_db, run.tr);
     exists.prepare(QStringLiteral("select count(*) from ") + T + QStringLiteral(" where ") + keyCond.join(QStringLiteral(" and ")));
     insert.prepare(QStringLiteral("insert into ") + T + QStringLiteral(" (") + insertCols.join(QStringLiteral(", ")) +
                    QStringLiteral(") values (") + marks.join(QStringLiteral(", ")) + u')');
@@ -404,11 +443,65 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         const int at = m.used.indexOf(column);
         return at < 0 ? QVariant() : row.value(m.usedFile.at(at));
     };
+    const auto setFileValue = [&](QList<QVariant>& row, const QString& column, const QVariant& v) {
+        const int at = m.used.indexOf(column);
+        if (at >= 0)
+            row[m.usedFile.at(at)] = v;
+    };
+    // group and territory rows no institution of the archive uses stay out unless asked for
+    const bool groups = t.name == QLatin1String("DIC_GRUPPA"), territories = t.name == QLatin1String("DIC_TERRITORIY");
+    const bool filtering = m_haveArchiveInstitutions && !EmptyTerritories && (groups || territories);
+    // students of no institution (region 0) take the selected institution and the new post codes
+    const bool isIntern = t.name == QLatin1String("REG_INTERN");
+    // a post's intern post must be here (imported before or already present)
+    static const QStringList internColumns{QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
+                                           QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")};
+    const bool checkInternPost = t.name == QLatin1String("REG_KADR_RABOTA") && m.used.contains(internColumns.last());
+    if (checkInternPost)
+        internPost.prepare(QStringLiteral("select count(*) from reg_shtat where dic_oblast_id = ? and gruppa = ? and territoriy = ? "
+                                          "and nom_ustan = ? and reg_shtat_id = ?"));
+    TDictionaryData* dictionary = nullptr;
+    if (RecodeDictionaries && named && !cols.keyless && t.name != QLatin1String("DIC_OBLAST") && !groups && !territories) {
+        try {
+            dictionary = &run.Dictionaries().GetDictionary(t.name);
+        } catch (const std::exception& e) {
+            issue({}, QString::fromUtf8(e.what()).section(u'\n', 0, 1));
+            run.broken = true;
+            return false;
+        }
+    }
 
     QList<QVariant> row;
     while (reader.ReadRow(&row)) {
         if (progress)
             progress(t.name, reader.Rows());
+        if (filtering) {
+            QString k = ComparisonText(fileValue(row, QStringLiteral("DIC_OBLAST_ID"))) + u'/' + ComparisonText(fileValue(row, QStringLiteral("DIC_GRUPPA_ID")));
+            if (territories)
+                k += u'/' + ComparisonText(fileValue(row, QStringLiteral("DIC_TERRITORIY_ID")));
+            if (!(groups ? m_archiveGroups : m_archiveTerritories).contains(k))
+                continue;
+        }
+        if (isIntern && fileValue(row, QStringLiteral("DIC_OBLAST_ID")).isValid() && fileValue(row, QStringLiteral("DIC_OBLAST_ID")).toInt() == 0) {
+            if (m_internRefused)
+                continue;
+            if (SelectedInstitution.IsEmpty()) {
+                TInstitutionKey chosen{0, 0, 0, 0};
+                if (!chooseInstitution || !chooseInstitution(&chosen) || chosen.IsEmpty()) {
+                    m_internRefused = true;
+                    WriteLog(QStringLiteral("Import: the students of no institution are left out"));
+                    continue;
+                }
+                SelectedInstitution = chosen;
+            }
+            const int parts[] = {SelectedInstitution.Region, SelectedInstitution.Group, SelectedInstitution.Territory, SelectedInstitution.Institution};
+            for (int i = 0; i < 4; ++i)
+                if (fileValue(row, kInstitutionKey.at(i)).toInt() == 0)
+                    setFileValue(row, kInstitutionKey.at(i), parts[i]);
+            const QVariant post = fileValue(row, QStringLiteral("K4_PROF"));
+            if (post.isValid() && !post.isNull() && post.toInt() > 0)
+                setFileValue(row, QStringLiteral("K4_PROF"), MapInternPostCode(post.toInt()));
+        }
         const QString key = keyText(cols.key, m.keyFile, row);
         // a text the column cannot hold: listed, never cut
         bool tooLong = false;
@@ -432,6 +525,43 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                 for (int i = 0; i < 4; ++i)
                     clear.setParam(i, fileValue(row, kInstitutionKey.at(i)));
                 clear.execute();
+            }
+            if (dictionary) {
+                for (int i = 0; i < m.used.size(); ++i)
+                    insert.setParam(m.used.at(i), row.at(m.usedFile.at(i)));
+                if (t.isDirectory) {
+                    const bool replaced = dictionary->ExistsRecodedValues() && dictionary->ApplyRecode(insert);
+                    std::unique_ptr<TRecordDifferences> d = dictionary->ExistsRecord(insert, true);
+                    if (!d->FDifferencesType) { // here already, under its own key
+                        ++t.appendCount;
+                        continue;
+                    }
+                    if (d->FDifferencesType.testFlag(dtKey)) { // here under another key: that key it is
+                        dictionary->RecodeKey(insert, *d);
+                        d->FDataKey->SetParams(insert);
+                        if (!replaced) {
+                            ++t.appendCount;
+                            continue;
+                        }
+                    } else { // new, or its key holds other data here: a fresh key
+                        dictionary->AppendRecord(insert, *d);
+                    }
+                } else if (dictionary->ExistsRecodedValues()) {
+                    dictionary->ApplyRecode(insert);
+                }
+                for (int i = 0; i < m.used.size(); ++i)
+                    row[m.usedFile.at(i)] = insert.param(m.used.at(i));
+            }
+            if (checkInternPost && !fileValue(row, internColumns.last()).isNull() && fileValue(row, internColumns.last()).isValid()) {
+                for (int i = 0; i < 5; ++i)
+                    internPost.setParam(i, fileValue(row, internColumns.at(i)));
+                const bool here = internPost.scalar().toInt() > 0;
+                internPost.close();
+                if (!here) { // imported without its intern post
+                    for (const QString& c : internColumns)
+                        setFileValue(row, c, QVariant());
+                    m_internPostsRemoved = true;
+                }
             }
             for (int i = 0; i < m.keyFile.size(); ++i)
                 exists.setParam(i, row.at(m.keyFile.at(i)));
@@ -496,11 +626,15 @@ bool TDbImport::Execute()
     }
     const int issuesBefore = int(m_issues.size());
     const QStringList order = importOrder();
+    m_internPostsRemoved = m_internRefused = false;
+    loadArchiveInstitutions();
     WriteLog(QStringLiteral("Import start: ") + QFileInfo(m_fileName).fileName());
     bool ok = true;
     TDbImportRun run(m_db);
     try {
         run.tr.start();
+        // the audit triggers leave this attachment's own rows alone while it imports
+        suspendAuditLog(run.tr, true);
         for (const QString& name : order) {
             for (TDbImportTable& t : m_tables)
                 if (t.name == name) {
@@ -531,6 +665,15 @@ bool TDbImport::Execute()
         m_issues.append({QString(), QString(), QString::fromUtf8(e.what()).section(u'\n', 0, 1)});
         ok = false;
     }
+    // the suspension was the transaction's session state: ended in every case
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::write());
+        tr.start();
+        suspendAuditLog(tr, false);
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("Import: the audit log not resumed: ") + QString::fromUtf8(e.what()));
+    }
     if (ok) {
         // the id generators of the tables whose ids the program draws itself follow the imported rows
         bool generators = false;
@@ -559,6 +702,12 @@ bool TDbImport::Execute()
         }
     }
     // the protocol
+    if (IsMultiImport) {
+        TDbImportProtocolRow h;
+        h.description = h.file = QFileInfo(m_fileName).fileName();
+        h.style = 1;
+        m_protocol.append(h);
+    }
     for (const TDbImportTable& t : std::as_const(m_tables)) {
         if (!t.isProcessed && t.isNeedImport && !(t.isSelect || order.contains(t.name)))
             continue;
@@ -599,6 +748,44 @@ bool TDbImport::Execute()
     WriteLogFile(m_fileName + QStringLiteral(" - ") + (ok ? QStringLiteral("Успішно") : QStringLiteral("З помилками")),
                  workFilePath(QStringLiteral("VellImport.log")));
     return ok;
+}
+
+void TDbImport::suspendAuditLog(db::Transaction& tr, bool on)
+{
+    db::Query q(m_db, tr);
+    q.prepare(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) from rdb$database"));
+    q.setParam(QStringLiteral("state"), on ? QVariant(QStringLiteral("1")) : QVariant());
+    q.execute();
+    q.next();
+    q.close();
+}
+
+void TDbImport::loadArchiveInstitutions()
+{
+    m_haveArchiveInstitutions = false;
+    m_archiveGroups.clear();
+    m_archiveTerritories.clear();
+    const QString path = m_reader ? m_reader->TableFile(QStringLiteral("REG_USTAN")) : QString();
+    if (path.isEmpty())
+        return;
+    TBatchFileReader r;
+    if (!r.Open(path))
+        return;
+    int at[3] = {-1, -1, -1};
+    for (int i = 0; i < r.Columns().size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            if (r.Columns().at(i).name.compare(kInstitutionKey.at(k), Qt::CaseInsensitive) == 0)
+                at[k] = i;
+    if (at[0] < 0 || at[1] < 0 || at[2] < 0)
+        return;
+    QList<QVariant> row;
+    while (r.ReadRow(&row)) {
+        const QString g = ComparisonText(row.value(at[0])) + u'/' + ComparisonText(row.value(at[1]));
+        m_archiveGroups.insert(g);
+        m_archiveTerritories.insert(g + u'/' + ComparisonText(row.value(at[2])));
+    }
+    // a file that cannot be read whole filters nothing (the import itself then refuses it)
+    m_haveArchiveInstitutions = r.Error().isEmpty();
 }
 
 bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool missingInDb, bool differences, bool missingInFile)

@@ -12,10 +12,12 @@
 // and the protocol lists every such row. Deleting an incoming institution before its row is
 // written happens inside that transaction too.
 
+#include "core/keys/Keys.h"
 #include "service/exchange/ExchangeArchive.h"
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,6 +26,7 @@
 
 namespace vc::db {
 class Database;
+class Transaction;
 } // namespace vc::db
 
 namespace vc::service {
@@ -53,6 +56,7 @@ struct TDbImportProtocolRow {
     QString errorMsg;
     bool isError = false;
     QString file;
+    int style = 0; // 1: the heading row of an archive in a several-file import
 };
 
 // A row the import could not take, with why.
@@ -102,6 +106,22 @@ public:
     TDbImportMode ImportMode = TDbImportMode::imUpdate;
     // Delete each incoming institution (and nothing else) before its row is imported again.
     bool IsClearInstituttion = false;
+    // Import group and territory dictionary rows that no institution of the archive uses.
+    bool EmptyTerritories = false;
+    // Compare dictionary rows with this database's and recode them on the way in: a row that is
+    // here already is skipped, a row here under another key takes that key, a new row whose key
+    // holds other data here gets a fresh key; the rows that follow refer to the keys taken.
+    bool RecodeDictionaries = false;
+    // The run is one of a several-file import: the protocol gets a heading row per archive.
+    bool IsMultiImport = false;
+    // The institution that the students of no institution (key 0) are imported into; set at
+    // creation when the database holds exactly one institution.
+    TInstitutionKey SelectedInstitution{0, 0, 0, 0};
+    // Asked once when students of no institution arrive and none is selected: true with the
+    // chosen institution; false leaves the rest of those students out. Unset: left out.
+    std::function<bool(TInstitutionKey*)> chooseInstitution;
+    // The last run imported posts whose intern post this database lacks, without that post.
+    bool InternPostsRemoved() const { return m_internPostsRemoved; }
 
     // Imports the selected tables in one transaction; true when everything was written. The
     // protocol, the issues and the institutions met are filled either way.
@@ -134,6 +154,8 @@ private:
     bool readColumns(const QString& table, Columns* out, QString* error);
     QStringList importOrder();
     bool importTable(TDbImportTable& t, class TDbImportRun& run);
+    void suspendAuditLog(db::Transaction& tr, bool on);
+    void loadArchiveInstitutions();
 
     db::Database& m_db;
     std::unique_ptr<TExchangeArchiveReader> m_reader;
@@ -146,6 +168,10 @@ private:
     QList<TDbImportInstitution> m_institutions;
     QStringList m_order;
     QMap<QString, QStringList> m_masters;
+    bool m_internPostsRemoved = false;
+    bool m_internRefused = false;
+    bool m_haveArchiveInstitutions = false;
+    QSet<QString> m_archiveGroups, m_archiveTerritories; // "region/group", "region/group/territory"
 };
 
 // The comparison written as a spreadsheet (OpenDocument, flat XML: a sheet per table, the

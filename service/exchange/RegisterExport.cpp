@@ -143,7 +143,9 @@ void TGdbExport::ApplyTemplate(const QList<TRegExportTable>& tables)
             if (x.name == t.name) {
                 x.templated = true;
                 for (const TRegExportField& f : t.fields)
-                    if (!f.expr)
+                    if (!f.expr && f.empty)
+                        x.empties.insert(f.name.toUpper());
+                    else if (!f.expr)
                         x.defaults.insert(f.name, f.defv);
             }
     }
@@ -168,7 +170,7 @@ bool TGdbExport::DoExport(const QString& path)
     m_error.clear();
     m_written.clear();
     if (m_tables.isEmpty()) {
-        m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт неможливий!\nНе відмічена жодна таблиця!");
+        m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт неможливий!\r\nНе відмічена жодна таблиця!");
         return false;
     }
     if (!path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
@@ -182,6 +184,7 @@ bool TGdbExport::DoExport(const QString& path)
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
     QStringList failed;
+    bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
@@ -223,6 +226,8 @@ bool TGdbExport::DoExport(const QString& path)
                         constants.insert(i, QVariant());
                     else if (name == QLatin1String("REG_KADR_PD") && col == QLatin1String("PHOTO") && !isExportPhoto)
                         constants.insert(i, QVariant());
+                    else if (own && own->empties.contains(col))
+                        constants.insert(i, QVariant());
                     else if (own && own->defaults.contains(col)) {
                         bool ok = false;
                         const QVariant v = defaultValue(c, own->defaults.value(col), &ok);
@@ -246,6 +251,7 @@ bool TGdbExport::DoExport(const QString& path)
                 q.close();
                 ok = w.Close() && ok;
                 if (!ok) {
+                    ioFailed = true;
                     failed << name + QStringLiteral(" (") + w.Error() + u')';
                     continue;
                 }
@@ -269,6 +275,9 @@ bool TGdbExport::DoExport(const QString& path)
     }
     if (!failed.isEmpty()) {
         m_error = QCoreApplication::translate("vc::service::TGdbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
+        if (ioFailed)
+            m_error = QCoreApplication::translate("vc::service::TGdbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
+                      u'\n' + m_error;
         m_written.clear();
         return false;
     }

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -26,6 +27,7 @@ struct TRegExportField {
     QString name;
     bool expr = true; // exported as stored; false: the default goes out instead
     QString defv;
+    bool empty = false; // not ticked and not mandatory: exported empty (not in the template file)
 };
 struct TRegExportTable {
     QString name;
@@ -61,6 +63,7 @@ private:
         QVariantMap params;
         QMap<QString, QString> defaults; // column -> default text, for the columns not ticked
         bool templated = false;
+        QSet<QString> empties; // columns exported empty
     };
     void collect(const QString& table, QStringList* order, QStringList* visiting);
 

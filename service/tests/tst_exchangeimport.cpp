@@ -17,6 +17,7 @@
 #include "service/tests/Fingerprints.h"
 #include "service/tests/ExchangeFuzz.h"
 #include "service/tests/SmallDemo.h"
+#include "core/keys/Keys.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -219,6 +220,7 @@ private slots:
         QVERIFY2(imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(imp.GetError()));
         imp.SelectAll(true);
         imp.ImportMode = TDbImportMode::imUpdate;
+        imp.EmptyTerritories = true;
         QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
         QVERIFY(!imp.Protocol().isEmpty());
         const auto after = contentPrints(*target, exported);
@@ -327,6 +329,136 @@ private slots:
                      .toInt(),
                  1);
     }
+
+    // The rows the import treats apart: groups and territories no institution of the archive
+    // uses stay out unless asked for; dictionaries recoded (a row here already skipped, a row here
+    // under another key taking that key, new data under a taken key getting the first fresh key,
+    // 100001) with the registers that follow referring to the keys taken; students of no
+    // institution taking the chosen one and the new post codes (1 gives 1002), or left out when
+    // the choice is refused; a post whose intern post is not here imported without it; the
+    // import's own rows kept out of the audit log; a heading row per archive of several.
+    void specialRowsImported()
+    {
+        const auto ids = test::SelectRows(*source, QStringLiteral("select first 3 dic_mova_id from dic_mova order by dic_mova_id"));
+        QCOMPARE(ids.size(), 3);
+        const int a = ids.at(0).value(0).toInt(), b = ids.at(1).value(0).toInt(), c = ids.at(2).value(0).toInt();
+        const QVariantList u = test::SelectRows(*source, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                                        "order by dic_oblast_id, gruppa, territoriy, nom_ustan")).value(0);
+        const QString inst = QStringLiteral("dic_oblast_id = %1 and gruppa = %2 and territoriy = %3 and nom_ustan = %4")
+                                 .arg(u.value(0).toInt()).arg(u.value(1).toInt()).arg(u.value(2).toInt()).arg(u.value(3).toInt());
+        const auto posts = test::SelectRows(*source, QStringLiteral("select first 2 reg_kadr_pd_id, reg_kadr_rabota_id from reg_kadr_rabota where ") + inst +
+                                                         QStringLiteral(" order by reg_kadr_pd_id, reg_kadr_rabota_id"));
+        QCOMPARE(posts.size(), 2);
+        const auto postCond = [&](int i) {
+            return QStringLiteral("reg_kadr_pd_id = %1 and reg_kadr_rabota_id = %2").arg(posts.at(i).value(0).toInt()).arg(posts.at(i).value(1).toInt());
+        };
+        const int shtat = test::SelectValue(*source, QStringLiteral("select min(reg_shtat_id) from reg_shtat where ") + inst).toInt();
+        const int groupsOfRegion = test::SelectValue(*source, QStringLiteral("select count(*) from dic_gruppa where dic_oblast_id = %1").arg(u.value(0).toInt())).toInt();
+        QVERIFY(groupsOfRegion > 1);
+        const QString folder = path(QStringLiteral("special"));
+        QDir().mkpath(folder);
+        TRcIni rc;
+        const QString ustanKey = QStringLiteral("dic_oblast_id, gruppa, territoriy, nom_ustan");
+        const struct {
+            const char* table;
+            QString sql;
+        } parts[] = {
+            // the groups moved out of the way (7000 and above): one of them used by the archive's institution
+            {"DIC_GRUPPA", QStringLiteral("select dic_oblast_id, dic_gruppa_id + 7000 as dic_gruppa_id, nazva from dic_gruppa where dic_oblast_id = %1").arg(u.value(0).toInt())},
+            {"REG_USTAN", QStringLiteral("select dic_oblast_id, gruppa + 7000 as gruppa, territoriy, nom_ustan, nazva from reg_ustan where ") + inst},
+            {"DIC_MOVA", QStringLiteral("select dic_mova_id, nazva from dic_mova where dic_mova_id = %1 union all "
+                                        "select dic_mova_id + 500, nazva from dic_mova where dic_mova_id = %2 union all "
+                                        "select dic_mova_id, nazva || ' (діалект)' from dic_mova where dic_mova_id = %3").arg(a).arg(b).arg(c)},
+            {"REG_KADR_MOVA", QStringLiteral("select first 1 %1, reg_kadr_pd_id, 777 as reg_kadr_mova_id, %2 as dic_mova_id, 'вільно' as mova_stup "
+                                             "from reg_kadr_pd where ").arg(ustanKey).arg(b + 500) + inst},
+            {"REG_INTERN", QStringLiteral("select first 2 0 as dic_oblast_id, 0 as gruppa, 0 as territoriy, 0 as nom_ustan, 9000 + reg_intern_id as "
+                                          "reg_intern_id, prizvische, 1 as k4_prof from reg_intern order by reg_intern_id")},
+            {"REG_KADR_RABOTA", QStringLiteral("select %1, reg_kadr_pd_id, reg_kadr_rabota_id, dic_oblast_id as intern_dic_oblast_id, gruppa as intern_gruppa, "
+                                               "territoriy as intern_territoriy, nom_ustan as intern_nom_ustan, iif(%2, 999999, %3) "
+                                               "as intern_reg_shtat_id from reg_kadr_rabota where ").arg(ustanKey, postCond(0)).arg(shtat) + inst +
+                                    QStringLiteral(" order by reg_kadr_pd_id, reg_kadr_rabota_id rows 2")},
+        };
+        for (const auto& p : parts) {
+            const qint64 n = writeTable(folder, QLatin1String(p.table), p.sql);
+            QVERIFY2(n > 0, p.table);
+            rc.recCount.append({QLatin1String(p.table), n});
+        }
+        writeFile(QDir(folder).filePath(QStringLiteral("rc.ini")), RcIniBytes(rc));
+        writeFile(QDir(folder).filePath(QStringLiteral("version.xml")),
+                  VersionXmlBytes(test::SelectValue(*source, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed()));
+        test::ExecuteCommitted(*target, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+        const int logBefore = test::SelectValue(*target, QStringLiteral("select count(*) from reg_log")).toInt();
+        const auto groupsImported = [&] {
+            return test::SelectValue(*target, QStringLiteral("select count(*) from dic_gruppa where dic_gruppa_id > 7000")).toInt();
+        };
+
+        // the groups of the archive's institution only; students left out when no institution is chosen
+        int asked = 0;
+        {
+            TDbImport imp(*target);
+            QVERIFY2(imp.AssignExtracted(folder), qPrintable(imp.GetError()));
+            // the database's only institution is taken; with several, none
+            const TInstitutionKey only{u.value(0).toInt(), u.value(1).toInt(), u.value(2).toInt(), u.value(3).toInt()};
+            if (test::SelectValue(*target, QStringLiteral("select count(*) from reg_ustan")).toInt() == 1)
+                QCOMPARE(imp.SelectedInstitution, only);
+            else
+                QVERIFY(imp.SelectedInstitution.IsEmpty());
+            imp.SelectedInstitution = TInstitutionKey{0, 0, 0, 0};
+            imp.chooseInstitution = [&](TInstitutionKey*) { return ++asked, false; };
+            imp.Select(QStringLiteral("DIC_GRUPPA"), true);
+            imp.Select(QStringLiteral("REG_INTERN"), true);
+            QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+            QCOMPARE(asked, 1);
+            QCOMPARE(groupsImported(), 1);
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from reg_intern where reg_intern_id > 9000")).toInt(), 0);
+        }
+        // the rest, all groups asked for, dictionaries recoded, the students given an institution;
+        // one of several archives
+        {
+            TDbImport imp(*target);
+            QVERIFY2(imp.AssignExtracted(folder), qPrintable(imp.GetError()));
+            imp.chooseInstitution = [&](TInstitutionKey* k) {
+                ++asked;
+                *k = TInstitutionKey{u.value(0).toInt(), u.value(1).toInt(), u.value(2).toInt(), u.value(3).toInt()};
+                return true;
+            };
+            imp.SelectedInstitution = TInstitutionKey{0, 0, 0, 0};
+            imp.EmptyTerritories = imp.RecodeDictionaries = imp.IsMultiImport = true;
+            imp.ImportMode = TDbImportMode::imUpdate;
+            imp.SelectAll(true);
+            imp.Select(QStringLiteral("REG_USTAN"), false);
+            QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+            QCOMPARE(asked, 2);
+            QCOMPARE(groupsImported(), groupsOfRegion);
+            // the dictionary: 3 rows counted, one new row under the first fresh key, none under the archive's other key
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from dic_mova where dic_mova_id = %1").arg(b + 500)).toInt(), 0);
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select nazva from dic_mova where dic_mova_id = 100001")).toString(),
+                     test::SelectValue(*source, QStringLiteral("select nazva from dic_mova where dic_mova_id = %1").arg(c)).toString() +
+                         QStringLiteral(" (діалект)"));
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select dic_mova_id from reg_kadr_mova where reg_kadr_mova_id = 777")).toInt(), b);
+            // the students: in the chosen institution, post 1 become 1002
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from reg_intern where reg_intern_id > 9000 and k4_prof = 1002 and ") + inst).toInt(), 2);
+            // the post whose intern post is missing lost it; the other kept its own
+            QVERIFY(imp.InternPostsRemoved());
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from reg_kadr_rabota where intern_reg_shtat_id is null and "
+                                                               "intern_nom_ustan is null and ") + postCond(0) + QStringLiteral(" and ") + inst).toInt(), 1);
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from reg_kadr_rabota where intern_reg_shtat_id = %1 and ").arg(shtat) +
+                                                    postCond(1) + QStringLiteral(" and ") + inst).toInt(), 1);
+            // the protocol: the archive's heading first; the dictionary's three rows counted
+            QVERIFY(!imp.Protocol().isEmpty());
+            QCOMPARE(imp.Protocol().first().style, 1);
+            QCOMPARE(imp.Protocol().first().file, QStringLiteral("special"));
+            bool seen = false;
+            for (const TDbImportProtocolRow& r : imp.Protocol())
+                if (r.tableType == QStringLiteral("Довідник") && r.appendCount == 3 && r.updateCount == 0)
+                    seen = true;
+            QVERIFY(seen);
+        }
+        // none of it in the audit log, and the suspension over
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
+        QVERIFY(test::SelectValue(*target, QStringLiteral("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') from rdb$database")).isNull());
+    }
+
 
     // Archives made to harm or damaged on the way: each refused with a Ukrainian message, the
     // database exactly as it was.
@@ -499,6 +631,7 @@ private slots:
         qInfo("exchange fuzz: %d archives, %d refused on opening, %d refused by the import (nothing kept), %d imported whole", rounds,
               refusedOpen, refusedImport, imported);
     }
+
 };
 
 VC_TEST_MAIN(TestExchangeImport)

@@ -9,6 +9,7 @@
 #include "service/security/ui/SecurityWindows.h"
 #include "service/exchange/ui/DbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
+#include "service/exchange/ui/RegExportForm.h"
 #include "service/exchange/ui/WorkerDataExportForm.h"
 #include "service/ui/BackupRestore.h"
 #include "service/ui/EmergencyRepair.h"
@@ -86,6 +87,12 @@ void RegisterSubsystem()
     });
     StartupHooks().workerExportNeeded = [](const QDate& date) { return NeedWorkerExport(TWorkerExportSettings::Load(), date); };
     StartupHooks().workerDataExport = [](db::Database& database) { TWorkerDataExportForm::WorkerDataExport(database, false); };
+    d.RegisterTarget(QStringLiteral("TFormRegExport"), [](QObject*, const QVariant&) {
+        if (TVellData* data = VellData()) {
+            TFormRegExport form(data->pFIBDatabase());
+            form.exec();
+        }
+    });
     d.RegisterTarget(QStringLiteral("TGdbImport"), [](QObject*, const QVariant&) {
         if (TVellData* data = VellData()) {
             TGdbImport form(data->pFIBDatabase());

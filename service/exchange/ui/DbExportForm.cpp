@@ -1,5 +1,8 @@
 #include "service/exchange/ui/DbExportForm.h"
 
+#include "core/log/Log.h"
+#include "core/objects/Institution.h"
+
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -86,6 +89,33 @@ TFDbExport::TFDbExport(db::Database& database, QWidget* parent) : TFParentEd(par
     auto* tsLevel = new QWidget(pcExportMode);
     tsLevel->setObjectName(QStringLiteral("tsLevel"));
     auto* lv = new QVBoxLayout(tsLevel);
+    // the level: a region, group, territory or institution picked in the institution register
+    auto* levelRow = new QHBoxLayout;
+    const auto levelField = [&](QLineEdit*& e, const char* name, const QString& caption) {
+        auto* col = new QVBoxLayout;
+        auto* label = new QLabel(caption, tsLevel);
+        e = new QLineEdit(tsLevel);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(true);
+        label->setBuddy(e);
+        col->addWidget(label);
+        col->addWidget(e);
+        levelRow->addLayout(col, 1);
+    };
+    levelField(eRegion, "eRegion", tr("Область"));
+    levelField(eGroup, "eGroup", tr("Група"));
+    levelField(eTerritory, "eTerritory", tr("Територiя"));
+    levelField(eInstitution, "eInstitution", tr("Номер закладу"));
+    auto* sbSelect = new QPushButton(tr("Вибрати..."), tsLevel);
+    sbSelect->setObjectName(QStringLiteral("sbSelect"));
+    auto* sbDeSelect = new QPushButton(tr("Скинути"), tsLevel);
+    sbDeSelect->setObjectName(QStringLiteral("sbDeSelect"));
+    sbDeSelect->setToolTip(tr("Скинути"));
+    levelRow->addWidget(sbSelect, 0, Qt::AlignBottom);
+    levelRow->addWidget(sbDeSelect, 0, Qt::AlignBottom);
+    lv->addLayout(levelRow);
+    connect(sbSelect, &QPushButton::clicked, this, [this] { SelectLevel(); });
+    connect(sbDeSelect, &QPushButton::clicked, this, [this] { ResetLevel(); });
     cbInstittutionGrid = new QCheckBox(tr("Режим довільного вибору списку закладів"), tsLevel);
     cbInstittutionGrid->setObjectName(QStringLiteral("cbInstittutionGrid"));
     cbInstittutionGrid->setChecked(true);
@@ -270,6 +300,71 @@ void TFDbExport::itemClicked(QListWidgetItem* item)
     QMetaObject::invokeMethod(this, [this] { fillLists(); }, Qt::QueuedConnection);
 }
 
+std::function<bool(TInstitutionKey&)>& TFDbExport::LevelChooser()
+{
+    static std::function<bool(TInstitutionKey&)> chooser = [](TInstitutionKey& key) { return TInstitutionUtil::Select(key); };
+    return chooser;
+}
+
+bool TFDbExport::SelectLevel()
+{
+    TInstitutionKey key{m_level.region ? m_level.region : -1, m_level.group ? m_level.group : -1, m_level.territory ? m_level.territory : -1,
+                        m_level.institution};
+    if (!LevelChooser()(key) || key.Region <= 0)
+        return false;
+    ResetLevel();
+    m_level.region = key.Region;
+    if (key.Group > 0) {
+        m_level.group = key.Group;
+        if (key.Territory > 0) {
+            m_level.territory = key.Territory;
+            if (key.Institution >= 0)
+                m_level.institution = key.Institution;
+        }
+    }
+    // the names as the institution register shows them
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        db::Query q(m_db, tr);
+        const auto name = [&](const QString& sql, const QVariantMap& params) {
+            return q.firstValue(sql, params).value_or(QVariant()).toString().trimmed();
+        };
+        eRegion->setText(name(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"), {{QStringLiteral("r"), m_level.region}}));
+        if (m_level.group)
+            eGroup->setText(name(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r and dic_gruppa_id = :g"),
+                                 {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}}));
+        if (m_level.territory)
+            eTerritory->setText(name(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g and "
+                                                    "dic_territoriy_id = :t"),
+                                     {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}, {QStringLiteral("t"), m_level.territory}}));
+        if (m_level.institution >= 0)
+            eInstitution->setText(QString::number(m_level.institution));
+        tr.commit();
+    } catch (const std::exception& e) {
+        WriteLog(QString::fromUtf8(e.what()));
+    }
+    // the grid offers the institutions of the level
+    for (int i = 0; i < grdInstitution->count(); ++i) {
+        const QVariantList k = grdInstitution->item(i)->data(kInstitutionKeyRole).toList();
+        const bool inside = k.value(0).toInt() == m_level.region && (!m_level.group || k.value(1).toInt() == m_level.group) &&
+                            (!m_level.territory || k.value(2).toInt() == m_level.territory) &&
+                            (m_level.institution < 0 || k.value(3).toInt() == m_level.institution);
+        grdInstitution->item(i)->setHidden(!inside);
+        if (!inside)
+            grdInstitution->item(i)->setCheckState(Qt::Unchecked);
+    }
+    return true;
+}
+
+void TFDbExport::ResetLevel()
+{
+    m_level = TExportInstitution();
+    for (QLineEdit* e : {eRegion, eGroup, eTerritory, eInstitution})
+        e->clear();
+    for (int i = 0; i < grdInstitution->count(); ++i)
+        grdInstitution->item(i)->setHidden(false);
+}
+
 bool TFDbExport::Run()
 {
     TDbExport& e = *m_engine;
@@ -282,6 +377,11 @@ bool TFDbExport::Run()
         if (cbRegistry->isChecked())
             e.CheckAll(TTableKind::ttRegistry, true);
         applyOptions();
+    } else if (page->objectName() == QLatin1String("tsLevel") && !cbInstittutionGrid->isChecked()) {
+        // the whole level (no level: every institution)
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportAllInstitution = cbAllInstitution->isChecked();
+        e.CheckLevel(m_level);
     } else if (page->objectName() == QLatin1String("tsLevel") && cbInstittutionGrid->isChecked()) {
         QList<TExportInstitution> marked;
         for (int i = 0; i < grdInstitution->count(); ++i)

@@ -2,6 +2,7 @@
 // "Експорт інформації": the full exchange export. What to export (whole registers and
 // dictionaries, a hand-picked table list, or the registers of chosen institutions), the optional
 // table groups, the personal data, the archive and its password for this exchange.
+#include "core/keys/Keys.h"
 #include "service/exchange/DbExport.h"
 #include "shell/forms/FormBases.h"
 
@@ -35,6 +36,10 @@ public:
     QLabel* lCount = nullptr;
     QListWidget* grdInstitution = nullptr;
     QCheckBox* cbAllInstitution = nullptr;
+    QLineEdit* eRegion = nullptr;
+    QLineEdit* eGroup = nullptr;
+    QLineEdit* eTerritory = nullptr;
+    QLineEdit* eInstitution = nullptr;
     QLineEdit* eFilePath = nullptr;
     QLineEdit* ePassword = nullptr;
     QCheckBox* cbVacation = nullptr;
@@ -50,6 +55,14 @@ public:
     // Runs the export as "Виконати" does; true when the archive was written.
     bool Run();
 
+    // The level picked through the institution register (its selection mode by default): the
+    // chosen region, group, territory and institution, -1 below the chosen node; false: cancelled.
+    static std::function<bool(TInstitutionKey& key)>& LevelChooser();
+    // "Вибрати" and "Скинути" of the level.
+    bool SelectLevel();
+    void ResetLevel();
+    const TExportInstitution& Level() const { return m_level; }
+
     // The file chooser behind "..." (a save dialog by default).
     static std::function<QString(QWidget* parent, const QString& current)>& FileChooser();
 
@@ -61,6 +74,7 @@ private:
     db::Database& m_db;
     std::unique_ptr<TDbExport> m_engine;
     bool m_filling = false;
+    TExportInstitution m_level;
 };
 
 } // namespace vc::service

@@ -2,19 +2,26 @@
 
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/hooks/SpreadsheetOutput.h"
+#include "core/log/Log.h"
+#include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/SettingsFiles.h"
 
 #include <QButtonGroup>
+#include <climits>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,12 +35,12 @@
 
 namespace vc::service {
 
-std::function<QString(QWidget*, const QString&)>& TGdbImport::FileChooser()
+std::function<QStringList(QWidget*, const QString&)>& TGdbImport::FileChooser()
 {
-    static std::function<QString(QWidget*, const QString&)> chooser = [](QWidget* parent, const QString& current) {
-        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("vc::service::TGdbImport", "Виберіть файл"),
-                                            current.isEmpty() ? GetArchiveDir(true) : current,
-                                            QCoreApplication::translate("vc::service::TGdbImport", "7-Zip архіви (*.7z)"));
+    static std::function<QStringList(QWidget*, const QString&)> chooser = [](QWidget* parent, const QString& current) {
+        return QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("vc::service::TGdbImport", "Виберіть файл"),
+                                             current.isEmpty() ? GetArchiveDir(true) : current,
+                                             QCoreApplication::translate("vc::service::TGdbImport", "7-Zip архіви (*.7z)"));
     };
     return chooser;
 }
@@ -73,6 +80,15 @@ TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(par
     setObjectName(QStringLiteral("TGdbImport"));
     setWindowTitle(tr("Імпорт інформації"));
     m_engine = std::make_unique<TDbImport>(m_db);
+    m_engine->chooseInstitution = [this](TInstitutionKey* key) {
+        if (!AskYesNo(tr("Необхідно вибрати медичний заклад в яку імпортується перелік студентів. Продовжити?")))
+            return false;
+        TInstitutionKey k = m_engine->SelectedInstitution;
+        if (!TInstitutionUtil::Select(k))
+            return false;
+        *key = k;
+        return true;
+    };
     auto* l = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -105,10 +121,13 @@ TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(par
     fileRow->addWidget(open);
     lp->addLayout(fileRow);
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString chosen = FileChooser()(this, eInputFile->text());
-        if (!chosen.isEmpty()) {
-            eInputFile->setText(chosen);
+        const QStringList chosen = FileChooser()(this, eInputFile->text());
+        if (chosen.size() == 1) {
+            m_engine->IsMultiImport = false;
+            eInputFile->setText(chosen.first());
             ePassword->setFocus();
+        } else if (chosen.size() > 1) {
+            ImportFiles(chosen);
         }
     });
     connect(open, &QPushButton::clicked, this, [this] { OpenArchive(); });
@@ -146,6 +165,11 @@ TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(par
     lp->addLayout(optionsRow);
     box(cbClearInstitution, "cbClearInstitution", tr("Перед імпортом вилучити з бази медичні заклади, що присутні в файлі імпорту"), false, lp,
         tsParams);
+    box(cbEmptyTerritories, "cbEmptyTerritories",
+        tr("Імпортувати недіючі записи довідників ") + QStringLiteral("\"%1\"").arg(tr("Группа")) + tr(" та ") +
+            QStringLiteral("\"%1\"").arg(tr("Територія")),
+        false, lp, tsParams);
+    box(cbRecodeDictionaries, "cbRecodeDictionaries", tr("Перекодування значень в довідниках"), true, lp, tsParams);
     connect(rgImportMode, &QButtonGroup::idClicked, this, [this] { modeChanged(); });
     connect(rgViewMode, &QButtonGroup::idClicked, this, [this] { showTables(); });
 
@@ -183,6 +207,19 @@ TGdbImport::TGdbImport(db::Database& database, QWidget* parent) : TFParentEd(par
     split->addWidget(grdIssues);
     split->addWidget(grdInstitutions);
     lr->addWidget(split, 1);
+    sbExportProtocol = new QPushButton(tr("Друк"), tsProtocol);
+    sbExportProtocol->setObjectName(QStringLiteral("sbExportProtocol"));
+    sbExportProtocol->setToolTip(QStringLiteral("F11"));
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(sbExportProtocol);
+    printRow->addStretch(1);
+    lr->addLayout(printRow);
+    connect(sbExportProtocol, &QPushButton::clicked, this, [this] { PrintProtocol(); });
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, [this] {
+        if (pcMain->currentIndex() == 1)
+            PrintProtocol();
+    });
     pcMain->addTab(tsProtocol, tr("Протокол імпорту"));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -264,9 +301,15 @@ void TGdbImport::showProtocol()
         grdProtocol->setItem(r, 2, cellOf(QString::number(p.at(r).appendCount)));
         grdProtocol->setItem(r, 3, cellOf(QString::number(p.at(r).updateCount)));
         grdProtocol->setItem(r, 4, cellOf(p.at(r).errorMsg));
-        if (p.at(r).isError)
-            for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < 5; ++c) {
+            if (p.at(r).isError)
                 grdProtocol->item(r, c)->setForeground(Qt::red);
+            if (p.at(r).style > 0) { // an archive's heading in a several-file import
+                QFont f = grdProtocol->item(r, c)->font();
+                f.setBold(true);
+                grdProtocol->item(r, c)->setFont(f);
+            }
+        }
     }
     const auto& issues = m_engine->Issues();
     grdIssues->setRowCount(int(issues.size()));
@@ -327,20 +370,123 @@ bool TGdbImport::Run()
     if (!AskYesNo(tr("Імпортувати вибрані таблиці в базу даних?")))
         return false;
     m_engine->ImportMode = mode == 0 ? TDbImportMode::imAppend : TDbImportMode::imUpdate;
-    m_engine->IsClearInstituttion = cbClearInstitution->isChecked();
-    bool ok = false;
-    {
-        WaitWindowScope wait(0);
-        ok = m_engine->Execute();
-    }
+    m_engine->IsMultiImport = false;
+    const bool ok = execute(eInputFile->text().trimmed());
     showProtocol();
     pcMain->setCurrentIndex(1);
     if (!ok) {
         ShowError(m_engine->GetError());
         return false;
     }
-    ShowInfo(tr("Імпорт інформації завершено"));
+    ShowInfo(tr("Імпорт виконано успішно"));
     return true;
+}
+
+bool TGdbImport::execute(const QString& file)
+{
+    WriteLog(QStringLiteral("Імпорт файлу ") + file);
+    m_engine->IsClearInstituttion = cbClearInstitution->isChecked();
+    m_engine->EmptyTerritories = cbEmptyTerritories->isChecked();
+    m_engine->RecodeDictionaries = cbRecodeDictionaries->isChecked();
+    bool ok = false;
+    {
+        WaitWindowScope wait(0);
+        // two gauges: the rows of the table being imported, and the tables
+        IWaitWindow* w = WaitWindow();
+        QString current;
+        if (w) {
+            w->setProgressCount(2);
+            w->setProgressParams(2, 0, std::max(1, m_engine->SelectedCount()));
+        }
+        m_engine->progress = [this, w, &current](const QString& table, qint64 rows) {
+            if (!w)
+                return;
+            if (table != current) {
+                if (!current.isEmpty())
+                    w->incProgress(2, 1);
+                current = table;
+                for (const TDbImportTable& t : std::as_const(m_engine->Tables()))
+                    if (t.name == table) {
+                        w->setCaption(tr("Імпорт:") + u' ' + (t.fullDescription.isEmpty() ? t.name : t.fullDescription));
+                        w->setProgressParams(1, 0, int(std::max<qint64>(1, t.recordCount)));
+                    }
+            }
+            if (rows % 64 == 0)
+                w->setProgress(1, int(std::min<qint64>(rows, INT_MAX)));
+        };
+        ok = m_engine->Execute();
+        m_engine->progress = nullptr;
+        if (w) {
+            w->setProgressCount(0);
+            w->setCaption(QString());
+        }
+    }
+    if (m_engine->InternPostsRemoved())
+        ShowInfo(tr("Вилучено інформацію про посади на які планувалось розподілення інтернів після закінчення інтернатури, \r\nлише про ті "
+                    "посади по яким відсутній заклад в файлі експорту."));
+    return ok;
+}
+
+bool TGdbImport::ImportFiles(const QStringList& files)
+{
+    m_engine->ClearProtocol();
+    m_engine->IsMultiImport = true;
+    rgViewMode->button(2)->setChecked(true);
+    rgImportMode->button(1)->setChecked(true);
+    modeChanged();
+    m_engine->ImportMode = TDbImportMode::imUpdate;
+    bool all = true;
+    QStringList failed;
+    for (const QString& file : files) {
+        eInputFile->setText(file);
+        bool ok = false;
+        {
+            WaitWindowScope wait(0);
+            ok = m_engine->Assign(file, ePassword->text());
+        }
+        if (!ok) { // told, and the next archive goes on
+            ShowError(QFileInfo(file).fileName() + QStringLiteral(":\n") + m_engine->GetError());
+            all = false;
+            continue;
+        }
+        m_engine->SelectAll(true);
+        if (!execute(file)) {
+            all = false;
+            failed << QFileInfo(file).fileName() + QStringLiteral(":\n") + m_engine->GetError();
+        }
+    }
+    m_engine->IsMultiImport = false;
+    showTables();
+    bOk->setEnabled(m_engine->IsAssigned());
+    showProtocol();
+    pcMain->setCurrentIndex(1);
+    if (all)
+        ShowInfo(tr("Імпорт виконано успішно"));
+    else
+        ShowError(tr("Імпорт виконано з помилками.\r\nТаблиці, в яких виникли помилки, відмічені в протоколі червоним кольором") +
+                  (failed.isEmpty() ? QString() : QStringLiteral("\n\n") + failed.join(QStringLiteral("\n\n"))));
+    return all;
+}
+
+bool TGdbImport::PrintProtocol()
+{
+    if (m_engine->Protocol().isEmpty()) {
+        ShowInfo(tr("Відсутні дані для друку"));
+        return false;
+    }
+    // the institutions when their grid has the focus and rows, else the protocol
+    QTableWidget* grid = grdInstitutions->hasFocus() && grdInstitutions->rowCount() > 0 ? grdInstitutions : grdProtocol;
+    THeadedTable table;
+    table.sheetName = pcMain->tabText(1);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        table.header << TSheetHeading(grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        table.rows << row;
+    }
+    return SpreadsheetOutput()->PrintTable(table);
 }
 
 } // namespace vc::service

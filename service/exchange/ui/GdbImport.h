@@ -35,6 +35,9 @@ public:
     QCheckBox* cbDifferences = nullptr;
     QCheckBox* cbCaseSensitive = nullptr;
     QCheckBox* cbClearInstitution = nullptr;
+    QCheckBox* cbEmptyTerritories = nullptr;
+    QCheckBox* cbRecodeDictionaries = nullptr;
+    QPushButton* sbExportProtocol = nullptr;
     QButtonGroup* rgImportMode = nullptr;
     QButtonGroup* rgViewMode = nullptr;
     QTableWidget* grdTable = nullptr;
@@ -49,10 +52,17 @@ public:
     bool OpenArchive();
     // "Виконати": the import or the comparison; true when it was done.
     bool Run();
+    // Several archives imported one after another (updated and appended, every table), each
+    // told when it cannot be opened; the protocol gets each archive's heading and tables.
+    bool ImportFiles(const QStringList& files);
+    // "Друк" (F11): the institutions when their grid has the focus and rows, else the protocol,
+    // to the spreadsheet.
+    bool PrintProtocol();
     // Where the comparison's spreadsheet was written by the last run (empty: none).
     QString ComparisonFile() const { return m_comparisonFile; }
 
-    static std::function<QString(QWidget* parent, const QString& current)>& FileChooser();
+    // The archives the user chooses (one or several; none: cancelled).
+    static std::function<QStringList(QWidget* parent, const QString& current)>& FileChooser();
     // Opens the comparison's spreadsheet (the desktop's program by default).
     static std::function<void(const QString& path)>& ShowSpreadsheet();
 
@@ -60,6 +70,7 @@ private:
     void showTables();
     void showProtocol();
     void modeChanged();
+    bool execute(const QString& file);
 
     db::Database& m_db;
     std::unique_ptr<TDbImport> m_engine;
