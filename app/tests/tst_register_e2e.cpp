@@ -60,6 +60,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -1824,6 +1825,18 @@ private slots:
         m_program->ClearMessages();
         const auto before = apptest::Rows(database(), QStringLiteral("select list(prizvische, '|') from (select prizvische from "
                                                             "reg_kadr_pd order by 1)"))[0][0];
+        // the backup cannot be written: a file stands where the archive folder should be
+        const QString archive = archiveFolder();
+        const QString kept = archive + QStringLiteral(".kept");
+        QDir().rename(archive, kept);
+        {
+            QFile blocker(archive);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const auto restoreArchive = qScopeGuard([&] {
+            QFile::remove(archive);
+            QDir().rename(kept, archive);
+        });
         withRegister([&](TFormReg_Kadr_PD* reg) {
             reg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("кам'"));
             everyStatusEveryInstitution(reg);

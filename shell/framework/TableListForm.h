@@ -125,6 +125,8 @@ public:
     static void SetCreatedHook(std::function<void(TTableListForm*)> hook);
 
 protected:
+    // The first row of the filter panel: the code range, the name box, the filter buttons.
+    QHBoxLayout* FilterRow() const { return m_filterRow; }
     // Hooks of windows that differ.
     // The values of the key columns before the code, for New and Copy (the institution's key
     // for register tables); none for a one-level dictionary.

@@ -96,7 +96,7 @@ TCardTabForm::TCardTabForm(const TCardTabDef& def, QWidget* parent, const TEdito
             label->setText(TableDefText(def.filters.first().caption));
     }
     auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
-    auto* row = panel ? qobject_cast<QHBoxLayout*>(panel->layout()) : nullptr;
+    QHBoxLayout* row = panel ? FilterRow() : nullptr;
     for (int i = 1; i < def.filters.size() && row; ++i) {
         const int at = row->indexOf(NameEdit()) + 1 + 2 * (i - 1);
         auto* label = new QLabel(TableDefText(def.filters.at(i).caption), panel);
