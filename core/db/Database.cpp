@@ -49,6 +49,10 @@ QByteArray Database::buildDpb(bool create) const {
     put(isc_dpb_sql_role_name, m_params.role.toUtf8());
     put(isc_dpb_lc_ctype, m_params.charset.toLatin1());
     dpb->insertInt(&st, isc_dpb_sql_dialect, m_params.sqlDialect);
+    if (m_params.noDbTriggers) {
+        dpb->insertInt(&st, isc_dpb_no_db_triggers, 1);
+        st.check();
+    }
     if (create) {
         put(isc_dpb_set_db_charset, m_params.charset.toLatin1());
         if (m_params.pageSize > 0)

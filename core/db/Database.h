@@ -28,6 +28,7 @@ struct ConnectParams {
     QString charset = QStringLiteral("WIN1251");
     QString clientLibrary; // path of the client library; empty: the system's
     int pageSize = 0;      // for create only; 0: the engine's default
+    bool noDbTriggers = false; // the database's ON CONNECT/DISCONNECT triggers do not run
 };
 
 // One attachment to a Firebird database.

@@ -47,7 +47,16 @@ QByteArray Transaction::buildTpb() const {
             tpb.append(char(isc_tpb_concurrency));
         else if (k == u"consistency")
             tpb.append(char(isc_tpb_consistency));
-        else if (!k.isEmpty())
+        else if (k.startsWith(u"lock_timeout=")) {
+            bool ok = false;
+            const int seconds = k.mid(13).toInt(&ok);
+            if (!ok || seconds < 1)
+                throw DbError(QStringLiteral("Невідомий параметр транзакції: %1").arg(w));
+            tpb.append(char(isc_tpb_lock_timeout));
+            tpb.append(char(4));
+            for (int i = 0; i < 4; ++i)
+                tpb.append(char((seconds >> (8 * i)) & 0xff));
+        } else if (!k.isEmpty())
             throw DbError(QStringLiteral("Невідомий параметр транзакції: %1").arg(w));
     }
     return tpb;

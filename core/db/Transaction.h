@@ -14,7 +14,8 @@ class Database;
 class Query;
 
 // Transaction parameters as the words of the program's settings: "write", "read", "nowait",
-// "wait", "rec_version", "no_rec_version", "read_committed", "concurrency", "consistency".
+// "wait", "rec_version", "no_rec_version", "read_committed", "concurrency", "consistency", and
+// "lock_timeout=N" (with "wait": a row another transaction holds is waited for N seconds at most).
 struct TransactionParams {
     QStringList words;
     static TransactionParams write() {

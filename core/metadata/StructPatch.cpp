@@ -458,23 +458,37 @@ void TStructPatch::resyncPostStaffTypeNames() {
     }
     if (posts.isEmpty())
         return;
-    db::Transaction tr(m_db);
-    tr.start();
-    db::Query q(m_db, tr);
-    q.prepare(QStringLiteral("update reg_kadr_rabota set nazva_med_prac = :nazva where dic_oblast_id = :dic_oblast_id "
-                             "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
-                             "reg_kadr_pd_id = :reg_kadr_pd_id and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
-    for (const Post &p : posts) {
-        q.setParam(QStringLiteral("nazva"), p.nazva);
-        q.setParam(QStringLiteral("dic_oblast_id"), p.oblast);
-        q.setParam(QStringLiteral("gruppa"), p.gruppa);
-        q.setParam(QStringLiteral("territoriy"), p.territoriy);
-        q.setParam(QStringLiteral("nom_ustan"), p.ustan);
-        q.setParam(QStringLiteral("reg_kadr_pd_id"), p.pd);
-        q.setParam(QStringLiteral("reg_kadr_rabota_id"), p.rabota);
-        q.execute();
+    // A post another user is saving at this moment is waited for a few seconds, and the writing
+    // is run again once when that save made it conflict, instead of failing the whole resync (it
+    // runs on a thread of its own; the program's end waits for it).
+    for (int attempt = 1;; ++attempt) {
+        try {
+            db::Transaction tr(m_db, {{QStringLiteral("write"), QStringLiteral("wait"),
+                                       QStringLiteral("lock_timeout=5"), QStringLiteral("rec_version"),
+                                       QStringLiteral("read_committed")}});
+            tr.start();
+            db::Query q(m_db, tr);
+            q.prepare(QStringLiteral(
+                "update reg_kadr_rabota set nazva_med_prac = :nazva where dic_oblast_id = :dic_oblast_id "
+                "and gruppa = :gruppa and territoriy = :territoriy and nom_ustan = :nom_ustan and "
+                "reg_kadr_pd_id = :reg_kadr_pd_id and reg_kadr_rabota_id = :reg_kadr_rabota_id"));
+            for (const Post &p : posts) {
+                q.setParam(QStringLiteral("nazva"), p.nazva);
+                q.setParam(QStringLiteral("dic_oblast_id"), p.oblast);
+                q.setParam(QStringLiteral("gruppa"), p.gruppa);
+                q.setParam(QStringLiteral("territoriy"), p.territoriy);
+                q.setParam(QStringLiteral("nom_ustan"), p.ustan);
+                q.setParam(QStringLiteral("reg_kadr_pd_id"), p.pd);
+                q.setParam(QStringLiteral("reg_kadr_rabota_id"), p.rabota);
+                q.execute();
+            }
+            tr.commit();
+            break;
+        } catch (const db::DbError &e) {
+            if (attempt >= 2 || !e.isLockConflict())
+                throw;
+        }
     }
-    tr.commit();
     noteChange(QStringLiteral("REG_KADR_RABOTA.NAZVA_MED_PRAC: %1").arg(posts.size()));
 }
 
@@ -550,6 +564,8 @@ void joinPostResync() {
 }
 
 } // namespace
+
+void WaitPostStaffTypeResync() { joinPostResync(); }
 
 void StartPostStaffTypeResync(const db::ConnectParams &params) {
     joinPostResync();

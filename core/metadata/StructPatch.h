@@ -98,6 +98,8 @@ bool CheckStruct(db::Database &db, bool resyncPostNames = true);
 // thread goes on; it looks first whether any name is outdated and writes only then. The program
 // waits for it to end before it ends itself. Failures are logged.
 void StartPostStaffTypeResync(const db::ConnectParams &params);
+// Waits until the resync started last has ended (at once when none runs).
+void WaitPostStaffTypeResync();
 // On the data module's main connection.
 bool CheckStruct();
 // The log-on's call: the patch runs only for IsStructPatchUser(userName); true when it did not

@@ -315,6 +315,58 @@ private slots:
         QCOMPARE(names, (QStringList{"фармацевти", "фармацевти (середня освіта)", "інші"}));
     }
 
+    // The resync after the main window is shown runs on its own attachment and thread: the
+    // caller's connection answers while the resync waits for a post another user is saving, and
+    // once that user commits, the names are brought in line and the user's change is kept.
+    void postNamesResyncOnItsOwnThread() {
+        test::ScratchDatabase scratch;
+        db::Database d(scratch.params());
+        d.attach();
+        makeOlderDatabase(d);
+        auto rows = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select nazva_med_prac || '|' || coalesce(stan_zapisi, '-') from reg_kadr_rabota "
+                                    "order by reg_kadr_rabota_id"));
+            q.execute();
+            QStringList out;
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        TStructPatch patch(d);
+        QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        const QStringList before = rows();
+        QCOMPARE(before.size(), 3);
+        QVERIFY(before.at(0).startsWith(QStringLiteral("провізори|")));
+        db::Database other(scratch.params());
+        other.attach();
+        db::Transaction saving(other);
+        saving.start();
+        db::Query u(other, saving);
+        u.setSql(QStringLiteral("update reg_kadr_rabota set stan_zapisi = '7' where nazva_med_prac = 'провізори'"));
+        u.execute();
+        QCOMPARE(u.rowsAffected(), quint64(1));
+        StartPostStaffTypeResync(scratch.params());
+        // The resync's update waits for the post being saved; meanwhile this connection answers.
+        auto resyncWaiting = [&d] {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(QStringLiteral("select count(*) from mon$statements where mon$state = 1 and "
+                                    "mon$attachment_id <> current_connection and "
+                                    "mon$sql_text starting with 'update reg_kadr_rabota'"));
+            return q.scalar().toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(resyncWaiting(), 20000);
+        QCOMPARE(rows(), before);
+        saving.commit();
+        WaitPostStaffTypeResync();
+        const QStringList after = rows();
+        QCOMPARE(after.at(0), QStringLiteral("фармацевти|7"));
+        QCOMPARE(after.mid(1), before.mid(1));
+        other.detach();
+    }
+
     // The log-on leaves the resync of the posts' names for after the main window is shown: the
     // run without it leaves the names as they are, the later call brings them in line.
     void postNamesResyncedLater() {

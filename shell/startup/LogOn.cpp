@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QToolButton>
+#include <thread>
 #include <QVBoxLayout>
 
 namespace vc {
@@ -165,6 +166,50 @@ bool IsRemoteDatabasePath(const QString& path)
 {
     static const QRegularExpression re(QStringLiteral("^.{2,}:"));
     return re.match(path).hasMatch();
+}
+
+namespace {
+
+std::thread& engineWarmUpThread()
+{
+    static std::thread t;
+    return t;
+}
+
+} // namespace
+
+void FinishDatabaseEngineWarmUp()
+{
+    if (engineWarmUpThread().joinable())
+        engineWarmUpThread().join();
+}
+
+void StartDatabaseEngineWarmUp()
+{
+    FinishDatabaseEngineWarmUp();
+    const QString path = ConfiguredDatabasePath();
+    if (path.isEmpty() || IsRemoteDatabasePath(path) || !QFileInfo(path).isFile())
+        return;
+    static bool waitedAtExit = false;
+    if (!waitedAtExit) {
+        qAddPostRoutine(FinishDatabaseEngineWarmUp);
+        waitedAtExit = true;
+    }
+    db::ConnectParams p;
+    p.databaseName = path;
+    p.user = QStringLiteral("SYSDBA");
+    p.charset = QStringLiteral("WIN1251");
+    p.clientLibrary = GetClientLibraryPath(30);
+    p.noDbTriggers = true;
+    engineWarmUpThread() = std::thread([p] {
+        try {
+            db::Database d(p);
+            d.attach();
+            d.detach();
+        } catch (const std::exception&) {
+            // The log-on's own attach meets the same cause and reports it.
+        }
+    });
 }
 
 // ---- TLogOn
@@ -525,6 +570,7 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
 
         TConnectFailure failure;
         try {
+            FinishDatabaseEngineWarmUp();
             handOverEncryptionKey(database);
             database.attach();
             if (remote) {

@@ -54,6 +54,17 @@ QString ConfiguredDatabasePath();
 // A name with a host part ("host:path", at least two characters before the colon).
 bool IsRemoteDatabasePath(const QString& path);
 
+// The embedded engine's first attachment in a process loads the engine and its character-set
+// libraries (the engine looks for the system's ICU library through dozens of names), which takes
+// longer than everything else of the log-on. While the start-up builds its windows and the user
+// types the name and password, a thread of its own makes and at once drops one attachment to the
+// configured local database as SYSDBA, with the database's connect triggers off and nothing read
+// or written; any failure is left to the log-on's own attach. Nothing is done for a database on
+// a server or a file that does not exist. The log-on waits for it before its own attach
+// (FinishDatabaseEngineWarmUp), and so does the program's end.
+void StartDatabaseEngineWarmUp();
+void FinishDatabaseEngineWarmUp();
+
 // ---- the dialogs
 
 struct TLogOnInput {

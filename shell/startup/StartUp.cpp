@@ -156,6 +156,7 @@ void MainFormCreate(TFMain& main)
     } catch (const SettingsFileError& e) {
         WriteLog(e.message());
     }
+    StartDatabaseEngineWarmUp();
     if (auto& h = StartupHooks(); h.enableMainMenu)
         h.enableMainMenu(false);
     RegisterState::instance().LocateRegionId = -11;

@@ -386,6 +386,67 @@ private slots:
         dm.pFIBDatabase().detach();
     }
 
+    // The engine's warm-up before the log-on: one attachment made and dropped on its own thread,
+    // the database's connect trigger not run, nothing left attached, and the log-on's own attach
+    // going on as before; a database on a server is left alone.
+    void engineWarmUp() {
+        test::SchemaDatabase schema;
+        auto run = [&](db::Database& d, const QString& sql) {
+            db::Transaction tr(d);
+            tr.start();
+            db::Query q(d, tr);
+            q.setSql(sql);
+            q.execute();
+            tr.commit();
+        };
+        auto scalar = [](db::Database& d, const QString& sql) {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(sql);
+            return q.scalar().toLongLong();
+        };
+        db::Database held(schema.params());
+        held.attach();
+        run(held, QStringLiteral("create table warmup_connects (n integer)"));
+        run(held, QStringLiteral("create trigger warmup_on_connect on connect as begin "
+                                 "insert into warmup_connects values (1); end"));
+        addLocalUser(held, QStringLiteral("ОКСАНА"), QStringLiteral("Пароль'2"), QStringLiteral("SIMPLYUSER"));
+        // The attachments are numbered in turn while `held` keeps the database open: the warm-up
+        // takes one number; every attachment but the warm-up's runs the connect trigger.
+        const QString idSql = QStringLiteral("select current_connection from rdb$database");
+        const QString othersSql = QStringLiteral(
+            "select count(*) from mon$attachments where mon$system_flag = 0 "
+            "and mon$attachment_id <> current_connection");
+        const qint64 before = scalar(held, idSql);
+        auto probe = [&] {
+            db::Database d(schema.params());
+            d.attach();
+            return scalar(d, idSql);
+        };
+        useDatabase(QStringLiteral("localhost/3999:") + schema.path());
+        StartDatabaseEngineWarmUp();
+        FinishDatabaseEngineWarmUp();
+        const qint64 first = probe();
+        QCOMPARE(first, before + 1); // nothing attached for a database on a server
+        useDatabase(schema.path());
+        StartDatabaseEngineWarmUp();
+        FinishDatabaseEngineWarmUp();
+        QCOMPARE(scalar(held, othersSql), 0LL);
+        QCOMPARE(probe(), first + 2);
+        QCOMPARE(scalar(held, QStringLiteral("select count(*) from warmup_connects")), 2LL);
+
+        StartDatabaseEngineWarmUp();
+        TVellData dm;
+        TLogOnEnvironment env;
+        int calls = 0;
+        env.prompt = prompter({{QStringLiteral("ОКСАНА"), QStringLiteral("Пароль'2"), QStringLiteral("SIMPLYUSER")}},
+                              &calls);
+        TLogOnInput input;
+        QCOMPARE(int(ConnectDatabase(dm.pFIBDatabase(), input, env)), int(TLogOnResult::Connected));
+        QCOMPARE(scalar(held, othersSql), 1LL);
+        dm.pFIBDatabase().detach();
+    }
+
     void dialog() {
         TLogOn dlg;
         dlg.setRecentUsers(ReadRecentUsers({"петро:POWERUSER"}));
