@@ -522,8 +522,8 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
                                             .arg(line)};
                                 }
                             } else {
-                                specPart = QStringLiteral(" and dic_spec_id = :spec");
-                                p.insert(QStringLiteral("spec"), speciality.toInt());
+                                specPart = QStringLiteral(" and dic_spec_id = :speciality");
+                                p.insert(QStringLiteral("speciality"), speciality.toInt());
                             }
                         }
                         if (judge) {

@@ -236,9 +236,9 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                 const QVariant speciality = upd.next() ? upd.value(0) : QVariant();
                 upd.close();
                 if (speciality.isValid() && (!cards.value(11).isValid() || cards.value(11).toInt() != speciality.toInt())) {
-                    upd.prepare(QStringLiteral("update reg_kadr_pd set dic_spec_id2 = :spec") + where);
+                    upd.prepare(QStringLiteral("update reg_kadr_pd set dic_spec_id2 = :speciality") + where);
                     bindKey(upd, key);
-                    upd.setParam(QStringLiteral("spec"), speciality);
+                    upd.setParam(QStringLiteral("speciality"), speciality);
                     upd.execute();
                     ++result.specialities;
                 }

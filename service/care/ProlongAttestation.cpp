@@ -47,9 +47,9 @@ QList<TProlongRow> select(db::Database& database, db::Transaction& tr, const TIn
     QList<TProlongRow> out;
     while (q.next()) {
         const int worker = q.value(0).toInt();
-        const QVariant spec = q.value(6);
+        const QVariant speciality = q.value(6);
         // the first row of each worker and speciality: the post of the lowest combination kind
-        if (!out.isEmpty() && out.last().worker == worker && out.last().specialityId == spec)
+        if (!out.isEmpty() && out.last().worker == worker && out.last().specialityId == speciality)
             continue;
         TProlongRow row;
         row.worker = worker;
@@ -57,7 +57,7 @@ QList<TProlongRow> select(db::Database& database, db::Transaction& tr, const TIn
                       .join(QLatin1Char(' '))
                       .trimmed();
         row.attestation = q.value(5).toInt();
-        row.specialityId = spec;
+        row.specialityId = speciality;
         row.post = q.value(7).toString();
         row.subdivision = q.value(8).toString();
         row.category = q.value(9).toString();

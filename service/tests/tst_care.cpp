@@ -591,8 +591,8 @@ private slots:
                                       QStringLiteral("and reg_kadr_pd_id = :w"), pa);
         const QVariant speciality = test::SelectValue(d, QStringLiteral("select first 1 dic_spec_id from dic_spec order by dic_spec_id desc"));
         QVERIFY(speciality.isValid());
-        pa.insert(QStringLiteral("spec"), speciality);
-        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat s set s.dic_spec_id = :spec where exists (select 1 from reg_kadr_rabota r "
+        pa.insert(QStringLiteral("speciality"), speciality);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat s set s.dic_spec_id = :speciality where exists (select 1 from reg_kadr_rabota r "
                                                  "where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and r.nom_ustan = :u "
                                                  "and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :id and s.dic_oblast_id = r.org_dic_oblast_id "
                                                  "and s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan "
