@@ -916,7 +916,7 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
             if (!p.birth.isValid())
                 continue;
             const bool woman = p.sex == QStringLiteral("жіноча");
-            const bool reached = rq.flatRetirementRule ? p.birth.addYears(woman ? 55 : 60) <= rq.reportDate
+            const bool reached = rq.flatRetirementRule ? vc::AgeReached((woman ? 55 : 60) * 12, rq.reportDate, p.birth)
                                                        : vc::ReachedPensionAge(woman, p.birth, rq.reportDate);
             if (reached)
                 aged << p;

@@ -16,6 +16,7 @@
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
 #include "reports/ui/ReportConditionPanel.h"
+#include "shell/forms/FormBases.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -244,16 +245,7 @@ void TForm5PNForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // wider than its owner: kept on the screen with its frame
-    if (!screen())
-        return;
-    const QRect avail = screen()->availableGeometry();
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int x = std::clamp(this->x(), avail.left() + border, std::max(avail.left() + border, avail.right() - border - width()));
-    const int y = std::clamp(this->y(), avail.top() + title + border,
-                             std::max(avail.top() + title + border, avail.bottom() - border - height()));
-    if (x != this->x() || y != this->y())
-        move(x, y);
+    FitWindowToScreen(this, true);
 }
 
 void TForm5PNForm::keyPressEvent(QKeyEvent* e)

@@ -7,6 +7,7 @@
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
+#include "shell/forms/FormBases.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/SelectViewDialogs.h"
 
@@ -183,16 +184,9 @@ TReportConditionPanel::TReportConditionPanel(QWidget* parent) : QWidget(parent)
                 w->setVisible(on);
             RunGuarded(this, [this] { fillList(); });
             // the window grows to hold the list
-            if (on && window() != this && window()->screen()) {
-                QWidget* w = window();
-                w->layout()->activate();
-                const QRect avail = w->screen()->availableGeometry();
-                const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-                const int title = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-                w->resize(w->size().expandedTo(w->sizeHint().boundedTo(avail.size() - QSize(2 * border, title + 2 * border))));
-                const int y = std::max(avail.top() + title + border, std::min(w->y(), avail.bottom() - border - w->height()));
-                if (y != w->y())
-                    w->move(w->x(), y);
+            if (on && window() != this) {
+                window()->layout()->activate();
+                FitWindowToScreen(window(), false);
             }
         });
         connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int column) {

@@ -604,6 +604,35 @@ void TReportForm::exportTervolk()
     TervolkExporter()(request, this);
 }
 
+QStringList InstitutionLevelNames(const TInstitutionKey& key)
+{
+    QStringList names(4);
+    db::Database* database = mainConnection();
+    if (!database || key.Region <= 0)
+        return names;
+    db::Transaction tr(*database, db::TransactionParams::readOnly());
+    tr.start();
+    db::Query q(*database, tr);
+    q.prepare(QStringLiteral(
+        "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
+        "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
+        "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
+        "t.dic_territoriy_id = :t) "
+        "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
+        "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
+    q.setParams({{QStringLiteral("r"), key.Region},
+                 {QStringLiteral("g"), key.Group},
+                 {QStringLiteral("t"), key.Territory},
+                 {QStringLiteral("u"), key.Institution}});
+    q.execute();
+    if (q.next())
+        for (int i = 0; i < 4; ++i)
+            names[i] = q.value(i).toString().trimmed();
+    q.close();
+    tr.commit();
+    return names;
+}
+
 void TReportForm::institutionChanged()
 {
     refreshInstitution();
@@ -612,30 +641,7 @@ void TReportForm::institutionChanged()
 void TReportForm::refreshInstitution()
 {
     // the names of the parts given; a part of -1 (a whole region, group or territory) has none
-    QStringList names(4);
-    db::Database* database = mainConnection();
-    if (database && m_institution.Region > 0) {
-        db::Transaction tr(*database, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral(
-            "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
-            "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
-            "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
-            "t.dic_territoriy_id = :t) "
-            "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
-            "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
-        q.setParams({{QStringLiteral("r"), m_institution.Region},
-                     {QStringLiteral("g"), m_institution.Group},
-                     {QStringLiteral("t"), m_institution.Territory},
-                     {QStringLiteral("u"), m_institution.Institution}});
-        q.execute();
-        if (q.next())
-            for (int i = 0; i < 4; ++i)
-                names[i] = q.value(i).toString().trimmed();
-        q.close();
-        tr.commit();
-    }
+    const QStringList names = InstitutionLevelNames(m_institution);
     m_regionName->setText(names[0]);
     m_groupName->setText(m_institution.Group >= 0 ? names[1] : QString());
     m_territoryName->setText(m_institution.Group >= 0 && m_institution.Territory >= 0 ? names[2] : QString());

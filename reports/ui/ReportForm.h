@@ -26,6 +26,10 @@ class QTableWidget;
 
 namespace vc::reports {
 
+// The names of an institution key's region, group, territory and institution, read-only; a part
+// not given (below its region) comes back empty.
+QStringList InstitutionLevelNames(const TInstitutionKey& key);
+
 class TReportForm : public lists::TReportConditionsForm {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "reports/ui/TervolkExportForm.h"
 
+#include "reports/ui/ReportForm.h"
+
 #include "core/connection/MainConnection.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -317,30 +319,7 @@ void TTervolkExportForm::cutTyped(const QString& text)
 void TTervolkExportForm::setLevels(const TInstitutionKey& key)
 {
     m_institution = key;
-    QStringList names(4);
-    db::Database* database = mainConnection();
-    if (database && key.Region > 0) {
-        db::Transaction tr(*database, db::TransactionParams::readOnly());
-        tr.start();
-        db::Query q(*database, tr);
-        q.prepare(QStringLiteral(
-            "select first 1 o.nazva, g.nazva, t.nazva, u.nazva from dic_oblast o "
-            "left join dic_gruppa g on (g.dic_oblast_id = o.dic_oblast_id and g.dic_gruppa_id = :g) "
-            "left join dic_territoriy t on (t.dic_oblast_id = o.dic_oblast_id and t.dic_gruppa_id = :g and "
-            "t.dic_territoriy_id = :t) "
-            "left join reg_ustan u on (u.dic_oblast_id = o.dic_oblast_id and u.gruppa = :g and u.territoriy = :t and "
-            "u.nom_ustan = :u) where o.dic_oblast_id = :r"));
-        q.setParams({{QStringLiteral("r"), key.Region},
-                     {QStringLiteral("g"), key.Group},
-                     {QStringLiteral("t"), key.Territory},
-                     {QStringLiteral("u"), key.Institution}});
-        q.execute();
-        if (q.next())
-            for (int i = 0; i < 4; ++i)
-                names[i] = q.value(i).toString().trimmed();
-        q.close();
-        tr.commit();
-    }
+    const QStringList names = InstitutionLevelNames(key);
     // a part of -1 (the whole region, group or territory) or 0 is not chosen, nor the parts below it
     const int ids[4] = {key.Region, key.Group, key.Territory, key.Institution};
     bool chosen = true;

@@ -131,9 +131,17 @@ TApplicationMessagesHook& messagesHook() {
     return h;
 }
 
+QString className(const QObject* o) {
+    QString n = QString::fromLatin1(o->metaObject()->className());
+    const int colon = int(n.lastIndexOf(u':'));
+    return colon >= 0 ? n.mid(colon + 1) : n;
+}
+
+} // namespace
+
 // A window opens at least at the size its contents ask for, never larger than the screen's free
 // area, and wholly on it. A stored size (the user's) is kept when it fits.
-void fitToScreen(QWidget* w, bool keepSize) {
+void FitWindowToScreen(QWidget* w, bool keepSize) {
     if (!w->isWindow() || w->isMaximized() || w->isFullScreen())
         return;
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -175,14 +183,6 @@ void fitToScreen(QWidget* w, bool keepSize) {
     if (outer.topLeft() + inset != w->pos())
         w->move(outer.topLeft() + inset);
 }
-
-QString className(const QObject* o) {
-    QString n = QString::fromLatin1(o->metaObject()->className());
-    const int colon = int(n.lastIndexOf(u':'));
-    return colon >= 0 ? n.mid(colon + 1) : n;
-}
-
-} // namespace
 
 // --- TFLanguage
 
@@ -245,7 +245,7 @@ void TParentForm::showEvent(QShowEvent* e) {
         m_glyphsLoaded = true;
         LoadFormGlyphs(this);
         // Once the window's own showing work is done (lists opened, pages filled).
-        QMetaObject::invokeMethod(this, [this] { fitToScreen(this, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { FitWindowToScreen(this, false); }, Qt::QueuedConnection);
     }
     TFLanguage::showEvent(e);
 }
@@ -403,7 +403,7 @@ void TFParent::showEvent(QShowEvent* e) {
         if (m_storage)
             m_storage->RestoreFormPlacement();
         const bool stored = m_storage && m_storage->IsSizeRestored();
-        QMetaObject::invokeMethod(this, [this, stored] { fitToScreen(this, stored); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, stored] { FitWindowToScreen(this, stored); }, Qt::QueuedConnection);
     }
     TFLanguage::showEvent(e);
 }

@@ -60,6 +60,10 @@ struct TApplicationMessagesHook {
 };
 void SetApplicationMessagesHook(TApplicationMessagesHook hook);
 
+// A window at least at the size its contents ask for (or its own size with keepSize), never
+// larger than the screen's free area, and wholly on it, frame included.
+void FitWindowToScreen(QWidget* w, bool keepSize);
+
 // Base of list and editor windows and of the main window. The keys F2 (save), Esc (close) and
 // Ctrl+F7 (the working date into a date field) are shortcuts of the window: they reach the
 // window's key handler whatever child has the focus (a grid, a menu bar after its menu closed),

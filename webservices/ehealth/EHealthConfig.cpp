@@ -1,12 +1,12 @@
 #include "webservices/ehealth/EHealthConfig.h"
 
+#include "webservices/WebHttp.h"
+
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHostAddress>
 #include <QUrl>
 
 #include <optional>
@@ -37,17 +37,8 @@ TEHealthConfig EHealthConfig()
 {
     if (overridden())
         return *overridden();
-    const QString path = EHealthConfigFilePath();
-    QFile file(path);
-    if (file.exists()) {
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteOther;
-        if (file.permissions() & others) {
-            if (file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                WriteLog(QStringLiteral("EHealthConfig: access to ") + path + QStringLiteral(" narrowed to its owner"));
-        }
-    }
-    const IniFile ini(path);
+    // the settings file kept to its owner, as every web service's
+    const IniFile ini(WebServiceSettingsFile(QStringLiteral("ehealth.ini")));
     const QString s = QStringLiteral("EHealth");
     TEHealthConfig c;
     c.apiUrl = withSlash(ini.readString(s, QStringLiteral("ApiUrl")));
@@ -65,22 +56,15 @@ void ResetEHealthConfig() { overridden().reset(); }
 
 bool IsAllowedAddress(const QString& url, QString* why)
 {
+    // an address missing from the settings names their file; the rest is every web service's rule
     const QUrl u(url);
-    QString reason;
-    if (url.trimmed().isEmpty() || !u.isValid() || u.host().isEmpty())
-        reason = QCoreApplication::translate("vc::webservices", "Адресу сервера eHealth не вказано в налаштуваннях (%1).")
-                     .arg(EHealthConfigFilePath());
-    else if (u.scheme() == QLatin1String("https"))
-        ;
-    else if (u.scheme() == QLatin1String("http")) {
-        const QHostAddress host(u.host());
-        if (!(u.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback())))
-            reason = QCoreApplication::translate("vc::webservices", "Адреса %1 не захищена (не https): дані не надіслано.").arg(u.host());
-    } else
-        reason = QCoreApplication::translate("vc::webservices", "Адреса %1 не захищена (не https): дані не надіслано.").arg(url);
-    if (why)
-        *why = reason;
-    return reason.isEmpty();
+    if (url.trimmed().isEmpty() || !u.isValid() || u.host().isEmpty()) {
+        if (why)
+            *why = QCoreApplication::translate("vc::webservices", "Адресу сервера eHealth не вказано в налаштуваннях (%1).")
+                       .arg(EHealthConfigFilePath());
+        return false;
+    }
+    return WebAddressAllowed(url, why);
 }
 
 } // namespace vc::webservices
