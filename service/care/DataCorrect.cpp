@@ -8,8 +8,10 @@
 #include "core/log/Log.h"
 #include "core/rules/Dates.h"
 #include "core/rules/StaffTypeRules.h"
+#include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace vc::care {
 
@@ -90,9 +93,97 @@ void bindKey(db::Query& q, const QVariantList& key)
         q.setParam(QString::fromLatin1(names[i]), key[i]);
 }
 
+// The levels of the scope that count, as (column, value): each one given, with every level above it.
+QList<std::pair<QString, int>> scopeLevels(const TCorrectionScope& scope)
+{
+    const std::pair<const char*, int> levels[] = {{"dic_oblast_id", scope.region}, {"gruppa", scope.group},
+                                                  {"territoriy", scope.territory}, {"nom_ustan", scope.institution}};
+    QList<std::pair<QString, int>> out;
+    for (const auto& [column, value] : levels) {
+        if (value < 0)
+            break;
+        out.append({QString::fromLatin1(column), value});
+    }
+    return out;
+}
+
+// " and <prefix>dic_oblast_id = :scope_dic_oblast_id ..." for the levels that count.
+QString scopeCondition(const TCorrectionScope& scope, const QString& prefix = QString())
+{
+    QString out;
+    for (const auto& [column, value] : scopeLevels(scope))
+        out += QStringLiteral(" and ") + prefix + column + QStringLiteral(" = :scope_") + column;
+    return out;
+}
+
+QVariantMap scopeParams(const TCorrectionScope& scope)
+{
+    QVariantMap out;
+    for (const auto& [column, value] : scopeLevels(scope))
+        out.insert(QStringLiteral("scope_") + column, value);
+    return out;
+}
+
+// Runs a statement of the correction limited to the scope (its condition already in the text).
+quint64 executeScoped(db::Query& q, const QString& sql, const QVariantMap& scope)
+{
+    q.prepare(sql);
+    q.setParams(scope);
+    q.execute();
+    const quint64 rows = q.rowsAffected();
+    q.close();
+    return rows;
+}
+
+int countScoped(db::Query& q, const QString& sql, const QVariantMap& scope)
+{
+    q.prepare(sql);
+    q.setParams(scope);
+    q.execute();
+    const int n = q.next() ? q.value(0).toInt() : 0;
+    q.close();
+    return n;
+}
+
+// The wait window of one pass: its caption and one gauge over the pass's rows; closed, its
+// caption cleared and its layout back to one gauge when the pass ends, also by a failure.
+// Left alone while the update-progress window shows.
+class TPassProgress {
+public:
+    TPassProgress(const QString& caption, int rows)
+        : m_window(IsUpdateProgressShowing() || IsWaitWindowQuiet() ? nullptr : WaitWindow())
+    {
+        if (!m_window)
+            return;
+        m_window->setCaption(caption);
+        m_window->setProgressCount(1);
+        m_window->setProgressParams(1, 0, 1);
+        m_window->show();
+        m_window->setProgressParams(1, 0, rows);
+    }
+    ~TPassProgress()
+    {
+        if (!m_window)
+            return;
+        m_window->close();
+        m_window->setCaption(QString());
+        m_window->setProgressCount(1);
+    }
+    TPassProgress(const TPassProgress&) = delete;
+    TPassProgress& operator=(const TPassProgress&) = delete;
+    void step()
+    {
+        if (m_window)
+            m_window->incProgress(1, 1);
+    }
+
+private:
+    IWaitWindow* m_window;
+};
+
 } // namespace
 
-TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> othersAverage)
+TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> othersAverage, const TCorrectionScope& scope)
 {
     TDataCorrectResult result;
     const bool repairTariffs = othersAverage.has_value()
@@ -104,16 +195,21 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
         // The audit triggers leave this attachment's mass correction alone.
         database.executeImmediate(tr, QStringLiteral("execute block as declare x integer; begin "
                                                      "x = rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', '1'); end"));
-        for (const char* sql : {
-                 "update reg_shtat set trg = '0' where trg <> '0'",
-                 "update reg_shtat_zam set trg = '0' where trg <> '0'",
-                 "update reg_kadr_rabota set trg = '0' where trg <> '0'",
-                 "update reg_kadr_rabota set trg = '1', noviy = 'так' where stan_zapisi <> '2' and noviy = 'так' "
-                 "and not reg_kadr_rabota_id in (select reg_kadr_pd.reg_kadr_rabota_id from reg_kadr_pd "
-                 "where reg_kadr_pd.dic_oblast_id = reg_kadr_rabota.dic_oblast_id and reg_kadr_pd.gruppa = reg_kadr_rabota.gruppa "
-                 "and reg_kadr_pd.territoriy = reg_kadr_rabota.territoriy and reg_kadr_pd.nom_ustan = reg_kadr_rabota.nom_ustan "
-                 "and reg_kadr_pd.reg_kadr_pd_id = reg_kadr_rabota.reg_kadr_pd_id)"})
-            database.executeImmediate(tr, QString::fromUtf8(sql));
+        const QVariantMap inScope = scopeParams(scope);
+        const QString scoped = scopeCondition(scope);
+        const QString scopedPosts = scopeCondition(scope, QStringLiteral("reg_kadr_rabota."));
+        db::Query upd(database, tr);
+        for (const QString& sql : {
+                 QStringLiteral("update reg_shtat set trg = '0' where trg <> '0'") + scoped,
+                 QStringLiteral("update reg_shtat_zam set trg = '0' where trg <> '0'") + scoped,
+                 QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0'") + scoped,
+                 QStringLiteral(
+                     "update reg_kadr_rabota set trg = '1', noviy = 'так' where stan_zapisi <> '2' and noviy = 'так' "
+                     "and not reg_kadr_rabota_id in (select reg_kadr_pd.reg_kadr_rabota_id from reg_kadr_pd "
+                     "where reg_kadr_pd.dic_oblast_id = reg_kadr_rabota.dic_oblast_id and reg_kadr_pd.gruppa = reg_kadr_rabota.gruppa "
+                     "and reg_kadr_pd.territoriy = reg_kadr_rabota.territoriy and reg_kadr_pd.nom_ustan = reg_kadr_rabota.nom_ustan "
+                     "and reg_kadr_pd.reg_kadr_pd_id = reg_kadr_rabota.reg_kadr_pd_id)") + scopedPosts})
+            executeScoped(upd, sql, inScope);
 
         // The posts of every worker, read once.
         struct TPost {
@@ -127,7 +223,9 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
         {
             db::Query q(database, tr);
             q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, trim(stan_zapisi), "
-                                     "dic_tip_sumis_id, trim(noviy), reg_kadr_rabota_id, priyiom_date_on from reg_kadr_rabota"));
+                                     "dic_tip_sumis_id, trim(noviy), reg_kadr_rabota_id, priyiom_date_on from reg_kadr_rabota where 1 = 1") +
+                      scoped);
+            q.setParams(inScope);
             q.execute();
             while (q.next())
                 posts[keyOf(q, 0)].append({q.value(5).toString(), q.value(6).toInt(), q.value(7).toString(), q.value(8),
@@ -139,7 +237,8 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
         {
             db::Query q(database, tr);
             q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_attest_id, "
-                                     "dic_spec_id from reg_kadr_attest"));
+                                     "dic_spec_id from reg_kadr_attest where 1 = 1") + scoped);
+            q.setParams(inScope);
             q.execute();
             while (q.next())
                 attestations[keyOf(q, 0)].append({q.value(5), q.value(6)});
@@ -147,11 +246,15 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
         }
         const QDate today = QDate::currentDate();
         db::Query cat(database, tr);
+        std::optional<TPassProgress> progress;
+        progress.emplace(QCoreApplication::translate("vc::care", "Корегування реєстру кадрів"),
+                         countScoped(upd, QStringLiteral("select count(*) from reg_kadr_pd where 1 = 1") + scoped, inScope));
         db::Query cards(database, tr);
         cards.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, dic_stan_zapisi_id, "
-                                     "dic_med_prac_id, dic_med_prac_id2, reg_kadr_rabota_id, c_date, zviln_data, dic_spec_id2 from reg_kadr_pd"));
+                                     "dic_med_prac_id, dic_med_prac_id2, reg_kadr_rabota_id, c_date, zviln_data, dic_spec_id2 "
+                                     "from reg_kadr_pd where 1 = 1") + scoped);
+        cards.setParams(inScope);
         cards.execute();
-        db::Query upd(database, tr);
         const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
                                              "and reg_kadr_pd_id = :id");
         while (cards.next()) {
@@ -281,8 +384,25 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                 bindKey(upd, key);
                 upd.execute();
             }
+            progress->step();
         }
         cards.close();
+        progress.reset();
+
+        // The staff pass. Its rows are counted with the flag that tells a post held in place of a
+        // main worker: set on a temporary post with the worker it replaces, cleared on a
+        // permanent post that replaces nobody; the row numbers and change flags of the old
+        // schedule forms are cleared first.
+        progress.emplace(QCoreApplication::translate("vc::care", "Корегування штатного розпису"),
+                         countScoped(upd, QStringLiteral("select count(*) from reg_shtat where 1 = 1") + scoped, inScope));
+        for (const QString& sql : {
+                 QStringLiteral("update reg_kadr_rabota set za_osn = 'так' where za_osn <> 'так' and postiyno = 'тимчасово' "
+                                "and not reg_kadr_pd_id_v is null") + scoped,
+                 QStringLiteral("update reg_kadr_rabota set za_osn = 'ні' where za_osn <> 'ні' and postiyno = 'постійно' "
+                                "and reg_kadr_pd_id_v is null") + scoped,
+                 QStringLiteral("update reg_shtat set nom_str = null where not nom_str is null") + scoped,
+                 QStringLiteral("update reg_shtat set trg = '0' where (not nom_str is null or trg <> '0')") + scoped})
+            executeScoped(upd, sql, inScope);
 
         // The occupancy of every staff row from its posts of the same institution.
         struct TCount {
@@ -303,7 +423,9 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                 "and r.stan_zapisi not in ('2', '4') then 1 end) "
                 "from reg_kadr_rabota r left join dic_tip_sumis t on t.dic_tip_sumis_id = r.dic_tip_sumis_id "
                 "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy "
-                "and r.org_nom_ustan = r.nom_ustan group by 1, 2, 3, 4, 5"));
+                "and r.org_nom_ustan = r.nom_ustan") + scopeCondition(scope, QStringLiteral("r.")) +
+                      QStringLiteral(" group by 1, 2, 3, 4, 5"));
+            q.setParams(inScope);
             q.execute();
             while (q.next())
                 counts.insert(keyOf(q, 0), {number(q.value(5)), number(q.value(6)), number(q.value(7)),
@@ -324,7 +446,8 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
                                                   "and reg_shtat_id = :id");
         db::Query rows(database, tr);
         rows.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, stavka, trim(k4_prof), "
-                                    "dic_tip_prac_id, dic_med_prac_id, trim(riven_base) from reg_shtat"));
+                                    "dic_tip_prac_id, dic_med_prac_id, trim(riven_base) from reg_shtat where 1 = 1") + scoped);
+        rows.setParams(inScope);
         rows.execute();
         while (rows.next()) {
             const QVariantList key{rows.value(0), rows.value(1), rows.value(2), rows.value(3), rows.value(4)};
@@ -345,6 +468,7 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
             upd.setParam(QStringLiteral("fiz20"), std::max(0, c.persons2));
             upd.execute();
             ++result.staffRows;
+            progress->step();
 
             const auto it = postDictionary.constFind(rows.value(6).toString());
             if (it == postDictionary.constEnd())
@@ -382,10 +506,15 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
             }
         }
         rows.close();
+        progress.reset();
 
+        std::optional<WaitWindowScope> wait;
+        if (!IsUpdateProgressShowing())
+            wait.emplace(0);
         // Names and tab numbers without the spaces around them.
-        database.executeImmediate(tr, QStringLiteral("update dic_podrazd set nazva = trim(nazva) where nazva <> trim(nazva)"));
-        database.executeImmediate(tr, QStringLiteral("update reg_kadr_pd set tab_nom = trim(tab_nom) where tab_nom <> trim(tab_nom)"));
+        executeScoped(upd, QStringLiteral("update dic_podrazd set nazva = trim(nazva) where nazva <> trim(nazva)") + scoped, inScope);
+        executeScoped(upd, QStringLiteral("update reg_kadr_pd set tab_nom = trim(tab_nom) where tab_nom <> trim(tab_nom)") + scoped,
+                      inScope);
 
         // The work days of absences that have none, by the calendar of holidays and transfers.
         {
@@ -404,7 +533,8 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
             q.close();
             q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_neprac_id, "
                                      "neprac_date_from, neprac_date_to from reg_kadr_neprac where work_days = 0 "
-                                     "and not neprac_date_from is null and not neprac_date_to is null"));
+                                     "and not neprac_date_from is null and not neprac_date_to is null") + scoped);
+            q.setParams(inScope);
             q.execute();
             while (q.next()) {
                 upd.prepare(QStringLiteral("update reg_kadr_neprac set work_days = :days") + where +
@@ -423,10 +553,12 @@ TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> 
             upd.prepare(QStringLiteral("update reg_shtat set oklad_shtat_2 = dic_tarif_id, oklad_shtat_1 = dic_tarif_id + 2, "
                                        "oklad_shtat_v = null where dic_med_prac_id = 6 and ((is_percent_chief_salar1 <> 2) and "
                                        "(is_percent_chief_salar1 <> 3))") +
-                        GradeRangeRepairCondition());
+                        GradeRangeRepairCondition() + scoped);
+            upd.setParams(inScope);
             upd.execute();
             result.tariffs = int(upd.rowsAffected());
         }
+        wait.reset();
         tr.commit();
         resumeAudit(database);
     } catch (const std::exception& e) {

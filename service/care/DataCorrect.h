@@ -5,8 +5,12 @@
 // speciality and main-post link filled, the posts' attestation categories realigned, each staff
 // row's occupancy recounted from its posts and its kind of post taken from the post dictionary;
 // then the subdivision names and tab numbers trimmed, the missing work days of absences counted
-// and (with the average method for other staff) the grade ranges of staff rows repaired. One
-// transaction: all of it or nothing; a failure is logged and raised.
+// and (with the average method for other staff) the grade ranges of staff rows repaired. Before
+// the staff rows are recounted, the posts' flag of a post held in place of a main worker is set
+// from the post's term and the replaced worker, and the old schedule forms' row numbers and
+// change flags are cleared. The worker pass and the staff pass show their progress in the wait
+// window ("Корегування реєстру кадрів", "Корегування штатного розпису"). One transaction: all of
+// it or nothing; a failure is logged and raised.
 #include <QList>
 #include <QString>
 
@@ -30,9 +34,20 @@ struct TDataCorrectResult {
     int tariffs = 0;    // staff rows whose grade range was repaired
 };
 
+// The institutions a correction covers: a level counts only when it is given (not negative) and
+// so is every level above it; all -1: every institution. Every step of the correction keeps to
+// it, the rows of other institutions are left as they are.
+struct TCorrectionScope {
+    int region = -1;
+    int group = -1;
+    int territory = -1;
+    int institution = -1;
+};
+
 // `othersAverage`: the setting of the method for other staff's vacancies is 0 (the grade
 // ranges are repaired); read from the settings when not given.
-TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> othersAverage = std::nullopt);
+TDataCorrectResult CorrectRegisters(db::Database& database, std::optional<bool> othersAverage = std::nullopt,
+                                    const TCorrectionScope& scope = {});
 
 // The status the posts give a worker: posts as (state, kind of combination); `current` the
 // status the card holds, `dismissalDate` whether the card has one, `cardAgeDays` whole days
