@@ -9,6 +9,7 @@
 #include "service/tests/Fingerprints.h"
 #include "service/care/DuplicateIdCodes.h"
 #include "service/tests/SmallDemo.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,51 @@
 #include <QTest>
 
 using namespace vc;
+
+// What the correction shows in the wait window: each caption with the gauge range it set and
+// the steps the gauge made under it.
+class TCareRecordingWait : public IWaitWindow {
+public:
+    struct Stage {
+        QString caption;
+        int max = -1;
+        int steps = 0;
+        bool closed = false;
+    };
+    QList<Stage> stages;
+    bool showing = false;
+    bool isShowing() const override { return showing; }
+    int tag() const override { return m_tag; }
+    void setTag(int t) override { m_tag = t; }
+    void setProgressCount(int) override {}
+    void setProgressParams(int, int, int max) override
+    {
+        if (!stages.isEmpty())
+            stages.last().max = max;
+    }
+    void setProgress(int, int) override {}
+    void incProgress(int, int value) override
+    {
+        if (!stages.isEmpty())
+            stages.last().steps += value;
+    }
+    void setCaption(const QString& caption) override
+    {
+        if (!caption.isEmpty())
+            stages.append({caption});
+    }
+    void show() override { showing = true; }
+    void close() override
+    {
+        showing = false;
+        if (!stages.isEmpty())
+            stages.last().closed = true;
+    }
+    bool isCancel() const override { return false; }
+
+private:
+    int m_tag = 0;
+};
 
 class TstCare : public QObject {
     Q_OBJECT
@@ -454,8 +500,12 @@ private slots:
             QCOMPARE(care::WorkerStatusFromPosts(c.current, c.dismissalDate, c.age, c.posts), c.expected);
     }
 
-    // The correction on a copy: a staff row's occupancy worked out by hand from its posts; the
-    // posts' states give the worker's status; a second run changes no status.
+    // The correction on a copy: a staff row's occupancy worked out by hand from its posts, after
+    // the staff pass has set the flag of the post held in place of a main worker from its term and
+    // the replaced worker and cleared the old row number; the posts' states give the worker's
+    // status. A run kept to the row's region leaves an institution moved to another region as it
+    // was, and shows the two passes in the wait window in turn; a scope without its region covers
+    // every region; a second run changes no status.
     void registerCorrection()
     {
         const QString path = m_dir.filePath(QStringLiteral("correct.fdb"));
@@ -498,10 +548,97 @@ private slots:
                                                         {QStringLiteral("s"), row[4]}}).toInt() > 0;
         if (!leaverElsewhere)
             setPost(posts[1], "2", 2, 0.5, "ні");
+        // the active post held temporarily in place of the leaver but not flagged so; the other one
+        // permanent, replacing nobody, yet flagged; the row with a number and a change flag
+        const auto setTerm = [&](const QVariantList& post, const char* term, const QVariant& replaced, const char* flag, double rate) {
+            QVariantMap p = key;
+            p.insert({{QStringLiteral("term"), QString::fromUtf8(term)}, {QStringLiteral("v"), replaced},
+                      {QStringLiteral("za"), QString::fromUtf8(flag)}, {QStringLiteral("rate"), rate},
+                      {QStringLiteral("id"), post[0]}, {QStringLiteral("w"), post[1]}});
+            test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set postiyno = :term, reg_kadr_pd_id_v = :v, za_osn = :za, "
+                                                     "stavka = :rate where reg_kadr_rabota_id = :id and reg_kadr_pd_id = :w and") + onRow, p);
+        };
+        setTerm(posts[0], "тимчасово", leaver, "ні", 0.75);
+        setTerm(posts[1], "постійно", QVariant(), "так", 0.5);
+        // and a third worker's post on the row: discarded, of the same kind, permanent, replacing nobody, yet flagged
+        const QVariant third = test::SelectValue(d, QStringLiteral(
+            "select first 1 p.reg_kadr_pd_id from reg_kadr_pd p where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t "
+            "and p.nom_ustan = :u and not exists (select 1 from reg_kadr_rabota r where r.dic_oblast_id = p.dic_oblast_id "
+            "and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan and r.reg_kadr_pd_id = p.reg_kadr_pd_id "
+            "and r.org_dic_oblast_id = :r and r.org_gruppa = :g and r.org_territoriy = :t and r.org_nom_ustan = :u "
+            "and r.reg_shtat_id = :s) order by 1"), key);
+        QVERIFY(third.isValid());
+        QVariantMap thirdPost = key;
+        thirdPost.insert(QStringLiteral("w"), third);
+        thirdPost.insert(QStringLiteral("id"), test::SelectValue(d, QStringLiteral(
+            "select coalesce(max(reg_kadr_rabota_id), 0) + 1 from reg_kadr_rabota where dic_oblast_id = :r and gruppa = :g "
+            "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"), thirdPost));
+        test::ExecuteCommitted(d, QStringLiteral(
+            "insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id, "
+            "org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, stan_zapisi, dic_tip_sumis_id, stavka, "
+            "noviy, za_osn, postiyno, priyiom_date_on, trg) values (:r, :g, :t, :u, :w, :id, :r, :g, :t, :u, :s, '3', 2, 1.5, "
+            "'ні', 'так', 'постійно', '2020-01-01', '0')"), thirdPost);
+        const QString onStaff = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                               "and reg_shtat_id = :s");
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat set nom_str = 7, trg = '1'") + onStaff, staff);
+        // the weights of main and of the discarded post's kind of combination are whole
+        QCOMPARE(test::SelectRows(d, QStringLiteral("select cast(koef as double precision) from dic_tip_sumis "
+                                                    "where dic_tip_sumis_id in (0, 2) order by dic_tip_sumis_id")),
+                 (QList<QVariantList>{{1.0}, {1.0}}));
+
+        // the row's institution copied into a region of its own (with the same faults) and given more
+        const QVariant away = test::SelectValue(d, QStringLiteral("select min(dic_oblast_id) from dic_oblast o where not exists "
+                                                                  "(select 1 from reg_ustan u where u.dic_oblast_id = o.dic_oblast_id)"));
+        QVERIFY(away.isValid());
+        const QVariantMap inAway{{QStringLiteral("x"), away}};
+        for (const char* table : {"REG_USTAN", "DIC_PODRAZD", "REG_SHTAT", "REG_KADR_PD", "REG_KADR_RABOTA"}) {
+            QStringList columns, values;
+            for (const QVariantList& c : test::SelectRows(d, QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
+                                                                            "where rdb$relation_name = :t order by rdb$field_position"),
+                                                          {{QStringLiteral("t"), QString::fromLatin1(table)}})) {
+                const QString column = c[0].toString();
+                columns << column;
+                values << (column == QLatin1String("DIC_OBLAST_ID") || column == QLatin1String("ORG_DIC_OBLAST_ID")
+                               ? QStringLiteral("cast(:x as integer)") : column);
+            }
+            QVariantMap p = key;
+            p.insert(QStringLiteral("x"), away);
+            test::ExecuteCommitted(d, QStringLiteral("insert into %1 (%2) select %3 from %1 where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u")
+                                          .arg(QString::fromLatin1(table), columns.join(u','), values.join(u',')), p);
+        }
+        test::ExecuteCommitted(d, QStringLiteral("update reg_shtat set nom_str = 5, trg = '1' where dic_oblast_id = :x"), inAway);
+        test::ExecuteCommitted(d, QStringLiteral("update reg_kadr_rabota set za_osn = 'так' where dic_oblast_id = :x "
+                                                 "and postiyno = 'постійно' and reg_kadr_pd_id_v is null"), inAway);
+        const QStringList awayTables{QStringLiteral("reg_shtat"), QStringLiteral("reg_kadr_rabota"), QStringLiteral("reg_kadr_pd")};
+        const auto awayRows = [&] {
+            QList<QVariantList> out;
+            for (const QString& table : awayTables)
+                out += test::SelectRows(d, QStringLiteral("select * from %1 where dic_oblast_id = :x order by 1, 2, 3, 4, 5").arg(table), inAway);
+            return out;
+        };
+        const QList<QVariantList> awayBefore = awayRows();
+        QVERIFY(awayBefore.size() > 3);
+        const QVariantMap region{{QStringLiteral("r"), row[0]}};
+        const int cardsInRegion = test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r"), region).toInt();
+        const int rowsInRegion = test::SelectValue(d, QStringLiteral("select count(*) from reg_shtat where dic_oblast_id = :r"), region).toInt();
 
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
         const int logBefore = test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt();
-        care::CorrectRegisters(d);
+        TCareRecordingWait wait;
+        IWaitWindow* const previousWait = SetWaitWindow(&wait);
+        care::TCorrectionScope inRegion;
+        inRegion.region = row[0].toInt();
+        care::CorrectRegisters(d, std::nullopt, inRegion);
+        SetWaitWindow(previousWait);
+        // each pass under its caption, its gauge over the region's rows, closed when it ends
+        QCOMPARE(wait.stages.size(), 2);
+        QCOMPARE(wait.stages[0].caption, QStringLiteral("Корегування реєстру кадрів"));
+        QCOMPARE(wait.stages[1].caption, QStringLiteral("Корегування штатного розпису"));
+        QCOMPARE((QList<int>{wait.stages[0].max, wait.stages[0].steps, wait.stages[1].max, wait.stages[1].steps}),
+                 (QList<int>{cardsInRegion, cardsInRegion, rowsInRegion, rowsInRegion}));
+        QVERIFY(wait.stages[0].closed && wait.stages[1].closed && !wait.showing);
+        QCOMPARE(awayRows(), awayBefore);
         // the mass correction leaves no audit entries, and the log works again afterwards
         QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_log")).toInt(), logBefore);
         QCOMPARE(test::SelectValue(d, QStringLiteral("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') "
@@ -511,14 +648,38 @@ private slots:
             "cast(stavka_zan_sum as double precision), cast(stavka_fiz as double precision), cast(stavka_fiz_20 as double precision), "
             "cast(stavka as double precision) from reg_shtat "
             "where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and reg_shtat_id = :s"), staff).value(0);
-        // occupied 0.75 (the active post), free 2 - 0.75, on leave 0.5 - 0 (the discarded post, when it stayed), by
-        // combination 0 (the active post is a main one), one person
-        const QList<double> expected{0.75, 1.25, leaverElsewhere ? 0.5 : 0.0, 0.0, 1, 1};
+        // occupied 0.75 (the active post), free 2 - 0.75; on leave the discarded posts now flagged as not in
+        // place of a main worker, 1.5 (and 0.5 when the second one stayed), less the active post now flagged as
+        // held in place of one, 0.75; by combination 0 (the active post is a main one); one person, none of
+        // them counted for the staffing report (the only one holds the post temporarily in place of a main worker)
+        const QList<double> expected{0.75, 1.25, leaverElsewhere ? 1.25 : 0.75, 0.0, 1, 0};
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(qAbs(got[i].toDouble() - expected[i]) < 1e-9, qPrintable(QStringLiteral("column %1: %2 of %3").arg(i).arg(got[i].toString(), test::SelectRows(d, QStringLiteral("select r.stan_zapisi, r.dic_tip_sumis_id, cast(r.stavka as double precision), r.noviy, r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan from reg_kadr_rabota r where r.") + onRow.trimmed().replace(QStringLiteral(" and "), QStringLiteral(" and r.")), key).isEmpty() ? QString() : QString::number(got.size()))));
         if (!leaverElsewhere)
             QCOMPARE(test::SelectValue(d, QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where reg_kadr_pd_id = :w"),
                                        {{QStringLiteral("w"), leaver}}).toInt(), 9);
+        const auto heldForMain = [&](const QVariantList& post) {
+            QVariantMap p = key;
+            p.insert({{QStringLiteral("id"), post[0]}, {QStringLiteral("w"), post[1]}});
+            return test::SelectValue(d, QStringLiteral("select za_osn from reg_kadr_rabota where reg_kadr_rabota_id = :id "
+                                                       "and reg_kadr_pd_id = :w and") + onRow, p);
+        };
+        QCOMPARE(heldForMain(posts[0]), QVariant(QStringLiteral("так")));
+        QCOMPARE(heldForMain(posts[1]), QVariant(QStringLiteral("ні")));
+        QCOMPARE(heldForMain({thirdPost.value(QStringLiteral("id")), third}), QVariant(QStringLiteral("ні")));
+        QCOMPARE(test::SelectRows(d, QStringLiteral("select nom_str, trg from reg_shtat") + onStaff, staff).value(0),
+                 (QVariantList{QVariant(), QStringLiteral("0")}));
+
+        // a group, territory and institution without a region: every region
+        care::TCorrectionScope noRegion;
+        noRegion.group = row[1].toInt();
+        noRegion.territory = row[2].toInt();
+        noRegion.institution = row[3].toInt();
+        care::CorrectRegisters(d, std::nullopt, noRegion);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_shtat where dic_oblast_id = :x and "
+                                                     "(not nom_str is null or trg <> '0')"), inAway).toInt(), 0);
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota where dic_oblast_id = :x and "
+                                                     "postiyno = 'постійно' and reg_kadr_pd_id_v is null and za_osn <> 'ні'"), inAway).toInt(), 0);
         QCOMPARE(care::CorrectRegisters(d).statuses, 0);
     }
 
