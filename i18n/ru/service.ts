@@ -39,6 +39,14 @@
         <source>Резервну копію бази не створено, очистку не виконано.</source>
         <translation>Резервная копия базы не создана, очистка не выполнена.</translation>
     </message>
+    <message>
+        <source>Корегування реєстру кадрів</source>
+        <translation>Корректировка реестра кадров</translation>
+    </message>
+    <message>
+        <source>Корегування штатного розпису</source>
+        <translation>Корректировка штатного расписания</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TContinueAttestationForm</name>
