@@ -69,29 +69,29 @@ QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStri
         "and ORG_GRUPPA = :GRUPPA and ORG_TERRITORIY = :TERRITORIY and ORG_NOM_USTAN = :NOM_USTAN and REG_SHTAT_ID = :REG_SHTAT_ID "
         "order by DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, REG_KADR_PD_ID"));
 
-    QString condition;
-    QVariantMap conditionParams;
-    const TInstitutionKey& k = conditions.institution;
-    if (k.Region > 0) {
-        condition += QStringLiteral(" and podr.DIC_OBLAST_ID = :vc_r");
-        conditionParams.insert(QStringLiteral("vc_r"), k.Region);
+    // the subdivisions, then the institutions, each value bound
+    const reports::TConditionRecord& c = conditions.record;
+    reports::TSqlPart condition = reports::GetSubdivisionCondition(c, QStringLiteral("podr"), true, true, QStringLiteral("vc_sub"));
+    condition += reports::GetInstitutionCondition(c, c.onlyMarked, QStringLiteral("podr"), QStringLiteral("vc_inst"));
+    // the financing source is the staff row's own: asked of the row by its key, so that the
+    // dictionary's statements need no alias of the staff table
+    const QString financing = c.financing.trimmed();
+    db::Query financed(database, tr);
+    if (!financing.isEmpty()) {
+        financed.setKeepPrepared(true);
+        financed.prepare(QStringLiteral("select 1 from REG_SHTAT where DIC_OBLAST_ID = :r and GRUPPA = :g and TERRITORIY = :t "
+                                        "and NOM_USTAN = :n and REG_SHTAT_ID = :id and SHTAT_BUD_HOZ = :financing"));
     }
-    if (k.Group > 0) {
-        condition += QStringLiteral(" and podr.GRUPPA = :vc_g");
-        conditionParams.insert(QStringLiteral("vc_g"), k.Group);
-    }
-    if (k.Territory > 0) {
-        condition += QStringLiteral(" and podr.TERRITORIY = :vc_t");
-        conditionParams.insert(QStringLiteral("vc_t"), k.Territory);
-    }
-    if (k.Region > 0 && k.Group > 0 && k.Territory > 0 && k.Institution >= 0) {
-        condition += QStringLiteral(" and podr.NOM_USTAN = :vc_n");
-        conditionParams.insert(QStringLiteral("vc_n"), k.Institution);
-    }
-    if (conditions.subdivision) {
-        condition += QStringLiteral(" and podr.DIC_PODRAZD_ID = :vc_sub");
-        conditionParams.insert(QStringLiteral("vc_sub"), *conditions.subdivision);
-    }
+    const auto ofFinancing = [&](const QVariant& r, const QVariant& g, const QVariant& t, const QVariant& n, const QVariant& id) {
+        if (financing.isEmpty())
+            return true;
+        financed.setParams({{QStringLiteral("r"), r}, {QStringLiteral("g"), g}, {QStringLiteral("t"), t},
+                            {QStringLiteral("n"), n}, {QStringLiteral("id"), id}, {QStringLiteral("financing"), financing}});
+        financed.execute();
+        const bool found = financed.next();
+        financed.close();
+        return found;
+    };
 
     for (const QString& line : positions) {
         const int eq = line.indexOf(QLatin1Char('='));
@@ -116,11 +116,11 @@ QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStri
             continue;
         }
         db::Query staff(database, tr);
-        staff.prepare(prim + condition);
+        staff.prepare(prim + condition.sql);
         if (!staff.isSelect())
             throw db::DbError(QCoreApplication::translate("vc::webservices",
                                                           "Рядок %1 довідника звітів містить не запит на вибірку.").arg(row.nom_str));
-        staff.setParams(conditionParams);
+        staff.setParams(condition.params);
         staff.execute();
         const int ri = staff.fieldIndex(QStringLiteral("DIC_OBLAST_ID")), gi = staff.fieldIndex(QStringLiteral("GRUPPA")),
                   ti = staff.fieldIndex(QStringLiteral("TERRITORIY")), ni = staff.fieldIndex(QStringLiteral("NOM_USTAN")),
@@ -129,6 +129,8 @@ QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStri
             throw db::DbError(QCoreApplication::translate("vc::webservices",
                                                           "Запит рядка %1 довідника звітів не повертає ключ і ставки штатного рядка.").arg(row.nom_str));
         while (staff.next()) {
+            if (!ofFinancing(staff.value(ri), staff.value(gi), staff.value(ti), staff.value(ni), staff.value(si)))
+                continue;
             const TNhsuStaffTotals t = nhsuStaffRowTotals(posts, staff.value(ri), staff.value(gi), staff.value(ti), staff.value(ni),
                                                   staff.value(si), staff.value(vi).isValid() ? staff.asDouble(staff.field(vi).name) : 0.0);
             row.fcount += t.headcount;
