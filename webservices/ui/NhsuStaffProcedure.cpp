@@ -22,16 +22,14 @@ namespace vc::webservices {
 
 namespace {
 
-const char* const kNhsuContext = "vc::webservices::NhsuStaffReport";
-
 // The result table of the window: the position, its two figures, the dictionary row's number
 // (kept for the row, not shown).
 reports::TReportTable nhsuResultTable(const QList<TNhsuReportRow>& rows)
 {
     reports::TReportTable t;
-    t.fields = {{QStringLiteral("name"), QCoreApplication::translate(kNhsuContext, "Посада"), reports::TFieldKind::Text},
-                {QStringLiteral("fcount"), QCoreApplication::translate(kNhsuContext, "Фактична чисельність"), reports::TFieldKind::Float},
-                {QStringLiteral("ecount"), QCoreApplication::translate(kNhsuContext, "Чисельність в еквіваленті повної зайнятості"),
+    t.fields = {{QStringLiteral("name"), QCoreApplication::translate("vc::webservices::NhsuStaffReport", "Посада"), reports::TFieldKind::Text},
+                {QStringLiteral("fcount"), QCoreApplication::translate("vc::webservices::NhsuStaffReport", "Фактична чисельність"), reports::TFieldKind::Float},
+                {QStringLiteral("ecount"), QCoreApplication::translate("vc::webservices::NhsuStaffReport", "Чисельність в еквіваленті повної зайнятості"),
                  reports::TFieldKind::Float},
                 {QStringLiteral("nom_str"), QString(), reports::TFieldKind::Text, false}};
     for (const TNhsuReportRow& r : rows)
@@ -96,7 +94,7 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
     auto built = std::make_shared<reports::TConditionRecord>();
     p.compute = [built](reports::TZvitTuning& w) {
         ShowInfo(QCoreApplication::translate(
-            kNhsuContext, "Зверніть увагу, на те, що дані формуються на основі інформації з класифікатора посад, тому коректність "
+            "vc::webservices::NhsuStaffReport", "Зверніть увагу, на те, що дані формуються на основі інформації з класифікатора посад, тому коректність "
                           "сформованого звіту залежить виключно від правильно заповнених даних по посадах працівників в програмі "
                           "\"Веллумкер\".\r\nРадимо Вам детально перевіряти інформацію перед проведенням експорту!"));
         db::Database* database = mainConnection();
@@ -120,7 +118,7 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
         w.Result() = nhsuResultTable(rows);
         // without the vocabulary the result is empty: the reason is told before the window says so
         if (rows.isEmpty() && !TStaffPositionsService::LastError().isEmpty())
-            ShowWarning(QCoreApplication::translate(kNhsuContext, "Класифікатор посад НСЗУ недоступний.\r\n%1")
+            ShowWarning(QCoreApplication::translate("vc::webservices::NhsuStaffReport", "Класифікатор посад НСЗУ недоступний.\r\n%1")
                             .arg(TStaffPositionsService::LastError()));
         return true;
     };
