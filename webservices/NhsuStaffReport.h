@@ -5,6 +5,7 @@
 // report dictionary's data: the rows of report 41 in dic_zvit, each holding in `prim` the SELECT
 // of its staff rows.
 #include "core/keys/Keys.h"
+#include "reports/engine/ReportDrillDown.h"
 #include "reports/output/ReportConditions.h"
 
 #include <QDate>
@@ -45,6 +46,12 @@ struct TNhsuReportConditions {
 // dictionary row keep zeros (their lines go to the log). Database errors are raised.
 QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStringList& positions,
                                             const TNhsuReportConditions& conditions);
+
+// "Роз'яснення звіту" of a result line (by its dictionary row's number `nomStr`): the staff rows
+// it counts under the same conditions, each with its subdivision, post, rates, headcount,
+// full-time equivalent and financing source, and the workers on their active posts. A line
+// without a dictionary row gets a note only. Database errors are raised.
+reports::TExplainResult NhsuStaffRowBreakdown(db::Database& database, const QString& nomStr, const TNhsuReportConditions& conditions);
 
 // The printout into "staff.xlt": the cells above the table (0-based column and row) and the rows
 // of the table from its first data row on (name, headcount, full-time equivalent).

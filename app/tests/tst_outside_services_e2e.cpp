@@ -126,8 +126,9 @@ private slots:
     // The report from the menu through the report settings window: one row per position of the
     // vocabulary, in its order by name; a position without a dictionary row keeps zeros; a row of
     // another report naming a position's identifier is not taken. A subdivision planted here with
-    // staff rows of known figures, chosen with a financing source: the result and the printed
-    // sheet hold the figures counted by hand; the whole institution's figures equal the SELECTs.
+    // staff rows of known figures, chosen with a financing source: the result, its explanation
+    // and the printed sheet hold the figures counted by hand; the whole institution's figures
+    // equal the SELECTs.
     void nhsuStaffReport()
     {
         webservices::SetNhsuConfig({m_server->root(), QStringLiteral("k"), 3000, m_server->certFile()});
@@ -285,8 +286,32 @@ private slots:
                              QVERIFY2(std::abs(t.Value(i, QStringLiteral("fcount")).toDouble() - head) < 1e-6, qPrintable(fin));
                              QVERIFY2(std::abs(t.Value(i, QStringLiteral("ecount")).toDouble() - rates) < 1e-6, qPrintable(fin));
                          }
-                         if (fin != QLatin1String("бюджет"))
+                         if (fin != QStringLiteral("бюджет"))
                              continue;
+                         // "Роз'яснення звіту" of the doctors: the three budget rows (one with its
+                         // only post discarded) and the five active posts behind them; the
+                         // position without a dictionary row: a note
+                         auto* explain = apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"));
+                         QVERIFY(explain->isVisible());
+                         grid->setCurrentCell(2, 0);
+                         explain->setChecked(true);
+                         const reports::TExplainResult& x = tuning->Explained();
+                         QCOMPARE(x.posts.rows.size(), 3);
+                         double rowsHead = 0, rowsRates = 0, rowsStavka = 0;
+                         for (int i = 0; i < 3; ++i) {
+                             rowsStavka += x.posts.Value(i, QStringLiteral("STAVKA")).toDouble();
+                             rowsHead += x.posts.Value(i, QStringLiteral("fcount")).toDouble();
+                             rowsRates += x.posts.Value(i, QStringLiteral("ecount")).toDouble();
+                             QCOMPARE(x.posts.Value(i, QStringLiteral("NAZVA")).toString().trimmed(), subName);
+                             QCOMPARE(x.posts.Value(i, QStringLiteral("BUD_HOZ")).toString().trimmed(), fin);
+                         }
+                         QVERIFY(std::abs(rowsStavka - 4.5) < 1e-6 && std::abs(rowsHead - 2.5) < 1e-6 && std::abs(rowsRates - 3.5) < 1e-6);
+                         QCOMPARE(x.persons.rows.size(), 5);
+                         QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("RxDBGrid4"))->rowCount(), 5);
+                         grid->setCurrentCell(0, 0);
+                         QVERIFY(!tuning->Explained().note.isEmpty());
+                         QVERIFY(tuning->Explained().posts.rows.isEmpty() && tuning->Explained().persons.rows.isEmpty());
+                         explain->setChecked(false);
                          // "Друк звіту": the sheet of "staff.xlt" with the heading and the figures
                          const QString last = output::lastStoredDocument();
                          QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);

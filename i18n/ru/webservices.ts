@@ -441,6 +441,38 @@
         <translation>Классификатор должностей НСЗУ недоступен.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Джерело фінансування</source>
+        <translation>Источник финансирования</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Для цієї посади в довіднику звітів немає рядка: її показники нульові.</source>
+        <translation>Для этой должности в справочнике отчётов нет строки: её показатели нулевые.</translation>
+    </message>
 </context>
 <context>
     <name>vc::webservices::TFormEHealthSettlement</name>

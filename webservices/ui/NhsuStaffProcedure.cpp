@@ -75,7 +75,7 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
     reports::TReportProcedure p;
     p.reportId = kNhsuReportId;
     p.caption = QCoreApplication::translate("MainMenu", "Штатний розпис до НСЗУ");
-    p.hidedecode = true;
+    p.viewDetail = true; // "Роз'яснення звіту"
     p.printTableShown = true;
     // the institution level is always offered; the subdivisions and the financing source
     p.shown = {QStringLiteral("DBEdit2"), QStringLiteral("RxDBCB_Shtat")};
@@ -121,6 +121,13 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
             ShowWarning(QCoreApplication::translate("vc::webservices::NhsuStaffReport", "Класифікатор посад НСЗУ недоступний.\r\n%1")
                             .arg(TStaffPositionsService::LastError()));
         return true;
+    };
+    p.explain = [built](reports::TZvitTuning& w, int row) {
+        const reports::TReportTable& t = w.Result();
+        db::Database* database = mainConnection();
+        if (!database || row < 0 || row >= t.rows.size())
+            return reports::TExplainResult{};
+        return NhsuStaffRowBreakdown(*database, t.Value(row, QStringLiteral("nom_str")).toString(), TNhsuReportConditions{*built});
     };
     p.print = [built](reports::TZvitTuning& w) {
         const reports::TReportTable& t = w.Result();

@@ -2,7 +2,8 @@
 // "Штатний розпис до НСЗУ" in the report settings window: the institution level (or the marked
 // institutions), the subdivisions and the financing source of the staff rows; "Сформувати"
 // computes the headcount and the full-time equivalent of every position of the national health
-// service's vocabulary, "Друк звіту" prints them into the template "staff.xlt".
+// service's vocabulary, "Роз'яснення звіту" lists the staff rows and workers behind a line, "Друк
+// звіту" prints the result into the template "staff.xlt".
 #include "reports/ui/ReportSettingsForm.h"
 #include "webservices/NhsuStaffReport.h"
 
