@@ -90,7 +90,7 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
             if (QWidget* x = w.findChild<QWidget*>(QString::fromLatin1(n)))
                 x->hide();
     };
-    // the conditions the result was built with, for its print
+    // the conditions the result was built with, for its explanation and print
     auto built = std::make_shared<reports::TConditionRecord>();
     p.compute = [built](reports::TZvitTuning& w) {
         ShowInfo(QCoreApplication::translate(
