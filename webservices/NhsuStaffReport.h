@@ -5,6 +5,8 @@
 // report dictionary's data: the rows of report 41 in dic_zvit, each holding in `prim` the SELECT
 // of its staff rows.
 #include "core/keys/Keys.h"
+#include "reports/engine/ReportDrillDown.h"
+#include "reports/output/ReportConditions.h"
 
 #include <QDate>
 #include <QList>
@@ -29,16 +31,27 @@ struct TNhsuReportRow {
     QString nom_str;   // the report dictionary row's number; empty when none was found
 };
 
+// The conditions of the report settings window: the institution level and the marked
+// institutions (on the subdivision alias "podr"), the picked subdivisions with those below them
+// (or, none picked, the typed beginning of their names) and the subdivision type (on "podr"),
+// and the financing source of the staff rows (SHTAT_BUD_HOZ: "бюджет", "госпрозрахунок"; empty:
+// any).
 struct TNhsuReportConditions {
-    TInstitutionKey institution;
-    std::optional<int> subdivision; // dic_podrazd_id
+    reports::TConditionRecord record;
 };
 
 // The rows, one per line of `positions` ("id=name", in their order). The dictionary's statements
-// run only as one SELECT each, in a read-only transaction; the conditions are bound. Positions
-// without a dictionary row keep zeros (their lines go to the log). Database errors are raised.
+// run only as one SELECT each, in a read-only transaction; the conditions are bound. A staff row
+// of another financing source than the chosen one counts for neither figure. Positions without a
+// dictionary row keep zeros (their lines go to the log). Database errors are raised.
 QList<TNhsuReportRow> ComputeNhsuStaffReport(db::Database& database, const QStringList& positions,
                                             const TNhsuReportConditions& conditions);
+
+// "Роз'яснення звіту" of a result line (by its dictionary row's number `nomStr`): the staff rows
+// it counts under the same conditions, each with its subdivision, post, rates, headcount,
+// full-time equivalent and financing source, and the workers on their active posts. A line
+// without a dictionary row gets a note only. Database errors are raised.
+reports::TExplainResult NhsuStaffRowBreakdown(db::Database& database, const QString& nomStr, const TNhsuReportConditions& conditions);
 
 // The printout into "staff.xlt": the cells above the table (0-based column and row) and the rows
 // of the table from its first data row on (name, headcount, full-time equivalent).

@@ -1,6 +1,8 @@
 // The outside services from the main menu on the demo database, each against a stand-in server on
-// this computer (HTTPS with a certificate made for the run): "Штатний розпис до НСЗУ" computed for
-// a demo institution, its figures equal to SELECTs written here; "Експорт працівників у MASTER"
+// this computer (HTTPS with a certificate made for the run): "Штатний розпис до НСЗУ" in the report
+// settings window for a demo institution, its figures equal to SELECTs written here, and for a
+// subdivision planted with known figures chosen with a financing source, printed into its template
+// and read back; "Експорт працівників у MASTER"
 // through its steps: the comparison lists exactly the differences planted in MASTER, the packages
 // carry the database's workers in the documented layout, a changed worker is held back while
 // "Оновлювати дані про працівників" is off, the ids stored so that a second export duplicates
@@ -11,6 +13,12 @@
 #include "app/tests/support/ProgramFixture.h"
 #include "core/ui/GridRoutines.h"
 #include "core/files/IniFile.h"
+#include "core/objects/Institution.h"
+#include "core/settings/Settings.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
+#include "reports/ui/ReportSettingsForm.h"
+#include "shell/tests/WindowFit.h"
 #include "webservices/CertificateRegister.h"
 #include "webservices/Certificates.h"
 #include "webservices/Master.h"
@@ -20,7 +28,6 @@
 #include "webservices/ui/CertificateImportForm.h"
 #include "webservices/ui/MasterImportForm.h"
 #include "webservices/tests/WebTestServer.h"
-#include "webservices/ui/NhsuStaffReportForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +97,7 @@ class TstOutsideServicesE2E : public QObject {
 private slots:
     void initTestCase()
     {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         m_home = std::make_unique<apptest::TDemoHome>();
         // the MASTER command is shown by the installation's switch
         IniFile(m_home->path() + QStringLiteral("/KeyReg.ini")).writeString(QStringLiteral("TPrgTuning"), QStringLiteral("MasterExport"),
@@ -111,12 +119,16 @@ private slots:
         webservices::ResetMasterConfig();
         webservices::ResetCpdConfig();
         webservices::TStaffPositionsService::Reset();
+        output::OfficeService::instance().shutdown();
         m_program.reset();
     }
 
-    // The report from the menu: one row per position of the vocabulary, in its order by name; the
-    // figures equal the SELECTs; a position without a dictionary row keeps zeros; a row of another
-    // report naming a position's identifier is not taken; "Сформувати" runs again in the window.
+    // The report from the menu through the report settings window: one row per position of the
+    // vocabulary, in its order by name; a position without a dictionary row keeps zeros; a row of
+    // another report naming a position's identifier is not taken. A subdivision planted here with
+    // staff rows of known figures, chosen with a financing source: the result, its explanation
+    // and the printed sheet hold the figures counted by hand; the whole institution's figures
+    // equal the SELECTs.
     void nhsuStaffReport()
     {
         webservices::SetNhsuConfig({m_server->root(), QStringLiteral("k"), 3000, m_server->certFile()});
@@ -133,6 +145,54 @@ private slots:
         // position's: left alone by the report of the national health service
         apptest::Exec(database(), QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (9941, 1, 77, "
                                                  "'Лікар', 'select ''1'' as PID, 1 as DIC_OBLAST_ID from rdb$database')"));
+
+        // the planted subdivision: doctors' rows of 1.5 rates held by three workers of 0.5, of 2
+        // rates held by one worker on two posts of 1.0, of 1 rate whose only post is discarded,
+        // of 1 rate financed otherwise; a junior staff row of 0.5 rates held by one worker on 0.75
+        const QList<QVariantList> people = apptest::Rows(
+            database(), QStringLiteral("select first 5 reg_kadr_pd_id from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g "
+                                       "and territoriy = :t and nom_ustan = :u order by reg_kadr_pd_id"),
+            key());
+        QCOMPARE(people.size(), 5);
+        const int sub = apptest::Scalar(database(), QStringLiteral("select coalesce(max(dic_podrazd_id), 0) + 1 from dic_podrazd where "
+                                                                   "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                        key())
+                            .toInt();
+        const QString subName = QStringLiteral("Відділення звіту до НСЗУ");
+        apptest::Exec(database(), QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, "
+                                                 "nazva) values (:r, :g, :t, :u, :sub, :n)"),
+                      key({{QStringLiteral("sub"), sub}, {QStringLiteral("n"), subName}}));
+        const int firstStaff = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_shtat_id), 0) + 1 from reg_shtat where "
+                                                                          "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                               key())
+                                   .toInt();
+        const struct {
+            int kind;
+            double rates;
+            const char* financing;
+        } staffRows[] = {{1, 1.5, "бюджет"}, {1, 2, "бюджет"}, {1, 1, "бюджет"}, {1, 1, "госпрозрахунок"}, {3, 0.5, "бюджет"}};
+        for (int i = 0; i < int(std::size(staffRows)); ++i)
+            apptest::Exec(database(), QStringLiteral("insert into reg_shtat (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id, "
+                                                     "dic_podrazd_id, dic_med_prac_id, stavka, shtat_bud_hoz) values (:r, :g, :t, :u, :id, "
+                                                     ":sub, :kind, :rates, :fin)"),
+                          key({{QStringLiteral("id"), firstStaff + i}, {QStringLiteral("sub"), sub},
+                               {QStringLiteral("kind"), staffRows[i].kind}, {QStringLiteral("rates"), staffRows[i].rates},
+                               {QStringLiteral("fin"), QString::fromUtf8(staffRows[i].financing)}}));
+        const struct {
+            int person, staffRow;
+            double rate;
+            const char* state;
+        } posts[] = {{0, 0, 0.5, "1"}, {1, 0, 0.5, "1"}, {2, 0, 0.5, "1"}, {3, 1, 1.0, "1"}, {3, 1, 1.0, "1"},
+                     {4, 2, 1.0, "2"}, {0, 3, 1.0, "1"}, {1, 4, 0.75, "1"}};
+        for (int i = 0; i < int(std::size(posts)); ++i)
+            apptest::Exec(database(), QStringLiteral("insert into reg_kadr_rabota (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                     "reg_kadr_pd_id, reg_kadr_rabota_id, stavka, stan_zapisi, org_dic_oblast_id, org_gruppa, "
+                                                     "org_territoriy, org_nom_ustan, reg_shtat_id) values (:r, :g, :t, :u, :w, :id, :rate, "
+                                                     ":state, :r, :g, :t, :u, :staff)"),
+                          key({{QStringLiteral("w"), people[posts[i].person][0]}, {QStringLiteral("id"), 990001 + i},
+                               {QStringLiteral("rate"), posts[i].rate}, {QStringLiteral("state"), QString::fromLatin1(posts[i].state)},
+                               {QStringLiteral("staff"), firstStaff + posts[i].staffRow}}));
+
         const struct {
             QString name;
             QString kind;
@@ -146,44 +206,143 @@ private slots:
             {QStringLiteral("Фахівець з базовою або неповною вищою медичною освітою"), QStringLiteral("s.dic_med_prac_id = 2"),
              QStringLiteral("2")},
         };
+        // the planted subdivision's figures by financing source, counted by hand: doctors 1.5 + 1
+        // persons on 1.5 + 2 rates of the budget, 1 on 1 otherwise; junior staff 0.5 (capped by
+        // the rates) on 0.75
+        const struct {
+            const char* financing;
+            double doctors, doctorRates, juniors, juniorRates;
+        } planted[] = {{"бюджет", 2.5, 3.5, 0.5, 0.75}, {"госпрозрахунок", 1, 1, 0, 0}, {"", 3.5, 4.5, 0.5, 0.75}};
+        const QString edrpou = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r and "
+                                                                          "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                               key())
+                                   .toString()
+                                   .trimmed();
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0); // Excel's format
         bool opened = false;
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acEHealthPosts"), [&](QWidget* w) {
-                     auto* form = qobject_cast<webservices::TNhsuStaffReportForm*>(w);
-                     QVERIFY(form);
+                     auto* tuning = qobject_cast<reports::TZvitTuning*>(w);
+                     QVERIFY2(tuning, w->metaObject()->className());
                      opened = true;
-                     form->SetInstitution(m_inst);
-                     auto* run = apptest::Find<QPushButton>(w, QStringLiteral("bbOk"));
+                     QVERIFY(QTest::qWaitForWindowExposed(w));
+                     const QStringList faults = test::WindowFitFaults(w);
+                     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+                     QCOMPARE(w->windowTitle(), QStringLiteral("Штатний розпис до НСЗУ"));
+                     // the conditions offered: the institutions, the subdivisions, the financing
+                     for (const char* shown : {"DBEdit4", "DBEdit7", "DBEdit2", "sbPodrazd", "RxDBCB_Shtat"})
+                         QVERIFY2(apptest::Find<QWidget>(w, QString::fromLatin1(shown))->isVisible(), shown);
+                     for (const char* hidden : {"DateEdit1", "dbeTip_Ustan", "dbeTip_Zakladu", "lcbSubdivisionType", "dbePost", "DBEdit3",
+                                                "RxDBLookupCombo9", "cbConsiderInterns"})
+                         QVERIFY2(!apptest::Find<QWidget>(w, QString::fromLatin1(hidden))->isVisible(), hidden);
+                     tuning->SetInstitutionLevel(m_inst);
+                     tuning->MarkAll(false);
+                     auto* financing = apptest::Find<QComboBox>(w, QStringLiteral("RxDBCB_Shtat"));
+                     auto* run = apptest::Find<QPushButton>(w, QStringLiteral("bOk"));
+                     auto* grid = apptest::Find<QTableWidget>(w, QStringLiteral("RxDBGrid2"));
+                     // the whole institution, any financing: twice, the same
                      for (int pass = 0; pass < 2; ++pass) {
                          m_program->ClearMessages();
                          QTest::mouseClick(run, Qt::LeftButton);
                          QCOMPARE(m_program->Errors(), QStringList());
                          QVERIFY(m_program->Messages().value(0).text.startsWith(QStringLiteral("Зверніть увагу")));
-                         auto* grid = apptest::Find<QTableWidget>(w, QStringLiteral("RxDBGrid2"));
+                         const reports::TReportTable& t = tuning->Result();
+                         QCOMPARE(t.rows.size(), qsizetype(std::size(expected)));
                          QCOMPARE(grid->rowCount(), int(std::size(expected)));
                          double doctors = 0;
-                         for (int i = 0; i < grid->rowCount(); ++i) {
+                         for (int i = 0; i < int(t.rows.size()); ++i) {
                              const auto& e = expected[i];
                              QCOMPARE(grid->item(i, 0)->text(), e.name);
-                             QCOMPARE(form->Rows()[i].nom_str, e.nomStr);
+                             QCOMPARE(t.Value(i, QStringLiteral("nom_str")).toString(), e.nomStr);
                              const QPair<double, double> f = e.kind.isEmpty() ? QPair<double, double>{0, 0} : expectedFigures(e.kind);
-                             QVERIFY2(std::abs(grid->item(i, 1)->data(CellValueRole).toDouble() - f.first) < 1e-6, qPrintable(e.name));
-                             QVERIFY2(std::abs(grid->item(i, 2)->data(CellValueRole).toDouble() - f.second) < 1e-6, qPrintable(e.name));
+                             QVERIFY2(std::abs(t.Value(i, QStringLiteral("fcount")).toDouble() - f.first) < 1e-6, qPrintable(e.name));
+                             QVERIFY2(std::abs(t.Value(i, QStringLiteral("ecount")).toDouble() - f.second) < 1e-6, qPrintable(e.name));
                              if (e.nomStr == QLatin1String("1"))
                                  doctors = f.first;
                          }
                          QVERIFY(doctors > 0); // the demo institution has doctors on its staff
                      }
-                     // one subdivision: the figures of its staff rows only
-                     auto* sub = apptest::Find<QComboBox>(w, QStringLiteral("cbPodrazd"));
-                     QVERIFY(sub->count() > 1);
-                     sub->setCurrentIndex(1);
-                     QTest::mouseClick(run, Qt::LeftButton);
-                     const QPair<double, double> f = expectedFigures(QStringLiteral("s.dic_med_prac_id = 1"), sub->currentData().toInt());
-                     QCOMPARE(form->Rows()[2].fcount, f.first);
-                     QCOMPARE(form->Rows()[2].ecount, f.second);
+                     // the planted subdivision picked from the list
+                     apptest::Find<QCheckBox>(w, QStringLiteral("isSubdivisionGrid"))->setChecked(true);
+                     QTableWidget* subdivisions = tuning->SubdivisionList();
+                     int at = -1;
+                     for (int r = 0; r < subdivisions->rowCount(); ++r)
+                         if (subdivisions->item(r, 2)->text() == subName)
+                             at = r;
+                     QVERIFY(at >= 0);
+                     tuning->ToggleSubdivision(at);
+                     QCOMPARE(apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit2"))->text(), subName);
+                     for (const auto& p : planted) {
+                         const QString fin = QString::fromUtf8(p.financing);
+                         financing->setCurrentIndex(financing->findText(fin));
+                         QCOMPARE(financing->currentText(), fin);
+                         m_program->ClearMessages();
+                         QTest::mouseClick(run, Qt::LeftButton);
+                         QCOMPARE(m_program->Errors(), QStringList());
+                         const reports::TReportTable& t = tuning->Result();
+                         QCOMPARE(t.rows.size(), qsizetype(std::size(expected)));
+                         for (int i = 0; i < int(t.rows.size()); ++i) {
+                             const double head = i == 2 ? p.doctors : i == 3 ? p.juniors : 0;
+                             const double rates = i == 2 ? p.doctorRates : i == 3 ? p.juniorRates : 0;
+                             QVERIFY2(std::abs(t.Value(i, QStringLiteral("fcount")).toDouble() - head) < 1e-6, qPrintable(fin));
+                             QVERIFY2(std::abs(t.Value(i, QStringLiteral("ecount")).toDouble() - rates) < 1e-6, qPrintable(fin));
+                         }
+                         if (fin != QStringLiteral("бюджет"))
+                             continue;
+                         // "Роз'яснення звіту" of the doctors: the three budget rows (one with its
+                         // only post discarded) and the five active posts behind them; the
+                         // position without a dictionary row: a note
+                         auto* explain = apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"));
+                         QVERIFY(explain->isVisible());
+                         grid->setCurrentCell(2, 0);
+                         explain->setChecked(true);
+                         const reports::TExplainResult& x = tuning->Explained();
+                         QCOMPARE(x.posts.rows.size(), 3);
+                         double rowsHead = 0, rowsRates = 0, rowsStavka = 0;
+                         for (int i = 0; i < 3; ++i) {
+                             rowsStavka += x.posts.Value(i, QStringLiteral("STAVKA")).toDouble();
+                             rowsHead += x.posts.Value(i, QStringLiteral("fcount")).toDouble();
+                             rowsRates += x.posts.Value(i, QStringLiteral("ecount")).toDouble();
+                             QCOMPARE(x.posts.Value(i, QStringLiteral("NAZVA")).toString().trimmed(), subName);
+                             QCOMPARE(x.posts.Value(i, QStringLiteral("BUD_HOZ")).toString().trimmed(), fin);
+                         }
+                         QVERIFY(std::abs(rowsStavka - 4.5) < 1e-6 && std::abs(rowsHead - 2.5) < 1e-6 && std::abs(rowsRates - 3.5) < 1e-6);
+                         QCOMPARE(x.persons.rows.size(), 5);
+                         QCOMPARE(apptest::Find<QTableWidget>(w, QStringLiteral("RxDBGrid4"))->rowCount(), 5);
+                         grid->setCurrentCell(0, 0);
+                         QVERIFY(!tuning->Explained().note.isEmpty());
+                         QVERIFY(tuning->Explained().posts.rows.isEmpty() && tuning->Explained().persons.rows.isEmpty());
+                         explain->setChecked(false);
+                         // "Друк звіту": the sheet of "staff.xlt" with the heading and the figures
+                         const QString last = output::lastStoredDocument();
+                         QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
+                         QCOMPARE(m_program->Errors(), QStringList());
+                         const QString stored = output::lastStoredDocument();
+                         QVERIFY(stored != last);
+                         const test::StoredSheet s = test::readXlsx(stored);
+                         QCOMPARE(s.text(1, 2), TInstitutionUtil::GetInstitutionName(m_inst));
+                         QCOMPARE(s.text(0, 2), edrpou);
+                         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+                         QCOMPARE(s.text(1, 3), QStringLiteral("Фактична чисельність станом на %1 року").arg(today));
+                         QCOMPARE(s.text(2, 3), QStringLiteral("Чисельність в еквіваленті повної зайнятості станом на %1 року").arg(today));
+                         for (int i = 0; i < int(std::size(expected)); ++i) {
+                             const int row = 4 + i;
+                             QCOMPARE(s.text(0, row), expected[i].name);
+                             const double head = i == 2 ? p.doctors : i == 3 ? p.juniors : 0;
+                             const double rates = i == 2 ? p.doctorRates : i == 3 ? p.juniorRates : 0;
+                             QVERIFY2(s.at(1, row).isNumber && std::abs(s.at(1, row).number - head) < 1e-6, qPrintable(expected[i].name));
+                             QVERIFY2(s.at(2, row).isNumber && std::abs(s.at(2, row).number - rates) < 1e-6, qPrintable(expected[i].name));
+                         }
+                         QVERIFY(s.text(0, 4 + int(std::size(expected))).isEmpty());
+                     }
                  }),
                  qPrintable(m_program->LastFailure()));
         QVERIFY(opened);
+        apptest::Exec(database(), QStringLiteral("delete from reg_kadr_rabota where reg_kadr_rabota_id between 990001 and 990099 and "
+                                                 "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), key());
+        apptest::Exec(database(), QStringLiteral("delete from reg_shtat where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                 "and nom_ustan = :u and reg_shtat_id >= :id"), key({{QStringLiteral("id"), firstStaff}}));
+        apptest::Exec(database(), QStringLiteral("delete from dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                 "and nom_ustan = :u and dic_podrazd_id = :sub"), key({{QStringLiteral("sub"), sub}}));
         apptest::Exec(database(), QStringLiteral("delete from dic_zvit where dic_zvit_id = 9941"));
     }
 
@@ -445,5 +604,5 @@ private slots:
     }
 };
 
-VC_TEST_MAIN(TstOutsideServicesE2E)
+VC_TEST_RUNNER(TstOutsideServicesE2E, test::RunOnLaptopScreen)
 #include "tst_outside_services_e2e.moc"

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="uk_UA">
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>Штатний розпис до НСЗУ</source>
+        <translation>Штатное расписание для НСЗУ</translation>
+    </message>
+</context>
+<context>
     <name>vc::webservices</name>
     <message>
         <source>Сервер eHealth дав відповідь, яку неможливо прочитати (HTTP %1).</source>
@@ -409,6 +416,62 @@
     <message>
         <source>Чисельність в еквіваленті повної зайнятості станом на %1 року</source>
         <translation>Численность в эквиваленте полной занятости по состоянию на %1 года</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Фактична чисельність</source>
+        <translation>Фактическая численность</translation>
+    </message>
+    <message>
+        <source>Чисельність в еквіваленті повної зайнятості</source>
+        <translation>Численность в эквиваленте полной занятости</translation>
+    </message>
+    <message>
+        <source>Зверніть увагу, на те, що дані формуються на основі інформації з класифікатора посад, тому коректність сформованого звіту залежить виключно від правильно заповнених даних по посадах працівників в програмі &quot;Веллумкер&quot;.<byte value="xd"/>
+Радимо Вам детально перевіряти інформацію перед проведенням експорту!</source>
+        <translation>Обратите внимание, что данные формируются на основе информации из классификатора должностей, поэтому корректность сформированного отчёта зависит исключительно от правильно заполненных данных по должностям работников в программе &quot;Веллумкер&quot;.<byte value="xd"/>
+Советуем Вам детально проверять информацию перед проведением экспорта!</translation>
+    </message>
+    <message>
+        <source>Класифікатор посад НСЗУ недоступний.<byte value="xd"/>
+%1</source>
+        <translation>Классификатор должностей НСЗУ недоступен.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>№ підрозділу</source>
+        <translation>№ подразделения</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Ставок</translation>
+    </message>
+    <message>
+        <source>Джерело фінансування</source>
+        <translation>Источник финансирования</translation>
+    </message>
+    <message>
+        <source>Таб. №</source>
+        <translation>Таб. №</translation>
+    </message>
+    <message>
+        <source>П.І.Б.</source>
+        <translation>Ф.И.О.</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Для цієї посади в довіднику звітів немає рядка: її показники нульові.</source>
+        <translation>Для этой должности в справочнике отчётов нет строки: её показатели нулевые.</translation>
     </message>
 </context>
 <context>
@@ -1187,63 +1250,6 @@
     <message>
         <source>Необхідно вказати медичний заклад</source>
         <translation>Необходимо указать медицинское учреждение</translation>
-    </message>
-</context>
-<context>
-    <name>vc::webservices::TNhsuStaffReportForm</name>
-    <message>
-        <source>Штатний розпис до НСЗУ</source>
-        <translation>Штатное расписание для НСЗУ</translation>
-    </message>
-    <message>
-        <source>Медичний заклад</source>
-        <translation>Медицинское учреждение</translation>
-    </message>
-    <message>
-        <source>Підрозділ</source>
-        <translation>Подразделение</translation>
-    </message>
-    <message>
-        <source>Посада</source>
-        <translation>Должность</translation>
-    </message>
-    <message>
-        <source>Фактична чисельність</source>
-        <translation>Фактическая численность</translation>
-    </message>
-    <message>
-        <source>Чисельність в еквіваленті повної зайнятості</source>
-        <translation>Численность в эквиваленте полной занятости</translation>
-    </message>
-    <message>
-        <source>Сформувати</source>
-        <translation>Сформировать</translation>
-    </message>
-    <message>
-        <source>Друк таблиці</source>
-        <translation>Печать таблицы</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Зверніть увагу, на те, що дані формуються на основі інформації з класифікатора посад, тому коректність сформованого звіту залежить виключно від правильно заповнених даних по посадах працівників в програмі &quot;Веллумкер&quot;.<byte value="xd"/>
-Радимо Вам детально перевіряти інформацію перед проведенням експорту!</source>
-        <translation>Обратите внимание, что данные формируются на основе информации из классификатора должностей, поэтому корректность сформированного отчёта зависит исключительно от правильно заполненных данных по должностям работников в программе &quot;Веллумкер&quot;.</translation>
-    </message>
-    <message>
-        <source>всі</source>
-        <translation>все</translation>
-    </message>
-    <message>
-        <source>Звіт не містить даних.</source>
-        <translation>Отчёт не содержит данных.</translation>
-    </message>
-    <message>
-        <source>Звіт не містить даних: класифікатор посад НСЗУ недоступний.<byte value="xd"/>
-%1</source>
-        <translation>Отчёт не содержит данных: классификатор должностей НСЗУ недоступен.</translation>
     </message>
 </context>
 </TS>

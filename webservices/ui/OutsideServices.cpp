@@ -5,16 +5,14 @@
 #include "webservices/Certificates.h"
 #include "webservices/ui/CertificateImportForm.h"
 #include "webservices/ui/MasterImportForm.h"
-#include "webservices/ui/NhsuStaffReportForm.h"
+#include "webservices/ui/NhsuStaffProcedure.h"
 
 namespace vc::webservices {
 
 void RegisterOutsideServices()
 {
     TCommandDispatcher& d = TCommandDispatcher::instance();
-    d.RegisterTarget(QStringLiteral("ReportNSZUStaffSchedule"), [](QObject*, const QVariant&) {
-        TNhsuStaffReportForm::ReportNSZUStaffSchedule();
-    });
+    d.RegisterTarget(QStringLiteral("ReportNSZUStaffSchedule"), [](QObject*, const QVariant&) { ReportNSZUStaffSchedule(); });
     d.RegisterTarget(QStringLiteral("TMasterImportForm"), [](QObject*, const QVariant&) { TMasterImportForm::ShowForm(); });
 
     TCertificateRegister& certificates = certificateRegister();
