@@ -2,8 +2,9 @@
 // Form 20 table 1100 of the main menu: the institution comes back from position.ini (written by
 // the institution register when the user picks one, read when the window opens), two
 // subdivisions ticked in the subdivision list restrict the doctors' rates to theirs (summed here
-// from the staff schedule), and a staff post of the line's explanation opens the staff schedule
-// standing on that post, by a double click and by Enter.
+// from the staff schedule), also when no institution is chosen and another institution has
+// subdivisions of the same numbers, and a staff post of the line's explanation opens the staff
+// schedule standing on that post, by a double click and by Enter.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -149,6 +150,15 @@ class TstReportPicksE2E : public QObject {
     static void tick(TFormDic_Podrazd* list, int subdivision)
     {
         QVERIFY(list->d_s().locate(QStringLiteral("DIC_PODRAZD_ID"), subdivision));
+        list->ClickTick(list->d_s().currentRow());
+    }
+    // the same in a list of every institution's subdivisions
+    static void tick(TFormDic_Podrazd* list, const TSubdivisionKey& k)
+    {
+        QVERIFY(list->d_s().locate({QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                    QStringLiteral("NOM_USTAN"), QStringLiteral("DIC_PODRAZD_ID")},
+                                   {k.Institution.Region, k.Institution.Group, k.Institution.Territory, k.Institution.Institution,
+                                    k.Subdivision}));
         list->ClickTick(list->d_s().currentRow());
     }
 
@@ -357,6 +367,42 @@ private slots:
             QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofFirst);
             const QStringList faults = test::WindowFitFaults(w);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        });
+    }
+
+    // Without an institution chosen the list offers every institution's subdivisions; the ones
+    // ticked count in their own institution only, though another institution has subdivisions
+    // of the same numbers with doctors' posts.
+    void subdivisionsWithoutInstitution()
+    {
+        rpWritePosition(m_inst);
+        const QList<int> two{m_subs[0], m_subs[1]};
+        const double ofTwo = doctorsRates(two);
+        QVariantMap p = params(m_inst);
+        p.insert(QStringLiteral("a"), m_subs[0]);
+        p.insert(QStringLiteral("b"), m_subs[1]);
+        const double elsewhere = rpNumber(apptest::Scalar(
+            database(),
+            QString::fromUtf8(kRpDoctorsRates)
+                .replace(QStringLiteral("s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u"),
+                         QStringLiteral("not (s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u)")) +
+                QStringLiteral(" and s.dic_podrazd_id in (:a, :b)"),
+            p));
+        QVERIFY2(elsewhere > 0, "another institution with doctors' posts in subdivisions of the same numbers");
+        form20([&](reports::TZvitTuning* w) {
+            for (int l = reports::tlRegion; l <= reports::tlSpeciality; ++l)
+                w->LevelBox(reports::TTuningLevel(l))->setChecked(false);
+            apptest::Find<QToolButton>(w, QStringLiteral("sbUstanCancel"))->click();
+            QVERIFY(!w->Conditions().institution.has_value());
+            apptest::Find<QToolButton>(w, QStringLiteral("sbPodrazdCancel"))->click();
+            pickSubdivisions(w, [&](TFormDic_Podrazd* list) {
+                for (int s : two)
+                    tick(list, TSubdivisionKey{m_inst, s});
+            });
+            QVERIFY(w->Form());
+            const int row = rowNumbered(w->Result(), 1);
+            QVERIFY(row >= 0);
+            QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
         });
     }
 };
