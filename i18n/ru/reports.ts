@@ -7339,10 +7339,6 @@
         <translation>Отчётный год</translation>
     </message>
     <message>
-        <source>Необхідно вибрати установу!</source>
-        <translation>Необходимо выбрать учреждение!</translation>
-    </message>
-    <message>
         <source>Типи закладу (скорочений)</source>
         <translation>Типы учреждения (сокращённый)</translation>
     </message>

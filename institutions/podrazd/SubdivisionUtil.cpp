@@ -7,7 +7,10 @@
 #include "core/db/Transaction.h"
 #include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
+#include "core/keys/SelectionLists.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
+
+#include <memory>
 
 namespace vc {
 
@@ -119,6 +122,56 @@ bool TSubdivisionUtil::Select(TSubdivisionKey& akey, QWidget* parent) {
     if (list.exec() != QDialog::Accepted)
         return false;
     akey = {{list.aDIC_OBLAST_ID, list.aGRUPPA, list.aTERRITORIY, list.aNOM_USTAN}, list.aID};
+    return true;
+}
+
+bool TSubdivisionUtil::SelectSeveral(const TInstitutionKey& ainstitution, QList<TSubdivisionKey>& achosen, QWidget* parent,
+                                     TSubdivisionKey* acurrent) {
+    const bool oneInstitution = ainstitution.Region >= 0 && ainstitution.Group >= 0 && ainstitution.Territory >= 0 &&
+                                ainstitution.Institution >= 0;
+    std::unique_ptr<TFormDic_Podrazd> list = oneInstitution ? std::make_unique<TFormDic_Podrazd>(ainstitution, parent)
+                                                            : std::make_unique<TFormDic_Podrazd>(parent);
+    if (!oneInstitution) {
+        list->aDIC_OBLAST_ID = list->aGRUPPA = list->aTERRITORIY = list->aNOM_USTAN = -1;
+        list->Tag = 0;
+    }
+    if (acurrent && acurrent->Subdivision > 0)
+        list->aID = acurrent->Subdivision;
+    list->SetPickerMode(true);
+    list->IsMultiSelect = true;
+    TSelectedSubdivisionList ticked;
+    for (const TSubdivisionKey& k : achosen)
+        ticked.Add(k);
+    list->Subdivisions = &ticked;
+    // the register's texts of the ticked rows (name; id and code; id and Tervolk number), so that
+    // unticking one takes its texts away
+    {
+        db::Database& database = list->d_s().database();
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        for (const TSubdivisionKey& k : achosen) {
+            db::Query q(database, tr);
+            q.prepare(QStringLiteral("select nazva, prioritet, tervolk_podrazd_id from dic_podrazd where dic_oblast_id = :r "
+                                     "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"));
+            q.setParam(QStringLiteral("r"), k.Institution.Region);
+            q.setParam(QStringLiteral("g"), k.Institution.Group);
+            q.setParam(QStringLiteral("t"), k.Institution.Territory);
+            q.setParam(QStringLiteral("u"), k.Institution.Institution);
+            q.setParam(QStringLiteral("s"), k.Subdivision);
+            q.execute();
+            if (!q.next())
+                continue;
+            const QString id = QString::number(k.Subdivision) + QLatin1Char(',');
+            list->MultiSelectList << q.value(0).toString();
+            list->MultiSelectListPrioritet << id + q.value(1).toString();
+            list->MultiSelectListTervolkID << id + q.value(2).toString();
+        }
+        tr.commit();
+    }
+    if (list->exec() != QDialog::Accepted)
+        return false;
+    achosen = ticked.items();
+    if (acurrent)
+        *acurrent = {{list->aDIC_OBLAST_ID, list->aGRUPPA, list->aTERRITORIY, list->aNOM_USTAN}, list->aID};
     return true;
 }
 

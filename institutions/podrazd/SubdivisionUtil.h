@@ -4,6 +4,7 @@
 // in the subdivision list.
 #include "core/keys/Keys.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,13 @@ public:
     static QString GetOwnerSubdivision(db::Database& database, const TSubdivisionKey& akey, bool aseparated);
     // Lets the user choose a subdivision of akey's institution; true and akey replaced on OK.
     static bool Select(TSubdivisionKey& akey, QWidget* parent = nullptr);
+    // Lets the user tick several subdivisions in the subdivision list (only ainstitution's when
+    // it names an institution, else every institution's), starting with the keys of achosen
+    // ticked and standing on acurrent's subdivision when given. True on OK: achosen then holds
+    // the ticked keys in the order they were ticked and acurrent (when given) the row the list
+    // was left on.
+    static bool SelectSeveral(const TInstitutionKey& ainstitution, QList<TSubdivisionKey>& achosen,
+                              QWidget* parent = nullptr, TSubdivisionKey* acurrent = nullptr);
 };
 
 // The owner rule over rows in code order: the first code that is a proper prefix of `own`.

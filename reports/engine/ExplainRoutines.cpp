@@ -57,6 +57,14 @@ QVariant postValue(const TDrillDownPost& p, const QString& field)
         return p.stPol;
     if (field == QLatin1String("BUD_HOZ"))
         return p.financing;
+    if (field == QLatin1String("DIC_OBLAST_ID"))
+        return p.institution.Region;
+    if (field == QLatin1String("GRUPPA"))
+        return p.institution.Group;
+    if (field == QLatin1String("TERRITORIY"))
+        return p.institution.Territory;
+    if (field == QLatin1String("NOM_USTAN"))
+        return p.institution.Institution;
     return QVariant();
 }
 
@@ -137,6 +145,9 @@ TExplainResult ExplainResultOfDrillDown(const TDrillDownResult& result)
     TExplainResult r;
     if (result.kind == TDrillDownKind::StaffPosts) {
         r.posts.fields = shownFields(DrillDownPostFields(), result.postColumns, {QStringLiteral("REG_SHTAT_ID")});
+        // the post's institution, hidden: the window opens the staff schedule on the post by it
+        for (const char* key : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+            r.posts.fields << TListField{QString::fromLatin1(key), QString::fromLatin1(key), TFieldKind::Integer, false};
         for (const TDrillDownPost& p : result.posts) {
             QVariantList row;
             for (const TListField& f : r.posts.fields)

@@ -42,7 +42,9 @@ struct TExplainRequest {
 // The staff posts (REG_SHTAT_ID, PRIORITET, NAZVA, STAVKA, ...) and the persons (tab_nom, fio,
 // stavka, ...) behind the line; either may be left without fields. `note` tells why a line
 // cannot be broken down (shown above the grids); `rowBound` is false where the routine cannot
-// tell the line's persons from the others' and lists those of the whole report.
+// tell the line's persons from the others' and lists those of the whole report. Both carry
+// their institution's key in hidden fields DIC_OBLAST_ID, GRUPPA, TERRITORIY, NOM_USTAN, so that
+// the window opens the staff schedule on a post and the personnel card of a person.
 struct TExplainResult {
     TReportTable posts;
     TReportTable persons;

@@ -12,12 +12,14 @@
 #include "core/rules/Lookups.h"
 #include "core/ui/GridRoutines.h"
 #include "dictionaries/ui/Pickers.h"
+#include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/office/GridData.h"
 #include "reports/output/FormPrint.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
 
 #include <QCheckBox>
@@ -973,14 +975,12 @@ QWidget* TZvitTuning::resultPage()
         sortTable(m_result, m_resultGrid, column, true);
     });
     // a person of the explanation: the worker's card, then the explanation computed again
-    connect(m_personsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        RunGuarded(this, [this, row] {
-            const int at = m_resultGrid->currentRow();
-            openWorker(m_explained.persons, row);
-            m_resultGrid->setCurrentCell(at, std::max(0, m_resultGrid->currentColumn()));
-            Explain();
-        });
-    });
+    connect(m_personsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) { openExplainedPerson(row); });
+    // a staff post of the explanation: the staff schedule standing on it
+    connect(m_postsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) { openExplainedPost(row); });
+    // Enter in either grid acts as a double click
+    m_postsGrid->installEventFilter(this);
+    m_personsGrid->installEventFilter(this);
     connect(m_resultGrid, &QTableWidget::currentCellChanged, this, [this] {
         if (m_explainBox->isChecked())
             RunGuarded(this, [this] { Explain(); });
@@ -1098,6 +1098,11 @@ void TZvitTuning::loadState()
         }
         s.year = QDate::currentDate().year() - 1;
     }
+    // the last institution of this workstation (position.ini): on the first showing without a
+    // level, and whenever the level is one institution
+    const bool oneInstitution =
+        m_level.Region != -1 && m_level.Group != -1 && m_level.Territory != -1 && m_level.Institution != -1;
+    const bool levelMoved = ((!s.loaded && m_level.Region == -1) || oneInstitution) && restoreLastInstitution();
     for (int i = 0; i < 4; ++i)
         m_levelEdits[i]->setText(m_levelNames[i]);
     m_tipUstan = s.tipUstan;
@@ -1108,6 +1113,8 @@ void TZvitTuning::loadState()
     m_tipZakladuEdit->setText(m_tipZakladuNames.join(QStringLiteral(";")));
     m_marked = s.marked;
     m_subdivisions = s.subdivisions;
+    if (levelMoved)
+        m_subdivisions.clear(); // the last institution's own
     m_posts = s.posts;
     m_specialities = s.specialities;
     m_postCodes = s.postCodes;
@@ -1139,6 +1146,46 @@ void TZvitTuning::loadState()
     for (int i = 0; i < 8; ++i)
         levelToggled(TTuningLevel(i));
     s.loaded = true;
+}
+
+bool TZvitTuning::restoreLastInstitution()
+{
+    // a missing key reads -2 and matches no institution
+    const TInstitutionKey last = podrazd::ReadLastInstitution();
+    const int values[4] = {last.Region, last.Group, last.Territory, last.Institution};
+    if (std::all_of(std::begin(values), std::end(values), [](int v) { return v == -1; }))
+        return false;
+    db::Database* database = mainConnection();
+    if (!database)
+        return false;
+    const char* columns[4] = {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan"};
+    QString sql = QStringLiteral("select first 1 nazva_obl, nazva_grp, nazva_ter, povna_nazva from reg_ustan where 0=0");
+    QVariantMap params;
+    for (int i = 0; i < 4; ++i)
+        if (values[i] != -1) {
+            sql += QStringLiteral(" and %1 = :%1").arg(QLatin1String(columns[i]));
+            params.insert(QLatin1String(columns[i]), values[i]);
+        }
+    QStringList names;
+    db::RunInTransaction(*database, [&](db::Transaction& tr) {
+        db::Query q(*database, tr);
+        q.prepare(sql);
+        q.setParams(params);
+        q.execute();
+        if (q.next())
+            for (int i = 0; i < 4; ++i)
+                names << q.value(i).toString().trimmed();
+    }, db::TransactionParams::readOnly());
+    if (names.isEmpty())
+        return false;
+    const TInstitutionKey was = m_level;
+    m_level = {-1, -1, -1, -1};
+    int* parts[4] = {&m_level.Region, &m_level.Group, &m_level.Territory, &m_level.Institution};
+    for (int i = 0; i < 4; ++i) {
+        *parts[i] = values[i];
+        m_levelNames[i] = values[i] != -1 ? names[i] : QString();
+    }
+    return !(m_level == was);
 }
 
 void TZvitTuning::saveState() const
@@ -1453,26 +1500,33 @@ void TZvitTuning::ToggleSubdivision(int row)
 
 void TZvitTuning::pickSubdivision()
 {
-    // the institution to pick in: the only marked one, else the chosen institution
-    TInstitutionKey in = m_level;
+    // the institution to pick in: the only marked one, else the chosen institution; with neither,
+    // the subdivisions of every institution are offered
+    TInstitutionKey in{-1, -1, -1, -1};
     if (m_marked.size() == 1)
         in = *m_marked.begin();
-    if (in.IsEmpty() || in.Institution < 0) {
-        ShowInfo(tr("Необхідно вибрати установу!"));
+    else if (m_ustanGridBox->isChecked() && m_listed.size() == 1)
+        in = m_listed.first();
+    else if (m_level.Institution != -1)
+        in = m_level;
+    // the ticked keys are the choice, whatever row the list was left on
+    QList<TSubdivisionKey> chosen = m_subdivisions;
+    if (!TSubdivisionUtil::SelectSeveral(in, chosen, this))
         return;
-    }
-    TSubdivisionKey key{in, m_subdivisions.isEmpty() ? 0 : m_subdivisions.last().Subdivision};
-    if (!TSubdivisionUtil::Select(key, this) || key.Subdivision <= 0)
-        return;
-    if (std::find(m_subdivisions.begin(), m_subdivisions.end(), key) == m_subdivisions.end())
-        m_subdivisions << key;
+    m_subdivisions = chosen;
+    m_formed = false;
     // the institution marks follow the institutions of the picked subdivisions
     if (!m_marked.empty() || m_ustanGridBox->isChecked()) {
-        m_marked.clear();
+        std::set<TInstitutionKey> marked;
         for (const TSubdivisionKey& s : m_subdivisions)
-            m_marked.insert(s.Institution);
+            if (m_listed.contains(s.Institution))
+                marked.insert(s.Institution);
+        m_marked = marked;
         for (int r = 0; r < m_listed.size(); ++r)
             ToggleInstitution(-1 - r);
+        m_markAll->blockSignals(true);
+        m_markAll->setChecked(!m_listed.isEmpty() && int(m_marked.size()) == int(m_listed.size()));
+        m_markAll->blockSignals(false);
     }
     updateSubdivisionText();
     if (m_podrGridBox->isChecked())
@@ -1703,7 +1757,22 @@ TConditionRecord TZvitTuning::Conditions() const
         c.workType = m_tipPrac->currentData().toInt();
     c.onlyMarked = !m_marked.empty();
     c.marked = Marked();
+    // a subdivision's number is its institution's own: subdivisions picked without marked
+    // institutions count in their institutions only
+    if (c.marked.isEmpty() && !m_subdivisions.isEmpty()) {
+        c.marked = subdivisionInstitutions();
+        c.onlyMarked = true;
+    }
     return c;
+}
+
+QList<TInstitutionKey> TZvitTuning::subdivisionInstitutions() const
+{
+    QList<TInstitutionKey> r;
+    for (const TSubdivisionKey& s : m_subdivisions)
+        if (!r.contains(s.Institution))
+            r << s.Institution;
+    return r;
 }
 
 TListConditions TZvitTuning::ListConditions() const
@@ -1718,6 +1787,8 @@ TListConditions TZvitTuning::ListConditions() const
     c.territoryName = m_levelNames[2];
     c.institutionName = m_levelNames[3];
     c.marked = Marked();
+    if (c.marked.isEmpty() && !m_subdivisions.isEmpty())
+        c.marked = subdivisionInstitutions();
     // the institution types and the care level restrict the institutions: without marks, the
     // institutions they leave are the ones counted
     if (c.marked.isEmpty() && (!m_tipUstan.isEmpty() || !m_tipZakladu.isEmpty())) {
@@ -1919,6 +1990,32 @@ void TZvitTuning::openWorker(const TReportTable& table, int row)
     OpenWorkerCardThroughOpener(key, this);
 }
 
+void TZvitTuning::openExplainedPerson(int row)
+{
+    RunGuarded(this, [this, row] {
+        const int at = m_resultGrid->currentRow();
+        openWorker(m_explained.persons, row);
+        m_resultGrid->setCurrentCell(at, std::max(0, m_resultGrid->currentColumn()));
+        Explain();
+    });
+}
+
+void TZvitTuning::openExplainedPost(int row)
+{
+    const TReportTable& t = m_explained.posts;
+    const int staff = t.FieldIndex(QStringLiteral("REG_SHTAT_ID"));
+    const int parts[4] = {t.FieldIndex(QStringLiteral("DIC_OBLAST_ID")), t.FieldIndex(QStringLiteral("GRUPPA")),
+                          t.FieldIndex(QStringLiteral("TERRITORIY")), t.FieldIndex(QStringLiteral("NOM_USTAN"))};
+    if (row < 0 || row >= t.rows.size() || staff < 0 || std::find(std::begin(parts), std::end(parts), -1) != std::end(parts))
+        return;
+    const QVariantList& r = t.rows[row];
+    if (!r.value(staff).isValid() || r.value(staff).toInt() <= 0)
+        return;
+    const TStaffKey post{{r.value(parts[0]).toInt(), r.value(parts[1]).toInt(), r.value(parts[2]).toInt(), r.value(parts[3]).toInt()},
+                         r.value(staff).toInt()};
+    RunGuarded(this, [this, post] { staff::ShowStaffRow(this, post); });
+}
+
 void TZvitTuning::showResult()
 {
     fillTable(m_resultGrid, m_result, true);
@@ -2104,6 +2201,16 @@ bool TZvitTuning::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == m_postsGrid) {
+            openExplainedPost(m_postsGrid->currentRow());
+            return true;
+        }
+        if (enter && watched == m_personsGrid) {
+            openExplainedPerson(m_personsGrid->currentRow());
+            return true;
+        }
         if (k->key() == Qt::Key_F1 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
             RunGuarded(this, [this, watched] {
                 if (watched == m_podrEdit)

@@ -186,6 +186,8 @@ private:
     void applyProcedure();
     void loadState();
     void saveState() const;
+    // the level from the last institution of position.ini; true when it changed the level
+    bool restoreLastInstitution();
     void chooseInstitutionLevel();
     void clearInstitutionLevel();
     void applyFilter();
@@ -200,9 +202,12 @@ private:
     void levelToggled(TTuningLevel level);
     void rowNumbersChanged();
     void updateSubdivisionText();
+    QList<TInstitutionKey> subdivisionInstitutions() const; // of the picked subdivisions, once each
     void fillTable(QTableWidget* grid, const TReportTable& table, bool zeroEmpty);
     void sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty);
     void openWorker(const TReportTable& table, int row);
+    void openExplainedPerson(int row); // the personnel card, then the explanation again
+    void openExplainedPost(int row);   // the staff schedule standing on the post
     void showResult();
     void updateProtocolTab();
 
