@@ -79,6 +79,8 @@ TFormGarbageCollector::TFormGarbageCollector(QWidget* parent) : QDialog(parent)
     auto* how = new QHBoxLayout;
     m_byPeriod = new QRadioButton(tr("Вилучати за період"), this);
     m_byStatus = new QRadioButton(tr("Вилучати за статусом"), this);
+    m_byPeriod->setObjectName(QStringLiteral("rbPeriod"));
+    m_byStatus->setObjectName(QStringLiteral("rbStatus"));
     m_byPeriod->setChecked(true);
     how->addWidget(m_byPeriod);
     how->addWidget(m_byStatus);
