@@ -276,6 +276,10 @@
         <source>Видалення застарілих записів виконано успішно</source>
         <translation>Удаление устаревших записей выполнено успешно</translation>
     </message>
+    <message>
+        <source>Жодного запису не вилучено.</source>
+        <translation>Ни одна запись не удалена.</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TRecodeSettlementsForm</name>

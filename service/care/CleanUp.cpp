@@ -151,6 +151,7 @@ TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, 
                 }
                 database.executeImmediate(tr, QStringLiteral("rollback to savepoint VC_CLEAN_KIND"));
                 failures << CleanUpFailureText(kind) + QStringLiteral("\n") + e.text();
+                result.failures.append({kind, e.text()});
                 WriteLog(QStringLiteral("Clean-up of %1 failed: ").arg(QString::fromLatin1(k.table)) + e.text());
                 continue;
             }

@@ -36,6 +36,9 @@ struct TCleanResult {
     bool ok = false;
     QString error;                 // why nothing was deleted
     QMap<TCleanKind, int> deleted; // rows deleted by kind
+    // The kinds the database refused, in the order they ran, each with the database's reason
+    // (`error` tells them all, with CleanUpFailureText).
+    QList<std::pair<TCleanKind, QString>> failures;
 };
 
 // Backs the database up through `backup` (false with its reason: nothing is deleted), then
