@@ -2,17 +2,23 @@
 // database) makes a user with a role, denied areas and an institution through "Права
 // користувачів"; that user then logs on and sees only what he was given, and a register denied to
 // him is refused by the opening itself when asked past the menu. Names with a quote or a blank
-// are refused for users and roles.
+// are refused for users and roles. The users window keeps its tool bar on or off. The care
+// windows on the same program: a clean-up whose dismissed workers cannot be deleted (another
+// user is changing one of the cards) names that kind and deletes nothing of any kind; the
+// prolongation asks its question with the chosen date.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/connection/DBProperties.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/Transaction.h"
 #include "core/objects/ApplicationInstance.h"
 #include "core/rules/PasswordHash.h"
 #include "core/ui/GridRoutines.h"
 #include "core/state/RegisterState.h"
 #include "service/care/ui/AuditLogWindow.h"
+#include "service/care/ui/ProlongAttestationWindow.h"
 #include "service/security/ui/SecurityWindows.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -22,12 +28,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 
 using namespace vc;
 
@@ -81,6 +90,13 @@ private slots:
             QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
             fit->trigger();
             w->findChild<QAction*>(QStringLiteral("acFitCurrentColumn"))->trigger();
+            // "Панель інструментів" hides the tool bar (kept for the next opening, below)
+            QAction* panel = w->findChild<QAction*>(QStringLiteral("VidPanelZ"));
+            QVERIFY(panel && panel->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Панель інструментів"));
+            QVERIFY(w->findChild<QToolBar*>()->isVisible());
+            panel->trigger();
+            QVERIFY(!w->findChild<QToolBar*>()->isVisible());
 
             // A login with a quote or a blank is refused by the editor, which stays open.
             for (const QString& bad : {QStringLiteral("O\"NEIL"), QStringLiteral("TWO WORDS"), QStringLiteral("ІВАН")}) {
@@ -116,6 +132,14 @@ private slots:
             }));
             QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
             QVERIFY(users->SelectUser(kSecurityClerk));
+        }), qPrintable(program.LastFailure()));
+        // opened again: the tool bar stays hidden until it is asked for
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N118z"), [&](QWidget* w) {
+            QAction* panel = w->findChild<QAction*>(QStringLiteral("VidPanelZ"));
+            QVERIFY(!panel->isChecked());
+            QVERIFY(!w->findChild<QToolBar*>()->isVisible());
+            panel->trigger();
+            QVERIFY(w->findChild<QToolBar*>()->isVisible());
         }), qPrintable(program.LastFailure()));
         // "Системний лог" opens for SYSDBA only: the demo's administrator is told so; the window fits.
         program.ClearMessages();
@@ -158,6 +182,7 @@ private slots:
             securityExported.append(r.dataSet ? nullptr : r.grid);
             return true;
         });
+        RegisterState::instance().CurrentInstitution = bound; // the institution the user works in
         QVERIFY2(program.RunMenuCommand(QStringLiteral("Action2"), [&](QWidget* w) {
             faults << test::WindowFitFaults(w);
             auto* grid = w->findChild<QTableWidget*>(QStringLiteral("grResult"));
@@ -171,9 +196,27 @@ private slots:
             grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Кам'янська Мар'яна")));
             print->click();
             QCOMPARE(securityExported, (QList<QTableView*>{grid}));
+
+            // "Виконати" asks first, with the chosen date; No writes nothing.
+            auto* form = qobject_cast<care::TContinueAttestationForm*>(w);
+            QVERIFY(form);
+            w->findChild<QDateEdit*>(QStringLiteral("DateAttestation"))->setDate(QDate(2026, 6, 30));
+            const int attestations = apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt();
+            QStringList asked;
+            program.SetAnswerer([&](const MessageRequest& r) {
+                asked << r.text;
+                return int(mrNo);
+            });
+            form->Execute();
+            program.SetAnswerer({});
+            QCOMPARE(asked, QStringList{QStringLiteral("Знайдені записи з аттестації будуть подовжені до 30.06.2026.\n"
+                                                       "Виконати процедуру подовження?")});
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt(), attestations);
         }), qPrintable(program.LastFailure()));
         SetGridExportHandler(previous);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        securityCleanUpRefused(program);
     }
 
     void roleNamesAreCheckedAndQuoted()
@@ -273,6 +316,60 @@ private slots:
     }
 
 private:
+    // "Очистка бази" of every institution, dismissed workers by status and orders: another user
+    // holds changes to the dismissed cards, so their deletion fails; the user is told that kind's
+    // text with the database's reason, and neither the workers nor the orders (which alone could
+    // be deleted) are gone, nor any audit entry written.
+    void securityCleanUpRefused(apptest::TTestProgram& program)
+    {
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        QCOMPARE(program.MainForm().Action(QStringLiteral("NGarbageCollector_z"))->statusTip(), QStringLiteral("Видалення сміття"));
+        const QString countDismissed = QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9");
+        const QString countOrders = QStringLiteral("select count(*) from reg_nakaz");
+        const QString countLog = QStringLiteral("select count(*) from reg_log");
+        const int dismissed = apptest::Scalar(d, countDismissed).toInt();
+        const int orders = apptest::Scalar(d, countOrders).toInt();
+        const int log = apptest::Scalar(d, countLog).toInt();
+        QVERIFY(dismissed > 0 && orders > 0);
+
+        db::Transaction other(d);
+        other.start();
+        {
+            db::Query q(d, other);
+            q.prepare(QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 9 where dic_stan_zapisi_id = 9"));
+            q.execute();
+        }
+        program.ClearMessages();
+        program.SetAnswerer([](const MessageRequest& r) { return int(r.kind == TMsgDlgType::mtConfirmation ? mrYes : mrOk); });
+        bool ordersChosen = false;
+        const bool opened = program.RunMenuCommand(QStringLiteral("NGarbageCollector_z"), [&](QWidget* w) {
+            w->findChild<QRadioButton*>(QStringLiteral("rbAll"))->setChecked(true);
+            w->findChild<QRadioButton*>(QStringLiteral("rbStatus"))->setChecked(true);
+            auto* personnel = w->findChild<QCheckBox*>(QStringLiteral("cbPersonnel"));
+            QVERIFY(personnel->isEnabled());
+            personnel->setChecked(true);
+            auto* order = w->findChild<QCheckBox*>(QStringLiteral("cbOrder"));
+            ordersChosen = order->isEnabled();
+            order->setChecked(ordersChosen);
+            w->findChild<QCheckBox*>(QStringLiteral("cbArc"))->setChecked(false);
+            w->findChild<QCheckBox*>(QStringLiteral("cbGbak"))->setChecked(false);
+            w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        });
+        program.SetAnswerer({});
+        other.rollback();
+        QVERIFY2(opened, qPrintable(program.LastFailure()));
+        QVERIFY(ordersChosen);
+        const QStringList errors = program.Errors();
+        QCOMPARE(errors.size(), 1);
+        // the kind, then what the program says of another user's lock, then that nothing went
+        QCOMPARE(errors.first(), QStringLiteral("Під час видалення звільнених працівників виникли помилки\n"
+                                                "Запис зараз змінює інший користувач. Зміни не збережено: спробуйте ще раз пізніше.\n"
+                                                "Жодного запису не вилучено."));
+        QCOMPARE(apptest::Scalar(d, countDismissed).toInt(), dismissed);
+        QCOMPARE(apptest::Scalar(d, countOrders).toInt(), orders);
+        QCOMPARE(apptest::Scalar(d, countLog).toInt(), log);
+    }
+
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
 };

@@ -1143,6 +1143,10 @@
         <source>Посібник: Оплата праці. Тарифікація</source>
         <translation>Руководство: Оплата труда. Тарификация</translation>
     </message>
+    <message>
+        <source>Видалення сміття</source>
+        <translation>Удаление мусора</translation>
+    </message>
 </context>
 <context>
     <name>PrgTuning</name>

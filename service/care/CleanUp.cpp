@@ -97,6 +97,20 @@ TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, 
         WriteLog(QStringLiteral("Clean-up stopped: the backup failed. ") + why);
         return result;
     }
+    // The suspension of the audit triggers belongs to the attachment, not to the transaction: a
+    // rollback leaves it on, so it is ended in a transaction of its own.
+    const auto endSuspension = [&database] {
+        try {
+            db::Transaction tr(database);
+            tr.start();
+            database.executeImmediate(tr, QStringLiteral(
+                "execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', null); end"));
+            tr.commit();
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("Clean-up: the audit log's suspension not ended: ") + QString::fromUtf8(e.what()));
+        }
+    };
+    QStringList failures;
     try {
         db::Transaction tr(database);
         tr.start();
@@ -106,27 +120,53 @@ TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, 
         q.execute();
         q.next();
         q.close();
+        // Each kind runs under a savepoint of the one transaction: a kind that fails is told with
+        // the database's reason and the kinds after it still run, so that every failure is known
+        // at once; then the whole transaction is rolled back and nothing is deleted.
         for (TCleanKind kind : kinds) {
             const TKindSql k = kindSql(kind, scope.dismissedByStatus);
-            q.prepare(QStringLiteral("delete from %1 %2 where ").arg(QString::fromLatin1(k.table), QString::fromLatin1(k.alias)) +
-                      whereOf(k, scope));
-            bind(q, k, scope);
-            q.execute();
-            const int n = int(q.rowsAffected());
+            database.executeImmediate(tr, QStringLiteral("savepoint VC_CLEAN_KIND"));
+            int n = 0;
+            try {
+                q.prepare(QStringLiteral("delete from %1 %2 where ").arg(QString::fromLatin1(k.table), QString::fromLatin1(k.alias)) +
+                          whereOf(k, scope));
+                bind(q, k, scope);
+                q.execute();
+                n = int(q.rowsAffected());
+                q.prepare(QStringLiteral("insert into reg_log (dic_oblast_id, gruppa, territoriy, nom_ustan, table_name, operation, "
+                                         "name, user_name, date_time) values (:R, :G, :T, :U, :TABLE_NAME, 2, :NAME, current_user, "
+                                         "current_timestamp)"));
+                q.setParam(QStringLiteral("R"), scope.institution ? QVariant(scope.institution->Region) : QVariant());
+                q.setParam(QStringLiteral("G"), scope.institution ? QVariant(scope.institution->Group) : QVariant());
+                q.setParam(QStringLiteral("T"), scope.institution ? QVariant(scope.institution->Territory) : QVariant());
+                q.setParam(QStringLiteral("U"), scope.institution ? QVariant(scope.institution->Institution) : QVariant());
+                q.setParam(QStringLiteral("TABLE_NAME"), QString::fromLatin1(k.table));
+                q.setParam(QStringLiteral("NAME"), QStringLiteral("Очистка бази: %1, вилучено записів: %2")
+                                                       .arg(QString::fromUtf8(k.title)).arg(n));
+                q.execute();
+            } catch (const db::DbError& e) {
+                try {
+                    q.close();
+                } catch (const std::exception&) {
+                }
+                database.executeImmediate(tr, QStringLiteral("rollback to savepoint VC_CLEAN_KIND"));
+                failures << CleanUpFailureText(kind) + QStringLiteral("\n") + e.text();
+                result.failures.append({kind, e.text()});
+                WriteLog(QStringLiteral("Clean-up of %1 failed: ").arg(QString::fromLatin1(k.table)) + e.text());
+                continue;
+            }
+            database.executeImmediate(tr, QStringLiteral("release savepoint VC_CLEAN_KIND only"));
             result.deleted.insert(kind, n);
-            q.prepare(QStringLiteral("insert into reg_log (dic_oblast_id, gruppa, territoriy, nom_ustan, table_name, operation, "
-                                     "name, user_name, date_time) values (:R, :G, :T, :U, :TABLE_NAME, 2, :NAME, current_user, "
-                                     "current_timestamp)"));
-            q.setParam(QStringLiteral("R"), scope.institution ? QVariant(scope.institution->Region) : QVariant());
-            q.setParam(QStringLiteral("G"), scope.institution ? QVariant(scope.institution->Group) : QVariant());
-            q.setParam(QStringLiteral("T"), scope.institution ? QVariant(scope.institution->Territory) : QVariant());
-            q.setParam(QStringLiteral("U"), scope.institution ? QVariant(scope.institution->Institution) : QVariant());
-            q.setParam(QStringLiteral("TABLE_NAME"), QString::fromLatin1(k.table));
-            q.setParam(QStringLiteral("NAME"), QStringLiteral("Очистка бази: %1, вилучено записів: %2")
-                                                   .arg(QString::fromUtf8(k.title)).arg(n));
-            q.execute();
             if (deletedKind)
                 deletedKind(kind, n);
+        }
+        if (!failures.isEmpty()) {
+            tr.rollback();
+            endSuspension();
+            result.error = failures.join(QStringLiteral("\n")) + QStringLiteral("\n") +
+                           QCoreApplication::translate("vc::care", "Жодного запису не вилучено.");
+            result.deleted.clear();
+            return result;
         }
         q.prepare(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', null) from rdb$database"));
         q.execute();
@@ -135,21 +175,29 @@ TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, 
         tr.commit();
         result.ok = true;
     } catch (const std::exception& e) {
-        // Nothing is deleted; the suspension ends with the transaction's attachment work.
-        try {
-            db::Transaction tr(database);
-            tr.start();
-            database.executeImmediate(tr, QStringLiteral(
-                "execute block as declare x integer; begin x = rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', null); end"));
-            tr.commit();
-        } catch (const std::exception&) {
-        }
+        // Nothing is deleted: the transaction is rolled back as it goes.
+        endSuspension();
         const auto* d = dynamic_cast<const db::DbError*>(&e);
         result.error = d ? d->text() : QString::fromUtf8(e.what());
         result.deleted.clear();
         WriteLog(QStringLiteral("Clean-up failed: ") + result.error);
     }
     return result;
+}
+
+QString CleanUpFailureText(TCleanKind kind)
+{
+    switch (kind) {
+    case TCleanKind::Dismissed:
+        return QCoreApplication::translate("vc::care", "Під час видалення звільнених працівників виникли помилки");
+    case TCleanKind::PostsLeft:
+        return QCoreApplication::translate("vc::care", "Під час видалення недіючих посад виникли помилки");
+    case TCleanKind::ChangeList:
+        return QCoreApplication::translate("vc::care", "Під час видалення застарілих записів з відомості замін виникли помилки");
+    case TCleanKind::Orders:
+        return QCoreApplication::translate("vc::care", "Під час видалення наказів виникли помилки");
+    }
+    return {};
 }
 
 } // namespace vc::care

@@ -36,13 +36,21 @@ struct TCleanResult {
     bool ok = false;
     QString error;                 // why nothing was deleted
     QMap<TCleanKind, int> deleted; // rows deleted by kind
+    // The kinds the database refused, in the order they ran, each with the database's reason
+    // (`error` tells them all, with CleanUpFailureText).
+    QList<std::pair<TCleanKind, QString>> failures;
 };
 
 // Backs the database up through `backup` (false with its reason: nothing is deleted), then
-// deletes the kinds in one transaction. Nothing chosen is refused. `deletedKind`, when given,
+// deletes the kinds in one transaction. Nothing chosen is refused. A kind the database refuses is
+// told by CleanUpFailureText with the database's reason, the later kinds are still tried (so that
+// every failure is told at once), and then nothing at all is deleted. `deletedKind`, when given,
 // hears of each kind deleted (nothing is committed before the last one).
 TCleanResult RunCleanUp(db::Database& database, const QList<TCleanKind>& kinds, const TCleanScope& scope,
                         const std::function<bool(QString* error)>& backup,
                         const std::function<void(TCleanKind kind, int deleted)>& deletedKind = {});
+
+// What the user is told when the deletion of a kind fails.
+QString CleanUpFailureText(TCleanKind kind);
 
 } // namespace vc::care

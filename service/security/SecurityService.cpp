@@ -199,6 +199,16 @@ QStringList TSecurityService::UserRoles(const QString& user)
     return out;
 }
 
+bool TSecurityService::ServerUserWithoutRights(const QString& user, const QStringList& userRoles) const
+{
+    if (m_caller.local || user.trimmed().isEmpty() || user.trimmed().compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0)
+        return false;
+    for (const QString& role : userRoles)
+        if (m_roles.contains(role.trimmed().toUpper()))
+            return false;
+    return true;
+}
+
 TDeniedAccess TSecurityService::DeniedAccess(const QString& user)
 {
     TDeniedAccess out;

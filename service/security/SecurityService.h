@@ -88,6 +88,9 @@ public:
     QString RoleNameByDescription(const QString& description) const;
     // The roles `user` is a member of.
     QStringList UserRoles(const QString& user);
+    // A user of the server (not SYSDBA) who holds none of this database's roles: he may log on
+    // to the server but can do nothing here. `userRoles`: what UserRoles gave for him.
+    bool ServerUserWithoutRights(const QString& user, const QStringList& userRoles) const;
     TDeniedAccess DeniedAccess(const QString& user);
     TInstitutionKey InstitutionBinding(const QString& user);
     QList<TSubdivisionKey> Subdivisions(const QString& user);

@@ -275,6 +275,40 @@ private slots:
         QCOMPARE(care::CountCleanUp(d, care::TCleanKind::Orders, elsewhere), 0);
 
         const QList<care::TCleanKind> kinds{care::TCleanKind::Orders, care::TCleanKind::ChangeList, care::TCleanKind::Dismissed};
+
+        // Kinds the database refuses (a table of another program keeps a dismissed worker and an
+        // order): each is told by its own text with the reason, the kind between them would have
+        // gone, and nothing at all is deleted; the audit log is not left suspended.
+        {
+            test::ExecuteCommitted(d, QStringLiteral(
+                "create table care_hold (r integer, g integer, t integer, u integer, w integer, o integer, n integer, "
+                "constraint fk_care_hold_w foreign key (r, g, t, u, w) references reg_kadr_pd (dic_oblast_id, gruppa, territoriy, "
+                "nom_ustan, reg_kadr_pd_id), constraint fk_care_hold_n foreign key (r, g, t, u, o, n) references reg_nakaz "
+                "(dic_oblast_id, gruppa, territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id))"));
+            test::ExecuteCommitted(d, QStringLiteral("insert into care_hold (r, g, t, u, w) select first 1 dic_oblast_id, gruppa, "
+                                                     "territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where dic_stan_zapisi_id = 9 and") +
+                                          inInst, key);
+            test::ExecuteCommitted(d, QStringLiteral("insert into care_hold (r, g, t, u, o, n) select first 1 dic_oblast_id, gruppa, "
+                                                     "territoriy, nom_ustan, dic_gr_nakaz_id, reg_nakaz_id from reg_nakaz where "
+                                                     "nakaz_date <= :till and") + inInst, dated);
+            const auto held = test::TableFingerprints(d);
+            const care::TCleanResult failed = care::RunCleanUp(d, kinds, scope, {});
+            QVERIFY(!failed.ok);
+            QVERIFY(failed.deleted.isEmpty());
+            // in the order the kinds ran, each text on a line of its own before its reason
+            const QString& e = failed.error;
+            const qsizetype ordersAt = e.indexOf(QStringLiteral("Під час видалення наказів виникли помилки\n"));
+            const qsizetype dismissedAt = e.indexOf(QStringLiteral("\nПід час видалення звільнених працівників виникли помилки\n"));
+            QVERIFY2(ordersAt == 0 && dismissedAt > 0, qPrintable(e));
+            QVERIFY2(e.left(dismissedAt).contains(QStringLiteral("FK_CARE_HOLD_N")), qPrintable(e));
+            QVERIFY2(e.mid(dismissedAt).contains(QStringLiteral("FK_CARE_HOLD_W")), qPrintable(e));
+            QVERIFY2(!e.contains(QStringLiteral("відомості замін")), qPrintable(e));
+            QVERIFY2(e.endsWith(QStringLiteral("\nЖодного запису не вилучено.")), qPrintable(e));
+            QCOMPARE(test::DifferingTables(held, test::TableFingerprints(d)), QStringList());
+            QVERIFY(test::SelectValue(d, QStringLiteral("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') "
+                                                        "from rdb$database")).isNull());
+            test::ExecuteCommitted(d, QStringLiteral("drop table care_hold"));
+        }
         const auto before = test::TableFingerprints(d);
         // A backup that fails stops it.
         const care::TCleanResult refused = care::RunCleanUp(d, kinds, scope, [](QString* why) {

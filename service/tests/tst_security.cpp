@@ -84,6 +84,18 @@ private slots:
                                                     "where rdb$user = 'SRV_CLERK' and rdb$privilege = 'M'")),
                  (QList<QVariantList>{{QStringLiteral("SIMPLYUSER"), 0}}));
 
+        // A server user who holds none of this database's roles is told apart; one with a role,
+        // SYSDBA and anybody on a local connection are not.
+        QVERIFY2(admin.AddUser(QStringLiteral("SRV_BARE"), pswd, {}), qPrintable(admin.LastError()));
+        admin.Reload();
+        QVERIFY(admin.UserRoles(QStringLiteral("SRV_BARE")).isEmpty());
+        QVERIFY(admin.ServerUserWithoutRights(QStringLiteral("SRV_BARE"), admin.UserRoles(QStringLiteral("SRV_BARE"))));
+        QVERIFY(!admin.ServerUserWithoutRights(QStringLiteral("SRV_CLERK"), admin.UserRoles(QStringLiteral("SRV_CLERK"))));
+        QVERIFY(!admin.ServerUserWithoutRights(QStringLiteral("SYSDBA"), {}));
+        TSecurityService local(d, {QStringLiteral("SYSDBA"), {}, true});
+        QVERIFY(!local.ServerUserWithoutRights(QStringLiteral("SRV_BARE"), {}));
+        QVERIFY2(admin.DeleteUser(QStringLiteral("SRV_BARE")), qPrintable(admin.LastError()));
+
         // The server enforces the role: he works under it, and what it does not grant is refused.
         {
             db::ConnectParams p = server.connectParams(file);

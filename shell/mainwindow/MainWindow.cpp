@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ namespace vc {
 namespace {
 // The untranslated caption of a menu action, kept to translate it again.
 const char* const kCaptionProperty = "vcMenuCaption";
+const char* const kHintProperty = "vcMenuHint";
 
 // The background picture behind the window's empty area: the program's own picture, scaled to
 // cover the whole area (its middle kept, the overflow cut) and drawn again for each new size. It
@@ -250,7 +252,19 @@ void TFMain::changeEvent(QEvent* e)
         const QVariant caption = a->property(kCaptionProperty);
         if (caption.isValid())
             a->setText(MenuCaption(caption.toString()));
+        const QVariant hint = a->property(kHintProperty);
+        if (hint.isValid())
+            a->setStatusTip(MenuCaption(hint.toString()));
     }
+}
+
+bool TFMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip && m_statusBar) {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return TFParent::event(e);
 }
 
 void TFMain::buildBar(QMenuBar* bar, const std::vector<TMenuEntry>& entries)
@@ -290,6 +304,10 @@ QAction* TFMain::makeAction(const TMenuEntry& entry, QObject* owner)
     a->setProperty(kCaptionProperty, entry.caption);
     a->setObjectName(entry.action);
     a->setVisible(!entry.hidden);
+    if (!entry.hint.isEmpty()) {
+        a->setProperty(kHintProperty, entry.hint);
+        a->setStatusTip(MenuCaption(entry.hint));
+    }
     const QString name = entry.action;
     connect(a, &QAction::triggered, this, [this, name, a] {
         if (a->isEnabled())

@@ -88,6 +88,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     // A new interface language retranslates the menus.
     void changeEvent(QEvent* e) override;
+    // A command's hint pointed at in a menu shows in the status bar.
+    bool event(QEvent* e) override;
 
 private:
     void buildBar(QMenuBar* bar, const std::vector<TMenuEntry>& entries);

@@ -10,15 +10,15 @@ namespace {
 using F = TCommandFamily;
 using Entries = std::vector<TMenuEntry>;
 
-TMenuEntry sep() { return TMenuEntry{QString(), QString(), F::Separator, {}, {}, {}, false}; }
+TMenuEntry sep() { return TMenuEntry{QString(), QString(), F::Separator, {}, {}, {}, false, {}}; }
 TMenuEntry sub(const char* action, const QString& caption, Entries children)
 {
-    return TMenuEntry{QString::fromLatin1(action), caption, F::Submenu, {}, {}, std::move(children), false};
+    return TMenuEntry{QString::fromLatin1(action), caption, F::Submenu, {}, {}, std::move(children), false, {}};
 }
 TMenuEntry cmd(const char* action, const QString& caption, F family, const QString& target = {},
                const QVariant& argument = {})
 {
-    return TMenuEntry{QString::fromLatin1(action), caption, family, target, argument, {}, false};
+    return TMenuEntry{QString::fromLatin1(action), caption, family, target, argument, {}, false, {}};
 }
 TMenuEntry D(const char* action, const QString& caption, const char* cls) { return cmd(action, caption, F::Dictionary, QString::fromLatin1(cls)); }
 TMenuEntry T(const char* action, const QString& caption, const char* cls) { return cmd(action, caption, F::Tool, QString::fromLatin1(cls)); }
@@ -30,6 +30,7 @@ TMenuEntry C(const char* action, const QString& caption, const char* chain) { re
 TMenuEntry R(const char* action, const QString& caption, int code) { return cmd(action, caption, F::Register, {}, code); }
 TMenuEntry S(const char* action, const QString& caption) { return cmd(action, caption, F::Special); }
 TMenuEntry hidden(TMenuEntry e) { e.hidden = true; return e; }
+TMenuEntry hinted(TMenuEntry e, const QString& hint) { e.hint = hint; return e; }
 
 // Report kinds of the report windows.
 enum ReportType { form6pv = 0, form6b, form6bt2, form10poi, formMilitaryRecord, formQualReqDoc, formQualReqNurse, formWorkerByYear, formAttestReport };
@@ -333,7 +334,8 @@ Entries service()
         K("actRecodeInstitut", QT_TRANSLATE_NOOP("MainMenu", "Перекодування текстових назв мед. навч. закладів"), "RecodeTextInstitutName"),
         K("acRecodeSettlements", QT_TRANSLATE_NOOP("MainMenu", "Перекодування довідника населених пунктів"), "TRecodeSettlementsForm.ShowRecodeSettlements"),
         sep(),
-        T("NGarbageCollector_z", QT_TRANSLATE_NOOP("MainMenu", "Очистка бази"), "TFormGarbageCollector"),
+        hinted(T("NGarbageCollector_z", QT_TRANSLATE_NOOP("MainMenu", "Очистка бази"), "TFormGarbageCollector"),
+               QT_TRANSLATE_NOOP("MainMenu", "Видалення сміття")),
         T("NLPU2Podrazd_z", QT_TRANSLATE_NOOP("MainMenu", "Копіювання: ЛПЗ -> Підрозділ"), "TFormUstan2Podrazd"),
         T("NPodrazd2LPU_z", QT_TRANSLATE_NOOP("MainMenu", "Копіювання: Підрозділ -> ЛПЗ"), "TFormPodrazd2Ustan"),
         sub("", QT_TRANSLATE_NOOP("MainMenu", "Розподіл інтернів"), {

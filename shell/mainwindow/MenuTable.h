@@ -32,6 +32,7 @@ struct TMenuEntry {
     QVariant argument;
     std::vector<TMenuEntry> children;
     bool hidden = false; // invisible until the log-on or a setting shows it
+    QString hint;        // what the status bar says while the command is pointed at; empty: none
 };
 
 // The full menu bar, in order.

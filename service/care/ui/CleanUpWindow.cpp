@@ -8,6 +8,7 @@
 #include "core/state/RegisterState.h"
 #include "service/database/GBak.h"
 #include "service/ui/BackupRestore.h"
+#include "shell/errors/ErrorMessages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -79,6 +80,8 @@ TFormGarbageCollector::TFormGarbageCollector(QWidget* parent) : QDialog(parent)
     auto* how = new QHBoxLayout;
     m_byPeriod = new QRadioButton(tr("Вилучати за період"), this);
     m_byStatus = new QRadioButton(tr("Вилучати за статусом"), this);
+    m_byPeriod->setObjectName(QStringLiteral("rbPeriod"));
+    m_byStatus->setObjectName(QStringLiteral("rbStatus"));
     m_byPeriod->setChecked(true);
     how->addWidget(m_byPeriod);
     how->addWidget(m_byStatus);
@@ -198,7 +201,21 @@ void TFormGarbageCollector::Run()
     const bool arc = m_arc->isChecked();
     const TCleanResult r = RunCleanUp(*d, kinds, Scope(), [arc](QString*) { return !arc || service::BackupDatabase(false); });
     if (!r.ok) {
-        ShowError(r.error);
+        if (r.failures.isEmpty()) {
+            ShowError(r.error);
+        } else {
+            // Each kind refused with the program's sentence for the database's reason; the
+            // engine's own texts under "Детальніше".
+            QStringList told;
+            QStringList engine;
+            for (const auto& [kind, reason] : r.failures) {
+                const QString sentence = TranslateEngineText(reason);
+                told << CleanUpFailureText(kind) + QStringLiteral("\n") + (sentence.isEmpty() ? reason : sentence);
+                engine << reason;
+            }
+            ShowErrorWithDetails(told.join(QLatin1Char('\n')) + QStringLiteral("\n") + tr("Жодного запису не вилучено."),
+                                 engine.join(QLatin1Char('\n')));
+        }
         RefreshCounts();
         return;
     }

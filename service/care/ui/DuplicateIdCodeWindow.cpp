@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace vc::care {
@@ -116,6 +117,13 @@ QList<TDuplicateIdCode> TFDuplicateIDCode::GetDuplicated()
     QList<TDuplicateIdCode> rows;
     {
         WaitWindowScope wait(0);
+        if (IWaitWindow* w = WaitWindow())
+            w->setCaption(tr("Відбувається пошук"));
+        // the wait window's own text again for the next user, whatever happens
+        const auto restore = qScopeGuard([] {
+            if (IWaitWindow* w = WaitWindow())
+                w->setCaption(QString());
+        });
         rows = FindDuplicateIdCodes(data->pFIBDatabase(), ExternalPartTimers(), Dismissed());
     }
     if (rows.isEmpty()) {

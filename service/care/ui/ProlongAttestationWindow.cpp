@@ -125,8 +125,11 @@ void TContinueAttestationForm::Execute()
     TVellData* data = VellData();
     if (!data || m_institution.IsEmpty())
         return;
-    if (!AskYesNo(tr("Знайдені записи з аттестації будуть подовжені до ") + m_date->date().toString(QStringLiteral("dd.MM.yyyy")) +
-                  QStringLiteral(".\r\n") + tr("Виконати процедуру подовження?")))
+    // the date between the two parts, the question on a line of its own
+    QString question = tr("Знайдені записи з аттестації будуть подовжені до %1.\r\nВиконати процедуру подовження?")
+                           .arg(m_date->date().toString(QStringLiteral("dd.MM.yyyy")));
+    question.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!AskYesNo(question))
         return;
     m_run->setEnabled(false);
     try {

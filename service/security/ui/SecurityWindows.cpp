@@ -10,6 +10,7 @@
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/attachments/Attachments.h"
+#include "shell/forms/FormStorage.h"
 #include "shell/mainwindow/Dispatcher.h"
 
 #include <QAction>
@@ -91,12 +92,14 @@ void RegisterSecurityWindows()
 
 // ---- the users
 
-TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(parent), m_service(service)
+TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : TFParent(parent), m_service(service)
 {
     setObjectName(QStringLiteral("FSecurity"));
     setWindowTitle(tr("Настройка прав користувачів"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar = bar;
     layout->addWidget(bar);
     addCommand(this, bar, tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewUser(); });
     addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditUser(); });
@@ -106,6 +109,14 @@ TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(par
     m_grid = makeGrid(this, {tr("Користувач"), tr("Надавач прав"), tr("Має права")}, "rxdbgUser");
     // the grid's own commands, in its context menu
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // the tool bar on or off (kept with the window's layout); here, since the bar may be hidden
+    auto* panel = new QAction(tr("Панель інструментів"), this);
+    panel->setObjectName(QStringLiteral("VidPanelZ"));
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, bar, &QToolBar::setVisible);
+    addAction(panel);
+    m_grid->addAction(panel);
     for (auto [text, name, key, run] :
          {std::tuple{tr("Автопідбір ширини колонок"), "acFitColumns", QKeySequence(Qt::Key_F10), &FitColumnWidths},
           std::tuple{tr("Автопідбір ширини поточної колонки"), "acFitCurrentColumn", QKeySequence(), &FitCurrentColumnWidth}}) {
@@ -125,6 +136,7 @@ TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : QDialog(par
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(close);
     resize(640, 420);
+    FormStorage1().AddCheckable(panel);
     fill();
 }
 
@@ -397,6 +409,20 @@ TFSecurityEd::TFSecurityEd(TSecurityService& service, const QString& user, QWidg
     m_pick->setEnabled(m_bound->isChecked());
     updateInstitutionName();
     resize(620, 460);
+}
+
+void TFSecurityEd::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QStringList checked;
+    for (int i = 0; i < m_roles->count(); ++i)
+        if (m_roles->item(i)->checkState() == Qt::Checked)
+            checked << m_roles->item(i)->data(Qt::UserRole).toString();
+    if (!m_creating && m_service.ServerUserWithoutRights(Login(), checked))
+        ShowWarning(tr("Користувач заведений на сервері, але не має прав в поточній базі даних!"));
 }
 
 void TFSecurityEd::SetupSubdivisions()

@@ -5,6 +5,7 @@
 // користувачів" with the role editor (description and rights per privilege group). Every change
 // goes through TSecurityService, which checks the caller's rights itself.
 #include "service/security/SecurityService.h"
+#include "shell/forms/FormBases.h"
 
 #include <QDialog>
 
@@ -14,13 +15,15 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QToolBar;
 
 namespace vc::security {
 
 // Registers the main window's command "Права користувачів".
 void RegisterSecurityWindows();
 
-class TFSecurity : public QDialog {
+// The list keeps its place and size and whether its tool bar shows ("Панель інструментів").
+class TFSecurity : public TFParent {
     Q_OBJECT
 public:
     explicit TFSecurity(TSecurityService& service, QWidget* parent = nullptr);
@@ -42,6 +45,7 @@ private:
 
     TSecurityService& m_service;
     QTableWidget* m_grid = nullptr;
+    QToolBar* m_toolBar = nullptr;
 };
 
 class TFSecurityEd : public QDialog {
@@ -58,6 +62,10 @@ public:
     void SetInstitution(const TInstitutionKey& key);
     // "Настроїти доступ до підрозділів": the subdivisions a scheduler may see, ticked in a list.
     void SetupSubdivisions();
+
+protected:
+    // Warns once when the user is one of the server's without rights in this database.
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool validate();
@@ -80,6 +88,7 @@ private:
     TDeniedAccess m_deniedBefore;
     TInstitutionKey m_institution{-1, -1, -1, -1};
     TInstitutionKey m_institutionBefore{-1, -1, -1, -1};
+    bool m_shown = false;
 };
 
 class TFRole : public QDialog {
