@@ -47,6 +47,26 @@
         <source>Корегування штатного розпису</source>
         <translation>Корректировка штатного расписания</translation>
     </message>
+    <message>
+        <source>Жодного запису не вилучено.</source>
+        <translation>Ни одна запись не удалена.</translation>
+    </message>
+    <message>
+        <source>Під час видалення звільнених працівників виникли помилки</source>
+        <translation>При удалении уволенных работников возникли ошибки</translation>
+    </message>
+    <message>
+        <source>Під час видалення недіючих посад виникли помилки</source>
+        <translation>При удалении недействующих должностей возникли ошибки</translation>
+    </message>
+    <message>
+        <source>Під час видалення застарілих записів з відомості замін виникли помилки</source>
+        <translation>При удалении устаревших записей из ведомости замен возникли ошибки</translation>
+    </message>
+    <message>
+        <source>Під час видалення наказів виникли помилки</source>
+        <translation>При удалении приказов возникли ошибки</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TContinueAttestationForm</name>
@@ -111,14 +131,6 @@
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Знайдені записи з аттестації будуть подовжені до </source>
-        <translation>Найденные записи аттестации будут продлены до </translation>
-    </message>
-    <message>
-        <source>Виконати процедуру подовження?</source>
-        <translation>Выполнить процедуру продления?</translation>
-    </message>
-    <message>
         <source>Виникла помилка при подовженні атестації!</source>
         <translation>Возникла ошибка при продлении аттестации!</translation>
     </message>
@@ -129,6 +141,11 @@
     <message>
         <source>Друк</source>
         <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Знайдені записи з аттестації будуть подовжені до %1.<byte value="xd"/>
+Виконати процедуру подовження?</source>
+        <translation>Найденные записи аттестации будут продлены до %1.</translation>
     </message>
 </context>
 <context>
@@ -172,6 +189,10 @@
     <message>
         <source>Ідентифікаційні коди</source>
         <translation>Идентификационные коды</translation>
+    </message>
+    <message>
+        <source>Відбувається пошук</source>
+        <translation>Выполняется поиск</translation>
     </message>
 </context>
 <context>
@@ -261,6 +282,10 @@
     <message>
         <source>Видалення застарілих записів виконано успішно</source>
         <translation>Удаление устаревших записей выполнено успешно</translation>
+    </message>
+    <message>
+        <source>Жодного запису не вилучено.</source>
+        <translation>Ни одна запись не удалена.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +641,10 @@
         <source>Автопідбір ширини поточної колонки</source>
         <translation>Автоподбор ширины текущей колонки</translation>
     </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
 </context>
 <context>
     <name>vc::security::TFSecurityEd</name>
@@ -682,6 +711,10 @@
     <message>
         <source>Доступ до підрозділів</source>
         <translation>Доступ к подразделениям</translation>
+    </message>
+    <message>
+        <source>Користувач заведений на сервері, але не має прав в поточній базі даних!</source>
+        <translation>Пользователь заведен на сервере, но не имеет прав в текущей базе данных!</translation>
     </message>
 </context>
 <context>
