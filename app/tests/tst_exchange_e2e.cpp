@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -156,8 +157,20 @@ private slots:
                      form->ePassword->setText(QStringLiteral("Обмін e2e"));
                      QVERIFY(form->OpenArchive());
                      QVERIFY(form->grdTable->rowCount() > 0);
-                     // compared as it is: nothing to tell
+                     // no spreadsheet program on the machine: the comparison is refused and says why
                      form->rgImportMode->button(2)->click();
+                     const QByteArray office = qgetenv("VC_OFFICE_PROGRAM");
+                     qputenv("VC_OFFICE_PROGRAM", QFile::encodeName(m_out.filePath(QStringLiteral("no-office/soffice.bin"))));
+                     form->bOk->click();
+                     if (office.isEmpty())
+                         qunsetenv("VC_OFFICE_PROGRAM");
+                     else
+                         qputenv("VC_OFFICE_PROGRAM", office);
+                     QVERIFY(shown.isEmpty());
+                     QVERIFY2(texts().contains(QStringLiteral("Формування протоколу не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")),
+                              qPrintable(texts().join(u'\n')));
+                     QVERIFY(!texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")));
+                     // compared as it is: nothing to tell
                      form->bOk->click();
                      QVERIFY(shown.isEmpty());
                      QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
@@ -399,6 +412,36 @@ private slots:
         d.attach();
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from WORKERS")).toInt(), expected);
         QCOMPARE(service::TWorkerExportSettings::Load().exportDate, QDate::currentDate());
+
+        // the settings: "кожні 12 днів" stored, shown again, and the start-up question due only
+        // after the twelfth day
+        for (const bool change : {true, false}) {
+            QVERIFY(apptest::WithNextWindow([] { QVERIFY(TCommandDispatcher::instance().Run(QStringLiteral("acExportWorkerData"))); },
+                                            [&](QWidget* w) {
+                                                QVERIFY(apptest::WithNextWindow(
+                                                    [w] { apptest::Find<QPushButton>(w, QStringLiteral("btnSettings"))->click(); },
+                                                    [&](QWidget* x) {
+                                                        auto* days = apptest::Find<QRadioButton>(x, QStringLiteral("rbDays"));
+                                                        auto* count = apptest::Find<QSpinBox>(x, QStringLiteral("DaysEdit"));
+                                                        QVERIFY(days && count);
+                                                        QCOMPARE(days->text(), QStringLiteral("кожні"));
+                                                        if (change) {
+                                                            days->setChecked(true);
+                                                            count->setValue(12);
+                                                            apptest::Find<QPushButton>(x, QStringLiteral("btnSave"))->click();
+                                                        } else {
+                                                            QVERIFY(days->isChecked());
+                                                            QCOMPARE(count->value(), 12);
+                                                        }
+                                                    }));
+                                            }));
+        }
+        const service::TWorkerExportSettings stored = service::TWorkerExportSettings::Load();
+        QCOMPARE(int(stored.period), int(service::TExportPeriod::epDays));
+        QCOMPARE(stored.days, 12);
+        QCOMPARE(stored.database, exportDb);
+        QVERIFY(!service::NeedWorkerExport(stored, QDate::currentDate().addDays(12)));
+        QVERIFY(service::NeedWorkerExport(stored, QDate::currentDate().addDays(13)));
     }
 };
 
