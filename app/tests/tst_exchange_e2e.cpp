@@ -287,8 +287,27 @@ private slots:
                      QCOMPARE(pdTicked(), 1);
                      QCOMPARE(surnameTicked(), 1);
                      QCOMPARE(form->lTemplate->text(), templ);
+                     // a ticked table the exporter does not offer is left out, the others go
+                     QString unoffered;
+                     for (int r = 0; r < form->grdTables->rowCount() && unoffered.isEmpty(); ++r)
+                         for (const QString& t : {QStringLiteral("REG_VACATION"), QStringLiteral("REG_KADR_EXPERIENCE"), QStringLiteral("REG_INTERN")})
+                             if (form->grdTables->item(r, 1)->text().endsWith(u'(' + t + u')')) {
+                                 unoffered = t;
+                                 form->grdTables->setCurrentCell(r, 1);
+                                 form->ToggleTable();
+                                 form->grdFields->setCurrentCell(0, 1);
+                                 form->ToggleField();
+                             }
+                     QVERIFY(!unoffered.isEmpty());
                      QVERIFY(form->Export(archive));
                      QVERIFY(QFileInfo(archive).size() > 0);
+                     QString error;
+                     QStringList written;
+                     for (const auto& t : service::ReadExchangeFile(archive, &error))
+                         written << t.name;
+                     QVERIFY2(error.isEmpty(), qPrintable(error));
+                     QVERIFY(written.contains(QStringLiteral("REG_KADR_PD")));
+                     QVERIFY2(!written.contains(unoffered), qPrintable(written.join(u' ')));
                  }),
                  qPrintable(m_program->LastFailure()));
     }

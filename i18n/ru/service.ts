@@ -1773,6 +1773,10 @@
         <translation>Ошибка ввода/вывода<byte value="xd"/>
 Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
     </message>
+    <message>
+        <source>Відбувається експорт інформації</source>
+        <translation>Происходит экспорт информации</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TGdbExportForm</name>

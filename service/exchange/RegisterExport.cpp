@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "service/database/Archive.h"
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/ExchangeArchive.h"
@@ -194,7 +195,16 @@ bool TGdbExport::DoExport(const QString& path)
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
         tr.start();
+        if (IWaitWindow* wait = WaitWindow()) {
+            wait->setCaption(QCoreApplication::translate("vc::service::TGdbExport", "Відбувається експорт інформації"));
+            wait->setProgressCount(1);
+            wait->setProgressParams(1, 0, int(order.size()));
+        }
+        int done = 0; // the gauge moves when a table is through
         for (const QString& name : std::as_const(order)) {
+            if (IWaitWindow* wait = WaitWindow())
+                wait->setProgress(1, done);
+            ++done;
             const Table* own = nullptr;
             for (const Table& t : std::as_const(m_tables))
                 if (t.name == name)

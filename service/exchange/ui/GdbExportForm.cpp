@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "core/rules/DictionaryCodes.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsFiles.h"
@@ -485,7 +486,11 @@ bool TGdbExportForm::Run()
         }
     }
 
-    const bool written = engine.DoExport(target);
+    bool written = false;
+    {
+        WaitWindowScope wait(0);
+        written = engine.DoExport(target);
+    }
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
     if (written) {
