@@ -95,6 +95,8 @@ int main(int argc, char** argv)
                     imported ? "done" : "FAILED", importMs);
         if (!exported)
             std::printf("%s\n", qPrintable(e.LastError()));
+        else if (!imported)
+            std::printf("%s\n", qPrintable(imp.GetError()));
         // the same database backed up and restored (beside a copy of its own, so the demo stays as it was)
         const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
         if (QFile::copy(demo, gbakCopy)) {

@@ -11,6 +11,7 @@
 #include "service/database/Archive.h"
 #include "service/exchange/DbExport.h"
 #include "service/exchange/ui/DbExportForm.h"
+#include "service/exchange/ui/GdbExportForm.h"
 #include "service/exchange/ui/GdbImport.h"
 #include "service/exchange/ui/RegExportForm.h"
 #include "service/exchange/ui/WorkerDataExportForm.h"
@@ -18,6 +19,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -152,8 +157,20 @@ private slots:
                      form->ePassword->setText(QStringLiteral("Обмін e2e"));
                      QVERIFY(form->OpenArchive());
                      QVERIFY(form->grdTable->rowCount() > 0);
-                     // compared as it is: nothing to tell
+                     // no spreadsheet program on the machine: the comparison is refused and says why
                      form->rgImportMode->button(2)->click();
+                     const QByteArray office = qgetenv("VC_OFFICE_PROGRAM");
+                     qputenv("VC_OFFICE_PROGRAM", QFile::encodeName(m_out.filePath(QStringLiteral("no-office/soffice.bin"))));
+                     form->bOk->click();
+                     if (office.isEmpty())
+                         qunsetenv("VC_OFFICE_PROGRAM");
+                     else
+                         qputenv("VC_OFFICE_PROGRAM", office);
+                     QVERIFY(shown.isEmpty());
+                     QVERIFY2(texts().contains(QStringLiteral("Формування протоколу не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc")),
+                              qPrintable(texts().join(u'\n')));
+                     QVERIFY(!texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")));
+                     // compared as it is: nothing to tell
                      form->bOk->click();
                      QVERIFY(shown.isEmpty());
                      QVERIFY2(texts().contains(QStringLiteral("Порівняння завершено\r\nРозбіжності відсутні")), qPrintable(texts().join(u'\n')));
@@ -270,10 +287,118 @@ private slots:
                      QCOMPARE(pdTicked(), 1);
                      QCOMPARE(surnameTicked(), 1);
                      QCOMPARE(form->lTemplate->text(), templ);
+                     // a ticked table the exporter does not offer is left out, the others go
+                     QString unoffered;
+                     for (int r = 0; r < form->grdTables->rowCount() && unoffered.isEmpty(); ++r)
+                         for (const QString& t : {QStringLiteral("REG_VACATION"), QStringLiteral("REG_KADR_EXPERIENCE"), QStringLiteral("REG_INTERN")})
+                             if (form->grdTables->item(r, 1)->text().endsWith(u'(' + t + u')')) {
+                                 unoffered = t;
+                                 form->grdTables->setCurrentCell(r, 1);
+                                 form->ToggleTable();
+                                 form->grdFields->setCurrentCell(0, 1);
+                                 form->ToggleField();
+                             }
+                     QVERIFY(!unoffered.isEmpty());
                      QVERIFY(form->Export(archive));
                      QVERIFY(QFileInfo(archive).size() > 0);
+                     QString error;
+                     QStringList written;
+                     for (const auto& t : service::ReadExchangeFile(archive, &error))
+                         written << t.name;
+                     QVERIFY2(error.isEmpty(), qPrintable(error));
+                     QVERIFY(written.contains(QStringLiteral("REG_KADR_PD")));
+                     QVERIFY2(!written.contains(unoffered), qPrintable(written.join(u' ')));
                  }),
                  qPrintable(m_program->LastFailure()));
+    }
+
+    // "Експортувати" of the template window shows the exporter with the template's table checked
+    // and the tables it refers to locked; on the institution page the registers go out for the
+    // chosen institution, and the dictionaries with or without the installation's own records
+    // (codes from 10000 on) as the page's choice says.
+    void templateExporterDictionaryChoice()
+    {
+        apptest::Exec(database(), QStringLiteral("update or insert into dic_rod_stan (dic_rod_stan_id, nazva) values (10001, 'Власний стан') "
+                                                 "matching (dic_rod_stan_id)"));
+        const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_kadr_pd "
+                                                                           "order by 1, 2, 3, 4")).value(0);
+        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& k) {
+            k = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
+            return true;
+        };
+        QString target;
+        service::TGdbExportForm::FileChooser() = [&](QString& path) {
+            path = target;
+            return true;
+        };
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        // per choice: the archive, whether the own record went out, the workers written
+        QList<std::tuple<bool, bool, int>> runs;
+        for (const bool ownRecords : {false, true}) {
+            target = m_out.filePath(ownRecords ? QStringLiteral("tmpl-own.7z") : QStringLiteral("tmpl-system.7z"));
+            m_program->ClearMessages();
+            QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N135z"), [&](QWidget* w) {
+                         auto* form = qobject_cast<service::TFormRegExport*>(w);
+                         QVERIFY(form);
+                         int row = -1;
+                         for (int r = 0; r < form->grdTables->rowCount(); ++r)
+                             if (form->grdTables->item(r, 1)->text().endsWith(QStringLiteral("(REG_KADR_PD)")))
+                                 row = r;
+                         QVERIFY(row >= 0);
+                         form->grdTables->setCurrentCell(row, 1);
+                         form->ToggleTable();
+                         for (int r = 0; r < form->grdFields->rowCount(); ++r)
+                             if (form->grdFields->item(r, 1)->text().endsWith(QStringLiteral("(PRIZVISCHE)"))) {
+                                 form->grdFields->setCurrentCell(r, 1);
+                                 form->ToggleField();
+                             }
+                         QVERIFY(apptest::WithNextWindow([form] { form->ExportShown(); }, [&](QWidget* x) {
+                             auto* exporter = qobject_cast<service::TGdbExportForm*>(x);
+                             QVERIFY(exporter);
+                             QCheckBox* pd = exporter->TableBox(QStringLiteral("REG_KADR_PD"));
+                             QCheckBox* rod = exporter->TableBox(QStringLiteral("DIC_ROD_STAN"));
+                             QVERIFY(pd && rod);
+                             QVERIFY(pd->isChecked() && rod->isChecked() && !rod->isEnabled());
+                             QVERIFY(exporter->CBExportPhoto->isEnabled());
+                             // unchecked, the master is free again and stays checked
+                             pd->click();
+                             QVERIFY(rod->isChecked() && rod->isEnabled() && !exporter->CBExportPhoto->isEnabled());
+                             pd->click();
+                             QVERIFY(!rod->isEnabled());
+                             exporter->pcMain->setCurrentWidget(exporter->tsInstitution);
+                             QVERIFY(exporter->SelectLevel());
+                             QVERIFY(!exporter->obl_nazva->text().isEmpty());
+                             (ownRecords ? exporter->RBExportPrefix : exporter->RBNotExportPrefix)->setChecked(true);
+                             exporter->Button1->click();
+                         }));
+                     }),
+                     qPrintable(m_program->LastFailure()));
+            QVERIFY2(texts().contains(QStringLiteral("Експорт інформації виконаний успішно")), qPrintable(texts().join(u'\n')));
+            QString error;
+            const QList<service::TExchangeTable> tables = service::ReadExchangeFile(target, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            bool own = false, system = false;
+            int workers = -1;
+            for (const auto& t : tables) {
+                if (t.name == QLatin1String("DIC_ROD_STAN"))
+                    for (const QVariantMap& r : t.rows)
+                        (r.value(QStringLiteral("DIC_ROD_STAN_ID")).toInt() >= 10000 ? own : system) = true;
+                if (t.name == QLatin1String("REG_KADR_PD")) {
+                    workers = int(t.rows.size());
+                    for (const QVariantMap& r : t.rows)
+                        QCOMPARE(r.value(QStringLiteral("NOM_USTAN")).toInt(), key.value(3).toInt());
+                }
+            }
+            QVERIFY(system);
+            QCOMPARE(own, ownRecords);
+            QCOMPARE(workers, apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+                                                                         "territoriy = :t and nom_ustan = :u"),
+                                              {{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}})
+                                  .toInt());
+        }
+        m_program->SetAnswerer({});
+        service::TFDbExport::LevelChooser() = [](TInstitutionKey& k) { return TInstitutionUtil::Select(k); };
+        apptest::Exec(database(), QStringLiteral("delete from dic_rod_stan where dic_rod_stan_id = 10001"));
     }
 
     void workerDataExportFromItsCommand()
@@ -306,6 +431,36 @@ private slots:
         d.attach();
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from WORKERS")).toInt(), expected);
         QCOMPARE(service::TWorkerExportSettings::Load().exportDate, QDate::currentDate());
+
+        // the settings: "кожні 12 днів" stored, shown again, and the start-up question due only
+        // after the twelfth day
+        for (const bool change : {true, false}) {
+            QVERIFY(apptest::WithNextWindow([] { QVERIFY(TCommandDispatcher::instance().Run(QStringLiteral("acExportWorkerData"))); },
+                                            [&](QWidget* w) {
+                                                QVERIFY(apptest::WithNextWindow(
+                                                    [w] { apptest::Find<QPushButton>(w, QStringLiteral("btnSettings"))->click(); },
+                                                    [&](QWidget* x) {
+                                                        auto* days = apptest::Find<QRadioButton>(x, QStringLiteral("rbDays"));
+                                                        auto* count = apptest::Find<QSpinBox>(x, QStringLiteral("DaysEdit"));
+                                                        QVERIFY(days && count);
+                                                        QCOMPARE(days->text(), QStringLiteral("кожні"));
+                                                        if (change) {
+                                                            days->setChecked(true);
+                                                            count->setValue(12);
+                                                            apptest::Find<QPushButton>(x, QStringLiteral("btnSave"))->click();
+                                                        } else {
+                                                            QVERIFY(days->isChecked());
+                                                            QCOMPARE(count->value(), 12);
+                                                        }
+                                                    }));
+                                            }));
+        }
+        const service::TWorkerExportSettings stored = service::TWorkerExportSettings::Load();
+        QCOMPARE(int(stored.period), int(service::TExportPeriod::epDays));
+        QCOMPARE(stored.days, 12);
+        QCOMPARE(stored.database, exportDb);
+        QVERIFY(!service::NeedWorkerExport(stored, QDate::currentDate().addDays(12)));
+        QVERIFY(service::NeedWorkerExport(stored, QDate::currentDate().addDays(13)));
     }
 };
 

@@ -25,6 +25,7 @@
 #include "core/rules/RecordRights.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "service/exchange/ui/DbExportConfirmation.h"
+#include "service/exchange/ui/GdbExportForm.h"
 #include "service/exchange/ui/WorkerDataExportForm.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "verification/ui/VerifyWindow.h"
@@ -941,6 +942,9 @@ private slots:
         dialogFaults(&protocol);
         service::TFDbExportConfirmation exportDialog;
         dialogFaults(&exportDialog);
+        // the exporter by table, shown from the register export by template
+        service::TGdbExportForm tableExport(requireVellData().pFIBDatabase());
+        dialogFaults(&tableExport);
         // the worker data export's window and its settings (its menu entry shows only with its setting)
         service::TWorkerDataExportForm workerExport(requireVellData().pFIBDatabase(), true);
         dialogFaults(&workerExport);

@@ -1625,14 +1625,6 @@
         <translation>Экспортировать</translation>
     </message>
     <message>
-        <source>7-Zip архіви (*.7z)</source>
-        <translation>Архивы 7-Zip (*.7z)</translation>
-    </message>
-    <message>
-        <source>Експорт виконано успішно</source>
-        <translation>Экспорт выполнен успешно</translation>
-    </message>
-    <message>
         <source> Файл шаблону </source>
         <translation> Файл шаблона </translation>
     </message>
@@ -1821,6 +1813,131 @@
 Будь ласка вийдіть з програми і спробуйте ще раз</source>
         <translation>Ошибка ввода/вывода<byte value="xd"/>
 Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
+    </message>
+    <message>
+        <source>Відбувається експорт інформації</source>
+        <translation>Происходит экспорт информации</translation>
+    </message>
+</context>
+<context>
+    <name>vc::service::TGdbExportForm</name>
+    <message>
+        <source>Вкажіть файл для експорту</source>
+        <translation>Укажите файл для экспорта</translation>
+    </message>
+    <message>
+        <source>Експорт інформації</source>
+        <translation>Экспорт информации</translation>
+    </message>
+    <message>
+        <source>Загальні</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Освіта</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Кваліфікація, атестація</source>
+        <translation>Квалификация, аттестация</translation>
+    </message>
+    <message>
+        <source>Військовий облік</source>
+        <translation>Воинский учёт</translation>
+    </message>
+    <message>
+        <source>Трудова діяльність</source>
+        <translation>Трудовая деятельность</translation>
+    </message>
+    <message>
+        <source>Оплата праці</source>
+        <translation>Оплата труда</translation>
+    </message>
+    <message>
+        <source>Кадри</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Настройки програми</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Експортувати фотографії</source>
+        <translation>Экспортировать фотографии</translation>
+    </message>
+    <message>
+        <source>Довідники</source>
+        <translation>Справочники</translation>
+    </message>
+    <message>
+        <source>Реєстр</source>
+        <translation>Реестр</translation>
+    </message>
+    <message>
+        <source>Область</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>Група</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Територiя</source>
+        <translation>Территория</translation>
+    </message>
+    <message>
+        <source>Номер закладу</source>
+        <translation>Номер учреждения</translation>
+    </message>
+    <message>
+        <source>Вибрати</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Експортувати назви усіх медичних закладів, що присутні в базі</source>
+        <translation>Экспортировать названия всех медицинских учреждений, присутствующих в базе</translation>
+    </message>
+    <message>
+        <source>Експортувати записи в довідниках з несистемними кодами</source>
+        <translation>Экспортировать записи в справочниках с несистемными кодами</translation>
+    </message>
+    <message>
+        <source>Не експортувати записи в довідниках з несистемними кодами</source>
+        <translation>Не экспортировать записи в справочниках с несистемными кодами</translation>
+    </message>
+    <message>
+        <source>Організації</source>
+        <translation>Организации</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Експорт неможливий!<byte value="xd"/>
+Не відмічена жодна таблиця!</source>
+        <translation>Экспорт невозможен!<byte value="xd"/>
+Не отмечена ни одна таблица!</translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте зробити експорт інформації?</source>
+        <translation>Вы действительно хотите выполнить экспорт информации?</translation>
+    </message>
+    <message>
+        <source>Експорт інформації виконаний успішно</source>
+        <translation>Экспорт информации выполнен успешно</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2172,12 @@
         <source>Імпорт:</source>
         <translation>Импорт:</translation>
     </message>
+    <message>
+        <source>Формування протоколу не можливе!<byte value="xd"/>
+В системі не знайдено MS Excel або OpenOffice.org Calc</source>
+        <translation>Формирование протокола невозможно!<byte value="xd"/>
+В системе не найден MS Excel или OpenOffice.org Calc</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TUpdate</name>
@@ -2241,14 +2364,6 @@
         <translation>один раз в неделю</translation>
     </message>
     <message>
-        <source>кожні</source>
-        <translation>каждые</translation>
-    </message>
-    <message>
-        <source>днів</source>
-        <translation>дней</translation>
-    </message>
-    <message>
         <source>Зберегти</source>
         <translation>Сохранить</translation>
     </message>
@@ -2269,6 +2384,10 @@
 </source>
         <translation>Не удалось соединиться с базой данных.<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>кожні                          днів</source>
+        <translation>каждые                          дней</translation>
     </message>
 </context>
 <context>

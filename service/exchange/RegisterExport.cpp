@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "service/database/Archive.h"
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/ExchangeArchive.h"
@@ -132,7 +133,7 @@ void TGdbExport::AddTable(const QString& table, const QString& select, const QVa
             t.params = params;
             return;
         }
-    m_tables.append({name, select, params, {}, false});
+    m_tables.append({name, select, params, {}, false, {}});
 }
 
 void TGdbExport::ApplyTemplate(const QList<TRegExportTable>& tables)
@@ -149,6 +150,11 @@ void TGdbExport::ApplyTemplate(const QList<TRegExportTable>& tables)
                         x.defaults.insert(f.name, f.defv);
             }
     }
+}
+
+void TGdbExport::SetTableSelect(const QString& table, const QString& select, const QVariantMap& params)
+{
+    m_selects.insert(table.trimmed().toUpper(), {select, params});
 }
 
 void TGdbExport::collect(const QString& table, QStringList* order, QStringList* visiting)
@@ -189,7 +195,16 @@ bool TGdbExport::DoExport(const QString& path)
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
         tr.start();
+        if (IWaitWindow* wait = WaitWindow()) {
+            wait->setCaption(QCoreApplication::translate("vc::service::TGdbExport", "Відбувається експорт інформації"));
+            wait->setProgressCount(1);
+            wait->setProgressParams(1, 0, int(order.size()));
+        }
+        int done = 0; // the gauge moves when a table is through
         for (const QString& name : std::as_const(order)) {
+            if (IWaitWindow* wait = WaitWindow())
+                wait->setProgress(1, done);
+            ++done;
             const Table* own = nullptr;
             for (const Table& t : std::as_const(m_tables))
                 if (t.name == name)
@@ -203,14 +218,22 @@ bool TGdbExport::DoExport(const QString& path)
                 failed << name + QStringLiteral(" (") + QCoreApplication::translate("vc::service::TGdbExport", "таблиці немає в базі") + u')';
                 continue;
             }
-            const QString sql = own && !own->sql.isEmpty()
-                                    ? QStringLiteral("select VC_ROWS.* from (") + own->sql + QStringLiteral(") VC_ROWS")
-                                    : QStringLiteral("select * from ") + QuotedIdentifier(name);
+            QString select;
+            QVariantMap params;
+            if (own && !own->sql.isEmpty()) {
+                select = own->sql;
+                params = own->params;
+            } else if (m_selects.contains(name)) {
+                select = m_selects.value(name).first;
+                params = m_selects.value(name).second;
+            }
+            const QString sql = !select.isEmpty() ? QStringLiteral("select VC_ROWS.* from (") + select + QStringLiteral(") VC_ROWS")
+                                                  : QStringLiteral("select * from ") + QuotedIdentifier(name);
             try {
                 db::Query q(m_db, tr);
                 q.prepare(sql);
-                if (own)
-                    q.setParams(own->params);
+                if (!params.isEmpty())
+                    q.setParams(params);
                 q.execute();
                 QList<TBatchColumn> columns;
                 QMap<int, QVariant> constants; // column -> the value every row carries

@@ -50,6 +50,11 @@ public:
     void AddTable(const QString& table, const QString& select = {}, const QVariantMap& params = {});
     // The tables of a template, each with its columns' defaults.
     void ApplyTemplate(const QList<TRegExportTable>& tables);
+    // The select of a table's rows whenever the table is written, also as a table another one
+    // refers to (its values bound); a select given to AddTable goes first.
+    void SetTableSelect(const QString& table, const QString& select, const QVariantMap& params = {});
+    // The tables each table refers to (its foreign keys), a table itself not among them.
+    const QMap<QString, QStringList>& MasterTables() const { return m_masters; }
 
     // Writes the archive (no password); false with the reason (the failed tables named).
     bool DoExport(const QString& path);
@@ -70,6 +75,7 @@ private:
     db::Database& m_db;
     QList<Table> m_tables;
     QMap<QString, QStringList> m_masters;
+    QMap<QString, QPair<QString, QVariantMap>> m_selects;
     QString m_error;
     QList<QPair<QString, qint64>> m_written;
 };

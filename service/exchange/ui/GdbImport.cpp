@@ -3,6 +3,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/hooks/SpreadsheetOutput.h"
+#include "office/engine/OfficeService.h"
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
@@ -339,6 +340,11 @@ bool TGdbImport::Run()
     }
     const int mode = rgImportMode->checkedId();
     if (mode == 2) {
+        // the protocol is a spreadsheet: without the office's spreadsheet nothing can show it
+        if (!output::OfficeService::isInstalled(output::OfficeComponent::Calc)) {
+            ShowError(tr("Формування протоколу не можливе!\r\nВ системі не знайдено MS Excel або OpenOffice.org Calc"));
+            return false;
+        }
         QList<TComparisonRow> rows;
         bool ok = false;
         {

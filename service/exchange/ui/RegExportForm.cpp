@@ -1,5 +1,7 @@
 #include "service/exchange/ui/RegExportForm.h"
 
+#include "service/exchange/ui/GdbExportForm.h"
+
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -125,11 +127,7 @@ TFormRegExport::TFormRegExport(db::Database& database, QWidget* parent) : TFPare
         else
             showReport(found);
     });
-    service->addAction(tr("Експортувати"), this, [this] {
-        const QString path = SaveChooser()(this, tr("Експортувати"), tr("7-Zip архіви (*.7z)"));
-        if (!path.isEmpty() && Export(path))
-            ShowInfo(tr("Експорт виконано успішно"));
-    });
+    service->addAction(tr("Експортувати"), this, [this] { ExportShown(); });
     l->setMenuBar(menu);
 
     auto* box = new QGroupBox(tr(" Файл шаблону "), this);
@@ -503,7 +501,7 @@ bool TFormRegExport::LoadTemplate(const QString& path)
     return any;
 }
 
-bool TFormRegExport::Export(const QString& path)
+bool TFormRegExport::prepareExporter(TGdbExportForm& exporter)
 {
     const QList<TRegExportCheck> found = Check();
     if (std::any_of(found.begin(), found.end(), [](const TRegExportCheck& c) { return c.type == 0; })) {
@@ -511,14 +509,33 @@ bool TFormRegExport::Export(const QString& path)
         showReport(found);
         return false;
     }
-    const QList<TRegExportTable> tables = templateTables(true);
-    TGdbExport e(m_db);
-    e.ApplyTemplate(tables);
-    if (!e.DoExport(path)) {
-        ShowError(e.LastError());
-        return false;
+    for (const TRegExportTable& t : templateTables(true)) {
+        if (exporter.CheckTable(t.name))
+            exporter.SetTableTemplate(t);
+        else
+            WriteLog(QStringLiteral("Не має можливості для експорту \"%1\"").arg(t.name.trimmed()));
     }
     return true;
+}
+
+bool TFormRegExport::Export(const QString& path)
+{
+    TGdbExportForm exporter(m_db, this);
+    if (!prepareExporter(exporter))
+        return false;
+    exporter.expfile = path;
+    exporter.showdialog = false;
+    return exporter.Run();
+}
+
+void TFormRegExport::ExportShown()
+{
+    TGdbExportForm exporter(m_db, this);
+    if (!prepareExporter(exporter))
+        return;
+    hide();
+    exporter.exec();
+    show();
 }
 
 void TFormRegExport::showEvent(QShowEvent* e)

@@ -20,6 +20,8 @@ class Database;
 
 namespace vc::service {
 
+class TGdbExportForm;
+
 // One finding of the check.
 struct TRegExportCheck {
     QString table;
@@ -50,8 +52,12 @@ public:
     bool SaveTemplate(const QString& path);
     // Reads a template file into the ticks; true when it named a listed table.
     bool LoadTemplate(const QString& path);
-    // Exports the ticked tables into an archive; true when written.
+    // Exports the ticked tables into the archive through the exporter window, not shown; true
+    // when written. A ticked table the exporter does not offer is logged and left out.
     bool Export(const QString& path);
+    // "Експортувати": the exporter window shown with the ticked tables checked; the user chooses
+    // the institutions and the dictionary records and starts it.
+    void ExportShown();
 
     // The file names the user chooses (tests replace them): save (template or archive) and open.
     static std::function<QString(QWidget*, const QString& title, const QString& filter)>& SaveChooser();
@@ -85,6 +91,7 @@ private:
     void tickMandatory(bool currentOnly);
     int currentTable() const;
     QList<TRegExportTable> templateTables(bool forExport);
+    bool prepareExporter(TGdbExportForm& exporter);
 
     db::Database& m_db;
     QList<Table> m_tables;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,7 +44,16 @@ TWorkerDataExportSettingsForm::TWorkerDataExportSettingsForm(const TWorkerExport
     auto* lp = new QGridLayout(period);
     rbDay = new QRadioButton(tr("один раз на день"), period);
     rbWeek = new QRadioButton(tr("один раз на тиждень"), period);
-    rbDays = new QRadioButton(tr("кожні"), period);
+    // one caption with the day count's place in the middle: the radio button shows its first
+    // word, the label after the day count the rest
+    const QString everyDays = tr("кожні                          днів");
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    const qsizetype split = everyDays.indexOf(gap);
+    rbDays = new QRadioButton(split > 0 ? everyDays.left(split) : everyDays, period);
+    rbDays->setObjectName(QStringLiteral("rbDays"));
+    rbDay->setObjectName(QStringLiteral("rbDay"));
+    rbWeek->setObjectName(QStringLiteral("rbWeek"));
+    auto* daysLabel = new QLabel(split > 0 ? everyDays.mid(split).trimmed() : QString(), period);
     DaysEdit = new QSpinBox(period);
     DaysEdit->setObjectName(QStringLiteral("DaysEdit"));
     DaysEdit->setRange(0, 100);
@@ -52,7 +62,9 @@ TWorkerDataExportSettingsForm::TWorkerDataExportSettingsForm(const TWorkerExport
     lp->addWidget(rbWeek, 1, 0, 1, 3);
     lp->addWidget(rbDays, 2, 0);
     lp->addWidget(DaysEdit, 2, 1);
-    lp->addWidget(new QLabel(tr("днів"), period), 2, 2);
+    lp->addWidget(daysLabel, 2, 2);
+    lp->setColumnStretch(3, 1);
+    DaysEdit->setAccessibleName(everyDays.simplified());
     (settings.period == TExportPeriod::epDay ? rbDay : settings.period == TExportPeriod::epWeek ? rbWeek : rbDays)->setChecked(true);
     l->addWidget(period);
     auto* buttons = new QDialogButtonBox(this);
