@@ -185,6 +185,7 @@ void FitCurrentColumnWidth(QTableView* grid) {
         return;
     const int column = grid->currentIndex().column();
     grid->setColumnWidth(column, FittedColumnWidth(grid, column));
+    KeepCodeColumnsWhole(grid);
 }
 
 void FitColumnWidths(QTableView* grid) {
@@ -192,6 +193,7 @@ void FitColumnWidths(QTableView* grid) {
         return;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         grid->setColumnWidth(c, FittedColumnWidth(grid, c));
+    KeepCodeColumnsWhole(grid);
 }
 
 // ---- whole codes

@@ -48,7 +48,8 @@ TGridCellDelegate* DrawGridCell(QTableView* grid, bool markCurrentRow, bool stri
 void AutoSizeGridColumns(QTableView* grid);
 void AutoSizeCurrentColumn(QTableView* grid);
 // Measured fit: each column as wide as its title or its widest value, cut to half the grid's
-// width, plus 6 pixels. Errors are ignored.
+// width, plus 6 pixels; a column of codes then holds its longest code (KeepCodeColumnsWhole).
+// Errors are ignored.
 void FitCurrentColumnWidth(QTableView* grid);
 void FitColumnWidths(QTableView* grid);
 int FittedColumnWidth(const QTableView* grid, int column);
