@@ -518,6 +518,12 @@ private slots:
             const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
             return grid.fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin <= grid.visualRect(index).width();
         };
+        // what counts as a code
+        for (const char* code : {"7", "930450001", "2221.2", "01.07.2024", "05-11", "12/3"})
+            QVERIFY2(IsCodeText(QString::fromLatin1(code)), code);
+        for (const QString& text : {QString(), QStringLiteral("12."), QStringLiteral(".5"), QStringLiteral("1..2"),
+                                    QStringLiteral("-5"), QStringLiteral("Р-12"), QStringLiteral("1 200"), QString(21, u'1')})
+            QVERIFY2(!IsCodeText(text), qPrintable(text));
         QTableView grid;
         QStandardItemModel model(0, 3);
         model.appendRow({new QStandardItem(QStringLiteral("7")), new QStandardItem(QStringLiteral("12")),

@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -308,8 +307,20 @@ public:
 } // namespace
 
 bool IsCodeText(const QString& text) {
-    static const QRegularExpression code(QStringLiteral("^\\d+([./-]\\d+)*$"));
-    return !text.isEmpty() && text.size() <= 20 && code.match(text).hasMatch();
+    // digits in groups joined by one sign each (read cell by cell through long lists: no
+    // expression engine)
+    if (text.isEmpty() || text.size() > 20)
+        return false;
+    bool digitBefore = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digitBefore = true;
+        else if ((c == u'.' || c == u'-' || c == u'/') && digitBefore)
+            digitBefore = false;
+        else
+            return false;
+    }
+    return digitBefore;
 }
 
 int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int column) {
@@ -321,7 +332,7 @@ int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int 
     QString widest = text;
     const QChar digit = widestDigit(fm);
     for (QChar& c : widest)
-        if (c.isDigit())
+        if (c >= u'0' && c <= u'9')
             c = digit;
     const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     int width = fm.horizontalAdvance(widest) + 2 * textMargin;
@@ -360,7 +371,7 @@ void KeepCodeColumnsWhole(QAbstractItemView* view, int firstRow, int lastRow) {
             }
             QString shape = text;
             for (QChar& ch : shape)
-                if (ch.isDigit())
+                if (ch >= u'0' && ch <= u'9')
                     ch = u'0';
             const QVariant font = index.data(Qt::FontRole);
             if (font.canConvert<QFont>()) {
