@@ -5,7 +5,9 @@
 // their registers; the card's pay, attestation, course and absence editors and military change
 // notice; every register's own commands from its tool bar and menus, and the window each opens.
 // Each must fit the screen with its frame as the shell's size test requires
-// (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
+// (shell/tests/WindowFit.h), and no list of it shows a code cut short; the registers and the
+// lists of the dictionaries and pickers show their codes whole also when reopened after their
+// user narrowed every column. The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -166,8 +168,8 @@ QStringList windowSizesNameFilterFaults(TTableListForm* list)
 
 // The window that `run` opens (running `whileOpen` on it), opened twice more: the first time its
 // user drags every column of its lists down to the narrowest the header allows and closes it
-// (the layout keeps those widths), the second time over that layout. The user's widths stay, but
-// no code of a list shows cut short.
+// (the layout keeps those widths), the second time over that layout: the user's widths may stay
+// narrow, but no code of a list shows cut short.
 QStringList windowSizesNarrowedCodeFaults(const std::function<bool(const std::function<void(QWidget*)>&)>& run)
 {
     const bool narrowed = run([](QWidget* w) {

@@ -2,8 +2,9 @@
 // The checks of a window opened on the laptop screen (1366x768), shared by the shell's size test
 // and the program's: the window lies on the screen, opens at least at the size its contents ask
 // for (up to the screen), no visible widget lies outside it, its form pages show without scroll
-// bars, and the grid columns are as wide as their titles. Sizes are compared with each other and
-// with the screen only, never with pixel counts.
+// bars, and the grid columns are as wide as their titles; CodeColumnFaults: no list shows a code
+// cut short. Sizes are compared with each other, with the screen and with the texts shown in the
+// window's own fonts only, never with pixel counts.
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
