@@ -5,7 +5,9 @@
 // their registers; the card's pay, attestation, course and absence editors and military change
 // notice; every register's own commands from its tool bar and menus, and the window each opens.
 // Each must fit the screen with its frame as the shell's size test requires
-// (shell/tests/WindowFit.h). The same test runs again in Russian (VC_TEST_LANGUAGE).
+// (shell/tests/WindowFit.h), and no list of it shows a code cut short; the registers and the
+// lists of the dictionaries and pickers show their codes whole also when reopened after their
+// user narrowed every column. The same test runs again in Russian (VC_TEST_LANGUAGE).
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -42,6 +44,7 @@
 #include <QDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QHash>
@@ -49,6 +52,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QToolBar>
@@ -131,7 +135,7 @@ QStringList faultsOf(QWidget* window, const QString& what)
     if (!QTest::qWaitForWindowExposed(window))
         faults << what + QStringLiteral(": not shown");
     QCoreApplication::processEvents();
-    for (const QString& f : test::WindowFitFaults(window))
+    for (const QString& f : test::WindowFitFaults(window) + test::CodeColumnFaults(window))
         faults << what + QStringLiteral(": ") + f;
     return faults;
 }
@@ -161,6 +165,36 @@ QStringList windowSizesNameFilterFaults(TTableListForm* list)
     return {list->objectName() + QStringLiteral(": the name filter is %1 wide, less than twenty letters (%2)")
                                      .arg(name->width())
                                      .arg(least)};
+}
+
+// The window that `run` opens (running `whileOpen` on it), opened twice more: the first time its
+// user drags every column of its lists down to the narrowest the header allows and closes it
+// (the layout keeps those widths), the second time over that layout: the user's widths may stay
+// narrow, but no code of a list shows cut short.
+QStringList windowSizesNarrowedCodeFaults(const std::function<bool(const std::function<void(QWidget*)>&)>& run)
+{
+    const bool narrowed = run([](QWidget* w) {
+        for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+            QHeaderView* header = nullptr;
+            if (auto* table = qobject_cast<QTableView*>(view))
+                header = table->horizontalHeader();
+            else if (auto* tree = qobject_cast<QTreeView*>(view))
+                header = tree->header();
+            if (header)
+                for (int c = 0; c < header->count(); ++c)
+                    header->resizeSection(c, header->minimumSectionSize());
+        }
+    });
+    QStringList faults;
+    const bool reopened = run([&](QWidget* w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        for (const QString& f : test::CodeColumnFaults(w))
+            faults << w->objectName() + QStringLiteral(" (columns narrowed by its user): ") + f;
+    });
+    if (!narrowed || !reopened)
+        faults << QStringLiteral("the window did not open again");
+    return faults;
 }
 
 QStringList editorFaults(TTableListForm* list)
@@ -581,6 +615,9 @@ private slots:
         QFETCH(QString, action);
         QStringList faults;
         QVERIFY(m_program->RunMenuCommand(action, [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
+        faults << windowSizesNarrowedCodeFaults([&](const std::function<void(QWidget*)>& whileOpen) {
+            return m_program->RunMenuCommand(action, whileOpen);
+        });
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
@@ -711,6 +748,8 @@ private slots:
                 faults << windowSizesNameFilterFaults(list) << editorFaults(list);
         });
         QVERIFY2(opened, qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        faults << windowSizesNarrowedCodeFaults(
+            [a](const std::function<void(QWidget*)>& whileOpen) { return WithModal([a] { a->trigger(); }, whileOpen); });
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 
@@ -795,6 +834,8 @@ private slots:
             if (auto* list = qobject_cast<TTableListForm*>(w))
                 faults << editorFaults(list);
         }));
+        faults << windowSizesNarrowedCodeFaults(
+            [&](const std::function<void(QWidget*)>& whileOpen) { return WithModal(show, whileOpen); });
         QVERIFY2(faults.isEmpty(), qPrintable((faults + m_program->Errors()).join(QLatin1Char('\n'))));
     }
 

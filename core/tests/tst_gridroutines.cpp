@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -505,6 +507,56 @@ private slots:
         grid.setColumnWidth(1, 3);
         FitCurrentColumnWidth(&grid);
         QVERIFY(grid.columnWidth(1) > 3);
+    }
+
+    // A column of codes holds its longest code as rows come, after a fit to the texts and over a
+    // width set narrower; a column wider than its codes keeps its width, and a column of names
+    // and numbers is left as it is.
+    void codesSeenWhole() {
+        const auto whole = [](const QTableView& grid, int row, int column) {
+            const QModelIndex index = grid.model()->index(row, column);
+            const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+            return grid.fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin <= grid.visualRect(index).width();
+        };
+        // what counts as a code
+        for (const char* code : {"7", "930450001", "2221.2", "01.07.2024", "05-11", "12/3"})
+            QVERIFY2(IsCodeText(QString::fromLatin1(code)), code);
+        for (const QString& text : {QString(), QStringLiteral("12."), QStringLiteral(".5"), QStringLiteral("1..2"),
+                                    QStringLiteral("-5"), QStringLiteral("Р-12"), QStringLiteral("1 200"), QString(21, u'1')})
+            QVERIFY2(!IsCodeText(text), qPrintable(text));
+        QTableView grid;
+        QStandardItemModel model(0, 3);
+        model.appendRow({new QStandardItem(QStringLiteral("7")), new QStandardItem(QStringLiteral("12")),
+                         new QStandardItem(QStringLiteral("15"))});
+        grid.setModel(&model);
+        grid.resize(900, 300);
+        for (int c = 0; c < 3; ++c)
+            grid.setColumnWidth(c, 4);
+        grid.setColumnWidth(2, 300);
+        const int given = grid.columnWidth(1);
+        KeepCodesWholeInEveryList();
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTRY_VERIFY(whole(grid, 0, 0));
+        // rows read later: the longest code of the installation's own (prefix and four digits)
+        model.appendRow({new QStandardItem(QStringLiteral("930450001")), new QStandardItem(QStringLiteral("Хірургія")),
+                         new QStandardItem(QStringLiteral("2221.2"))});
+        QTRY_VERIFY(whole(grid, 1, 0));
+        QCOMPARE(grid.columnWidth(2), 300);
+        QCOMPARE(grid.columnWidth(1), given); // names and numbers: the width given stays
+        // a dotted code in a column of its own, after the user's fit to the texts
+        grid.setColumnWidth(2, 4);
+        FitColumnWidths(&grid);
+        for (int r = 0; r < 2; ++r) {
+            QVERIFY(whole(grid, r, 0));
+            QVERIFY(whole(grid, r, 2));
+        }
+        // another model set in the view: its codes too
+        QStandardItemModel other(0, 1);
+        other.appendRow(new QStandardItem(QStringLiteral("1234567890123")));
+        grid.setModel(&other);
+        grid.setColumnWidth(0, 4);
+        QTRY_VERIFY(whole(grid, 0, 0));
     }
 
     void cellPainterStripesEvenRows() {

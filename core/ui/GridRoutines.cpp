@@ -6,11 +6,16 @@
 #include "core/rules/GridRules.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 
 namespace vc {
 
@@ -179,6 +184,7 @@ void FitCurrentColumnWidth(QTableView* grid) {
         return;
     const int column = grid->currentIndex().column();
     grid->setColumnWidth(column, FittedColumnWidth(grid, column));
+    KeepCodeColumnsWhole(grid);
 }
 
 void FitColumnWidths(QTableView* grid) {
@@ -186,6 +192,217 @@ void FitColumnWidths(QTableView* grid) {
         return;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         grid->setColumnWidth(c, FittedColumnWidth(grid, c));
+    KeepCodeColumnsWhole(grid);
+}
+
+// ---- whole codes
+
+namespace {
+
+QHeaderView* columnHeader(const QAbstractItemView* view) {
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->horizontalHeader();
+    if (auto* tree = qobject_cast<const QTreeView*>(view))
+        return tree->header();
+    return nullptr;
+}
+
+bool rowHidden(const QAbstractItemView* view, int row) {
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->isRowHidden(row);
+    if (auto* tree = qobject_cast<const QTreeView*>(view))
+        return tree->isRowHidden(row, tree->rootIndex());
+    return false;
+}
+
+// The widest digit of a font: a code's digits measured with it hold any code of that shape.
+QChar widestDigit(const QFontMetrics& fm) {
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest))
+            widest = QChar(d);
+    return widest;
+}
+
+const char* const kKeeperName = "vcCodeColumnKeeper";
+
+// Watches one view: its model's rows loaded, reloaded, changed, and a model set in place of
+// another; the check runs once after the events that changed them.
+class TCodeColumnKeeper : public QObject {
+public:
+    explicit TCodeColumnKeeper(QAbstractItemView* view) : QObject(view), m_view(view) {
+        setObjectName(QLatin1String(kKeeperName));
+        if (QHeaderView* header = columnHeader(view))
+            connect(header, &QHeaderView::sectionCountChanged, this, [this] { schedule(0, -1); });
+        watchModel();
+        schedule(0, -1);
+    }
+
+private:
+    void watchModel() {
+        QAbstractItemModel* model = m_view ? m_view->model() : nullptr;
+        if (model == m_model)
+            return;
+        if (m_model)
+            disconnect(m_model, nullptr, this, nullptr);
+        m_model = model;
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { schedule(0, -1); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { schedule(0, -1); });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (!parent.isValid())
+                        schedule(first, last);
+                });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    if (!topLeft.parent().isValid())
+                        schedule(topLeft.row(), bottomRight.row());
+                });
+    }
+    // Rows first to last (-1: every row) to be looked at once the events in hand are done.
+    void schedule(int first, int last) {
+        if (m_pending) {
+            m_first = std::min(m_first, first);
+            m_last = (last < 0 || m_last < 0) ? -1 : std::max(m_last, last);
+            return;
+        }
+        m_pending = true;
+        m_first = first;
+        m_last = last;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            if (!m_view)
+                return;
+            // a model set in place of another: all of its rows
+            if (m_view->model() != m_model) {
+                watchModel();
+                m_first = 0;
+                m_last = -1;
+            }
+            KeepCodeColumnsWhole(m_view, m_first, m_last);
+        });
+    }
+
+    QPointer<QAbstractItemView> m_view;
+    QPointer<QAbstractItemModel> m_model;
+    bool m_pending = false;
+    int m_first = 0;
+    int m_last = -1;
+};
+
+// The application's watch: a table or a tree shown for the first time gets its keeper.
+class TCodeColumnWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType())
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && columnHeader(view))
+                KeepCodesWholeInView(view);
+        return false;
+    }
+};
+
+} // namespace
+
+bool IsCodeText(const QString& text) {
+    // digits in groups joined by one sign each (read cell by cell through long lists: no
+    // expression engine)
+    if (text.isEmpty() || text.size() > 20)
+        return false;
+    bool digitBefore = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digitBefore = true;
+        else if ((c == u'.' || c == u'-' || c == u'/') && digitBefore)
+            digitBefore = false;
+        else
+            return false;
+    }
+    return digitBefore;
+}
+
+int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int column) {
+    return CodeTextColumnWidth(view, text, column, view->font());
+}
+
+int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int column, const QFont& font) {
+    const QFontMetrics fm(font);
+    QString widest = text;
+    const QChar digit = widestDigit(fm);
+    for (QChar& c : widest)
+        if (c >= u'0' && c <= u'9')
+            c = digit;
+    const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int width = fm.horizontalAdvance(widest) + 2 * textMargin;
+    if (auto* table = qobject_cast<const QTableView*>(view); table && table->showGrid())
+        width += 1;
+    if (auto* tree = qobject_cast<const QTreeView*>(view);
+        tree && tree->header()->visualIndex(column) == 0 && tree->rootIsDecorated())
+        width += tree->indentation();
+    return width;
+}
+
+void KeepCodeColumnsWhole(QAbstractItemView* view, int firstRow, int lastRow) {
+    QHeaderView* header = view ? columnHeader(view) : nullptr;
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!header || !model)
+        return;
+    const QModelIndex root = view->rootIndex();
+    const int rows = model->rowCount(root);
+    const int last = lastRow < 0 ? rows - 1 : std::min(lastRow, rows - 1);
+    for (int c = 0; c < model->columnCount(root) && c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionResizeMode(c) != QHeaderView::Interactive)
+            continue;
+        // each shape of code once ("000000000", "0000.0"), with the font of a cell that has its own
+        QHash<QString, QFont> shapes;
+        bool codes = true;
+        for (int r = std::max(firstRow, 0); r <= last && codes; ++r) {
+            if (rowHidden(view, r))
+                continue;
+            const QModelIndex index = model->index(r, c, root);
+            const QString text = index.data(Qt::DisplayRole).toString().trimmed();
+            if (text.isEmpty())
+                continue;
+            if (!IsCodeText(text)) {
+                codes = false;
+                break;
+            }
+            QString shape = text;
+            for (QChar& ch : shape)
+                if (ch >= u'0' && ch <= u'9')
+                    ch = u'0';
+            const QVariant font = index.data(Qt::FontRole);
+            if (font.canConvert<QFont>()) {
+                // a cell of its own font (a bold total): measured with that font
+                shape += QLatin1Char('\n') + font.value<QFont>().toString();
+                shapes.insert(shape, font.value<QFont>());
+            } else if (!shapes.contains(shape)) {
+                shapes.insert(shape, view->font());
+            }
+        }
+        if (!codes || shapes.isEmpty())
+            continue;
+        int width = 0;
+        for (auto it = shapes.cbegin(); it != shapes.cend(); ++it)
+            width = std::max(width, CodeTextColumnWidth(view, it.key().section(QLatin1Char('\n'), 0, 0), c, it.value()));
+        if (header->sectionSize(c) < width)
+            header->resizeSection(c, width);
+    }
+}
+
+void KeepCodesWholeInView(QAbstractItemView* view) {
+    if (view && !view->findChild<QObject*>(QLatin1String(kKeeperName), Qt::FindDirectChildrenOnly))
+        new TCodeColumnKeeper(view);
+}
+
+void KeepCodesWholeInEveryList() {
+    static QPointer<TCodeColumnWatch> watch;
+    if (watch || !qApp)
+        return;
+    watch = new TCodeColumnWatch(qApp);
+    qApp->installEventFilter(watch);
 }
 
 // ---- columns

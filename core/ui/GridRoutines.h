@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QAbstractItemView;
+class QFont;
 class QTableView;
 
 namespace vc::db {
@@ -46,7 +48,8 @@ TGridCellDelegate* DrawGridCell(QTableView* grid, bool markCurrentRow, bool stri
 void AutoSizeGridColumns(QTableView* grid);
 void AutoSizeCurrentColumn(QTableView* grid);
 // Measured fit: each column as wide as its title or its widest value, cut to half the grid's
-// width, plus 6 pixels. Errors are ignored.
+// width, plus 6 pixels; a column of codes then holds its longest code (KeepCodeColumnsWhole).
+// Errors are ignored.
 void FitCurrentColumnWidth(QTableView* grid);
 void FitColumnWidths(QTableView* grid);
 int FittedColumnWidth(const QTableView* grid, int column);
@@ -60,6 +63,26 @@ void KeepColumnTitlesWhole(QTableView* grid);
 // The widths the grid's data-set model gives its columns (when the grid shows that model
 // directly), each widened to its title, then KeepColumnTitlesWhole.
 void ApplyDescribedColumnWidths(QTableView* grid);
+
+// Codes are seen whole. A code as a list shows it: digits, maybe in groups joined by a point, a
+// dash or a slash ("930450001", "2221.2", "01.07.2024"), at most 20 characters.
+bool IsCodeText(const QString& text);
+// The width a column of `view` needs to show `text` whole in a cell: the text in the view's font
+// (the widest digit for every digit, so that any code of the same shape fits), the style's text
+// margins on both sides and the grid line.
+int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int column);
+// The same in a cell's own font.
+int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int column, const QFont& font);
+// Widens each shown column of the view's list whose values (of the rows first to last; -1: every
+// row) are all codes to hold its longest code; a column already wider (the user's width) stays
+// as it is. The list's first level only (the rows of a tree as its top shows them).
+void KeepCodeColumnsWhole(QAbstractItemView* view, int firstRow = 0, int lastRow = -1);
+// Keeps the view's codes whole from now on, as its rows are loaded, reloaded and changed (once
+// per view; the check runs after the events that changed the rows).
+void KeepCodesWholeInView(QAbstractItemView* view);
+// Every table and tree of the application keeps its codes whole once it is first shown (an
+// application-wide watch, installed once).
+void KeepCodesWholeInEveryList();
 
 // A read-only list grid: whole rows selected one at a time, no row header, rows 19 pixels high.
 void SetupBrowseGrid(QTableView* grid);

@@ -1,6 +1,7 @@
 // The dictionary windows with rules and controls of their own on a 1366x768 screen, with the
 // program's window checks (shell/tests/WindowFit.h): on the screen, at least the size their
-// contents ask for, nothing outside, no scrolling form, no cut column titles.
+// contents ask for, nothing outside, no scrolling form, no cut column titles,
+// no code of a list cut short.
 #include "core/tests/support/TestMain.h"
 #include "core/db/DataSet.h"
 #include "dictionaries/tests/DictFixture.h"
@@ -72,7 +73,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
-        const QStringList faults = test::WindowFitFaults(w.get());
+        const QStringList faults = test::WindowFitFaults(w.get()) + test::CodeColumnFaults(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

@@ -3,6 +3,7 @@
 
 #include "core/log/Log.h"
 #include "core/settings/Settings.h"
+#include "core/ui/GridRoutines.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/forms/WorkingDate.h"
@@ -186,7 +187,9 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
 
 // --- TFLanguage
 
-TFLanguage::TFLanguage(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+// Every list of the program shows its codes whole, whatever width its description or the
+// user's stored layout gives the column.
+TFLanguage::TFLanguage(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { KeepCodesWholeInEveryList(); }
 
 bool TFLanguage::IsRussianInterface() {
     try {

@@ -2,6 +2,7 @@
 
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
+#include "core/ui/GridRoutines.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -180,6 +181,8 @@ void TFormStorage::restoreGrid(IniFile& ini, QTableView* grid, const ColumnKey& 
             h->resizeSection(c.logical, c.width);
         h->setSectionHidden(c.logical, c.hidden);
     }
+    // The user's widths stay, except where a code would show cut short.
+    KeepCodeColumnsWhole(grid);
 }
 
 } // namespace vc

@@ -170,15 +170,16 @@ void TTableListForm::buildWindow() {
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].width > 0)
             SetDescribedColumnWidth(m_grid, i, columns[i].width);
-    // A code is seen whole: its column holds the longest code the field takes.
+    // A code is seen whole: its column holds the longest code the field takes (and, as rows come,
+    // the longest code it shows).
     if (const int code = m_model->columnOfField(m_def.codeField); code >= 0) {
         const TFieldDef* field = m_def.fieldDef(m_def.codeField);
         const int digits = field && field->length > 0 ? field->length : 9;
-        const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
-        const int width = m_grid->fontMetrics().horizontalAdvance(QString(digits, u'0')) + 2 * margin + 2;
+        const int width = CodeTextColumnWidth(m_grid, QString(digits, u'0'), code);
         if (m_grid->columnWidth(code) < width)
             m_grid->setColumnWidth(code, width);
     }
+    KeepCodesWholeInView(m_grid);
     if (m_def.multiSelect)
         m_grid->setColumnHidden(0, true);
     KeepColumnTitlesWhole(m_grid);

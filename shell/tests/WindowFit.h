@@ -2,10 +2,14 @@
 // The checks of a window opened on the laptop screen (1366x768), shared by the shell's size test
 // and the program's: the window lies on the screen, opens at least at the size its contents ask
 // for (up to the screen), no visible widget lies outside it, its form pages show without scroll
-// bars, and the grid columns are as wide as their titles. Sizes are compared with each other and
-// with the screen only, never with pixel counts.
+// bars, and the grid columns are as wide as their titles; CodeColumnFaults: no list shows a code
+// cut short. Sizes are compared with each other, with the screen and with the texts shown in the
+// window's own fonts only, never with pixel counts.
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -88,6 +92,77 @@ inline QStringList WindowFitFaults(QWidget* w)
             const QString title = grid->model()->headerData(i, Qt::Horizontal).toString();
             if (header->sectionSize(i) < header->fontMetrics().horizontalAdvance(title))
                 faults << DescribeWidget(grid) + QStringLiteral(": column \"") + title + QStringLiteral("\" is cut");
+        }
+    }
+    return faults;
+}
+
+// A code as a list shows it: digits, maybe in groups joined by a point, a dash or a slash
+// ("930450001", "2221.2", "05-11").
+inline bool LooksLikeCode(const QString& text)
+{
+    static const QRegularExpression code(QStringLiteral("^\\d+([./-]\\d+)*$"));
+    return code.match(text).hasMatch();
+}
+
+// The code cells of the window's lists that show cut short ("110010…"): in a column titled as a
+// code ("Код", "Код посади"; the same word in Russian) or whose cells all hold codes, every cell
+// of the list (the rows out of view too: the user scrolls to them) shows its whole text: the cell
+// is as wide as the text in the cell's font with the style's text margins on both sides. Each
+// fault names the list, the column and the first code cut in it.
+inline QStringList CodeColumnFaults(QWidget* w)
+{
+    QStringList faults;
+    for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        else if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        QAbstractItemModel* model = view->model();
+        if (!header || !model || !view->isVisibleTo(w) || header->isHidden())
+            continue;
+        const QModelIndex root = view->rootIndex();
+        // every row the list holds (the user scrolls to each), as the list's first level shows it
+        QList<int> rows;
+        auto* table = qobject_cast<QTableView*>(view);
+        for (int r = 0; r < model->rowCount(root); ++r)
+            if (table ? !table->isRowHidden(r) : !static_cast<QTreeView*>(view)->isRowHidden(r, root))
+                rows << r;
+        const int textMargin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
+                continue;
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            bool codes = title.contains(QStringLiteral("код"), Qt::CaseInsensitive);
+            QList<QModelIndex> cells;
+            bool allCodes = true;
+            for (int r : rows) {
+                const QModelIndex index = model->index(r, c, root);
+                const QString text = index.data(Qt::DisplayRole).toString().trimmed();
+                if (text.isEmpty())
+                    continue;
+                allCodes = allCodes && LooksLikeCode(text);
+                cells << index;
+            }
+            if (!codes && !(allCodes && !cells.isEmpty()))
+                continue;
+            for (const QModelIndex& index : cells) {
+                if (index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid())
+                    continue;
+                const QString text = index.data(Qt::DisplayRole).toString().trimmed();
+                const QVariant cellFont = index.data(Qt::FontRole);
+                const QFontMetrics fm(cellFont.canConvert<QFont>() ? cellFont.value<QFont>() : view->font());
+                const int needs = fm.horizontalAdvance(text) + 2 * textMargin;
+                const int has = view->visualRect(index).width();
+                if (has < needs) {
+                    faults << QStringLiteral("%1: column \"%2\": code %3 elided (%4 wide, needs %5)")
+                                  .arg(DescribeWidget(view), title, text)
+                                  .arg(has)
+                                  .arg(needs);
+                    break; // one cell tells of the column
+                }
+            }
         }
     }
     return faults;

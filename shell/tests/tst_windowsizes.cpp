@@ -1,7 +1,8 @@
 // Every window of the shell's window registry opened on a 1366x768 screen: the window lies on
 // the screen, opens at least at the size its contents ask for (up to the screen), no visible
 // widget lies outside it, its form pages show without scroll bars, and the grid columns are as
-// wide as their titles. Sizes are compared with each other and with the screen only.
+// wide as their titles, no code of a list cut short. Sizes are compared with each other, with the
+// screen and with the texts in the window's fonts only.
 #include "core/tests/support/TestMain.h"
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
@@ -94,7 +95,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCoreApplication::processEvents();
-        const QStringList faults = test::WindowFitFaults(w.get());
+        const QStringList faults = test::WindowFitFaults(w.get()) + test::CodeColumnFaults(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
