@@ -348,6 +348,8 @@ void TstEHealthE2E::workerWithoutTaxNumber()
                     const auto& listed = ed->data().posts;
                     QVERIFY(!listed.isEmpty());
                     auto* postList = ed->findChild<QComboBox*>(QStringLiteral("bPost1"));
+                    // a shortcut of a field answers only in the active window
+                    QApplication::setActiveWindow(ed);
                     QVERIFY(apptest::WithNextWindow([postList] {
                         postList->setFocus();
                         QTest::keyClick(postList, Qt::Key_F1, Qt::ControlModifier);
