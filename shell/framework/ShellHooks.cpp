@@ -45,7 +45,10 @@ class UpdateProgressAdapter : public IUpdateProgress {
 public:
     bool isShowing() const override { return TFUpdateProgress::Existing() && TFUpdateProgress::Existing()->isVisible(); }
     void show() override { TFUpdateProgress::Instance()->show(); }
-    void clear() override { TFUpdateProgress::Instance()->Clear(); }
+    void clear() override {
+        if (TFUpdateProgress::Existing())
+            TFUpdateProgress::Existing()->Clear();
+    }
     void log(const QString& line) override { TFUpdateProgress::Instance()->Log(line); }
     void group(const QString& line) override { TFUpdateProgress::Instance()->Group(line); }
     void error(const QString& line) override { TFUpdateProgress::Instance()->Error(line); }
