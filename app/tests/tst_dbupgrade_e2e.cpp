@@ -1,6 +1,6 @@
 // The program started through its composition root on a demo database of the previous release
 // (197): the start-up's upgrade brings it to the program's release, with the restore point taken
-// before the step; after the scripts the same start stamps today's date, offers the standardisation
+// before the step and the script told in the update window; after the scripts the same start stamps today's date, offers the standardisation
 // of the dictionaries and the periodic maintenance (both accepted here, both done) and warns of the
 // erroneous regions with the support contacts; then "Корегування бази" from the main menu runs the
 // maintenance and reports success, and the data stay as they were.
@@ -15,8 +15,10 @@
 #include "service/database/Archive.h"
 #include "service/database/RestorePoint.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/widgets/UpdateProgress.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -79,6 +81,14 @@ private slots:
         service::TArchive point(true);
         point.ArchiveName = service::RestorePointPath();
         QVERIFY(point.IsFileExists(QStringLiteral("VELLUMCARE.GDB")));
+        // the update window showed the script; the start is over, so it may be closed
+        TFUpdateProgress* window = TFUpdateProgress::Existing();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY2(window->LogText().contains(QStringLiteral("Оновлення бази даних з файлу update198.sql")),
+                 qPrintable(window->LogText()));
+        QVERIFY(!window->IsAnimating());
+        QVERIFY(window->bOk()->isEnabled());
         // the only warning is the regions check's
         QCOMPARE(m_program->Errors(),
                  QStringList{QStringLiteral("В довіднику областей виявлено помилкові записи (дублюючі записи з кодами  "

@@ -30,6 +30,18 @@ void SetUpdateProgressShowingQuery(std::function<bool()> query) { g_updateProgre
 
 bool IsUpdateProgressShowing() { return g_updateProgressShowing && g_updateProgressShowing(); }
 
+namespace {
+IUpdateProgress* g_updateProgress = nullptr;
+} // namespace
+
+IUpdateProgress* SetUpdateProgress(IUpdateProgress* window) {
+    IUpdateProgress* previous = g_updateProgress;
+    g_updateProgress = window;
+    return previous;
+}
+
+IUpdateProgress* UpdateProgress() { return g_updateProgress; }
+
 bool SetWaitWindowQuiet(bool quiet) {
     const bool previous = g_quiet;
     g_quiet = quiet;

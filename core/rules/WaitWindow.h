@@ -43,6 +43,29 @@ IWaitWindow* WaitWindow();
 void SetUpdateProgressShowingQuery(std::function<bool()> query);
 bool IsUpdateProgressShowing();
 
+// The update-progress window itself, as the core's long service runs (the database upgrade)
+// write into it: plain, heading and error lines, the running bar and the "Ok" button. The shell
+// registers it at start-up; without one (tests of the data parts, tools) nothing is shown.
+class IUpdateProgress {
+public:
+    virtual ~IUpdateProgress() = default;
+    virtual bool isShowing() const = 0;
+    virtual void show() = 0;
+    virtual void clear() = 0;
+    virtual void log(const QString& line) = 0;
+    virtual void group(const QString& line) = 0;
+    virtual void error(const QString& line) = 0;
+    virtual void startAnimate() = 0;
+    virtual void stopAnimate() = 0;
+    virtual void enableNextButton() = 0;
+    virtual void disableNextButton() = 0;
+};
+
+// Registers the window (nullptr: none) and returns the previous one.
+IUpdateProgress* SetUpdateProgress(IUpdateProgress* window);
+// The registered window; nullptr when there is none.
+IUpdateProgress* UpdateProgress();
+
 // Shows the wait window for the caller `tag`: nothing when it already shows with that tag;
 // otherwise the tag is set, the progress layout reset to none (0), the window shown (a failure
 // to show is ignored) and pending events processed.

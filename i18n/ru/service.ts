@@ -2263,6 +2263,64 @@
         <source>Знайдено нову версію програми. Встановити оновлення?</source>
         <translation>Найдена новая версия программы. Установить обновление?</translation>
     </message>
+    <message>
+        <source>Оновлення бази даних з файлу </source>
+        <translation>Обновление базы данных из файла </translation>
+    </message>
+    <message>
+        <source>Встановлений сервер Firebird повинен бути версії 3.0!<byte value="xd"/>
+Версія вашого сервера - %1.</source>
+        <translation>Установленный сервер Firebird должен быть версии 3.0!<byte value="xd"/>
+Версия вашего сервера - %1.</translation>
+    </message>
+    <message>
+        <source>Потрібно оновити базу даних для роботи з новою версією сервера.<byte value="xd"/>
+Якщо у вас мережева версія програми, також потрібно буде встановити сервер Firebird версії 3.0.<byte value="xd"/>
+Інструкцію з встановлення Firebird можна переглянути в меню &quot;Допомога&quot; або на сайті програми</source>
+        <translation>Необходимо обновить базу данных для работы с новой версией сервера.<byte value="xd"/>
+Если у вас сетевая версия программы, также нужно будет установить сервер Firebird версии 3.0.<byte value="xd"/>
+Инструкцию по установке Firebird можно посмотреть в меню &quot;Помощь&quot; или на сайте программы</translation>
+    </message>
+    <message>
+        <source>Для оновлення, база даних має знаходитись на тому ж комп’ютері, що і програма!</source>
+        <translation>Для обновления база данных должна находиться на том же компьютере, что и программа!</translation>
+    </message>
+    <message>
+        <source>Оновлення бази даних для Firebird 3.0.</source>
+        <translation>Обновление базы данных для Firebird 3.0.</translation>
+    </message>
+    <message>
+        <source>Створення архіву бази даних...</source>
+        <translation>Создание архива базы данных...</translation>
+    </message>
+    <message>
+        <source>Архів бази даних створено успішно.</source>
+        <translation>Архив базы данных создан успешно.</translation>
+    </message>
+    <message>
+        <source>Архів бази даних до оновлення: %1</source>
+        <translation>Архив базы данных до обновления: %1</translation>
+    </message>
+    <message>
+        <source>Резервування бази даних...</source>
+        <translation>Резервирование базы данных...</translation>
+    </message>
+    <message>
+        <source>Резервування виконано успішно.</source>
+        <translation>Резервирование выполнено успешно.</translation>
+    </message>
+    <message>
+        <source>Відновлення бази даних...</source>
+        <translation>Восстановление базы данных...</translation>
+    </message>
+    <message>
+        <source>Відновлення бази даних виконано успішно.</source>
+        <translation>Восстановление базы данных выполнено успешно.</translation>
+    </message>
+    <message>
+        <source>Оновлення бази даних виконано.</source>
+        <translation>Обновление базы данных выполнено.</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TUpgrade</name>

@@ -10,6 +10,7 @@
 #include "service/care/DataCorrect.h"
 #include "core/log/AppVersion.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "core/metadata/StructureCheck.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
@@ -33,6 +34,58 @@ bool isMarker(const QString& version, int part)
 {
     return GetVersionPartText(version, part) == QLatin1String(kMarker);
 }
+
+// The backup file of the step that rebuilds the database in the server's own on-disk structure;
+// it lies beside the database.
+const char* const kOdsBackupFile = "VELLUMCARE_FB15.gbk";
+// The additional script before which that step runs.
+const int kOdsScript = 36;
+
+// The update window, when the shell has one.
+void progressShow()
+{
+    if (IUpdateProgress* w = UpdateProgress(); w && !w->isShowing())
+        w->show();
+}
+void progressLog(const QString& line)
+{
+    if (IUpdateProgress* w = UpdateProgress())
+        w->log(line);
+}
+void progressGroup(const QString& line)
+{
+    if (IUpdateProgress* w = UpdateProgress())
+        w->group(line);
+}
+void progressError(const QString& line)
+{
+    if (IUpdateProgress* w = UpdateProgress())
+        w->error(line);
+}
+void progressAnimate(bool on)
+{
+    if (IUpdateProgress* w = UpdateProgress()) {
+        if (on)
+            w->startAnimate();
+        else
+            w->stopAnimate();
+    }
+}
+
+// At the end of the start-up sequence, also when an exception leaves it: the update window, when
+// it shows, stops its bar and lets the user close it.
+struct ProgressFinish {
+    ProgressFinish() = default;
+    ProgressFinish(const ProgressFinish&) = delete;
+    ProgressFinish& operator=(const ProgressFinish&) = delete;
+    ~ProgressFinish()
+    {
+        if (IUpdateProgress* w = UpdateProgress(); w && w->isShowing()) {
+            w->stopAnimate();
+            w->enableNextButton();
+        }
+    }
+};
 
 } // namespace
 
@@ -85,6 +138,8 @@ bool TUpdate::ShowError(int code)
     if (code != -1)
         ErrorCode = code;
     WriteLog(QStringLiteral("TUpdate error %1").arg(ErrorCode));
+    if (IUpdateProgress* w = UpdateProgress(); w && w->isShowing())
+        w->error(GetError());
     if (m_showDialogs)
         vc::ShowError(GetError() + QStringLiteral("\r\n") +
                       QCoreApplication::translate("vc::service::TUpdate", "Продовження роботи з програмою неможливо!"));
@@ -249,6 +304,8 @@ bool TUpdate::ExecuteScript(const QString& fileName)
         ErrorCode = upNoFile;
         return false;
     }
+    progressShow();
+    progressAnimate(true);
     WriteLog(QStringLiteral("Start update from ") + fileName);
     if (!DbBackup())
         return false;
@@ -264,6 +321,9 @@ bool TUpdate::ExecuteScript(const QString& fileName)
             return false;
         }
     }
+    progressShow();
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Оновлення бази даних з файлу ") + fileName);
+    progressAnimate(true);
     // The scripts change the structure, which only the database's owner or administrator may.
     // A local file is opened by the embedded engine, which trusts the operating-system user, so
     // its administrator is named for them (no password); on a server the logged-on user (SYSDBA,
@@ -337,8 +397,15 @@ bool TUpdate::ExecuteUpdateAdditional()
         const QString name = QStringLiteral("base%1_%2.sql").arg(release).arg(b);
         if (!QFileInfo::exists(QDir(UpdateFileDirectory).filePath(name)))
             return true;
+        if (IUpdateProgress* w = UpdateProgress())
+            w->disableNextButton();
+        if (b == kOdsScript && !ExecuteODSUpgrade()) {
+            WriteLog(QStringLiteral("Вихід із програми після перевірки ODS версії бази."));
+            return false;
+        }
         if (!ValidateUser())
             return false;
+        progressAnimate(true);
         if (!ExecuteScript(name)) {
             const int code = ErrorCode;
             DbRestore();
@@ -350,6 +417,9 @@ bool TUpdate::ExecuteUpdateAdditional()
 
 bool TUpdate::Execute()
 {
+    if (IUpdateProgress* w = UpdateProgress())
+        w->clear();
+    const ProgressFinish finish;
     StampPrgTuning();
     checkAuxiliaryDb();
     // the audit log is trimmed as before; it is suspended for the scripts' attachment only
@@ -373,6 +443,147 @@ bool TUpdate::Execute()
     if (!offerMaintenance())
         return false;
     checkRegions();
+    return true;
+}
+
+QString TUpdate::odsVersion()
+{
+    if (OdsVersion)
+        return OdsVersion();
+    try {
+        db::Transaction tr(m_db, db::TransactionParams::readOnly());
+        tr.start();
+        db::Query q(m_db, tr);
+        q.prepare(QStringLiteral("select mon$ods_major, mon$ods_minor from mon$database"));
+        q.execute();
+        QString v;
+        if (q.next())
+            v = q.value(0).toString() + QLatin1Char('.') + q.value(1).toString();
+        tr.commit();
+        return v;
+    } catch (const db::DbError& e) {
+        WriteLog(QStringLiteral("TUpdate.odsVersion: ") + e.text());
+        return {};
+    }
+}
+
+QString TUpdate::serverVersion()
+{
+    QString full;
+    if (ServerVersion) {
+        full = ServerVersion();
+    } else {
+        try {
+            full = m_db.engineVersion();
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("TUpdate.serverVersion: ") + e.text());
+        }
+    }
+    const QStringList parts = full.split(QLatin1Char('.'));
+    return parts.size() < 2 ? full : parts.at(0) + QLatin1Char('.') + parts.at(1);
+}
+
+void TUpdate::warnServerVersion(const QString& version)
+{
+    const QString text =
+        QCoreApplication::translate("vc::service::TUpdate",
+                                    "Встановлений сервер Firebird повинен бути версії 3.0!\r\nВерсія вашого сервера - %1.")
+            .arg(version);
+    WriteLog(text);
+    progressError(text);
+    if (m_showDialogs)
+        ShowWarning(text);
+}
+
+bool TUpdate::ExecuteODSUpgrade()
+{
+    const QString ods = odsVersion();
+    if (ods.isEmpty())
+        return false; // the check itself failed (logged): nothing is changed
+    if (ods == QLatin1String("12.0")) {
+        const QString server = serverVersion();
+        if (server == QLatin1String("3.0"))
+            return true;
+        warnServerVersion(server);
+        return false;
+    }
+    WriteLog(QStringLiteral("TUpdate.ExecuteODSUpgrade: ODS ") + ods);
+    progressAnimate(false);
+    // the whole database is rebuilt: only on an explicit Yes
+    if (!m_showDialogs ||
+        !AskYesNo(QCoreApplication::translate(
+            "vc::service::TUpdate",
+            "Потрібно оновити базу даних для роботи з новою версією сервера.\r\nЯкщо у вас мережева версія "
+            "програми, також потрібно буде встановити сервер Firebird версії 3.0.\r\nІнструкцію з встановлення "
+            "Firebird можна переглянути в меню \"Допомога\" або на сайті програми"))) {
+        progressLog(QStringLiteral("EXIT"));
+        return false;
+    }
+    // the archive before the rebuild is made of the database file itself
+    if (LocalDatabaseFile(m_db.params().databaseName).isEmpty()) {
+        const QString text = QCoreApplication::translate(
+            "vc::service::TUpdate", "Для оновлення, база даних має знаходитись на тому ж комп’ютері, що і програма!");
+        WriteLog(text);
+        progressError(text);
+        if (m_showDialogs)
+            vc::ShowError(text);
+        return false;
+    }
+    // Every failure below keeps the live database as it was (the restore goes to a checked file
+    // beside it first) and says so; the program then ends.
+    const auto failed = [this](const QString& why) {
+        try {
+            reconnect();
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("TUpdate.ExecuteODSUpgrade: ") + e.text());
+        }
+        WriteLog(why);
+        progressError(why);
+        if (m_showDialogs)
+            vc::ShowError(why);
+        return false;
+    };
+    progressShow();
+    progressGroup(QCoreApplication::translate("vc::service::TUpdate", "Оновлення бази даних для Firebird 3.0."));
+    WriteLog(QStringLiteral("Початок оновлення бази даних."));
+    WriteLog(QStringLiteral("Створення архіву бази даних."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Створення архіву бази даних..."));
+    progressAnimate(true);
+    m_db.detach();
+    const TRestorePointResult made = GdbToArch(m_db, EngineChangeRestorePointPath());
+    if (!made.Ok)
+        return failed(made.Error);
+    reconnect();
+    WriteLog(QStringLiteral("Створення архіву бази даних. Процедуру виконано."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Архів бази даних створено успішно."));
+
+    const QString backup = QLatin1String(kOdsBackupFile);
+    const QString kept = QCoreApplication::translate("vc::service::TUpdate", "Архів бази даних до оновлення: %1")
+                             .arg(QDir::toNativeSeparators(EngineChangeRestorePointPath()));
+    WriteLog(QStringLiteral("Резервування бази даних."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Резервування бази даних..."));
+    m_gbak->IsNeedArc = false; // the archive above is this step's restore point
+    if (!m_gbak->ValidateBackup(backup))
+        return failed(m_gbak->GetError() + QStringLiteral("\r\n") + kept);
+    WriteLog(QStringLiteral("Резервування виконано успішно."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Резервування виконано успішно."));
+
+    WriteLog(QStringLiteral("Відновлення бази даних."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Відновлення бази даних..."));
+    if (!m_gbak->ValidateRestore(backup))
+        return failed(m_gbak->GetError() + QStringLiteral("\r\n") + kept);
+    WriteLog(QStringLiteral("Відновлення бази даних. Процедуру виконано."));
+    WriteLog(QStringLiteral("Оновлення виконано."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Відновлення бази даних виконано успішно."));
+    progressLog(QCoreApplication::translate("vc::service::TUpdate", "Оновлення бази даних виконано."));
+    reconnect();
+    if (isLocal()) {
+        const QString server = serverVersion();
+        if (server != QLatin1String("3.0")) {
+            warnServerVersion(server);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -69,6 +69,10 @@ public:
     std::function<bool(int dbBuild)> IncompatibleVersion;
     // The standardisation offered after the scripts; unset: not offered.
     TDictionaryStandardisation Dictionaries;
+    // The database's on-disk structure ("12.0") and the server's version ("3.0.11"); unset: read
+    // from the attachment. Asked by the step before the 36th additional script of a release.
+    std::function<QString()> OdsVersion;
+    std::function<QString()> ServerVersion;
     // Another workstation of a server database already runs the newer program `version` and the
     // user asked to install it (the program update window); unset: nothing more is shown.
     std::function<void(const QString& version)> ProgramUpdateOffer;
@@ -84,6 +88,11 @@ public:
     bool ExecuteUpdate();
     bool ExecuteUpdateAdditional();
     bool ExecuteScript(const QString& fileName);
+    // Before the 36th additional script of a release: a database whose on-disk structure is not
+    // the server's (12.0 of Firebird 3.0) is packed into "before_change_fb_ver.7z", backed up and
+    // restored through the server, which rebuilds it in its own structure; a server other than
+    // 3.0 is refused. False ends the program.
+    bool ExecuteODSUpgrade();
     bool ValidateUser();
     bool ValidateVersion();
     bool DbBackup();
@@ -106,6 +115,10 @@ private:
     // SYSDBA start records its own version there.
     void checkAuxiliaryDb();
     bool isLocal() const;
+    QString odsVersion();
+    // The server's major and minor version ("3.0"); empty when it cannot be read.
+    QString serverVersion();
+    void warnServerVersion(const QString& version);
     void reconnect();
     // The audit log skips this attachment's changes (on) or not (off).
     void suspendAudit(db::Database& db, bool on);

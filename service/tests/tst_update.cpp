@@ -3,11 +3,16 @@
 // upgrading attachment only; the same upgrade broken at its middle statement leaves every table
 // as it was, and the next start says so in Ukrainian (with a restore point the database is back
 // at 197 and the failure is told again; without one the stamp keeps the in-progress part and
-// every start refuses); stamps that are missing, half-done or too new are refused.
+// every start refuses); stamps that are missing, half-done or too new are refused. Before the 36th
+// additional script of a release a database of another on-disk structure is archived, backed up
+// and restored through the server, each step told in the update window and the program's log;
+// a server of another version, a No and a database on another computer end the start unchanged.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/database/Archive.h"
 #include "service/database/GBak.h"
@@ -58,6 +63,56 @@ int indexCount(db::Database& d)
 
 QString stamp(db::Database& d) { return test::SelectValue(d, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed(); }
 
+// The update window as the upgrade writes into it: its lines ("group: ", "error: " before heading
+// and error lines) and the state of its bar and "Ok" button.
+class UpdateRecordingProgress : public IUpdateProgress {
+public:
+    QStringList lines;
+    bool showing = false;
+    bool animating = false;
+    bool okEnabled = true;
+    bool isShowing() const override { return showing; }
+    void show() override { showing = true; }
+    void clear() override { lines.clear(); }
+    std::function<void(const QString&)> onLine;
+    void log(const QString& line) override
+    {
+        lines << line;
+        if (onLine)
+            onLine(line);
+    }
+    void group(const QString& line) override { lines << QStringLiteral("group: ") + line; }
+    void error(const QString& line) override { lines << QStringLiteral("error: ") + line; }
+    void startAnimate() override { animating = true; }
+    void stopAnimate() override { animating = false; }
+    void enableNextButton() override { okEnabled = true; }
+    void disableNextButton() override { okEnabled = false; }
+};
+
+// The program's log from `from` on.
+QString updateLogSince(qint64 from)
+{
+    QFile f(logFilePath());
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qMin(from, f.size())))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+qint64 updateLogSize() { return QFileInfo(logFilePath()).size(); }
+
+// Empty when `texts` occur in `text` in this order, else the first one missing.
+QString updateMissingInOrder(const QString& text, const QStringList& texts)
+{
+    qsizetype at = 0;
+    for (const QString& t : texts) {
+        const qsizetype found = text.indexOf(t, at);
+        if (found < 0)
+            return t;
+        at = found + t.size();
+    }
+    return {};
+}
+
 } // namespace
 
 class TstUpdate : public QObject {
@@ -66,6 +121,26 @@ class TstUpdate : public QObject {
     QString m_previous; // the demo database as release 197 left it
     QStringList m_errors;
     int m_answer = mrNo; // to the questions
+    UpdateRecordingProgress m_window;
+
+    // A copy at the 35th additional script of release 198 and an update folder whose next script
+    // (the 36th) stamps 36.
+    QString beforeScript36(const QString& name, QTemporaryDir& folder)
+    {
+        const QString path = freshCopy(name);
+        if (path.isEmpty())
+            return {};
+        {
+            db::Database d(test::embeddedParams(path));
+            d.attach();
+            test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.35'"));
+        }
+        QFile script(folder.filePath(QStringLiteral("base198_36.sql")));
+        if (!script.open(QIODevice::WriteOnly) ||
+            script.write("UPDATE PRG_TUNING SET GDB_VER = '1.0.0.198.36'#\r\n") < 0)
+            return {};
+        return path;
+    }
 
     QString freshCopy(const QString& name)
     {
@@ -125,7 +200,11 @@ private slots:
         m_errors.clear();
         m_answer = mrNo;
         QFile::remove(RestorePointPath());
+        QFile::remove(EngineChangeRestorePointPath());
+        m_window = UpdateRecordingProgress();
+        SetUpdateProgress(&m_window);
     }
+    void cleanup() { SetUpdateProgress(nullptr); }
 
     // Applied, stamped, restore point made (holding the database before the step); the audit is
     // suspended for the upgrading attachment only, and stays on for the database.
@@ -318,6 +397,152 @@ private slots:
         if (code == TUpdate::upVersion)
             QVERIFY2(m_errors.first().startsWith(QStringLiteral("Версія бази (3) не відповідає версії програми (1.0.198)")),
                      qPrintable(m_errors.first()));
+    }
+
+    // A database the server reports in an older on-disk structure, its 36th additional script
+    // due: after a Yes the start archives it, backs it up and restores it through the server,
+    // telling each step in the update window and the log, and then runs the script. The data are
+    // those of before; the archive holds the database as it was.
+    void olderStructureRebuiltBeforeScript36()
+    {
+        QTemporaryDir folder;
+        const QString path = beforeScript36(QStringLiteral("ods.fdb"), folder);
+        QVERIFY(!path.isEmpty());
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        auto u = driver(d);
+        u->AppVersion = QStringLiteral("1.0.198.36");
+        u->UpdateFileDirectory = folder.path();
+        u->IsGbakBeforeScript = false;
+        u->OdsVersion = [] { return QStringLiteral("11.2"); };
+        // the start trims the audit log before the rebuild
+        u->StampPrgTuning();
+        ClearRegLog(d);
+        const auto before = test::TableFingerprints(d);
+        // the data as the rebuild leaves them, before the script
+        QMap<QString, QByteArray> rebuilt;
+        m_window.onLine = [&](const QString& line) {
+            if (line == QStringLiteral("Оновлення бази даних виконано.") && d.isAttached())
+                rebuilt = test::TableFingerprints(d);
+        };
+        m_answer = mrYes;
+        const qint64 logStart = updateLogSize();
+        QVERIFY2(u->Execute(), qPrintable(m_errors.join(QLatin1Char('\n')) + m_window.lines.join(QLatin1Char('\n'))));
+
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().startsWith(QStringLiteral("Потрібно оновити базу даних для роботи з новою версією сервера.")),
+                 qPrintable(m_errors.first()));
+        QCOMPARE(m_window.lines,
+                 (QStringList{QStringLiteral("group: Оновлення бази даних для Firebird 3.0."),
+                              QStringLiteral("Створення архіву бази даних..."),
+                              QStringLiteral("Архів бази даних створено успішно."),
+                              QStringLiteral("Резервування бази даних..."),
+                              QStringLiteral("Резервування виконано успішно."),
+                              QStringLiteral("Відновлення бази даних..."),
+                              QStringLiteral("Відновлення бази даних виконано успішно."),
+                              QStringLiteral("Оновлення бази даних виконано."),
+                              QStringLiteral("Оновлення бази даних з файлу base198_36.sql")}));
+        // the start is over: the bar stopped, the window can be closed
+        QVERIFY(m_window.showing);
+        QVERIFY(!m_window.animating);
+        QVERIFY(m_window.okEnabled);
+        const QString log = updateLogSince(logStart);
+        QCOMPARE(updateMissingInOrder(log, {QStringLiteral("Початок оновлення бази даних."),
+                                            QStringLiteral("Створення архіву бази даних."),
+                                            QStringLiteral("Створення архіву бази даних. Процедуру виконано."),
+                                            QStringLiteral("Резервування бази даних."),
+                                            QStringLiteral("Резервування виконано успішно."),
+                                            QStringLiteral("Відновлення бази даних."),
+                                            QStringLiteral("Відновлення бази даних. Процедуру виконано."),
+                                            QStringLiteral("Оновлення виконано."),
+                                            QStringLiteral("Start update from base198_36.sql"),
+                                            QStringLiteral("Complited update from base198_36.sql")}),
+                 QString());
+
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.36"));
+        QVERIFY(!rebuilt.isEmpty());
+        QCOMPARE(test::DifferingTables(rebuilt, before), QStringList());
+        // the archive of before the rebuild
+        const QString unpacked = m_home.filePath(QStringLiteral("before_ods.fdb"));
+        QFile::remove(unpacked);
+        QVERIFY(ArchToGdb(EngineChangeRestorePointPath(), unpacked).Ok);
+        {
+            db::Database old(test::embeddedParams(unpacked));
+            old.attach();
+            QCOMPARE(stamp(old), QStringLiteral("1.0.0.198.35"));
+        }
+        // as the server reads it now, the rebuilt database is in its structure: nothing to do
+        m_errors.clear();
+        QVERIFY(driver(d)->ExecuteODSUpgrade());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void olderStructureRefused_data()
+    {
+        QTest::addColumn<QString>("ods");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("messages");
+        const QString question = QStringLiteral(
+            "Потрібно оновити базу даних для роботи з новою версією сервера.\r\nЯкщо у вас мережева версія "
+            "програми, також потрібно буде встановити сервер Firebird версії 3.0.\r\nІнструкцію з встановлення "
+            "Firebird можна переглянути в меню \"Допомога\" або на сайті програми");
+        QTest::newRow("a server of another version")
+            << QStringLiteral("12.0") << QStringLiteral("4.0.2.2816") << int(mrYes)
+            << QStringList{QStringLiteral("Встановлений сервер Firebird повинен бути версії 3.0!\r\nВерсія вашого сервера - 4.0.")};
+        QTest::newRow("declined") << QStringLiteral("11.2") << QString() << int(mrNo) << QStringList{question};
+    }
+    // The step refuses: the start ends with the exit logged, nothing archived, the database as it
+    // was.
+    void olderStructureRefused()
+    {
+        QFETCH(QString, ods);
+        QFETCH(QString, server);
+        QFETCH(int, answer);
+        QFETCH(QStringList, messages);
+        QTemporaryDir folder;
+        const QString path = beforeScript36(QStringLiteral("refused.fdb"), folder);
+        QVERIFY(!path.isEmpty());
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        auto u = driver(d);
+        u->AppVersion = QStringLiteral("1.0.198.36");
+        u->UpdateFileDirectory = folder.path();
+        u->IsGbakBeforeScript = false;
+        u->OdsVersion = [ods] { return ods; };
+        if (!server.isEmpty())
+            u->ServerVersion = [server] { return server; };
+        m_answer = answer;
+        const qint64 logStart = updateLogSize();
+        QVERIFY(!u->Execute());
+        QCOMPARE(m_errors, messages);
+        QVERIFY(updateLogSince(logStart).contains(QStringLiteral("Вихід із програми після перевірки ODS версії бази.")));
+        QVERIFY(!QFileInfo::exists(EngineChangeRestorePointPath()));
+        QVERIFY(!QFileInfo::exists(RestorePointPath()));
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.35"));
+        if (answer == mrNo)
+            QVERIFY(m_window.lines.contains(QStringLiteral("EXIT")));
+    }
+
+    // A database on another computer (a server's path): the archive before the rebuild needs the
+    // file itself, so the step refuses after the Yes, before anything is touched.
+    void olderStructureOnAnotherComputer()
+    {
+        db::ConnectParams p = test::embeddedParams(m_home.filePath(QStringLiteral("nowhere.fdb")));
+        p.databaseName = QStringLiteral("records.example.invalid:/srv/firebird/vellumcare.fdb");
+        db::Database d(p);
+        auto u = driver(d);
+        u->OdsVersion = [] { return QStringLiteral("11.2"); };
+        m_answer = mrYes;
+        QVERIFY(!u->ExecuteODSUpgrade());
+        QCOMPARE(m_errors.size(), 2);
+        QCOMPARE(m_errors.at(1), QStringLiteral("Для оновлення, база даних має знаходитись на тому ж комп’ютері, що і програма!"));
+        QVERIFY(!QFileInfo::exists(EngineChangeRestorePointPath()));
+        QVERIFY(!d.isAttached());
     }
 };
 

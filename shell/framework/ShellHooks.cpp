@@ -40,6 +40,35 @@ WaitWindowAdapter& adapter() {
     return a;
 }
 
+// The core's view of the update-progress window.
+class UpdateProgressAdapter : public IUpdateProgress {
+public:
+    bool isShowing() const override { return TFUpdateProgress::Existing() && TFUpdateProgress::Existing()->isVisible(); }
+    void show() override { TFUpdateProgress::Instance()->show(); }
+    void clear() override {
+        if (TFUpdateProgress::Existing())
+            TFUpdateProgress::Existing()->Clear();
+    }
+    void log(const QString& line) override { TFUpdateProgress::Instance()->Log(line); }
+    void group(const QString& line) override { TFUpdateProgress::Instance()->Group(line); }
+    void error(const QString& line) override { TFUpdateProgress::Instance()->Error(line); }
+    void startAnimate() override { TFUpdateProgress::Instance()->StartAnimate(); }
+    void stopAnimate() override {
+        if (TFUpdateProgress::Existing())
+            TFUpdateProgress::Existing()->StopAnimate();
+    }
+    void enableNextButton() override {
+        if (TFUpdateProgress::Existing())
+            TFUpdateProgress::Existing()->EnableNextButton();
+    }
+    void disableNextButton() override { TFUpdateProgress::Instance()->DisableNextButton(); }
+};
+
+UpdateProgressAdapter& progressAdapter() {
+    static UpdateProgressAdapter a;
+    return a;
+}
+
 // A window by the name the core gives: the window's name, or its name without the class letter
 // "T" ("FORMDIC_GITLOED" names the window TFormDic_GitloEd), compared upper-cased.
 QWidget* windowNamed(const QString& upperName) {
@@ -61,6 +90,7 @@ QWidget* windowNamed(const QString& upperName) {
 void InstallShellHooks() {
     SetWaitWindow(&adapter());
     SetUpdateProgressShowingQuery([] { return TFUpdateProgress::Existing() && TFUpdateProgress::Existing()->isVisible(); });
+    SetUpdateProgress(&progressAdapter());
     RulesHooks& hooks = rulesHooks();
     hooks.reportError = [](const std::exception& error, const QString& senderName) {
         MyExcept(windowNamed(senderName.toUpper()), &error);
@@ -74,6 +104,8 @@ void RemoveShellHooks() {
     if (WaitWindow() == &adapter())
         SetWaitWindow(nullptr);
     SetUpdateProgressShowingQuery(nullptr);
+    if (UpdateProgress() == &progressAdapter())
+        SetUpdateProgress(nullptr);
     RulesHooks& hooks = rulesHooks();
     hooks.reportError = nullptr;
     hooks.isWindowOpen = nullptr;
