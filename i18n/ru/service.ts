@@ -1213,16 +1213,36 @@
         <translation>Архив содержит файл &quot;%1&quot; дважды</translation>
     </message>
     <message>
-        <source>Файл &quot;%1&quot; архіву завеликий для архіву обміну</source>
-        <translation>Файл &quot;%1&quot; архива слишком велик для архива обмена</translation>
-    </message>
-    <message>
-        <source>Архів завеликий для архіву обміну</source>
-        <translation>Архив слишком велик для архива обмена</translation>
-    </message>
-    <message>
         <source>Помилка під час отримання інформації про таблиці</source>
         <translation>Ошибка при получении информации о таблицах</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 ГБ</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>Архів не вказує розмір файлу &quot;%1&quot;: це не архів обміну</source>
+        <translation>Архив не указывает размер файла &quot;%1&quot;: это не архив обмена</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; архіву завеликий для архіву обміну: %2, найбільше %3</source>
+        <translation>Файл &quot;%1&quot; архива слишком велик для архива обмена: %2, наибольший допустимый %3</translation>
+    </message>
+    <message>
+        <source>Не вдалося визначити вільне місце на диску тимчасової папки</source>
+        <translation>Не удалось определить свободное место на диске временной папки</translation>
+    </message>
+    <message>
+        <source>Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), а вільно %2. Звільніть місце на диску та повторіть імпорт</source>
+        <translation>Для распаковки архива нужно %1 свободного места на диске временной папки (вместе с запасом), а свободно %2. Освободите место на диске и повторите импорт</translation>
     </message>
 </context>
 <context>

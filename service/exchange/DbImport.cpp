@@ -122,6 +122,7 @@ bool TDbImport::Assign(const QString& fileName, const QString& password)
     m_fileName.clear();
     m_reader = std::make_unique<TExchangeArchiveReader>();
     m_reader->maxMember = maxMember;
+    m_reader->freeSpace = freeSpace;
     if (fileName.trimmed().isEmpty() || !QFileInfo(fileName).isFile())
         return fail(4, QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу"));
     if (!m_reader->Open(fileName, password))
@@ -137,6 +138,7 @@ bool TDbImport::AssignExtracted(const QString& folder)
     m_fileName.clear();
     m_reader = std::make_unique<TExchangeArchiveReader>();
     m_reader->maxMember = maxMember;
+    m_reader->freeSpace = freeSpace;
     if (!m_reader->OpenExtracted(folder))
         return fail(1, m_reader->Error());
     return readTables(folder);

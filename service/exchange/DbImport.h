@@ -144,8 +144,10 @@ public:
     // Told after every row an import reads (the table, the rows of it read so far): a gauge.
     std::function<void(const QString& table, qint64 rows)> progress;
 
-    // Archive's unpacked size limits (the tests lower them).
+    // Archive's unpacked size limits (the tests lower them): a row file's largest size, and the
+    // free space of the extraction folder's disk (negative: as the disk reports it).
     qint64 maxMember = kMaxExchangeMember;
+    qint64 freeSpace = -1;
 
 private:
     struct Columns;

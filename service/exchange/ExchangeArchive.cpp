@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QXmlStreamReader>
 
 namespace vc::service {
@@ -27,7 +29,44 @@ const QRegularExpression& versionRe()
     return re;
 }
 
+// A size as the messages give it: in KB below a megabyte, in MB below a gigabyte, else in GB.
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024;
+    if (bytes < mb)
+        return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 КБ").arg((bytes + kb - 1) / kb);
+    if (bytes < gb)
+        return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 МБ").arg((bytes + mb - 1) / mb);
+    return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 ГБ").arg(QLocale(QLocale::Ukrainian).toString(double(bytes) / double(gb), 'f', 1));
+}
+
 } // namespace
+
+qint64 ExchangeFreeSpaceMargin(qint64 total) { return qMax<qint64>(256LL * 1024 * 1024, total / 10); }
+
+QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available, qint64 maxMember)
+{
+    qint64 total = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const qint64 size = sizes.value(i, -1);
+        if (size < 0)
+            return QCoreApplication::translate("vc::service::TExchangeArchive", "Архів не вказує розмір файлу \"%1\": це не архів обміну").arg(name);
+        const qint64 ceiling = name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) ? maxMember : kMaxExchangeSmallMember;
+        if (size > ceiling)
+            return QCoreApplication::translate("vc::service::TExchangeArchive", "Файл \"%1\" архіву завеликий для архіву обміну: %2, найбільше %3")
+                .arg(name, sizeText(size), sizeText(ceiling));
+        total += size;
+    }
+    if (available < 0)
+        return QCoreApplication::translate("vc::service::TExchangeArchive", "Не вдалося визначити вільне місце на диску тимчасової папки");
+    if (total + ExchangeFreeSpaceMargin(total) > available)
+        return QCoreApplication::translate("vc::service::TExchangeArchive",
+                                           "Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), "
+                                           "а вільно %2. Звільніть місце на диску та повторіть імпорт")
+            .arg(sizeText(total + ExchangeFreeSpaceMargin(total)), sizeText(qMax<qint64>(available, 0)));
+    return {};
+}
 
 qint64 TRcIni::version(const QString& table) const
 {
@@ -204,8 +243,8 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
                           : QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний пароль архіву або архів пошкоджений"));
     if (!m_arc->ListArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
-    qint64 total = 0;
     QStringList lower;
+    QHash<QString, qint64> listed;
     for (int i = 0; i < m_arc->FileList.size(); ++i) {
         const QString name = m_arc->FileList.at(i);
         if (!IsExchangeMemberName(name))
@@ -214,20 +253,21 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         if (lower.contains(name.toLower()))
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить файл \"%1\" двічі").arg(name));
         lower << name.toLower();
-        const qint64 size = m_arc->FileSizes.value(i, -1);
-        if (size < 0 || size > maxMember)
-            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive",
-                                                      "Файл \"%1\" архіву завеликий для архіву обміну").arg(name));
-        total += size;
+        listed.insert(name.toLower(), m_arc->FileSizes.value(i, -1));
     }
-    if (total > maxTotal)
-        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Архів завеликий для архіву обміну"));
     if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml")))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+    // the sizes the listing claims, against the ceilings and the disk that receives them
+    const qint64 available = freeSpace >= 0 ? freeSpace : QStorageInfo(m_arc->FileDirectory).bytesAvailable();
+    const QString why = CheckExchangeListing(m_arc->FileList, m_arc->FileSizes, available, maxMember);
+    if (!why.isEmpty()) {
+        WriteLog(QStringLiteral("Exchange import refused: ") + why);
+        return refuse(why);
+    }
     if (!m_arc->ExtractArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Помилка під час отримання інформації про таблиці"));
     m_members = m_arc->FileList;
-    return readExtracted(m_arc->FileDirectory, lower);
+    return readExtracted(m_arc->FileDirectory, lower, listed);
 }
 
 bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
@@ -254,17 +294,23 @@ bool TExchangeArchiveReader::OpenExtracted(const QString& folder)
     return readExtracted(folder, lower);
 }
 
-bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower)
+bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringList& lower, const QHash<QString, qint64>& listed)
 {
     const auto refuse = [&](const QString& text) {
         m_error = text;
         return false;
     };
     m_folder = folder;
-    // what was extracted must be what was listed (no links, no sizes beyond the listing)
+    // what was extracted must be what was listed (no links, each file of the size listed; a
+    // folder extracted elsewhere within the ceilings)
     const QDir dir(folder);
     for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (fi.isSymLink() || !fi.isFile() || !lower.contains(fi.fileName().toLower()) || fi.size() > maxMember)
+        const QString name = fi.fileName().toLower();
+        if (fi.isSymLink() || !fi.isFile() || !lower.contains(name))
+            return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
+        const bool sizeOk = listed.isEmpty() ? fi.size() <= (name.endsWith(QLatin1String(".dat")) ? maxMember : kMaxExchangeSmallMember)
+                                             : fi.size() == listed.value(name, -1);
+        if (!sizeOk)
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     }
     const auto readMember = [&](const QString& name, QByteArray* out) {

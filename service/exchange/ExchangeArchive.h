@@ -8,6 +8,7 @@
 #include "service/database/Archive.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -45,9 +46,22 @@ bool IsExchangeMemberName(const QString& name);
 // exchange had this form), 5 newer than this database.
 int CompareExchangeVersion(const QString& archiveVersion, const QString& localVersion);
 
-// Largest unpacked size of one member, and of all members together, that an import accepts.
-inline constexpr qint64 kMaxExchangeMember = 100LL * 1024 * 1024;
-inline constexpr qint64 kMaxExchangeTotal = 1024LL * 1024 * 1024;
+// What an import lets the archive's listing claim before anything is extracted. A region's row
+// files are large (texts are written padded to their full length, so one table of a big region
+// passes 100 MB and packs into a few MB): a row file may claim up to kMaxExchangeMember, rc.ini and
+// version.xml (a few lines each) up to kMaxExchangeSmallMember, and everything listed together
+// must fit the free space of the extraction folder's disk with ExchangeFreeSpaceMargin to spare.
+// How well a member packs is no reason to refuse it. What a member unpacks to must be what the
+// listing claimed (checked once extracted).
+inline constexpr qint64 kMaxExchangeMember = 4LL * 1024 * 1024 * 1024;
+inline constexpr qint64 kMaxExchangeSmallMember = 1024LL * 1024;
+// The free space left after extracting `total` bytes: a tenth of it, at least 256 MB.
+qint64 ExchangeFreeSpaceMargin(qint64 total);
+// The listing's check: "" when it passes, else the Ukrainian reason. `sizes` are the unpacked
+// sizes in the order of `names` (-1: the archive does not tell); `available` the free bytes of
+// the extraction folder's disk (negative: unknown, refused).
+QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available,
+                             qint64 maxMember = kMaxExchangeMember);
 
 // An archive from outside, opened for reading.
 class TExchangeArchiveReader {
@@ -68,12 +82,15 @@ public:
     QStringList TableNames() const;
     QString Folder() const;
 
-    // Limits (the tests lower them).
+    // Limits (the tests lower them): a row file's largest size, and the free space of the
+    // extraction folder's disk (negative: as the disk reports it).
     qint64 maxMember = kMaxExchangeMember;
-    qint64 maxTotal = kMaxExchangeTotal;
+    qint64 freeSpace = -1;
 
 private:
-    bool readExtracted(const QString& folder, const QStringList& lowerNames);
+    // `listed`: the unpacked size of each member by its name in lower case, as listed (empty
+    // for a folder extracted elsewhere).
+    bool readExtracted(const QString& folder, const QStringList& lowerNames, const QHash<QString, qint64>& listed = {});
     std::unique_ptr<TArchive> m_arc;
     QString m_folder;
     TRcIni m_rc;

@@ -1,7 +1,8 @@
 // The exchange archive's own files: a table's row file byte for byte as the format lays it out
 // (a VARCHAR(100) holding 3 characters, an exact number, a date, a timestamp, NULLs, BLOBs of 0
 // and more bytes, CHAR padding) and read back; the record counts and the version stamp; the
-// member names and versions an import accepts; damaged row files refused.
+// member names and versions an import accepts; the sizes an archive's listing may claim; damaged
+// row files refused.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Cp1251.h"
 #include "core/db/Database.h"
@@ -269,6 +270,44 @@ private slots:
         QCOMPARE(CompareExchangeVersion(QStringLiteral("1.0.0.201.0"), local), 5);
         QCOMPARE(CompareExchangeVersion(QStringLiteral("1.0.0.195.0"), local), 3);
         QCOMPARE(CompareExchangeVersion(QStringLiteral("1.0.0.195.0"), QStringLiteral("1.0.0.100.0")), 3);
+    }
+
+    // The listing an import lets in, with the program's own ceilings: a big region's export
+    // (one row file of 150 MB, padded texts) passes; a row file over 4 GB, an rc.ini over 1 MB,
+    // a size the archive does not tell, and more than the disk holds with its margin (a tenth
+    // of the total, at least 256 MB) are refused with the reason.
+    void listingLimits()
+    {
+        constexpr qint64 MB = 1024LL * 1024, GB = 1024 * MB;
+        const QStringList region{QStringLiteral("rc.ini"), QStringLiteral("version.xml"), QStringLiteral("REG_KADR_ATTEST.dat"),
+                                 QStringLiteral("REG_KADR_PD.dat")};
+        const QList<qint64> regionSizes{2048, 300, 150 * MB, 900 * MB};
+        // 1050 MB listed + 256 MB margin = 1306 MB needed
+        QCOMPARE(ExchangeFreeSpaceMargin(1050 * MB), 256 * MB);
+        QCOMPARE(ExchangeFreeSpaceMargin(10 * GB), GB);
+        QCOMPARE(CheckExchangeListing(region, regionSizes, 1306 * MB + 2348), QString());
+        QCOMPARE(CheckExchangeListing(region, regionSizes, 60 * GB), QString());
+        struct Case {
+            const char* name;
+            QList<qint64> sizes;
+            qint64 available;
+            QString words;
+        };
+        const QList<Case> cases{
+            {"disk one byte short", regionSizes, 1306 * MB + 2347, QStringLiteral("вільного місця")},
+            // 8 GB listed: 819 MB margin; with a margin of only 256 MB it would fit
+            {"margin of a tenth", {2048, 300, 4 * GB, 4 * GB}, 8 * GB + 700 * MB, QStringLiteral("вільного місця")},
+            {"free space unknown", regionSizes, -1, QStringLiteral("вільне місце")},
+            {"row file over 4 GB", {2048, 300, 4 * GB + 1, 0}, 100 * GB, QStringLiteral("\"REG_KADR_ATTEST.dat\" архіву завеликий")},
+            {"rc.ini over 1 MB", {MB + 1, 300, 0, 0}, 100 * GB, QStringLiteral("\"rc.ini\" архіву завеликий")},
+            {"size not told", {2048, 300, -1, 0}, 100 * GB, QStringLiteral("не вказує розмір")},
+        };
+        for (const Case& c : cases) {
+            const QString why = CheckExchangeListing(region, c.sizes, c.available);
+            QVERIFY2(why.contains(c.words), qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + why));
+        }
+        // exactly 4 GB is a row file's ceiling, not past it
+        QCOMPARE(CheckExchangeListing(region, {2048, 300, 4 * GB, 0}, 100 * GB), QString());
     }
 };
 

@@ -481,6 +481,7 @@ private slots:
             qint64 maxMember = kMaxExchangeMember;
             bool importFails = false; // opened, refused while importing
             QString words;            // a part of the message
+            qint64 freeSpace = -1;    // the extraction disk's free bytes (-1: as it is)
         };
         QList<Case> cases;
         // a member that climbs out of the folder, and one with an absolute path
@@ -539,14 +540,36 @@ private slots:
             flat(f, a);
             cases.append({QStringLiteral("newer"), a, {}, kMaxExchangeMember, false, QStringLiteral("новіша")});
         }
-        // a wrong password, none, and a member above the size limit (lowered here: a real
-        // 100 MB member is refused the same way, by the listing, before anything is extracted)
+        // a wrong password, none, a member above the size limit (lowered here: a member over the
+        // real ceiling is refused the same way, by the listing, before anything is extracted),
+        // and an archive whose listing the disk cannot hold with its margin
         cases.append({QStringLiteral("wrong password"), fullArchive, QStringLiteral("не той"), kMaxExchangeMember, false, QStringLiteral("пароль")});
         cases.append({QStringLiteral("no password"), fullArchive, {}, kMaxExchangeMember, false, QStringLiteral("пароль")});
         cases.append({QStringLiteral("size"), fullArchive, QStringLiteral("Пароль обміну 1"), 4096, false, QStringLiteral("завеликий")});
+        cases.append({QStringLiteral("disk"), fullArchive, QStringLiteral("Пароль обміну 1"), kMaxExchangeMember, false,
+                      QStringLiteral("вільного місця"), 200LL * 1024 * 1024});
+        // the ceiling is reached by the largest row file, not passed: one byte lower refuses it
+        qint64 largest = 0;
+        {
+            TArchive listing(true);
+            listing.ArchiveName = fullArchive;
+            listing.Password = QStringLiteral("Пароль обміну 1");
+            QVERIFY(listing.SetArchiveParams() && listing.ListArchive());
+            for (int i = 0; i < listing.FileList.size(); ++i)
+                if (listing.FileList.at(i).endsWith(QLatin1String(".dat")))
+                    largest = qMax(largest, listing.FileSizes.value(i));
+        }
+        QVERIFY(largest > 0);
+        cases.append({QStringLiteral("ceiling"), fullArchive, QStringLiteral("Пароль обміну 1"), largest - 1, false, QStringLiteral("завеликий")});
+        {
+            TDbImport atCeiling(*target);
+            atCeiling.maxMember = largest;
+            QVERIFY2(atCeiling.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(atCeiling.GetError()));
+        }
         for (const Case& c : std::as_const(cases)) {
             TDbImport imp(*target);
             imp.maxMember = c.maxMember;
+            imp.freeSpace = c.freeSpace;
             const bool opened = imp.Assign(c.archive, c.password);
             QString message = imp.GetError();
             if (opened) {
