@@ -2056,11 +2056,28 @@ void TZvitTuning::applySort(TReportTable& table, QTableWidget* grid, const TTitl
     if (field >= 0) {
         const QList<int> fields = sortFields(table, grid, field);
         descending = effectiveDescending(table, grid, sort);
+        // the posts' place and financing go by their codes, whether a breakdown gives the codes
+        // or their words
+        const QStringList placeWords{tr("стаціонар"), tr("поліклініка"), QStringLiteral("-"), tr("відділ проф.дезинфекції (для СЕС)")};
+        const QStringList financeWords{tr("бюджет"), tr("госпрозрахунок")};
+        auto key = [&](int f, const QVariant& v) -> QVariant {
+            if (cells != TCells::Explanation || !v.isValid() || v.isNull())
+                return v;
+            const QString& name = table.fields[f].name;
+            const QStringList* words = name.compare(QLatin1String("ST_POL"), Qt::CaseInsensitive) == 0    ? &placeWords
+                                       : name.compare(QLatin1String("BUD_HOZ"), Qt::CaseInsensitive) == 0 ? &financeWords
+                                                                                                          : nullptr;
+            if (!words)
+                return v;
+            const QString text = v.toString().trimmed();
+            const int at = int(words->indexOf(text));
+            return at >= 0 ? QVariant(QString::number(at)) : QVariant(text);
+        };
         QList<int> order(table.rows.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             for (int f : fields) {
-                const int c = compareCells(table.rows[a].value(f), table.rows[b].value(f), table.fields[f].kind);
+                const int c = compareCells(key(f, table.rows[a].value(f)), key(f, table.rows[b].value(f)), table.fields[f].kind);
                 if (c != 0)
                     return descending ? c > 0 : c < 0;
             }
