@@ -18,6 +18,7 @@
 #include "institutions/podrazd/SubdivisionTickModel.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/tests/WindowFit.h"
 #include "staff/ui/FormReg_Shtat.h"
 
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <optional>
 
 using namespace vc;
 
@@ -479,6 +482,34 @@ private slots:
             rpClickTitle(persons, subdivisionColumn);
             std::reverse(pairs.begin(), pairs.end());
             QCOMPARE(shownPairs(), pairs);
+            // a person's card saved: the line explained anew in the same order, on the same worker
+            const int fioColumn = rpColumn(persons, QStringLiteral("П.І.Б."));
+            QVERIFY(fioColumn >= 0);
+            const int pick = persons->rowCount() - 1;
+            const int worker = w->Explained().persons.Value(pick, QStringLiteral("REG_KADR_PD_ID")).toInt();
+            QVERIFY(worker > 0);
+            const QString renamed = persons->item(pick, fioColumn)->text() + QStringLiteral(" (змінено)");
+            std::optional<TWorkerKey> opened;
+            WorkerCardOpener previous = SetWorkerCardOpener([&](const TWorkerKey& k, QWidget*) {
+                opened = k;
+                QVariantMap p = params(k.Institution);
+                p.insert(QStringLiteral("id"), k.Worker);
+                p.insert(QStringLiteral("fio"), renamed);
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set fio = :fio where dic_oblast_id = :r and gruppa = :g "
+                                                         "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :id"),
+                              p);
+                return true;
+            });
+            persons->scrollToItem(persons->item(pick, 0));
+            const QPoint person = persons->visualItemRect(persons->item(pick, 0)).center();
+            QTest::mouseClick(persons->viewport(), Qt::LeftButton, {}, person);
+            QTest::mouseDClick(persons->viewport(), Qt::LeftButton, {}, person);
+            SetWorkerCardOpener(std::move(previous));
+            QVERIFY(opened.has_value());
+            QCOMPARE(opened->Worker, worker);
+            QCOMPARE(shownPairs(), pairs);
+            QCOMPARE(persons->item(persons->currentRow(), fioColumn)->text(), renamed);
+            QCOMPARE(w->Explained().persons.Value(persons->currentRow(), QStringLiteral("REG_KADR_PD_ID")).toInt(), worker);
             // once used, the explanation stays through a visit of the conditions
             w->Pages()->setCurrentIndex(0);
             w->Pages()->setCurrentIndex(1);

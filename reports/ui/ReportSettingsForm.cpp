@@ -2131,10 +2131,15 @@ void TZvitTuning::openExplainedPerson(int row)
         QVariantList place;
         for (const char* f : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
             place << t.Value(row, QLatin1String(f));
+        const int line = m_resultGrid->currentRow();
         if (!openWorker(t, row))
             return;
         // the card may have changed what the line counts: explained anew in the grid's order,
         // standing on the same worker
+        {
+            const QSignalBlocker quiet(m_resultGrid);
+            m_resultGrid->setCurrentCell(line, std::max(0, m_resultGrid->currentColumn()));
+        }
         Explain();
         const TReportTable& now = m_explained.persons;
         const int nowWorker = now.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
