@@ -2203,7 +2203,7 @@ void TZvitTuning::showResult()
     updateProtocolTab();
     m_pages->setTabVisible(1, true);
     m_pages->setCurrentIndex(1);
-    if (m_explainBox->isChecked() && m_explainBox->isVisible())
+    if (m_explainBox->isChecked() && !m_explainBox->isHidden())
         RunGuarded(this, [this] { Explain(); });
     if (m_result.rows.isEmpty())
         ShowInfo(tr("Звіт пустий. Відсутні дані для заданих умов"));
