@@ -2070,8 +2070,8 @@ void TZvitTuning::applySort(TReportTable& table, QTableWidget* grid, const TTitl
             if (!words)
                 return v;
             const QString text = v.toString().trimmed();
-            const int at = int(words->indexOf(text));
-            return at >= 0 ? QVariant(QString::number(at)) : QVariant(text);
+            const int code = int(words->indexOf(text));
+            return code >= 0 ? QVariant(QString::number(code)) : QVariant(text);
         };
         QList<int> order(table.rows.size());
         std::iota(order.begin(), order.end(), 0);
