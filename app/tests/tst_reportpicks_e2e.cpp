@@ -18,10 +18,12 @@
 #include "institutions/podrazd/SubdivisionTickModel.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "shell/pickers/WorkerSelect.h"
 #include "shell/tests/WindowFit.h"
 #include "staff/ui/FormReg_Shtat.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <optional>
 
 using namespace vc;
 
@@ -67,6 +71,31 @@ const char* const kRpDoctorsRates =
     "s.nom_ustan and podr.dic_podrazd_id = s.dic_podrazd_id where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t "
     "and s.nom_ustan = :u and s.dic_med_prac_id = 1 and s.stavka > 0 and s.shtat_bud_hoz = 'бюджет' and ustan.f20 = 'так' "
     "and podr.f20 = 'так'";
+
+// The grid column under a title; -1 for none.
+int rpColumn(QTableWidget* grid, const QString& title)
+{
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text() == title)
+            return c;
+    return -1;
+}
+
+QStringList rpTexts(QTableWidget* grid, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        texts << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+    return texts;
+}
+
+void rpClickTitle(QTableWidget* grid, int column)
+{
+    grid->scrollTo(grid->model()->index(0, column));
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+}
 
 } // namespace
 
@@ -197,6 +226,15 @@ private slots:
                 m_subs = it.value();
             }
         QVERIFY2(m_subs.size() >= 3, "an institution with three subdivisions of doctors' posts");
+        // the first two subdivisions: a stationary and a polyclinic one
+        for (int i = 0; i < 2; ++i) {
+            QVariantMap p = params(m_inst);
+            p.insert(QStringLiteral("s"), m_subs[i]);
+            p.insert(QStringLiteral("place"), QString::number(i));
+            apptest::Exec(database(), QStringLiteral("update dic_podrazd set st_pol = :place where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"),
+                          p);
+        }
         const QList<QVariantList> other = apptest::Rows(
             database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan where not "
                                        "(dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u) order by "
@@ -319,6 +357,8 @@ private slots:
             // a double click on the last post, Enter on the first: the staff schedule on that post
             auto openedOn = [&](const std::function<void()>& trigger, int expected) {
                 bool shown = false;
+                // the post's institution becomes the current one of the registers
+                RegisterState::instance().CurrentInstitution = m_other;
                 QVERIFY(apptest::WithNextWindow(trigger, [&](QWidget* opened) {
                     auto* reg = qobject_cast<staff::TFormReg_Shtat*>(opened);
                     QVERIFY(reg);
@@ -331,6 +371,7 @@ private slots:
                     reg->reject();
                 }, 20000));
                 QVERIFY(shown);
+                QCOMPARE(RegisterState::instance().CurrentInstitution, m_inst);
             };
             QTableWidget* grid = w->PostsGrid();
             const int last = grid->rowCount() - 1;
@@ -350,6 +391,131 @@ private slots:
                 },
                 ids[0]);
             QCOMPARE(w->Pages()->currentIndex(), 1);
+
+            // the places of the posts in words
+            const QStringList places{QStringLiteral("стаціонар"), QStringLiteral("поліклініка"), QStringLiteral("-"),
+                                     QStringLiteral("відділ проф.дезинфекції (для СЕС)")};
+            const int placeColumn = rpColumn(grid, QStringLiteral("Стац/Пол/Дез"));
+            QVERIFY(placeColumn >= 0);
+            // the breakdown gives the place as its code or in words
+            auto placeOf = [&](const reports::TReportTable& t, int r) {
+                const QString v = t.Value(r, QStringLiteral("ST_POL")).toString().trimmed();
+                bool number = false;
+                const int code = v.toInt(&number);
+                return number ? code : int(places.indexOf(v));
+            };
+            QSet<int> codes;
+            for (int r = 0; r < posts.rows.size(); ++r) {
+                const int code = placeOf(posts, r);
+                codes << code;
+                QCOMPARE(grid->item(r, placeColumn)->text(), places.value(code));
+            }
+            QCOMPARE(codes, (QSet<int>{0, 1}));
+            // a title sorts by its column, ascending first, then the other way round
+            const int nameColumn = rpColumn(grid, QStringLiteral("Назва посади в шт.розкл."));
+            QVERIFY(nameColumn >= 0);
+            QStringList postNames = rpTexts(grid, nameColumn);
+            std::sort(postNames.begin(), postNames.end());
+            rpClickTitle(grid, nameColumn);
+            QCOMPARE(rpTexts(grid, nameColumn), postNames);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), nameColumn);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+            rpClickTitle(grid, nameColumn);
+            std::reverse(postNames.begin(), postNames.end());
+            QCOMPARE(rpTexts(grid, nameColumn), postNames);
+            QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+            // the place goes the other way round: the polyclinic first
+            rpClickTitle(grid, placeColumn);
+            QStringList byPlace;
+            for (int code : {1, 0})
+                for (int r = 0; r < posts.rows.size(); ++r)
+                    if (placeOf(posts, r) == code)
+                        byPlace << places[code];
+            QCOMPARE(rpTexts(grid, placeColumn), byPlace);
+            QCOMPARE(byPlace.first(), places[1]);
+            // the grid shows the explanation's rows: a post still opens its own row
+            for (int r = 0; r < grid->rowCount(); ++r)
+                QCOMPARE(grid->item(r, placeColumn)->text(),
+                         places.value(placeOf(w->Explained().posts, r)));
+            // right after a title click neither a double click on the title nor Enter opens a post;
+            // a click on a cell makes Enter open it again
+            auto opensNothing = [&](const std::function<void()>& trigger) {
+                QVERIFY(!apptest::WithNextWindow(trigger, [](QWidget*) {}, 500));
+            };
+            opensNothing([&] {
+                QHeaderView* h = grid->horizontalHeader();
+                QTest::mouseDClick(h->viewport(), Qt::LeftButton, {},
+                                   QPoint(h->sectionViewportPosition(nameColumn) + 5, h->height() / 2));
+            });
+            rpClickTitle(grid, nameColumn);
+            opensNothing([&] {
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Return);
+            });
+            const int firstId = w->Explained().posts.Value(0, QStringLiteral("REG_SHTAT_ID")).toInt();
+            openedOn(
+                [&] {
+                    grid->scrollToItem(grid->item(0, 0));
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+                    QTest::keyClick(grid, Qt::Key_Return);
+                },
+                firstId);
+
+            // the persons: by subdivision, then by post in the staff schedule; again the other way
+            QTableWidget* persons = w->PersonsGrid();
+            QVERIFY(persons->rowCount() >= 2);
+            const int subdivisionColumn = rpColumn(persons, QStringLiteral("Підрозділ"));
+            const int postColumn = rpColumn(persons, QStringLiteral("Основна посада (назва в шт. розписі)"));
+            QVERIFY(subdivisionColumn >= 0 && postColumn >= 0);
+            QList<std::pair<QString, QString>> pairs;
+            for (int r = 0; r < persons->rowCount(); ++r)
+                pairs << std::pair{persons->item(r, subdivisionColumn)->text(), persons->item(r, postColumn)->text()};
+            std::sort(pairs.begin(), pairs.end());
+            auto shownPairs = [&] {
+                QList<std::pair<QString, QString>> now;
+                for (int r = 0; r < persons->rowCount(); ++r)
+                    now << std::pair{persons->item(r, subdivisionColumn)->text(), persons->item(r, postColumn)->text()};
+                return now;
+            };
+            rpClickTitle(persons, subdivisionColumn);
+            QCOMPARE(shownPairs(), pairs);
+            rpClickTitle(persons, subdivisionColumn);
+            std::reverse(pairs.begin(), pairs.end());
+            QCOMPARE(shownPairs(), pairs);
+            // a person's card saved: the line explained anew in the same order, on the same worker
+            const int fioColumn = rpColumn(persons, QStringLiteral("П.І.Б."));
+            QVERIFY(fioColumn >= 0);
+            const int pick = persons->rowCount() - 1;
+            const int worker = w->Explained().persons.Value(pick, QStringLiteral("REG_KADR_PD_ID")).toInt();
+            QVERIFY(worker > 0);
+            const QString renamed = persons->item(pick, fioColumn)->text() + QStringLiteral(" (змінено)");
+            std::optional<TWorkerKey> opened;
+            WorkerCardOpener previous = SetWorkerCardOpener([&](const TWorkerKey& k, QWidget*) {
+                opened = k;
+                QVariantMap p = params(k.Institution);
+                p.insert(QStringLiteral("id"), k.Worker);
+                p.insert(QStringLiteral("fio"), renamed);
+                apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set fio = :fio where dic_oblast_id = :r and gruppa = :g "
+                                                         "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :id"),
+                              p);
+                return true;
+            });
+            persons->scrollToItem(persons->item(pick, 0));
+            const QPoint person = persons->visualItemRect(persons->item(pick, 0)).center();
+            QTest::mouseClick(persons->viewport(), Qt::LeftButton, {}, person);
+            QTest::mouseDClick(persons->viewport(), Qt::LeftButton, {}, person);
+            SetWorkerCardOpener(std::move(previous));
+            QVERIFY(opened.has_value());
+            QCOMPARE(opened->Worker, worker);
+            QCOMPARE(shownPairs(), pairs);
+            QCOMPARE(persons->item(persons->currentRow(), fioColumn)->text(), renamed);
+            QCOMPARE(w->Explained().persons.Value(persons->currentRow(), QStringLiteral("REG_KADR_PD_ID")).toInt(), worker);
+            // once used, the explanation stays through a visit of the conditions
+            w->Pages()->setCurrentIndex(0);
+            w->Pages()->setCurrentIndex(1);
+            QVERIFY(apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->isChecked());
+            QVERIFY(grid->isVisible());
+            QCOMPARE(shownPairs(), pairs);
 
             // the list again: both ticked; the second unticked leaves the first's rates
             w->Pages()->setCurrentIndex(0);

@@ -25,6 +25,7 @@
 #include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -58,6 +59,22 @@ void rsDoubleClickRow(QTableWidget* grid, int row)
     const QRect r = grid->visualItemRect(grid->item(row, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+QStringList rsTexts(QTableWidget* grid, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        texts << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+    return texts;
+}
+
+void rsClickTitle(QTableWidget* grid, int column)
+{
+    grid->scrollTo(grid->model()->index(0, column));
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
 }
 
 } // namespace
@@ -505,6 +522,111 @@ private slots:
         QCOMPARE(computed, 1);
         QCOMPARE(messages().value(0), QStringLiteral("Зробити розрахунок даних для звіту?"));
         QVERIFY(f17Window.Option(QStringLiteral("CheckBox16")));
+    }
+
+    // The titles of the result and protocol grids sort by their column (capitals before small
+    // letters, numbers by value), ascending first, then the other way round; the current line
+    // stays the explained one. The explanation shows the posts' place and financing in words.
+    void resultAndProtocolTitles()
+    {
+        reports::TReportProcedure p;
+        p.caption = QStringLiteral("Перевірка сортування");
+        p.viewDetail = true;
+        p.compute = [](reports::TZvitTuning& w) {
+            reports::TReportTable& t = w.Result();
+            t.fields = {{QStringLiteral("NAZVA"), QStringLiteral("Назва"), reports::TFieldKind::Text},
+                        {QStringLiteral("gr1"), QStringLiteral("1"), reports::TFieldKind::Integer}};
+            t.rows = {{QStringLiteral("b"), 10}, {QStringLiteral("B"), 9}, {QStringLiteral("a"), 0}, {QStringLiteral("A"), 2}};
+            reports::TReportTable& protocol = w.Protocol();
+            protocol.fields = {{QStringLiteral("REG_KADR_PD_ID"), QString(), reports::TFieldKind::Integer, false},
+                               {QStringLiteral("tab_nom"), QStringLiteral("Табельний №"), reports::TFieldKind::Text},
+                               {QStringLiteral("FIO"), QStringLiteral("П.І.Б."), reports::TFieldKind::Text},
+                               {QStringLiteral("note"), QStringLiteral("Примітка"), reports::TFieldKind::Text}};
+            protocol.rows = {{1, QStringLiteral("7"), QStringLiteral("бондар"), QStringLiteral("x")},
+                             {2, QStringLiteral("12"), QStringLiteral("Андрієнко"), QStringLiteral("y")},
+                             {3, QStringLiteral("3"), QStringLiteral("андрієнко"), QStringLiteral("z")},
+                             {4, QStringLiteral("5"), QStringLiteral("Бондар"), QStringLiteral("w")}};
+            return true;
+        };
+        QStringList explainedFor;
+        p.explain = [&](reports::TZvitTuning& w, int row) {
+            explainedFor << w.Result().rows.value(row).value(0).toString();
+            reports::TExplainResult r;
+            r.posts.fields = reports::DrillDownPostFields();
+            r.posts.rows = {{1, QStringLiteral("001"), QStringLiteral("Лікар"), 1.0, 1.0, 1.0, 1, 1, QStringLiteral("Лікарня"),
+                             QStringLiteral("Терапія"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("Терапія")},
+                            {2, QStringLiteral("002"), QStringLiteral("Сестра"), 0.5, 0.5, 0.5, 1, 1, QStringLiteral("Лікарня"),
+                             QStringLiteral("Терапія"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("Терапія")}};
+            return r;
+        };
+        reports::TZvitTuning window(p, &m_program->MainForm());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.Form());
+        QTableWidget* grid = window.ResultGrid();
+        QCOMPARE(rsTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
+        // the zero shows empty
+        QCOMPARE(rsTexts(grid, 1), (QStringList{QStringLiteral("10"), QStringLiteral("9"), QString(), QStringLiteral("2")}));
+        QStringList names = rsTexts(grid, 0);
+        std::sort(names.begin(), names.end());
+        grid->setCurrentCell(2, 0); // "a"
+        apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"))->setChecked(true);
+        QCOMPARE(explainedFor.value(explainedFor.size() - 1), QStringLiteral("a"));
+        rsClickTitle(grid, 0);
+        QCOMPARE(rsTexts(grid, 0), names);
+        QCOMPARE(names.first(), QStringLiteral("A"));
+        QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("a"));
+        rsClickTitle(grid, 0);
+        std::reverse(names.begin(), names.end());
+        QCOMPARE(rsTexts(grid, 0), names);
+        QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        // another title starts ascending again; numbers by value
+        rsClickTitle(grid, 1);
+        QCOMPARE(rsTexts(grid, 1), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}));
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("a"));
+        // moving to another line explains that one
+        grid->setCurrentCell(3, 0);
+        QCOMPARE(explainedFor.value(explainedFor.size() - 1), QStringLiteral("b"));
+
+        // the posts' place and financing in words
+        QTableWidget* posts = window.PostsGrid();
+        auto column = [](QTableWidget* g, const QString& title) {
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->horizontalHeaderItem(c)->text() == title)
+                    return c;
+            return -1;
+        };
+        QCOMPARE(rsTexts(posts, column(posts, QStringLiteral("Стац/Пол/Дез"))),
+                 (QStringList{QStringLiteral("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("-")}));
+        QCOMPARE(rsTexts(posts, column(posts, QStringLiteral("Бюдж/Госпрозр"))),
+                 (QStringList{QStringLiteral("госпрозрахунок"), QStringLiteral("бюджет")}));
+
+        // the protocol: its own order, independent of the result's
+        QVERIFY(window.Pages()->isTabVisible(2));
+        window.Pages()->setCurrentIndex(2);
+        QTableWidget* protocol = window.ProtocolGrid();
+        const int fio = column(protocol, QStringLiteral("П.І.Б."));
+        QVERIFY(fio >= 0);
+        QStringList people = rsTexts(protocol, fio);
+        std::sort(people.begin(), people.end());
+        rsClickTitle(protocol, fio);
+        QCOMPARE(rsTexts(protocol, fio), people);
+        QCOMPARE(people.first(), QStringLiteral("Андрієнко"));
+        rsClickTitle(protocol, fio);
+        std::reverse(people.begin(), people.end());
+        QCOMPARE(rsTexts(protocol, fio), people);
+        // the tab numbers as texts
+        const int tab = column(protocol, QStringLiteral("Табельний №"));
+        rsClickTitle(protocol, tab);
+        QCOMPARE(rsTexts(protocol, tab), (QStringList{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")}));
+        // a new result comes in the report's order
+        window.Pages()->setCurrentIndex(0);
+        QVERIFY(window.Form());
+        QCOMPARE(rsTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
+        QVERIFY(!grid->horizontalHeader()->isSortIndicatorShown());
+        window.close();
     }
 
     // Form 20 from the main menu with one institution marked in "Список закладів": table 1100's

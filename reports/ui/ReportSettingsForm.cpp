@@ -43,7 +43,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace vc::reports {
 
@@ -149,11 +153,49 @@ QString cellText(const QVariant& v, TFieldKind kind, bool zeroEmpty)
         const double d = numberOf(v);
         return zeroEmpty && d == 0 ? QString() : QLocale().toString(d, 'f', 2);
     }
-    if (kind == TFieldKind::Integer && zeroEmpty && v.toString() == QLatin1String("0"))
-        return QString();
     if (kind == TFieldKind::Date)
         return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    return v.toString();
+    const QString text = v.toString();
+    return zeroEmpty && text.trimmed() == QLatin1String("0") ? QString() : text;
+}
+
+// The order of two cells of a field: an empty cell first, numbers by value, dates by day, texts
+// letter by letter (capitals before small letters).
+int compareCells(const QVariant& x, const QVariant& y, TFieldKind kind)
+{
+    const bool xNull = !x.isValid() || x.isNull(), yNull = !y.isValid() || y.isNull();
+    if (xNull || yNull)
+        return int(yNull) - int(xNull) == 0 ? 0 : (xNull ? -1 : 1);
+    if (kind == TFieldKind::Integer || kind == TFieldKind::Float) {
+        const double a = numberOf(x), b = numberOf(y);
+        return a < b ? -1 : (b < a ? 1 : 0);
+    }
+    if (kind == TFieldKind::Date) {
+        const QDate a = x.toDate(), b = y.toDate();
+        return a < b ? -1 : (b < a ? 1 : 0);
+    }
+    const int c = x.toString().compare(y.toString(), Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// The grid column of a field (-1 when it is not shown) and the field of a grid column.
+int shownColumnOf(const TReportTable& table, int field)
+{
+    if (field < 0 || field >= table.fields.size() || !table.fields[field].visible)
+        return -1;
+    int column = 0;
+    for (int i = 0; i < field; ++i)
+        if (table.fields[i].visible)
+            ++column;
+    return column;
+}
+
+int fieldOfColumn(const TReportTable& table, int column)
+{
+    for (int i = 0, shown = 0; i < table.fields.size(); ++i)
+        if (table.fields[i].visible && shown++ == column)
+            return i;
+    return -1;
 }
 
 // What the window keeps from one report to the next while the program runs (the user's own).
@@ -500,8 +542,14 @@ TZvitTuning::TZvitTuning(const TReportProcedure& procedure, QWidget* parent) : T
                              (windowTitle().startsWith(QStringLiteral("Форма ")) || m_proc.isEmployeesAtPartialRates ||
                               m_proc.viewDetail);
         m_explainBox->setVisible(offered);
-        if (!offered)
+        // once the explanation was used it stays as the user left it
+        if (m_inUse)
+            return;
+        if (!offered) {
+            const QSignalBlocker quiet(m_explainBox);
             m_explainBox->setChecked(false);
+        }
+        explainBoxChanged();
     });
     // Enter moves on through the conditions; no button runs by it unless it has the focus
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -966,14 +1014,19 @@ QWidget* TZvitTuning::resultPage()
     connect(m_prnTable, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintTable(); }); });
     connect(m_tervolk, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ExportTervolk(); }); });
     connect(print, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { PrintReport(); }); });
-    connect(m_explainBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_explainPanel->setVisible(on);
-        if (on)
-            RunGuarded(this, [this] { Explain(); });
-    });
+    connect(m_explainBox, &QCheckBox::toggled, this, [this] { explainBoxChanged(); });
     connect(m_resultGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        sortTable(m_result, m_resultGrid, column, true);
+        titleClicked(m_result, m_resultGrid, m_resultSort, column, TCells::Result);
     });
+    connect(m_postsGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        titleClicked(m_explained.posts, m_postsGrid, m_postsSort, column, TCells::Explanation);
+    });
+    connect(m_personsGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        titleClicked(m_explained.persons, m_personsGrid, m_personsSort, column, TCells::Explanation);
+    });
+    // a click on a cell makes the grid's double click open its line again
+    connect(m_postsGrid, &QTableWidget::cellPressed, this, [this] { m_postsArmed = true; });
+    connect(m_personsGrid, &QTableWidget::cellPressed, this, [this] { m_personsArmed = true; });
     // a person of the explanation: the worker's card, then the explanation computed again
     connect(m_personsGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) { openExplainedPerson(row); });
     // a staff post of the explanation: the staff schedule standing on it
@@ -1004,11 +1057,14 @@ QWidget* TZvitTuning::protocolPage()
     m_protocolGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->addWidget(m_protocolGrid, 1);
     connect(m_protocolGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        sortTable(m_protocol, m_protocolGrid, column, false);
+        titleClicked(m_protocol, m_protocolGrid, m_protocolSort, column, TCells::Plain);
     });
-    connect(m_protocolGrid, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { RunGuarded(this, [this, row] { openWorker(m_protocol, row); }); });
+    connect(m_protocolGrid, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        m_inUse = true;
+        RunGuarded(this, [this, row] { openWorker(m_protocol, row); });
+    });
     connect(print, &QPushButton::clicked, this, [this] {
+        m_inUse = true;
         RunGuarded(this, [this] {
             if (m_protocol.rows.isEmpty() || !ExportTableToOffice(m_protocolGrid, 998))
                 if (m_protocol.rows.isEmpty())
@@ -1900,7 +1956,7 @@ bool TZvitTuning::Form()
     return true;
 }
 
-void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, bool zeroEmpty)
+void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, TCells cells)
 {
     QStringList captions;
     QList<int> shown;
@@ -1909,6 +1965,7 @@ void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, bool 
             shown << i;
             captions << (table.fields[i].caption.isEmpty() ? table.fields[i].name : table.fields[i].caption);
         }
+    const QStringList placeWords{tr("стаціонар"), tr("поліклініка"), QStringLiteral("-"), tr("відділ проф.дезинфекції (для СЕС)")};
     grid->clear();
     grid->setColumnCount(int(shown.size()));
     grid->setHorizontalHeaderLabels(captions);
@@ -1917,16 +1974,14 @@ void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, bool 
         for (int c = 0; c < shown.size(); ++c) {
             const TListField& f = table.fields[shown[c]];
             QVariant v = table.rows[r].value(shown[c]);
-            QString text = cellText(v, f.kind, zeroEmpty);
+            QString text = cellText(v, f.kind, cells == TCells::Result);
             // the staff posts' codes in words
-            if (f.name.compare(QLatin1String("ST_POL"), Qt::CaseInsensitive) == 0) {
-                const QStringList words{tr("стаціонар"), tr("поліклініка"), QStringLiteral("-"),
-                                        tr("відділ проф.дезинфекції (для СЕС)")};
+            if (cells == TCells::Explanation && f.name.compare(QLatin1String("ST_POL"), Qt::CaseInsensitive) == 0) {
                 bool ok = false;
                 const int code = v.toString().trimmed().toInt(&ok);
                 if (ok && code >= 0 && code < 4)
-                    text = words[code];
-            } else if (f.name.compare(QLatin1String("BUD_HOZ"), Qt::CaseInsensitive) == 0) {
+                    text = placeWords[code];
+            } else if (cells == TCells::Explanation && f.name.compare(QLatin1String("BUD_HOZ"), Qt::CaseInsensitive) == 0) {
                 const QString code = v.toString().trimmed();
                 if (code == QLatin1String("0"))
                     text = tr("бюджет");
@@ -1942,66 +1997,170 @@ void TZvitTuning::fillTable(QTableWidget* grid, const TReportTable& table, bool 
     grid->resizeColumnsToContents();
     for (int c = 0; c < grid->columnCount(); ++c)
         grid->setColumnWidth(c, std::min(grid->columnWidth(c), 420));
+    // the partial-rates list hides its keys' columns
+    if (cells == TCells::Result && m_proc.isEmployeesAtPartialRates && grid->columnCount() > 10)
+        for (int c = 8; c < 12 && c < grid->columnCount(); ++c)
+            grid->setColumnHidden(c, true);
 }
 
-void TZvitTuning::sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty)
+QList<int> TZvitTuning::sortFields(const TReportTable& table, QTableWidget* grid, int field) const
 {
-    // the shown column's field; ascending first, reversed by each further click of the same title
-    int field = -1;
-    for (int i = 0, shown = 0; i < table.fields.size(); ++i)
-        if (table.fields[i].visible && shown++ == column) {
-            field = i;
-            break;
-        }
+    QList<int> fields{field};
+    if (grid != m_personsGrid)
+        return fields;
+    // the persons of a subdivision by their posts' names
+    const QString name = table.fields[field].name;
+    int then = -1;
+    if (name.compare(QLatin1String("nazva1"), Qt::CaseInsensitive) == 0)
+        then = table.FieldIndex(QStringLiteral("NAZVA"));
+    else if (name.compare(QLatin1String("podr_nazva"), Qt::CaseInsensitive) == 0)
+        then = table.FieldIndex(QStringLiteral("shtat_nazva"));
+    if (then >= 0 && then != field)
+        fields << then;
+    return fields;
+}
+
+bool TZvitTuning::effectiveDescending(const TReportTable& table, QTableWidget* grid, const TTitleSort& sort) const
+{
+    Q_UNUSED(table);
+    // the staff posts' places (stationary, polyclinic, ...) go the other way round
+    const bool reversed = grid == m_postsGrid && sort.field.compare(QLatin1String("ST_POL"), Qt::CaseInsensitive) == 0;
+    return sort.descending != reversed;
+}
+
+void TZvitTuning::titleClicked(TReportTable& table, QTableWidget* grid, TTitleSort& sort, int column, TCells cells)
+{
+    if (grid == m_postsGrid)
+        m_postsArmed = false;
+    else if (grid == m_personsGrid)
+        m_personsArmed = false;
+    const int field = fieldOfColumn(table, column);
     if (field < 0)
         return;
-    const bool descending = m_sortColumn == field && !m_sortDescending;
-    m_sortColumn = field;
-    m_sortDescending = descending;
-    const TFieldKind kind = table.fields[field].kind;
-    auto lessThan = [kind](const QVariant& x, const QVariant& y) {
-        if (kind == TFieldKind::Integer || kind == TFieldKind::Float)
-            return numberOf(x) < numberOf(y);
-        if (kind == TFieldKind::Date)
-            return x.toDate() < y.toDate();
-        return x.toString() < y.toString();
-    };
-    std::stable_sort(table.rows.begin(), table.rows.end(), [&](const QVariantList& a, const QVariantList& b) {
-        return descending ? lessThan(b.value(field), a.value(field)) : lessThan(a.value(field), b.value(field));
-    });
-    fillTable(grid, table, zeroEmpty);
-    grid->horizontalHeader()->setSortIndicatorShown(true);
-    grid->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QString name = table.fields[field].name;
+    if (!sort.field.isEmpty() && sort.field.compare(name, Qt::CaseInsensitive) == 0) {
+        sort.descending = !sort.descending;
+    } else {
+        sort.field = name;
+        sort.descending = false;
+    }
+    applySort(table, grid, sort, cells);
 }
 
-void TZvitTuning::openWorker(const TReportTable& table, int row)
+void TZvitTuning::applySort(TReportTable& table, QTableWidget* grid, const TTitleSort& sort, TCells cells)
+{
+    const int field = sort.field.isEmpty() ? -1 : table.FieldIndex(sort.field);
+    const int current = grid->currentRow(), currentColumn = std::max(0, grid->currentColumn());
+    int at = current;
+    bool descending = false;
+    if (field >= 0) {
+        const QList<int> fields = sortFields(table, grid, field);
+        descending = effectiveDescending(table, grid, sort);
+        // the posts' place and financing go by their codes, whether a breakdown gives the codes
+        // or their words
+        const QStringList placeWords{tr("стаціонар"), tr("поліклініка"), QStringLiteral("-"), tr("відділ проф.дезинфекції (для СЕС)")};
+        const QStringList financeWords{tr("бюджет"), tr("госпрозрахунок")};
+        auto key = [&](int f, const QVariant& v) -> QVariant {
+            if (cells != TCells::Explanation || !v.isValid() || v.isNull())
+                return v;
+            const QString& name = table.fields[f].name;
+            const QStringList* words = name.compare(QLatin1String("ST_POL"), Qt::CaseInsensitive) == 0    ? &placeWords
+                                       : name.compare(QLatin1String("BUD_HOZ"), Qt::CaseInsensitive) == 0 ? &financeWords
+                                                                                                          : nullptr;
+            if (!words)
+                return v;
+            const QString text = v.toString().trimmed();
+            const int code = int(words->indexOf(text));
+            return code >= 0 ? QVariant(QString::number(code)) : QVariant(text);
+        };
+        QList<int> order(table.rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (int f : fields) {
+                const int c = compareCells(key(f, table.rows[a].value(f)), key(f, table.rows[b].value(f)), table.fields[f].kind);
+                if (c != 0)
+                    return descending ? c > 0 : c < 0;
+            }
+            return false;
+        });
+        QList<QVariantList> rows;
+        rows.reserve(order.size());
+        for (int i : order)
+            rows << table.rows[i];
+        table.rows = std::move(rows);
+        at = int(order.indexOf(current));
+    }
+    {
+        // the current line stays the same: nothing to explain anew
+        const QSignalBlocker quiet(grid);
+        fillTable(grid, table, cells);
+        if (at >= 0 && at < grid->rowCount())
+            grid->setCurrentCell(at, std::min(currentColumn, grid->columnCount() - 1));
+    }
+    const int column = field >= 0 ? shownColumnOf(table, field) : -1;
+    grid->horizontalHeader()->setSortIndicatorShown(column >= 0);
+    if (column >= 0)
+        grid->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+bool TZvitTuning::openWorker(const TReportTable& table, int row)
 {
     const int region = table.FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
     const int worker = table.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
     if (region < 0 || worker < 0 || row < 0 || row >= table.rows.size())
-        return;
+        return false;
     const QVariantList& r = table.rows[row];
     const int group = table.FieldIndex(QStringLiteral("GRUPPA")), territory = table.FieldIndex(QStringLiteral("TERRITORIY")),
               institution = table.FieldIndex(QStringLiteral("NOM_USTAN"));
     if (group < 0 || territory < 0 || institution < 0 || !r.value(worker).isValid())
-        return;
+        return false;
     const TWorkerKey key{{r.value(region).toInt(), r.value(group).toInt(), r.value(territory).toInt(), r.value(institution).toInt()},
                          r.value(worker).toInt()};
-    OpenWorkerCardThroughOpener(key, this);
+    return OpenWorkerCardThroughOpener(key, this);
 }
 
 void TZvitTuning::openExplainedPerson(int row)
 {
+    if (!m_personsArmed)
+        return;
+    m_inUse = true;
     RunGuarded(this, [this, row] {
-        const int at = m_resultGrid->currentRow();
-        openWorker(m_explained.persons, row);
-        m_resultGrid->setCurrentCell(at, std::max(0, m_resultGrid->currentColumn()));
+        const TReportTable& t = m_explained.persons;
+        const int worker = t.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
+        const QVariant key = row >= 0 && row < t.rows.size() && worker >= 0 ? t.rows[row].value(worker) : QVariant();
+        QVariantList place;
+        for (const char* f : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+            place << t.Value(row, QLatin1String(f));
+        const int line = m_resultGrid->currentRow();
+        if (!openWorker(t, row))
+            return;
+        // the card may have changed what the line counts: explained anew in the grid's order,
+        // standing on the same worker
+        {
+            const QSignalBlocker quiet(m_resultGrid);
+            m_resultGrid->setCurrentCell(line, std::max(0, m_resultGrid->currentColumn()));
+        }
         Explain();
+        const TReportTable& now = m_explained.persons;
+        const int nowWorker = now.FieldIndex(QStringLiteral("REG_KADR_PD_ID"));
+        for (int r = 0; nowWorker >= 0 && key.isValid() && r < now.rows.size(); ++r) {
+            if (now.rows[r].value(nowWorker) != key)
+                continue;
+            QVariantList at;
+            for (const char* f : {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"})
+                at << now.Value(r, QLatin1String(f));
+            if (at == place) {
+                m_personsGrid->setCurrentCell(r, std::max(0, m_personsGrid->currentColumn()));
+                break;
+            }
+        }
     });
 }
 
 void TZvitTuning::openExplainedPost(int row)
 {
+    if (!m_postsArmed)
+        return;
     const TReportTable& t = m_explained.posts;
     const int staff = t.FieldIndex(QStringLiteral("REG_SHTAT_ID"));
     const int parts[4] = {t.FieldIndex(QStringLiteral("DIC_OBLAST_ID")), t.FieldIndex(QStringLiteral("GRUPPA")),
@@ -2013,24 +2172,41 @@ void TZvitTuning::openExplainedPost(int row)
         return;
     const TStaffKey post{{r.value(parts[0]).toInt(), r.value(parts[1]).toInt(), r.value(parts[2]).toInt(), r.value(parts[3]).toInt()},
                          r.value(staff).toInt()};
+    // the post's institution becomes the current one of the registers, as when the user goes
+    // to it in the staff schedule
+    RegisterState::instance().CurrentInstitution = post.Institution;
     RunGuarded(this, [this, post] { staff::ShowStaffRow(this, post); });
+}
+
+void TZvitTuning::explainBoxChanged()
+{
+    const bool on = m_explainBox->isChecked();
+    m_explainPanel->setVisible(on);
+    if (!on)
+        return;
+    m_inUse = true;
+    RunGuarded(this, [this] { Explain(); });
 }
 
 void TZvitTuning::showResult()
 {
-    fillTable(m_resultGrid, m_result, true);
-    // the partial-rates list hides its keys' columns
-    if (m_proc.isEmployeesAtPartialRates && m_resultGrid->columnCount() > 10)
-        for (int c = 8; c < 12 && c < m_resultGrid->columnCount(); ++c)
-            m_resultGrid->setColumnHidden(c, true);
-    fillTable(m_protocolGrid, m_protocol, false);
+    // a new result comes in the report's own order
+    m_resultSort = {};
+    m_protocolSort = {};
+    {
+        const QSignalBlocker quiet(m_resultGrid);
+        applySort(m_result, m_resultGrid, m_resultSort, TCells::Result);
+        if (!m_result.rows.isEmpty())
+            m_resultGrid->setCurrentCell(0, 0);
+    }
+    applySort(m_protocol, m_protocolGrid, m_protocolSort, TCells::Plain);
     updateProtocolTab();
     m_pages->setTabVisible(1, true);
     m_pages->setCurrentIndex(1);
+    if (m_explainBox->isChecked() && !m_explainBox->isHidden())
+        RunGuarded(this, [this] { Explain(); });
     if (m_result.rows.isEmpty())
         ShowInfo(tr("Звіт пустий. Відсутні дані для заданих умов"));
-    else
-        m_resultGrid->setCurrentCell(0, 0);
 }
 
 void TZvitTuning::updateProtocolTab() { m_pages->setTabVisible(2, !m_protocol.rows.isEmpty()); }
@@ -2078,6 +2254,7 @@ bool TZvitTuning::PrintTable()
         grid = m_postsGrid;
     else if (m_personsGrid->hasFocus() && m_personsGrid->rowCount() > 0)
         grid = m_personsGrid;
+    m_inUse = true;
     if (grid->rowCount() == 0) {
         ShowInfo(tr("Відсутні дані для друку"));
         return false;
@@ -2134,8 +2311,9 @@ void TZvitTuning::Explain()
     }
     m_explainNote->setText(m_explained.note);
     m_explainNote->setVisible(!m_explained.note.isEmpty());
-    fillTable(m_postsGrid, m_explained.posts, false);
-    fillTable(m_personsGrid, m_explained.persons, false);
+    // in the order the user chose by the titles
+    applySort(m_explained.posts, m_postsGrid, m_postsSort, TCells::Explanation);
+    applySort(m_explained.persons, m_personsGrid, m_personsSort, TCells::Explanation);
     m_postsGrid->setVisible(!m_explained.posts.fields.isEmpty());
     m_personsGrid->setVisible(!m_explained.persons.fields.isEmpty());
 }
@@ -2203,6 +2381,14 @@ bool TZvitTuning::eventFilter(QObject* watched, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
                            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // the current line moved by the keys: Enter opens it again
+        static const int kMoves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        if (std::find(std::begin(kMoves), std::end(kMoves), k->key()) != std::end(kMoves)) {
+            if (watched == m_postsGrid)
+                m_postsArmed = true;
+            else if (watched == m_personsGrid)
+                m_personsArmed = true;
+        }
         if (enter && watched == m_postsGrid) {
             openExplainedPost(m_postsGrid->currentRow());
             return true;

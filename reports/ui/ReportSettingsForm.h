@@ -147,6 +147,9 @@ public:
     void Explain();          // "Роз'яснення звіту" of the current line
     void ExportTervolk();    // "Експорт у \"Терволк\""
     bool Formed() const { return m_formed; }
+    // the window was used beyond looking (the explanation opened, a card opened from it or from
+    // the protocol, a table exported): a tab change then keeps the explanation as it is
+    bool InUse() const { return m_inUse; }
     // the explanation of the current line as the grids show it
     const TExplainResult& Explained() const { return m_explained; }
     // the institution named in a printed form's heading
@@ -174,6 +177,7 @@ public:
     QTableWidget* ResultGrid() const { return m_resultGrid; }
     QTableWidget* PostsGrid() const { return m_postsGrid; }
     QTableWidget* PersonsGrid() const { return m_personsGrid; }
+    QTableWidget* ProtocolGrid() const { return m_protocolGrid; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -203,20 +207,40 @@ private:
     void rowNumbersChanged();
     void updateSubdivisionText();
     QList<TInstitutionKey> subdivisionInstitutions() const; // of the picked subdivisions, once each
-    void fillTable(QTableWidget* grid, const TReportTable& table, bool zeroEmpty);
-    void sortTable(TReportTable& table, QTableWidget* grid, int column, bool zeroEmpty);
-    void openWorker(const TReportTable& table, int row);
+    // how a grid shows its cells: the result with its zeros empty, the explanation with the
+    // staff posts' codes in words
+    enum class TCells { Result, Plain, Explanation };
+    // the order a title click gave a grid: the field clicked and its direction
+    struct TTitleSort {
+        QString field; // none: the rows as the report gave them
+        bool descending = false;
+    };
+    void fillTable(QTableWidget* grid, const TReportTable& table, TCells cells);
+    // a title click: sorted by the column's field, ascending first, reversed by each further
+    // click of the same title
+    void titleClicked(TReportTable& table, QTableWidget* grid, TTitleSort& sort, int column, TCells cells);
+    // the rows in the grid's order again (after the table was filled anew); the current row
+    // stays on its line
+    void applySort(TReportTable& table, QTableWidget* grid, const TTitleSort& sort, TCells cells);
+    // the fields an explanation grid sorts by for a clicked field, and the direction it gives
+    QList<int> sortFields(const TReportTable& table, QTableWidget* grid, int field) const;
+    bool effectiveDescending(const TReportTable& table, QTableWidget* grid, const TTitleSort& sort) const;
+    bool openWorker(const TReportTable& table, int row); // true when the card was shown
     void openExplainedPerson(int row); // the personnel card, then the explanation again
     void openExplainedPost(int row);   // the staff schedule standing on the post
+    void explainBoxChanged();          // "Роз'яснення звіту" ticked or not
     void showResult();
     void updateProtocolTab();
 
     TReportProcedure m_proc;
     TReportTable m_result, m_protocol;
     TExplainResult m_explained;
-    int m_sortColumn = -1;
-    bool m_sortDescending = false;
+    TTitleSort m_resultSort, m_protocolSort, m_postsSort, m_personsSort;
+    // a double click (or Enter) on an explanation grid right after a click on its titles opens
+    // nothing until a cell is clicked or the current row moved by the keys
+    bool m_postsArmed = true, m_personsArmed = true;
     bool m_formed = false;
+    bool m_inUse = false;
 
     // the condition row
     TInstitutionKey m_level{-1, -1, -1, -1};
