@@ -168,6 +168,13 @@ void TDbExport::loadDependencies()
     m_dependenciesRead = true;
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     db::Query q(m_db, tr);
+    m_references = ReadTableReferences(q);
+    tr.commit();
+}
+
+TTableReferences ReadTableReferences(db::Query& q)
+{
+    TTableReferences out;
     q.prepare(QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
                              "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
                              "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
@@ -177,12 +184,13 @@ void TDbExport::loadDependencies()
         const QString detail = q.value(0).toString(), master = q.value(1).toString();
         if (detail == master)
             continue;
-        if (!m_masters[detail].contains(master))
-            m_masters[detail].append(master);
-        if (!m_details[master].contains(detail))
-            m_details[master].append(detail);
+        if (!out.masters[detail].contains(master))
+            out.masters[detail].append(master);
+        if (!out.details[master].contains(detail))
+            out.details[master].append(detail);
     }
-    tr.commit();
+    q.close();
+    return out;
 }
 
 bool TDbExport::ChangeStatus(int index, TTableKind kind, QString* refusal)
@@ -203,7 +211,7 @@ bool TDbExport::ChangeStatus(int index, TTableKind kind, QString* refusal)
     loadDependencies();
     QStringList cache{row->name};
     for (int i = 0; i < cache.size(); ++i)
-        for (const QString& next : (on ? m_masters : m_details).value(cache.at(i)))
+        for (const QString& next : (on ? m_references.masters : m_references.details).value(cache.at(i)))
             if (!cache.contains(next))
                 cache << next;
     for (TExportTable& t : m_tables)
@@ -372,7 +380,7 @@ void TDbExport::collect(const QString& table, QStringList* out, QStringList* vis
     if (!t || t->kind == TTableKind::ttAdditional)
         return;
     visiting->append(table);
-    for (const QString& master : m_masters.value(table)) {
+    for (const QString& master : m_references.masters.value(table)) {
         if (master == QLatin1String("DIC_WORK_TYPE") && !isExportSchedule)
             continue;
         collect(master, out, visiting);

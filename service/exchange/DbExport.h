@@ -18,6 +18,7 @@
 
 namespace vc::db {
 class Database;
+class Query;
 } // namespace vc::db
 
 namespace vc::service {
@@ -53,6 +54,14 @@ struct TExportTable {
 struct TExportInstitution {
     int region = 0, group = 0, territory = 0, institution = -1;
 };
+
+// The foreign keys between the database's tables, each way, a table's references to itself left out.
+struct TTableReferences {
+    QMap<QString, QStringList> masters; // table -> tables it refers to
+    QMap<QString, QStringList> details; // table -> tables referring to it
+};
+// Read through a query of an open transaction.
+TTableReferences ReadTableReferences(db::Query& q);
 
 class TDbExport {
 public:
@@ -127,8 +136,7 @@ private:
 
     db::Database& m_db;
     QList<TExportTable> m_tables;
-    QMap<QString, QStringList> m_masters; // table -> tables it refers to
-    QMap<QString, QStringList> m_details; // table -> tables referring to it
+    TTableReferences m_references;
     bool m_dependenciesRead = false;
     bool m_selection = false;
     QString m_error;

@@ -306,43 +306,68 @@ std::function<bool(TInstitutionKey&)>& TFDbExport::LevelChooser()
     return chooser;
 }
 
-bool TFDbExport::SelectLevel()
+std::optional<TExportInstitution> TFDbExport::ChooseLevel(const TExportInstitution& current)
 {
-    TInstitutionKey key{m_level.region ? m_level.region : -1, m_level.group ? m_level.group : -1, m_level.territory ? m_level.territory : -1,
-                        m_level.institution};
+    TInstitutionKey key{current.region ? current.region : -1, current.group ? current.group : -1,
+                        current.territory ? current.territory : -1, current.institution};
     if (!LevelChooser()(key) || key.Region <= 0)
-        return false;
-    ResetLevel();
-    m_level.region = key.Region;
+        return std::nullopt;
+    TExportInstitution level;
+    level.region = key.Region;
     if (key.Group > 0) {
-        m_level.group = key.Group;
+        level.group = key.Group;
         if (key.Territory > 0) {
-            m_level.territory = key.Territory;
+            level.territory = key.Territory;
             if (key.Institution >= 0)
-                m_level.institution = key.Institution;
+                level.institution = key.Institution;
         }
     }
-    // the names as the institution register shows them
+    return level;
+}
+
+TFDbExport::TLevelNames TFDbExport::LevelNames(db::Database& database, const TExportInstitution& level)
+{
+    TLevelNames out;
     try {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
+        db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
         const auto name = [&](const QString& sql, const QVariantMap& params) {
             return q.firstValue(sql, params).value_or(QVariant()).toString().trimmed();
         };
-        eRegion->setText(name(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"), {{QStringLiteral("r"), m_level.region}}));
-        if (m_level.group)
-            eGroup->setText(name(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r and dic_gruppa_id = :g"),
-                                 {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}}));
-        if (m_level.territory)
-            eTerritory->setText(name(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g and "
-                                                    "dic_territoriy_id = :t"),
-                                     {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}, {QStringLiteral("t"), m_level.territory}}));
-        if (m_level.institution >= 0)
-            eInstitution->setText(QString::number(m_level.institution));
+        const QVariantMap key{{QStringLiteral("r"), level.region}, {QStringLiteral("g"), level.group},
+                              {QStringLiteral("t"), level.territory}, {QStringLiteral("u"), level.institution}};
+        out.region = name(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"), {{QStringLiteral("r"), level.region}});
+        if (level.group)
+            out.group = name(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r and dic_gruppa_id = :g"),
+                             {{QStringLiteral("r"), level.region}, {QStringLiteral("g"), level.group}});
+        if (level.territory)
+            out.territory = name(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g and "
+                                                "dic_territoriy_id = :t"),
+                                 {{QStringLiteral("r"), level.region}, {QStringLiteral("g"), level.group}, {QStringLiteral("t"), level.territory}});
+        if (level.institution >= 0)
+            out.institution = name(QStringLiteral("select first 1 povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
+                                                  "territoriy = :t and nom_ustan = :u"),
+                                   key);
         tr.commit();
     } catch (const std::exception& e) {
         WriteLog(QString::fromUtf8(e.what()));
     }
+    return out;
+}
+
+bool TFDbExport::SelectLevel()
+{
+    const std::optional<TExportInstitution> level = ChooseLevel(m_level);
+    if (!level)
+        return false;
+    ResetLevel();
+    m_level = *level;
+    const TLevelNames names = LevelNames(m_db, m_level);
+    eRegion->setText(names.region);
+    eGroup->setText(names.group);
+    eTerritory->setText(names.territory);
+    if (m_level.institution >= 0)
+        eInstitution->setText(QString::number(m_level.institution));
     // the grid offers the institutions of the level
     for (int i = 0; i < grdInstitution->count(); ++i) {
         const QVariantList k = grdInstitution->item(i)->data(kInstitutionKeyRole).toList();

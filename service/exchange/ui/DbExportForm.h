@@ -7,6 +7,7 @@
 #include "shell/forms/FormBases.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -58,6 +59,14 @@ public:
     // The level picked through the institution register (its selection mode by default): the
     // chosen region, group, territory and institution, -1 below the chosen node; false: cancelled.
     static std::function<bool(TInstitutionKey& key)>& LevelChooser();
+    // The level picked with LevelChooser from the given one; nothing when cancelled or no region.
+    static std::optional<TExportInstitution> ChooseLevel(const TExportInstitution& current);
+    // The names of a level's region, group and territory and the institution's full name, as the
+    // institution register shows them; empty below the level.
+    struct TLevelNames {
+        QString region, group, territory, institution;
+    };
+    static TLevelNames LevelNames(db::Database& database, const TExportInstitution& level);
     // "Вибрати" and "Скинути" of the level.
     bool SelectLevel();
     void ResetLevel();

@@ -257,20 +257,7 @@ void TGdbExportForm::readMetadata()
         q.execute();
         while (q.next())
             m_tables.insert(q.value(0).toString());
-        q.prepare(QStringLiteral("select trim(d.rdb$relation_name), trim(m.rdb$relation_name) from rdb$relation_constraints d "
-                                 "join rdb$ref_constraints r on r.rdb$constraint_name = d.rdb$constraint_name "
-                                 "join rdb$relation_constraints m on m.rdb$constraint_name = r.rdb$const_name_uq "
-                                 "where d.rdb$constraint_type = 'FOREIGN KEY'"));
-        q.execute();
-        while (q.next()) {
-            const QString detail = q.value(0).toString(), master = q.value(1).toString();
-            if (detail == master)
-                continue;
-            if (!m_masters[detail].contains(master))
-                m_masters[detail] << master;
-            if (!m_details[master].contains(detail))
-                m_details[master] << detail;
-        }
+        m_references = ReadTableReferences(q);
         // the integer columns of each primary key: the codes of a dictionary record
         q.prepare(QStringLiteral("select trim(c.rdb$relation_name), trim(s.rdb$field_name) from rdb$relation_constraints c "
                                  "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
@@ -322,7 +309,7 @@ void TGdbExportForm::boxClicked(const QString& table)
         CBExportPhoto->setEnabled(box->isChecked());
     if (!CBExportPhoto->isEnabled())
         CBExportPhoto->setChecked(false);
-    for (const QString& master : m_masters.value(table)) {
+    for (const QString& master : m_references.masters.value(table)) {
         QCheckBox* mb = TableBox(master);
         if (!mb)
             continue;
@@ -333,7 +320,7 @@ void TGdbExportForm::boxClicked(const QString& table)
             mb->setEnabled(false);
         } else if (!box->isChecked() && !mb->isEnabled()) {
             bool needed = false;
-            for (const QString& detail : m_details.value(master))
+            for (const QString& detail : m_references.details.value(master))
                 if (QCheckBox* db = TableBox(detail); db && detail != master && db->isChecked())
                     needed = true;
             if (!needed)
@@ -356,46 +343,17 @@ void TGdbExportForm::setGroup(const QStringList& tables, bool on)
 
 bool TGdbExportForm::SelectLevel()
 {
-    TInstitutionKey key{m_level.region ? m_level.region : -1, m_level.group ? m_level.group : -1, m_level.territory ? m_level.territory : -1,
-                        m_level.institution};
-    if (!TFDbExport::LevelChooser()(key) || key.Region <= 0)
+    const std::optional<TExportInstitution> level = TFDbExport::ChooseLevel(m_level);
+    if (!level)
         return false;
     ResetLevel();
-    m_level.region = key.Region;
-    if (key.Group > 0) {
-        m_level.group = key.Group;
-        if (key.Territory > 0) {
-            m_level.territory = key.Territory;
-            if (key.Institution >= 0)
-                m_level.institution = key.Institution;
-        }
-    }
-    try {
-        db::Transaction tr(m_db, db::TransactionParams::readOnly());
-        db::Query q(m_db, tr);
-        const auto name = [&](const QString& sql, const QVariantMap& params) {
-            return q.firstValue(sql, params).value_or(QVariant()).toString().trimmed();
-        };
-        const QVariantMap key{{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group},
-                              {QStringLiteral("t"), m_level.territory}, {QStringLiteral("u"), m_level.institution}};
-        obl_nazva->setText(name(QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :r"), {{QStringLiteral("r"), m_level.region}}));
-        if (m_level.group)
-            grp_nazva->setText(name(QStringLiteral("select nazva from dic_gruppa where dic_oblast_id = :r and dic_gruppa_id = :g"),
-                                    {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}}));
-        if (m_level.territory)
-            ter_nazva->setText(name(QStringLiteral("select nazva from dic_territoriy where dic_oblast_id = :r and dic_gruppa_id = :g and "
-                                                   "dic_territoriy_id = :t"),
-                                    {{QStringLiteral("r"), m_level.region}, {QStringLiteral("g"), m_level.group}, {QStringLiteral("t"), m_level.territory}}));
-        if (m_level.institution >= 0) {
-            const QString full = name(QStringLiteral("select first 1 povna_nazva from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
-                                                     "territoriy = :t and nom_ustan = :u"),
-                                      key);
-            ust_povna_nazva->setText(full.isEmpty() ? QString::number(m_level.institution) : full);
-        }
-        tr.commit();
-    } catch (const std::exception& e) {
-        WriteLog(QString::fromUtf8(e.what()));
-    }
+    m_level = *level;
+    const TFDbExport::TLevelNames names = TFDbExport::LevelNames(m_db, m_level);
+    obl_nazva->setText(names.region);
+    grp_nazva->setText(names.group);
+    ter_nazva->setText(names.territory);
+    if (m_level.institution >= 0)
+        ust_povna_nazva->setText(names.institution.isEmpty() ? QString::number(m_level.institution) : names.institution);
     return true;
 }
 

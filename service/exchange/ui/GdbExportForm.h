@@ -78,8 +78,7 @@ private:
     QString primaryKeyCondition(const QString& table) const;
 
     db::Database& m_db;
-    QMap<QString, QStringList> m_masters;
-    QMap<QString, QStringList> m_details;
+    TTableReferences m_references;
     QMap<QString, QStringList> m_keys;   // table -> its integer primary-key columns
     QSet<QString> m_keyed;               // tables carrying the institution key
     QSet<QString> m_tables;              // tables of the database
