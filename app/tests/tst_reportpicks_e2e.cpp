@@ -7,6 +7,7 @@
 // schedule standing on that post, by a double click and by Enter.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/GridClicks.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -79,22 +80,6 @@ int rpColumn(QTableWidget* grid, const QString& title)
         if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text() == title)
             return c;
     return -1;
-}
-
-QStringList rpTexts(QTableWidget* grid, int column)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
-    return texts;
-}
-
-void rpClickTitle(QTableWidget* grid, int column)
-{
-    grid->scrollTo(grid->model()->index(0, column));
-    QHeaderView* h = grid->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                      QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
 }
 
 } // namespace
@@ -414,24 +399,24 @@ private slots:
             // a title sorts by its column, ascending first, then the other way round
             const int nameColumn = rpColumn(grid, QStringLiteral("Назва посади в шт.розкл."));
             QVERIFY(nameColumn >= 0);
-            QStringList postNames = rpTexts(grid, nameColumn);
+            QStringList postNames = apptest::ColumnTexts(grid, nameColumn);
             std::sort(postNames.begin(), postNames.end());
-            rpClickTitle(grid, nameColumn);
-            QCOMPARE(rpTexts(grid, nameColumn), postNames);
+            apptest::ClickColumnTitle(grid, nameColumn);
+            QCOMPARE(apptest::ColumnTexts(grid, nameColumn), postNames);
             QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), nameColumn);
             QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
-            rpClickTitle(grid, nameColumn);
+            apptest::ClickColumnTitle(grid, nameColumn);
             std::reverse(postNames.begin(), postNames.end());
-            QCOMPARE(rpTexts(grid, nameColumn), postNames);
+            QCOMPARE(apptest::ColumnTexts(grid, nameColumn), postNames);
             QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
             // the place goes the other way round: the polyclinic first
-            rpClickTitle(grid, placeColumn);
+            apptest::ClickColumnTitle(grid, placeColumn);
             QStringList byPlace;
             for (int code : {1, 0})
                 for (int r = 0; r < posts.rows.size(); ++r)
                     if (placeOf(posts, r) == code)
                         byPlace << places[code];
-            QCOMPARE(rpTexts(grid, placeColumn), byPlace);
+            QCOMPARE(apptest::ColumnTexts(grid, placeColumn), byPlace);
             QCOMPARE(byPlace.first(), places[1]);
             // the grid shows the explanation's rows: a post still opens its own row
             for (int r = 0; r < grid->rowCount(); ++r)
@@ -447,7 +432,7 @@ private slots:
                 QTest::mouseDClick(h->viewport(), Qt::LeftButton, {},
                                    QPoint(h->sectionViewportPosition(nameColumn) + 5, h->height() / 2));
             });
-            rpClickTitle(grid, nameColumn);
+            apptest::ClickColumnTitle(grid, nameColumn);
             opensNothing([&] {
                 grid->setFocus();
                 QTest::keyClick(grid, Qt::Key_Return);
@@ -477,9 +462,9 @@ private slots:
                     now << std::pair{persons->item(r, subdivisionColumn)->text(), persons->item(r, postColumn)->text()};
                 return now;
             };
-            rpClickTitle(persons, subdivisionColumn);
+            apptest::ClickColumnTitle(persons, subdivisionColumn);
             QCOMPARE(shownPairs(), pairs);
-            rpClickTitle(persons, subdivisionColumn);
+            apptest::ClickColumnTitle(persons, subdivisionColumn);
             std::reverse(pairs.begin(), pairs.end());
             QCOMPARE(shownPairs(), pairs);
             // a person's card saved: the line explained anew in the same order, on the same worker

@@ -8,6 +8,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/GridClicks.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -59,22 +60,6 @@ void rsDoubleClickRow(QTableWidget* grid, int row)
     const QRect r = grid->visualItemRect(grid->item(row, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-QStringList rsTexts(QTableWidget* grid, int column)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
-    return texts;
-}
-
-void rsClickTitle(QTableWidget* grid, int column)
-{
-    grid->scrollTo(grid->model()->index(0, column));
-    QHeaderView* h = grid->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                      QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
 }
 
 } // namespace
@@ -564,27 +549,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.Form());
         QTableWidget* grid = window.ResultGrid();
-        QCOMPARE(rsTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
+        QCOMPARE(apptest::ColumnTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
         // the zero shows empty
-        QCOMPARE(rsTexts(grid, 1), (QStringList{QStringLiteral("10"), QStringLiteral("9"), QString(), QStringLiteral("2")}));
-        QStringList names = rsTexts(grid, 0);
+        QCOMPARE(apptest::ColumnTexts(grid, 1), (QStringList{QStringLiteral("10"), QStringLiteral("9"), QString(), QStringLiteral("2")}));
+        QStringList names = apptest::ColumnTexts(grid, 0);
         std::sort(names.begin(), names.end());
         grid->setCurrentCell(2, 0); // "a"
         apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"))->setChecked(true);
         QCOMPARE(explainedFor.value(explainedFor.size() - 1), QStringLiteral("a"));
-        rsClickTitle(grid, 0);
-        QCOMPARE(rsTexts(grid, 0), names);
+        apptest::ClickColumnTitle(grid, 0);
+        QCOMPARE(apptest::ColumnTexts(grid, 0), names);
         QCOMPARE(names.first(), QStringLiteral("A"));
         QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), 0);
         QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("a"));
-        rsClickTitle(grid, 0);
+        apptest::ClickColumnTitle(grid, 0);
         std::reverse(names.begin(), names.end());
-        QCOMPARE(rsTexts(grid, 0), names);
+        QCOMPARE(apptest::ColumnTexts(grid, 0), names);
         QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         // another title starts ascending again; numbers by value
-        rsClickTitle(grid, 1);
-        QCOMPARE(rsTexts(grid, 1), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}));
+        apptest::ClickColumnTitle(grid, 1);
+        QCOMPARE(apptest::ColumnTexts(grid, 1), (QStringList{QString(), QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}));
         QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("a"));
         // moving to another line explains that one
         grid->setCurrentCell(3, 0);
@@ -598,9 +583,9 @@ private slots:
                     return c;
             return -1;
         };
-        QCOMPARE(rsTexts(posts, column(posts, QStringLiteral("Стац/Пол/Дез"))),
+        QCOMPARE(apptest::ColumnTexts(posts, column(posts, QStringLiteral("Стац/Пол/Дез"))),
                  (QStringList{QStringLiteral("відділ проф.дезинфекції (для СЕС)"), QStringLiteral("-")}));
-        QCOMPARE(rsTexts(posts, column(posts, QStringLiteral("Бюдж/Госпрозр"))),
+        QCOMPARE(apptest::ColumnTexts(posts, column(posts, QStringLiteral("Бюдж/Госпрозр"))),
                  (QStringList{QStringLiteral("госпрозрахунок"), QStringLiteral("бюджет")}));
 
         // the protocol: its own order, independent of the result's
@@ -609,22 +594,22 @@ private slots:
         QTableWidget* protocol = window.ProtocolGrid();
         const int fio = column(protocol, QStringLiteral("П.І.Б."));
         QVERIFY(fio >= 0);
-        QStringList people = rsTexts(protocol, fio);
+        QStringList people = apptest::ColumnTexts(protocol, fio);
         std::sort(people.begin(), people.end());
-        rsClickTitle(protocol, fio);
-        QCOMPARE(rsTexts(protocol, fio), people);
+        apptest::ClickColumnTitle(protocol, fio);
+        QCOMPARE(apptest::ColumnTexts(protocol, fio), people);
         QCOMPARE(people.first(), QStringLiteral("Андрієнко"));
-        rsClickTitle(protocol, fio);
+        apptest::ClickColumnTitle(protocol, fio);
         std::reverse(people.begin(), people.end());
-        QCOMPARE(rsTexts(protocol, fio), people);
+        QCOMPARE(apptest::ColumnTexts(protocol, fio), people);
         // the tab numbers as texts
         const int tab = column(protocol, QStringLiteral("Табельний №"));
-        rsClickTitle(protocol, tab);
-        QCOMPARE(rsTexts(protocol, tab), (QStringList{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")}));
+        apptest::ClickColumnTitle(protocol, tab);
+        QCOMPARE(apptest::ColumnTexts(protocol, tab), (QStringList{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")}));
         // a new result comes in the report's order
         window.Pages()->setCurrentIndex(0);
         QVERIFY(window.Form());
-        QCOMPARE(rsTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
+        QCOMPARE(apptest::ColumnTexts(grid, 0), (QStringList{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A")}));
         QVERIFY(!grid->horizontalHeader()->isSortIndicatorShown());
         window.close();
     }
