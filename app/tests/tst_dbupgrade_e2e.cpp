@@ -1,8 +1,9 @@
 // The program started through its composition root on a demo database of the previous release
 // (197): the start-up's upgrade brings it to the program's release, with the restore point taken
-// before the step and the script told in the update window; after the scripts the same start stamps today's date, offers the standardisation
-// of the dictionaries and the periodic maintenance (both accepted here, both done) and warns of the
-// erroneous regions with the support contacts; then "Корегування бази" from the main menu runs the
+// before the step and the script told in the update window; after the scripts the same start
+// stamps today's date, offers the standardisation of the dictionaries and the periodic maintenance
+// (both accepted here, both done, both told in the update window) and warns of the erroneous
+// regions with the support contacts; then "Корегування бази" from the main menu runs the
 // maintenance and reports success, and the data stay as they were.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -114,7 +115,6 @@ private slots:
         const QStringList expected{
             QStringLiteral("Версії еталонних довідників були оновлені. \r\nВиконати приведення довідників бази даних до "
                            "еталонного вигляду?"),
-            QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!"),
             QStringLiteral("Для зменшення розміру і перевірки коректності даних потрібно виконати корегування "
                            "бази.\r\nБажаєте виконати корегування зараз?"),
             QStringLiteral("Корегування виконано успішно!"),
@@ -126,6 +126,20 @@ private slots:
             at = next;
         }
         QCOMPARE(answers.at(int(texts.indexOf(expected.first()))), int(mrYes));
+        // the dictionaries' result is a line of the update window, not a box
+        QVERIFY2(!texts.contains(QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!")),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
+        // the update window tells the script, the dictionaries' result and the maintenance, in order
+        const QString log = TFUpdateProgress::Existing()->LogText();
+        qsizetype from = 0;
+        for (const QString& line : {QStringLiteral("Оновлення бази даних з файлу update198.sql"),
+                                    QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!"),
+                                    QStringLiteral("Корегування бази даних...")}) {
+            const qsizetype found = log.indexOf(line, from);
+            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral("\n---\n") + log));
+            from = found + line.size();
+        }
+        QVERIFY2(!log.contains(QStringLiteral("Під час корегування БД виникли помилки")), qPrintable(log));
         // the reference script of the worker statuses (version 1) is in the database
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5")).toString(),
                  QStringLiteral("тимчасово відсутні без ставки"));

@@ -1785,6 +1785,38 @@
         <source>Спробувати ще раз?</source>
         <translation>Попробовать ещё раз?</translation>
     </message>
+    <message>
+        <source>Корегування бази даних...</source>
+        <translation>Корректировка базы данных...</translation>
+    </message>
+    <message>
+        <source>Під час корегування БД виникли помилки</source>
+        <translation>Во время корректировки БД возникли ошибки</translation>
+    </message>
+    <message>
+        <source>Переведення БД у монопольний режим...</source>
+        <translation>Перевод БД в монопольный режим...</translation>
+    </message>
+    <message>
+        <source>Переведення БД у монопольний режим виконано успішно.</source>
+        <translation>Перевод БД в монопольный режим выполнен успешно.</translation>
+    </message>
+    <message>
+        <source>Переведення БД у монопольний режим не виконано!</source>
+        <translation>Перевод БД в монопольный режим не выполнен!</translation>
+    </message>
+    <message>
+        <source>Виведення БД з монопольного режиму...</source>
+        <translation>Вывод БД из монопольного режима...</translation>
+    </message>
+    <message>
+        <source>БД успішно переведена з монопольного режиму!</source>
+        <translation>БД успешно выведена из монопольного режима!</translation>
+    </message>
+    <message>
+        <source>Невдала спроба виведення БД з монопольного режиму!</source>
+        <translation>Неудачная попытка вывода БД из монопольного режима!</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TGdbExport</name>

@@ -9,6 +9,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/log/Log.h"
+#include "core/rules/WaitWindow.h"
 #include "service/database/RestorePoint.h"
 
 #include <QCoreApplication>
@@ -66,11 +67,18 @@ TRecordCounts countsOf(db::Database& d)
     return c;
 }
 
+// The update window, when the shell has one and it shows.
+bool updateWindowShows()
+{
+    const IUpdateProgress* w = UpdateProgress();
+    return w && w->isShowing();
+}
+
 } // namespace
 
 QString MonthBackupFileName(const QDate& date) { return QStringLiteral("vellumcare%1.gbk").arg(date.month()); }
 
-TGBak::TGBak(db::Database& database) : m_db(database) {}
+TGBak::TGBak(db::Database& database) : m_db(database), m_isUpdateProgressLog(updateWindowShows()) {}
 
 TGBak::~TGBak() = default;
 
@@ -148,7 +156,23 @@ void TGBak::pause(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TGBak::doStart() {}
+void TGBak::doStart() { m_isUpdateProgressLog = updateWindowShows(); }
+
+void TGBak::progressLog(const QString& line)
+{
+    if (!m_isUpdateProgressLog)
+        return;
+    if (IUpdateProgress* w = UpdateProgress())
+        w->log(line);
+}
+
+void TGBak::progressError(const QString& line)
+{
+    if (!m_isUpdateProgressLog)
+        return;
+    if (IUpdateProgress* w = UpdateProgress())
+        w->error(line);
+}
 
 void TGBak::doFinish()
 {
@@ -162,6 +186,12 @@ void TGBak::doFinish()
 bool TGBak::Execute()
 {
     WriteLog(QStringLiteral("TGBak.Execute start"));
+    m_isUpdateProgressLog = updateWindowShows();
+    if (m_isUpdateProgressLog) {
+        IUpdateProgress* w = UpdateProgress();
+        w->group(QCoreApplication::translate("vc::service::TGBak", "Корегування бази даних..."));
+        w->startAnimate();
+    }
     ErrorCode = gbOk;
     m_restorePointMade = m_restorePointPutBack = m_liveChanged = m_damageFound = false;
     DbConnect();
@@ -262,6 +292,7 @@ bool TGBak::Backup(const QString& backupFileName)
         lines.gbakError = true;
     }
     if (lines.gbakError) {
+        progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
         WriteLog(QStringLiteral("Error: Backup complited with errors"));
         ErrorCode = gbBackup;
         doFinish();
@@ -285,6 +316,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
                 f.setPermissions(QFile::permissions(liveFile));
             }
             if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(liveFile).constData()) != 0) {
+                progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
                 WriteLog(QStringLiteral("Error: Restore complited with errors: rename"));
                 ErrorCode = gbRestore;
                 doFinish();
@@ -323,6 +355,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
         try {
             restored.attach();
             if (!checkRestored(restored, m_haveBefore ? &m_before : nullptr)) {
+                progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
                 restored.detach();
                 if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
                     QFile::remove(liveFile + QStringLiteral(".bak"));
@@ -338,6 +371,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
     if (!lines.gbakError && isTest)
         m_trialPassed = true;
     if (lines.gbakError) {
+        progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
         WriteLog(QStringLiteral("Error: Restore complited with errors:") + message);
         ErrorCode = isTest ? gbTrialRestore : gbRestore;
         if (isTest)
@@ -433,14 +467,17 @@ bool TGBak::DbShutdown()
 {
     if (!IsOnline())
         return true;
+    progressLog(QCoreApplication::translate("vc::service::TGBak", "Переведення БД у монопольний режим..."));
     for (;;) {
         try {
             db::Services svc(serviceParams());
             // the administrator's own later attachments (validation, backup) are still allowed
             svc.shutdown(DatabasePath(), db::ShutdownMethod::DenyNewAttachments, 60, db::ShutdownState::Multi);
             WriteLog(QStringLiteral("Shutdown success..."));
+            progressLog(QCoreApplication::translate("vc::service::TGBak", "Переведення БД у монопольний режим виконано успішно."));
             return true;
         } catch (const db::DbError& e) {
+            progressError(QCoreApplication::translate("vc::service::TGBak", "Переведення БД у монопольний режим не виконано!"));
             WriteLog(QStringLiteral("Error: Shutdown not completed...\r\n") + e.text());
         }
         const QString users = GetUserList();
@@ -466,12 +503,14 @@ bool TGBak::DbOnline()
     if (IsOnline())
         return true;
     WriteLog(QStringLiteral("Try to Online Db..."));
+    progressLog(QCoreApplication::translate("vc::service::TGBak", "Виведення БД з монопольного режиму..."));
     QString last;
     for (int attempt = 0; attempt < 6; ++attempt) {
         try {
             db::Services svc(serviceParams());
             svc.bringOnline(DatabasePath());
             WriteLog(QStringLiteral("Online success..."));
+            progressLog(QCoreApplication::translate("vc::service::TGBak", "БД успішно переведена з монопольного режиму!"));
             return true;
         } catch (const db::DbError& e) {
             last = e.text();
@@ -479,6 +518,7 @@ bool TGBak::DbOnline()
         }
     }
     WriteLog(QStringLiteral("Error: Online not completed..."));
+    progressError(QCoreApplication::translate("vc::service::TGBak", "Невдала спроба виведення БД з монопольного режиму!"));
     ErrorCode = gbOnline;
     doFinish();
     return false;

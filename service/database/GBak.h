@@ -113,6 +113,9 @@ private:
     db::ServiceParams serviceParams() const;
     void doStart();
     void doFinish();
+    // Progress and error lines in the update window, when it showed at the start of the cycle.
+    void progressLog(const QString& line);
+    void progressError(const QString& line);
     bool Validate(bool mend);
     bool checkRestored(db::Database& restored, const TRecordCounts* expected);
     void pause(int ms);
@@ -125,6 +128,7 @@ private:
     bool m_trialPassed = false; // "<database>.bak" was restored and checked by this object
     TRecordCounts m_before;
     bool m_haveBefore = false;
+    bool m_isUpdateProgressLog = false;
 };
 
 // The command "Корегування бази": runs the cycle, shows its failure; the result.

@@ -611,6 +611,8 @@ void TUpdate::offerDictionaryStandardisation()
         return;
     if (!Dictionaries.isNeedUpdate(m_db))
         return;
+    if (IUpdateProgress* w = UpdateProgress(); w && w->isShowing())
+        w->stopAnimate();
     // a long change of every reference dictionary: started only by an explicit Yes
     if (!AskYesNo(
             QCoreApplication::translate(
@@ -624,16 +626,19 @@ void TUpdate::offerDictionaryStandardisation()
         ok = Dictionaries.execute(m_db, &errors);
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("TUpdate.offerDictionaryStandardisation: ") + QString::fromLocal8Bit(e.what()));
-        if (errors.isEmpty())
-            errors = QCoreApplication::translate("vc::service::TUpdate",
-                                                 "Приведення довідників до еталонного вигляду не виконано.");
     }
+    if (!ok && errors.isEmpty())
+        errors = QCoreApplication::translate("vc::service::TUpdate",
+                                             "Приведення довідників до еталонного вигляду не виконано.");
     reconnect();
+    // the result goes to the update window's log; the window is shown for it when it was hidden,
+    // so that a failure is never left unseen
+    progressShow();
     if (ok)
-        ShowInfo(QCoreApplication::translate("vc::service::TUpdate",
-                                             "Приведення довідників до еталонного вигляду виконано успішно!"));
+        progressLog(QCoreApplication::translate("vc::service::TUpdate",
+                                                "Приведення довідників до еталонного вигляду виконано успішно!"));
     else
-        vc::ShowError(errors);
+        progressError(errors);
 }
 
 bool TUpdate::offerMaintenance()

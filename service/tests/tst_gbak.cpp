@@ -3,12 +3,13 @@
 // and nothing half-made; a full disk during the backup and during the restore, and a damaged
 // backup, leave the live database as it was and say so (on a database of the counted registers
 // alone, which fails the same way at a fraction of the cost); on the private server the same cycle
-// runs for the administrator, is refused for another user, and the single steps (shutdown,
-// online, attached users) work.
+// runs for the administrator, telling its heading and steps in the update window, is refused for
+// another user, and the single steps (shutdown, online, attached users) work and are told there.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Services.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/rules/WaitWindow.h"
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
@@ -21,11 +22,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vc;
 using namespace vc::service;
+
+// The update window as the maintenance writes into it ("group: " and "error: " before heading and
+// error lines).
+class GBakRecordingProgress : public IUpdateProgress {
+public:
+    QStringList lines;
+    bool isShowing() const override { return true; }
+    void show() override {}
+    void clear() override { lines.clear(); }
+    void log(const QString& line) override { lines << line; }
+    void group(const QString& line) override { lines << QStringLiteral("group: ") + line; }
+    void error(const QString& line) override { lines << QStringLiteral("error: ") + line; }
+    void startAnimate() override {}
+    void stopAnimate() override {}
+    void enableNextButton() override {}
+    void disableNextButton() override {}
+};
 
 class TstGBak : public QObject {
     Q_OBJECT
@@ -197,9 +216,16 @@ private slots:
             QVERIFY(gbak.IsOnline());
             QVERIFY(gbak.GetUserList().contains(QStringLiteral("SYSDBA")));
         }
+        // the update window shows: the cycle and its steps are told there
+        GBakRecordingProgress window;
+        SetUpdateProgress(&window);
+        const auto noWindow = qScopeGuard([] { SetUpdateProgress(nullptr); });
         TGBak gbak(d);
         gbak.PauseBeforeRestoreMs = 0;
         QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
+        QCOMPARE(window.lines, (QStringList{QStringLiteral("group: Корегування бази даних..."),
+                                            QStringLiteral("Переведення БД у монопольний режим..."),
+                                            QStringLiteral("Переведення БД у монопольний режим виконано успішно.")}));
         QVERIFY(d.isAttached());
         QVERIFY(gbak.IsOnline());
         QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList{QStringLiteral("PRG_TUNING2")});
@@ -212,6 +238,10 @@ private slots:
         QVERIFY(!gbak.IsOnline());
         QVERIFY(gbak.DbOnline());
         QVERIFY(gbak.IsOnline());
+        QCOMPARE(window.lines.mid(3), (QStringList{QStringLiteral("Переведення БД у монопольний режим..."),
+                                                   QStringLiteral("Переведення БД у монопольний режим виконано успішно."),
+                                                   QStringLiteral("Виведення БД з монопольного режиму..."),
+                                                   QStringLiteral("БД успішно переведена з монопольного режиму!")}));
 
         // a user other than the administrator on a server: refused, nothing touched
         db::Services admin(server.serviceParams());

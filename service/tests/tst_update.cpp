@@ -339,6 +339,7 @@ private slots:
         QFile::remove(gbk);
         QVERIFY(QDir().mkpath(gbk));
         m_answer = answer;
+        m_window.showing = true; // the update window of an earlier step shows
         const bool ok = u->Execute();
         QDir(gbk).removeRecursively();
         QVERIFY(!m_errors.isEmpty());
@@ -348,15 +349,70 @@ private slots:
             QVERIFY(ok);
             QCOMPARE(m_errors.size(), 1);
             QVERIFY(test::SelectValue(d, QStringLiteral("select gbak_last from prg_tuning2")).isNull());
+            QVERIFY2(!m_window.lines.join(QLatin1Char('\n')).contains(QStringLiteral("Корегування бази даних")),
+                     qPrintable(m_window.lines.join(QLatin1Char('\n'))));
             return;
         }
         QVERIFY(!ok);
+        // the maintenance wrote its heading and its failure into the update window
+        const int heading = int(m_window.lines.indexOf(QStringLiteral("group: Корегування бази даних...")));
+        QVERIFY2(heading >= 0, qPrintable(m_window.lines.join(QLatin1Char('\n'))));
+        QVERIFY2(m_window.lines.indexOf(QStringLiteral("error: Під час корегування БД виникли помилки"), heading + 1) > heading,
+                 qPrintable(m_window.lines.join(QLatin1Char('\n'))));
+        QVERIFY(!m_window.animating);
+        QVERIFY(m_window.okEnabled);
         QVERIFY(u->Gbak().ErrorCode != TGBak::gbOk);
         QCOMPARE(m_errors.size(), 2);
         QCOMPARE(m_errors.at(1), u->Gbak().GetError());
         if (!d.isAttached())
             d.attach();
         QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
+    }
+
+    void dictionaryResultInTheWindow_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("shows");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("done, window showing") << true << true << QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!");
+        QTest::newRow("failed, window hidden")
+            << false << false << QStringLiteral("error: DIC_POSADA: оператор 3 не виконано");
+        QTest::newRow("failed without lines, window showing")
+            << false << true << QStringLiteral("error: Приведення довідників до еталонного вигляду не виконано.");
+    }
+    // The standardisation of the dictionaries accepted at start: its result is a line of the update
+    // window (shown for it when hidden), never a message box; the only box is the question.
+    void dictionaryResultInTheWindow()
+    {
+        QFETCH(bool, succeeds);
+        QFETCH(bool, shows);
+        QFETCH(QString, line);
+        const QString path = freshCopy(QStringLiteral("dictionaries.fdb"));
+        db::Database d(test::embeddedParams(path));
+        d.attach();
+        // the program's release, its maintenance done today
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.198.0'"));
+        test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = current_timestamp"));
+        auto u = driver(d);
+        int runs = 0;
+        u->Dictionaries.isNeedUpdate = [](db::Database&) { return true; };
+        u->Dictionaries.execute = [&](db::Database&, QString* errors) {
+            ++runs;
+            if (!succeeds && line.contains(QLatin1String("DIC_POSADA")))
+                *errors = QStringLiteral("DIC_POSADA: оператор 3 не виконано");
+            return succeeds;
+        };
+        m_window.showing = shows;
+        m_window.animating = true;
+        m_answer = mrYes;
+        QVERIFY(u->Execute());
+        QCOMPARE(runs, 1);
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Версії еталонних довідників були оновлені. \r\nВиконати "
+                                                      "приведення довідників бази даних до еталонного вигляду?")});
+        QVERIFY(m_window.showing);
+        QCOMPARE(m_window.lines, QStringList{line});
+        QVERIFY(!m_window.animating);
+        QVERIFY(m_window.okEnabled);
     }
 
     void stampsRefused_data()
