@@ -1817,6 +1817,10 @@
         <source>Невдала спроба виведення БД з монопольного режиму!</source>
         <translation>Неудачная попытка вывода БД из монопольного режима!</translation>
     </message>
+    <message>
+        <source>Відбувається корегування бази.</source>
+        <translation>Выполняется корректировка базы.</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TGdbExport</name>

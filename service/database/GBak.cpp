@@ -80,7 +80,7 @@ QString MonthBackupFileName(const QDate& date) { return QStringLiteral("vellumca
 
 TGBak::TGBak(db::Database& database) : m_db(database), m_isUpdateProgressLog(updateWindowShows()) {}
 
-TGBak::~TGBak() = default;
+TGBak::~TGBak() { closeWait(); }
 
 QString TGBak::ErrorText(int code)
 {
@@ -156,7 +156,34 @@ void TGBak::pause(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TGBak::doStart() { m_isUpdateProgressLog = updateWindowShows(); }
+namespace {
+// the wait window's caller number of the maintenance
+constexpr quint8 kMaintenanceWaitTag = 11;
+} // namespace
+
+void TGBak::doStart()
+{
+    m_isUpdateProgressLog = updateWindowShows();
+    if (m_isUpdateProgressLog || m_waitShown)
+        return;
+    // without the update window's log the user is told the database is being mended
+    ShowWaitWindow(kMaintenanceWaitTag);
+    if (IWaitWindow* w = WaitWindow(); w && w->isShowing() && w->tag() == kMaintenanceWaitTag) {
+        w->setCaption(QCoreApplication::translate("vc::service::TGBak", "Відбувається корегування бази."));
+        m_waitShown = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TGBak::closeWait()
+{
+    if (!m_waitShown)
+        return;
+    m_waitShown = false;
+    if (IWaitWindow* w = WaitWindow())
+        w->setCaption(QString());
+    HideWaitWindow(kMaintenanceWaitTag);
+}
 
 void TGBak::progressLog(const QString& line)
 {
@@ -176,6 +203,7 @@ void TGBak::progressError(const QString& line)
 
 void TGBak::doFinish()
 {
+    closeWait();
     if (Verbose.isEmpty())
         return;
     QString error;

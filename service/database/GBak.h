@@ -111,8 +111,11 @@ public:
 private:
     bool isLocalConnect() const;
     db::ServiceParams serviceParams() const;
+    // The start and end of a step: the wait window ("Відбувається корегування бази.") while the
+    // update window does not show; the collected lines into "gbak.log".
     void doStart();
     void doFinish();
+    void closeWait();
     // Progress and error lines in the update window, when it showed at the start of the cycle.
     void progressLog(const QString& line);
     void progressError(const QString& line);
@@ -129,6 +132,7 @@ private:
     TRecordCounts m_before;
     bool m_haveBefore = false;
     bool m_isUpdateProgressLog = false;
+    bool m_waitShown = false;
 };
 
 // The command "Корегування бази": runs the cycle, shows its failure; the result.

@@ -46,6 +46,37 @@ public:
     void disableNextButton() override {}
 };
 
+// The wait window as the maintenance shows it while the update window does not: the captions it
+// got while showing, and whether it was closed again.
+class GBakRecordingWait : public IWaitWindow {
+public:
+    QStringList captions;
+    bool showing = false;
+    int shows = 0;
+    bool isShowing() const override { return showing; }
+    int tag() const override { return m_tag; }
+    void setTag(int t) override { m_tag = t; }
+    void setProgressCount(int) override {}
+    void setProgressParams(int, int, int) override {}
+    void setProgress(int, int) override {}
+    void incProgress(int, int) override {}
+    void setCaption(const QString& caption) override
+    {
+        if (showing && !caption.isEmpty())
+            captions << caption;
+    }
+    void show() override
+    {
+        showing = true;
+        ++shows;
+    }
+    void close() override { showing = false; }
+    bool isCancel() const override { return false; }
+
+private:
+    int m_tag = 0;
+};
+
 class TstGBak : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
@@ -103,11 +134,18 @@ private slots:
         test::ExecuteCommitted(d, QStringLiteral("update prg_tuning2 set gbak_last = null"));
         const auto before = test::TableFingerprints(d);
         QVERIFY(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt() > 0);
+        GBakRecordingWait wait;
+        IWaitWindow* const previousWait = SetWaitWindow(&wait);
+        const auto restoreWait = qScopeGuard([previousWait] { SetWaitWindow(previousWait); });
         TGBak gbak(d);
         gbak.IsNeedArc = true;
         gbak.PauseBeforeRestoreMs = 10;
         QVERIFY(gbak.IsNeedGBak(7));
         QVERIFY2(gbak.Execute(), qPrintable(gbak.GetError() + gbak.Verbose.join(QLatin1Char('\n'))));
+        // no update window: the wait window tells what runs, and is closed at the end
+        QVERIFY(wait.shows > 0);
+        QVERIFY(wait.captions.contains(QStringLiteral("Відбувається корегування бази.")));
+        QVERIFY(!wait.showing);
         QCOMPARE(gbak.GetError(), QStringLiteral("Корегування виконано успішно!"));
         QVERIFY(d.isAttached());
         QCOMPARE(test::SelectValue(d, QStringLiteral("select cast(gbak_last as date) from prg_tuning2")).toDate(),
