@@ -3,8 +3,10 @@
 // the institution register when the user picks one, read when the window opens), two
 // subdivisions ticked in the subdivision list restrict the doctors' rates to theirs (summed here
 // from the staff schedule), also when no institution is chosen and another institution has
-// subdivisions of the same numbers, and a staff post of the line's explanation opens the staff
-// schedule standing on that post, by a double click and by Enter.
+// subdivisions of the same numbers, and subdivisions ticked in two institutions count each in its
+// own institution only (in the figure and in the explanation's posts); a staff post of the
+// line's explanation opens the staff schedule standing on that post, by a double click and by
+// Enter.
 
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/GridClicks.h"
@@ -90,6 +92,8 @@ class TstReportPicksE2E : public QObject {
     std::unique_ptr<apptest::TTestProgram> m_program;
     TInstitutionKey m_inst, m_other;
     QList<int> m_subs; // three subdivisions of m_inst with doctors' posts and none below them
+    // such subdivisions of every institution, the most rates first
+    QMap<TInstitutionKey, QList<int>> m_leaves;
 
     db::Database& database() { return m_program->Program().DataModule().pFIBDatabase(); }
     static QVariantMap params(const TInstitutionKey& k)
@@ -97,10 +101,11 @@ class TstReportPicksE2E : public QObject {
         return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
                 {QStringLiteral("u"), k.Institution}};
     }
-    double doctorsRates(const QList<int>& subdivisions = {})
+    double doctorsRates(const QList<int>& subdivisions = {}) { return doctorsRatesOf(m_inst, subdivisions); }
+    double doctorsRatesOf(const TInstitutionKey& institution, const QList<int>& subdivisions)
     {
         QString sql = QString::fromUtf8(kRpDoctorsRates);
-        QVariantMap p = params(m_inst);
+        QVariantMap p = params(institution);
         if (!subdivisions.isEmpty()) {
             QStringList in;
             for (int i = 0; i < subdivisions.size(); ++i) {
@@ -205,6 +210,7 @@ private slots:
         QMap<TInstitutionKey, QList<int>> bySubdivision;
         for (const QVariantList& r : rows)
             bySubdivision[TInstitutionKey{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()}] << r[4].toInt();
+        m_leaves = bySubdivision;
         for (auto it = bySubdivision.cbegin(); it != bySubdivision.cend(); ++it)
             if (it.value().size() >= 3 && (m_subs.isEmpty() || it.value().size() > m_subs.size())) {
                 m_inst = it.key();
@@ -554,6 +560,84 @@ private slots:
             const int row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
             QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
+        });
+    }
+
+    // Subdivisions ticked in two institutions: each counts in its own institution only, though
+    // the other one has a subdivision of the same number with doctors' posts; the explanation
+    // lists the posts of the ticked ones only.
+    void subdivisionsOfTwoInstitutions()
+    {
+        // another institution with a subdivision of one of m_inst's numbers and one more
+        TInstitutionKey second;
+        int shared = -1, own = -1;
+        for (auto it = m_leaves.cbegin(); it != m_leaves.cend() && shared == -1; ++it) {
+            if (it.key() == m_inst || it.value().size() < 2)
+                continue;
+            for (int s : it.value())
+                if (m_subs.contains(s)) {
+                    second = it.key();
+                    shared = s;
+                    break;
+                }
+            if (shared != -1)
+                for (int s : it.value())
+                    if (s != shared) {
+                        own = s;
+                        break;
+                    }
+        }
+        QVERIFY2(shared != -1 && own != -1, "another institution with a subdivision of the same number");
+        // m_inst's subdivision and the other one's second subdivision are picked; the other one's
+        // subdivision of the same number is not
+        const double picked = doctorsRatesOf(m_inst, {shared}) + doctorsRatesOf(second, {own});
+        QVERIFY(doctorsRatesOf(second, {shared}) > 0 && doctorsRatesOf(m_inst, {shared}) > 0 && doctorsRatesOf(second, {own}) > 0);
+        const QSet<TSubdivisionKey> pickedKeys{TSubdivisionKey{m_inst, shared}, TSubdivisionKey{second, own}};
+        rpWritePosition(m_inst);
+        form20([&](reports::TZvitTuning* w) {
+            for (int l = reports::tlRegion; l <= reports::tlSpeciality; ++l)
+                w->LevelBox(reports::TTuningLevel(l))->setChecked(false);
+            apptest::Find<QToolButton>(w, QStringLiteral("sbUstanCancel"))->click();
+            apptest::Find<QToolButton>(w, QStringLiteral("sbPodrazdCancel"))->click();
+            pickSubdivisions(w, [&](TFormDic_Podrazd* list) {
+                // "Показувати: повний список": every institution's subdivisions
+                list->Action(QStringLiteral("ZaklZ"))->trigger();
+                QVERIFY(!list->InstitutionsShown());
+                for (const TSubdivisionKey& k : pickedKeys)
+                    tick(list, k);
+            });
+            QVERIFY(w->Form());
+            const int row = rowNumbered(w->Result(), 1);
+            QVERIFY(row >= 0);
+            QVERIFY(qAbs(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))) - picked) < 0.005);
+
+            apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
+            w->ResultGrid()->setCurrentCell(row, 0);
+            const reports::TReportTable& posts = w->Explained().posts;
+            QVERIFY(!posts.rows.isEmpty());
+            // the posts counted: the picked subdivisions' ones, by institution name and post number
+            QList<std::pair<QString, int>> expected, shown;
+            for (const TSubdivisionKey& k : pickedKeys) {
+                QVariantMap p = params(k.Institution);
+                p.insert(QStringLiteral("s0"), k.Subdivision);
+                const QString name = fullName(k.Institution);
+                for (const QVariantList& r :
+                     apptest::Rows(database(), QString::fromUtf8(kRpDoctorsRates)
+                                                   .replace(QStringLiteral("coalesce(sum(s.stavka), 0)"), QStringLiteral("s.reg_shtat_id")) +
+                                                   QStringLiteral(" and s.dic_podrazd_id = :s0"),
+                                   p))
+                    expected << std::pair{name, r[0].toInt()};
+            }
+            double sum = 0;
+            for (int r = 0; r < posts.rows.size(); ++r) {
+                sum += rpNumber(posts.Value(r, QStringLiteral("STAVKA")));
+                shown << std::pair{posts.Value(r, QStringLiteral("povna_nazva")).toString().trimmed(),
+                                   posts.Value(r, QStringLiteral("REG_SHTAT_ID")).toInt()};
+            }
+            std::sort(expected.begin(), expected.end());
+            std::sort(shown.begin(), shown.end());
+            QCOMPARE(shown, expected);
+            QVERIFY(qAbs(sum - picked) < 0.005);
         });
     }
 };

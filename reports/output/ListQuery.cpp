@@ -119,7 +119,9 @@ TSqlPart ListSubdivisionCondition(const TListConditions& c, const QString& alias
     if (c.subdivision != -1) {
         record.subdivision = c.subdivision;
         const QString code = c.prioritet.trimmed();
-        if (!code.isEmpty())
+        if (!c.subdivisionList.trimmed().isEmpty())
+            record.subdivisionList = c.subdivisionList; // the subdivision with its institution
+        else if (!code.isEmpty())
             record.subdivisionList = QString::number(c.subdivision) + QLatin1Char(',') + code;
     } else if (!c.subdivisionList.trimmed().isEmpty()) {
         record.subdivisionList = c.subdivisionList;

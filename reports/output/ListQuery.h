@@ -43,7 +43,8 @@ struct TListConditions {
     // a subdivision picked from the tree: it with every subdivision below it
     int subdivision = -1;
     QString prioritet;
-    // several picked subdivisions: "id,prioritet;id,prioritet" (each with those below it)
+    // the picked subdivisions: "id,prioritet,r,g,t,u;..." (each with those below it, in its own
+    // institution; see GetSubdivisionListCondition)
     QString subdivisionList;
     // the name of the picked subdivision, or the beginning of subdivision names typed by hand
     QString subdivisionName;

@@ -282,10 +282,23 @@ TSqlPart GetSubdivisionListCondition(const QString& alias, const QString& list, 
     for (const QString& item : items) {
         if (item.trimmed().isEmpty())
             continue;
-        const int comma = item.indexOf(QLatin1Char(','));
-        const QString idText = (comma < 0 ? item : item.left(comma)).trimmed();
-        const QString code = comma < 0 ? QString() : item.mid(comma + 1).trimmed();
+        QStringList fields = item.split(QLatin1Char(','));
+        // "id,code,region,group,territory,institution": the subdivision of that institution only
+        std::optional<TInstitutionKey> institution;
+        if (fields.size() >= 6) {
+            int key[4];
+            bool numbers = true;
+            for (int k = 0; k < 4 && numbers; ++k)
+                key[k] = fields[fields.size() - 4 + k].trimmed().toInt(&numbers);
+            if (numbers) {
+                institution = TInstitutionKey{key[0], key[1], key[2], key[3]};
+                fields.erase(fields.end() - 4, fields.end());
+            }
+        }
+        const QString idText = fields.first().trimmed();
+        const QString code = fields.size() < 2 ? QString() : QStringList(fields.mid(1)).join(QLatin1Char(',')).trimmed();
         const QString p = QStringLiteral("%1_p%2").arg(tag).arg(n), i = QStringLiteral("%1_i%2").arg(tag).arg(n);
+        const QString k = QStringLiteral("%1_k%2").arg(tag).arg(n);
         ++n;
         bool ok = false;
         const int id = idText.toInt(&ok);
@@ -298,13 +311,33 @@ TSqlPart GetSubdivisionListCondition(const QString& alias, const QString& list, 
             alternatives << QStringLiteral("%1.dic_podrazd_id = :%2").arg(alias, i);
             r.params.insert(i, id);
         }
-        if (!alternatives.isEmpty())
-            parts << QLatin1Char('(') + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+        if (alternatives.isEmpty())
+            continue;
+        QString part = QLatin1Char('(') + alternatives.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+        if (institution) {
+            part = QStringLiteral("(%1.dic_oblast_id = :%2r and %1.gruppa = :%2g and %1.territoriy = :%2t and "
+                                  "%1.nom_ustan = :%2u and ")
+                       .arg(alias, k) +
+                   part + QStringLiteral(") ");
+            r.params.insert(k + QLatin1Char('r'), institution->Region);
+            r.params.insert(k + QLatin1Char('g'), institution->Group);
+            r.params.insert(k + QLatin1Char('t'), institution->Territory);
+            r.params.insert(k + QLatin1Char('u'), institution->Institution);
+        }
+        parts << part;
     }
     if (parts.isEmpty())
         return {};
     r.sql = QStringLiteral(" and (") + parts.join(QStringLiteral(" or ")) + QLatin1Char(')');
     return r;
+}
+
+QString SubdivisionListItem(const TSubdivisionKey& subdivision, const QString& code)
+{
+    const TInstitutionKey& k = subdivision.Institution;
+    return QStringList{QString::number(subdivision.Subdivision), code.trimmed(), QString::number(k.Region),
+                       QString::number(k.Group), QString::number(k.Territory), QString::number(k.Institution)}
+        .join(QLatin1Char(','));
 }
 
 TSqlPart GetSubdivisionCondition(const TConditionRecord& c, const QString& alias, bool byType, bool byName, const QString& tag)

@@ -32,7 +32,8 @@ struct TConditionRecord {
     std::optional<int> subdivisionType;  // dic_tip_podrazd_id
     std::optional<int> subdivision;      // one picked subdivision (DIC_PODRAZD_ID)
     QString subdivisionName;             // the picked names, or the typed beginning of a name
-    QString subdivisionList;             // the picked subdivisions: "id,prioritet;id,prioritet"
+    QString subdivisionList;             // the picked subdivisions: "id,prioritet;id,prioritet", each
+                                         // with its institution's key after: "id,prioritet,r,g,t,u"
     QString postNames;                   // "a;b"
     QString specialityNames;             // "a;b"
     std::optional<int> staffType;        // dic_med_prac_id
@@ -91,8 +92,12 @@ TSqlPart GetInstitutionCondition(const TConditionRecord& c, bool onlyMarked, con
 
 // The picked subdivisions ("id,prioritet;..."; double quotes ignored), each with every
 // subdivision below it; empty for an empty list. An item whose id is no number matches by its
-// code only.
+// code only. A subdivision's number and code are its institution's own: an item that carries its
+// institution's key ("id,prioritet,region,group,territory,institution") matches in that
+// institution only, one without it in any institution the other conditions leave.
 TSqlPart GetSubdivisionListCondition(const QString& alias, const QString& list, const QString& tag = QStringLiteral("sd"));
+// The item of that list for a subdivision of an institution and its code.
+QString SubdivisionListItem(const TSubdivisionKey& subdivision, const QString& code);
 
 // The subdivision conditions of the record on the subdivision alias `alias`: the type (byType);
 // a picked subdivision (with those below it) or the picked list; else, byName, the typed

@@ -1799,7 +1799,8 @@ TConditionRecord TZvitTuning::Conditions() const
     QStringList names, list;
     for (const TSubdivisionKey& s : m_subdivisions) {
         names << subdivisionNameOf(s).trimmed();
-        list << QString::number(s.Subdivision) + QLatin1Char(',') + GetSubdivisionPriority(s).trimmed();
+        // with its institution: the same number in another institution is another subdivision
+        list << SubdivisionListItem(s, GetSubdivisionPriority(s));
     }
     if (m_subdivisions.size() == 1)
         c.subdivision = m_subdivisions.first().Subdivision;
@@ -1862,6 +1863,7 @@ TListConditions TZvitTuning::ListConditions() const
         c.subdivision = m_subdivisions.first().Subdivision;
         c.prioritet = GetSubdivisionPriority(m_subdivisions.first());
         c.subdivisionName = subdivisionNameOf(m_subdivisions.first()).trimmed();
+        c.subdivisionList = SubdivisionListItem(m_subdivisions.first(), c.prioritet);
     } else if (!m_subdivisions.isEmpty()) {
         const TConditionRecord r = Conditions();
         c.subdivisionList = r.subdivisionList;

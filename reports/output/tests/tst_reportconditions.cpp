@@ -174,6 +174,15 @@ private slots:
         list.subdivisionList = QStringLiteral("1,001;\"3\",\"002\"");
         list.subdivisionName = QStringLiteral("Відділення охорони здоров'я; Здоров'я 100%_ дитяче");
         QTest::newRow("picked list with those below, quotes ignored") << list << true << QList<int>{1, 2, 3};
+        // each item with its institution: subdivision 4 of another institution is not this one's 4
+        TConditionRecord keyed;
+        keyed.subdivisionList = SubdivisionListItem(TSubdivisionKey{TInstitutionKey{5, 1, 1, 3}, 1}, QStringLiteral("001")) +
+                                QLatin1Char(';') +
+                                SubdivisionListItem(TSubdivisionKey{TInstitutionKey{5, 1, 1, 4}, 4}, QStringLiteral("003"));
+        QTest::newRow("picked with institutions") << keyed << true << QList<int>{1, 2};
+        TConditionRecord keyedHere = keyed;
+        keyedHere.subdivisionList += QStringLiteral(";3,002,5,1,1,3");
+        QTest::newRow("picked in two institutions") << keyedHere << true << QList<int>{1, 2, 3};
         TConditionRecord injected;
         injected.subdivisionList = QStringLiteral("4,003') or 1=1 or ('");
         QTest::newRow("a code is a value") << injected << true << QList<int>{4};
