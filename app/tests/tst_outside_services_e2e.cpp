@@ -339,7 +339,8 @@ private slots:
                          QVERIFY(s.text(0, 4 + int(std::size(expected))).isEmpty());
                      }
                      // the whole region counted: its one institution heads the sheet; with a
-                     // second institution there, none does, and no code is written
+                     // second institution there, none does, and no code is written; that second
+                     // one present but only the demo institution marked, the demo institution does
                      financing->setCurrentIndex(financing->findText(QString()));
                      QVariantMap neighbour{{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
                                            {QStringLiteral("t"), m_inst.Territory}};
@@ -347,13 +348,20 @@ private slots:
                                                                                                       "where dic_oblast_id = :r and gruppa = :g "
                                                                                                       "and territoriy = :t"),
                                                                            neighbour));
-                     for (const bool several : {false, true}) {
-                         if (several)
+                     for (const int step : {0, 1, 2}) {
+                         if (step == 1)
                              apptest::Exec(database(), QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, "
                                                                       "nazva, povna_nazva, kod_edrpou) values (:r, :g, :t, :n, "
                                                                       "'Сусідня', 'Сусідня лікарня', '38450999')"),
                                            neighbour);
                          tuning->SetInstitutionLevel({m_inst.Region, -1, -1, -1});
+                         tuning->MarkAll(false);
+                         if (step == 2) {
+                             apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(true);
+                             QCOMPARE(tuning->ListedInstitutions().size(), 2);
+                             tuning->ToggleInstitution(int(tuning->ListedInstitutions().indexOf(m_inst)));
+                             QCOMPARE(tuning->Marked(), QList<TInstitutionKey>{m_inst});
+                         }
                          m_program->ClearMessages();
                          QTest::mouseClick(run, Qt::LeftButton);
                          QCOMPARE(m_program->Errors(), QStringList());
@@ -363,8 +371,8 @@ private slots:
                          QCOMPARE(m_program->Errors(), QStringList());
                          QVERIFY(output::lastStoredDocument() != before);
                          const test::StoredSheet wide = test::readXlsx(output::lastStoredDocument());
-                         QCOMPARE(wide.text(1, 2), several ? QString() : fullName);
-                         QCOMPARE(wide.text(0, 2), several ? QString() : edrpou);
+                         QCOMPARE(wide.text(1, 2), step == 1 ? QString() : fullName);
+                         QCOMPARE(wide.text(0, 2), step == 1 ? QString() : edrpou);
                          QCOMPARE(wide.text(0, 4), expected[0].name);
                      }
                      apptest::Exec(database(), QStringLiteral("delete from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
