@@ -287,19 +287,27 @@ TNhsuPrintSheet NhsuStaffPrintSheet(const QList<TNhsuReportRow>& rows, const QSt
     return sheet;
 }
 
-QString NhsuInstitutionEdrpou(db::Database& database, const TInstitutionKey& institution)
+TNhsuHeading NhsuHeadingInstitution(db::Database& database, const reports::TConditionRecord& conditions)
 {
+    // the institutions of the scope by the same condition the staff rows are counted with
+    const reports::TSqlPart scope = reports::GetInstitutionCondition(conditions, conditions.onlyMarked, QStringLiteral("ustan"),
+                                                                     QStringLiteral("vc_inst"));
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
-    q.prepare(QStringLiteral("select KOD_EDRPOU from REG_USTAN where (DIC_OBLAST_ID = :r) AND (GRUPPA = :g) AND "
-                             "(TERRITORIY = :t) AND (NOM_USTAN = :n)"));
-    q.setParams({{QStringLiteral("r"), institution.Region}, {QStringLiteral("g"), institution.Group},
-                 {QStringLiteral("t"), institution.Territory}, {QStringLiteral("n"), institution.Institution}});
+    q.prepare(QStringLiteral("select first 2 POVNA_NAZVA, KOD_EDRPOU from REG_USTAN ustan where 1=1\n") + scope.sql);
+    q.setParams(scope.params);
     q.execute();
-    const QString code = q.next() ? q.asString(QStringLiteral("KOD_EDRPOU")).trimmed() : QString();
+    TNhsuHeading h;
+    if (q.next()) {
+        const QString name = q.asString(QStringLiteral("POVNA_NAZVA")).trimmed();
+        const QString edrpou = q.asString(QStringLiteral("KOD_EDRPOU")).trimmed();
+        if (!q.next())
+            h = {name, edrpou};
+    }
+    q.close();
     tr.commit();
-    return code;
+    return h;
 }
 
 } // namespace vc::webservices

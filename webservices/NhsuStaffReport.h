@@ -73,7 +73,14 @@ struct TNhsuPrintSheet {
 TNhsuPrintSheet NhsuStaffPrintSheet(const QList<TNhsuReportRow>& rows, const QString& institutionName,
                                     const QString& edrpou, const QDate& reportDate);
 
-// The EDRPOU code of an institution (empty when it has none). Database errors are raised.
-QString NhsuInstitutionEdrpou(db::Database& database, const TInstitutionKey& institution);
+// The institution a printout names: the one institution whose staff the conditions count (the
+// chosen institution, the only marked one under "only marked", or the only one of a chosen level),
+// with its full name and EDRPOU code. When the conditions count several institutions, or none, no
+// single institution stands for the figures and both are empty. Database errors are raised.
+struct TNhsuHeading {
+    QString name;
+    QString edrpou;
+};
+TNhsuHeading NhsuHeadingInstitution(db::Database& database, const reports::TConditionRecord& conditions);
 
 } // namespace vc::webservices

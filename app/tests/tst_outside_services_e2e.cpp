@@ -213,11 +213,14 @@ private slots:
             const char* financing;
             double doctors, doctorRates, juniors, juniorRates;
         } planted[] = {{"бюджет", 2.5, 3.5, 0.5, 0.75}, {"госпрозрахунок", 1, 1, 0, 0}, {"", 3.5, 4.5, 0.5, 0.75}};
-        const QString edrpou = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r and "
-                                                                          "gruppa = :g and territoriy = :t and nom_ustan = :u"),
-                                               key())
-                                   .toString()
-                                   .trimmed();
+        // the printout's heading: the counted institution's full name and EDRPOU code
+        const QList<QVariantList> own = apptest::Rows(database(), QStringLiteral("select povna_nazva, kod_edrpou from reg_ustan where "
+                                                                                 "dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                                                 "and nom_ustan = :u"),
+                                                      key());
+        QCOMPARE(own.size(), 1);
+        const QString fullName = own[0][0].toString().trimmed(), edrpou = own[0][1].toString().trimmed();
+        QVERIFY(!fullName.isEmpty() && !edrpou.isEmpty());
         TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 0); // Excel's format
         bool opened = false;
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acEHealthPosts"), [&](QWidget* w) {
@@ -248,6 +251,7 @@ private slots:
                          const reports::TReportTable& t = tuning->Result();
                          QCOMPARE(t.rows.size(), qsizetype(std::size(expected)));
                          QCOMPARE(grid->rowCount(), int(std::size(expected)));
+                         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Посада"));
                          double doctors = 0;
                          for (int i = 0; i < int(t.rows.size()); ++i) {
                              const auto& e = expected[i];
@@ -319,7 +323,7 @@ private slots:
                          const QString stored = output::lastStoredDocument();
                          QVERIFY(stored != last);
                          const test::StoredSheet s = test::readXlsx(stored);
-                         QCOMPARE(s.text(1, 2), TInstitutionUtil::GetInstitutionName(m_inst));
+                         QCOMPARE(s.text(1, 2), fullName);
                          QCOMPARE(s.text(0, 2), edrpou);
                          const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
                          QCOMPARE(s.text(1, 3), QStringLiteral("Фактична чисельність станом на %1 року").arg(today));
@@ -334,6 +338,46 @@ private slots:
                          }
                          QVERIFY(s.text(0, 4 + int(std::size(expected))).isEmpty());
                      }
+                     // the whole region counted: its one institution heads the sheet; with a
+                     // second institution there, none does, and no code is written; that second
+                     // one present but only the demo institution marked, the demo institution does
+                     financing->setCurrentIndex(financing->findText(QString()));
+                     QVariantMap neighbour{{QStringLiteral("r"), m_inst.Region}, {QStringLiteral("g"), m_inst.Group},
+                                           {QStringLiteral("t"), m_inst.Territory}};
+                     neighbour.insert(QStringLiteral("n"), apptest::Scalar(database(), QStringLiteral("select max(nom_ustan) + 1 from reg_ustan "
+                                                                                                      "where dic_oblast_id = :r and gruppa = :g "
+                                                                                                      "and territoriy = :t"),
+                                                                           neighbour));
+                     for (const int step : {0, 1, 2}) {
+                         if (step == 1)
+                             apptest::Exec(database(), QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                                      "nazva, povna_nazva, kod_edrpou) values (:r, :g, :t, :n, "
+                                                                      "'Сусідня', 'Сусідня лікарня', '38450999')"),
+                                           neighbour);
+                         tuning->SetInstitutionLevel({m_inst.Region, -1, -1, -1});
+                         tuning->MarkAll(false);
+                         if (step == 2) {
+                             apptest::Find<QCheckBox>(w, QStringLiteral("isUstanGrid"))->setChecked(true);
+                             QCOMPARE(tuning->ListedInstitutions().size(), 2);
+                             tuning->ToggleInstitution(int(tuning->ListedInstitutions().indexOf(m_inst)));
+                             QCOMPARE(tuning->Marked(), QList<TInstitutionKey>{m_inst});
+                         }
+                         m_program->ClearMessages();
+                         QTest::mouseClick(run, Qt::LeftButton);
+                         QCOMPARE(m_program->Errors(), QStringList());
+                         QCOMPARE(grid->rowCount(), int(std::size(expected)));
+                         const QString before = output::lastStoredDocument();
+                         QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
+                         QCOMPARE(m_program->Errors(), QStringList());
+                         QVERIFY(output::lastStoredDocument() != before);
+                         const test::StoredSheet wide = test::readXlsx(output::lastStoredDocument());
+                         QCOMPARE(wide.text(1, 2), step == 1 ? QString() : fullName);
+                         QCOMPARE(wide.text(0, 2), step == 1 ? QString() : edrpou);
+                         QCOMPARE(wide.text(0, 4), expected[0].name);
+                     }
+                     apptest::Exec(database(), QStringLiteral("delete from reg_ustan where dic_oblast_id = :r and gruppa = :g and "
+                                                              "territoriy = :t and nom_ustan = :n"),
+                                   neighbour);
                  }),
                  qPrintable(m_program->LastFailure()));
         QVERIFY(opened);

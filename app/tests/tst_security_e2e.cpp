@@ -213,6 +213,23 @@ private slots:
                                                        "Виконати процедуру подовження?")});
             QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt(), attestations);
         }), qPrintable(program.LastFailure()));
+        // No institution to work in: "Пошук" and "Виконати" say so, ask nothing and write nothing.
+        RegisterState::instance().CurrentInstitution = TInstitutionKey{};
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("Action2"), [&](QWidget* w) {
+            auto* form = qobject_cast<care::TContinueAttestationForm*>(w);
+            QVERIFY(form);
+            const int attestations = apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt();
+            program.ClearMessages();
+            w->findChild<QPushButton*>(QStringLiteral("bSearch"))->click();
+            form->Execute();
+            const QString missing = QStringLiteral("Необхідно вибрати установу!");
+            QCOMPARE(program.Errors(), (QStringList{missing, missing}));
+            QCOMPARE(program.Messages().size(), 2);
+            QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("grResult"))->rowCount(), 0);
+            QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("bOk"))->isEnabled());
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_attest")).toInt(), attestations);
+        }), qPrintable(program.LastFailure()));
+        RegisterState::instance().CurrentInstitution = bound;
         SetGridExportHandler(previous);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 

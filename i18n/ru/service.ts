@@ -145,7 +145,12 @@
     <message>
         <source>Знайдені записи з аттестації будуть подовжені до %1.<byte value="xd"/>
 Виконати процедуру подовження?</source>
-        <translation>Найденные записи аттестации будут продлены до %1.</translation>
+        <translation>Найденные записи аттестации будут продлены до %1.<byte value="xd"/>
+Выполнить процедуру продления?</translation>
+    </message>
+    <message>
+        <source>Необхідно вибрати установу!</source>
+        <translation>Необходимо выбрать учреждение!</translation>
     </message>
 </context>
 <context>

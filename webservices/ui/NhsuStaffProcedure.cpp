@@ -2,7 +2,6 @@
 
 #include "core/connection/MainConnection.h"
 #include "core/hooks/MessageDialog.h"
-#include "core/objects/Institution.h"
 #include "office/engine/Templates.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
@@ -35,16 +34,6 @@ reports::TReportTable nhsuResultTable(const QList<TNhsuReportRow>& rows)
     for (const TNhsuReportRow& r : rows)
         t.rows << QVariantList{r.name, r.fcount, r.ecount, r.nom_str};
     return t;
-}
-
-// The institution a printout names: the chosen institution, else the only marked one.
-TInstitutionKey nhsuHeadingInstitution(const reports::TConditionRecord& c)
-{
-    if (c.region && c.group && c.territory && c.institution)
-        return {*c.region, *c.group, *c.territory, *c.institution};
-    if (c.marked.size() == 1)
-        return c.marked.first();
-    return {};
 }
 
 // The sheet into the template's document of either office: the heading cells, then the rows
@@ -139,16 +128,14 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
         const int suite = ChooseExportApplication();
         if (suite == 0)
             return false;
-        const TInstitutionKey key = nhsuHeadingInstitution(*built);
-        const QString name = key.IsEmpty() ? QString() : TInstitutionUtil::GetInstitutionName(key);
-        const QString edrpou = name.isEmpty() ? QString() : NhsuInstitutionEdrpou(*database, key);
+        const TNhsuHeading heading = NhsuHeadingInstitution(*database, *built);
         // the rows as the window shows them (a sorted column keeps its order)
         QList<TNhsuReportRow> rows;
         const int n = t.FieldIndex(QStringLiteral("name")), f = t.FieldIndex(QStringLiteral("fcount")),
                   e = t.FieldIndex(QStringLiteral("ecount"));
         for (const QVariantList& r : t.rows)
             rows.append({r.value(n).toString(), r.value(f).toDouble(), r.value(e).toDouble(), QString()});
-        const TNhsuPrintSheet sheet = NhsuStaffPrintSheet(rows, name, edrpou, QDate::currentDate());
+        const TNhsuPrintSheet sheet = NhsuStaffPrintSheet(rows, heading.name, heading.edrpou, QDate::currentDate());
         return reports::PrintTold([&] { return PrintNSZUStaffSchedule(sheet, suite); });
     };
     return p;

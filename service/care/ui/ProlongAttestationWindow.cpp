@@ -105,10 +105,23 @@ void TContinueAttestationForm::show(const QList<TProlongRow>& rows)
     m_grid->resizeColumnsToContents();
 }
 
+// Every query runs on the institution the user works in: without one the user is told so.
+bool TContinueAttestationForm::institutionChosen()
+{
+    if (!m_institution.IsEmpty())
+        return true;
+    ShowWarning(tr("Необхідно вибрати установу!"));
+    return false;
+}
+
 void TContinueAttestationForm::Search()
 {
     TVellData* data = VellData();
-    if (!data || m_institution.IsEmpty() || m_kind->currentIndex() < 0)
+    if (!data)
+        return;
+    if (!institutionChosen())
+        return;
+    if (m_kind->currentIndex() < 0)
         return;
     try {
         const QList<TProlongRow> rows =
@@ -123,7 +136,7 @@ void TContinueAttestationForm::Search()
 void TContinueAttestationForm::Execute()
 {
     TVellData* data = VellData();
-    if (!data || m_institution.IsEmpty())
+    if (!data || !institutionChosen())
         return;
     // the date between the two parts, the question on a line of its own
     QString question = tr("Знайдені записи з аттестації будуть подовжені до %1.\r\nВиконати процедуру подовження?")

@@ -22,6 +22,7 @@ public:
 
 private:
     void show(const QList<TProlongRow>& rows);
+    bool institutionChosen();
 
     QDateEdit* m_date = nullptr;
     QComboBox* m_kind = nullptr;
