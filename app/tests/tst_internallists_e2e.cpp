@@ -22,6 +22,7 @@
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -714,7 +715,10 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(int, column);
-        const reports::TReportTable t = run(action, m_institutions[0], [](QWidget* w) {
+        const reports::TReportTable t = run(action, m_institutions[0], [action](QWidget* w) {
+            // the qualification list counts a period: its dates' caption says so
+            if (action == QLatin1String("zQualification"))
+                QCOMPARE(apptest::Find<QLabel>(w, QStringLiteral("Label5"))->text(), QStringLiteral("Звітний період:            з"));
             apptest::Find<QCheckBox>(w, QStringLiteral("cbNomUstan"))->setChecked(true);
             apptest::Find<QCheckBox>(w, QStringLiteral("cbPodrazd"))->setChecked(true);
             apptest::Find<QCheckBox>(w, QStringLiteral("cbPos"))->setChecked(true);

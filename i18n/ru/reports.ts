@@ -6462,6 +6462,10 @@
         <source>Табельний №</source>
         <translation>Табельный №</translation>
     </message>
+    <message>
+        <source>Звітний період:            з</source>
+        <translation>Отчётный период:            с</translation>
+    </message>
 </context>
 <context>
     <name>vc::reports::ReportConditions</name>

@@ -148,6 +148,8 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         else if (kind == TListKind::NotAttested)
             caption->setText(QCoreApplication::translate("vc::reports::Procedures",
                                                          "Термін атестації по:                               або менше"));
+        else if (kind == TListKind::Qualification)
+            caption->setText(QCoreApplication::translate("vc::reports::Procedures", "Звітний період:            з"));
         else if (kind == TListKind::AgeDistribution || kind == TListKind::WorkingPensioners)
             caption->setText(QCoreApplication::translate("vc::reports::Procedures", "Дата звіту"));
     };
