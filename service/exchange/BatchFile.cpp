@@ -328,7 +328,9 @@ bool TBatchFileReader::fail(const QString& text)
 
 bool TBatchFileReader::get(qint64 size, QByteArray* out)
 {
-    if (size < 0 || size > m_file.size() - m_file.pos())
+    // the size taken once at opening: the file is the import's own extracted copy, and asking
+    // the file system on every value costs a system call each
+    if (size < 0 || size > m_size - m_file.pos())
         return false;
     *out = m_file.read(size);
     return out->size() == size;
@@ -338,12 +340,14 @@ bool TBatchFileReader::Open(const QString& path)
 {
     m_columns.clear();
     m_rows = 0;
+    m_size = 0;
     m_error.clear();
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося відкрити файл %1: %2").arg(QFileInfo(path).fileName(), m_file.errorString());
         return false;
     }
+    m_size = m_file.size();
     QByteArray b;
     if (!get(14, &b) || !b.startsWith(kSignature))
         return fail(QCoreApplication::translate("vc::service::TBatchFile", "це не файл рядків таблиці"));
@@ -402,7 +406,7 @@ bool TBatchFileReader::Open(const QString& path)
 bool TBatchFileReader::ReadRow(QList<QVariant>* row)
 {
     row->clear();
-    if (!m_file.isOpen() || m_file.atEnd())
+    if (!m_file.isOpen() || m_file.pos() >= m_size)
         return false;
     QByteArray b;
     for (const TBatchColumn& c : std::as_const(m_columns)) {

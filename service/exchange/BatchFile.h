@@ -84,7 +84,7 @@ public:
     // its column cannot hold.
     bool ReadRow(QList<QVariant>* row);
     QString Error() const { return m_error; }
-    bool AtEnd() const { return m_file.atEnd(); }
+    bool AtEnd() const { return !m_file.isOpen() || m_file.pos() >= m_size; }
     qint64 Rows() const { return m_rows; }
 
 private:
@@ -94,6 +94,7 @@ private:
     QList<TBatchColumn> m_columns;
     QString m_error;
     qint64 m_rows = 0;
+    qint64 m_size = 0;
 };
 
 // A value's bytes as the file holds them after its null flag, and back. Exposed for the tests.

@@ -473,6 +473,15 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         }
     }
 
+    // per matched column, looked up once: the characters a text column holds (-1: not a text
+    // column) and whether it belongs to the key
+    QList<int> usedLength;
+    QList<bool> usedIsKey;
+    for (const QString& c : std::as_const(m.used)) {
+        usedLength << cols.charLength.value(c, -1);
+        usedIsKey << cols.key.contains(c);
+    }
+
     QList<QVariant> row;
     while (reader.ReadRow(&row)) {
         if (progress)
@@ -504,14 +513,16 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             if (post.isValid() && !post.isNull() && post.toInt() > 0)
                 setFileValue(row, QStringLiteral("K4_PROF"), MapInternPostCode(post.toInt()));
         }
-        const QString key = keyText(cols.key, m.keyFile, row);
+        // the row's key as the protocol names it: only a row with an issue needs it
+        const QList<QVariant> readRow = row;
+        const auto key = [&] { return keyText(cols.key, m.keyFile, readRow); };
         // a text the column cannot hold: listed, never cut
         bool tooLong = false;
         for (int i = 0; i < m.used.size(); ++i) {
-            const auto len = cols.charLength.constFind(m.used.at(i));
+            const int len = usedLength.at(i);
             const QVariant& v = row.at(m.usedFile.at(i));
-            if (len != cols.charLength.constEnd() && v.isValid() && v.typeId() == QMetaType::QString && v.toString().size() > *len) {
-                issue(key, QCoreApplication::translate("vc::service::TDbImport", "текст поля %1 довший за поле (%2 символів замість %3)").arg(m.used.at(i)).arg(v.toString().size()).arg(*len));
+            if (len >= 0 && v.isValid() && v.typeId() == QMetaType::QString && v.toString().size() > len) {
+                issue(key(), QCoreApplication::translate("vc::service::TDbImport", "текст поля %1 довший за поле (%2 символів замість %3)").arg(m.used.at(i)).arg(v.toString().size()).arg(len));
                 tooLong = true;
             }
         }
@@ -574,7 +585,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     continue; // appending: a row that is there stays as it is
                 int p = 0;
                 for (int i = 0; i < m.used.size(); ++i)
-                    if (!cols.key.contains(m.used.at(i)))
+                    if (!usedIsKey.at(i))
                         update.setParam(p++, row.at(m.usedFile.at(i)));
                 for (int i = 0; i < m.keyFile.size(); ++i)
                     update.setParam(p++, row.at(m.keyFile.at(i)));
@@ -583,7 +594,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     ++t.updateCount;
                 } catch (const db::DbError& e) {
                     WriteLog(QStringLiteral("Import-Update: ") + e.text());
-                    issue(key, e.text().section(u'\n', 0, 1));
+                    issue(key(), e.text().section(u'\n', 0, 1));
                     ++t.updateErrorCount;
                 }
             } else {
@@ -594,12 +605,12 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     ++t.appendCount;
                 } catch (const db::DbError& e) {
                     WriteLog(QStringLiteral("Import-Append: ") + e.text());
-                    issue(key, e.text().section(u'\n', 0, 1));
+                    issue(key(), e.text().section(u'\n', 0, 1));
                     ++t.appendErrorCount;
                 }
             }
         } catch (const db::DbError& e) {
-            issue(key, e.text().section(u'\n', 0, 1));
+            issue(key(), e.text().section(u'\n', 0, 1));
             ++t.appendErrorCount;
         }
     }
