@@ -576,28 +576,52 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     m_internPostsRemoved = true;
                 }
             }
-            for (int i = 0; i < m.keyFile.size(); ++i)
-                exists.setParam(i, row.at(m.keyFile.at(i)));
-            const bool found = exists.scalar().toInt() > 0;
-            exists.close();
-            if (found) {
-                if (ImportMode != TDbImportMode::imUpdate || !canUpdate)
-                    continue; // appending: a row that is there stays as it is
+            const auto rowExists = [&] {
+                for (int i = 0; i < m.keyFile.size(); ++i)
+                    exists.setParam(i, row.at(m.keyFile.at(i)));
+                const bool here = exists.scalar().toInt() > 0;
+                exists.close();
+                return here;
+            };
+            const auto updateRow = [&] {
                 int p = 0;
                 for (int i = 0; i < m.used.size(); ++i)
                     if (!usedIsKey.at(i))
                         update.setParam(p++, row.at(m.usedFile.at(i)));
                 for (int i = 0; i < m.keyFile.size(); ++i)
                     update.setParam(p++, row.at(m.keyFile.at(i)));
+                update.execute();
+            };
+            const auto updateFailed = [&](const db::DbError& e) {
+                WriteLog(QStringLiteral("Import-Update: ") + e.text());
+                issue(key(), e.text().section(u'\n', 0, 1));
+                ++t.updateErrorCount;
+            };
+            bool found;
+            if (ImportMode == TDbImportMode::imUpdate && canUpdate) {
+                // updating: the update itself tells whether the row is here (a row-level statement
+                // touches no row when none has the key), which saves a look-up per row; an update
+                // that fails is told apart by the look-up as before
                 try {
-                    update.execute();
-                    ++t.updateCount;
+                    updateRow();
+                    if (update.rowsAffected() > 0) {
+                        ++t.updateCount;
+                        continue;
+                    }
+                    found = false;
                 } catch (const db::DbError& e) {
-                    WriteLog(QStringLiteral("Import-Update: ") + e.text());
-                    issue(key(), e.text().section(u'\n', 0, 1));
-                    ++t.updateErrorCount;
+                    found = rowExists();
+                    if (found) {
+                        updateFailed(e);
+                        continue;
+                    }
                 }
             } else {
+                found = rowExists();
+                if (found)
+                    continue; // appending: a row that is there stays as it is
+            }
+            if (!found) {
                 for (int i = 0; i < m.used.size(); ++i)
                     insert.setParam(i, row.at(m.usedFile.at(i)));
                 try {

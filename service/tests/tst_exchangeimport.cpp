@@ -328,6 +328,27 @@ private slots:
         QCOMPARE(test::SelectValue(*target, QStringLiteral("select count(*) from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion + 2}})
                      .toInt(),
                  1);
+
+        // updating: the rows that are there take the archive's values and count as updated, a
+        // row that is not there is added and counted so
+        test::ExecuteCommitted(*target, QStringLiteral("delete from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion + 2}});
+        test::ExecuteCommitted(*target, QStringLiteral("update dic_oblast set nazva = 'Інша' where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}});
+        imp.SelectAll(false);
+        QVERIFY(imp.Select(QStringLiteral("DIC_OBLAST"), true));
+        imp.ImportMode = TDbImportMode::imUpdate;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}}),
+                 test::SelectValue(*source, QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}}));
+        const int regions = test::SelectValue(*source, QStringLiteral("select count(*) from dic_oblast")).toInt();
+        bool counted = false;
+        for (const TDbImportTable& t : imp.Tables())
+            if (t.name == QLatin1String("DIC_OBLAST")) {
+                QCOMPARE(t.appendCount, 1);
+                QCOMPARE(t.updateCount, regions - 1);
+                QCOMPARE(t.appendErrorCount + t.updateErrorCount, 0);
+                counted = true;
+            }
+        QVERIFY(counted);
     }
 
     // The rows the import treats apart: groups and territories no institution of the archive
