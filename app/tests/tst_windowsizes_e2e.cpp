@@ -11,6 +11,7 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
+#include "core/ui/GridRoutines.h"
 #include "core/db/DataSet.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "orders/ui/OrderForm.h"
@@ -175,11 +176,7 @@ QStringList windowSizesNarrowedCodeFaults(const std::function<bool(const std::fu
 {
     const bool narrowed = run([](QWidget* w) {
         for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
-            QHeaderView* header = nullptr;
-            if (auto* table = qobject_cast<QTableView*>(view))
-                header = table->horizontalHeader();
-            else if (auto* tree = qobject_cast<QTreeView*>(view))
-                header = tree->header();
+            QHeaderView* header = ColumnHeader(view);
             if (header)
                 for (int c = 0; c < header->count(); ++c)
                     header->resizeSection(c, header->minimumSectionSize());

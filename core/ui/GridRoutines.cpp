@@ -197,15 +197,15 @@ void FitColumnWidths(QTableView* grid) {
 
 // ---- whole codes
 
-namespace {
-
-QHeaderView* columnHeader(const QAbstractItemView* view) {
+QHeaderView* ColumnHeader(const QAbstractItemView* view) {
     if (auto* table = qobject_cast<const QTableView*>(view))
         return table->horizontalHeader();
     if (auto* tree = qobject_cast<const QTreeView*>(view))
         return tree->header();
     return nullptr;
 }
+
+namespace {
 
 bool rowHidden(const QAbstractItemView* view, int row) {
     if (auto* table = qobject_cast<const QTableView*>(view))
@@ -232,7 +232,7 @@ class TCodeColumnKeeper : public QObject {
 public:
     explicit TCodeColumnKeeper(QAbstractItemView* view) : QObject(view), m_view(view) {
         setObjectName(QLatin1String(kKeeperName));
-        if (QHeaderView* header = columnHeader(view))
+        if (QHeaderView* header = ColumnHeader(view))
             connect(header, &QHeaderView::sectionCountChanged, this, [this] { schedule(0, -1); });
         watchModel();
         schedule(0, -1);
@@ -298,7 +298,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Show && watched->isWidgetType())
-            if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && columnHeader(view))
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && ColumnHeader(view))
                 KeepCodesWholeInView(view);
         return false;
     }
@@ -345,7 +345,7 @@ int CodeTextColumnWidth(const QAbstractItemView* view, const QString& text, int 
 }
 
 void KeepCodeColumnsWhole(QAbstractItemView* view, int firstRow, int lastRow) {
-    QHeaderView* header = view ? columnHeader(view) : nullptr;
+    QHeaderView* header = view ? ColumnHeader(view) : nullptr;
     QAbstractItemModel* model = view ? view->model() : nullptr;
     if (!header || !model)
         return;

@@ -11,6 +11,7 @@
 
 class QAbstractItemView;
 class QFont;
+class QHeaderView;
 class QTableView;
 
 namespace vc::db {
@@ -63,6 +64,9 @@ void KeepColumnTitlesWhole(QTableView* grid);
 // The widths the grid's data-set model gives its columns (when the grid shows that model
 // directly), each widened to its title, then KeepColumnTitlesWhole.
 void ApplyDescribedColumnWidths(QTableView* grid);
+
+// The header of a list's columns: a table's horizontal header, a tree's header; none otherwise.
+QHeaderView* ColumnHeader(const QAbstractItemView* view);
 
 // Codes are seen whole. A code as a list shows it: digits, maybe in groups joined by a point, a
 // dash or a slash ("930450001", "2221.2", "01.07.2024"), at most 20 characters.

@@ -148,22 +148,19 @@ bool TSubdivisionUtil::SelectSeveral(const TInstitutionKey& ainstitution, QList<
     {
         db::Database& database = list->d_s().database();
         db::Transaction tr(database, db::TransactionParams::readOnly());
+        db::Query q(database, tr);
+        q.prepare(QStringLiteral("select p.nazva, p.prioritet, p.tervolk_podrazd_id from dic_podrazd p") + kSubdivisionWhere +
+                  QStringLiteral(" and p.dic_podrazd_id = :dic_podrazd_id"));
         for (const TSubdivisionKey& k : achosen) {
-            db::Query q(database, tr);
-            q.prepare(QStringLiteral("select nazva, prioritet, tervolk_podrazd_id from dic_podrazd where dic_oblast_id = :r "
-                                     "and gruppa = :g and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :s"));
-            q.setParam(QStringLiteral("r"), k.Institution.Region);
-            q.setParam(QStringLiteral("g"), k.Institution.Group);
-            q.setParam(QStringLiteral("t"), k.Institution.Territory);
-            q.setParam(QStringLiteral("u"), k.Institution.Institution);
-            q.setParam(QStringLiteral("s"), k.Subdivision);
+            SetKeyParams(q, k);
             q.execute();
-            if (!q.next())
-                continue;
-            const QString id = QString::number(k.Subdivision) + QLatin1Char(',');
-            list->MultiSelectList << q.value(0).toString();
-            list->MultiSelectListPrioritet << id + q.value(1).toString();
-            list->MultiSelectListTervolkID << id + q.value(2).toString();
+            if (q.next()) {
+                const QString id = QString::number(k.Subdivision) + QLatin1Char(',');
+                list->MultiSelectList << q.value(0).toString();
+                list->MultiSelectListPrioritet << id + q.value(1).toString();
+                list->MultiSelectListTervolkID << id + q.value(2).toString();
+            }
+            q.close();
         }
         tr.commit();
     }

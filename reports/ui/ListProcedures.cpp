@@ -13,6 +13,7 @@
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
 #include "shell/widgets/DateEdit.h"
+#include "core/rules/WaitWindow.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QCheckBox>
@@ -173,12 +174,7 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
         db::Database* database = mainConnection();
         if (!database)
             return false;
-        TWaitForm* wait = TWaitForm::Instance();
-        wait->Show();
-        struct Closing {
-            TWaitForm* wait;
-            ~Closing() { wait->Close(); }
-        } closing{wait};
+        WaitWindowScope wait(0);
         lists::TStaffGroupOptions group;
         group.medTypeIds = medTypeIds;
         group.date = c.dateFrom;
@@ -230,7 +226,7 @@ TReportProcedure InternalListProcedure(TListKind kind, const QString& caption, c
             return false;
         }
         built->conditions = c;
-        wait->Close();
+        HideWaitWindow(0); // before the warnings below
         if (!warning.isEmpty())
             ShowWarning(warning);
         if (!withoutBirthDate.isEmpty())
@@ -345,12 +341,7 @@ TReportProcedure journalProcedure(TListKind kind, const QString& caption)
             o.category[i] = w.Option(QStringLiteral("CheckBox%1").arg(17 + i));
         o.conditions = c;
         {
-            TWaitForm* wait = TWaitForm::Instance();
-            wait->Show();
-            struct Closing {
-                TWaitForm* wait;
-                ~Closing() { wait->Close(); }
-            } closing{wait};
+            WaitWindowScope wait(0);
             w.Result() = kind == TListKind::HiringJournal ? lists::BuildHiringJournal(*database, o, &w.ConditionTxt)
                                                           : lists::BuildDismissalJournal(*database, o, &w.ConditionTxt);
         }

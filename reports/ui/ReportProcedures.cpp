@@ -9,7 +9,7 @@
 #include "reports/engine/Form4640.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
-#include "shell/widgets/WaitForm.h"
+#include "core/rules/WaitWindow.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,12 +57,7 @@ TReportProcedure PartialRatesProcedure()
         // the institution level is always on: every line is an institution
         *built = w.ListConditions();
         built->levels.institution = true;
-        TWaitForm* wait = TWaitForm::Instance();
-        wait->Show();
-        struct Closing {
-            TWaitForm* wait;
-            ~Closing() { wait->Close(); }
-        } closing{wait};
+        WaitWindowScope wait(0);
         w.Result() = lists::BuildEmployeesAtPartialRatesReport(*database, *built, &w.ConditionTxt);
         return true;
     };

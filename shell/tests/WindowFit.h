@@ -5,6 +5,8 @@
 // bars, and the grid columns are as wide as their titles; CodeColumnFaults: no list shows a code
 // cut short. Sizes are compared with each other, with the screen and with the texts shown in the
 // window's own fonts only, never with pixel counts.
+#include "core/ui/GridRoutines.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
@@ -114,11 +116,7 @@ inline QStringList CodeColumnFaults(QWidget* w)
 {
     QStringList faults;
     for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
-        QHeaderView* header = nullptr;
-        if (auto* table = qobject_cast<QTableView*>(view))
-            header = table->horizontalHeader();
-        else if (auto* tree = qobject_cast<QTreeView*>(view))
-            header = tree->header();
+        QHeaderView* header = ColumnHeader(view);
         QAbstractItemModel* model = view->model();
         if (!header || !model || !view->isVisibleTo(w) || header->isHidden())
             continue;

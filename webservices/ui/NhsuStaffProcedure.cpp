@@ -8,7 +8,7 @@
 #include "office/office/OpenOffice.h"
 #include "reports/ui/ReportProcedures.h"
 #include "shell/mainwindow/Dispatcher.h"
-#include "shell/widgets/WaitForm.h"
+#include "core/rules/WaitWindow.h"
 #include "webservices/NhsuStaff.h"
 
 #include <QCheckBox>
@@ -94,12 +94,7 @@ reports::TReportProcedure NhsuStaffScheduleProcedure()
         QStringList positions;
         QList<TNhsuReportRow> rows;
         {
-            TWaitForm* wait = TWaitForm::Instance();
-            wait->Show();
-            struct Closing {
-                TWaitForm* wait;
-                ~Closing() { wait->Close(); }
-            } closing{wait};
+            WaitWindowScope wait(0);
             TStaffPositionsService::GetPositionList(positions);
             rows = ComputeNhsuStaffReport(*database, positions, c);
         }
