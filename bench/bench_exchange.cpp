@@ -3,6 +3,9 @@
 // the same database through the Firebird services in the same run for scale (the ratios printed):
 //   VC_BENCH_DB=<demo.fdb> build/bench/bench_exchange [rounds=10000] [seed]
 // The demo database is only read: the imports go into a copy made for the run.
+// VC_BENCH_PART=export or import times only that half; the import then reads VC_BENCH_ARCHIVE
+// (an archive made with the password "bench") instead of a fresh export; VC_BENCH_GBAK=0 leaves
+// the backup and restore out.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -74,6 +78,7 @@ int main(int argc, char** argv)
 
     // the whole database exported and imported into the copy
     {
+        const QString part = qEnvironmentVariable("VC_BENCH_PART");
         QElapsedTimer t;
         t.start();
         TDbExport e(source);
@@ -82,10 +87,12 @@ int main(int argc, char** argv)
             e.isExportSchedule = true;
         e.filePath = dir.filePath(QStringLiteral("whole.7z"));
         e.password = QStringLiteral("bench");
-        const bool exported = e.DoExport();
+        if (part == QLatin1String("import"))
+            e.filePath = qEnvironmentVariable("VC_BENCH_ARCHIVE");
+        const bool exported = part == QLatin1String("import") ? QFileInfo::exists(e.filePath) : e.DoExport();
         const qint64 exportMs = t.restart();
         TDbImport imp(target);
-        bool imported = exported && imp.Assign(e.filePath, e.password);
+        bool imported = exported && part != QLatin1String("export") && imp.Assign(e.filePath, e.password);
         if (imported) {
             imp.SelectAll(true);
             imported = imp.Execute();
@@ -99,7 +106,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(imp.GetError()));
         // the same database backed up and restored (beside a copy of its own, so the demo stays as it was)
         const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
-        if (QFile::copy(demo, gbakCopy)) {
+        if (qEnvironmentVariable("VC_BENCH_GBAK") != QLatin1String("0") && QFile::copy(demo, gbakCopy)) {
             QFile::setPermissions(gbakCopy, QFile::ReadOwner | QFile::WriteOwner);
             db::Database g(benchParams(gbakCopy));
             g.attach();
