@@ -1,6 +1,7 @@
 #include "app/Composition.h"
 
 #include "app/NotBuilt.h"
+#include "core/rules/Dates.h"
 #include "core/data/VellData.h"
 #include "core/files/WorkFolder.h"
 #include "core/hooks/DataModuleHooks.h"
@@ -369,6 +370,7 @@ void TProgram::Show()
 
 int RunProgram()
 {
+    PinLocalTimeZone();
     QApplication::setApplicationName(QStringLiteral("VellumCare"));
     QApplication::setQuitOnLastWindowClosed(false);
     int exitCode = 0;

@@ -9,6 +9,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Dates.h"
 #include "service/database/GBak.h"
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/DbExport.h"
@@ -58,6 +59,7 @@ qint64 benchWriteTable(db::Database& d, const QString& folder, const QString& ta
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    PinLocalTimeZone(); // as the program does at start
     const QString demo = qEnvironmentVariable("VC_BENCH_DB");
     if (demo.isEmpty()) {
         std::fprintf(stderr, "VC_BENCH_DB=<demo.fdb> bench_exchange [rounds] [seed]\n");

@@ -478,6 +478,8 @@ void Query::releaseDescriptions() noexcept {
         m_inMeta = nullptr;
     }
     m_inSignature.clear();
+    m_stmtIn.clear();
+    m_stmtInRead = false;
     if (m_outMeta) {
         m_outMeta->release();
         m_outMeta = nullptr;
@@ -703,16 +705,33 @@ void Query::clearParams() {
 
 QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     *metaOut = nullptr;
-    IMessageMetadata* inMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
-    const unsigned count = guarded(*m_db, [&](auto* st) { return inMeta->getCount(st); });
+    // the statement's own description of its values: read once for each preparation
+    if (!m_stmtInRead) {
+        IMessageMetadata* own = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+        try {
+            const unsigned n = guarded(*m_db, [&](auto* st) { return own->getCount(st); });
+            std::vector<ParamDescription> described(n);
+            detail::Status st(m_db->client());
+            for (unsigned i = 0; i < n; ++i) {
+                described[i] = {own->getType(&st, i) & ~1u, unsigned(own->getSubType(&st, i)), own->getLength(&st, i),
+                                own->getCharSet(&st, i), own->getScale(&st, i)};
+                st.check();
+            }
+            m_stmtIn = std::move(described);
+        } catch (...) {
+            own->release();
+            throw;
+        }
+        own->release();
+        m_stmtInRead = true;
+    }
+    const unsigned count = unsigned(m_stmtIn.size());
     if (count == 0) {
-        *metaOut = inMeta;
+        *metaOut = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
         return QByteArray();
     }
-    if (int(count) != m_params.size()) {
-        inMeta->release();
+    if (int(count) != m_params.size())
         throw DbError(QStringLiteral("Кількість параметрів запиту не збігається з описом сервера"));
-    }
     // Describe each parameter by the value it gets; the engine converts to the column's type.
     struct Bound {
         unsigned type, subType = 0, length = 0, charSet = 0;
@@ -726,24 +745,22 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     std::vector<Bound> bound(count);
     // The values of a select are searched for, those of a write stored.
     const bool searched = m_stmtType == isc_info_sql_stmt_select;
-    try {
-        detail::Status st(m_db->client()); // one status for the values' descriptions, cleared for each
+    {
         for (unsigned i = 0; i < count; ++i) {
-            st.get()->init();
-            const unsigned descType = inMeta->getType(&st, i) & ~1u;
+            const ParamDescription& own = m_stmtIn[i];
+            const unsigned descType = own.type;
             const QVariant& v = m_params[int(i)];
             Bound& b = bound[i];
             if (isNullValue(v)) {
                 b.null = true;
                 b.type = descType;
-                b.subType = unsigned(inMeta->getSubType(&st, i));
-                b.length = inMeta->getLength(&st, i);
-                b.charSet = inMeta->getCharSet(&st, i);
-                b.scale = inMeta->getScale(&st, i);
-                st.check();
+                b.subType = own.subType;
+                b.length = own.length;
+                b.charSet = own.charSet;
+                b.scale = own.scale;
             } else if (descType == SQL_BLOB) {
                 b.type = SQL_BLOB;
-                b.subType = unsigned(inMeta->getSubType(&st, i));
+                b.subType = own.subType;
                 b.length = sizeof(ISC_QUAD);
                 b.bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : toCp1251(v.toString());
                 IBlob* blob = guarded(*m_db, [&](auto* s) {
@@ -824,8 +841,7 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                         if (searched) {
                             // a value searched for stores nothing: what no row can hold finds nothing
                             const bool textual = descType == SQL_VARYING || descType == SQL_TEXT;
-                            const qsizetype room = textual ? qsizetype(inMeta->getLength(&st, i)) : 0;
-                            st.check();
+                            const qsizetype room = textual ? qsizetype(own.length) : 0;
                             b.bytes = toCp1251Searched(v.toString(), room);
                         } else {
                             b.bytes = toCp1251(v.toString());
@@ -846,9 +862,6 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                 }
             }
         }
-    } catch (...) {
-        inMeta->release();
-        throw;
     }
     // The description of the values: the one of the last execution when the types are the same.
     std::vector<std::array<int, 5>> signature(count);
@@ -856,7 +869,15 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
         signature[i] = {int(bound[i].type), int(bound[i].subType), int(bound[i].length), int(bound[i].charSet),
                         bound[i].scale};
     if (!m_inMeta || signature != m_inSignature) {
-        IMetadataBuilder* builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
+        IMessageMetadata* inMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+        IMetadataBuilder* builder = nullptr;
+        try {
+            builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
+        } catch (...) {
+            inMeta->release();
+            throw;
+        }
+        inMeta->release();
         IMessageMetadata* built = nullptr;
         try {
             for (unsigned i = 0; i < count; ++i) {
@@ -871,7 +892,6 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
             built = guarded(*m_db, [&](auto* st) { return builder->getMetadata(st); });
         } catch (...) {
             builder->release();
-            inMeta->release();
             throw;
         }
         builder->release();
@@ -887,7 +907,6 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
             st.check();
         }
     }
-    inMeta->release();
     IMessageMetadata* meta = m_inMeta;
     meta->addRef(); // the caller releases its reference; the description stays for the next run
     QByteArray buf(int(m_inLength), '\0');

@@ -167,6 +167,14 @@ private:
     std::vector<std::array<int, 5>> m_inSignature;
     std::vector<std::pair<unsigned, unsigned>> m_inOffsets; // value and null-flag offsets
     unsigned m_inLength = 0;
+    // The statement's own description of its values (type without the null bit), read once for
+    // each preparation.
+    struct ParamDescription {
+        unsigned type = 0, subType = 0, length = 0, charSet = 0;
+        int scale = 0;
+    };
+    std::vector<ParamDescription> m_stmtIn;
+    bool m_stmtInRead = false;
     unsigned m_stmtType = 0;
     std::vector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndex;

@@ -6,12 +6,22 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/SqlNames.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 
 namespace vc {
+
+void PinLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
 
 namespace {
 

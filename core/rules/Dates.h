@@ -25,6 +25,12 @@ inline QDate HolidayCutoffDate() { return QDate(2022, 2, 24); }
 inline QDate MinimumBoxDate() { return QDate(1900, 1, 1); }
 inline QDate MaximumBoxDate() { return QDate(3029, 1, 1); }
 
+// Reads the system's time zone once for the whole run. Every date and time value the program
+// makes (a row read from the database or from an exchange file) asks for the local offset; with no
+// TZ set, the C library looks at /etc/localtime again on each of them. Called first thing at
+// start; an explicit TZ is left as it is.
+void PinLocalTimeZone();
+
 // The program's date text "dd.MM.yyyy"; empty for no date.
 QString DateText(const QDate& date);
 
