@@ -22,7 +22,6 @@ namespace vc::service {
 
 namespace {
 
-QString tr7z(const char* text) { return QCoreApplication::translate("vc::service::TSevenZipWriter", text); }
 
 // 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
 constexpr quint32 kDictionary = 1u << 24;
@@ -202,7 +201,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     // the folder must take files: the packed streams wait there
     QTemporaryFile probe(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
     if (archivePath.isEmpty() || !probe.open()) {
-        fail(tr7z("Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
         return false;
     }
     probe.close();
@@ -223,16 +222,16 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
 {
     if (!m_open || m_cancel) {
         if (Error().isEmpty())
-            fail(tr7z("Архів не відкрито"));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
         return false;
     }
     const QFileInfo fi(filePath);
     if (!fi.isFile()) {
-        fail(tr7z("Файл не знайдено: %1").arg(QDir::toNativeSeparators(filePath)));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Файл не знайдено: %1").arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
     if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
-        fail(tr7z("Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
         return false;
     }
     auto e = std::make_shared<TEntry>();
@@ -261,18 +260,18 @@ void TSevenZipWriter::compress(TEntry* e)
         return;
     QFile in(e->source);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(tr7z("Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
         return;
     }
     QTemporaryFile out(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
     out.setAutoRemove(false);
     if (!out.open()) {
-        fail(tr7z("Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
         return;
     }
     e->packPath = out.fileName();
     const auto writeFailed = [&] {
-        fail(tr7z("Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())) +
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())) +
              u'\n' + out.errorString());
     };
 
@@ -281,7 +280,7 @@ void TSevenZipWriter::compress(TEntry* e)
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
     LzmaStream z;
     if (lzma_raw_encoder(&z.s, filters) != LZMA_OK) {
-        fail(tr7z("Помилка стиснення файлу: %1").arg(e->name));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
         return;
     }
     CipherCtx cipher;
@@ -291,7 +290,7 @@ void TSevenZipWriter::compress(TEntry* e)
             EVP_EncryptInit_ex(cipher.ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
                                reinterpret_cast<const unsigned char*>(e->iv.constData())) != 1 ||
             EVP_CIPHER_CTX_set_padding(cipher.ctx, 0) != 1) {
-            fail(tr7z("Помилка шифрування архіву"));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
             return;
         }
     }
@@ -326,7 +325,7 @@ void TSevenZipWriter::compress(TEntry* e)
         if (z.s.avail_in == 0 && read < e->size) {
             const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
             if (n <= 0) {
-                fail(tr7z("Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
                 return;
             }
             crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
@@ -339,7 +338,7 @@ void TSevenZipWriter::compress(TEntry* e)
             action = LZMA_FINISH;
         const lzma_ret ret = lzma_code(&z.s, action);
         if (ret != LZMA_OK && ret != LZMA_STREAM_END) {
-            fail(tr7z("Помилка стиснення файлу: %1").arg(e->name));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
             return;
         }
         if (z.s.avail_out == 0 || ret == LZMA_STREAM_END) {
@@ -362,12 +361,12 @@ void TSevenZipWriter::compress(TEntry* e)
         const unsigned char zeros[16] = {};
         unsigned char* p = reinterpret_cast<unsigned char*>(encBuf.data());
         if ((pad > 0 && EVP_EncryptUpdate(cipher.ctx, p, &len, zeros, pad) != 1)) {
-            fail(tr7z("Помилка шифрування архіву"));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
             return;
         }
         int fin = 0;
         if (EVP_EncryptFinal_ex(cipher.ctx, p + len, &fin) != 1) {
-            fail(tr7z("Помилка шифрування архіву"));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
             return;
         }
         len += fin;
@@ -395,7 +394,7 @@ bool TSevenZipWriter::Finish()
 {
     if (!m_open) {
         if (Error().isEmpty())
-            fail(tr7z("Архів не відкрито"));
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
         return false;
     }
     const auto report = [&] {
@@ -413,7 +412,7 @@ bool TSevenZipWriter::Finish()
     if (ok)
         ok = writeArchive();
     if (!ok && Error().isEmpty())
-        fail(tr7z("Архівацію перервано"));
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
     removeTemporaries();
     m_open = false;
     if (!ok)
@@ -549,7 +548,7 @@ bool TSevenZipWriter::writeArchive()
 
     QSaveFile out(m_archivePath);
     const auto writeFailed = [&] {
-        fail(tr7z("Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
         out.cancelWriting();
         return false;
     };
@@ -589,7 +588,7 @@ bool TSevenZipWriter::writeArchive()
     if (!out.seek(0) || out.write(sig.bytes) != sig.bytes.size())
         return writeFailed();
     if (!out.commit()) {
-        fail(tr7z("Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
         return false;
     }
     return true;
