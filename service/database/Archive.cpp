@@ -510,6 +510,10 @@ bool TArchive::BeginArchive()
             return false;
         ErrorCode = errNone;
     }
+    if (TempDirectorySecondary.isEmpty()) {
+        ErrorCode = errTempDirCreate;
+        return false;
+    }
     const QString tempArchive = tempArchivePath();
     QFile::remove(tempArchive); // a leftover of an earlier run of this object
     if (own) {
