@@ -615,6 +615,10 @@ bool TArchive::placeArchive(const QString& tempArchive)
 
 bool TArchive::packWithTool(const QString& workDir, const QStringList& names, int gauges)
 {
+    if (TempDirectorySecondary.isEmpty()) { // never a bare name in the current folder
+        ErrorCode = errTempDirCreate;
+        return false;
+    }
     const QString tempArchive = tempArchivePath();
     // leftovers of an earlier run of this object would be added to, not replaced
     QFile::remove(tempArchive);
