@@ -2241,6 +2241,45 @@
     </message>
 </context>
 <context>
+    <name>vc::service::TSevenZipWriter</name>
+    <message>
+        <source>Не вдалося записати файл у папку архіву: %1</source>
+        <translation>Не удалось записать файл в папку архива: %1</translation>
+    </message>
+    <message>
+        <source>Архів не відкрито</source>
+        <translation>Архив не открыт</translation>
+    </message>
+    <message>
+        <source>Файл не знайдено: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>Неприпустиме ім&apos;я файлу в архіві: %1</source>
+        <translation>Недопустимое имя файла в архиве: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося прочитати файл: %1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>Помилка стиснення файлу: %1</source>
+        <translation>Ошибка сжатия файла: %1</translation>
+    </message>
+    <message>
+        <source>Помилка шифрування архіву</source>
+        <translation>Ошибка шифрования архива</translation>
+    </message>
+    <message>
+        <source>Архівацію перервано</source>
+        <translation>Архивация прервана</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати архів: %1</source>
+        <translation>Не удалось записать архив: %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::service::TUpdate</name>
     <message>
         <source>Оновлення бази виконано!<byte value="xd"/>

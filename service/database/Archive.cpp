@@ -1,4 +1,5 @@
 #include "service/database/Archive.h"
+#include "service/database/SevenZipWriter.h"
 
 #include "core/files/WorkFolder.h"
 #include "core/log/Log.h"
@@ -19,6 +20,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace vc::service {
@@ -83,6 +85,7 @@ TArchive::TArchive(bool isForExtract) : m_isForExtract(isForExtract)
 TArchive::~TArchive()
 {
     WriteDebugLog(QStringLiteral("TArchive.Free"));
+    m_writer.reset(); // an unfinished archive: its threads stop before the folders go
     closeWait();
     ClearTempDirectory();
     if (IWaitWindow* w = WaitWindow(); w && !IsUpdateProgressShowing()) {
@@ -454,16 +457,169 @@ bool TArchive::extractRar(const QString& member)
     }
 }
 
+QString TArchive::tempArchivePath() const
+{
+    return QDir(TempDirectorySecondary).filePath(QFileInfo(ArchiveName).fileName());
+}
+
 bool TArchive::CreateArchive()
 {
     WriteDebugLog(QStringLiteral("TArchive.CreateArchive"));
     VolumeFiles.clear();
+    const QFileInfo source(FileDirectory);
+    if (source.isDir() && VolumSize <= 0 && CompressionLevel == 5) {
+        // the program's own writer, a file a thread
+        bool ok = BeginArchive();
+        const QStringList files =
+            QDir(source.absoluteFilePath()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& f : files) {
+            if (!ok)
+                break;
+            ok = AddArchiveFile(QDir(source.absoluteFilePath()).filePath(f));
+        }
+        ok = ok && FinishArchive();
+        WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
+        return ok;
+    }
     if (!SetArchiveParams()) {
         WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
         return false;
     }
+    bool ok = false;
+    if (source.isDir()) {
+        const QString workDir = source.absoluteFilePath();
+        ok = packWithTool(workDir, QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name), 2);
+    } else {
+        ok = packWithTool(source.absolutePath(), {source.fileName()}, 1);
+    }
+    WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
+    return ok;
+}
+
+bool TArchive::BeginArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.BeginArchive"));
+    VolumeFiles.clear();
+    m_pending.clear();
+    m_writer.reset();
+    m_building = false;
+    const bool own = VolumSize <= 0 && CompressionLevel == 5;
+    if (!SetArchiveParams()) {
+        // the own writer does without the 7-Zip program
+        if (!(own && ErrorCode == errNo7Zip && m_kind == TKind::SevenZip))
+            return false;
+        ErrorCode = errNone;
+    }
+    if (TempDirectorySecondary.isEmpty()) {
+        ErrorCode = errTempDirCreate;
+        return false;
+    }
+    const QString tempArchive = tempArchivePath();
+    QFile::remove(tempArchive); // a leftover of an earlier run of this object
+    if (own) {
+        m_writer = std::make_unique<TSevenZipWriter>();
+        if (!m_writer->Open(tempArchive, Password)) {
+            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            m_writer.reset();
+            ErrorCode = errCreate;
+            return false;
+        }
+    }
+    m_building = true;
+    return true;
+}
+
+bool TArchive::AddArchiveFile(const QString& path)
+{
+    WriteDebugLog(QStringLiteral("TArchive.AddArchiveFile ") + path);
+    if (!m_building) {
+        ErrorCode = errCreate;
+        return false;
+    }
+    const QFileInfo fi(path);
+    if (m_writer) {
+        if (!m_writer->Add(fi.absoluteFilePath(), fi.fileName())) {
+            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            m_writer.reset(); // stops the packing and removes what it wrote
+            m_building = false;
+            ErrorCode = errCreate;
+            return false;
+        }
+        return true;
+    }
+    if (!fi.isFile() || (!m_pending.isEmpty() && QFileInfo(m_pending.first()).absolutePath() != fi.absolutePath())) {
+        m_building = false;
+        m_pending.clear();
+        ErrorCode = errCreate;
+        return false;
+    }
+    m_pending << fi.absoluteFilePath();
+    return true;
+}
+
+bool TArchive::FinishArchive()
+{
+    WriteDebugLog(QStringLiteral("TArchive.FinishArchive"));
+    if (!m_building) {
+        ErrorCode = errCreate;
+        return false;
+    }
+    m_building = false;
+    bool ok = false;
+    if (m_writer) {
+        showWait(2);
+        m_writer->SetProgress([this](qint64 done, qint64 total) {
+            if (IWaitWindow* w = m_waitShown ? WaitWindow() : nullptr) {
+                w->setProgressParams(2, 0, 100);
+                w->setProgress(2, total > 0 ? int(done * 100 / total) : 100);
+            }
+        });
+        ok = m_writer->Finish();
+        if (!ok) {
+            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            ErrorCode = errCreate;
+        }
+        m_writer.reset();
+        ok = ok && placeArchive(tempArchivePath());
+        closeWait();
+    } else {
+        QStringList names;
+        for (const QString& p : std::as_const(m_pending))
+            names << QFileInfo(p).fileName();
+        ok = !names.isEmpty() && packWithTool(QFileInfo(m_pending.first()).absolutePath(), names, 2);
+        if (!ok)
+            ErrorCode = errCreate;
+        m_pending.clear();
+    }
+    WriteDebugLog(QStringLiteral("TArchive.FinishArchive result: ") + GetError());
+    return ok;
+}
+
+bool TArchive::placeArchive(const QString& tempArchive)
+{
     const QFileInfo target(ArchiveName);
-    const QString tempArchive = QDir(TempDirectorySecondary).filePath(target.fileName());
+    if (QDir::cleanPath(target.absolutePath()) == QDir::cleanPath(TempDirectorySecondary))
+        return true;
+    // on the same disk the whole archive takes its place at once; elsewhere it is copied
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tempArchive).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target.absoluteFilePath()).toStdString()), ec);
+    if (!ec)
+        return true;
+    if (!CopyFileWithProgress(tempArchive, ArchiveName)) {
+        ErrorCode = errCreate;
+        return false;
+    }
+    return true;
+}
+
+bool TArchive::packWithTool(const QString& workDir, const QStringList& names, int gauges)
+{
+    if (TempDirectorySecondary.isEmpty()) { // never a bare name in the current folder
+        ErrorCode = errTempDirCreate;
+        return false;
+    }
+    const QString tempArchive = tempArchivePath();
     // leftovers of an earlier run of this object would be added to, not replaced
     QFile::remove(tempArchive);
     QStringList args{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-bsp1"), QStringLiteral("-y"),
@@ -474,20 +630,9 @@ bool TArchive::CreateArchive()
     if (!Password.isEmpty())
         args << QStringLiteral("-p");
     args << QStringLiteral("--") << tempArchive;
-    const QFileInfo source(FileDirectory);
-    QString workDir;
-    int gauges = 2;
-    if (source.isDir()) {
-        workDir = source.absoluteFilePath();
-        const QStringList files =
-            QDir(workDir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& f : files)
-            args << QStringLiteral("./") + f; // "./": a name is never read as a switch or a list file
-    } else {
-        workDir = source.absolutePath();
-        args << QStringLiteral("./") + source.fileName();
-        gauges = 1;
-    }
+    for (const QString& f : names)
+        args << QStringLiteral("./") + f; // "./": a name is never read as a switch or a list file
+    const QFileInfo target(ArchiveName);
     showWait(gauges);
     bool ok = runSevenZip(args, Password.isEmpty() ? QString() : Password, workDir);
     if (!ok) {
@@ -529,7 +674,6 @@ bool TArchive::CreateArchive()
             VolumeFiles.clear();
     }
     closeWait();
-    WriteDebugLog(QStringLiteral("TArchive.CreateArchive result: ") + GetError());
     return ok;
 }
 

@@ -7,6 +7,8 @@
 //
 // Packing:    TArchive a(false); write the files into a.TempDirectory (or point FileDirectory at
 //             another folder or one file); a.ArchiveName = ...; a.CreateArchive() or a.GetError().
+//             File by file: a.ArchiveName = ...; a.BeginArchive(); a.AddArchiveFile(path) as each
+//             file is written; a.FinishArchive().
 // Extracting: TArchive a(true); a.ArchiveName = ...; a.FileDirectory = a.TempDirectorySecondary;
 //             a.IsFileExists(...) for the members that must be there; a.ExtractArchive() or
 //             a.ExtractFile(name); read the members before the object goes (it removes both
@@ -15,7 +17,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vc::service {
+
+class TSevenZipWriter;
 
 class TArchive {
 public:
@@ -93,7 +99,18 @@ public:
     // Packs FileDirectory into ArchiveName (LZMA, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
+    // A folder at the normal strength (5) without volumes is packed by the program's own writer
+    // (TSevenZipWriter: a file a thread); everything else by 7zz.
     bool CreateArchive();
+    // Packing file by file, for a caller that writes its files one after another. Set ArchiveName,
+    // Password, CompressionLevel and VolumSize first. At the normal strength without volumes each
+    // file is packed on its own thread as soon as it is added; otherwise the files are gathered
+    // (all in one folder) and 7zz packs them in FinishArchive. The error codes and the placing of
+    // the result are CreateArchive's; a failed step leaves no archive at ArchiveName.
+    bool BeginArchive();
+    // Adds one file under its bare name; it must stay as it is until FinishArchive.
+    bool AddArchiveFile(const QString& path);
+    bool FinishArchive();
 
     // The 7-Zip program ("7zz" on the search path); empty when it is not installed.
     static QString SevenZipProgram();
@@ -108,6 +125,11 @@ private:
     bool extractRar(const QString& member);
     // Runs 7zz; the password (when not null) is written to its standard input.
     bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});
+    // 7zz packs these files of workDir into ArchiveName (through TempDirectorySecondary).
+    bool packWithTool(const QString& workDir, const QStringList& names, int gauges);
+    // The finished archive in TempDirectorySecondary taken to ArchiveName.
+    bool placeArchive(const QString& tempArchive);
+    QString tempArchivePath() const;
     void showWait(int gauges);
     void closeWait();
 
@@ -117,6 +139,10 @@ private:
     bool m_listed = false;
     bool m_listFailed = false;
     bool m_waitShown = false;
+    // file-by-file packing: the writer, or the files 7zz packs at the end
+    std::unique_ptr<TSevenZipWriter> m_writer;
+    QStringList m_pending;
+    bool m_building = false;
 };
 
 } // namespace vc::service

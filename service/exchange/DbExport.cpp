@@ -423,6 +423,14 @@ bool TDbExport::DoExport()
 
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
+    // each table's file is packed on a thread of its own as soon as it is written
+    arc.ArchiveName = filePath;
+    arc.Password = password;
+    arc.CompressionLevel = 5;
+    if (!arc.BeginArchive()) {
+        m_error = arc.GetError();
+        return false;
+    }
     QStringList failed;
     bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
@@ -495,8 +503,14 @@ bool TDbExport::DoExport()
                     continue;
                 }
                 t.recordCount = w.Rows();
-                if (w.Rows() == 0)
+                if (w.Rows() == 0) {
                     QFile::remove(path);
+                } else if (!arc.AddArchiveFile(path)) {
+                    ioFailed = true;
+                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
+                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
+                    break; // the archive is lost: the other tables need not be read
+                }
             } catch (const std::exception& e) {
                 WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
                 failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
@@ -552,11 +566,8 @@ bool TDbExport::DoExport()
     }
     if (IWaitWindow* wait = WaitWindow())
         wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Зачекайте, будь ласка. Відбувається резервування"));
-    arc.ArchiveName = filePath;
-    arc.Password = password;
-    arc.CompressionLevel = 5;
-    arc.FileDirectory = arc.TempDirectory;
-    if (!arc.CreateArchive()) {
+    if (!arc.AddArchiveFile(folder.filePath(QStringLiteral("version.xml"))) || !arc.AddArchiveFile(folder.filePath(QStringLiteral("rc.ini"))) ||
+        !arc.FinishArchive()) {
         m_error = arc.GetError();
         m_written.clear();
         return false;

@@ -189,6 +189,12 @@ bool TGdbExport::DoExport(const QString& path)
         collect(t.name, &order, &visiting);
     TArchive arc(false);
     const QDir folder(arc.TempDirectory);
+    // each table's file is packed on a thread of its own as soon as it is written
+    arc.ArchiveName = path;
+    if (!arc.BeginArchive()) {
+        m_error = arc.GetError();
+        return false;
+    }
     QStringList failed;
     bool ioFailed = false; // a row file could not be written: the disk, not the data
     QString gdbVer;
@@ -278,10 +284,15 @@ bool TGdbExport::DoExport(const QString& path)
                     failed << name + QStringLiteral(" (") + w.Error() + u')';
                     continue;
                 }
-                if (w.Rows() == 0)
+                if (w.Rows() == 0) {
                     QFile::remove(file);
-                else
+                } else if (!arc.AddArchiveFile(file)) {
+                    ioFailed = true;
+                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
+                    break; // the archive is lost: the other tables need not be read
+                } else {
                     m_written.append({name, w.Rows()});
+                }
             } catch (const std::exception& e) {
                 WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
                 failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
@@ -315,9 +326,8 @@ bool TGdbExport::DoExport(const QString& path)
         m_error = QCoreApplication::translate("vc::service::TGdbExport", "Помилка під час експорту даних");
         return false;
     }
-    arc.ArchiveName = path;
-    arc.FileDirectory = arc.TempDirectory;
-    if (!arc.CreateArchive()) {
+    if (!arc.AddArchiveFile(folder.filePath(QStringLiteral("version.xml"))) || !arc.AddArchiveFile(folder.filePath(QStringLiteral("rc.ini"))) ||
+        !arc.FinishArchive()) {
         m_error = arc.GetError();
         return false;
     }

@@ -1,0 +1,597 @@
+#include "service/database/SevenZipWriter.h"
+
+#include "core/log/Log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <lzma.h>
+#include <openssl/evp.h>
+
+#include <cstring>
+
+namespace vc::service {
+
+namespace {
+
+
+// 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
+constexpr quint32 kDictionary = 1u << 24;
+constexpr int kBuffer = 1 << 20;
+constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together
+constexpr int kKeyRoundsPower = 19;
+
+void normalOptions(lzma_options_lzma* o, quint64 size)
+{
+    std::memset(o, 0, sizeof *o);
+    o->dict_size = kDictionary;
+    o->lc = 3;
+    o->lp = 0;
+    o->pb = 2;
+    o->mode = LZMA_MODE_NORMAL;
+    o->nice_len = 32;
+    o->mf = LZMA_MF_BT4;
+    o->depth = 0;
+    // the size is kept in the archive's header: the stream carries no end marker
+    o->ext_flags = 0;
+    o->ext_size_low = quint32(size & 0xFFFFFFFFu);
+    o->ext_size_high = quint32(size >> 32);
+}
+
+// The archive's header, in 7-Zip's own encoding.
+class THeaderBuffer {
+public:
+    QByteArray bytes;
+    void byte(quint8 b) { bytes.append(char(b)); }
+    // 7-Zip's variable-length number: the first byte's leading ones count the bytes that follow
+    void number(quint64 v)
+    {
+        quint8 first = 0;
+        quint8 mask = 0x80;
+        int i = 0;
+        for (; i < 8; ++i) {
+            if (v < (quint64(1) << (7 * (i + 1)))) {
+                first |= quint8(v >> (8 * i));
+                break;
+            }
+            first |= mask;
+            mask >>= 1;
+        }
+        byte(first);
+        for (; i > 0; --i) {
+            byte(quint8(v));
+            v >>= 8;
+        }
+    }
+    void uint32(quint32 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            byte(quint8(v >> (8 * i)));
+    }
+    void uint64(quint64 v)
+    {
+        for (int i = 0; i < 8; ++i)
+            byte(quint8(v >> (8 * i)));
+    }
+    void raw(const QByteArray& b) { bytes.append(b); }
+};
+
+QByteArray bitField(const QList<bool>& bits)
+{
+    QByteArray out((bits.size() + 7) / 8, '\0');
+    for (int i = 0; i < bits.size(); ++i)
+        if (bits.at(i))
+            out[i / 8] = char(quint8(out.at(i / 8)) | (0x80 >> (i % 8)));
+    return out;
+}
+
+// 100-nanosecond steps since 1601-01-01 UTC
+quint64 fileTime(const QDateTime& t)
+{
+    return quint64(t.toMSecsSinceEpoch()) * 10000u + 116444736000000000ull;
+}
+
+struct CipherCtx {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+struct LzmaStream {
+    lzma_stream s = LZMA_STREAM_INIT;
+    ~LzmaStream() { lzma_end(&s); }
+};
+
+} // namespace
+
+struct TSevenZipWriter::TEntry {
+    QString source;
+    QString name;
+    qint64 size = 0;
+    QDateTime modified;
+    // filled by the packing
+    QString packPath;
+    quint64 packSize = 0;  // the bytes in the archive
+    quint64 lzmaSize = 0;  // the LZMA stream before encryption
+    quint32 crc = 0;
+    QByteArray iv;
+    bool done = false;
+};
+
+TSevenZipWriter::TSevenZipWriter() = default;
+
+TSevenZipWriter::~TSevenZipWriter()
+{
+    if (m_open)
+        Cancel();
+    m_pool.waitForDone();
+    removeTemporaries();
+}
+
+QString TSevenZipWriter::Error() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_error;
+}
+
+void TSevenZipWriter::fail(const QString& text)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_error.isEmpty())
+            m_error = text;
+    }
+    m_cancel = true;
+}
+
+QByteArray TSevenZipWriter::DeriveKey(const QString& password)
+{
+    QByteArray pass;
+    pass.reserve(password.size() * 2);
+    for (QChar c : password) {
+        pass.append(char(c.unicode() & 0xFF));
+        pass.append(char(c.unicode() >> 8));
+    }
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(md, EVP_sha256(), nullptr);
+    // rounds go to the hash in batches: one running hash over password + counter, round by round
+    const quint64 rounds = quint64(1) << kKeyRoundsPower;
+    constexpr int kBatch = 1024;
+    const int step = int(pass.size()) + 8;
+    QByteArray batch(step * kBatch, '\0');
+    for (quint64 r = 0; r < rounds; r += kBatch) {
+        char* p = batch.data();
+        for (int i = 0; i < kBatch; ++i, p += step) {
+            std::memcpy(p, pass.constData(), size_t(pass.size()));
+            const quint64 counter = r + quint64(i);
+            for (int b = 0; b < 8; ++b)
+                p[pass.size() + b] = char(quint8(counter >> (8 * b)));
+        }
+        EVP_DigestUpdate(md, batch.constData(), size_t(batch.size()));
+    }
+    unsigned char key[32];
+    unsigned int len = 0;
+    EVP_DigestFinal_ex(md, key, &len);
+    EVP_MD_CTX_free(md);
+    return QByteArray(reinterpret_cast<const char*>(key), 32);
+}
+
+bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
+{
+    if (m_open)
+        Cancel();
+    m_pool.waitForDone();
+    removeTemporaries();
+    m_entries.clear();
+    m_cancel = false;
+    m_done = 0;
+    m_total = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_error.clear();
+    }
+    m_archivePath = QFileInfo(archivePath).absoluteFilePath();
+    // the folder must take files: the packed streams wait there
+    QTemporaryFile probe(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
+    if (archivePath.isEmpty() || !probe.open()) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        return false;
+    }
+    probe.close();
+    m_key = password.isEmpty() ? QByteArray() : DeriveKey(password);
+
+    lzma_options_lzma o;
+    normalOptions(&o, 0);
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
+    const quint64 perEncoder = qMax<quint64>(1, lzma_raw_encoder_memusage(filters) + 3 * kBuffer);
+    const int byMemory = int(qMax<quint64>(1, kMemoryBudget / perEncoder));
+    m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
+    m_pool.setExpiryTimeout(-1);
+    m_open = true;
+    return true;
+}
+
+bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
+{
+    if (!m_open || m_cancel) {
+        if (Error().isEmpty())
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
+        return false;
+    }
+    const QFileInfo fi(filePath);
+    if (!fi.isFile()) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Файл не знайдено: %1").arg(QDir::toNativeSeparators(filePath)));
+        return false;
+    }
+    if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
+        return false;
+    }
+    auto e = std::make_shared<TEntry>();
+    e->source = fi.absoluteFilePath();
+    e->name = memberName;
+    e->size = fi.size();
+    e->modified = fi.lastModified();
+    m_entries << e;
+    m_total += e->size;
+    if (e->size == 0) {
+        e->done = true; // an empty file has no stream
+        return true;
+    }
+    if (!m_key.isEmpty()) {
+        e->iv.resize(16);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
+    }
+    TEntry* raw = e.get();
+    m_pool.start([this, raw] { compress(raw); });
+    return true;
+}
+
+void TSevenZipWriter::compress(TEntry* e)
+{
+    if (m_cancel)
+        return;
+    QFile in(e->source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+        return;
+    }
+    QTemporaryFile out(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
+    out.setAutoRemove(false);
+    if (!out.open()) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        return;
+    }
+    e->packPath = out.fileName();
+    const auto writeFailed = [&] {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())) +
+             u'\n' + out.errorString());
+    };
+
+    lzma_options_lzma o;
+    normalOptions(&o, quint64(e->size));
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
+    LzmaStream z;
+    if (lzma_raw_encoder(&z.s, filters) != LZMA_OK) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
+        return;
+    }
+    CipherCtx cipher;
+    const bool encrypt = !m_key.isEmpty();
+    if (encrypt) {
+        if (!cipher.ctx ||
+            EVP_EncryptInit_ex(cipher.ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
+                               reinterpret_cast<const unsigned char*>(e->iv.constData())) != 1 ||
+            EVP_CIPHER_CTX_set_padding(cipher.ctx, 0) != 1) {
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
+            return;
+        }
+    }
+    QByteArray inBuf(kBuffer, Qt::Uninitialized);
+    QByteArray outBuf(kBuffer, Qt::Uninitialized);
+    QByteArray encBuf(kBuffer + 32, Qt::Uninitialized);
+    quint64 lzmaBytes = 0;
+    quint64 written = 0;
+    // the LZMA stream goes on to the file, through the cipher when there is a password
+    const auto sink = [&](const char* p, int n) -> bool {
+        lzmaBytes += quint64(n);
+        if (!encrypt) {
+            written += quint64(n);
+            return out.write(p, n) == n;
+        }
+        int len = 0;
+        if (EVP_EncryptUpdate(cipher.ctx, reinterpret_cast<unsigned char*>(encBuf.data()), &len,
+                              reinterpret_cast<const unsigned char*>(p), n) != 1)
+            return false;
+        written += quint64(len);
+        return out.write(encBuf.constData(), len) == len;
+    };
+
+    quint32 crc = 0;
+    qint64 read = 0;
+    z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
+    z.s.avail_out = size_t(kBuffer);
+    for (;;) {
+        if (m_cancel)
+            return;
+        lzma_action action = LZMA_RUN;
+        if (z.s.avail_in == 0 && read < e->size) {
+            const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
+            if (n <= 0) {
+                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+                return;
+            }
+            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+            read += n;
+            m_done += n;
+            z.s.next_in = reinterpret_cast<const uint8_t*>(inBuf.constData());
+            z.s.avail_in = size_t(n);
+        }
+        if (read == e->size)
+            action = LZMA_FINISH;
+        const lzma_ret ret = lzma_code(&z.s, action);
+        if (ret != LZMA_OK && ret != LZMA_STREAM_END) {
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
+            return;
+        }
+        if (z.s.avail_out == 0 || ret == LZMA_STREAM_END) {
+            const int n = kBuffer - int(z.s.avail_out);
+            if (n > 0 && !sink(outBuf.constData(), n)) {
+                writeFailed();
+                return;
+            }
+            z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
+            z.s.avail_out = size_t(kBuffer);
+        }
+        if (ret == LZMA_STREAM_END)
+            break;
+    }
+    e->lzmaSize = lzmaBytes;
+    if (encrypt) {
+        // the cipher works on whole blocks: the stream's tail is filled with zeros
+        const int pad = int((16 - lzmaBytes % 16) % 16);
+        int len = 0;
+        const unsigned char zeros[16] = {};
+        unsigned char* p = reinterpret_cast<unsigned char*>(encBuf.data());
+        if ((pad > 0 && EVP_EncryptUpdate(cipher.ctx, p, &len, zeros, pad) != 1)) {
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
+            return;
+        }
+        int fin = 0;
+        if (EVP_EncryptFinal_ex(cipher.ctx, p + len, &fin) != 1) {
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка шифрування архіву"));
+            return;
+        }
+        len += fin;
+        written += quint64(len);
+        if (len > 0 && out.write(encBuf.constData(), len) != len) {
+            writeFailed();
+            return;
+        }
+    }
+    if (!out.flush()) {
+        writeFailed();
+        return;
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        writeFailed();
+        return;
+    }
+    e->packSize = written;
+    e->crc = crc;
+    e->done = true;
+}
+
+bool TSevenZipWriter::Finish()
+{
+    if (!m_open) {
+        if (Error().isEmpty())
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
+        return false;
+    }
+    const auto report = [&] {
+        if (m_progress)
+            m_progress(m_done.load(), m_total);
+    };
+    while (!m_pool.waitForDone(100)) {
+        report();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    report();
+    bool ok = !m_cancel && Error().isEmpty();
+    for (const auto& e : std::as_const(m_entries))
+        ok = ok && e->done;
+    if (ok)
+        ok = writeArchive();
+    if (!ok && Error().isEmpty())
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
+    removeTemporaries();
+    m_open = false;
+    if (!ok)
+        WriteLog(QStringLiteral("7z writer: ") + Error());
+    return ok;
+}
+
+void TSevenZipWriter::Cancel()
+{
+    m_cancel = true;
+    m_pool.clear();
+    m_pool.waitForDone();
+    removeTemporaries();
+    m_open = false;
+}
+
+void TSevenZipWriter::removeTemporaries()
+{
+    for (const auto& e : std::as_const(m_entries))
+        if (!e->packPath.isEmpty()) {
+            QFile::remove(e->packPath);
+            e->packPath.clear();
+        }
+}
+
+bool TSevenZipWriter::writeArchive()
+{
+    QList<TEntry*> streams; // the files with data, in the order added
+    for (const auto& e : std::as_const(m_entries))
+        if (e->size > 0)
+            streams << e.get();
+
+    THeaderBuffer h;
+    if (!m_entries.isEmpty()) {
+        h.byte(0x01); // header
+        if (!streams.isEmpty()) {
+            h.byte(0x04); // main streams
+            h.byte(0x06); // pack info
+            h.number(0);  // the streams start right after the signature header
+            h.number(quint64(streams.size()));
+            h.byte(0x09); // sizes
+            for (const TEntry* e : std::as_const(streams))
+                h.number(e->packSize);
+            h.byte(0x00);
+
+            h.byte(0x07); // unpack info
+            h.byte(0x0B); // folders
+            h.number(quint64(streams.size()));
+            h.byte(0x00); // not external
+            QByteArray lzmaProps(5, '\0');
+            lzmaProps[0] = char((2 * 5 + 0) * 9 + 3); // pb 2, lp 0, lc 3
+            for (int i = 0; i < 4; ++i)
+                lzmaProps[1 + i] = char(quint8(kDictionary >> (8 * i)));
+            for (const TEntry* e : std::as_const(streams)) {
+                if (m_key.isEmpty()) {
+                    h.number(1);  // one coder
+                    h.byte(0x23); // 3-byte id, with properties
+                    h.raw(QByteArray::fromHex("030101"));
+                    h.number(5);
+                    h.raw(lzmaProps);
+                } else {
+                    // the AES coder decrypts the packed stream, LZMA unpacks what it gives
+                    h.number(2);
+                    h.byte(0x24); // 4-byte id, with properties
+                    h.raw(QByteArray::fromHex("06F10701"));
+                    QByteArray aesProps;
+                    aesProps.append(char(kKeyRoundsPower | 0x40)); // rounds power; an IV follows, no salt
+                    aesProps.append(char(e->iv.size() - 1));
+                    aesProps.append(e->iv);
+                    h.number(quint64(aesProps.size()));
+                    h.raw(aesProps);
+                    h.byte(0x23);
+                    h.raw(QByteArray::fromHex("030101"));
+                    h.number(5);
+                    h.raw(lzmaProps);
+                    h.number(1); // bind pair: LZMA's input is the AES coder's output
+                    h.number(0);
+                }
+            }
+            h.byte(0x0C); // unpack sizes, every coder's output
+            for (const TEntry* e : std::as_const(streams)) {
+                if (!m_key.isEmpty())
+                    h.number(e->lzmaSize);
+                h.number(quint64(e->size));
+            }
+            h.byte(0x00);
+
+            h.byte(0x08); // sub-streams: one file a folder, so only the CRCs
+            h.byte(0x0A);
+            h.byte(0x01); // all defined
+            for (const TEntry* e : std::as_const(streams))
+                h.uint32(e->crc);
+            h.byte(0x00);
+            h.byte(0x00); // end of main streams
+        }
+
+        h.byte(0x05); // files
+        h.number(quint64(m_entries.size()));
+        if (streams.size() != m_entries.size()) {
+            QList<bool> empty;
+            for (const auto& e : std::as_const(m_entries))
+                empty << (e->size == 0);
+            const QByteArray emptyStream = bitField(empty);
+            h.byte(0x0E);
+            h.number(quint64(emptyStream.size()));
+            h.raw(emptyStream);
+            const QByteArray emptyFile = bitField(QList<bool>(m_entries.size() - streams.size(), true)); // files, not folders
+            h.byte(0x0F);
+            h.number(quint64(emptyFile.size()));
+            h.raw(emptyFile);
+        }
+        QByteArray names;
+        for (const auto& e : std::as_const(m_entries)) {
+            for (QChar c : e->name) {
+                names.append(char(c.unicode() & 0xFF));
+                names.append(char(c.unicode() >> 8));
+            }
+            names.append(2, '\0');
+        }
+        h.byte(0x11);
+        h.number(quint64(names.size() + 1));
+        h.byte(0x00); // not external
+        h.raw(names);
+        h.byte(0x14); // modification times
+        h.number(quint64(2 + 8 * m_entries.size()));
+        h.byte(0x01); // all defined
+        h.byte(0x00); // not external
+        for (const auto& e : std::as_const(m_entries))
+            h.uint64(fileTime(e->modified));
+        h.byte(0x00); // end of files
+        h.byte(0x00); // end of header
+    }
+
+    QSaveFile out(m_archivePath);
+    const auto writeFailed = [&] {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        out.cancelWriting();
+        return false;
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return writeFailed();
+    if (out.write(QByteArray(32, '\0')) != 32)
+        return writeFailed();
+    quint64 packed = 0;
+    QByteArray buf(kBuffer, Qt::Uninitialized);
+    for (const TEntry* e : std::as_const(streams)) {
+        QFile in(e->packPath);
+        if (!in.open(QIODevice::ReadOnly))
+            return writeFailed();
+        quint64 left = e->packSize;
+        while (left > 0) {
+            const qint64 n = in.read(buf.data(), qint64(qMin<quint64>(left, quint64(kBuffer))));
+            if (n <= 0 || out.write(buf.constData(), n) != n)
+                return writeFailed();
+            left -= quint64(n);
+        }
+        packed += e->packSize;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (out.write(h.bytes) != h.bytes.size())
+        return writeFailed();
+
+    THeaderBuffer start;
+    start.uint64(m_entries.isEmpty() ? 0 : packed);
+    start.uint64(quint64(h.bytes.size()));
+    start.uint32(h.bytes.isEmpty() ? 0 : lzma_crc32(reinterpret_cast<const uint8_t*>(h.bytes.constData()), size_t(h.bytes.size()), 0));
+    THeaderBuffer sig;
+    sig.raw(QByteArray::fromHex("377ABCAF271C"));
+    sig.byte(0);
+    sig.byte(4);
+    sig.uint32(lzma_crc32(reinterpret_cast<const uint8_t*>(start.bytes.constData()), size_t(start.bytes.size()), 0));
+    sig.raw(start.bytes);
+    if (!out.seek(0) || out.write(sig.bytes) != sig.bytes.size())
+        return writeFailed();
+    if (!out.commit()) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace vc::service

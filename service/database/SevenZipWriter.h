@@ -1,0 +1,76 @@
+#pragma once
+// Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
+// own LZMA stream (7-Zip's "normal" strength, the LZMA method, not LZMA2), so a file is packed as
+// soon as it is added, while the caller goes on writing the next one. With a password each stream
+// is also encrypted with 7-Zip's AES-256 coder; the names stay readable, as `7zz a -p` leaves them.
+//
+//     TSevenZipWriter w;
+//     w.Open(archive, password);   // checks that the archive's folder takes files
+//     w.Add(file, "name.dat");     // packing starts at once on the writer's own threads
+//     ...
+//     w.Finish();                  // waits, then writes the archive; or w.Error()
+//
+// The packed streams wait in temporary files beside the archive (never all in memory). The archive
+// is written under a temporary name and takes its own name only when whole; on a failure or Cancel
+// nothing written stays behind. The password is never logged.
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace vc::service {
+
+class TSevenZipWriter {
+public:
+    // Bytes packed so far and bytes added so far.
+    using TProgress = std::function<void(qint64 done, qint64 total)>;
+
+    TSevenZipWriter();
+    ~TSevenZipWriter(); // an unfinished archive is cancelled
+    TSevenZipWriter(const TSevenZipWriter&) = delete;
+    TSevenZipWriter& operator=(const TSevenZipWriter&) = delete;
+
+    bool Open(const QString& archivePath, const QString& password);
+    // Queues one file under memberName (a bare name); the file must stay as it is until Finish.
+    bool Add(const QString& filePath, const QString& memberName);
+    // Waits for every file, then writes the archive. Called on the caller's thread, the progress
+    // callback drives a gauge while it waits.
+    bool Finish();
+    // Stops the packing and removes everything written.
+    void Cancel();
+    QString Error() const;
+
+    void SetProgress(TProgress progress) { m_progress = std::move(progress); }
+    // How many files are packed at once (after Open).
+    int ThreadCount() const { return m_pool.maxThreadCount(); }
+
+    // The AES key of a password as 7-Zip derives it (2^19 rounds of SHA-256, no salt).
+    static QByteArray DeriveKey(const QString& password);
+
+private:
+    struct TEntry;
+    void compress(TEntry* e);
+    void fail(const QString& text);
+    bool writeArchive();
+    void removeTemporaries();
+
+    QString m_archivePath;
+    QByteArray m_key; // empty: no password
+    bool m_open = false;
+    QList<std::shared_ptr<TEntry>> m_entries;
+    QThreadPool m_pool;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<qint64> m_done{0};
+    qint64 m_total = 0;
+    mutable QMutex m_mutex; // guards m_error
+    QString m_error;
+    TProgress m_progress;
+};
+
+} // namespace vc::service

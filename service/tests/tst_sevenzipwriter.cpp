@@ -1,0 +1,293 @@
+// The program's own 7z writer, checked by the 7-Zip program itself: the archive tests whole, its
+// members come out byte for byte, the listing names LZMA (and 7zAES with a password) and the sizes;
+// a wrong password is refused. The same archives read through the archive wrapper, the wrapper's
+// file-by-file packing, and failures that leave no archive behind.
+#include "core/tests/support/TestMain.h"
+#include "service/database/Archive.h"
+#include "service/database/SevenZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+using namespace vc;
+using namespace vc::service;
+
+namespace {
+
+struct SzwMember {
+    QString name;
+    QByteArray bytes;
+};
+
+QByteArray szwRead(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool szwWrite(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray szwNoise(int size, quint32 seed)
+{
+    QRandomGenerator g(seed);
+    QByteArray b(size, '\0');
+    for (char& c : b)
+        c = char(g.generate() & 0xff);
+    return b;
+}
+
+// Rows as the exchange writes them: fixed-width, space-padded, numbered.
+QByteArray szwRows(int count)
+{
+    QByteArray b;
+    for (int i = 0; i < count; ++i)
+        b += QByteArray::number(i).rightJustified(10, ' ') + QByteArray("Шевченко Тарас Григорович").leftJustified(120, ' ') +
+             QByteArray::number(i * 37 % 1000).leftJustified(30, ' ') + '\n';
+    return b;
+}
+
+// 7zz with the password (when not null) on its standard input; its exit code and output.
+int szwRun(const QStringList& args, QString* output, const QString& password = {})
+{
+    QProcess p;
+    p.setProgram(TArchive::SevenZipProgram());
+    p.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    if (!p.waitForStarted(-1))
+        return -1;
+    if (!password.isNull())
+        p.write(password.toUtf8() + '\n');
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (output)
+        *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Nothing but the expected files in a folder: no temporary leftovers of the writer.
+QStringList szwFolderFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TstSevenZipWriter : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        if (TArchive::SevenZipProgram().isEmpty())
+            QSKIP("the 7-Zip program (7zz) is not installed");
+        QVERIFY(m_dir.isValid());
+    }
+
+    void writtenArchiveReadByTheTool_data()
+    {
+        QTest::addColumn<QList<SzwMember>>("members");
+        QTest::addColumn<QString>("password");
+        const QByteArray big = szwRows(9000) + szwNoise(300 * 1024, 7); // over one 1 MiB read buffer
+        QVERIFY(big.size() > (1 << 20) + 300 * 1024);
+        const QList<SzwMember> mixed{{QStringLiteral("REG_KADR.dat"), szwRows(2000)},
+                                     {QStringLiteral("photo.bin"), szwNoise(200 * 1024, 1)},
+                                     {QStringLiteral("empty.dat"), {}},
+                                     {QStringLiteral("Довідник.dat"), szwRows(50) + szwNoise(5000, 2)},
+                                     {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
+        QTest::newRow("several files, one empty") << mixed << QString();
+        QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString();
+        QTest::newRow("a password") << mixed << QStringLiteral("Пароль-1 x");
+        QTest::newRow("bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
+                                                                    << QStringLiteral("p");
+        QTest::newRow("only an empty file") << QList<SzwMember>{{QStringLiteral("empty.dat"), {}}} << QString();
+    }
+    void writtenArchiveReadByTheTool()
+    {
+        QFETCH(QList<SzwMember>, members);
+        QFETCH(QString, password);
+        const QString src = m_dir.filePath(QStringLiteral("src-%1").arg(QTest::currentDataTag()));
+        const QString outDir = m_dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(src) && QDir().mkpath(outDir));
+        const QString archive = QDir(outDir).filePath(QStringLiteral("a.7z"));
+
+        TSevenZipWriter w;
+        qint64 lastDone = -1, lastTotal = -1;
+        w.SetProgress([&](qint64 done, qint64 total) {
+            lastDone = done;
+            lastTotal = total;
+        });
+        QVERIFY2(w.Open(archive, password), qPrintable(w.Error()));
+        QVERIFY(w.ThreadCount() >= 1 && w.ThreadCount() <= qMax(1, QThread::idealThreadCount()));
+        qint64 total = 0;
+        for (const SzwMember& m : members) {
+            QVERIFY(szwWrite(QDir(src).filePath(m.name), m.bytes));
+            QVERIFY2(w.Add(QDir(src).filePath(m.name), m.name), qPrintable(w.Error()));
+            total += m.bytes.size();
+        }
+        QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        QCOMPARE(lastTotal, total);
+        QCOMPARE(lastDone, total);
+        QCOMPARE(szwFolderFiles(outDir), QStringList{QStringLiteral("a.7z")});
+
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, password.isEmpty() ? QString() : password), 0);
+        QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out,
+                        password.isEmpty() ? QString() : password),
+                 0);
+        for (const SzwMember& m : members) {
+            QVERIFY2(out.contains(QStringLiteral("Path = ") + m.name + u'\n'), qPrintable(out));
+            QVERIFY(out.contains(QStringLiteral("Size = %1\n").arg(m.bytes.size())));
+        }
+        const bool anyData = std::any_of(members.cbegin(), members.cend(), [](const SzwMember& m) { return !m.bytes.isEmpty(); });
+        if (anyData) {
+            // 16 MiB dictionary: "LZMA:24"
+            QVERIFY2(out.contains(password.isEmpty() ? QStringLiteral("Method = LZMA:24\n") : QStringLiteral("Method = LZMA:24 7zAES:19\n")),
+                     qPrintable(out));
+            QVERIFY(out.contains(password.isEmpty() ? QStringLiteral("Encrypted = -") : QStringLiteral("Encrypted = +")));
+        }
+
+        // the archive wrapper lists and extracts it through the tool
+        TArchive a(true);
+        a.ArchiveName = archive;
+        a.Password = password;
+        a.FileDirectory = a.TempDirectorySecondary;
+        QVERIFY2(a.ListArchive(), qPrintable(a.GetError()));
+        QCOMPARE(a.FileList.size(), members.size());
+        for (int i = 0; i < members.size(); ++i) {
+            QCOMPARE(a.FileList.at(i), members.at(i).name);
+            QCOMPARE(a.FileSizes.at(i), qint64(members.at(i).bytes.size()));
+        }
+        QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
+        for (const SzwMember& m : members)
+            QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
+
+        if (!password.isEmpty() && anyData) {
+            QVERIFY(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, password + u'x') != 0);
+            TArchive wrong(true);
+            wrong.ArchiveName = archive;
+            wrong.Password = QStringLiteral("wrong");
+            QVERIFY(!wrong.ExtractArchive());
+            QCOMPARE(wrong.ErrorCode, int(TArchive::errArchiveDamaged));
+        }
+    }
+
+    // The wrapper packs a folder file by file at the normal strength, and the same call with
+    // volumes still goes through the tool.
+    void archiveWrapperPacksFileByFile()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("wrapper/Експорт.7z"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QVERIFY(szwWrite(target, "an older archive")); // replaced only when the new one is whole
+        const QList<SzwMember> files{{QStringLiteral("T1.dat"), szwRows(300)}, {QStringLiteral("version.xml"), "<v/>"}};
+        {
+            TArchive a(false);
+            a.ArchiveName = target;
+            a.Password = QStringLiteral("секрет");
+            QVERIFY2(a.BeginArchive(), qPrintable(a.GetError()));
+            for (const SzwMember& m : files) {
+                QVERIFY(szwWrite(QDir(a.TempDirectory).filePath(m.name), m.bytes));
+                QVERIFY2(a.AddArchiveFile(QDir(a.TempDirectory).filePath(m.name)), qPrintable(a.GetError()));
+            }
+            QVERIFY2(a.FinishArchive(), qPrintable(a.GetError()));
+        }
+        QCOMPARE(szwFolderFiles(QFileInfo(target).absolutePath()), QStringList{QFileInfo(target).fileName()});
+        {
+            TArchive r(true);
+            r.ArchiveName = target;
+            r.Password = QStringLiteral("секрет");
+            r.FileDirectory = r.TempDirectorySecondary;
+            QVERIFY2(r.IsFileExists(QStringLiteral("t1.dat")), qPrintable(r.GetError()));
+            QVERIFY2(r.ExtractArchive(), qPrintable(r.GetError()));
+            for (const SzwMember& m : files)
+                QCOMPARE(szwRead(QDir(r.FileDirectory).filePath(m.name)), m.bytes);
+        }
+        // CreateArchive over a folder at strength 5 takes the same path; its members sorted by name
+        {
+            TArchive a(false);
+            for (const SzwMember& m : files)
+                QVERIFY(szwWrite(QDir(a.TempDirectory).filePath(m.name), m.bytes));
+            a.ArchiveName = target;
+            QVERIFY2(a.CreateArchive(), qPrintable(a.GetError()));
+            QString out;
+            QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), target}, &out), 0);
+            QVERIFY(out.contains(QStringLiteral("Path = T1.dat\n")) && out.contains(QStringLiteral("Path = version.xml\n")));
+            QVERIFY(out.indexOf(QStringLiteral("Path = T1.dat")) < out.indexOf(QStringLiteral("Path = version.xml")));
+        }
+    }
+
+    // A missing file, a folder that cannot take the archive, a cancelled archive: the error, and
+    // no archive and no leftovers.
+    void failuresLeaveNothing()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("fail"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString present = m_dir.filePath(QStringLiteral("present.dat"));
+        QVERIFY(szwWrite(present, szwRows(500)));
+        const QString archive = QDir(folder).filePath(QStringLiteral("x.7z"));
+        {
+            TSevenZipWriter w;
+            QVERIFY(w.Open(archive, {}));
+            QVERIFY(w.Add(present, QStringLiteral("present.dat")));
+            QVERIFY(!w.Add(m_dir.filePath(QStringLiteral("missing.dat")), QStringLiteral("missing.dat")));
+            QVERIFY(w.Error().contains(QStringLiteral("missing.dat")));
+            QVERIFY(!w.Finish());
+            QVERIFY(!w.Error().isEmpty());
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList());
+        {
+            TSevenZipWriter w;
+            QVERIFY(w.Open(archive, QStringLiteral("p")));
+            QVERIFY(w.Add(present, QStringLiteral("present.dat")));
+            w.Cancel();
+            QVERIFY(!w.Finish());
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList());
+        {
+            TSevenZipWriter w;
+            QVERIFY(!w.Open(m_dir.filePath(QStringLiteral("no such folder/x.7z")), {}));
+            QVERIFY(!w.Error().isEmpty());
+            QVERIFY(!w.Add(present, QStringLiteral("present.dat")));
+        }
+        // through the wrapper: the creation error code, the target untouched
+        {
+            TArchive a(false);
+            a.ArchiveName = archive;
+            QVERIFY(a.BeginArchive());
+            QVERIFY(a.AddArchiveFile(present));
+            QVERIFY(!a.AddArchiveFile(m_dir.filePath(QStringLiteral("missing.dat"))));
+            QCOMPARE(a.ErrorCode, int(TArchive::errCreate));
+            QVERIFY(!a.FinishArchive());
+            QVERIFY(szwFolderFiles(a.TempDirectorySecondary).isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(archive));
+        {
+            TArchive a(false);
+            QVERIFY(szwWrite(QDir(a.TempDirectory).filePath(QStringLiteral("t.dat")), "rows"));
+            QVERIFY(QDir(a.TempDirectorySecondary).removeRecursively()); // the folder the archive is built in is gone
+            a.ArchiveName = archive;
+            QVERIFY(!a.CreateArchive());
+            QCOMPARE(a.ErrorCode, int(TArchive::errCreate));
+        }
+        QVERIFY(!QFileInfo::exists(archive));
+    }
+};
+
+VC_TEST_GUILESS_MAIN(TstSevenZipWriter)
+#include "tst_sevenzipwriter.moc"
