@@ -95,13 +95,14 @@ int main(int argc, char** argv)
         const qint64 exportMs = t.restart();
         TDbImport imp(target);
         bool imported = exported && part != QLatin1String("export") && imp.Assign(e.filePath, e.password);
+        const qint64 openedMs = t.elapsed(); // listed, checked and extracted
         if (imported) {
             imp.SelectAll(true);
             imported = imp.Execute();
         }
         const qint64 importMs = t.elapsed();
-        std::printf("whole database: export %s in %lld ms, import %s in %lld ms\n", exported ? "done" : "FAILED", exportMs,
-                    imported ? "done" : "FAILED", importMs);
+        std::printf("whole database: export %s in %lld ms, import %s in %lld ms (archive opened in %lld ms)\n", exported ? "done" : "FAILED",
+                    exportMs, imported ? "done" : "FAILED", importMs, openedMs);
         if (!exported)
             std::printf("%s\n", qPrintable(e.LastError()));
         else if (!imported)

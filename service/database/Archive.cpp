@@ -11,17 +11,21 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 
 namespace vc::service {
 
@@ -240,7 +244,13 @@ bool TArchive::SetArchiveParams()
 
 bool TArchive::testSevenZip()
 {
-    return runSevenZip({QStringLiteral("t"), QStringLiteral("-bsp1"), QStringLiteral("--"), ArchiveName}, Password);
+    QStringList args{QStringLiteral("t"), QStringLiteral("-bsp1")};
+    if (!TestMember.isEmpty())
+        args << QStringLiteral("-ssc-"); // the member's name in any case
+    args << QStringLiteral("--") << ArchiveName;
+    if (!TestMember.isEmpty())
+        args << TestMember;
+    return runSevenZip(args, Password);
 }
 
 bool TArchive::ListArchive()
@@ -271,17 +281,21 @@ bool TArchive::listSevenZip()
         return false;
     }
     // blocks of "Key = value" lines, one per member
+    m_blocks.clear();
     QString path;
     bool folder = false;
     qint64 size = -1;
+    int block = -1;
     const auto flush = [&] {
         if (!path.isEmpty() && !folder) {
             FileList << path;
             FileSizes << size;
+            m_blocks << block;
         }
         path.clear();
         folder = false;
         size = -1;
+        block = -1;
     };
     for (const QString& raw : ToolOutput.split(QLatin1Char('\n'))) {
         const QString line = QString(raw).remove(QLatin1Char('\r'));
@@ -293,6 +307,11 @@ bool TArchive::listSevenZip()
             size = line.mid(7).toLongLong(&ok);
             if (!ok)
                 size = -1;
+        } else if (line.startsWith(QLatin1String("Block = "))) {
+            bool ok = false;
+            block = line.mid(8).toInt(&ok);
+            if (!ok)
+                block = -1;
         } else if (line == QLatin1String("Folder = +")) {
             folder = true;
         } else if (line.startsWith(QLatin1String("Attributes = D"))) {
@@ -402,6 +421,41 @@ bool TArchive::extractSevenZip(const QString& member)
                      QStringLiteral("-o") + FileDirectory, QStringLiteral("--"), ArchiveName};
     if (!member.isEmpty())
         args << member;
+    // A large archive whose members are packed in blocks of their own is unpacked by several runs
+    // at once, each taking whole blocks (a block is read once, by one run). Every run checks what it
+    // unpacks; the extraction succeeds only when all of them do.
+    if (member.isEmpty() && m_blocks.size() == FileList.size()) {
+        QMap<int, QStringList> names;
+        QMap<int, qint64> sizes;
+        qint64 total = 0;
+        bool known = true;
+        for (int i = 0; i < FileList.size() && known; ++i) {
+            known = m_blocks.at(i) >= 0 && FileSizes.value(i, -1) >= 0;
+            names[m_blocks.at(i)] << FileList.at(i);
+            sizes[m_blocks.at(i)] += FileSizes.value(i);
+            total += FileSizes.value(i);
+        }
+        const int runs = std::min({4, std::max(1, QThread::idealThreadCount()), int(names.size())});
+        if (known && runs > 1 && total >= ParallelExtractFrom) {
+            // the largest blocks first, each to the run with the least to do so far
+            QList<int> order = names.keys();
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return sizes.value(a) > sizes.value(b); });
+            QList<qint64> load(runs, 0);
+            QList<QStringList> members(runs);
+            for (int b : std::as_const(order)) {
+                const int r = int(std::min_element(load.begin(), load.end()) - load.begin());
+                load[r] += sizes.value(b);
+                members[r] << names.value(b);
+            }
+            QList<QStringList> argLists;
+            for (const QStringList& m : std::as_const(members))
+                argLists << args + m;
+            const bool ok = runSevenZipTogether(argLists, Password);
+            if (!ok)
+                WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+            return ok;
+        }
+    }
     const bool ok = runSevenZip(args, Password);
     if (!ok)
         WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
@@ -674,6 +728,69 @@ bool TArchive::packWithTool(const QString& workDir, const QStringList& names, in
             VolumeFiles.clear();
     }
     closeWait();
+    return ok;
+}
+
+bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QString& password)
+{
+    ToolOutput.clear();
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QList<QByteArray> outputs(argLists.size());
+    QList<int> percents(argLists.size(), 0);
+    static const QRegularExpression percent(QStringLiteral("(\\d{1,3})%"));
+    QEventLoop loop;
+    int running = 0;
+    bool ok = true;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
+    for (int i = 0; i < argLists.size(); ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProgram(SevenZipProgram());
+        p->setArguments(argLists.at(i));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        QProcess* raw = p.get();
+        QObject::connect(raw, &QProcess::readyRead, &loop, [&, raw, i] {
+            const QByteArray chunk = raw->readAll();
+            outputs[i] += chunk;
+            QRegularExpressionMatchIterator it = percent.globalMatch(QString::fromUtf8(chunk));
+            while (it.hasNext())
+                percents[i] = it.next().captured(1).toInt();
+            if (m_waitShown)
+                if (IWaitWindow* w = WaitWindow()) {
+                    w->setProgressParams(2, 0, 100);
+                    w->setProgress(2, int(std::accumulate(percents.begin(), percents.end(), 0) / percents.size()));
+                }
+        });
+        QObject::connect(raw, &QProcess::finished, &loop, [&] {
+            if (--running == 0)
+                loop.quit();
+        });
+        p->start();
+        if (!p->waitForStarted(-1)) {
+            ToolOutput += p->errorString() + u'\n';
+            ok = false;
+            break;
+        }
+        ++running;
+        // the program asks for the password only when it needs one, and reads it from here
+        if (!password.isNull())
+            p->write(password.toUtf8() + '\n');
+        p->closeWriteChannel();
+        processes.push_back(std::move(p));
+    }
+    // the interface keeps painting while the programs work
+    if (ok && running > 0)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (int i = 0; i < int(processes.size()); ++i) {
+        QProcess& p = *processes[size_t(i)];
+        if (p.state() != QProcess::NotRunning && !ok)
+            p.kill();
+        p.waitForFinished(-1);
+        outputs[i] += p.readAll();
+        ToolOutput += QString::fromUtf8(outputs.at(i));
+        ok = ok && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
     return ok;
 }
 

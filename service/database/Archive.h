@@ -66,6 +66,13 @@ public:
     QString ArchiveName;
     // The 7-Zip password; empty: none.
     QString Password;
+    // Extracting a 7-Zip archive that is extracted whole right after: the test before reads only
+    // this member (a wrong password shows on it) and leaves the rest to the extraction, which checks
+    // every member as it goes. Empty: the whole archive is tested, as always.
+    QString TestMember;
+    // A 7-Zip archive from this many unpacked bytes on, its members packed in blocks of their own, is
+    // extracted whole by several runs of the program at once.
+    qint64 ParallelExtractFrom = 64LL * 1024 * 1024;
     // 7-Zip volume size in bytes; 0: one file. The volumes are "<ArchiveName>.001", ".002", ...
     qint64 VolumSize = 0;
     // 7-Zip compression level (0..9): 5 normal, 3 for the database's restore points.
@@ -125,6 +132,8 @@ private:
     bool extractRar(const QString& member);
     // Runs 7zz; the password (when not null) is written to its standard input.
     bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});
+    // Several runs of the 7-Zip program at once; true when every one succeeded.
+    bool runSevenZipTogether(const QList<QStringList>& argLists, const QString& password);
     // 7zz packs these files of workDir into ArchiveName (through TempDirectorySecondary).
     bool packWithTool(const QString& workDir, const QStringList& names, int gauges);
     // The finished archive in TempDirectorySecondary taken to ArchiveName.
@@ -139,6 +148,8 @@ private:
     bool m_listed = false;
     bool m_listFailed = false;
     bool m_waitShown = false;
+    // After a 7-Zip listing: the packed block of each member of FileList (-1: not told).
+    QList<int> m_blocks;
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     QStringList m_pending;

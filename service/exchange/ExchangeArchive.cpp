@@ -235,12 +235,15 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     m_arc->ArchiveName = path;
     m_arc->Password = password;
     m_arc->FileDirectory = m_arc->TempDirectorySecondary;
-    // the whole archive is tested first: a wrong password or a damaged file shows here
+    // a wrong password shows on the first member read: rc.ini is tested before anything else; the
+    // extraction below checks every other member as it goes (the archive is not read twice)
+    m_arc->TestMember = QStringLiteral("rc.ini");
+    const QString damaged = password.isEmpty()
+                                ? QCoreApplication::translate("vc::service::TExchangeArchive",
+                                                              "Архів пошкоджений або захищений паролем: вкажіть пароль архіву")
+                                : QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний пароль архіву або архів пошкоджений");
     if (!m_arc->SetArchiveParams())
-        return refuse(password.isEmpty()
-                          ? QCoreApplication::translate("vc::service::TExchangeArchive",
-                                                        "Архів пошкоджений або захищений паролем: вкажіть пароль архіву")
-                          : QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний пароль архіву або архів пошкоджений"));
+        return refuse(damaged);
     if (!m_arc->ListArchive())
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     QStringList lower;
@@ -265,7 +268,7 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         return refuse(why);
     }
     if (!m_arc->ExtractArchive())
-        return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Помилка під час отримання інформації про таблиці"));
+        return refuse(damaged);
     m_members = m_arc->FileList;
     return readExtracted(m_arc->FileDirectory, lower, listed);
 }

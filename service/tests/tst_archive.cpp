@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 
 using namespace vc;
@@ -169,6 +170,57 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))));
         QVERIFY(read.ExtractArchive());
         QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("rc.ini"))), QByteArray("[REC_COUNT]\r\n"));
+    }
+
+    // An archive whose members each have a block of their own is extracted by several runs at once:
+    // every member whole, and a member damaged in any block fails the whole extraction.
+    void extractedInParallel()
+    {
+        QList<QPair<QString, QByteArray>> members;
+        for (int i = 0; i < 7; ++i)
+            members.append({QStringLiteral("T%1.dat").arg(i), noise(3000 * (i + 1), 11 + i) + QByteArray(40000 * (7 - i), char('a' + i))});
+        const QString folder = out(QStringLiteral("parallel-src"));
+        for (const auto& m : std::as_const(members))
+            writeFile(QDir(folder).filePath(m.first), m.second);
+        const QString archive = out(QStringLiteral("parallel.7z"));
+        QProcess p; // one block a member
+        p.setWorkingDirectory(folder);
+        QStringList names;
+        for (const auto& m : std::as_const(members))
+            names << m.first;
+        p.start(TArchive::SevenZipProgram(), QStringList{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-ms=off"), QStringLiteral("-pПароль"),
+                                                         QStringLiteral("--"), archive} + names);
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        {
+            TArchive read(true);
+            read.ArchiveName = archive;
+            read.Password = QStringLiteral("Пароль");
+            read.ParallelExtractFrom = 0;
+            read.FileDirectory = read.TempDirectorySecondary;
+            QVERIFY2(read.ExtractArchive(), qPrintable(read.GetError() + read.ToolOutput));
+            // several runs did it: each one names its own members
+            QVERIFY2(read.ToolOutput.count(QStringLiteral("Everything is Ok")) > 1, qPrintable(read.ToolOutput));
+            for (const auto& m : std::as_const(members))
+                QVERIFY2(readAll(QDir(read.FileDirectory).filePath(m.first)) == m.second, qPrintable(m.first));
+        }
+        // the last block damaged: the run that takes it fails, and with it the extraction
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 at = f.size() / 2;
+        QVERIFY(f.seek(at));
+        char b = 0;
+        QVERIFY(f.getChar(&b));
+        QVERIFY(f.seek(at));
+        QVERIFY(f.putChar(char(b ^ 0x5A)));
+        f.close();
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.Password = QStringLiteral("Пароль");
+        read.ParallelExtractFrom = 0;
+        read.FileDirectory = read.TempDirectorySecondary;
+        read.TestMember = QStringLiteral("T0.dat");
+        QVERIFY(!read.ExtractArchive());
+        QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
     }
 
     void wrongPasswordOrDamageRefusedBeforeExtraction_data()

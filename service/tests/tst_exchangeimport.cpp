@@ -333,10 +333,17 @@ private slots:
         // row that is not there is added and counted so
         test::ExecuteCommitted(*target, QStringLiteral("delete from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion + 2}});
         test::ExecuteCommitted(*target, QStringLiteral("update dic_oblast set nazva = 'Інша' where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}});
+        // a row whose only difference is a text BLOB (an order kind's template)
+        const QVariant kind = test::SelectValue(*source, QStringLiteral("select first 1 dic_tip_dogov_id from dic_tip_dogov where prikaz is not null order by 1"));
+        QVERIFY(kind.isValid());
+        test::ExecuteCommitted(*target, QStringLiteral("update dic_tip_dogov set prikaz = 'Змінений шаблон' where dic_tip_dogov_id = :i"), {{QStringLiteral("i"), kind}});
         imp.SelectAll(false);
         QVERIFY(imp.Select(QStringLiteral("DIC_OBLAST"), true));
+        QVERIFY(imp.Select(QStringLiteral("DIC_TIP_DOGOV"), true));
         imp.ImportMode = TDbImportMode::imUpdate;
         QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QCOMPARE(test::SelectValue(*target, QStringLiteral("select prikaz from dic_tip_dogov where dic_tip_dogov_id = :i"), {{QStringLiteral("i"), kind}}),
+                 test::SelectValue(*source, QStringLiteral("select prikaz from dic_tip_dogov where dic_tip_dogov_id = :i"), {{QStringLiteral("i"), kind}}));
         QCOMPARE(test::SelectValue(*target, QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}}),
                  test::SelectValue(*source, QStringLiteral("select nazva from dic_oblast where dic_oblast_id = :i"), {{QStringLiteral("i"), lastRegion}}));
         const int regions = test::SelectValue(*source, QStringLiteral("select count(*) from dic_oblast")).toInt();
@@ -551,6 +558,25 @@ private slots:
             const QString a = root + QStringLiteral("/long.7z");
             flat(f, a);
             cases.append({QStringLiteral("long text"), a, {}, kMaxExchangeMember, true, QStringLiteral("довший за поле")});
+        }
+        // a table's packed data damaged on the way (rc.ini, read first, is whole): the extraction
+        // finds it before any row is read
+        {
+            const QString a = root + QStringLiteral("/damaged.7z");
+            QProcess p; // one stream a member, so that only the first one is hurt
+            p.setWorkingDirectory(base);
+            p.start(TArchive::SevenZipProgram(), QStringList{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-ms=off"), QStringLiteral("--"), a} +
+                                                     QDir(base).entryList(QDir::Files, QDir::Name));
+            QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+            QFile f(a);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(32 + 20)); // past the signature header, inside the first member
+            char b = 0;
+            QVERIFY(f.getChar(&b));
+            QVERIFY(f.seek(32 + 20));
+            QVERIFY(f.putChar(char(b ^ 0x5A)));
+            f.close();
+            cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, false, QStringLiteral("пошкоджений")});
         }
         // an archive of a newer release
         {
