@@ -4,6 +4,7 @@
 // outside the target folder refused, RAR archives read, and the error codes of the callers.
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
+#include "service/tests/RandomBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +31,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray noise(int size, quint32 seed)
-{
-    QRandomGenerator g(seed);
-    QByteArray b(size, '\0');
-    for (char& c : b)
-        c = char(g.generate() & 0xff);
-    return b;
 }
 
 quint32 crc32Of(const QByteArray& b)
@@ -128,7 +120,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, member);
         const QString archive = out(QStringLiteral("pack-%1.7z").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
-        const QByteArray body = noise(20000, 7) + QByteArray(50000, 'a');
+        const QByteArray body = test::RandomBytes(20000, 7) + QByteArray(50000, 'a');
         QStringList tempFolders;
         {
             TArchive pack(false);
@@ -178,7 +170,7 @@ private slots:
     {
         QList<QPair<QString, QByteArray>> members;
         for (int i = 0; i < 7; ++i)
-            members.append({QStringLiteral("T%1.dat").arg(i), noise(3000 * (i + 1), 11 + i) + QByteArray(40000 * (7 - i), char('a' + i))});
+            members.append({QStringLiteral("T%1.dat").arg(i), test::RandomBytes(3000 * (i + 1), 11 + i) + QByteArray(40000 * (7 - i), char('a' + i))});
         const QString folder = out(QStringLiteral("parallel-src"));
         for (const auto& m : std::as_const(members))
             writeFile(QDir(folder).filePath(m.first), m.second);
@@ -238,7 +230,7 @@ private slots:
         const QString archive = out(QStringLiteral("locked.7z"));
         {
             TArchive pack(false);
-            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("VELLUMCARE.GDB")), noise(100000, 3));
+            writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("VELLUMCARE.GDB")), test::RandomBytes(100000, 3));
             pack.Password = QStringLiteral("right");
             pack.ArchiveName = archive;
             QVERIFY(pack.CreateArchive());
@@ -294,7 +286,7 @@ private slots:
         const QString archive = out(QStringLiteral("split.7z"));
         writeFile(archive + QStringLiteral(".005"), "stale volume of an older backup");
         writeFile(archive + QStringLiteral(".006"), "stale volume of an older backup");
-        const QByteArray body = noise(300000, 11);
+        const QByteArray body = test::RandomBytes(300000, 11);
         {
             TArchive pack(false);
             writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("VELLUMCARE.GDB")), body);

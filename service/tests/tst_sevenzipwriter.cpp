@@ -5,6 +5,7 @@
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
 #include "service/database/SevenZipWriter.h"
+#include "service/tests/RandomBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,15 +38,6 @@ bool szwWrite(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray szwNoise(int size, quint32 seed)
-{
-    QRandomGenerator g(seed);
-    QByteArray b(size, '\0');
-    for (char& c : b)
-        c = char(g.generate() & 0xff);
-    return b;
 }
 
 // Rows as the exchange writes them: fixed-width, space-padded, numbered.
@@ -104,12 +96,12 @@ private slots:
     {
         QTest::addColumn<QList<SzwMember>>("members");
         QTest::addColumn<QString>("password");
-        const QByteArray big = szwRows(9000) + szwNoise(300 * 1024, 7); // over one 1 MiB read buffer
+        const QByteArray big = szwRows(9000) + test::RandomBytes(300 * 1024, 7); // over one 1 MiB read buffer
         QVERIFY(big.size() > (1 << 20) + 300 * 1024);
         const QList<SzwMember> mixed{{QStringLiteral("REG_KADR.dat"), szwRows(2000)},
-                                     {QStringLiteral("photo.bin"), szwNoise(200 * 1024, 1)},
+                                     {QStringLiteral("photo.bin"), test::RandomBytes(200 * 1024, 1)},
                                      {QStringLiteral("empty.dat"), {}},
-                                     {QStringLiteral("Довідник.dat"), szwRows(50) + szwNoise(5000, 2)},
+                                     {QStringLiteral("Довідник.dat"), szwRows(50) + test::RandomBytes(5000, 2)},
                                      {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
         QTest::newRow("several files, one empty") << mixed << QString();
         QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString();
