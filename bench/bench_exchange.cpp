@@ -5,7 +5,8 @@
 // The demo database is only read: the imports go into a copy made for the run.
 // VC_BENCH_PART=export or import times only that half; the import then reads VC_BENCH_ARCHIVE
 // (an archive made with the password "bench") instead of a fresh export; VC_BENCH_GBAK=0 leaves
-// the backup and restore out.
+// the backup and restore out; VC_BENCH_EMPTY=<database without registers> times the import into it
+// as well.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -107,6 +108,29 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(e.LastError()));
         else if (!imported)
             std::printf("%s\n", qPrintable(imp.GetError()));
+        // the same archive into a database with no registers yet (the reference data only), as a
+        // restore starts from nothing: VC_BENCH_EMPTY names such a database (vc-makedb without --demo)
+        qint64 emptyMs = -1;
+        const QString empty = qEnvironmentVariable("VC_BENCH_EMPTY");
+        if (exported && part != QLatin1String("export") && !empty.isEmpty()) {
+            const QString emptyCopy = dir.filePath(QStringLiteral("empty.fdb"));
+            if (QFile::copy(empty, emptyCopy)) {
+                QFile::setPermissions(emptyCopy, QFile::ReadOwner | QFile::WriteOwner);
+                db::Database fresh(benchParams(emptyCopy));
+                fresh.attach();
+                t.restart();
+                TDbImport into(fresh);
+                bool done = into.Assign(e.filePath, e.password);
+                if (done) {
+                    into.SelectAll(true);
+                    done = into.Execute();
+                }
+                emptyMs = t.elapsed();
+                std::printf("into a database without registers: import %s in %lld ms\n", done ? "done" : "FAILED", emptyMs);
+                if (!done)
+                    std::printf("%s\n", qPrintable(into.GetError()));
+            }
+        }
         // the same database backed up and restored (beside a copy of its own, so the demo stays as it was)
         const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
         if (qEnvironmentVariable("VC_BENCH_GBAK") != QLatin1String("0") && QFile::copy(demo, gbakCopy)) {
@@ -124,9 +148,12 @@ int main(int argc, char** argv)
                         restored ? "done" : "FAILED", restoreMs);
             if (!backedUp || !restored)
                 std::printf("%s\n%s\n", qPrintable(gbak.GetError()), qPrintable(gbak.Verbose.mid(std::max<qsizetype>(0, gbak.Verbose.size() - 5)).join(u'\n')));
-            else
+            else {
                 std::printf("ratios: export / backup %.2f, import / restore %.2f\n", double(exportMs) / double(std::max<qint64>(1, backupMs)),
                             double(importMs) / double(std::max<qint64>(1, restoreMs)));
+                if (emptyMs >= 0)
+                    std::printf("ratio: import into a database without registers / restore %.2f\n", double(emptyMs) / double(std::max<qint64>(1, restoreMs)));
+            }
         }
     }
 

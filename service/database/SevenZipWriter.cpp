@@ -17,6 +17,7 @@
 #include <openssl/evp.h>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace vc::service {
 
@@ -26,7 +27,16 @@ namespace {
 // 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
 constexpr quint32 kDictionary = 1u << 24;
 constexpr int kBuffer = 1 << 20;
-constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together
+constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
+
+// The encoders' share of the machine: a quarter of its memory, within the budget above.
+quint64 memoryBudget()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return kMemoryBudget;
+    return qMin(kMemoryBudget, quint64(pages) * quint64(pageSize) / 4);
+}
 constexpr int kKeyRoundsPower = 19;
 
 void normalOptions(lzma_options_lzma* o, quint64 size)
@@ -211,7 +221,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     normalOptions(&o, 0);
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
     const quint64 perEncoder = qMax<quint64>(1, lzma_raw_encoder_memusage(filters) + 3 * kBuffer);
-    const int byMemory = int(qMax<quint64>(1, kMemoryBudget / perEncoder));
+    const int byMemory = int(qMax<quint64>(1, memoryBudget() / perEncoder));
     m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
     m_pool.setExpiryTimeout(-1);
     m_open = true;
