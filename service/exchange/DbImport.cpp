@@ -473,6 +473,20 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         }
     }
 
+    // a table empty before its rows come in takes them by inserting straight away: one statement
+    // a row instead of a look-up (or an update that finds nothing) and then the insert
+    bool startsEmpty = false;
+    if (!clearing && !cols.keyless && !m.keyFile.isEmpty()) {
+        db::Query any(m_db, run.tr);
+        try {
+            startsEmpty = !any.firstValue(QStringLiteral("select first 1 1 from ") + T).has_value();
+        } catch (const db::DbError& e) {
+            issue({}, e.text().section(u'\n', 0, 1));
+            run.broken = true;
+            return false;
+        }
+    }
+
     // per matched column, looked up once: the characters a text column holds (-1: not a text
     // column) and whether it belongs to the key
     QList<int> usedLength;
@@ -597,6 +611,43 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                 issue(key(), e.text().section(u'\n', 0, 1));
                 ++t.updateErrorCount;
             };
+            if (startsEmpty) {
+                // a table with no rows before the import: a row is new, unless the file holds its
+                // key twice; then it is a row that is here, as below
+                for (int i = 0; i < m.used.size(); ++i)
+                    insert.setParam(i, row.at(m.usedFile.at(i)));
+                try {
+                    insert.execute();
+                    ++t.appendCount;
+                    continue;
+                } catch (const db::DbError& e) {
+                    bool handled = false;
+                    if (e.isUniqueViolation()) {
+                        if (ImportMode == TDbImportMode::imUpdate && canUpdate) {
+                            try {
+                                updateRow();
+                                if (update.rowsAffected() > 0) {
+                                    ++t.updateCount;
+                                    handled = true;
+                                }
+                            } catch (const db::DbError& u) {
+                                if (rowExists()) {
+                                    updateFailed(u);
+                                    handled = true;
+                                }
+                            }
+                        } else {
+                            handled = rowExists(); // appending: the row that is there stays
+                        }
+                    }
+                    if (!handled) {
+                        WriteLog(QStringLiteral("Import-Append: ") + e.text());
+                        issue(key(), e.text().section(u'\n', 0, 1));
+                        ++t.appendErrorCount;
+                    }
+                    continue;
+                }
+            }
             bool found;
             if (ImportMode == TDbImportMode::imUpdate && canUpdate) {
                 // updating: the update itself tells whether the row is here (a row-level statement

@@ -488,6 +488,80 @@ private slots:
     }
 
 
+    // A table with no rows before the import takes the archive's rows straight away; a key the file
+    // holds twice is then a row that is here: updating, the later row's values win; appending, the
+    // first row stays.
+    void emptyTableTakesRows()
+    {
+        const QString folder = path(QStringLiteral("empty-table"));
+        TRcIni rc;
+        makeSmallFolder(folder, &rc);
+        // the first language once more, under another name
+        const QString file = QDir(folder).filePath(QStringLiteral("DIC_MOVA.dat"));
+        QList<TBatchColumn> columns;
+        QList<QList<QVariant>> rows;
+        {
+            TBatchFileReader r;
+            QVERIFY(r.Open(file));
+            columns = r.Columns();
+            QList<QVariant> row;
+            while (r.ReadRow(&row))
+                rows << row;
+        }
+        const int languages = int(rows.size());
+        QVERIFY(languages >= 2);
+        int idAt = -1, nameAt = -1;
+        for (int i = 0; i < columns.size(); ++i) {
+            if (columns.at(i).name == QLatin1String("DIC_MOVA_ID"))
+                idAt = i;
+            if (columns.at(i).name == QLatin1String("NAZVA"))
+                nameAt = i;
+        }
+        QVERIFY(idAt >= 0 && nameAt >= 0);
+        QList<QVariant> again = rows.first();
+        again[nameAt] = QStringLiteral("Мова Кам'янця (повтор)");
+        rows << again;
+        {
+            TBatchFileWriter w;
+            QVERIFY(w.Open(file, columns));
+            for (const QList<QVariant>& r : std::as_const(rows))
+                QVERIFY(w.WriteRow(r));
+            QVERIFY(w.Close());
+        }
+        const struct {
+            TDbImportMode mode;
+            QString name;
+            int updated;
+        } modes[] = {{TDbImportMode::imUpdate, again.at(nameAt).toString(), 1}, {TDbImportMode::imAppend, rows.first().at(nameAt).toString(), 0}};
+        for (const auto& c : modes) {
+            const QString db = path(QStringLiteral("empty-table-%1.fdb").arg(int(c.mode)));
+            QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), db));
+            db::Database into(test::embeddedParams(db));
+            into.attach();
+            test::ExecuteCommitted(into, QStringLiteral("delete from dic_mova"));
+            TDbImport imp(into);
+            QVERIFY2(imp.AssignExtracted(folder), qPrintable(imp.GetError()));
+            imp.SelectAll(false);
+            QVERIFY(imp.Select(QStringLiteral("DIC_MOVA"), true));
+            imp.ImportMode = c.mode;
+            QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+            QCOMPARE(test::SelectValue(into, QStringLiteral("select count(*) from dic_mova")).toInt(), languages);
+            QCOMPARE(test::SelectValue(into, QStringLiteral("select nazva from dic_mova where dic_mova_id = :i"), {{QStringLiteral("i"), rows.first().at(idAt)}})
+                         .toString(),
+                     c.name);
+            bool counted = false;
+            for (const TDbImportTable& t : imp.Tables())
+                if (t.name == QLatin1String("DIC_MOVA")) {
+                    QCOMPARE(t.appendCount, languages);
+                    QCOMPARE(t.updateCount, c.updated);
+                    QCOMPARE(t.appendErrorCount + t.updateErrorCount, 0);
+                    counted = true;
+                }
+            QVERIFY(counted);
+            into.detach();
+        }
+    }
+
     // Archives made to harm or damaged on the way: each refused with a Ukrainian message, the
     // database exactly as it was.
     void hostileArchivesRefused()
