@@ -731,7 +731,7 @@ bool TArchive::packWithTool(const QString& workDir, const QStringList& names, in
     return ok;
 }
 
-bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QString& password)
+bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir)
 {
     ToolOutput.clear();
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -747,6 +747,8 @@ bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QSt
         auto p = std::make_unique<QProcess>();
         p->setProgram(SevenZipProgram());
         p->setArguments(argLists.at(i));
+        if (!workDir.isEmpty())
+            p->setWorkingDirectory(workDir);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         QProcess* raw = p.get();
@@ -796,55 +798,7 @@ bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QSt
 
 bool TArchive::runSevenZip(const QStringList& args, const QString& password, const QString& workDir)
 {
-    ToolOutput.clear();
-    QProcess p;
-    p.setProgram(SevenZipProgram());
-    p.setArguments(args);
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QByteArray output;
-    static const QRegularExpression percent(QStringLiteral("(\\d{1,3})%"));
-    QEventLoop loop;
-    QObject::connect(&p, &QProcess::readyRead, &loop, [&] {
-        const QByteArray chunk = p.readAll();
-        output += chunk;
-        if (!m_waitShown)
-            return;
-        QRegularExpressionMatchIterator it = percent.globalMatch(QString::fromUtf8(chunk));
-        int last = -1;
-        while (it.hasNext())
-            last = it.next().captured(1).toInt();
-        if (last >= 0)
-            if (IWaitWindow* w = WaitWindow()) {
-                w->setProgressParams(2, 0, 100);
-                w->setProgress(2, last);
-            }
-    });
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&p, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            loop.quit();
-    });
-    p.start();
-    if (!p.waitForStarted(-1)) {
-        ToolOutput = p.errorString();
-        return false;
-    }
-    // the program asks for the password only when it needs one, and reads it from here
-    if (!password.isNull())
-        p.write(password.toUtf8() + '\n');
-    p.closeWriteChannel();
-    // the interface keeps painting while the program works
-    if (p.state() != QProcess::NotRunning)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    p.waitForFinished(-1);
-    output += p.readAll();
-    ToolOutput = QString::fromUtf8(output);
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return runSevenZipTogether({args}, password, workDir);
 }
 
 void TArchive::showWait(int gauges)

@@ -133,7 +133,7 @@ private:
     // Runs 7zz; the password (when not null) is written to its standard input.
     bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});
     // Several runs of the 7-Zip program at once; true when every one succeeded.
-    bool runSevenZipTogether(const QList<QStringList>& argLists, const QString& password);
+    bool runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir = {});
     // 7zz packs these files of workDir into ArchiveName (through TempDirectorySecondary).
     bool packWithTool(const QString& workDir, const QStringList& names, int gauges);
     // The finished archive in TempDirectorySecondary taken to ArchiveName.
