@@ -89,12 +89,11 @@ class TstConfiguredReportsE2E : public QObject {
     }
     double rates(int medType)
     {
-        const QVariant v = apptest::Scalar(database(),
+        return apptest::NumberOf(apptest::Scalar(database(),
                                            QStringLiteral("select sum(s.stavka) from reg_shtat s where s.dic_oblast_id = :r "
                                                           "and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u "
                                                           "and (:m = 0 or s.dic_med_prac_id = :m)"),
-                                           key({{QStringLiteral("m"), medType}}));
-        return v.userType() == qMetaTypeId<db::Decimal>() ? v.value<db::Decimal>().toDouble() : v.toDouble();
+                                           key({{QStringLiteral("m"), medType}})));
     }
     void store(int id, const QString& title, const QString& json)
     {

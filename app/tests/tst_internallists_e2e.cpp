@@ -36,13 +36,6 @@ using namespace vc;
 
 namespace {
 
-double number(const QVariant& v)
-{
-    if (v.userType() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.isValid() ? v.toDouble() : 0.0;
-}
-
 void click(QWidget* w, const char* button)
 {
     auto* b = apptest::Find<QPushButton>(w, QString::fromLatin1(button));
@@ -60,7 +53,7 @@ QMap<QString, QVector<double>> byPost(const reports::TReportTable& t)
         QVector<double>& v = m[row.value(1).toString()];
         v.resize(int(row.size()) - 2);
         for (int i = 2; i < row.size(); ++i)
-            v[i - 2] += number(row[i]);
+            v[i - 2] += apptest::NumberOf(row[i]);
     }
     return m;
 }
@@ -212,13 +205,13 @@ private slots:
             key(inst));
         QMap<QString, double> personsByPost;
         for (const QVariantList& p : persons)
-            personsByPost[p[0].toString().trimmed()] = number(p[1]);
+            personsByPost[p[0].toString().trimmed()] = apptest::NumberOf(p[1]);
         for (const QVariantList& e : expected) {
             const QString post = e[0].toString().trimmed();
             QVERIFY2(lines.contains(post), qPrintable(post));
             const QVector<double>& v = lines[post];
-            QVERIFY2(qAbs(v[0] - number(e[1])) < 0.005, qPrintable(post)); // STAVKA
-            QCOMPARE(v[4], number(e[2]));                                  // STAVKA_FIZ
+            QVERIFY2(qAbs(v[0] - apptest::NumberOf(e[1])) < 0.005, qPrintable(post)); // STAVKA
+            QCOMPARE(v[4], apptest::NumberOf(e[2]));                                  // STAVKA_FIZ
             QCOMPARE(v[5], personsByPost.value(post));                     // st_fiz_excluding
         }
 
@@ -231,16 +224,16 @@ private slots:
         const QString institutionPrefix = reports::ListLevelPrefixes()[reports::lvInstitution];
         const QString subdivisionPrefix = reports::ListLevelPrefixes()[reports::lvSubdivision];
         QCOMPARE(grouped.rows[0][0].toString().left(institutionPrefix.size()), institutionPrefix);
-        const double all = number(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
+        const double all = apptest::NumberOf(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
                                                                  QLatin1String(kStaffFilter), key(inst)));
-        QVERIFY(qAbs(number(grouped.rows[0][2]) - all) < 0.005);
+        QVERIFY(qAbs(apptest::NumberOf(grouped.rows[0][2]) - all) < 0.005);
         double top = 0, linesSum = 0;
         for (const QVariantList& row : grouped.rows) {
             const QString caption = row[0].toString();
             if (caption.startsWith(subdivisionPrefix) && !caption.mid(subdivisionPrefix.size()).contains(u'.'))
-                top += number(row[2]); // "1  name": a top-level subdivision
+                top += apptest::NumberOf(row[2]); // "1  name": a top-level subdivision
             if (caption.isEmpty())
-                linesSum += number(row[2]);
+                linesSum += apptest::NumberOf(row[2]);
         }
         QVERIFY2(qAbs(linesSum - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(linesSum).arg(all)));
         QVERIFY2(qAbs(top - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
@@ -288,7 +281,7 @@ private slots:
         QCOMPARE(with.rows[line][0].toString(),
                  reports::ListLevelPrefixes()[reports::lvSubdivision] + QStringLiteral("99  ") + name);
         for (int c = 2; c < with.rows[line].size(); ++c)
-            QCOMPARE(number(with.rows[line][c]), 0.0);
+            QCOMPARE(apptest::NumberOf(with.rows[line][c]), 0.0);
         // nothing else changed: the same lines with the new one added
         QCOMPARE(with.rows.size(), without.rows.size() + 1);
         QCOMPARE(with.rows.mid(0, line), without.rows.mid(0, line));
@@ -331,7 +324,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
         for (int i = 0; i < 2; ++i) {
             QVERIFY2(lines.contains(names[i]), qPrintable(names[i]));
-            QVERIFY(qAbs(lines[names[i]][0] - number(posts[i][1])) < 0.005);
+            QVERIFY(qAbs(lines[names[i]][0] - apptest::NumberOf(posts[i][1])) < 0.005);
         }
     }
 
@@ -345,13 +338,13 @@ private slots:
             apptest::Find<QLineEdit>(w, QStringLiteral("DBEdit2"))->setText(QStringLiteral("відділення охорони здоров'я"));
         });
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
-        const double expected = number(apptest::Scalar(
+        const double expected = apptest::NumberOf(apptest::Scalar(
             database(), QStringLiteral("select sum(s.stavka)") + QLatin1String(kStaffFilter) +
                             QStringLiteral(" and s.dic_podrazd_id = :p"),
             key(inst, {{QStringLiteral("p"), m_apostropheSubdivision}})));
         double sum = 0;
         for (const QVariantList& row : t.rows)
-            sum += number(row[2]);
+            sum += apptest::NumberOf(row[2]);
         QVERIFY(expected > 0);
         QVERIFY2(qAbs(sum - expected) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(sum).arg(expected)));
     }
@@ -410,7 +403,7 @@ private slots:
                 const int c = shown[p];
                 if (!t.rows[r][c].isValid())
                     continue; // a share left empty
-                const double v = number(t.rows[r][c]);
+                const double v = apptest::NumberOf(t.rows[r][c]);
                 const test::SheetCell cell = s.at(p, firstRow - 1 + r);
                 QVERIFY2(cell.isNumber, qPrintable(QStringLiteral("row %1 col %2: '%3'").arg(r).arg(c).arg(cell.text)));
                 QVERIFY2(qAbs(cell.number - v) < 0.005, qPrintable(QStringLiteral("row %1 col %2").arg(r).arg(c)));
@@ -436,15 +429,15 @@ private slots:
         for (const QVariantList& row : t.rows) {
             double men = 0, women = 0;
             for (int i = 4; i <= 10; ++i)
-                men += number(row[i]);
+                men += apptest::NumberOf(row[i]);
             for (int i = 12; i <= 18; ++i)
-                women += number(row[i]);
-            QCOMPARE(number(row[3]), men);
-            QCOMPARE(number(row[11]), women);
-            QCOMPARE(number(row[2]), men + women);
-            all += number(row[2]);
+                women += apptest::NumberOf(row[i]);
+            QCOMPARE(apptest::NumberOf(row[3]), men);
+            QCOMPARE(apptest::NumberOf(row[11]), women);
+            QCOMPARE(apptest::NumberOf(row[2]), men + women);
+            all += apptest::NumberOf(row[2]);
         }
-        const double expected = number(apptest::Scalar(
+        const double expected = apptest::NumberOf(apptest::Scalar(
             database(),
             QStringLiteral("select count(*) from (select distinct r.reg_shtat_id, k.dic_oblast_id, k.gruppa, k.territoriy, "
                            "k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_rabota r join reg_kadr_pd k on "
@@ -553,7 +546,7 @@ private slots:
             }
             QMap<QString, double> want;
             for (const QVariantList& e : expected)
-                want[e[0].toString().trimmed()] = number(e[1]);
+                want[e[0].toString().trimmed()] = apptest::NumberOf(e[1]);
             double sum = 0;
             for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
                 QCOMPARE(it.value().value(column - 2), want.value(it.key()));
@@ -616,7 +609,7 @@ private slots:
         for (const QVariantList& c : candidates) {
             const QList<QVariantList> n = apptest::Rows(
                 database(), persons, key(inst, {{QStringLiteral("s"), c[0]}, {QStringLiteral("d"), date}}));
-            const double all = number(n[0][0]), withAttestation = number(n[0][1]);
+            const double all = apptest::NumberOf(n[0][0]), withAttestation = apptest::NumberOf(n[0][1]);
             const double figure = attested ? withAttestation : all - withAttestation;
             if (all > 0 && figure > 0) {
                 row = c[0].toInt();
@@ -685,12 +678,12 @@ private slots:
                 key(inst));
             QMap<QString, double> externalByPost;
             for (const QVariantList& e : external)
-                externalByPost[e[0].toString().trimmed()] = number(e[1]);
+                externalByPost[e[0].toString().trimmed()] = apptest::NumberOf(e[1]);
             for (const QVariantList& e : staff) {
                 const QString post = e[0].toString().trimmed();
                 const QVector<double> v = lines.value(post, QVector<double>(4));
                 for (int i = 0; i < 3; ++i)
-                    QVERIFY2(qAbs(v.value(i) - number(e[i + 1])) < 0.015, qPrintable(post));
+                    QVERIFY2(qAbs(v.value(i) - apptest::NumberOf(e[i + 1])) < 0.015, qPrintable(post));
                 QVERIFY2(qAbs(v.value(3) - externalByPost.value(post)) < 0.015, qPrintable(post));
             }
             QVERIFY(lines.size() <= staff.size());
@@ -728,14 +721,14 @@ private slots:
         const QString institutionPrefix = reports::ListLevelPrefixes()[reports::lvInstitution];
         const QString subdivisionPrefix = reports::ListLevelPrefixes()[reports::lvSubdivision];
         QCOMPARE(t.rows[0][0].toString().left(institutionPrefix.size()), institutionPrefix);
-        const double all = number(t.rows[0][column]);
+        const double all = apptest::NumberOf(t.rows[0][column]);
         double top = 0, lines = 0;
         for (const QVariantList& row : t.rows) {
             const QString caption = row[0].toString();
             if (caption.startsWith(subdivisionPrefix) && !caption.mid(subdivisionPrefix.size()).section(u' ', 0, 0).contains(u'.'))
-                top += number(row[column]);
+                top += apptest::NumberOf(row[column]);
             if (caption.isEmpty())
-                lines += number(row[column]);
+                lines += apptest::NumberOf(row[column]);
         }
         QVERIFY2(qAbs(lines - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(lines).arg(all)));
         QVERIFY2(qAbs(top - all) < 0.015, qPrintable(QStringLiteral("%1 / %2").arg(top).arg(all)));
@@ -1008,10 +1001,10 @@ private slots:
             if (row[0].toString().startsWith(subdivisionPrefix))
                 ++subdivisionLines;
             if (row[0].toString().isEmpty())
-                linesSum += number(row[2]);
+                linesSum += apptest::NumberOf(row[2]);
         }
         QCOMPARE(subdivisionLines, 1);
-        const double all = number(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
+        const double all = apptest::NumberOf(apptest::Scalar(database(), QStringLiteral("select sum(s.stavka)") +
                                                                  QLatin1String(kStaffFilter), key(inst)));
         QVERIFY2(qAbs(linesSum - all) < 0.005, qPrintable(QStringLiteral("%1 / %2").arg(linesSum).arg(all)));
     }

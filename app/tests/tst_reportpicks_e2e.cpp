@@ -41,13 +41,6 @@ using namespace vc;
 
 namespace {
 
-double rpNumber(const QVariant& v)
-{
-    if (v.userType() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.isValid() ? v.toDouble() : 0.0;
-}
-
 // The institution as position.ini keeps it after a session that left it there.
 void rpWritePosition(const TInstitutionKey& k)
 {
@@ -114,7 +107,7 @@ class TstReportPicksE2E : public QObject {
             }
             sql += QStringLiteral(" and s.dic_podrazd_id in (") + in.join(QLatin1Char(',')) + QLatin1Char(')');
         }
-        return rpNumber(apptest::Scalar(database(), sql, p));
+        return apptest::NumberOf(apptest::Scalar(database(), sql, p));
     }
     QString fullName(const TInstitutionKey& k)
     {
@@ -305,7 +298,7 @@ private slots:
             QVERIFY(w->Form());
             int row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
-            QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), all);
+            QCOMPARE(apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA"))), all);
 
             w->Pages()->setCurrentIndex(0);
             pickSubdivisions(w, [&](TFormDic_Podrazd* list) {
@@ -320,7 +313,7 @@ private slots:
             QVERIFY(w->Form());
             row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
-            QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
+            QCOMPARE(apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
 
             // the explanation of row 1: the two subdivisions' doctors' posts
             apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
@@ -331,7 +324,7 @@ private slots:
             double sum = 0;
             QList<int> ids;
             for (int r = 0; r < posts.rows.size(); ++r) {
-                sum += rpNumber(posts.Value(r, QStringLiteral("STAVKA")));
+                sum += apptest::NumberOf(posts.Value(r, QStringLiteral("STAVKA")));
                 ids << posts.Value(r, QStringLiteral("REG_SHTAT_ID")).toInt();
             }
             QVERIFY(qAbs(sum - ofTwo) < 0.005);
@@ -521,7 +514,7 @@ private slots:
             QVERIFY(w->Form());
             row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
-            QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofFirst);
+            QCOMPARE(apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA"))), ofFirst);
             const QStringList faults = test::WindowFitFaults(w);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         });
@@ -538,7 +531,7 @@ private slots:
         QVariantMap p = params(m_inst);
         p.insert(QStringLiteral("a"), m_subs[0]);
         p.insert(QStringLiteral("b"), m_subs[1]);
-        const double elsewhere = rpNumber(apptest::Scalar(
+        const double elsewhere = apptest::NumberOf(apptest::Scalar(
             database(),
             QString::fromUtf8(kRpDoctorsRates)
                 .replace(QStringLiteral("s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and s.nom_ustan = :u"),
@@ -559,7 +552,7 @@ private slots:
             QVERIFY(w->Form());
             const int row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
-            QCOMPARE(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
+            QCOMPARE(apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA"))), ofTwo);
         });
     }
 
@@ -609,7 +602,7 @@ private slots:
             QVERIFY(w->Form());
             const int row = rowNumbered(w->Result(), 1);
             QVERIFY(row >= 0);
-            QVERIFY(qAbs(rpNumber(w->Result().Value(row, QStringLiteral("STAVKA"))) - picked) < 0.005);
+            QVERIFY(qAbs(apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA"))) - picked) < 0.005);
 
             apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);
             w->ResultGrid()->setCurrentCell(row, 0);
@@ -630,7 +623,7 @@ private slots:
             }
             double sum = 0;
             for (int r = 0; r < posts.rows.size(); ++r) {
-                sum += rpNumber(posts.Value(r, QStringLiteral("STAVKA")));
+                sum += apptest::NumberOf(posts.Value(r, QStringLiteral("STAVKA")));
                 shown << std::pair{posts.Value(r, QStringLiteral("povna_nazva")).toString().trimmed(),
                                    posts.Value(r, QStringLiteral("REG_SHTAT_ID")).toInt()};
             }

@@ -40,13 +40,6 @@ using namespace vc;
 
 namespace {
 
-double rsNumber(const QVariant& v)
-{
-    if (v.userType() == qMetaTypeId<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.isValid() ? v.toDouble() : 0.0;
-}
-
 void rsClick(QWidget* w, const char* name)
 {
     QAbstractButton* b = apptest::Find<QAbstractButton>(w, QString::fromLatin1(name));
@@ -105,11 +98,11 @@ class TstReportSettingsE2E : public QObject {
                            "and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.fio having sum(r.stavka) in (0.25, 0.5, 0.75)"),
             key(inst));
         for (const QVariantList& r : rows) {
-            e.at[qRound(rsNumber(r[1]) * 4) - 1] += 1;
+            e.at[qRound(apptest::NumberOf(r[1]) * 4) - 1] += 1;
             e.names << r[0].toString().trimmed();
         }
         e.names.sort();
-        e.form20 = rsNumber(apptest::Scalar(
+        e.form20 = apptest::NumberOf(apptest::Scalar(
             database(), QStringLiteral("select coalesce(sum(stavka_fiz_20), 0) from reg_shtat where dic_oblast_id = :r "
                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
             key(inst)));
@@ -129,18 +122,18 @@ class TstReportSettingsE2E : public QObject {
         QVERIFY(line >= 0);
         const Expected e = expected(k);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(rsNumber(t.rows[line][2 + i]), e.at[i]);
+            QCOMPARE(apptest::NumberOf(t.rows[line][2 + i]), e.at[i]);
         const double all = e.at[0] + e.at[1] + e.at[2];
-        QCOMPARE(rsNumber(t.rows[line][5]), all);
-        QCOMPARE(rsNumber(t.rows[line][6]), e.form20);
-        QCOMPARE(rsNumber(t.rows[line][7]), e.form20 > 0 ? std::round(all / e.form20 * 100) : 0.0);
+        QCOMPARE(apptest::NumberOf(t.rows[line][5]), all);
+        QCOMPARE(apptest::NumberOf(t.rows[line][6]), e.form20);
+        QCOMPARE(apptest::NumberOf(t.rows[line][7]), e.form20 > 0 ? std::round(all / e.form20 * 100) : 0.0);
     }
 
     // the budget rates of an institution's doctors' posts counted in Form 20 (institution and
     // subdivision counted, a rate above zero), summed here from the tables
     double doctorsBudgetRates(const TInstitutionKey& inst)
     {
-        return rsNumber(apptest::Scalar(
+        return apptest::NumberOf(apptest::Scalar(
             database(), QStringLiteral("select coalesce(sum(s.stavka), 0) from reg_shtat s join reg_ustan ustan on ustan.dic_oblast_id = "
                                        "s.dic_oblast_id and ustan.gruppa = s.gruppa and ustan.territoriy = s.territoriy and "
                                        "ustan.nom_ustan = s.nom_ustan join dic_podrazd podr on podr.dic_oblast_id = s.dic_oblast_id and "
@@ -249,8 +242,8 @@ private slots:
                     double sum = 0;
                     for (const TInstitutionKey& k : m_institutions)
                         if (k.Region == row.value(8).toInt())
-                            sum += rsNumber(t.rows[lineOf(t, k)][5]);
-                    QCOMPARE(rsNumber(row[5]), sum);
+                            sum += apptest::NumberOf(t.rows[lineOf(t, k)][5]);
+                    QCOMPARE(apptest::NumberOf(row[5]), sum);
                 }
             // the keys are not shown
             QCOMPARE(window->ResultGrid()->columnCount(), t.VisibleCount());
@@ -294,7 +287,7 @@ private slots:
             QVERIFY(sheet.at(0, first - 1).italic && !sheet.at(0, first - 1).bold);
             QVERIFY(sheet.at(0, first).bold && !sheet.at(0, first).italic);
             QVERIFY(sheet.at(5, first).isNumber);
-            QCOMPARE(sheet.at(5, first).number, rsNumber(printed.rows[1][5]));
+            QCOMPARE(sheet.at(5, first).number, apptest::NumberOf(printed.rows[1][5]));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
@@ -425,7 +418,7 @@ private slots:
             const int doctors = rowNumbered(window.Result(), 1);
             QVERIFY(doctors >= 0);
             QVERIFY(rates > 0);
-            QVERIFY(qAbs(rsNumber(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
+            QVERIFY(qAbs(apptest::NumberOf(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
             m_program->ClearMessages();
             window.ExportTervolk();
             QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
@@ -447,7 +440,7 @@ private slots:
             window.ResultGrid()->setCurrentCell(dentists, 0);
             QCOMPARE(window.PostsGrid()->rowCount(), 0);
             // zero cells show empty
-            QCOMPARE(rsNumber(window.Result().Value(dentists, QStringLiteral("STAVKA"))), 0.0);
+            QCOMPARE(apptest::NumberOf(window.Result().Value(dentists, QStringLiteral("STAVKA"))), 0.0);
             QCOMPARE(window.ResultGrid()->item(dentists, 2)->text(), QString());
             window.close();
         });
@@ -633,7 +626,7 @@ private slots:
         auto sum = [](const reports::TReportTable& t, const char* field) {
             double s = 0;
             for (const QVariantList& r : t.rows)
-                s += rsNumber(r.value(t.FieldIndex(QString::fromLatin1(field))));
+                s += apptest::NumberOf(r.value(t.FieldIndex(QString::fromLatin1(field))));
             return s;
         };
         const double doctorsRates = doctorsBudgetRates(inst);
@@ -649,7 +642,7 @@ private slots:
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             const int row = rowOf(w->Result(), 1);
             QVERIFY(row >= 0);
-            const double figure = rsNumber(w->Result().Value(row, QStringLiteral("STAVKA")));
+            const double figure = apptest::NumberOf(w->Result().Value(row, QStringLiteral("STAVKA")));
             QCOMPARE(figure, doctorsRates);
             QVERIFY(figure > 0);
             apptest::Find<QCheckBox>(w, QStringLiteral("CheckBox1"))->setChecked(true);

@@ -82,10 +82,7 @@ class TstStaffListsE2E : public QObject {
     }
     double number(const QString& sql, const QVariantMap& params)
     {
-        const QVariant v = apptest::Scalar(database(), sql, key(params));
-        if (v.userType() == qMetaTypeId<db::Decimal>())
-            return v.value<db::Decimal>().toDouble();
-        return v.isValid() ? v.toDouble() : 0.0;
+        return apptest::NumberOf(apptest::Scalar(database(), sql, key(params)));
     }
 
     // The figures of a subdivision with every subdivision below it, summed here by the staff

@@ -236,6 +236,13 @@ bool WithNextWindow(const std::function<void()>& trigger, const std::function<vo
     return found;
 }
 
+double NumberOf(const QVariant& v)
+{
+    if (v.userType() == qMetaTypeId<db::Decimal>())
+        return v.value<db::Decimal>().toDouble();
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
 QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& params)
 {
     db::Transaction tr(database, db::TransactionParams::readOnly());

@@ -113,6 +113,9 @@ QVariant Scalar(db::Database& database, const QString& sql, const QVariantMap& p
 void Exec(db::Database& database, const QString& sql, const QVariantMap& params = {});
 // Every row of a select, each as its values in column order.
 QList<QVariantList> Rows(db::Database& database, const QString& sql, const QVariantMap& params = {});
+// A value read from the database or a grid as a number: a decimal, a double or an integer
+// alike; 0 for none.
+double NumberOf(const QVariant& v);
 // A worker's key as the parameters :r, :g, :t, :u (institution) and :w (reg_kadr_pd_id).
 QVariantMap WorkerKeyParams(const TWorkerKey& worker);
 
