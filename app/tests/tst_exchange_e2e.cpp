@@ -50,6 +50,18 @@ class TstExchangeE2E : public QObject {
             out << m.text;
         return out;
     }
+    // The template's table whose caption ends in "(TABLE)" made current and ticked, as a double
+    // click does; false when the list has no such table.
+    static bool tickTemplateTable(service::TFormRegExport* form, const QString& table)
+    {
+        for (int r = 0; r < form->grdTables->rowCount(); ++r)
+            if (form->grdTables->item(r, 1)->text().endsWith(u'(' + table + u')')) {
+                form->grdTables->setCurrentCell(r, 1);
+                form->ToggleTable();
+                return true;
+            }
+        return false;
+    }
 
 private slots:
     void initTestCase()
@@ -246,13 +258,7 @@ private slots:
                      QVERIFY(form);
                      QVERIFY(texts().contains(QStringLiteral("Не знайдений шаблон")));
                      QCOMPARE(pdTicked(), 0);
-                     int row = -1;
-                     for (int r = 0; r < form->grdTables->rowCount(); ++r)
-                         if (form->grdTables->item(r, 1)->text().endsWith(QStringLiteral("(REG_KADR_PD)")))
-                             row = r;
-                     QVERIFY(row >= 0);
-                     form->grdTables->setCurrentCell(row, 1);
-                     form->ToggleTable();
+                     QVERIFY(tickTemplateTable(form, QStringLiteral("REG_KADR_PD")));
                      QCOMPARE(pdTicked(), 1);
                      QVERIFY(form->grdFields->rowCount() > 0);
                      // no column ticked: an error, and no export
@@ -340,13 +346,7 @@ private slots:
             QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N135z"), [&](QWidget* w) {
                          auto* form = qobject_cast<service::TFormRegExport*>(w);
                          QVERIFY(form);
-                         int row = -1;
-                         for (int r = 0; r < form->grdTables->rowCount(); ++r)
-                             if (form->grdTables->item(r, 1)->text().endsWith(QStringLiteral("(REG_KADR_PD)")))
-                                 row = r;
-                         QVERIFY(row >= 0);
-                         form->grdTables->setCurrentCell(row, 1);
-                         form->ToggleTable();
+                         QVERIFY(tickTemplateTable(form, QStringLiteral("REG_KADR_PD")));
                          for (int r = 0; r < form->grdFields->rowCount(); ++r)
                              if (form->grdFields->item(r, 1)->text().endsWith(QStringLiteral("(PRIZVISCHE)"))) {
                                  form->grdFields->setCurrentCell(r, 1);
