@@ -6,7 +6,7 @@
 // VC_BENCH_PART=export or import times only that half; the import then reads VC_BENCH_ARCHIVE
 // (an archive made with the password "bench") instead of a fresh export; VC_BENCH_GBAK=0 leaves
 // the backup and restore out; VC_BENCH_EMPTY=<database without registers> times the import into it
-// as well.
+// as well. VC_BENCH_KEEP=<path> keeps a copy of the exported archive there.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -94,6 +94,8 @@ int main(int argc, char** argv)
             e.filePath = qEnvironmentVariable("VC_BENCH_ARCHIVE");
         const bool exported = part == QLatin1String("import") ? QFileInfo::exists(e.filePath) : e.DoExport();
         const qint64 exportMs = t.restart();
+        if (exported && part != QLatin1String("import") && qEnvironmentVariableIsSet("VC_BENCH_KEEP"))
+            QFile::copy(e.filePath, qEnvironmentVariable("VC_BENCH_KEEP"));
         TDbImport imp(target);
         bool imported = exported && part != QLatin1String("export") && imp.Assign(e.filePath, e.password);
         const qint64 openedMs = t.elapsed(); // listed, checked and extracted

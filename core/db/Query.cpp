@@ -1027,13 +1027,26 @@ bool Query::next() {
         packed->m_row =
             detail::packRow(packed->m_layout, m_fields, m_outBuf.constData(), *packed->m_arena, *m_db, *m_tr);
     };
+    if (!fetch())
+        return false;
+    deliver();
+    return true;
+}
+
+bool Query::nextRaw() {
+    if (!fetch())
+        return false;
+    m_row.clear();
+    return true;
+}
+
+bool Query::fetch() {
     if (m_singleton) {
         if (m_singletonRead) {
             m_eof = true;
             return false;
         }
         m_singletonRead = true;
-        deliver();
         return true;
     }
     if (!m_rs || m_eof)
@@ -1051,8 +1064,11 @@ bool Query::next() {
         m_eof = true;
         return false;
     }
-    deliver();
     return true;
+}
+
+QByteArray Query::rawBlob(int i) const {
+    return readBlob(*m_db, *m_tr, m_outBuf.constData() + m_fields[size_t(i)].offset);
 }
 
 void Query::readRow() {

@@ -109,6 +109,11 @@ public:
     void open() { execute(); }
     // Moves to the next row; false when there is none (the cursor stays open until close()).
     bool next();
+    // Moves to the next row and leaves it in the engine's own layout, unconverted: rawRow() at the
+    // fields' offsets (a nonzero short at nullOffset is NULL), BLOBs by rawBlob(). row() stays empty.
+    bool nextRaw();
+    const char* rawRow() const { return m_outBuf.constData(); }
+    QByteArray rawBlob(int i) const;
     bool isOpen() const { return m_rs != nullptr || m_singleton; }
     bool eof() const { return m_eof; }
     void close();
@@ -151,6 +156,7 @@ private:
     void dropCursor() noexcept; // the transaction ended without us
     void describeOutput();
     void readRow();
+    bool fetch(); // the next row into the buffer; false at the end
     QByteArray buildInput(Firebird::IMessageMetadata** meta);
 
     Database* m_db;

@@ -20,6 +20,7 @@ const QByteArray kSignature("FIB$BATCH_ROW");
 constexpr int kMaxColumns = 2000;
 constexpr int kMaxNameLength = 32;
 constexpr int kCharsetOctets = 1;
+constexpr qsizetype kOutPiece = qsizetype(1) << 20;
 // Day 0 of the engine's dates.
 const qint64 kDayZero = QDate(1858, 11, 17).toJulianDay();
 
@@ -30,6 +31,14 @@ QByteArray le(T v)
     QByteArray b(int(sizeof(T)), Qt::Uninitialized);
     qToLittleEndian(v, b.data());
     return b;
+}
+
+template <typename T>
+void appendLe(QByteArray& out, T v)
+{
+    char b[sizeof(T)];
+    qToLittleEndian(v, b);
+    out.append(b, qsizetype(sizeof(T)));
 }
 
 template <typename T>
@@ -243,11 +252,20 @@ bool TBatchFileWriter::put(const QByteArray& bytes)
 {
     if (m_failed)
         return false;
-    if (m_file.write(bytes) != bytes.size()) {
+    m_out.append(bytes);
+    return m_out.size() < kOutPiece || flushOut();
+}
+
+bool TBatchFileWriter::flushOut()
+{
+    if (m_failed)
+        return false;
+    if (m_file.write(m_out) != m_out.size()) {
         m_failed = true;
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());
         return false;
     }
+    m_out.resize(0);
     return true;
 }
 
@@ -257,6 +275,7 @@ bool TBatchFileWriter::Open(const QString& path, const QList<TBatchColumn>& colu
     m_rows = 0;
     m_failed = false;
     m_error.clear();
+    m_out.resize(0);
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_failed = true;
@@ -301,10 +320,99 @@ bool TBatchFileWriter::WriteRow(const QList<QVariant>& row)
     return true;
 }
 
+bool TBatchFileWriter::CanWriteRaw(const QList<TBatchColumn>& columns, const db::Query& q)
+{
+    if (columns.size() != q.fieldCount())
+        return false;
+    for (int i = 0; i < columns.size(); ++i) {
+        const TBatchColumn& c = columns.at(i);
+        const db::FieldInfo& f = q.field(i);
+        const int type = c.baseType();
+        if (type == btNull)
+            continue;
+        if (type != int(f.sqlType) || c.scale != -f.scale)
+            return false;
+        switch (type) {
+        case btVarying: case btText:
+            if (c.length != int(f.byteLength))
+                return false;
+            break;
+        case btBlob:
+            break;
+        default:
+            if (fixedLength(type) <= 0 || fixedLength(type) != int(f.byteLength))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool TBatchFileWriter::WriteRawRow(const db::Query& q)
+{
+    if (m_failed)
+        return false;
+    const char* buf = q.rawRow();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const TBatchColumn& c = m_columns.at(i);
+        const db::FieldInfo& f = q.field(i);
+        const int type = c.baseType();
+        if (type == btNull || qFromUnaligned<qint16>(buf + f.nullOffset) != 0) {
+            m_out.append('\1');
+            continue;
+        }
+        m_out.append('\0');
+        const char* p = buf + f.offset;
+        switch (type) {
+        case btVarying: {
+            const quint16 n = qFromUnaligned<quint16>(p);
+            if (n > c.length) {
+                m_failed = true;
+                m_error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(n).arg(c.length);
+                return false;
+            }
+            appendLe<quint16>(m_out, n);
+            m_out.append(p + 2, n);
+            m_out.append(qsizetype(c.length - n), '\0');
+            break;
+        }
+        case btText:
+            m_out.append(p, c.length);
+            break;
+        case btBlob: {
+            const QByteArray bytes = q.rawBlob(i);
+            appendLe<qint32>(m_out, qint32(bytes.size()));
+            m_out.append(bytes);
+            break;
+        }
+        case btShort:
+            appendLe<qint16>(m_out, qFromUnaligned<qint16>(p));
+            break;
+        case btInt64: case btDouble:
+            appendLe<quint64>(m_out, qFromUnaligned<quint64>(p));
+            break;
+        case btTimestamp: // the day, then the time of day
+            appendLe<qint32>(m_out, qFromUnaligned<qint32>(p));
+            appendLe<quint32>(m_out, qFromUnaligned<quint32>(p + 4));
+            break;
+        case btBoolean:
+            m_out.append(*p ? '\1' : '\0');
+            break;
+        default: // the four-byte ones
+            appendLe<quint32>(m_out, qFromUnaligned<quint32>(p));
+            break;
+        }
+    }
+    ++m_rows;
+    return m_out.size() < kOutPiece || flushOut();
+}
+
 bool TBatchFileWriter::Close()
 {
     if (!m_file.isOpen())
         return !m_failed;
+    if (!m_failed)
+        flushOut();
     if (!m_failed && !m_file.flush()) {
         m_failed = true;
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());

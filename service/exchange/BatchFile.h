@@ -59,6 +59,12 @@ public:
     // One row: a value per column (an invalid QVariant: NULL). A value that does not fit its
     // column's buffer (a text longer than the column) is an error, never cut.
     bool WriteRow(const QList<QVariant>& row);
+    // The query's current row as nextRaw() left it, taken without converting a value: the values
+    // of the engine's message are this format's already. Only for a query whose columns
+    // CanWriteRaw() accepts.
+    bool WriteRawRow(const db::Query& q);
+    // Whether the query's columns are, type for type and size for size, the file's columns.
+    static bool CanWriteRaw(const QList<TBatchColumn>& columns, const db::Query& q);
     // Flushes and closes; false when anything written was lost.
     bool Close();
     QString Error() const { return m_error; }
@@ -66,7 +72,9 @@ public:
 
 private:
     bool put(const QByteArray& bytes);
+    bool flushOut();
     QFile m_file;
+    QByteArray m_out; // written in large pieces
     QList<TBatchColumn> m_columns;
     QString m_error;
     qint64 m_rows = 0;

@@ -492,8 +492,13 @@ bool TDbExport::DoExport()
                 }
                 TBatchFileWriter w;
                 bool ok = w.Open(path, batch);
-                while (ok && q.next())
-                    ok = w.WriteRow(q.row());
+                if (TBatchFileWriter::CanWriteRaw(batch, q)) {
+                    while (ok && q.nextRaw())
+                        ok = w.WriteRawRow(q);
+                } else {
+                    while (ok && q.next())
+                        ok = w.WriteRow(q.row());
+                }
                 q.close();
                 ok = w.Close() && ok;
                 if (!ok) {

@@ -55,8 +55,9 @@ class TestExchangeFormat : public QObject {
         return f.readAll();
     }
 
-    // Writes the select's rows into a row file as the export does.
-    bool writeSelect(const QString& sql, const QString& path, QString* error)
+    // Writes the select's rows into a row file as the export does: converted value by value, or
+    // (raw) taken from the engine's message as it stands.
+    bool writeSelect(const QString& sql, const QString& path, QString* error, bool raw = false)
     {
         db::Transaction tr(*db, db::TransactionParams::readOnly());
         db::Query q(*db, tr);
@@ -67,8 +68,17 @@ class TestExchangeFormat : public QObject {
             columns << TBatchColumn::of(f);
         TBatchFileWriter w;
         bool ok = w.Open(path, columns);
-        while (ok && q.next())
-            ok = w.WriteRow(q.row());
+        if (raw) {
+            if (!TBatchFileWriter::CanWriteRaw(columns, q)) {
+                *error = QStringLiteral("the columns are not taken raw");
+                return false;
+            }
+            while (ok && q.nextRaw())
+                ok = w.WriteRawRow(q);
+        } else {
+            while (ok && q.next())
+                ok = w.WriteRow(q.row());
+        }
         ok = w.Close() && ok;
         *error = w.Error();
         tr.commit();
@@ -91,14 +101,23 @@ private slots:
         test::ExecuteCommitted(*db, QStringLiteral("insert into t (id, b) values (3, :b)"), {{QStringLiteral("b"), QByteArray("\x00\xff\x01", 3)}});
     }
 
-    // The layout computed by hand: header, then per row a null flag and the value's bytes.
+    // The layout computed by hand: header, then per row a null flag and the value's bytes. The
+    // export takes the engine's message as it stands; a row of values converted one by one gives
+    // the same file.
+    void rowFileByteForByte_data()
+    {
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("converted") << false;
+        QTest::newRow("raw") << true;
+    }
     void rowFileByteForByte()
     {
+        QFETCH(bool, raw);
         const QString path = dir.filePath(QStringLiteral("T.dat"));
         QString error;
         QVERIFY2(writeSelect(QStringLiteral("select id, v, n, d, ts, b, tb, c, x, a_column_name_of_31_characters_ "
                                             "from t order by id"),
-                             path, &error),
+                             path, &error, raw),
                  qPrintable(error));
         QByteArray want = QByteArray("FIB$BATCH_ROW") + '3' + xfmtI32(10);
         want += xfmtColumn("ID", 496, 0, 0, 4);
