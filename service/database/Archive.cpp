@@ -555,6 +555,7 @@ bool TArchive::BeginArchive()
     WriteDebugLog(QStringLiteral("TArchive.BeginArchive"));
     VolumeFiles.clear();
     m_pending.clear();
+    m_streamFile.reset();
     m_writer.reset();
     m_building = false;
     const bool own = VolumSize <= 0 && CompressionLevel == 5;
@@ -609,6 +610,65 @@ bool TArchive::AddArchiveFile(const QString& path)
     }
     m_pending << fi.absoluteFilePath();
     return true;
+}
+
+QIODevice* TArchive::AddArchiveStream(const QString& name)
+{
+    WriteDebugLog(QStringLiteral("TArchive.AddArchiveStream ") + name);
+    if (!m_building || m_streamFile || !IsSafeMemberName(name) || name.contains(u'/') || name.contains(u'\\')) {
+        ErrorCode = errCreate;
+        return nullptr;
+    }
+    if (m_writer) {
+        QIODevice* d = m_writer->AddStream(name);
+        if (!d) {
+            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            m_writer.reset();
+            m_building = false;
+            ErrorCode = errCreate;
+        }
+        return d;
+    }
+    // gathered for 7zz: a file of the folder the other files are in
+    const QString folder = m_pending.isEmpty() ? TempDirectory : QFileInfo(m_pending.first()).absolutePath();
+    m_streamFile = std::make_unique<QFile>(QDir(folder).filePath(name));
+    if (!m_streamFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_streamFile.reset();
+        ErrorCode = errCreate;
+        return nullptr;
+    }
+    return m_streamFile.get();
+}
+
+bool TArchive::CloseArchiveStream(bool keep)
+{
+    if (m_writer) {
+        if (m_writer->CloseStream(keep))
+            return true;
+        WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+        m_writer.reset();
+        m_building = false;
+        ErrorCode = errCreate;
+        return false;
+    }
+    if (!m_streamFile) {
+        ErrorCode = errCreate;
+        return false;
+    }
+    const QString path = m_streamFile->fileName();
+    bool ok = m_streamFile->flush();
+    m_streamFile->close();
+    ok = ok && m_streamFile->error() == QFileDevice::NoError;
+    m_streamFile.reset();
+    if (!keep) {
+        QFile::remove(path);
+        return true;
+    }
+    if (!ok) {
+        ErrorCode = errCreate;
+        return false;
+    }
+    return AddArchiveFile(path);
 }
 
 bool TArchive::FinishArchive()

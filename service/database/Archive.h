@@ -117,6 +117,10 @@ public:
     bool BeginArchive();
     // Adds one file under its bare name; it must stay as it is until FinishArchive.
     bool AddArchiveFile(const QString& path);
+    // A member written straight into the archive under a bare name: write into the device, then
+    // CloseArchiveStream(true) adds it, (false) drops it. One at a time; null on failure.
+    QIODevice* AddArchiveStream(const QString& name);
+    bool CloseArchiveStream(bool keep);
     bool FinishArchive();
 
     // The 7-Zip program ("7zz" on the search path); empty when it is not installed.
@@ -153,6 +157,7 @@ private:
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     QStringList m_pending;
+    std::unique_ptr<QFile> m_streamFile; // a stream gathered for 7zz
     bool m_building = false;
 };
 

@@ -50,6 +50,7 @@ void normalOptions(lzma_options_lzma* o, quint64 size)
     o->nice_len = 32;
     o->mf = LZMA_MF_BT4;
     o->depth = 0;
+    if (qEnvironmentVariableIsSet("VC_LZMA_EXPERIMENT")) { o->mf = LZMA_MF_HC4; o->mode = LZMA_MODE_FAST; o->nice_len = qEnvironmentVariableIntValue("VC_LZMA_EXPERIMENT"); }
     // the size is kept in the archive's header: the stream carries no end marker
     o->ext_flags = 0;
     o->ext_size_low = quint32(size & 0xFFFFFFFFu);
@@ -264,6 +265,44 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
     return true;
 }
 
+QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
+{
+    if (!m_open || m_cancel || m_stream) {
+        if (Error().isEmpty())
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
+        return nullptr;
+    }
+    auto file = std::make_unique<QTemporaryFile>(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
+    file->setAutoRemove(false);
+    if (!file->open()) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        return nullptr;
+    }
+    m_streamFiles << file->fileName();
+    m_streamName = memberName;
+    m_stream = std::move(file);
+    return m_stream.get();
+}
+
+bool TSevenZipWriter::CloseStream(bool keep)
+{
+    if (!m_stream)
+        return false;
+    auto* file = static_cast<QTemporaryFile*>(m_stream.get());
+    const QString path = file->fileName();
+    bool ok = file->flush();
+    file->close();
+    ok = ok && file->error() == QFileDevice::NoError;
+    m_stream.reset();
+    if (!keep)
+        return true;
+    if (!ok) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        return false;
+    }
+    return Add(path, m_streamName);
+}
+
 void TSevenZipWriter::compress(TEntry* e)
 {
     if (m_cancel)
@@ -441,6 +480,10 @@ void TSevenZipWriter::Cancel()
 
 void TSevenZipWriter::removeTemporaries()
 {
+    m_stream.reset();
+    for (const QString& f : std::as_const(m_streamFiles))
+        QFile::remove(f);
+    m_streamFiles.clear();
     for (const auto& e : std::as_const(m_entries))
         if (!e->packPath.isEmpty()) {
             QFile::remove(e->packPath);

@@ -15,6 +15,7 @@
 // nothing written stays behind. The password is never logged.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -39,6 +40,10 @@ public:
     bool Open(const QString& archivePath, const QString& password);
     // Queues one file under memberName (a bare name); the file must stay as it is until Finish.
     bool Add(const QString& filePath, const QString& memberName);
+    // Opens a member the caller writes into as into a file; CloseStream(true) adds it, (false)
+    // drops it. One stream is open at a time; the device belongs to the writer. Null on failure.
+    QIODevice* AddStream(const QString& memberName);
+    bool CloseStream(bool keep);
     // Waits for every file, then writes the archive. Called on the caller's thread, the progress
     // callback drives a gauge while it waits.
     bool Finish();
@@ -64,6 +69,9 @@ private:
     QByteArray m_key; // empty: no password
     bool m_open = false;
     QList<std::shared_ptr<TEntry>> m_entries;
+    std::unique_ptr<QIODevice> m_stream; // the member being written
+    QString m_streamName;
+    QStringList m_streamFiles; // the streams' files, removed with the temporaries
     QThreadPool m_pool;
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};

@@ -260,9 +260,14 @@ bool TBatchFileWriter::flushOut()
 {
     if (m_failed)
         return false;
-    if (m_file.write(m_out) != m_out.size()) {
+    if (!m_device) {
         m_failed = true;
-        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_file.fileName(), m_file.errorString());
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_name, QStringLiteral("-"));
+        return false;
+    }
+    if (m_device->write(m_out) != m_out.size()) {
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося записати файл %1: %2").arg(m_name, m_device->errorString());
         return false;
     }
     m_out.resize(0);
@@ -271,17 +276,26 @@ bool TBatchFileWriter::flushOut()
 
 bool TBatchFileWriter::Open(const QString& path, const QList<TBatchColumn>& columns)
 {
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_columns = columns;
+        m_rows = 0;
+        m_failed = true;
+        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося створити файл %1: %2").arg(path, m_file.errorString());
+        return false;
+    }
+    return Open(&m_file, path, columns);
+}
+
+bool TBatchFileWriter::Open(QIODevice* device, const QString& name, const QList<TBatchColumn>& columns)
+{
+    m_device = device;
+    m_name = name;
     m_columns = columns;
     m_rows = 0;
     m_failed = false;
     m_error.clear();
     m_out.resize(0);
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_failed = true;
-        m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося створити файл %1: %2").arg(path, m_file.errorString());
-        return false;
-    }
     QByteArray head = kSignature + '3' + le<qint32>(qint32(columns.size()));
     for (const TBatchColumn& c : columns) {
         const QByteArray name = db::toCp1251(c.name);
@@ -409,6 +423,12 @@ bool TBatchFileWriter::WriteRawRow(const db::Query& q)
 
 bool TBatchFileWriter::Close()
 {
+    if (m_device && m_device != &m_file) {
+        if (!m_failed)
+            flushOut();
+        m_device = nullptr;
+        return !m_failed;
+    }
     if (!m_file.isOpen())
         return !m_failed;
     if (!m_failed)

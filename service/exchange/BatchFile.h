@@ -56,6 +56,9 @@ class TBatchFileWriter {
 public:
     // Creates (replaces) the file and writes the header; false with the reason in Error().
     bool Open(const QString& path, const QList<TBatchColumn>& columns);
+    // The same into a device the caller opened and closes (an archive member being written);
+    // name is the file's name in messages.
+    bool Open(QIODevice* device, const QString& name, const QList<TBatchColumn>& columns);
     // One row: a value per column (an invalid QVariant: NULL). A value that does not fit its
     // column's buffer (a text longer than the column) is an error, never cut.
     bool WriteRow(const QList<QVariant>& row);
@@ -65,7 +68,8 @@ public:
     bool WriteRawRow(const db::Query& q);
     // Whether the query's columns are, type for type and size for size, the file's columns.
     static bool CanWriteRaw(const QList<TBatchColumn>& columns, const db::Query& q);
-    // Flushes and closes; false when anything written was lost.
+    // Flushes and closes (a caller's device is only flushed into); false when anything written
+    // was lost.
     bool Close();
     QString Error() const { return m_error; }
     qint64 Rows() const { return m_rows; }
@@ -73,7 +77,10 @@ public:
 private:
     bool put(const QByteArray& bytes);
     bool flushOut();
+    bool writeHeader();
     QFile m_file;
+    QIODevice* m_device = nullptr; // m_file, or the caller's
+    QString m_name;
     QByteArray m_out; // written in large pieces
     QList<TBatchColumn> m_columns;
     QString m_error;

@@ -473,7 +473,8 @@ bool TDbExport::DoExport()
                                     ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + QuotedIdentifier(name)
                                     : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
                                           QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
-            const QString path = folder.filePath(name + QStringLiteral(".dat"));
+            const QString member = name + QStringLiteral(".dat");
+            bool streaming = false; // the table's member is open in the archive
             try {
                 db::Query q(m_db, tr);
                 q.prepare(sql);
@@ -490,8 +491,17 @@ bool TDbExport::DoExport()
                     }
                     batch << c;
                 }
+                // the rows go straight into the archive, packed as they come
+                QIODevice* out = arc.AddArchiveStream(member);
+                if (!out) {
+                    ioFailed = true;
+                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
+                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
+                    break; // the archive is lost: the other tables need not be read
+                }
+                streaming = true;
                 TBatchFileWriter w;
-                bool ok = w.Open(path, batch);
+                bool ok = w.Open(out, member, batch);
                 if (TBatchFileWriter::CanWriteRaw(batch, q)) {
                     while (ok && q.nextRaw())
                         ok = w.WriteRawRow(q);
@@ -501,6 +511,14 @@ bool TDbExport::DoExport()
                 }
                 q.close();
                 ok = w.Close() && ok;
+                // a table without rows has no member
+                streaming = false;
+                if (!arc.CloseArchiveStream(ok && w.Rows() > 0)) {
+                    ioFailed = true;
+                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
+                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
+                    break;
+                }
                 if (!ok) {
                     ioFailed = true;
                     WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + w.Error());
@@ -508,15 +526,9 @@ bool TDbExport::DoExport()
                     continue;
                 }
                 t.recordCount = w.Rows();
-                if (w.Rows() == 0) {
-                    QFile::remove(path);
-                } else if (!arc.AddArchiveFile(path)) {
-                    ioFailed = true;
-                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
-                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
-                    break; // the archive is lost: the other tables need not be read
-                }
             } catch (const std::exception& e) {
+                if (streaming)
+                    arc.CloseArchiveStream(false);
                 WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
                 failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
                 continue;

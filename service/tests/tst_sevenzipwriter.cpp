@@ -96,6 +96,7 @@ private slots:
     {
         QTest::addColumn<QList<SzwMember>>("members");
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("streamed"); // written into the writer piece by piece
         const QByteArray big = szwRows(9000) + test::RandomBytes(300 * 1024, 7); // over one 1 MiB read buffer
         QVERIFY(big.size() > (1 << 20) + 300 * 1024);
         const QList<SzwMember> mixed{{QStringLiteral("REG_KADR.dat"), szwRows(2000)},
@@ -103,17 +104,21 @@ private slots:
                                      {QStringLiteral("empty.dat"), {}},
                                      {QStringLiteral("Довідник.dat"), szwRows(50) + test::RandomBytes(5000, 2)},
                                      {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
-        QTest::newRow("several files, one empty") << mixed << QString();
-        QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString();
-        QTest::newRow("a password") << mixed << QStringLiteral("Пароль-1 x");
+        QTest::newRow("several files, one empty") << mixed << QString() << false;
+        QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString() << false;
+        QTest::newRow("a password") << mixed << QStringLiteral("Пароль-1 x") << false;
         QTest::newRow("bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
-                                                                    << QStringLiteral("p");
-        QTest::newRow("only an empty file") << QList<SzwMember>{{QStringLiteral("empty.dat"), {}}} << QString();
+                                                                    << QStringLiteral("p") << false;
+        QTest::newRow("only an empty file") << QList<SzwMember>{{QStringLiteral("empty.dat"), {}}} << QString() << false;
+        QTest::newRow("streamed, one empty") << mixed << QString() << true;
+        QTest::newRow("streamed, bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
+                                                                              << QStringLiteral("p") << true;
     }
     void writtenArchiveReadByTheTool()
     {
         QFETCH(QList<SzwMember>, members);
         QFETCH(QString, password);
+        QFETCH(bool, streamed);
         const QString src = m_dir.filePath(QStringLiteral("src-%1").arg(QTest::currentDataTag()));
         const QString outDir = m_dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(src) && QDir().mkpath(outDir));
@@ -129,9 +134,22 @@ private slots:
         QVERIFY(w.ThreadCount() >= 1 && w.ThreadCount() <= qMax(1, QThread::idealThreadCount()));
         qint64 total = 0;
         for (const SzwMember& m : members) {
+            total += m.bytes.size();
+            if (streamed) {
+                // a member dropped half-way leaves no trace
+                QIODevice* dropped = w.AddStream(QStringLiteral("dropped.dat"));
+                QVERIFY2(dropped, qPrintable(w.Error()));
+                dropped->write(szwRows(10));
+                QVERIFY(w.CloseStream(false));
+                QIODevice* d = w.AddStream(m.name);
+                QVERIFY2(d, qPrintable(w.Error()));
+                for (qsizetype at = 0; at < m.bytes.size(); at += 77777)
+                    QCOMPARE(d->write(m.bytes.mid(at, 77777)), qMin<qint64>(77777, m.bytes.size() - at));
+                QVERIFY2(w.CloseStream(true), qPrintable(w.Error()));
+                continue;
+            }
             QVERIFY(szwWrite(QDir(src).filePath(m.name), m.bytes));
             QVERIFY2(w.Add(QDir(src).filePath(m.name), m.name), qPrintable(w.Error()));
-            total += m.bytes.size();
         }
         QVERIFY2(w.Finish(), qPrintable(w.Error()));
         QCOMPARE(lastTotal, total);
@@ -143,6 +161,7 @@ private slots:
         QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out,
                         password.isEmpty() ? QString() : password),
                  0);
+        QVERIFY(!out.contains(QStringLiteral("dropped.dat")));
         for (const SzwMember& m : members) {
             QVERIFY2(out.contains(QStringLiteral("Path = ") + m.name + u'\n'), qPrintable(out));
             QVERIFY(out.contains(QStringLiteral("Size = %1\n").arg(m.bytes.size())));
@@ -188,27 +207,41 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
         QVERIFY(szwWrite(target, "an older archive")); // replaced only when the new one is whole
         const QList<SzwMember> files{{QStringLiteral("T1.dat"), szwRows(300)}, {QStringLiteral("version.xml"), "<v/>"}};
-        {
-            TArchive a(false);
-            a.ArchiveName = target;
-            a.Password = QStringLiteral("секрет");
-            QVERIFY2(a.BeginArchive(), qPrintable(a.GetError()));
-            for (const SzwMember& m : files) {
-                QVERIFY(szwWrite(QDir(a.TempDirectory).filePath(m.name), m.bytes));
-                QVERIFY2(a.AddArchiveFile(QDir(a.TempDirectory).filePath(m.name)), qPrintable(a.GetError()));
+        const SzwMember streamed{QStringLiteral("T2.dat"), szwRows(700)};
+        // the own writer at the normal strength, and the tool gathering the files at another
+        for (int level : {5, 3}) {
+            {
+                TArchive a(false);
+                a.ArchiveName = target;
+                a.Password = QStringLiteral("секрет");
+                a.CompressionLevel = level;
+                QVERIFY2(a.BeginArchive(), qPrintable(a.GetError()));
+                for (const SzwMember& m : files) {
+                    QVERIFY(szwWrite(QDir(a.TempDirectory).filePath(m.name), m.bytes));
+                    QVERIFY2(a.AddArchiveFile(QDir(a.TempDirectory).filePath(m.name)), qPrintable(a.GetError()));
+                }
+                // members written straight in: one kept, one dropped
+                QIODevice* d = a.AddArchiveStream(streamed.name);
+                QVERIFY2(d, qPrintable(a.GetError()));
+                QCOMPARE(d->write(streamed.bytes), qint64(streamed.bytes.size()));
+                QVERIFY2(a.CloseArchiveStream(true), qPrintable(a.GetError()));
+                d = a.AddArchiveStream(QStringLiteral("gone.dat"));
+                QVERIFY2(d, qPrintable(a.GetError()));
+                d->write("rows");
+                QVERIFY(a.CloseArchiveStream(false));
+                QVERIFY2(a.FinishArchive(), qPrintable(a.GetError()));
             }
-            QVERIFY2(a.FinishArchive(), qPrintable(a.GetError()));
-        }
-        QCOMPARE(szwFolderFiles(QFileInfo(target).absolutePath()), QStringList{QFileInfo(target).fileName()});
-        {
+            QCOMPARE(szwFolderFiles(QFileInfo(target).absolutePath()), QStringList{QFileInfo(target).fileName()});
             TArchive r(true);
             r.ArchiveName = target;
             r.Password = QStringLiteral("секрет");
             r.FileDirectory = r.TempDirectorySecondary;
             QVERIFY2(r.IsFileExists(QStringLiteral("t1.dat")), qPrintable(r.GetError()));
+            QVERIFY(!r.IsFileExists(QStringLiteral("gone.dat")));
             QVERIFY2(r.ExtractArchive(), qPrintable(r.GetError()));
-            for (const SzwMember& m : files)
+            for (const SzwMember& m : files + QList<SzwMember>{streamed})
                 QCOMPARE(szwRead(QDir(r.FileDirectory).filePath(m.name)), m.bytes);
+            QVERIFY(!QFile::exists(QDir(r.FileDirectory).filePath(QStringLiteral("gone.dat"))));
         }
         // CreateArchive over a folder at strength 5 takes the same path; its members sorted by name
         {
