@@ -12,11 +12,13 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <lzma.h>
 #include <openssl/evp.h>
 
 #include <cstring>
+#include <deque>
 #include <unistd.h>
 
 namespace vc::service {
@@ -27,6 +29,7 @@ namespace {
 // 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
 constexpr quint32 kDictionary = 1u << 24;
 constexpr int kBuffer = 1 << 20;
+constexpr qint64 kFeedLimit = qint64(64) << 20; // a written member's pieces waiting, at most
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
 // The encoders' share of the machine: a quarter of its memory, within the budget above.
@@ -38,6 +41,7 @@ quint64 memoryBudget()
     return qMin(kMemoryBudget, quint64(pages) * quint64(pageSize) / 4);
 }
 constexpr int kKeyRoundsPower = 19;
+constexpr quint64 kUnknownSize = ~quint64(0);
 
 void normalOptions(lzma_options_lzma* o, quint64 size)
 {
@@ -53,6 +57,8 @@ void normalOptions(lzma_options_lzma* o, quint64 size)
     if (qEnvironmentVariableIsSet("VC_LZMA_EXPERIMENT")) { o->mf = LZMA_MF_HC4; o->mode = LZMA_MODE_FAST; o->nice_len = qEnvironmentVariableIntValue("VC_LZMA_EXPERIMENT"); }
     // the size is kept in the archive's header: the stream carries no end marker
     o->ext_flags = 0;
+    if (size == kUnknownSize) // an end marker closes the stream
+        o->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     o->ext_size_low = quint32(size & 0xFFFFFFFFu);
     o->ext_size_high = quint32(size >> 32);
 }
@@ -122,11 +128,23 @@ struct LzmaStream {
 
 } // namespace
 
+// A member written while it is packed: the caller's pieces wait here for the packing thread.
+struct TSevenZipWriter::TFeed {
+    QMutex mutex;
+    QWaitCondition changed;
+    std::deque<QByteArray> pieces;
+    qint64 queued = 0;
+    bool closed = false;  // the last piece is in
+    bool dropped = false; // the caller gave the member up
+};
+
 struct TSevenZipWriter::TEntry {
-    QString source;
+    QString source; // the file; empty for a member written while it is packed
+    std::shared_ptr<TFeed> feed;
     QString name;
-    qint64 size = 0;
+    qint64 size = 0; // a written member's once it is closed
     QDateTime modified;
+    bool dropped = false;
     // filled by the packing
     QString packPath;
     quint64 packSize = 0;  // the bytes in the archive
@@ -134,6 +152,74 @@ struct TSevenZipWriter::TEntry {
     quint32 crc = 0;
     QByteArray iv;
     bool done = false;
+};
+
+class TSevenZipWriter::TFeedDevice : public QIODevice {
+public:
+    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, qint64* total)
+        : m_entry(std::move(entry)), m_cancel(cancel), m_total(total)
+    {
+        m_piece.reserve(kBuffer);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Ends the member: the rest goes to the packing, or the whole member is given up.
+    bool finish(bool keep)
+    {
+        const bool ok = !keep || m_piece.isEmpty() || push();
+        TFeed& f = *m_entry->feed;
+        QMutexLocker lock(&f.mutex);
+        f.closed = true;
+        f.dropped = !keep || !ok;
+        m_entry->size = m_size;
+        m_entry->modified = QDateTime::currentDateTime();
+        f.changed.wakeAll();
+        close();
+        return ok;
+    }
+    const std::shared_ptr<TEntry>& entry() const { return m_entry; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        qint64 left = len;
+        while (left > 0) {
+            const qint64 n = qMin<qint64>(left, kBuffer - m_piece.size());
+            m_piece.append(data, n);
+            data += n;
+            left -= n;
+            if (m_piece.size() >= kBuffer && !push())
+                return -1;
+        }
+        m_size += len;
+        *m_total += len;
+        return len;
+    }
+
+private:
+    // Hands the piece to the packing; waits while the packing is far behind.
+    bool push()
+    {
+        TFeed& f = *m_entry->feed;
+        QMutexLocker lock(&f.mutex);
+        while (f.queued >= kFeedLimit && !*m_cancel)
+            f.changed.wait(&f.mutex, 100);
+        if (*m_cancel) {
+            setErrorString(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
+            return false;
+        }
+        f.queued += m_piece.size();
+        f.pieces.push_back(std::exchange(m_piece, QByteArray()));
+        m_piece.reserve(kBuffer);
+        f.changed.wakeAll();
+        return true;
+    }
+
+    std::shared_ptr<TEntry> m_entry;
+    std::atomic<bool>* m_cancel;
+    qint64* m_total;
+    QByteArray m_piece;
+    qint64 m_size = 0;
 };
 
 TSevenZipWriter::TSevenZipWriter() = default;
@@ -272,15 +358,22 @@ QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
             fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
         return nullptr;
     }
-    auto file = std::make_unique<QTemporaryFile>(QFileInfo(m_archivePath).absolutePath() + QStringLiteral("/.7zw-XXXXXX"));
-    file->setAutoRemove(false);
-    if (!file->open()) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+    if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
         return nullptr;
     }
-    m_streamFiles << file->fileName();
-    m_streamName = memberName;
-    m_stream = std::move(file);
+    auto e = std::make_shared<TEntry>();
+    e->feed = std::make_shared<TFeed>();
+    e->name = memberName;
+    e->modified = QDateTime::currentDateTime();
+    if (!m_key.isEmpty()) {
+        e->iv.resize(16);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
+    }
+    m_entries << e;
+    m_stream = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total);
+    TEntry* raw = e.get();
+    m_pool.start([this, raw] { compress(raw); });
     return m_stream.get();
 }
 
@@ -288,19 +381,20 @@ bool TSevenZipWriter::CloseStream(bool keep)
 {
     if (!m_stream)
         return false;
-    auto* file = static_cast<QTemporaryFile*>(m_stream.get());
-    const QString path = file->fileName();
-    bool ok = file->flush();
-    file->close();
-    ok = ok && file->error() == QFileDevice::NoError;
+    const std::shared_ptr<TEntry> e = m_stream->entry();
+    const bool ok = m_stream->finish(keep);
     m_stream.reset();
-    if (!keep)
+    if (!keep) {
+        m_total -= e->size;
+        e->dropped = true;
         return true;
+    }
     if (!ok) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати файл у папку архіву: %1").arg(QDir::toNativeSeparators(QFileInfo(m_archivePath).absolutePath())));
+        if (Error().isEmpty())
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
         return false;
     }
-    return Add(path, m_streamName);
+    return true;
 }
 
 void TSevenZipWriter::compress(TEntry* e)
@@ -308,7 +402,7 @@ void TSevenZipWriter::compress(TEntry* e)
     if (m_cancel)
         return;
     QFile in(e->source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!e->feed && !in.open(QIODevice::ReadOnly)) {
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
         return;
     }
@@ -325,7 +419,7 @@ void TSevenZipWriter::compress(TEntry* e)
     };
 
     lzma_options_lzma o;
-    normalOptions(&o, quint64(e->size));
+    normalOptions(&o, e->feed ? kUnknownSize : quint64(e->size));
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
     LzmaStream z;
     if (lzma_raw_encoder(&z.s, filters) != LZMA_OK) {
@@ -365,25 +459,57 @@ void TSevenZipWriter::compress(TEntry* e)
 
     quint32 crc = 0;
     qint64 read = 0;
+    bool inputEnded = false;
+    // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
+    const auto nextInput = [&]() -> qint64 {
+        if (!e->feed) {
+            if (read == e->size)
+                return 0;
+            if (inBuf.size() != kBuffer)
+                inBuf.resize(kBuffer);
+            const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
+            if (n <= 0) {
+                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+                return -1;
+            }
+            return n;
+        }
+        TFeed& f = *e->feed;
+        QMutexLocker lock(&f.mutex);
+        while (f.pieces.empty() && !f.closed && !m_cancel)
+            f.changed.wait(&f.mutex, 100);
+        if (m_cancel || f.dropped) {
+            m_done -= read;
+            return -1;
+        }
+        if (f.pieces.empty())
+            return 0;
+        inBuf = std::move(f.pieces.front());
+        f.pieces.pop_front();
+        f.queued -= inBuf.size();
+        f.changed.wakeAll();
+        return inBuf.size();
+    };
     z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
     z.s.avail_out = size_t(kBuffer);
     for (;;) {
         if (m_cancel)
             return;
         lzma_action action = LZMA_RUN;
-        if (z.s.avail_in == 0 && read < e->size) {
-            const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
-            if (n <= 0) {
-                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
+        if (z.s.avail_in == 0 && !inputEnded) {
+            const qint64 n = nextInput();
+            if (n < 0)
                 return;
+            inputEnded = n == 0;
+            if (n > 0) {
+                crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+                read += n;
+                m_done += n;
+                z.s.next_in = reinterpret_cast<const uint8_t*>(inBuf.constData());
+                z.s.avail_in = size_t(n);
             }
-            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
-            read += n;
-            m_done += n;
-            z.s.next_in = reinterpret_cast<const uint8_t*>(inBuf.constData());
-            z.s.avail_in = size_t(n);
         }
-        if (read == e->size)
+        if (inputEnded)
             action = LZMA_FINISH;
         const lzma_ret ret = lzma_code(&z.s, action);
         if (ret != LZMA_OK && ret != LZMA_STREAM_END) {
@@ -434,6 +560,12 @@ void TSevenZipWriter::compress(TEntry* e)
         writeFailed();
         return;
     }
+    if (e->feed && read == 0) { // written empty: no stream, as an empty file has none
+        QFile::remove(e->packPath);
+        e->packPath.clear();
+        e->done = true;
+        return;
+    }
     e->packSize = written;
     e->crc = crc;
     e->done = true;
@@ -450,11 +582,21 @@ bool TSevenZipWriter::Finish()
         if (m_progress)
             m_progress(m_done.load(), m_total);
     };
+    if (m_stream) // a member left open is given up
+        CloseStream(false);
     while (!m_pool.waitForDone(100)) {
         report();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     report();
+    // the members given up go, with what was packed of them
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (!m_entries.at(i)->dropped)
+            continue;
+        if (!m_entries.at(i)->packPath.isEmpty())
+            QFile::remove(m_entries.at(i)->packPath);
+        m_entries.removeAt(i);
+    }
     bool ok = !m_cancel && Error().isEmpty();
     for (const auto& e : std::as_const(m_entries))
         ok = ok && e->done;
@@ -480,10 +622,10 @@ void TSevenZipWriter::Cancel()
 
 void TSevenZipWriter::removeTemporaries()
 {
-    m_stream.reset();
-    for (const QString& f : std::as_const(m_streamFiles))
-        QFile::remove(f);
-    m_streamFiles.clear();
+    if (m_stream) {
+        m_stream->finish(false);
+        m_stream.reset();
+    }
     for (const auto& e : std::as_const(m_entries))
         if (!e->packPath.isEmpty()) {
             QFile::remove(e->packPath);

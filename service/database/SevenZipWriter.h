@@ -60,6 +60,7 @@ public:
 
 private:
     struct TEntry;
+    struct TFeed;
     void compress(TEntry* e);
     void fail(const QString& text);
     bool writeArchive();
@@ -69,9 +70,8 @@ private:
     QByteArray m_key; // empty: no password
     bool m_open = false;
     QList<std::shared_ptr<TEntry>> m_entries;
-    std::unique_ptr<QIODevice> m_stream; // the member being written
-    QString m_streamName;
-    QStringList m_streamFiles; // the streams' files, removed with the temporaries
+    class TFeedDevice;
+    std::unique_ptr<TFeedDevice> m_stream; // the member being written
     QThreadPool m_pool;
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
