@@ -29,7 +29,6 @@ namespace {
 // 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
 constexpr quint32 kDictionary = 1u << 24;
 constexpr int kBuffer = 1 << 20;
-constexpr qint64 kFeedLimit = qint64(64) << 20; // a written member's pieces waiting, at most
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
 // The encoders' share of the machine: a quarter of its memory, within the budget above.
@@ -54,7 +53,6 @@ void normalOptions(lzma_options_lzma* o, quint64 size)
     o->nice_len = 32;
     o->mf = LZMA_MF_BT4;
     o->depth = 0;
-    if (qEnvironmentVariableIsSet("VC_LZMA_EXPERIMENT")) { o->mf = LZMA_MF_HC4; o->mode = LZMA_MODE_FAST; o->nice_len = qEnvironmentVariableIntValue("VC_LZMA_EXPERIMENT"); }
     // the size is kept in the archive's header: the stream carries no end marker
     o->ext_flags = 0;
     if (size == kUnknownSize) // an end marker closes the stream
@@ -134,6 +132,10 @@ struct TSevenZipWriter::TFeed {
     QWaitCondition changed;
     std::deque<QByteArray> pieces;
     qint64 queued = 0;
+    // When the packing falls behind, the pieces that follow go to a file beside the archive
+    // instead of keeping the caller waiting; they are packed after the ones in memory.
+    QString spillPath;
+    qint64 spilled = 0; // bytes in that file
     bool closed = false;  // the last piece is in
     bool dropped = false; // the caller gave the member up
 };
@@ -156,8 +158,8 @@ struct TSevenZipWriter::TEntry {
 
 class TSevenZipWriter::TFeedDevice : public QIODevice {
 public:
-    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, qint64* total)
-        : m_entry(std::move(entry)), m_cancel(cancel), m_total(total)
+    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, qint64* total, const QString& folder, qint64 limit)
+        : m_entry(std::move(entry)), m_cancel(cancel), m_total(total), m_folder(folder), m_limit(limit)
     {
         m_piece.reserve(kBuffer);
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -173,6 +175,7 @@ public:
         m_entry->size = m_size;
         m_entry->modified = QDateTime::currentDateTime();
         f.changed.wakeAll();
+        m_spill.close();
         close();
         return ok;
     }
@@ -197,20 +200,41 @@ protected:
     }
 
 private:
-    // Hands the piece to the packing; waits while the packing is far behind.
+    // Hands the piece to the packing: in memory while it keeps up, else into the spill file.
     bool push()
     {
         TFeed& f = *m_entry->feed;
-        QMutexLocker lock(&f.mutex);
-        while (f.queued >= kFeedLimit && !*m_cancel)
-            f.changed.wait(&f.mutex, 100);
         if (*m_cancel) {
             setErrorString(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
             return false;
         }
-        f.queued += m_piece.size();
-        f.pieces.push_back(std::exchange(m_piece, QByteArray()));
-        m_piece.reserve(kBuffer);
+        {
+            QMutexLocker lock(&f.mutex);
+            if (!m_spill.isOpen() && f.queued + m_piece.size() <= m_limit) {
+                f.queued += m_piece.size();
+                f.pieces.push_back(std::exchange(m_piece, QByteArray()));
+                m_piece.reserve(kBuffer);
+                f.changed.wakeAll();
+                return true;
+            }
+        }
+        if (!m_spill.isOpen()) {
+            m_spill.setFileTemplate(m_folder + QStringLiteral("/.7zw-XXXXXX"));
+            m_spill.setAutoRemove(false);
+            if (!m_spill.open()) {
+                setErrorString(m_spill.errorString());
+                return false;
+            }
+            QMutexLocker lock(&f.mutex);
+            f.spillPath = m_spill.fileName();
+        }
+        if (m_spill.write(m_piece) != m_piece.size() || !m_spill.flush()) {
+            setErrorString(m_spill.errorString());
+            return false;
+        }
+        QMutexLocker lock(&f.mutex);
+        f.spilled += m_piece.size();
+        m_piece.resize(0);
         f.changed.wakeAll();
         return true;
     }
@@ -218,6 +242,9 @@ private:
     std::shared_ptr<TEntry> m_entry;
     std::atomic<bool>* m_cancel;
     qint64* m_total;
+    QString m_folder;
+    qint64 m_limit;
+    QTemporaryFile m_spill;
     QByteArray m_piece;
     qint64 m_size = 0;
 };
@@ -371,7 +398,7 @@ QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
         QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
     }
     m_entries << e;
-    m_stream = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total);
+    m_stream = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
     TEntry* raw = e.get();
     m_pool.start([this, raw] { compress(raw); });
     return m_stream.get();
@@ -460,6 +487,8 @@ void TSevenZipWriter::compress(TEntry* e)
     quint32 crc = 0;
     qint64 read = 0;
     bool inputEnded = false;
+    QFile spill;
+    qint64 spillRead = 0;
     // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
     const auto nextInput = [&]() -> qint64 {
         if (!e->feed) {
@@ -476,19 +505,38 @@ void TSevenZipWriter::compress(TEntry* e)
         }
         TFeed& f = *e->feed;
         QMutexLocker lock(&f.mutex);
-        while (f.pieces.empty() && !f.closed && !m_cancel)
+        while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
             f.changed.wait(&f.mutex, 100);
         if (m_cancel || f.dropped) {
             m_done -= read;
             return -1;
         }
-        if (f.pieces.empty())
+        if (!f.pieces.empty()) {
+            inBuf = std::move(f.pieces.front());
+            f.pieces.pop_front();
+            f.queued -= inBuf.size();
+            return inBuf.size();
+        }
+        if (spillRead == f.spilled)
             return 0;
-        inBuf = std::move(f.pieces.front());
-        f.pieces.pop_front();
-        f.queued -= inBuf.size();
-        f.changed.wakeAll();
-        return inBuf.size();
+        // the spill file, after every piece in memory
+        const qint64 n = qMin<qint64>(kBuffer, f.spilled - spillRead);
+        const QString spillPath = f.spillPath;
+        lock.unlock();
+        if (!spill.isOpen()) {
+            spill.setFileName(spillPath);
+            if (!spill.open(QIODevice::ReadOnly)) {
+                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+                return -1;
+            }
+        }
+        inBuf.resize(n);
+        if (spill.read(inBuf.data(), n) != n) {
+            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+            return -1;
+        }
+        spillRead += n;
+        return n;
     };
     z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
     z.s.avail_out = size_t(kBuffer);
@@ -560,6 +608,10 @@ void TSevenZipWriter::compress(TEntry* e)
         writeFailed();
         return;
     }
+    if (spill.isOpen()) { // packed: the spill file has done its work
+        spill.close();
+        QFile::remove(spill.fileName());
+    }
     if (e->feed && read == 0) { // written empty: no stream, as an empty file has none
         QFile::remove(e->packPath);
         e->packPath.clear();
@@ -595,6 +647,8 @@ bool TSevenZipWriter::Finish()
             continue;
         if (!m_entries.at(i)->packPath.isEmpty())
             QFile::remove(m_entries.at(i)->packPath);
+        if (!m_entries.at(i)->feed->spillPath.isEmpty())
+            QFile::remove(m_entries.at(i)->feed->spillPath);
         m_entries.removeAt(i);
     }
     bool ok = !m_cancel && Error().isEmpty();
@@ -626,11 +680,16 @@ void TSevenZipWriter::removeTemporaries()
         m_stream->finish(false);
         m_stream.reset();
     }
-    for (const auto& e : std::as_const(m_entries))
+    for (const auto& e : std::as_const(m_entries)) {
         if (!e->packPath.isEmpty()) {
             QFile::remove(e->packPath);
             e->packPath.clear();
         }
+        if (e->feed && !e->feed->spillPath.isEmpty()) {
+            QFile::remove(e->feed->spillPath);
+            e->feed->spillPath.clear();
+        }
+    }
 }
 
 bool TSevenZipWriter::writeArchive()

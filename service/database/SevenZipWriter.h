@@ -52,6 +52,9 @@ public:
     QString Error() const;
 
     void SetProgress(TProgress progress) { m_progress = std::move(progress); }
+    // How much of a written member may wait in memory for its packing (64 MiB); the rest waits
+    // in a file beside the archive.
+    void SetMemoryQueue(qint64 bytes) { m_feedLimit = bytes; }
     // How many files are packed at once (after Open).
     int ThreadCount() const { return m_pool.maxThreadCount(); }
 
@@ -76,6 +79,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
     qint64 m_total = 0;
+    qint64 m_feedLimit = qint64(64) << 20;
     mutable QMutex m_mutex; // guards m_error
     QString m_error;
     TProgress m_progress;

@@ -131,6 +131,7 @@ private slots:
             lastTotal = total;
         });
         QVERIFY2(w.Open(archive, password), qPrintable(w.Error()));
+        w.SetMemoryQueue(200 * 1024); // the bigger members overflow into the spill file
         QVERIFY(w.ThreadCount() >= 1 && w.ThreadCount() <= qMax(1, QThread::idealThreadCount()));
         qint64 total = 0;
         for (const SzwMember& m : members) {
