@@ -555,7 +555,7 @@ bool TArchive::BeginArchive()
     WriteDebugLog(QStringLiteral("TArchive.BeginArchive"));
     VolumeFiles.clear();
     m_pending.clear();
-    m_streamFile.reset();
+    m_streamFiles.clear();
     m_writer.reset();
     m_building = false;
     const bool own = VolumSize <= 0 && CompressionLevel == 5;
@@ -615,7 +615,7 @@ bool TArchive::AddArchiveFile(const QString& path)
 QIODevice* TArchive::AddArchiveStream(const QString& name)
 {
     WriteDebugLog(QStringLiteral("TArchive.AddArchiveStream ") + name);
-    if (!m_building || m_streamFile || !IsSafeMemberName(name) || name.contains(u'/') || name.contains(u'\\')) {
+    if (!m_building || !IsSafeMemberName(name) || name.contains(u'/') || name.contains(u'\\')) {
         ErrorCode = errCreate;
         return nullptr;
     }
@@ -623,43 +623,48 @@ QIODevice* TArchive::AddArchiveStream(const QString& name)
         QIODevice* d = m_writer->AddStream(name);
         if (!d) {
             WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
-            m_writer.reset();
-            m_building = false;
-            ErrorCode = errCreate;
+            ErrorCode = errCreate; // the writer is stopped: FinishArchive fails and cleans up
         }
         return d;
     }
     // gathered for 7zz: a file of the folder the other files are in
+    QMutexLocker lock(&m_streamMutex);
     const QString folder = m_pending.isEmpty() ? TempDirectory : QFileInfo(m_pending.first()).absolutePath();
-    m_streamFile = std::make_unique<QFile>(QDir(folder).filePath(name));
-    if (!m_streamFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_streamFile.reset();
+    auto file = std::make_unique<QFile>(QDir(folder).filePath(name));
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ErrorCode = errCreate;
         return nullptr;
     }
-    return m_streamFile.get();
+    m_streamFiles.push_back(std::move(file));
+    return m_streamFiles.back().get();
 }
 
-bool TArchive::CloseArchiveStream(bool keep)
+bool TArchive::CloseArchiveStream(QIODevice* stream, bool keep)
 {
     if (m_writer) {
-        if (m_writer->CloseStream(keep))
+        if (m_writer->CloseStream(stream, keep))
             return true;
         WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
-        m_writer.reset();
-        m_building = false;
         ErrorCode = errCreate;
         return false;
     }
-    if (!m_streamFile) {
+    QMutexLocker lock(&m_streamMutex);
+    std::unique_ptr<QFile> file;
+    for (auto it = m_streamFiles.begin(); it != m_streamFiles.end(); ++it)
+        if (it->get() == stream) {
+            file = std::move(*it);
+            m_streamFiles.erase(it);
+            break;
+        }
+    if (!file) {
         ErrorCode = errCreate;
         return false;
     }
-    const QString path = m_streamFile->fileName();
-    bool ok = m_streamFile->flush();
-    m_streamFile->close();
-    ok = ok && m_streamFile->error() == QFileDevice::NoError;
-    m_streamFile.reset();
+    const QString path = file->fileName();
+    bool ok = file->flush();
+    file->close();
+    ok = ok && file->error() == QFileDevice::NoError;
+    file.reset();
     if (!keep) {
         QFile::remove(path);
         return true;

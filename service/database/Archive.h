@@ -14,10 +14,12 @@
 //             a.ExtractFile(name); read the members before the object goes (it removes both
 //             temporary folders with everything in them).
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace vc::service {
 
@@ -118,9 +120,10 @@ public:
     // Adds one file under its bare name; it must stay as it is until FinishArchive.
     bool AddArchiveFile(const QString& path);
     // A member written straight into the archive under a bare name: write into the device, then
-    // CloseArchiveStream(true) adds it, (false) drops it. One at a time; null on failure.
+    // CloseArchiveStream(device, true) adds it, (false) drops it. Several may be open at once,
+    // each written on one thread; null on failure.
     QIODevice* AddArchiveStream(const QString& name);
-    bool CloseArchiveStream(bool keep);
+    bool CloseArchiveStream(QIODevice* stream, bool keep);
     bool FinishArchive();
 
     // The 7-Zip program ("7zz" on the search path); empty when it is not installed.
@@ -157,7 +160,8 @@ private:
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     QStringList m_pending;
-    std::unique_ptr<QFile> m_streamFile; // a stream gathered for 7zz
+    QMutex m_streamMutex;
+    std::vector<std::unique_ptr<QFile>> m_streamFiles; // streams gathered for 7zz
     bool m_building = false;
 };
 

@@ -158,7 +158,7 @@ struct TSevenZipWriter::TEntry {
 
 class TSevenZipWriter::TFeedDevice : public QIODevice {
 public:
-    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, qint64* total, const QString& folder, qint64 limit)
+    TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, std::atomic<qint64>* total, const QString& folder, qint64 limit)
         : m_entry(std::move(entry)), m_cancel(cancel), m_total(total), m_folder(folder), m_limit(limit)
     {
         m_piece.reserve(kBuffer);
@@ -241,7 +241,7 @@ private:
 
     std::shared_ptr<TEntry> m_entry;
     std::atomic<bool>* m_cancel;
-    qint64* m_total;
+    std::atomic<qint64>* m_total;
     QString m_folder;
     qint64 m_limit;
     QTemporaryFile m_spill;
@@ -380,7 +380,7 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
 
 QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
 {
-    if (!m_open || m_cancel || m_stream) {
+    if (!m_open || m_cancel) {
         if (Error().isEmpty())
             fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
         return nullptr;
@@ -397,20 +397,34 @@ QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
         e->iv.resize(16);
         QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
     }
-    m_entries << e;
-    m_stream = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
+    auto device = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
+    QIODevice* stream = device.get();
+    {
+        QMutexLocker lock(&m_streamMutex);
+        m_entries << e;
+        m_streams.push_back(std::move(device));
+    }
     TEntry* raw = e.get();
     m_pool.start([this, raw] { compress(raw); });
-    return m_stream.get();
+    return stream;
 }
 
-bool TSevenZipWriter::CloseStream(bool keep)
+bool TSevenZipWriter::CloseStream(QIODevice* stream, bool keep)
 {
-    if (!m_stream)
+    std::unique_ptr<TFeedDevice> device;
+    {
+        QMutexLocker lock(&m_streamMutex);
+        for (auto it = m_streams.begin(); it != m_streams.end(); ++it)
+            if (it->get() == stream) {
+                device = std::move(*it);
+                m_streams.erase(it);
+                break;
+            }
+    }
+    if (!device)
         return false;
-    const std::shared_ptr<TEntry> e = m_stream->entry();
-    const bool ok = m_stream->finish(keep);
-    m_stream.reset();
+    const std::shared_ptr<TEntry> e = device->entry();
+    const bool ok = device->finish(keep);
     if (!keep) {
         m_total -= e->size;
         e->dropped = true;
@@ -632,10 +646,9 @@ bool TSevenZipWriter::Finish()
     }
     const auto report = [&] {
         if (m_progress)
-            m_progress(m_done.load(), m_total);
+            m_progress(m_done.load(), m_total.load());
     };
-    if (m_stream) // a member left open is given up
-        CloseStream(false);
+    dropOpenStreams(); // a member left open is given up
     while (!m_pool.waitForDone(100)) {
         report();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -674,12 +687,23 @@ void TSevenZipWriter::Cancel()
     m_open = false;
 }
 
+void TSevenZipWriter::dropOpenStreams()
+{
+    std::vector<std::unique_ptr<TFeedDevice>> open;
+    {
+        QMutexLocker lock(&m_streamMutex);
+        open.swap(m_streams);
+    }
+    for (const auto& d : open) {
+        d->finish(false);
+        m_total -= d->entry()->size;
+        d->entry()->dropped = true;
+    }
+}
+
 void TSevenZipWriter::removeTemporaries()
 {
-    if (m_stream) {
-        m_stream->finish(false);
-        m_stream.reset();
-    }
+    dropOpenStreams();
     for (const auto& e : std::as_const(m_entries)) {
         if (!e->packPath.isEmpty()) {
             QFile::remove(e->packPath);

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vc::service {
 
@@ -40,10 +41,11 @@ public:
     bool Open(const QString& archivePath, const QString& password);
     // Queues one file under memberName (a bare name); the file must stay as it is until Finish.
     bool Add(const QString& filePath, const QString& memberName);
-    // Opens a member the caller writes into as into a file; CloseStream(true) adds it, (false)
-    // drops it. One stream is open at a time; the device belongs to the writer. Null on failure.
+    // Opens a member the caller writes into as into a file; CloseStream(stream, true) adds it,
+    // (false) drops it. Several may be open at once, each written on one thread (any thread);
+    // the device belongs to the writer. Null on failure.
     QIODevice* AddStream(const QString& memberName);
-    bool CloseStream(bool keep);
+    bool CloseStream(QIODevice* stream, bool keep);
     // Waits for every file, then writes the archive. Called on the caller's thread, the progress
     // callback drives a gauge while it waits.
     bool Finish();
@@ -68,17 +70,19 @@ private:
     void fail(const QString& text);
     bool writeArchive();
     void removeTemporaries();
+    void dropOpenStreams();
 
     QString m_archivePath;
     QByteArray m_key; // empty: no password
     bool m_open = false;
     QList<std::shared_ptr<TEntry>> m_entries;
     class TFeedDevice;
-    std::unique_ptr<TFeedDevice> m_stream; // the member being written
+    QMutex m_streamMutex; // guards m_streams and m_entries while members are written
+    std::vector<std::unique_ptr<TFeedDevice>> m_streams; // the members being written
     QThreadPool m_pool;
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
-    qint64 m_total = 0;
+    std::atomic<qint64> m_total{0};
     qint64 m_feedLimit = qint64(64) << 20;
     mutable QMutex m_mutex; // guards m_error
     QString m_error;

@@ -474,7 +474,7 @@ bool TDbExport::DoExport()
                                     : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
                                           QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
             const QString member = name + QStringLiteral(".dat");
-            bool streaming = false; // the table's member is open in the archive
+            QIODevice* out = nullptr; // the table's member, while it is open in the archive
             try {
                 db::Query q(m_db, tr);
                 q.prepare(sql);
@@ -492,14 +492,13 @@ bool TDbExport::DoExport()
                     batch << c;
                 }
                 // the rows go straight into the archive, packed as they come
-                QIODevice* out = arc.AddArchiveStream(member);
+                out = arc.AddArchiveStream(member);
                 if (!out) {
                     ioFailed = true;
                     WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
                     failed << name + QStringLiteral(" (") + arc.GetError() + u')';
                     break; // the archive is lost: the other tables need not be read
                 }
-                streaming = true;
                 TBatchFileWriter w;
                 bool ok = w.Open(out, member, batch);
                 if (TBatchFileWriter::CanWriteRaw(batch, q)) {
@@ -512,8 +511,8 @@ bool TDbExport::DoExport()
                 q.close();
                 ok = w.Close() && ok;
                 // a table without rows has no member
-                streaming = false;
-                if (!arc.CloseArchiveStream(ok && w.Rows() > 0)) {
+                QIODevice* closing = std::exchange(out, nullptr);
+                if (!arc.CloseArchiveStream(closing, ok && w.Rows() > 0)) {
                     ioFailed = true;
                     WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
                     failed << name + QStringLiteral(" (") + arc.GetError() + u')';
@@ -527,8 +526,8 @@ bool TDbExport::DoExport()
                 }
                 t.recordCount = w.Rows();
             } catch (const std::exception& e) {
-                if (streaming)
-                    arc.CloseArchiveStream(false);
+                if (out)
+                    arc.CloseArchiveStream(out, false);
                 WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
                 failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
                 continue;

@@ -141,12 +141,12 @@ private slots:
                 QIODevice* dropped = w.AddStream(QStringLiteral("dropped.dat"));
                 QVERIFY2(dropped, qPrintable(w.Error()));
                 dropped->write(szwRows(10));
-                QVERIFY(w.CloseStream(false));
+                QVERIFY(w.CloseStream(dropped, false));
                 QIODevice* d = w.AddStream(m.name);
                 QVERIFY2(d, qPrintable(w.Error()));
                 for (qsizetype at = 0; at < m.bytes.size(); at += 77777)
                     QCOMPARE(d->write(m.bytes.mid(at, 77777)), qMin<qint64>(77777, m.bytes.size() - at));
-                QVERIFY2(w.CloseStream(true), qPrintable(w.Error()));
+                QVERIFY2(w.CloseStream(d, true), qPrintable(w.Error()));
                 continue;
             }
             QVERIFY(szwWrite(QDir(src).filePath(m.name), m.bytes));
@@ -225,11 +225,11 @@ private slots:
                 QIODevice* d = a.AddArchiveStream(streamed.name);
                 QVERIFY2(d, qPrintable(a.GetError()));
                 QCOMPARE(d->write(streamed.bytes), qint64(streamed.bytes.size()));
-                QVERIFY2(a.CloseArchiveStream(true), qPrintable(a.GetError()));
+                QVERIFY2(a.CloseArchiveStream(d, true), qPrintable(a.GetError()));
                 d = a.AddArchiveStream(QStringLiteral("gone.dat"));
                 QVERIFY2(d, qPrintable(a.GetError()));
                 d->write("rows");
-                QVERIFY(a.CloseArchiveStream(false));
+                QVERIFY(a.CloseArchiveStream(d, false));
                 QVERIFY2(a.FinishArchive(), qPrintable(a.GetError()));
             }
             QCOMPARE(szwFolderFiles(QFileInfo(target).absolutePath()), QStringList{QFileInfo(target).fileName()});
@@ -256,6 +256,55 @@ private slots:
             QVERIFY(out.contains(QStringLiteral("Path = T1.dat\n")) && out.contains(QStringLiteral("Path = version.xml\n")));
             QVERIFY(out.indexOf(QStringLiteral("Path = T1.dat")) < out.indexOf(QStringLiteral("Path = version.xml")));
         }
+    }
+
+    // Members written on several threads at once, some past the memory queue into the spill
+    // file, one given up: each comes out whole under its own name.
+    void streamsWrittenTogether()
+    {
+        const QString archive = m_dir.filePath(QStringLiteral("together/t.7z"));
+        QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+        QList<SzwMember> members;
+        for (int i = 0; i < 4; ++i)
+            members << SzwMember{QStringLiteral("T%1.dat").arg(i), szwRows(1500 * (i + 1)) + test::RandomBytes(100 * 1024, quint32(10 + i))};
+        TSevenZipWriter w;
+        QVERIFY2(w.Open(archive, QStringLiteral("п")), qPrintable(w.Error()));
+        w.SetMemoryQueue(300 * 1024);
+        QList<QThread*> threads;
+        QAtomicInt failures = 0;
+        for (const SzwMember& m : std::as_const(members))
+            threads << QThread::create([&w, &failures, m] {
+                QIODevice* d = w.AddStream(m.name);
+                QIODevice* gone = w.AddStream(m.name + QStringLiteral(".part"));
+                if (!d || !gone) {
+                    failures.ref();
+                    return;
+                }
+                for (qsizetype at = 0; at < m.bytes.size(); at += 4099) {
+                    if (d->write(m.bytes.mid(at, 4099)) < 0)
+                        failures.ref();
+                    gone->write("x");
+                }
+                if (!w.CloseStream(gone, false) || !w.CloseStream(d, true))
+                    failures.ref();
+            });
+        for (QThread* t : std::as_const(threads))
+            t->start();
+        for (QThread* t : std::as_const(threads)) {
+            QVERIFY(t->wait());
+            delete t;
+        }
+        QCOMPARE(failures.loadRelaxed(), 0);
+        QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        QCOMPARE(szwFolderFiles(QFileInfo(archive).absolutePath()), QStringList{QStringLiteral("t.7z")});
+        TArchive a(true);
+        a.ArchiveName = archive;
+        a.Password = QStringLiteral("п");
+        a.FileDirectory = a.TempDirectorySecondary;
+        QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
+        QCOMPARE(a.FileList.size(), members.size());
+        for (const SzwMember& m : std::as_const(members))
+            QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
     }
 
     // A missing file, a folder that cannot take the archive, a cancelled archive: the error, and
