@@ -1,6 +1,7 @@
 #include "service/exchange/DbExport.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
@@ -15,6 +16,10 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace vc::service {
 
@@ -391,6 +396,168 @@ void TDbExport::collect(const QString& table, QStringList* out, QStringList* vis
         *groupOption(g) = true;
 }
 
+// An attachment of its own reading tables on a thread of its own, in its own snapshot.
+struct TDbExport::TExportReader {
+    explicit TExportReader(const db::ConnectParams& params)
+        : db(params), tr(db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}})
+    {
+    }
+    db::Database db;
+    db::Transaction tr;
+};
+
+// What reading one table into its member came to.
+struct TDbExport::TTableOutcome {
+    enum TKind { NotRead, Skipped, Written, Failed, ArchiveLost };
+    TKind kind = NotRead;
+    QString failure; // the reason, for the list of failed tables
+    bool io = false; // the disk, not the data
+    qint64 rows = 0;
+};
+
+std::vector<std::unique_ptr<TDbExport::TExportReader>> TDbExport::openReaders(db::Transaction& tr)
+{
+    std::vector<std::unique_ptr<TExportReader>> readers;
+    const int wanted = readerCount > 0 ? readerCount : qBound(1, QThread::idealThreadCount() / 2, 4);
+    if (wanted < 2)
+        return readers;
+    try {
+        // the attachments first: a database's connect trigger runs a transaction of its own
+        for (int i = 0; i < wanted; ++i) {
+            readers.push_back(std::make_unique<TExportReader>(m_db.params()));
+            readers.back()->db.attach();
+        }
+        // No other transaction that could write may be running (the monitoring tables show every
+        // attachment's only to the administrator and the owner) ...
+        const auto number = [](db::Database& d, db::Transaction& t) {
+            db::Query q(d, t);
+            return q.firstValue(QStringLiteral("select current_transaction from rdb$database")).value_or(QVariant()).toLongLong();
+        };
+        qint64 first = 0;
+        {
+            db::Transaction look(m_db, db::TransactionParams::readOnly());
+            look.start();
+            db::Query q(m_db, look);
+            q.prepare(QStringLiteral(
+                "select current_transaction, trim(current_user), trim(current_role), "
+                "(select trim(r.rdb$owner_name) from rdb$relations r where r.rdb$relation_name = 'RDB$DATABASE'), "
+                "(select count(*) from mon$transactions t where t.mon$read_only = 0 "
+                "and t.mon$transaction_id <> current_transaction) from rdb$database"));
+            q.execute();
+            if (!q.next())
+                throw db::DbError(QStringLiteral("no row"));
+            first = q.value(0).toLongLong();
+            const QString user = q.value(1).toString(), role = q.value(2).toString(), owner = q.value(3).toString();
+            const bool seesAll = user == QLatin1String("SYSDBA") || user == owner || role == QLatin1String("RDB$ADMIN");
+            const qint64 writers = q.value(4).toLongLong();
+            q.close();
+            look.commit();
+            if (!seesAll || writers > 0) {
+                readers.clear();
+                return readers;
+            }
+        }
+        // ... nor start while the snapshots are taken: their numbers follow one another, so every
+        // one of them sees exactly what the export's own does
+        tr.start();
+        bool together = number(m_db, tr) == first + 1;
+        for (size_t i = 0; together && i < readers.size(); ++i) {
+            readers[i]->tr.start();
+            together = number(readers[i]->db, readers[i]->tr) == first + 2 + qint64(i);
+        }
+        if (!together)
+            readers.clear();
+    } catch (const std::exception& e) {
+        WriteLog(QStringLiteral("Export: the tables are read one by one: ") + QString::fromUtf8(e.what()));
+        readers.clear();
+    }
+    return readers;
+}
+
+TDbExport::TTableOutcome TDbExport::exportTable(db::Database& db, db::Transaction& tr, const TExportTable& t, TArchive& arc) const
+{
+    TTableOutcome o;
+    const QString& name = t.name;
+    if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty()) {
+        o.kind = TTableOutcome::Skipped; // a selection export carries only the rows its selects pick
+        return o;
+    }
+    const auto failure = [&](TTableOutcome::TKind kind, const QString& reason, bool io) {
+        WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + reason);
+        o.kind = kind;
+        o.failure = reason.section(u'\n', 0, 0);
+        o.io = io;
+        return o;
+    };
+    QIODevice* out = nullptr; // the table's member, while it is open in the archive
+    try {
+        QStringList columns;
+        {
+            db::Query columnsQuery(db, tr);
+            columnsQuery.prepare(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
+                                                "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
+                                                "f.rdb$computed_blr is null order by rf.rdb$field_position"));
+            columnsQuery.setParam(QStringLiteral("t"), name);
+            columnsQuery.execute();
+            while (columnsQuery.next())
+                columns << columnsQuery.value(0).toString();
+        }
+        if (columns.isEmpty()) {
+            WriteLog(QStringLiteral("Error: in get count records of ") + name);
+            o.kind = TTableOutcome::Failed;
+            o.failure = QCoreApplication::translate("vc::service::TDbExport", "таблиці немає в базі");
+            return o;
+        }
+        const QString sql = t.sql.isEmpty()
+                                ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + QuotedIdentifier(name)
+                                : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
+                                      QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
+        const QString member = name + QStringLiteral(".dat");
+        db::Query q(db, tr);
+        q.prepare(sql);
+        q.setParams(t.params);
+        q.execute();
+        QList<TBatchColumn> batch;
+        for (const db::FieldInfo& f : q.fields()) {
+            TBatchColumn c = TBatchColumn::of(f);
+            // a column left out is marked as the bare NULL it is, so that an importer keeps its
+            // own value instead of taking the NULL for one
+            if (ConstantFor(name, f.name) == QLatin1String("Null")) {
+                c.sqlType = qint16(btNull | 1);
+                c.subType = c.scale = c.length = 0;
+            }
+            batch << c;
+        }
+        // the rows go straight into the archive, packed as they come
+        out = arc.AddArchiveStream(member);
+        if (!out)
+            return failure(TTableOutcome::ArchiveLost, arc.GetError(), true);
+        TBatchFileWriter w;
+        bool ok = w.Open(out, member, batch);
+        if (TBatchFileWriter::CanWriteRaw(batch, q)) {
+            while (ok && q.nextRaw())
+                ok = w.WriteRawRow(q);
+        } else {
+            while (ok && q.next())
+                ok = w.WriteRow(q.row());
+        }
+        q.close();
+        ok = w.Close() && ok;
+        // a table without rows has no member
+        if (!arc.CloseArchiveStream(std::exchange(out, nullptr), ok && w.Rows() > 0))
+            return failure(TTableOutcome::ArchiveLost, arc.GetError(), true);
+        if (!ok)
+            return failure(TTableOutcome::Failed, w.Error(), true);
+        o.kind = TTableOutcome::Written;
+        o.rows = w.Rows();
+    } catch (const std::exception& e) {
+        if (out)
+            arc.CloseArchiveStream(out, false);
+        return failure(TTableOutcome::Failed, QString::fromUtf8(e.what()), false);
+    }
+    return o;
+}
+
 bool TDbExport::DoExport()
 {
     m_error.clear();
@@ -437,101 +604,69 @@ bool TDbExport::DoExport()
     // one snapshot, read only, of the engine's own
     db::Transaction tr(m_db, db::TransactionParams{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")}});
     try {
-        tr.start();
-        db::Query columnsQuery(m_db, tr);
-        columnsQuery.prepare(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
-                                            "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t and "
-                                            "f.rdb$computed_blr is null order by rf.rdb$field_position"));
+        // more attachments read at once when their snapshots are sure to be this one's
+        const std::vector<std::unique_ptr<TExportReader>> readers = openReaders(tr);
+        m_readersUsed = readers.empty() ? 1 : int(readers.size());
+        if (!tr.isActive())
+            tr.start();
+        if (readers.size() > 1)
+            WriteLog(QStringLiteral("Export: %1 readers").arg(readers.size()));
         if (IWaitWindow* wait = WaitWindow()) {
             wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації"));
             wait->setProgressCount(1);
             wait->setProgressParams(1, 0, int(order.size()));
         }
-        int done = 0; // the gauge moves when a table is through
-        for (const QString& name : std::as_const(order)) {
-            TExportTable& t = *find(name);
+        std::vector<TTableOutcome> outcomes(size_t(order.size()));
+        const auto showTable = [&](int index, int done) {
             if (IWaitWindow* wait = WaitWindow()) {
-                wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + t.description);
+                wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Відбувається експорт інформації: ") + find(order.at(index))->description);
                 wait->setProgress(1, done);
             }
-            ++done;
-            if (m_selection && t.kind == TTableKind::ttRegistry && t.sql.isEmpty())
-                continue; // a selection export carries only the rows its selects pick
-            QStringList columns;
-            columnsQuery.setParam(QStringLiteral("t"), name);
-            columnsQuery.execute();
-            while (columnsQuery.next())
-                columns << columnsQuery.value(0).toString();
-            columnsQuery.close();
-            if (columns.isEmpty()) {
-                WriteLog(QStringLiteral("Error: in get count records of ") + name);
-                failed << name + QStringLiteral(" (") +
-                              QCoreApplication::translate("vc::service::TDbExport", "таблиці немає в базі") + u')';
-                continue;
-            }
-            const QString sql = t.sql.isEmpty()
-                                    ? QStringLiteral("select ") + ColumnList(name, columns, {}) + QStringLiteral(" from ") + QuotedIdentifier(name)
-                                    : QStringLiteral("select ") + ColumnList(name, columns, QStringLiteral("VC_ROWS")) +
-                                          QStringLiteral(" from (") + t.sql + QStringLiteral(") VC_ROWS");
-            const QString member = name + QStringLiteral(".dat");
-            QIODevice* out = nullptr; // the table's member, while it is open in the archive
-            try {
-                db::Query q(m_db, tr);
-                q.prepare(sql);
-                q.setParams(t.params);
-                q.execute();
-                QList<TBatchColumn> batch;
-                for (const db::FieldInfo& f : q.fields()) {
-                    TBatchColumn c = TBatchColumn::of(f);
-                    // a column left out is marked as the bare NULL it is, so that an importer
-                    // keeps its own value instead of taking the NULL for one
-                    if (ConstantFor(name, f.name) == QLatin1String("Null")) {
-                        c.sqlType = qint16(btNull | 1);
-                        c.subType = c.scale = c.length = 0;
-                    }
-                    batch << c;
-                }
-                // the rows go straight into the archive, packed as they come
-                out = arc.AddArchiveStream(member);
-                if (!out) {
-                    ioFailed = true;
-                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
-                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
+        };
+        if (readers.empty()) {
+            // the gauge moves when a table is through
+            for (int i = 0; i < order.size(); ++i) {
+                showTable(i, i);
+                outcomes[size_t(i)] = exportTable(m_db, tr, *find(order.at(i)), arc);
+                if (outcomes.at(size_t(i)).kind == TTableOutcome::ArchiveLost)
                     break; // the archive is lost: the other tables need not be read
-                }
-                TBatchFileWriter w;
-                bool ok = w.Open(out, member, batch);
-                if (TBatchFileWriter::CanWriteRaw(batch, q)) {
-                    while (ok && q.nextRaw())
-                        ok = w.WriteRawRow(q);
-                } else {
-                    while (ok && q.next())
-                        ok = w.WriteRow(q.row());
-                }
-                q.close();
-                ok = w.Close() && ok;
-                // a table without rows has no member
-                QIODevice* closing = std::exchange(out, nullptr);
-                if (!arc.CloseArchiveStream(closing, ok && w.Rows() > 0)) {
-                    ioFailed = true;
-                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + arc.GetError());
-                    failed << name + QStringLiteral(" (") + arc.GetError() + u')';
-                    break;
-                }
-                if (!ok) {
-                    ioFailed = true;
-                    WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + w.Error());
-                    failed << name + QStringLiteral(" (") + w.Error() + u')';
-                    continue;
-                }
-                t.recordCount = w.Rows();
-            } catch (const std::exception& e) {
-                if (out)
-                    arc.CloseArchiveStream(out, false);
-                WriteLog(QStringLiteral("Error: ") + name + QStringLiteral("->") + QString::fromUtf8(e.what()));
-                failed << name + QStringLiteral(" (") + QString::fromUtf8(e.what()).section(u'\n', 0, 0) + u')';
+            }
+        } else {
+            std::atomic<int> next{0}, done{0}, started{0};
+            std::atomic<bool> stop{false};
+            std::vector<std::thread> threads;
+            for (const auto& r : readers)
+                threads.emplace_back([&, reader = r.get()] {
+                    for (int i = next++; i < order.size() && !stop; i = next++) {
+                        started = i;
+                        outcomes[size_t(i)] = exportTable(reader->db, reader->tr, *find(order.at(i)), arc);
+                        if (outcomes.at(size_t(i)).kind == TTableOutcome::ArchiveLost)
+                            stop = true;
+                        ++done;
+                    }
+                });
+            while (done < order.size() && !stop) {
+                showTable(qMin(int(started), int(order.size()) - 1), done);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 100);
+                QThread::msleep(50);
+            }
+            for (std::thread& t : threads)
+                t.join();
+            for (const auto& r : readers)
+                r->tr.commit();
+        }
+        for (int i = 0; i < order.size(); ++i) {
+            const QString& name = order.at(i);
+            TExportTable& t = *find(name);
+            const TTableOutcome& o = outcomes.at(size_t(i));
+            if (o.kind == TTableOutcome::NotRead || o.kind == TTableOutcome::Skipped)
+                continue;
+            if (o.kind != TTableOutcome::Written) {
+                failed << name + QStringLiteral(" (") + o.failure + u')';
+                ioFailed = ioFailed || o.io;
                 continue;
             }
+            t.recordCount = o.rows;
             if (t.kind == TTableKind::ttDictionary) {
                 db::Query v(m_db, tr);
                 t.version = v.firstValue(QStringLiteral("select max(version) from dic_tables where trim(nazva) = :n"), {{QStringLiteral("n"), name}})

@@ -16,12 +16,18 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+#include <vector>
+
 namespace vc::db {
 class Database;
 class Query;
+class Transaction;
 } // namespace vc::db
 
 namespace vc::service {
+
+class TArchive;
 
 // Kinds of tables: registers, dictionaries, and tables that are never exported.
 enum class TTableKind { ttRegistry = 0, ttDictionary = 1, ttAdditional = 2 };
@@ -113,8 +119,15 @@ public:
     // Personal data of workers would leave without an archive password: the caller warns first.
     bool PersonalDataUnprotected() const;
 
+    // How many attachments may read tables at once (0: by the machine's cores). They are used
+    // only when their snapshots are sure to be the export's one: no other transaction that could
+    // write is running when they start.
+    int readerCount = 0;
+
     // Writes the archive; false with the reason in LastError() (the tables that failed named).
     bool DoExport();
+    // The attachments that read the tables of the last export.
+    int ReadersUsed() const { return m_readersUsed; }
     QString LastError() const { return m_error; }
     // The rows written per table by the last export.
     int ExportedRows(const QString& table) const { return int(m_written.value(table.toUpper(), 0)); }
@@ -127,6 +140,10 @@ public:
     QString ConstantFor(const QString& table, const QString& column) const;
 
 private:
+    struct TExportReader;
+    struct TTableOutcome;
+    std::vector<std::unique_ptr<TExportReader>> openReaders(db::Transaction& tr);
+    TTableOutcome exportTable(db::Database& db, db::Transaction& tr, const TExportTable& t, TArchive& arc) const;
     TExportTable* find(const QString& name);
     const TExportTable* find(const QString& name) const;
     void setChecked(TExportTable& t, bool on);
@@ -142,6 +159,7 @@ private:
     QString m_error;
     QMap<QString, qint64> m_written;
     QStringList m_order;
+    int m_readersUsed = 0;
 };
 
 // What an exchange archive holds, read back: per table its rows as column -> value (a null

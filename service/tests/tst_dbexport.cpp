@@ -79,19 +79,24 @@ private slots:
     {
         QTest::addColumn<bool>("photos");
         QTest::addColumn<bool>("orders");
-        QTest::newRow("everything") << true << true;
-        QTest::newRow("no photos") << false << true;
-        QTest::newRow("no order registry") << true << false;
+        QTest::addColumn<int>("readers"); // attachments reading at once
+        QTest::newRow("everything") << true << true << 1;
+        QTest::newRow("everything, three attachments reading") << true << true << 3;
+        QTest::newRow("no photos") << false << true << 1;
+        QTest::newRow("no order registry") << true << false << 2;
     }
     void writtenAndReadBack()
     {
         QFETCH(bool, photos);
         QFETCH(bool, orders);
+        QFETCH(int, readers);
         const QString path = dir.filePath(QStringLiteral("експорт Кам'янця.7z"));
         TDbExport e = exporter(path);
         e.isExportPersonnelPhoto = photos;
         e.isExportOrderRegistry = orders;
+        e.readerCount = readers;
         QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        QCOMPARE(e.ReadersUsed(), readers);
         QCOMPARE(e.ExportedRows(QStringLiteral("REG_KADR_PD")), 2);
         QCOMPARE(e.ExportedRows(QStringLiteral("REG_NAKAZ")), orders ? 1 : 0);
         QString error;
@@ -115,6 +120,27 @@ private slots:
         QCOMPARE(workers[1].value(QStringLiteral("PRIZVISCHE")).toString(), QStringLiteral("Кам'янецький"));
         if (orders)
             QCOMPARE(byName.value(QStringLiteral("REG_NAKAZ")).value(0).value(QStringLiteral("PRIMITKA")).toString(), QStringLiteral("Наказ Кам'янської лікарні"));
+    }
+
+    // While another transaction that could write is open, one attachment reads every table, in
+    // the export's one snapshot: the uncommitted row stays out, the committed ones are all there.
+    void oneReaderBesideAWriter()
+    {
+        db::Database other(file->params());
+        other.attach();
+        db::Transaction writing(other);
+        writing.start();
+        db::Query q(other, writing);
+        q.prepare(QStringLiteral("insert into reg_kadr_pd (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, prizvische, fio) "
+                                 "values (1, 1, 1, 1, 4, 'Кам''янчук', 'Кам''янчук')"));
+        q.execute();
+        const QString path = dir.filePath(QStringLiteral("beside.7z"));
+        TDbExport e = exporter(path);
+        e.readerCount = 3;
+        QVERIFY2(e.DoExport(), qPrintable(e.LastError()));
+        QCOMPARE(e.ReadersUsed(), 1);
+        QCOMPARE(e.ExportedRows(QStringLiteral("REG_KADR_PD")), 2);
+        writing.rollback();
     }
 
     // A select the engine refuses: nothing is written, the older file stays as it was and the
