@@ -47,7 +47,17 @@ QByteArray Transaction::buildTpb() const {
             tpb.append(char(isc_tpb_concurrency));
         else if (k == u"consistency")
             tpb.append(char(isc_tpb_consistency));
-        else if (k.startsWith(u"lock_timeout=")) {
+        else if (k.startsWith(u"protected_read=")) {
+            // the table is reserved: others may read it, none may write it while this lasts;
+            // a transaction holding changes to it keeps the reservation from being taken
+            const QByteArray name = w.trimmed().mid(15).toLatin1();
+            if (name.isEmpty() || name.size() > 255)
+                throw DbError(QStringLiteral("Невідомий параметр транзакції: %1").arg(w));
+            tpb.append(char(isc_tpb_lock_read));
+            tpb.append(char(name.size()));
+            tpb.append(name);
+            tpb.append(char(isc_tpb_protected));
+        } else if (k.startsWith(u"lock_timeout=")) {
             bool ok = false;
             const int seconds = k.mid(13).toInt(&ok);
             if (!ok || seconds < 1)

@@ -500,6 +500,42 @@ private slots:
         QCOMPARE(q.scalar().toInt(), 0);
     }
 
+    // A table reserved for protected reading: a reservation is refused while another
+    // transaction holds changes to the table, and while it lasts nobody may change the table.
+    void protectedReadingKeepsWritersOut() {
+        Database other(m_scratch->params());
+        other.attach();
+        const TransactionParams reserving{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency"),
+                                           QStringLiteral("protected_read=PEOPLE")}};
+        {
+            Transaction writing(other);
+            Query q(other, writing);
+            q.prepare(QStringLiteral("insert into people (id) values (410)"));
+            q.execute();
+            Transaction reserved(*m_db, reserving);
+            QVERIFY_THROWS_EXCEPTION(DbError, reserved.start());
+            writing.rollback();
+        }
+        Transaction reserved(*m_db, reserving);
+        reserved.start();
+        {
+            Transaction writing(other);
+            Query q(other, writing);
+            q.prepare(QStringLiteral("insert into people (id) values (411)"));
+            QVERIFY_THROWS_EXCEPTION(DbError, q.execute());
+        }
+        Query read(*m_db, reserved);
+        read.prepare(QStringLiteral("select count(*) from people where id >= 410"));
+        QCOMPARE(read.scalar().toInt(), 0);
+        read.close();
+        reserved.commit();
+        Transaction writing(other);
+        Query q(other, writing);
+        q.prepare(QStringLiteral("insert into people (id) values (412)"));
+        q.execute();
+        writing.rollback();
+    }
+
     void badConnections_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("missing");

@@ -427,46 +427,34 @@ std::vector<std::unique_ptr<TDbExport::TExportReader>> TDbExport::openReaders(db
             readers.push_back(std::make_unique<TExportReader>(m_db.params()));
             readers.back()->db.attach();
         }
-        // No other transaction that could write may be running (the monitoring tables show every
-        // attachment's only to the administrator and the owner) ...
-        const auto number = [](db::Database& d, db::Transaction& t) {
-            db::Query q(d, t);
-            return q.firstValue(QStringLiteral("select current_transaction from rdb$database")).value_or(QVariant()).toLongLong();
-        };
-        qint64 first = 0;
+        // Every table is reserved against writing while the snapshots are taken: the reservation
+        // is refused while any other transaction holds changes, and while it lasts nothing can be
+        // changed, so every snapshot sees exactly what the export's own does. It lasts as long as
+        // starting them takes; a writer meanwhile waits or, without waiting, is refused.
+        db::TransactionParams reserving{{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                         QStringLiteral("rec_version")}};
         {
             db::Transaction look(m_db, db::TransactionParams::readOnly());
-            look.start();
             db::Query q(m_db, look);
-            q.prepare(QStringLiteral(
-                "select current_transaction, trim(current_user), trim(current_role), "
-                "(select trim(r.rdb$owner_name) from rdb$relations r where r.rdb$relation_name = 'RDB$DATABASE'), "
-                "(select count(*) from mon$transactions t where t.mon$read_only = 0 "
-                "and t.mon$transaction_id <> current_transaction) from rdb$database"));
+            q.prepare(QStringLiteral("select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 "
+                                     "and coalesce(rdb$relation_type, 0) = 0 and rdb$view_blr is null"));
             q.execute();
-            if (!q.next())
-                throw db::DbError(QStringLiteral("no row"));
-            first = q.value(0).toLongLong();
-            const QString user = q.value(1).toString(), role = q.value(2).toString(), owner = q.value(3).toString();
-            const bool seesAll = user == QLatin1String("SYSDBA") || user == owner || role == QLatin1String("RDB$ADMIN");
-            const qint64 writers = q.value(4).toLongLong();
+            while (q.next())
+                reserving.words << QStringLiteral("protected_read=") + q.value(0).toString();
             q.close();
             look.commit();
-            if (!seesAll || writers > 0) {
-                readers.clear();
-                return readers;
-            }
         }
-        // ... nor start while the snapshots are taken: their numbers follow one another, so every
-        // one of them sees exactly what the export's own does
+        db::Transaction reserved(m_db, reserving);
+        try {
+            reserved.start();
+        } catch (const db::DbError&) {
+            readers.clear(); // somebody is writing: one snapshot reads everything
+            return readers;
+        }
         tr.start();
-        bool together = number(m_db, tr) == first + 1;
-        for (size_t i = 0; together && i < readers.size(); ++i) {
-            readers[i]->tr.start();
-            together = number(readers[i]->db, readers[i]->tr) == first + 2 + qint64(i);
-        }
-        if (!together)
-            readers.clear();
+        for (const auto& r : readers)
+            r->tr.start();
+        reserved.commit();
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("Export: the tables are read one by one: ") + QString::fromUtf8(e.what()));
         readers.clear();

@@ -120,8 +120,8 @@ public:
     bool PersonalDataUnprotected() const;
 
     // How many attachments may read tables at once (0: by the machine's cores). They are used
-    // only when their snapshots are sure to be the export's one: no other transaction that could
-    // write is running when they start.
+    // only when their snapshots are sure to be the export's one: every table is reserved against
+    // writing while they start, which is refused while any transaction holds changes.
     int readerCount = 0;
 
     // Writes the archive; false with the reason in LastError() (the tables that failed named).
