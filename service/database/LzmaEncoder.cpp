@@ -1,0 +1,641 @@
+#include "service/database/LzmaEncoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace vc::service {
+
+namespace {
+
+constexpr int kLc = 3, kLp = 0, kPb = 2;
+constexpr int kMinMatch = 2, kMaxMatch = 273;
+constexpr int kStates = 12;
+constexpr int kPosStatesMax = 1 << kPb;
+constexpr int kEndPosModel = 14;   // slots below this code their low bits with their own probabilities
+constexpr int kFullDistances = 128; // 1 << (kEndPosModel / 2)
+constexpr int kAlignBits = 4;
+
+constexpr int kProbBits = 11;
+constexpr quint32 kProbOne = 1u << kProbBits;
+constexpr int kMoveBits = 5;
+constexpr quint32 kTop = 1u << 24;
+
+// Match search.
+constexpr int kNiceLen = 64;   // a match this long is taken without looking further
+constexpr int kDepth = 32;     // candidates tried along a hash chain
+constexpr int kIndexAll = 64;  // a match longer than this is indexed only at its end
+constexpr int kIndexTail = 16;
+
+using Prob = quint16;
+
+// The price of a bit in sixteenths of a bit, by its probability (in steps of 16 of 2048).
+struct TPrices {
+    quint32 table[kProbOne >> 4];
+    TPrices()
+    {
+        for (quint32 i = 0; i < (kProbOne >> 4); ++i)
+            table[i] = quint32(std::lround(-std::log2((double(i) * 16 + 8) / double(kProbOne)) * 16));
+    }
+};
+const TPrices& prices()
+{
+    static const TPrices p;
+    return p;
+}
+
+inline quint32 bitPrice(Prob p, quint32 bit)
+{
+    return prices().table[(bit ? kProbOne - p : p) >> 4];
+}
+
+struct TLenCoder {
+    Prob choice, choice2;
+    Prob low[kPosStatesMax][8];
+    Prob mid[kPosStatesMax][8];
+    Prob high[256];
+};
+
+inline int matchLength(const quint8* a, const quint8* b, int limit)
+{
+    int n = 0;
+    while (n + 8 <= limit) {
+        quint64 x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        const quint64 diff = x ^ y;
+        if (diff != 0)
+            return n + (__builtin_ctzll(diff) >> 3);
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+inline int distanceSlot(quint32 dist0)
+{
+    if (dist0 < 4)
+        return int(dist0);
+    const int top = 31 - __builtin_clz(dist0);
+    return 2 * top + int((dist0 >> (top - 1)) & 1);
+}
+
+quint32 ceilPow2(quint32 v)
+{
+    quint32 p = 1;
+    while (p < v)
+        p <<= 1;
+    return p;
+}
+
+int hashBitsFor(quint32 dictSize)
+{
+    const int log = 31 - __builtin_clz(ceilPow2(std::max<quint32>(dictSize, 4096)));
+    return std::clamp(log - 4, 12, 20);
+}
+
+quint64 windowBytes(quint32 dictSize)
+{
+    // the dictionary behind, and room ahead so that the window slides seldom
+    return quint64(dictSize) + std::max<quint64>(quint64(dictSize) * 2, 1u << 20);
+}
+
+} // namespace
+
+struct TLzmaEncoder::TImpl {
+    quint32 dictSize;
+    // window: buf[0] is the stream's byte number bufStart
+    std::vector<quint8> buf;
+    qint64 bufStart = 0;
+    qint64 filled = 0;
+    qint64 cur = 0;
+    // hash chains of absolute positions (mod 2^32); a stale entry only costs a comparison
+    int hashBits;
+    std::vector<quint32> head;
+    std::vector<quint32> chain;
+    quint32 chainMask;
+
+    // range coder
+    quint64 low = 0;
+    quint32 range = 0xFFFFFFFFu;
+    quint8 cache = 0;
+    quint64 cacheSize = 1;
+    QByteArray* sink = nullptr;
+    char obuf[1 << 16];
+    int olen = 0;
+
+    // model
+    int state = 0;
+    quint32 reps[4] = {0, 0, 0, 0};
+    Prob isMatch[kStates][kPosStatesMax];
+    Prob isRep[kStates], isRepG0[kStates], isRepG1[kStates], isRepG2[kStates];
+    Prob isRep0Long[kStates][kPosStatesMax];
+    Prob literal[1 << (kLc + kLp)][0x300];
+    Prob slot[4][64];
+    Prob special[1 + kFullDistances - kEndPosModel];
+    Prob align[1 << kAlignBits];
+    TLenCoder matchLen, repLen;
+
+    // what the search found at one position
+    struct TFound {
+        int repLen = 0, repIdx = 0;
+        int mainLen = 0;
+        quint32 mainDist = 0; // 1-based
+    };
+    TFound next;
+    bool haveNext = false; // next is the search at cur (made by the look ahead)
+    bool finished = false;
+
+    explicit TImpl(quint32 dict)
+        : dictSize(dict)
+    {
+        buf.resize(size_t(windowBytes(dict)));
+        hashBits = hashBitsFor(dict);
+        head.assign(size_t(1) << hashBits, 0);
+        chainMask = ceilPow2(dict) - 1;
+        chain.assign(size_t(chainMask) + 1, 0);
+        auto fill = [](Prob* p, size_t n) { std::fill(p, p + n, Prob(kProbOne / 2)); };
+        fill(&isMatch[0][0], sizeof isMatch / sizeof(Prob));
+        fill(isRep, kStates);
+        fill(isRepG0, kStates);
+        fill(isRepG1, kStates);
+        fill(isRepG2, kStates);
+        fill(&isRep0Long[0][0], sizeof isRep0Long / sizeof(Prob));
+        fill(&literal[0][0], sizeof literal / sizeof(Prob));
+        fill(&slot[0][0], sizeof slot / sizeof(Prob));
+        fill(special, sizeof special / sizeof(Prob));
+        fill(align, sizeof align / sizeof(Prob));
+        fill(reinterpret_cast<Prob*>(&matchLen), sizeof matchLen / sizeof(Prob));
+        fill(reinterpret_cast<Prob*>(&repLen), sizeof repLen / sizeof(Prob));
+    }
+
+    // ---- range coder ----
+    void putByte(quint8 b)
+    {
+        obuf[olen++] = char(b);
+        if (olen == int(sizeof obuf))
+            flushOut();
+    }
+    void flushOut()
+    {
+        if (olen > 0 && sink)
+            sink->append(obuf, olen);
+        olen = 0;
+    }
+    void shiftLow()
+    {
+        if (quint32(low) < 0xFF000000u || (low >> 32) != 0) {
+            const quint8 carry = quint8(low >> 32);
+            quint8 b = cache;
+            do {
+                putByte(quint8(b + carry));
+                b = 0xFF;
+            } while (--cacheSize != 0);
+            cache = quint8(low >> 24);
+        }
+        ++cacheSize;
+        low = (low & 0x00FFFFFFu) << 8;
+    }
+    void bit(Prob& p, quint32 b)
+    {
+        const quint32 bound = (range >> kProbBits) * p;
+        if (b == 0) {
+            range = bound;
+            p = Prob(p + ((kProbOne - p) >> kMoveBits));
+        } else {
+            low += bound;
+            range -= bound;
+            p = Prob(p - (p >> kMoveBits));
+        }
+        while (range < kTop) {
+            range <<= 8;
+            shiftLow();
+        }
+    }
+    void direct(quint32 v, int count)
+    {
+        while (count-- > 0) {
+            range >>= 1;
+            if ((v >> count) & 1)
+                low += range;
+            if (range < kTop) {
+                range <<= 8;
+                shiftLow();
+            }
+        }
+    }
+    void tree(Prob* probs, int bits, quint32 v)
+    {
+        quint32 m = 1;
+        while (bits-- > 0) {
+            const quint32 b = (v >> bits) & 1;
+            bit(probs[m], b);
+            m = (m << 1) | b;
+        }
+    }
+    void reverseTree(Prob* probs, int bits, quint32 v)
+    {
+        quint32 m = 1;
+        while (bits-- > 0) {
+            const quint32 b = v & 1;
+            v >>= 1;
+            bit(probs[m], b);
+            m = (m << 1) | b;
+        }
+    }
+    void finish()
+    {
+        for (int i = 0; i < 5; ++i)
+            shiftLow();
+    }
+
+    // ---- symbols ----
+    void length(TLenCoder& c, int len, int posState)
+    {
+        quint32 l = quint32(len - kMinMatch);
+        if (l < 8) {
+            bit(c.choice, 0);
+            tree(c.low[posState], 3, l);
+        } else if (l < 16) {
+            bit(c.choice, 1);
+            bit(c.choice2, 0);
+            tree(c.mid[posState], 3, l - 8);
+        } else {
+            bit(c.choice, 1);
+            bit(c.choice2, 1);
+            tree(c.high, 8, l - 16);
+        }
+    }
+
+    void putLiteral(qint64 i)
+    {
+        const quint8* p = buf.data() + i;
+        const qint64 abs = bufStart + i;
+        const int posState = int(abs) & (kPosStatesMax - 1);
+        bit(isMatch[state][posState], 0);
+        const quint8 prev = abs > 0 ? p[-1] : 0;
+        Prob* probs = literal[prev >> (8 - kLc)];
+        const quint32 byte = *p;
+        quint32 m = 1;
+        if (state >= 7) {
+            // after a match: coded against the byte at the last distance, while they agree
+            const quint32 matchByte = p[-qint64(reps[0]) - 1];
+            int b = 7;
+            for (; b >= 0; --b) {
+                const quint32 mb = (matchByte >> b) & 1, x = (byte >> b) & 1;
+                bit(probs[((1 + mb) << 8) + m], x);
+                m = (m << 1) | x;
+                if (mb != x) {
+                    --b;
+                    break;
+                }
+            }
+            for (; b >= 0; --b) {
+                const quint32 x = (byte >> b) & 1;
+                bit(probs[m], x);
+                m = (m << 1) | x;
+            }
+        } else {
+            for (int b = 7; b >= 0; --b) {
+                const quint32 x = (byte >> b) & 1;
+                bit(probs[m], x);
+                m = (m << 1) | x;
+            }
+        }
+        state = state < 4 ? 0 : state < 10 ? state - 3 : state - 6;
+    }
+
+    quint32 literalPrice(qint64 i) const
+    {
+        const quint8* p = buf.data() + i;
+        const qint64 abs = bufStart + i;
+        const int posState = int(abs) & (kPosStatesMax - 1);
+        quint32 price = bitPrice(isMatch[state][posState], 0);
+        const Prob* probs = literal[(abs > 0 ? p[-1] : 0) >> (8 - kLc)];
+        const quint32 byte = *p;
+        quint32 m = 1;
+        bool same = state >= 7;
+        const quint32 matchByte = same ? p[-qint64(reps[0]) - 1] : 0;
+        for (int b = 7; b >= 0; --b) {
+            const quint32 x = (byte >> b) & 1;
+            if (same) {
+                const quint32 mb = (matchByte >> b) & 1;
+                price += bitPrice(probs[((1 + mb) << 8) + m], x);
+                same = mb == x;
+            } else {
+                price += bitPrice(probs[m], x);
+            }
+            m = (m << 1) | x;
+        }
+        return price;
+    }
+
+    quint32 shortRepPrice(int posState) const
+    {
+        return bitPrice(isMatch[state][posState], 1) + bitPrice(isRep[state], 1) + bitPrice(isRepG0[state], 0) +
+               bitPrice(isRep0Long[state][posState], 0);
+    }
+
+    void putMatch(qint64 i, quint32 dist, int len)
+    {
+        const int posState = int(bufStart + i) & (kPosStatesMax - 1);
+        bit(isMatch[state][posState], 1);
+        bit(isRep[state], 0);
+        length(matchLen, len, posState);
+        const quint32 d = dist - 1;
+        const int s = distanceSlot(d);
+        tree(slot[std::min(len - kMinMatch, 3)], 6, quint32(s));
+        if (s >= 4) {
+            const int footer = (s >> 1) - 1;
+            const quint32 base = (2u | (quint32(s) & 1)) << footer;
+            const quint32 rest = d - base;
+            if (s < kEndPosModel) {
+                reverseTree(special + base - quint32(s), footer, rest);
+            } else {
+                direct(rest >> kAlignBits, footer - kAlignBits);
+                reverseTree(align, kAlignBits, rest & ((1u << kAlignBits) - 1));
+            }
+        }
+        reps[3] = reps[2];
+        reps[2] = reps[1];
+        reps[1] = reps[0];
+        reps[0] = d;
+        state = state < 7 ? 7 : 10;
+    }
+
+    void putRep(qint64 i, int idx, int len)
+    {
+        const int posState = int(bufStart + i) & (kPosStatesMax - 1);
+        bit(isMatch[state][posState], 1);
+        bit(isRep[state], 1);
+        if (idx == 0) {
+            bit(isRepG0[state], 0);
+            bit(isRep0Long[state][posState], 1);
+        } else {
+            bit(isRepG0[state], 1);
+            if (idx == 1) {
+                bit(isRepG1[state], 0);
+            } else {
+                bit(isRepG1[state], 1);
+                bit(isRepG2[state], quint32(idx == 3));
+            }
+            const quint32 d = reps[idx];
+            for (int k = idx; k > 0; --k)
+                reps[k] = reps[k - 1];
+            reps[0] = d;
+        }
+        length(repLen, len, posState);
+        state = state < 7 ? 8 : 11;
+    }
+
+    void putShortRep(qint64 i)
+    {
+        const int posState = int(bufStart + i) & (kPosStatesMax - 1);
+        bit(isMatch[state][posState], 1);
+        bit(isRep[state], 1);
+        bit(isRepG0[state], 0);
+        bit(isRep0Long[state][posState], 0);
+        state = state < 7 ? 9 : 11;
+    }
+
+    // ---- match search ----
+    quint32 hashAt(const quint8* p) const
+    {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return (v * 2654435761u) >> (32 - hashBits);
+    }
+    void index(qint64 i)
+    {
+        if (filled - i < 4)
+            return;
+        const quint32 h = hashAt(buf.data() + i);
+        const quint32 pos = quint32(bufStart + i);
+        chain[pos & chainMask] = head[h];
+        head[h] = pos;
+    }
+
+    // Searches at i (and indexes i).
+    void search(qint64 i, TFound& f)
+    {
+        f = TFound();
+        const quint8* p = buf.data() + i;
+        const qint64 abs = bufStart + i;
+        const qint64 avail = filled - i;
+        const int maxLen = int(std::min<qint64>(kMaxMatch, avail));
+        if (maxLen < kMinMatch)
+            return;
+        for (int r = 0; r < 4; ++r) {
+            const qint64 dist = qint64(reps[r]) + 1;
+            if (dist > abs)
+                continue;
+            const quint8* q = p - dist;
+            if (q[0] != p[0] || q[1] != p[1])
+                continue;
+            const int len = matchLength(p, q, maxLen);
+            if (len > f.repLen) {
+                f.repLen = len;
+                f.repIdx = r;
+                if (len == maxLen)
+                    break;
+            }
+        }
+        quint32 candidate = 0;
+        const bool hashed = avail >= 4;
+        const quint32 pos = quint32(abs);
+        if (hashed) {
+            const quint32 h = hashAt(p);
+            candidate = head[h];
+            chain[pos & chainMask] = candidate;
+            head[h] = pos;
+        }
+        if (f.repLen >= kNiceLen)
+            return;
+        // a run of the byte before
+        if (abs > 0 && p[-1] == p[0]) {
+            const int len = matchLength(p, p - 1, maxLen);
+            if (len >= kMinMatch) {
+                f.mainLen = len;
+                f.mainDist = 1;
+            }
+        }
+        if (!hashed || f.mainLen >= kNiceLen || f.mainLen == maxLen)
+            return;
+        quint32 prevDist = 0;
+        for (int depth = kDepth; depth > 0; --depth) {
+            const quint32 dist = pos - candidate;
+            if (dist <= prevDist || dist > dictSize || qint64(dist) > abs)
+                break;
+            prevDist = dist;
+            const quint8* q = p - dist;
+            if (q[f.mainLen] == p[f.mainLen] || f.mainLen == 0) {
+                const int len = matchLength(p, q, maxLen);
+                if (len > f.mainLen) {
+                    f.mainLen = len;
+                    f.mainDist = dist;
+                    if (len >= kNiceLen || len == maxLen)
+                        break;
+                }
+            }
+            candidate = chain[candidate & chainMask];
+        }
+        if (f.mainLen < kMinMatch)
+            f.mainLen = 0;
+    }
+
+    // A match this short at this distance costs more than its bytes as literals.
+    static bool tooFar(int len, quint32 dist)
+    {
+        return (len == 2 && dist > (1u << 7)) || (len == 3 && dist > (1u << 14)) || (len == 4 && dist > (1u << 20));
+    }
+    // Is the second distance much farther than the first?
+    static bool muchFarther(quint32 nearDist, quint32 farDist) { return (farDist >> 7) > nearDist; }
+
+    // Codes the symbol at cur and moves past it.
+    void step()
+    {
+        TFound f;
+        if (haveNext)
+            f = next;
+        else
+            search(cur, f);
+        haveNext = false;
+
+        if (f.mainLen > 0 && tooFar(f.mainLen, f.mainDist))
+            f.mainLen = 0;
+        int len = 0;
+        bool rep = false;
+        if (f.repLen >= kMinMatch &&
+            (f.repLen + 1 >= f.mainLen || (f.repLen + 2 >= f.mainLen && f.mainDist >= (1u << 9)) ||
+             (f.repLen + 3 >= f.mainLen && f.mainDist >= (1u << 15)))) {
+            len = f.repLen;
+            rep = true;
+        } else if (f.mainLen >= kMinMatch) {
+            len = f.mainLen;
+        }
+
+        if (len > 0 && len < kNiceLen && filled - cur > len + 1) {
+            // one byte ahead: a literal now and a better match there?
+            search(cur + 1, next);
+            haveNext = true;
+            const TFound& n = next;
+            bool later = false;
+            if (rep) {
+                later = n.repLen > len + 1 || (n.mainLen > len + 2 && !tooFar(n.mainLen, n.mainDist));
+            } else {
+                later = (n.repLen >= kMinMatch && n.repLen + 1 >= len) ||
+                        (n.mainLen > len && !muchFarther(f.mainDist, n.mainDist) && !tooFar(n.mainLen, n.mainDist)) ||
+                        (n.mainLen == len && n.mainDist < f.mainDist) || n.mainLen > len + 1;
+            }
+            if (later)
+                len = 0;
+        }
+
+        if (len == 0) {
+            const qint64 abs = bufStart + cur;
+            const quint8* p = buf.data() + cur;
+            if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
+                shortRepPrice(int(abs) & (kPosStatesMax - 1)) < literalPrice(cur))
+                putShortRep(cur);
+            else
+                putLiteral(cur);
+            ++cur;
+            return;
+        }
+
+        if (rep)
+            putRep(cur, f.repIdx, len);
+        else
+            putMatch(cur, f.mainDist, len);
+        // index the bytes passed over (the next one is indexed when the look ahead searched it)
+        qint64 from = cur + (haveNext ? 2 : 1);
+        const qint64 to = cur + len;
+        if (to - from > kIndexAll)
+            from = to - kIndexTail;
+        for (qint64 i = from; i < to; ++i)
+            index(i);
+        haveNext = false;
+        cur += len;
+    }
+
+    // Drops what lies beyond the dictionary behind cur.
+    void slide()
+    {
+        const qint64 drop = cur - qint64(dictSize);
+        if (drop <= 0)
+            return;
+        std::memmove(buf.data(), buf.data() + drop, size_t(filled - drop));
+        bufStart += drop;
+        cur -= drop;
+        filled -= drop;
+    }
+
+    void encode(const char* data, qint64 size, bool last, QByteArray* out)
+    {
+        if (finished)
+            return;
+        sink = out;
+        const qint64 cap = qint64(buf.size());
+        for (;;) {
+            if (size > 0 && filled == cap)
+                slide();
+            const qint64 n = std::min(size, cap - filled);
+            if (n > 0) {
+                std::memcpy(buf.data() + filled, data, size_t(n));
+                filled += n;
+                data += n;
+                size -= n;
+            }
+            const bool final = last && size == 0;
+            // a match may reach kMaxMatch bytes ahead, and the look ahead one more
+            const qint64 limit = final ? filled : filled - (kMaxMatch + 2);
+            while (cur < limit)
+                step();
+            if (final) {
+                finish();
+                finished = true;
+                break;
+            }
+            if (size == 0)
+                break;
+        }
+        flushOut();
+        sink = nullptr;
+    }
+};
+
+TLzmaEncoder::TLzmaEncoder(quint32 dictSize)
+    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096)))
+{
+}
+
+TLzmaEncoder::~TLzmaEncoder() = default;
+
+quint32 TLzmaEncoder::DictionarySize() const
+{
+    return d->dictSize;
+}
+
+QByteArray TLzmaEncoder::Properties() const
+{
+    QByteArray p(5, '\0');
+    p[0] = char((kPb * 5 + kLp) * 9 + kLc);
+    for (int i = 0; i < 4; ++i)
+        p[1 + i] = char(quint8(d->dictSize >> (8 * i)));
+    return p;
+}
+
+void TLzmaEncoder::Encode(const char* data, qint64 size, bool last, QByteArray* out)
+{
+    d->encode(data, size, last, out);
+}
+
+quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize)
+{
+    dictSize = std::max<quint32>(dictSize, 4096);
+    return sizeof(TImpl) + windowBytes(dictSize) + (quint64(1) << hashBitsFor(dictSize)) * 4 + quint64(ceilPow2(dictSize)) * 4;
+}
+
+} // namespace vc::service
