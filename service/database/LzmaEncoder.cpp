@@ -50,13 +50,6 @@ inline quint32 bitPrice(Prob p, quint32 bit)
     return prices().table[(bit ? kProbOne - p : p) >> 4];
 }
 
-struct TLenCoder {
-    Prob choice, choice2;
-    Prob low[kPosStatesMax][8];
-    Prob mid[kPosStatesMax][8];
-    Prob high[256];
-};
-
 inline int matchLength(const quint8* a, const quint8* b, int limit)
 {
     int n = 0;
@@ -105,7 +98,15 @@ quint64 windowBytes(quint32 dictSize)
 } // namespace
 
 struct TLzmaEncoder::TImpl {
-    quint32 dictSize;
+    // a length's coder: 2..9, 10..17 by position state, 18..273
+    struct TLenCoder {
+        Prob choice, choice2;
+        Prob low[kPosStatesMax][8];
+        Prob mid[kPosStatesMax][8];
+        Prob high[256];
+    };
+    quint32 dictSize; // as the properties give it
+    quint32 reach;    // the farthest distance used: the dictionary, or less for a small input
     // window: buf[0] is the stream's byte number bufStart
     std::vector<quint8> buf;
     qint64 bufStart = 0;
@@ -148,13 +149,14 @@ struct TLzmaEncoder::TImpl {
     bool haveNext = false; // next is the search at cur (made by the look ahead)
     bool finished = false;
 
-    explicit TImpl(quint32 dict)
+    TImpl(quint32 dict, qint64 expectedSize)
         : dictSize(dict)
+        , reach(expectedSize >= 0 && expectedSize < qint64(dict) ? std::max<quint32>(quint32(expectedSize), 4096) : dict)
     {
-        buf.resize(size_t(windowBytes(dict)));
-        hashBits = hashBitsFor(dict);
+        buf.resize(size_t(windowBytes(reach)));
+        hashBits = hashBitsFor(reach);
         head.assign(size_t(1) << hashBits, 0);
-        chainMask = ceilPow2(dict) - 1;
+        chainMask = ceilPow2(reach) - 1;
         chain.assign(size_t(chainMask) + 1, 0);
         auto fill = [](Prob* p, size_t n) { std::fill(p, p + n, Prob(kProbOne / 2)); };
         fill(&isMatch[0][0], sizeof isMatch / sizeof(Prob));
@@ -466,7 +468,7 @@ struct TLzmaEncoder::TImpl {
         quint32 prevDist = 0;
         for (int depth = kDepth; depth > 0; --depth) {
             const quint32 dist = pos - candidate;
-            if (dist <= prevDist || dist > dictSize || qint64(dist) > abs)
+            if (dist <= prevDist || dist > reach || qint64(dist) > abs)
                 break;
             prevDist = dist;
             const quint8* q = p - dist;
@@ -563,7 +565,7 @@ struct TLzmaEncoder::TImpl {
     // Drops what lies beyond the dictionary behind cur.
     void slide()
     {
-        const qint64 drop = cur - qint64(dictSize);
+        const qint64 drop = cur - qint64(reach);
         if (drop <= 0)
             return;
         std::memmove(buf.data(), buf.data() + drop, size_t(filled - drop));
@@ -606,8 +608,8 @@ struct TLzmaEncoder::TImpl {
     }
 };
 
-TLzmaEncoder::TLzmaEncoder(quint32 dictSize)
-    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096)))
+TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize)
+    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096), expectedSize))
 {
 }
 

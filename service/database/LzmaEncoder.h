@@ -22,7 +22,10 @@ namespace vc::service {
 
 class TLzmaEncoder {
 public:
-    explicit TLzmaEncoder(quint32 dictSize = 1u << 24);
+    // With the input's size known beforehand (expectedSize >= 0), a smaller input takes only the
+    // memory it needs; more input than that still packs right, with matches no farther back than
+    // that size.
+    explicit TLzmaEncoder(quint32 dictSize = 1u << 24, qint64 expectedSize = -1);
     ~TLzmaEncoder();
     TLzmaEncoder(const TLzmaEncoder&) = delete;
     TLzmaEncoder& operator=(const TLzmaEncoder&) = delete;
