@@ -108,14 +108,15 @@ struct TLzmaEncoder::TImpl {
     quint32 dictSize; // as the properties give it
     quint32 reach;    // the farthest distance used: the dictionary, or less for a small input
     // window: buf[0] is the stream's byte number bufStart
-    std::vector<quint8> buf;
+    std::unique_ptr<quint8[]> buf; // not cleared: only what was read into it is ever read
+    qint64 cap;
     qint64 bufStart = 0;
     qint64 filled = 0;
     qint64 cur = 0;
     // hash chains of absolute positions (mod 2^32); a stale entry only costs a comparison
     int hashBits;
     std::vector<quint32> head;
-    std::vector<quint32> chain;
+    std::unique_ptr<quint32[]> chain; // not cleared: a link is trusted only after the bytes agree
     quint32 chainMask;
 
     // range coder
@@ -153,11 +154,12 @@ struct TLzmaEncoder::TImpl {
         : dictSize(dict)
         , reach(expectedSize >= 0 && expectedSize < qint64(dict) ? std::max<quint32>(quint32(expectedSize), 4096) : dict)
     {
-        buf.resize(size_t(windowBytes(reach)));
+        cap = qint64(windowBytes(reach));
+        buf.reset(new quint8[size_t(cap)]);
         hashBits = hashBitsFor(reach);
         head.assign(size_t(1) << hashBits, 0);
         chainMask = ceilPow2(reach) - 1;
-        chain.assign(size_t(chainMask) + 1, 0);
+        chain.reset(new quint32[size_t(chainMask) + 1]);
         auto fill = [](Prob* p, size_t n) { std::fill(p, p + n, Prob(kProbOne / 2)); };
         fill(&isMatch[0][0], sizeof isMatch / sizeof(Prob));
         fill(isRep, kStates);
@@ -273,7 +275,7 @@ struct TLzmaEncoder::TImpl {
 
     void putLiteral(qint64 i)
     {
-        const quint8* p = buf.data() + i;
+        const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 0);
@@ -311,7 +313,7 @@ struct TLzmaEncoder::TImpl {
 
     quint32 literalPrice(qint64 i) const
     {
-        const quint8* p = buf.data() + i;
+        const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         quint32 price = bitPrice(isMatch[state][posState], 0);
@@ -413,7 +415,7 @@ struct TLzmaEncoder::TImpl {
     {
         if (filled - i < 4)
             return;
-        const quint32 h = hashAt(buf.data() + i);
+        const quint32 h = hashAt(buf.get() + i);
         const quint32 pos = quint32(bufStart + i);
         chain[pos & chainMask] = head[h];
         head[h] = pos;
@@ -423,7 +425,7 @@ struct TLzmaEncoder::TImpl {
     void search(qint64 i, TFound& f)
     {
         f = TFound();
-        const quint8* p = buf.data() + i;
+        const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const qint64 avail = filled - i;
         const int maxLen = int(std::min<qint64>(kMaxMatch, avail));
@@ -537,7 +539,7 @@ struct TLzmaEncoder::TImpl {
 
         if (len == 0) {
             const qint64 abs = bufStart + cur;
-            const quint8* p = buf.data() + cur;
+            const quint8* p = buf.get() + cur;
             if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
                 shortRepPrice(int(abs) & (kPosStatesMax - 1)) < literalPrice(cur))
                 putShortRep(cur);
@@ -568,7 +570,7 @@ struct TLzmaEncoder::TImpl {
         const qint64 drop = cur - qint64(reach);
         if (drop <= 0)
             return;
-        std::memmove(buf.data(), buf.data() + drop, size_t(filled - drop));
+        std::memmove(buf.get(), buf.get() + drop, size_t(filled - drop));
         bufStart += drop;
         cur -= drop;
         filled -= drop;
@@ -579,13 +581,12 @@ struct TLzmaEncoder::TImpl {
         if (finished)
             return;
         sink = out;
-        const qint64 cap = qint64(buf.size());
         for (;;) {
             if (size > 0 && filled == cap)
                 slide();
             const qint64 n = std::min(size, cap - filled);
             if (n > 0) {
-                std::memcpy(buf.data() + filled, data, size_t(n));
+                std::memcpy(buf.get() + filled, data, size_t(n));
                 filled += n;
                 data += n;
                 size -= n;
