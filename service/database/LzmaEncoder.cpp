@@ -23,8 +23,19 @@ constexpr int kMoveBits = 5;
 constexpr quint32 kTop = 1u << 24;
 
 // Match search.
-constexpr int kNiceLen = 64;   // a match this long is taken without looking further
-constexpr int kDepth = 32;     // candidates tried along a hash chain
+#ifndef LZX_NICE
+#define LZX_NICE 64
+#define LZX_DEPTH 32
+#define LZX_DEPTH_IN 32
+#define LZX_GOOD 1000
+#define LZX_FRAC 90
+#define LZX_DFAST 8
+#endif
+constexpr int kNiceLen = LZX_NICE;   // a match this long is taken without looking further
+constexpr int kDepth = LZX_DEPTH;     // candidates tried along a hash chain
+constexpr int kDepthInside = LZX_DEPTH_IN;
+constexpr int kGoodLen = LZX_GOOD;
+constexpr int kDepthFast = LZX_DFAST;
 constexpr int kIndexAll = 64;  // a match longer than this is indexed only at its end
 constexpr int kIndexTail = 16;
 
@@ -39,15 +50,11 @@ struct TPrices {
             table[i] = quint32(std::lround(-std::log2((double(i) * 16 + 8) / double(kProbOne)) * 16));
     }
 };
-const TPrices& prices()
-{
-    static const TPrices p;
-    return p;
-}
+const TPrices gPrices;
 
 inline quint32 bitPrice(Prob p, quint32 bit)
 {
-    return prices().table[(bit ? kProbOne - p : p) >> 4];
+    return gPrices.table[(bit ? kProbOne - p : p) >> 4];
 }
 
 inline int matchLength(const quint8* a, const quint8* b, int limit)
@@ -142,9 +149,14 @@ struct TLzmaEncoder::TImpl {
 
     // what the search found at one position
     struct TFound {
-        int repLen = 0, repIdx = 0;
+        int repLen = 0, repIdx = 0; // the longest of the last distances
         int mainLen = 0;
         quint32 mainDist = 0; // 1-based
+        int repLens[4] = {0, 0, 0, 0};
+        // the matches the search met, each longer than the one before (the last is main)
+        int count = 0;
+        int lens[kDepth + 1];
+        quint32 dists[kDepth + 1];
     };
     TFound next;
     bool haveNext = false; // next is the search at cur (made by the look ahead)
@@ -275,6 +287,7 @@ struct TLzmaEncoder::TImpl {
 
     void putLiteral(qint64 i)
     {
+        ++sinceRefresh;
         const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
@@ -311,17 +324,18 @@ struct TLzmaEncoder::TImpl {
         state = state < 4 ? 0 : state < 10 ? state - 3 : state - 6;
     }
 
-    quint32 literalPrice(qint64 i) const
+    // The price of the byte at i as a literal, in the state st with the last distance rep0.
+    quint32 literalPrice(qint64 i, int st, quint32 rep0) const
     {
         const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
-        quint32 price = bitPrice(isMatch[state][posState], 0);
+        quint32 price = bitPrice(isMatch[st][posState], 0);
         const Prob* probs = literal[(abs > 0 ? p[-1] : 0) >> (8 - kLc)];
         const quint32 byte = *p;
         quint32 m = 1;
-        bool same = state >= 7;
-        const quint32 matchByte = same ? p[-qint64(reps[0]) - 1] : 0;
+        bool same = st >= 7;
+        const quint32 matchByte = same ? p[-qint64(rep0) - 1] : 0;
         for (int b = 7; b >= 0; --b) {
             const quint32 x = (byte >> b) & 1;
             if (same) {
@@ -336,14 +350,104 @@ struct TLzmaEncoder::TImpl {
         return price;
     }
 
-    quint32 shortRepPrice(int posState) const
+    quint32 shortRepPrice(int st, int posState) const
     {
-        return bitPrice(isMatch[state][posState], 1) + bitPrice(isRep[state], 1) + bitPrice(isRepG0[state], 0) +
-               bitPrice(isRep0Long[state][posState], 0);
+        return bitPrice(isMatch[st][posState], 1) + bitPrice(isRep[st], 1) + bitPrice(isRepG0[st], 0) +
+               bitPrice(isRep0Long[st][posState], 0);
+    }
+    // The price of a long repeat of the last distance number idx, before its length.
+    quint32 repPrice(int st, int posState, int idx) const
+    {
+        quint32 price = bitPrice(isMatch[st][posState], 1) + bitPrice(isRep[st], 1);
+        if (idx == 0)
+            return price + bitPrice(isRepG0[st], 0) + bitPrice(isRep0Long[st][posState], 1);
+        price += bitPrice(isRepG0[st], 1);
+        if (idx == 1)
+            return price + bitPrice(isRepG1[st], 0);
+        return price + bitPrice(isRepG1[st], 1) + bitPrice(isRepG2[st], quint32(idx == 3));
+    }
+
+    // ---- prices of lengths and distances, refreshed now and then from the model ----
+    quint32 lenPrices[2][kPosStatesMax][kMaxMatch + 1];
+    quint32 slotPrices[4][64];
+    quint32 nearDistPrices[4][kFullDistances];
+    quint32 alignPrices[1 << kAlignBits];
+    int sinceRefresh = 1 << 30;
+
+    static quint32 treePrice(const Prob* probs, int bits, quint32 v)
+    {
+        quint32 price = 0, m = 1;
+        while (bits-- > 0) {
+            const quint32 b = (v >> bits) & 1;
+            price += bitPrice(probs[m], b);
+            m = (m << 1) | b;
+        }
+        return price;
+    }
+    static quint32 reverseTreePrice(const Prob* probs, int bits, quint32 v)
+    {
+        quint32 price = 0, m = 1;
+        while (bits-- > 0) {
+            const quint32 b = v & 1;
+            v >>= 1;
+            price += bitPrice(probs[m], b);
+            m = (m << 1) | b;
+        }
+        return price;
+    }
+    void refreshPrices()
+    {
+        sinceRefresh = 0;
+        for (int c = 0; c < 2; ++c) {
+            const TLenCoder& lc = c == 0 ? matchLen : repLen;
+            const quint32 c0 = bitPrice(lc.choice, 0), c1 = bitPrice(lc.choice, 1);
+            const quint32 c10 = c1 + bitPrice(lc.choice2, 0), c11 = c1 + bitPrice(lc.choice2, 1);
+            quint32 high[256];
+            for (quint32 v = 0; v < 256; ++v)
+                high[v] = c11 + treePrice(lc.high, 8, v);
+            for (int ps = 0; ps < kPosStatesMax; ++ps) {
+                quint32* out = lenPrices[c][ps];
+                for (quint32 v = 0; v < 8; ++v) {
+                    out[kMinMatch + v] = c0 + treePrice(lc.low[ps], 3, v);
+                    out[kMinMatch + 8 + v] = c10 + treePrice(lc.mid[ps], 3, v);
+                }
+                for (int len = kMinMatch + 16; len <= kMaxMatch; ++len)
+                    out[len] = high[len - kMinMatch - 16];
+            }
+        }
+        for (int ls = 0; ls < 4; ++ls) {
+            for (int sl = 0; sl < 64; ++sl) {
+                slotPrices[ls][sl] = treePrice(slot[ls], 6, quint32(sl));
+                if (sl >= kEndPosModel)
+                    slotPrices[ls][sl] += quint32((sl >> 1) - 1 - kAlignBits) << 4; // the direct bits
+            }
+            for (quint32 d = 0; d < quint32(kFullDistances); ++d) {
+                const int sl = distanceSlot(d);
+                quint32 price = slotPrices[ls][sl];
+                if (sl >= 4) {
+                    const int footer = (sl >> 1) - 1;
+                    const quint32 base = (2u | (quint32(sl) & 1)) << footer;
+                    price += reverseTreePrice(special + base - quint32(sl), footer, d - base);
+                }
+                nearDistPrices[ls][d] = price;
+            }
+        }
+        for (quint32 v = 0; v < (1u << kAlignBits); ++v)
+            alignPrices[v] = reverseTreePrice(align, kAlignBits, v);
+    }
+    quint32 distPrice(quint32 dist0, int len) const
+    {
+        const int ls = std::min(len - kMinMatch, 3);
+        if (dist0 < quint32(kFullDistances))
+            return nearDistPrices[ls][dist0];
+        return slotPrices[ls][distanceSlot(dist0)] + alignPrices[dist0 & ((1u << kAlignBits) - 1)];
     }
 
     void putMatch(qint64 i, quint32 dist, int len)
     {
+        ++sinceRefresh;
+        if (len >= kNiceLen)
+            longBytes += len;
         const int posState = int(bufStart + i) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 1);
         bit(isRep[state], 0);
@@ -371,6 +475,9 @@ struct TLzmaEncoder::TImpl {
 
     void putRep(qint64 i, int idx, int len)
     {
+        ++sinceRefresh;
+        if (len >= kNiceLen)
+            longBytes += len;
         const int posState = int(bufStart + i) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 1);
         bit(isRep[state], 1);
@@ -396,6 +503,7 @@ struct TLzmaEncoder::TImpl {
 
     void putShortRep(qint64 i)
     {
+        ++sinceRefresh;
         const int posState = int(bufStart + i) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 1);
         bit(isRep[state], 1);
@@ -421,27 +529,30 @@ struct TLzmaEncoder::TImpl {
         head[h] = pos;
     }
 
-    // Searches at i (and indexes i).
-    void search(qint64 i, TFound& f)
+    // Searches at i (and indexes i), with the last distances r.
+    void search(qint64 i, const quint32* r, TFound& f, int maxDepth = kDepth)
     {
-        f = TFound();
+        f.repLen = f.repIdx = f.mainLen = f.count = 0;
+        f.mainDist = 0;
+        f.repLens[0] = f.repLens[1] = f.repLens[2] = f.repLens[3] = 0;
         const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
         const qint64 avail = filled - i;
         const int maxLen = int(std::min<qint64>(kMaxMatch, avail));
         if (maxLen < kMinMatch)
             return;
-        for (int r = 0; r < 4; ++r) {
-            const qint64 dist = qint64(reps[r]) + 1;
+        for (int k = 0; k < 4; ++k) {
+            const qint64 dist = qint64(r[k]) + 1;
             if (dist > abs)
                 continue;
             const quint8* q = p - dist;
             if (q[0] != p[0] || q[1] != p[1])
                 continue;
             const int len = matchLength(p, q, maxLen);
+            f.repLens[k] = len;
             if (len > f.repLen) {
                 f.repLen = len;
-                f.repIdx = r;
+                f.repIdx = k;
                 if (len == maxLen)
                     break;
             }
@@ -463,12 +574,15 @@ struct TLzmaEncoder::TImpl {
             if (len >= kMinMatch) {
                 f.mainLen = len;
                 f.mainDist = 1;
+                f.lens[0] = len;
+                f.dists[0] = 1;
+                f.count = 1;
             }
         }
         if (!hashed || f.mainLen >= kNiceLen || f.mainLen == maxLen)
             return;
         quint32 prevDist = 0;
-        for (int depth = kDepth; depth > 0; --depth) {
+        for (int depth = maxDepth; depth > 0; --depth) {
             const quint32 dist = pos - candidate;
             if (dist <= prevDist || dist > reach || qint64(dist) > abs)
                 break;
@@ -479,8 +593,15 @@ struct TLzmaEncoder::TImpl {
                 if (len > f.mainLen) {
                     f.mainLen = len;
                     f.mainDist = dist;
+                    if (len >= kMinMatch) {
+                        f.lens[f.count] = len;
+                        f.dists[f.count] = dist;
+                        ++f.count;
+                    }
                     if (len >= kNiceLen || len == maxLen)
                         break;
+                    if (len >= kGoodLen && depth > maxDepth / 4)
+                        depth = maxDepth / 4;
                 }
             }
             candidate = chain[candidate & chainMask];
@@ -504,7 +625,7 @@ struct TLzmaEncoder::TImpl {
         if (haveNext)
             f = next;
         else
-            search(cur, f);
+            search(cur, reps, f, kDepthFast);
         haveNext = false;
 
         if (f.mainLen > 0 && tooFar(f.mainLen, f.mainDist))
@@ -522,7 +643,7 @@ struct TLzmaEncoder::TImpl {
 
         if (len > 0 && len < kNiceLen && filled - cur > len + 1) {
             // one byte ahead: a literal now and a better match there?
-            search(cur + 1, next);
+            search(cur + 1, reps, next, kDepthFast);
             haveNext = true;
             const TFound& n = next;
             bool later = false;
@@ -541,7 +662,7 @@ struct TLzmaEncoder::TImpl {
             const qint64 abs = bufStart + cur;
             const quint8* p = buf.get() + cur;
             if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
-                shortRepPrice(int(abs) & (kPosStatesMax - 1)) < literalPrice(cur))
+                shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
                 putShortRep(cur);
             else
                 putLiteral(cur);
@@ -562,6 +683,221 @@ struct TLzmaEncoder::TImpl {
             index(i);
         haveNext = false;
         cur += len;
+    }
+
+    // ---- the parse that weighs the prices over a stretch of bytes ----
+    enum TOp : quint8 { opLiteral, opShortRep, opRep, opMatch };
+    struct TNode {
+        quint32 price;
+        int prev; // the node this one is reached from
+        int len;
+        quint32 dist; // 1-based, of a repeat or a match
+        TOp op;
+        // once the node is reached
+        int state;
+        quint32 reps[4];
+    };
+    static constexpr int kStretch = 1024; // the longest stretch weighed at once
+    static constexpr int kRefresh = 256;  // symbols between two refreshes of the prices
+    TNode opt[kStretch + kMaxMatch + 1];
+    TFound found;
+    int stretchEnd = 0;
+
+    void relax(int j, quint32 price, int from, TOp op, int len, quint32 dist)
+    {
+        TNode& n = opt[j];
+        if (price < n.price) {
+            n.price = price;
+            n.prev = from;
+            n.op = op;
+            n.len = len;
+            n.dist = dist;
+        }
+    }
+    void extendTo(int j)
+    {
+        while (stretchEnd < j)
+            opt[++stretchEnd].price = 0xFFFFFFFFu;
+    }
+    // The state and the last distances at node i, from the node it is reached from.
+    void settle(int i)
+    {
+        TNode& n = opt[i];
+        const TNode& from = opt[n.prev];
+        std::memcpy(n.reps, from.reps, sizeof n.reps);
+        const int st = from.state;
+        switch (n.op) {
+        case opLiteral:
+            n.state = st < 4 ? 0 : st < 10 ? st - 3 : st - 6;
+            break;
+        case opShortRep:
+            n.state = st < 7 ? 9 : 11;
+            break;
+        case opRep: {
+            int k = 0;
+            while (k < 3 && n.reps[k] + 1 != n.dist)
+                ++k;
+            for (; k > 0; --k)
+                n.reps[k] = n.reps[k - 1];
+            n.reps[0] = n.dist - 1;
+            n.state = st < 7 ? 8 : 11;
+            break;
+        }
+        case opMatch:
+            n.reps[3] = n.reps[2];
+            n.reps[2] = n.reps[1];
+            n.reps[1] = n.reps[0];
+            n.reps[0] = n.dist - 1;
+            n.state = st < 7 ? 7 : 10;
+            break;
+        }
+    }
+    // Every way on from node i, with what the search found there.
+    void expand(int i, const TFound& f)
+    {
+        const TNode& n = opt[i];
+        const qint64 pos = cur + i;
+        const qint64 abs = bufStart + pos;
+        const int ps = int(abs) & (kPosStatesMax - 1);
+        const quint8* p = buf.get() + pos;
+        extendTo(i + 1);
+        relax(i + 1, n.price + literalPrice(pos, n.state, n.reps[0]), i, opLiteral, 1, 0);
+        if (abs > qint64(n.reps[0]) && p[0] == p[-qint64(n.reps[0]) - 1])
+            relax(i + 1, n.price + shortRepPrice(n.state, ps), i, opShortRep, 1, n.reps[0] + 1);
+        for (int k = 0; k < 4; ++k) {
+            const int len = f.repLens[k];
+            if (len < kMinMatch)
+                continue;
+            const quint32 base = n.price + repPrice(n.state, ps, k);
+            extendTo(i + len);
+            for (int l = kMinMatch; l <= len; ++l)
+                relax(i + l, base + lenPrices[1][ps][l], i, opRep, l, n.reps[k] + 1);
+        }
+        const quint32 base = n.price + bitPrice(isMatch[n.state][ps], 1) + bitPrice(isRep[n.state], 0);
+        int l = kMinMatch;
+        for (int m = 0; m < f.count; ++m) {
+            const quint32 dist = f.dists[m];
+            if (dist == n.reps[0] + 1 || dist == n.reps[1] + 1 || dist == n.reps[2] + 1 || dist == n.reps[3] + 1)
+                continue; // a repeat, weighed above; its shorter lengths go to the next match
+            const int len = f.lens[m];
+            extendTo(i + len);
+            for (; l <= len; ++l)
+                relax(i + l, base + lenPrices[0][ps][l] + distPrice(dist - 1, l), i, opMatch, l, dist);
+        }
+    }
+
+    // Indexes the bytes from..to-1 passed over by a match; of a long one only its end.
+    void indexPassed(qint64 from, qint64 to)
+    {
+        if (to - from > kIndexAll)
+            from = to - kIndexTail;
+        for (qint64 i = from; i < to; ++i)
+            index(i);
+    }
+
+    // Codes one symbol or a weighed stretch of them at cur and moves past it.
+    void stepOptimal()
+    {
+        TFound& f = found;
+        search(cur, reps, f);
+        if (f.repLen >= kNiceLen || (f.mainLen >= kNiceLen && f.repLen + 1 >= f.mainLen)) {
+            putRep(cur, f.repIdx, f.repLen);
+            indexPassed(cur + 1, cur + f.repLen);
+            cur += f.repLen;
+            return;
+        }
+        if (f.mainLen >= kNiceLen) {
+            putMatch(cur, f.mainDist, f.mainLen);
+            indexPassed(cur + 1, cur + f.mainLen);
+            cur += f.mainLen;
+            return;
+        }
+        if (f.repLen < kMinMatch && f.mainLen < kMinMatch) {
+            const qint64 abs = bufStart + cur;
+            const quint8* p = buf.get() + cur;
+            if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
+                shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
+                putShortRep(cur);
+            else
+                putLiteral(cur);
+            ++cur;
+            return;
+        }
+        if (sinceRefresh >= kRefresh)
+            refreshPrices();
+        opt[0].price = 0;
+        opt[0].state = state;
+        std::memcpy(opt[0].reps, reps, sizeof reps);
+        stretchEnd = 0;
+        qint64 searched = cur + 1; // bytes below this are indexed
+        int i = 0;
+        expand(0, f);
+        while (++i < stretchEnd) {
+            settle(i);
+            search(cur + i, opt[i].reps, f, kDepthInside);
+            searched = cur + i + 1;
+            if (f.repLen >= kNiceLen || f.mainLen >= kNiceLen) {
+                // a long match ends the stretch: taken as it is
+                const bool rep = f.repLen + 1 >= f.mainLen;
+                const int len = rep ? f.repLen : f.mainLen;
+                stretchEnd = i + len;
+                TNode& e = opt[stretchEnd];
+                e.prev = i;
+                e.len = len;
+                e.op = rep ? opRep : opMatch;
+                e.dist = rep ? opt[i].reps[f.repIdx] + 1 : f.mainDist;
+                break;
+            }
+            if (i >= kStretch) {
+                stretchEnd = i;
+                break;
+            }
+            expand(i, f);
+        }
+        // the cheapest way to the end, from its end back
+        int path[kStretch + kMaxMatch + 1];
+        int count = 0;
+        for (int j = stretchEnd; j > 0; j = opt[j].prev)
+            path[count++] = j;
+        while (count > 0) {
+            const TNode& n = opt[path[--count]];
+            const qint64 abs = bufStart + cur;
+            const quint8* p = buf.get() + cur;
+            if (n.op == opLiteral) {
+                putLiteral(cur);
+            } else if (n.op == opShortRep) {
+                if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1])
+                    putShortRep(cur);
+                else
+                    putLiteral(cur);
+            } else {
+                int k = 0;
+                while (k < 4 && reps[k] + 1 != n.dist)
+                    ++k;
+                if (k < 4)
+                    putRep(cur, k, n.len);
+                else
+                    putMatch(cur, n.dist, n.len);
+            }
+            cur += n.len;
+        }
+        if (searched < cur)
+            indexPassed(searched, cur);
+    }
+
+    // Data made mostly of runs and long repeats gains little from weighing prices, and would take
+    // several times as long: the parse is chosen block by block by how the last block went.
+    static constexpr qint64 kBlock = 1 << 20;
+    bool weigh = true;
+    qint64 blockEnd = 0;
+    qint64 longBytes = 0; // bytes of the block in matches of kNiceLen or more
+    void chooseParse()
+    {
+        const qint64 abs = bufStart + cur;
+        if (abs > 0)
+            weigh = longBytes * 100 < (abs - (blockEnd - kBlock)) * LZX_FRAC;
+        blockEnd = abs + kBlock;
+        longBytes = 0;
     }
 
     // Drops what lies beyond the dictionary behind cur.
@@ -592,10 +928,16 @@ struct TLzmaEncoder::TImpl {
                 size -= n;
             }
             const bool final = last && size == 0;
-            // a match may reach kMaxMatch bytes ahead, and the look ahead one more
-            const qint64 limit = final ? filled : filled - (kMaxMatch + 2);
-            while (cur < limit)
-                step();
+            // a stretch weighed at once reaches this far ahead
+            const qint64 limit = final ? filled : filled - (kStretch + 2 * kMaxMatch + 2);
+            while (cur < limit) {
+                if (bufStart + cur >= blockEnd && !haveNext)
+                    chooseParse();
+                if (weigh)
+                    stepOptimal();
+                else
+                    step();
+            }
             if (final) {
                 finish();
                 finished = true;
