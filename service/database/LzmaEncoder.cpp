@@ -23,19 +23,10 @@ constexpr int kMoveBits = 5;
 constexpr quint32 kTop = 1u << 24;
 
 // Match search.
-#ifndef LZX_NICE
-#define LZX_NICE 64
-#define LZX_DEPTH 32
-#define LZX_DEPTH_IN 32
-#define LZX_GOOD 1000
-#define LZX_FRAC 90
-#define LZX_DFAST 8
-#endif
-constexpr int kNiceLen = LZX_NICE;   // a match this long is taken without looking further
-constexpr int kDepth = LZX_DEPTH;     // candidates tried along a hash chain
-constexpr int kDepthInside = LZX_DEPTH_IN;
-constexpr int kGoodLen = LZX_GOOD;
-constexpr int kDepthFast = LZX_DFAST;
+constexpr int kNiceLen = 64;     // a match this long is taken without looking further
+constexpr int kDepth = 32;       // candidates tried along a hash chain where a stretch begins
+constexpr int kDepthInside = 16; // ... and inside the stretch
+constexpr int kDepthFast = 8;    // ... in the quick parse (see chooseParse)
 constexpr int kIndexAll = 64;  // a match longer than this is indexed only at its end
 constexpr int kIndexTail = 16;
 
@@ -588,7 +579,12 @@ struct TLzmaEncoder::TImpl {
                 break;
             prevDist = dist;
             const quint8* q = p - dist;
-            if (q[f.mainLen] == p[f.mainLen] || f.mainLen == 0) {
+            // the candidate must agree up to one byte past the best so far to beat it
+            quint32 x, y;
+            const int at = f.mainLen >= 3 ? f.mainLen - 3 : 0;
+            std::memcpy(&x, p + at, 4);
+            std::memcpy(&y, q + at, 4);
+            if (x == y || (at == 0 && q[0] == p[0] && q[1] == p[1] && f.mainLen < 2)) {
                 const int len = matchLength(p, q, maxLen);
                 if (len > f.mainLen) {
                     f.mainLen = len;
@@ -600,8 +596,6 @@ struct TLzmaEncoder::TImpl {
                     }
                     if (len >= kNiceLen || len == maxLen)
                         break;
-                    if (len >= kGoodLen && depth > maxDepth / 4)
-                        depth = maxDepth / 4;
                 }
             }
             candidate = chain[candidate & chainMask];
@@ -618,7 +612,7 @@ struct TLzmaEncoder::TImpl {
     // Is the second distance much farther than the first?
     static bool muchFarther(quint32 nearDist, quint32 farDist) { return (farDist >> 7) > nearDist; }
 
-    // Codes the symbol at cur and moves past it.
+    // The quick parse: codes the symbol at cur, greedy with a look one byte ahead, and moves past it.
     void step()
     {
         TFound f;
@@ -895,7 +889,7 @@ struct TLzmaEncoder::TImpl {
     {
         const qint64 abs = bufStart + cur;
         if (abs > 0)
-            weigh = longBytes * 100 < (abs - (blockEnd - kBlock)) * LZX_FRAC;
+            weigh = longBytes * 10 < (abs - (blockEnd - kBlock)) * 9; // under 90 %
         blockEnd = abs + kBlock;
         longBytes = 0;
     }

@@ -8,10 +8,13 @@
 //     enc.Encode(piece, n, false, &out);      // ... piece by piece
 //     enc.Encode(lastPiece, m, true, &out);   // the last one ends the stream
 //
-// The parse is greedy with a look one byte ahead, over hash chains of 4-byte sequences; the last
-// four distances are tried first at every byte. A run of one byte repeated, and any match of the
-// longest length, is passed over at once without indexing every byte inside it, so the exchange
-// files, mostly zero padding, pack about as fast as they are read.
+// Matches come from hash chains of 4-byte sequences; the last four distances are tried first at
+// every byte. The parse weighs the coder's own prices over a stretch of bytes (the cheapest way
+// through literals, repeats and matches), as 7-Zip's "normal" level does. Where the data is mostly
+// runs and long repeats, as the exchange files are (mostly zero padding), a quicker greedy parse
+// with a look one byte ahead takes over block by block. A run of one byte repeated, and any match
+// of 64 bytes or more, is passed over at once without indexing every byte inside it, so those
+// files pack about as fast as they are read.
 
 #include <QByteArray>
 #include <QtGlobal>

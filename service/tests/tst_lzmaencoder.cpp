@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("padded rows") << lzmaRows(600, 3) << big << mb << 30 * 1024;
         QTest::newRow("padded rows in odd pieces") << lzmaRows(600, 4) << big << QList<int>{1, 7, 4096, 1 << 20, 3, 65535}
                                                    << 30 * 1024;
+        // rows, mostly padding, pack by the quick parse, text by prices: one stream switches
+        // between them block by block
+        QTest::newRow("rows, text, rows") << lzmaRows(400, 7) + lzmaText(1300 * 1024, 8) + lzmaRows(400, 8) << big
+                                          << QList<int>{1 << 20, 4093} << -1;
         QTest::newRow("text byte by byte") << lzmaText(20 * 1024, 6) << small << QList<int>{1} << -1;
 
         // runs that begin in one piece and end in another, with data after them that the runs
