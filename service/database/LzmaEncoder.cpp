@@ -553,6 +553,8 @@ struct TLzmaEncoder::TImpl {
         const quint32 pos = quint32(abs);
         if (hashed) {
             const quint32 h = hashAt(p);
+            if (avail >= 5)
+                __builtin_prefetch(&head[hashAt(p + 1)]); // the next byte is most often searched next
             candidate = head[h];
             chain[pos & chainMask] = candidate;
             head[h] = pos;
@@ -578,7 +580,10 @@ struct TLzmaEncoder::TImpl {
             if (dist <= prevDist || dist > reach || qint64(dist) > abs)
                 break;
             prevDist = dist;
+            // the next link is fetched while this candidate is compared
+            const quint32 following = chain[candidate & chainMask];
             const quint8* q = p - dist;
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(p) - quint32(pos - following)));
             // the candidate must agree up to one byte past the best so far to beat it
             quint32 x, y;
             const int at = f.mainLen >= 3 ? f.mainLen - 3 : 0;
@@ -598,7 +603,7 @@ struct TLzmaEncoder::TImpl {
                         break;
                 }
             }
-            candidate = chain[candidate & chainMask];
+            candidate = following;
         }
         if (f.mainLen < kMinMatch)
             f.mainLen = 0;
