@@ -26,6 +26,8 @@ constexpr quint32 kTop = 1u << 24;
 constexpr int kNiceLen = 64;     // a match this long is taken without looking further
 constexpr int kDepth = 32;       // candidates tried along a hash chain where a stretch begins
 constexpr int kDepthInside = 16; // ... and inside the stretch
+constexpr int kShallowDepth = 8; // the same where the data is mostly long repeats
+constexpr int kShallowDepthInside = 4;
 constexpr int kDepthFast = 8;    // ... in the quick parse (see chooseParse)
 constexpr int kIndexAll = 64;  // a match longer than this is indexed only at its end
 constexpr int kIndexTail = 16;
@@ -798,7 +800,7 @@ struct TLzmaEncoder::TImpl {
     void stepOptimal()
     {
         TFound& f = found;
-        search(cur, reps, f);
+        search(cur, reps, f, depthStart);
         if (f.repLen >= kNiceLen || (f.mainLen >= kNiceLen && f.repLen + 1 >= f.mainLen)) {
             putRep(cur, f.repIdx, f.repLen);
             indexPassed(cur + 1, cur + f.repLen);
@@ -833,7 +835,7 @@ struct TLzmaEncoder::TImpl {
         expand(0, f);
         while (++i < stretchEnd) {
             settle(i);
-            search(cur + i, opt[i].reps, f, kDepthInside);
+            search(cur + i, opt[i].reps, f, depthInside);
             searched = cur + i + 1;
             if (f.repLen >= kNiceLen || f.mainLen >= kNiceLen) {
                 // a long match ends the stretch: taken as it is
@@ -884,17 +886,26 @@ struct TLzmaEncoder::TImpl {
             indexPassed(searched, cur);
     }
 
-    // Data made mostly of runs and long repeats gains little from weighing prices, and would take
-    // several times as long: the parse is chosen block by block by how the last block went.
+    // Data made mostly of runs and long repeats gains less from weighing prices, and would take
+    // several times as long: the parse is chosen block by block by how much of the last block went
+    // in long matches. Under 90 %: prices, searched deep; under 97 %: prices, searched shallow;
+    // more: the quick parse.
     static constexpr qint64 kBlock = 1 << 20;
     bool weigh = true;
+    int depthStart = kDepth;
+    int depthInside = kDepthInside;
     qint64 blockEnd = 0;
     qint64 longBytes = 0; // bytes of the block in matches of kNiceLen or more
     void chooseParse()
     {
         const qint64 abs = bufStart + cur;
-        if (abs > 0)
-            weigh = longBytes * 10 < (abs - (blockEnd - kBlock)) * 9; // under 90 %
+        if (abs > 0) {
+            const qint64 block = abs - (blockEnd - kBlock);
+            const bool shallow = longBytes * 10 >= block * 9;
+            weigh = longBytes * 100 < block * 97;
+            depthStart = shallow ? kShallowDepth : kDepth;
+            depthInside = shallow ? kShallowDepthInside : kDepthInside;
+        }
         blockEnd = abs + kBlock;
         longBytes = 0;
     }
