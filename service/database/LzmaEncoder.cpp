@@ -775,7 +775,8 @@ struct TLzmaEncoder::TImpl {
                 relax(i + l, base + lenPrices[1][ps][l], i, opRep, l, n.reps[k] + 1);
         }
         const quint32 base = n.price + bitPrice(isMatch[n.state][ps], 1) + bitPrice(isRep[n.state], 0);
-        int l = kMinMatch;
+        // lengths the last distance reaches cost less as its repeat
+        int l = std::max(kMinMatch, f.repLens[0] + 1);
         for (int m = 0; m < f.count; ++m) {
             const quint32 dist = f.dists[m];
             if (dist == n.reps[0] + 1 || dist == n.reps[1] + 1 || dist == n.reps[2] + 1 || dist == n.reps[3] + 1)
@@ -888,7 +889,7 @@ struct TLzmaEncoder::TImpl {
 
     // Data made mostly of runs and long repeats gains less from weighing prices, and would take
     // several times as long: the parse is chosen block by block by how much of the last block went
-    // in long matches. Under 90 %: prices, searched deep; under 97 %: prices, searched shallow;
+    // in long matches. Under 90 %: prices, searched deep; under 95 %: prices, searched shallow;
     // more: the quick parse.
     static constexpr qint64 kBlock = 1 << 20;
     bool weigh = true;
@@ -902,7 +903,7 @@ struct TLzmaEncoder::TImpl {
         if (abs > 0) {
             const qint64 block = abs - (blockEnd - kBlock);
             const bool shallow = longBytes * 10 >= block * 9;
-            weigh = longBytes * 100 < block * 97;
+            weigh = longBytes * 100 < block * 95;
             depthStart = shallow ? kShallowDepth : kDepth;
             depthInside = shallow ? kShallowDepthInside : kDepthInside;
         }
