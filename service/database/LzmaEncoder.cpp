@@ -13,7 +13,7 @@ constexpr int kLc = 3, kLp = 0, kPb = 2;
 constexpr int kMinMatch = 2, kMaxMatch = 273;
 constexpr int kStates = 12;
 constexpr int kPosStatesMax = 1 << kPb;
-constexpr int kEndPosModel = 14;   // slots below this code their low bits with their own probabilities
+constexpr int kEndPosModel = 14;    // slots below this code their low bits with their own probabilities
 constexpr int kFullDistances = 128; // 1 << (kEndPosModel / 2)
 constexpr int kAlignBits = 4;
 
@@ -26,11 +26,10 @@ constexpr quint32 kTop = 1u << 24;
 constexpr int kNiceLen = 64;     // a match this long is taken without looking further
 constexpr int kDepth = 32;       // candidates tried along a hash chain where a stretch begins
 constexpr int kDepthInside = 16; // ... and inside the stretch
-constexpr int kShallowDepth = 8; // the same where the data is mostly long repeats
-constexpr int kShallowDepthInside = 4;
-constexpr int kDepthFast = 8;    // ... in the quick parse (see chooseParse)
-constexpr int kIndexAll = 64;  // a match longer than this is indexed only at its end
-constexpr int kIndexTail = 16;
+// the same where the data is mostly long repeats, and in the quick parse (see chooseParse)
+constexpr int kShallowDepth = 8, kShallowDepthInside = 4, kDepthFast = 8;
+// a match longer than kIndexAll is indexed only at its last kIndexTail bytes
+constexpr int kIndexAll = 64, kIndexTail = 16;
 
 using Prob = quint16;
 
@@ -136,7 +135,7 @@ struct TLzmaEncoder::TImpl {
     Prob isRep0Long[kStates][kPosStatesMax];
     Prob literal[1 << (kLc + kLp)][0x300];
     Prob slot[4][64];
-    Prob special[1 + kFullDistances - kEndPosModel];
+    Prob footerProbs[1 + kFullDistances - kEndPosModel];
     Prob align[1 << kAlignBits];
     TLenCoder matchLen, repLen;
 
@@ -174,7 +173,7 @@ struct TLzmaEncoder::TImpl {
         fill(&isRep0Long[0][0], sizeof isRep0Long / sizeof(Prob));
         fill(&literal[0][0], sizeof literal / sizeof(Prob));
         fill(&slot[0][0], sizeof slot / sizeof(Prob));
-        fill(special, sizeof special / sizeof(Prob));
+        fill(footerProbs, sizeof footerProbs / sizeof(Prob));
         fill(align, sizeof align / sizeof(Prob));
         fill(reinterpret_cast<Prob*>(&matchLen), sizeof matchLen / sizeof(Prob));
         fill(reinterpret_cast<Prob*>(&repLen), sizeof repLen / sizeof(Prob));
@@ -420,7 +419,7 @@ struct TLzmaEncoder::TImpl {
                 if (sl >= 4) {
                     const int footer = (sl >> 1) - 1;
                     const quint32 base = (2u | (quint32(sl) & 1)) << footer;
-                    price += reverseTreePrice(special + base - quint32(sl), footer, d - base);
+                    price += reverseTreePrice(footerProbs + base - quint32(sl), footer, d - base);
                 }
                 nearDistPrices[ls][d] = price;
             }
@@ -453,7 +452,7 @@ struct TLzmaEncoder::TImpl {
             const quint32 base = (2u | (quint32(s) & 1)) << footer;
             const quint32 rest = d - base;
             if (s < kEndPosModel) {
-                reverseTree(special + base - quint32(s), footer, rest);
+                reverseTree(footerProbs + base - quint32(s), footer, rest);
             } else {
                 direct(rest >> kAlignBits, footer - kAlignBits);
                 reverseTree(align, kAlignBits, rest & ((1u << kAlignBits) - 1));

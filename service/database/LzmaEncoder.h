@@ -1,12 +1,12 @@
 #pragma once
 // The exchange archive's LZMA coder: a raw LZMA stream (the 7z method "LZMA": lc 3, lp 0, pb 2),
-// with no end marker, since the archive's header keeps the unpacked size. The input comes in pieces
+// with no end marker, since the archive's header keeps the unpacked size. The input comes in chunks
 // of any size; the stream goes out as it is made.
 //
 //     TLzmaEncoder enc;                       // 16 MiB dictionary
 //     enc.Properties();                       // the 5 bytes the 7z header gives the coder
-//     enc.Encode(piece, n, false, &out);      // ... piece by piece
-//     enc.Encode(lastPiece, m, true, &out);   // the last one ends the stream
+//     enc.Encode(chunk, n, false, &out);      // ... chunk by chunk
+//     enc.Encode(lastChunk, m, true, &out);   // the last one ends the stream
 //
 // Matches come from hash chains of 4-byte sequences; the last four distances are tried first at
 // every byte. The parse weighs the coder's own prices over a stretch of bytes (the cheapest way
@@ -40,7 +40,7 @@ public:
 
     // Packs the next size bytes and appends the stream's bytes made so far to out; with last the
     // stream ends (no more Encode after it). Nothing is held back of what the decoder needs once
-    // the last piece is in.
+    // the last chunk is in.
     void Encode(const char* data, qint64 size, bool last, QByteArray* out);
 
     // The bytes one encoder holds with this dictionary.

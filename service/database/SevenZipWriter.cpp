@@ -311,7 +311,7 @@ void TSevenZipWriter::compress(TEntry* e)
         m_done += n;
         packed.clear();
         encoder.Encode(inBuf.constData(), n, read == e->size, &packed);
-        // the stream goes on in pieces of at most the cipher's buffer
+        // the stream goes on in chunks of at most the cipher's buffer
         for (qsizetype at = 0; at < packed.size(); at += kBuffer) {
             const int len = int(qMin<qsizetype>(kBuffer, packed.size() - at));
             if (!sink(packed.constData() + at, len)) {

@@ -1,5 +1,5 @@
 // The program's own LZMA encoder, checked by liblzma's decoder: every stream unpacks to the bytes
-// that went in, whatever the pieces they came in, across the window's slides and at the
+// that went in, whatever the chunks they came in, across the window's slides and at the
 // dictionary's farthest distance; runs of zeros and the exchange's padded rows pack small.
 #include "core/tests/support/TestMain.h"
 #include "service/database/LzmaEncoder.h"
@@ -90,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<quint32>("dict");
-        QTest::addColumn<QList<int>>("pieces"); // piece sizes, used in turn
+        QTest::addColumn<QList<int>>("chunks"); // chunk sizes, used in turn
         QTest::addColumn<int>("maxPacked");      // -1: any size
 
         const QList<int> mb{1 << 20};
@@ -98,11 +98,11 @@ private slots:
         QTest::newRow("empty") << QByteArray() << big << mb << 16;
         QTest::newRow("one byte") << QByteArray("Ї", 1) << big << mb << 16;
         // the window slides several times past a 64 KiB dictionary; one run of zeros
-        QTest::newRow("zeros over pieces and the dictionary") << QByteArray(3 * (1 << 20) + 123, '\0') << small << mb << 1024;
+        QTest::newRow("zeros over chunks and the dictionary") << QByteArray(3 * (1 << 20) + 123, '\0') << small << mb << 1024;
         QTest::newRow("random") << test::RandomBytes(200 * 1024, 11) << big << mb << 200 * 1024 * 103 / 100;
         QTest::newRow("repetitive text") << lzmaText(300 * 1024, 5) << big << mb << 300 * 1024 / 4;
         QTest::newRow("padded rows") << lzmaRows(600, 3) << big << mb << 30 * 1024;
-        QTest::newRow("padded rows in odd pieces") << lzmaRows(600, 4) << big << QList<int>{1, 7, 4096, 1 << 20, 3, 65535}
+        QTest::newRow("padded rows in odd chunks") << lzmaRows(600, 4) << big << QList<int>{1, 7, 4096, 1 << 20, 3, 65535}
                                                    << 30 * 1024;
         // rows, mostly padding, pack by the quick parse, text by prices: one stream switches
         // between them block by block
@@ -110,12 +110,12 @@ private slots:
                                           << QList<int>{1 << 20, 4093} << -1;
         QTest::newRow("text byte by byte") << lzmaText(20 * 1024, 6) << small << QList<int>{1} << -1;
 
-        // runs that begin in one piece and end in another, with data after them that the runs
+        // runs that begin in one chunk and end in another, with data after them that the runs
         // must not hide from later matches
         QByteArray runs;
         for (int i = 0; i < 40; ++i)
             runs += test::RandomBytes(300, quint32(100 + i % 5)) + QByteArray(3000 + 97 * i, char(i % 3 == 0 ? 0 : 'x'));
-        QTest::newRow("runs across pieces") << runs << small << QList<int>{4096, 5000} << 4 * 1024;
+        QTest::newRow("runs across chunks") << runs << small << QList<int>{4096, 5000} << 4 * 1024;
 
         // a block repeated exactly one dictionary later is a match; one byte farther it is not
         const QByteArray block = test::RandomBytes(int(small), 21);
@@ -127,14 +127,14 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(quint32, dict);
-        QFETCH(QList<int>, pieces);
+        QFETCH(QList<int>, chunks);
         QFETCH(int, maxPacked);
         TLzmaEncoder enc(dict);
         QByteArray packed;
         qsizetype at = 0;
         int turn = 0;
         do {
-            const qsizetype n = qMin<qsizetype>(pieces.at(turn++ % pieces.size()), data.size() - at);
+            const qsizetype n = qMin<qsizetype>(chunks.at(turn++ % chunks.size()), data.size() - at);
             enc.Encode(data.constData() + at, n, at + n == data.size(), &packed);
             at += n;
         } while (at < data.size());
