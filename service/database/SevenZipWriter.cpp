@@ -1,5 +1,7 @@
 #include "service/database/SevenZipWriter.h"
 
+#include "service/database/LzmaEncoder.h"
+
 #include "core/log/Log.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ namespace vc::service {
 namespace {
 
 
-// 7-Zip's "normal" LZMA: 16 MiB dictionary, lc 3, lp 0, pb 2, BT4, nice length 32.
+// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder.
 constexpr quint32 kDictionary = 1u << 24;
 constexpr int kBuffer = 1 << 20;
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
@@ -40,26 +42,6 @@ quint64 memoryBudget()
     return qMin(kMemoryBudget, quint64(pages) * quint64(pageSize) / 4);
 }
 constexpr int kKeyRoundsPower = 19;
-constexpr quint64 kUnknownSize = ~quint64(0);
-
-void normalOptions(lzma_options_lzma* o, quint64 size)
-{
-    std::memset(o, 0, sizeof *o);
-    o->dict_size = kDictionary;
-    o->lc = 3;
-    o->lp = 0;
-    o->pb = 2;
-    o->mode = LZMA_MODE_NORMAL;
-    o->nice_len = 32;
-    o->mf = LZMA_MF_BT4;
-    o->depth = 0;
-    // the size is kept in the archive's header: the stream carries no end marker
-    o->ext_flags = 0;
-    if (size == kUnknownSize) // an end marker closes the stream
-        o->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
-    o->ext_size_low = quint32(size & 0xFFFFFFFFu);
-    o->ext_size_high = quint32(size >> 32);
-}
 
 // The archive's header, in 7-Zip's own encoding.
 class THeaderBuffer {
@@ -119,11 +101,6 @@ struct CipherCtx {
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
 };
 
-struct LzmaStream {
-    lzma_stream s = LZMA_STREAM_INIT;
-    ~LzmaStream() { lzma_end(&s); }
-};
-
 } // namespace
 
 // A member written while it is packed: the caller's pieces wait here for the packing thread.
@@ -152,6 +129,7 @@ struct TSevenZipWriter::TEntry {
     quint64 packSize = 0;  // the bytes in the archive
     quint64 lzmaSize = 0;  // the LZMA stream before encryption
     quint32 crc = 0;
+    QByteArray lzmaProps; // the encoder's properties
     QByteArray iv;
     bool done = false;
 };
@@ -331,10 +309,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     probe.close();
     m_key = password.isEmpty() ? QByteArray() : DeriveKey(password);
 
-    lzma_options_lzma o;
-    normalOptions(&o, 0);
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
-    const quint64 perEncoder = qMax<quint64>(1, lzma_raw_encoder_memusage(filters) + 3 * kBuffer);
+    const quint64 perEncoder = TLzmaEncoder::MemoryUsage(kDictionary) + 3 * kBuffer;
     const int byMemory = int(qMax<quint64>(1, memoryBudget() / perEncoder));
     m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
     m_pool.setExpiryTimeout(-1);
@@ -459,14 +434,9 @@ void TSevenZipWriter::compress(TEntry* e)
              u'\n' + out.errorString());
     };
 
-    lzma_options_lzma o;
-    normalOptions(&o, e->feed ? kUnknownSize : quint64(e->size));
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
-    LzmaStream z;
-    if (lzma_raw_encoder(&z.s, filters) != LZMA_OK) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
-        return;
-    }
+    // a member written while it is packed has no size until it ends
+    TLzmaEncoder encoder(kDictionary, e->feed ? -1 : e->size);
+    e->lzmaProps = encoder.Properties();
     CipherCtx cipher;
     const bool encrypt = !m_key.isEmpty();
     if (encrypt) {
@@ -479,7 +449,6 @@ void TSevenZipWriter::compress(TEntry* e)
         }
     }
     QByteArray inBuf(kBuffer, Qt::Uninitialized);
-    QByteArray outBuf(kBuffer, Qt::Uninitialized);
     QByteArray encBuf(kBuffer + 32, Qt::Uninitialized);
     quint64 lzmaBytes = 0;
     quint64 written = 0;
@@ -500,7 +469,6 @@ void TSevenZipWriter::compress(TEntry* e)
 
     quint32 crc = 0;
     qint64 read = 0;
-    bool inputEnded = false;
     QFile spill;
     qint64 spillRead = 0;
     // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
@@ -552,42 +520,29 @@ void TSevenZipWriter::compress(TEntry* e)
         spillRead += n;
         return n;
     };
-    z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
-    z.s.avail_out = size_t(kBuffer);
+    QByteArray packed;
     for (;;) {
         if (m_cancel)
             return;
-        lzma_action action = LZMA_RUN;
-        if (z.s.avail_in == 0 && !inputEnded) {
-            const qint64 n = nextInput();
-            if (n < 0)
-                return;
-            inputEnded = n == 0;
-            if (n > 0) {
-                crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
-                read += n;
-                m_done += n;
-                z.s.next_in = reinterpret_cast<const uint8_t*>(inBuf.constData());
-                z.s.avail_in = size_t(n);
-            }
-        }
-        if (inputEnded)
-            action = LZMA_FINISH;
-        const lzma_ret ret = lzma_code(&z.s, action);
-        if (ret != LZMA_OK && ret != LZMA_STREAM_END) {
-            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Помилка стиснення файлу: %1").arg(e->name));
+        const qint64 n = nextInput();
+        if (n < 0)
             return;
+        if (n > 0) {
+            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+            read += n;
+            m_done += n;
         }
-        if (z.s.avail_out == 0 || ret == LZMA_STREAM_END) {
-            const int n = kBuffer - int(z.s.avail_out);
-            if (n > 0 && !sink(outBuf.constData(), n)) {
+        packed.clear();
+        encoder.Encode(inBuf.constData(), n, n == 0, &packed);
+        // the stream goes on in chunks of at most the cipher's buffer
+        for (qsizetype at = 0; at < packed.size(); at += kBuffer) {
+            const int len = int(qMin<qsizetype>(kBuffer, packed.size() - at));
+            if (!sink(packed.constData() + at, len)) {
                 writeFailed();
                 return;
             }
-            z.s.next_out = reinterpret_cast<uint8_t*>(outBuf.data());
-            z.s.avail_out = size_t(kBuffer);
         }
-        if (ret == LZMA_STREAM_END)
+        if (n == 0)
             break;
     }
     e->lzmaSize = lzmaBytes;
@@ -740,17 +695,13 @@ bool TSevenZipWriter::writeArchive()
             h.byte(0x0B); // folders
             h.number(quint64(streams.size()));
             h.byte(0x00); // not external
-            QByteArray lzmaProps(5, '\0');
-            lzmaProps[0] = char((2 * 5 + 0) * 9 + 3); // pb 2, lp 0, lc 3
-            for (int i = 0; i < 4; ++i)
-                lzmaProps[1 + i] = char(quint8(kDictionary >> (8 * i)));
             for (const TEntry* e : std::as_const(streams)) {
                 if (m_key.isEmpty()) {
                     h.number(1);  // one coder
                     h.byte(0x23); // 3-byte id, with properties
                     h.raw(QByteArray::fromHex("030101"));
-                    h.number(5);
-                    h.raw(lzmaProps);
+                    h.number(quint64(e->lzmaProps.size()));
+                    h.raw(e->lzmaProps);
                 } else {
                     // the AES coder decrypts the packed stream, LZMA unpacks what it gives
                     h.number(2);
@@ -764,8 +715,8 @@ bool TSevenZipWriter::writeArchive()
                     h.raw(aesProps);
                     h.byte(0x23);
                     h.raw(QByteArray::fromHex("030101"));
-                    h.number(5);
-                    h.raw(lzmaProps);
+                    h.number(quint64(e->lzmaProps.size()));
+                    h.raw(e->lzmaProps);
                     h.number(1); // bind pair: LZMA's input is the AES coder's output
                     h.number(0);
                 }

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
-// own LZMA stream (7-Zip's "normal" strength, the LZMA method, not LZMA2), so a file is packed as
+// own LZMA stream (the LZMA method, not LZMA2, with 7-Zip's "normal" 16 MiB dictionary, made by the
+// program's own encoder, TLzmaEncoder), so a file is packed as
 // soon as it is added, while the caller goes on writing the next one. With a password each stream
 // is also encrypted with 7-Zip's AES-256 coder; the names stay readable, as `7zz a -p` leaves them.
 //

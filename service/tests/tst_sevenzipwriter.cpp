@@ -273,15 +273,15 @@ private slots:
         QList<QThread*> threads;
         QAtomicInt failures = 0;
         for (const SzwMember& m : std::as_const(members))
-            threads << QThread::create([&w, &failures, m] {
-                QIODevice* d = w.AddStream(m.name);
-                QIODevice* gone = w.AddStream(m.name + QStringLiteral(".part"));
+            threads << QThread::create([&w, &failures, name = m.name, bytes = m.bytes] {
+                QIODevice* d = w.AddStream(name);
+                QIODevice* gone = w.AddStream(name + QStringLiteral(".part"));
                 if (!d || !gone) {
                     failures.ref();
                     return;
                 }
-                for (qsizetype at = 0; at < m.bytes.size(); at += 4099) {
-                    if (d->write(m.bytes.mid(at, 4099)) < 0)
+                for (qsizetype at = 0; at < bytes.size(); at += 4099) {
+                    if (d->write(bytes.mid(at, 4099)) < 0)
                         failures.ref();
                     gone->write("x");
                 }
