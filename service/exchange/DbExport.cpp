@@ -13,11 +13,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -620,12 +622,31 @@ bool TDbExport::DoExport()
                     break; // the archive is lost: the other tables need not be read
             }
         } else {
+            // the largest tables first, so that the longest packing starts soonest: a table's size
+            // shows, roughly, in the pages that list its data pages
+            QList<int> queue;
+            for (int i = 0; i < order.size(); ++i)
+                queue << i;
+            try {
+                QHash<QString, qint64> pages;
+                db::Query q(m_db, tr);
+                q.prepare(QStringLiteral("select trim(r.rdb$relation_name), count(*) from rdb$pages p join rdb$relations r on "
+                                         "r.rdb$relation_id = p.rdb$relation_id where p.rdb$page_type = 4 group by 1"));
+                q.execute();
+                while (q.next())
+                    pages.insert(q.value(0).toString(), q.value(1).toLongLong());
+                std::stable_sort(queue.begin(), queue.end(),
+                                 [&](int a, int b) { return pages.value(order.at(a)) > pages.value(order.at(b)); });
+            } catch (const db::DbError&) {
+                // in the order of the list, then
+            }
             std::atomic<int> next{0}, done{0}, started{0};
             std::atomic<bool> stop{false};
             std::vector<std::thread> threads;
             for (const auto& r : readers)
                 threads.emplace_back([&, reader = r.get()] {
-                    for (int i = next++; i < order.size() && !stop; i = next++) {
+                    for (int n = next++; n < queue.size() && !stop; n = next++) {
+                        const int i = queue.at(n);
                         started = i;
                         outcomes[size_t(i)] = exportTable(reader->db, reader->tr, *find(order.at(i)), arc);
                         if (outcomes.at(size_t(i)).kind == TTableOutcome::ArchiveLost)
