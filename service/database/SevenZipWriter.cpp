@@ -109,6 +109,7 @@ struct TSevenZipWriter::TFeed {
     QWaitCondition changed;
     std::deque<QByteArray> pieces;
     qint64 queued = 0;
+    std::vector<QByteArray> spare; // pieces packed, their memory ready for the next ones
     // When the packing falls behind, the pieces that follow go to a file beside the archive
     // instead of keeping the caller waiting; they are packed after the ones in memory.
     QString spillPath;
@@ -191,7 +192,13 @@ private:
             if (!m_spill.isOpen() && f.queued + m_piece.size() <= m_limit) {
                 f.queued += m_piece.size();
                 f.pieces.push_back(std::exchange(m_piece, QByteArray()));
-                m_piece.reserve(kBuffer);
+                if (!f.spare.empty()) {
+                    m_piece = std::move(f.spare.back());
+                    f.spare.pop_back();
+                    m_piece.resize(0);
+                } else {
+                    m_piece.reserve(kBuffer);
+                }
                 f.changed.wakeAll();
                 return true;
             }
@@ -471,6 +478,7 @@ void TSevenZipWriter::compress(TEntry* e)
     qint64 read = 0;
     QFile spill;
     qint64 spillRead = 0;
+    bool fromFeed = false; // inBuf is a piece of the feed's
     // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
     const auto nextInput = [&]() -> qint64 {
         if (!e->feed) {
@@ -487,6 +495,9 @@ void TSevenZipWriter::compress(TEntry* e)
         }
         TFeed& f = *e->feed;
         QMutexLocker lock(&f.mutex);
+        if (fromFeed && f.spare.size() < 4)
+            f.spare.push_back(std::move(inBuf)); // the piece just packed is the next one's memory
+        fromFeed = false;
         while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
             f.changed.wait(&f.mutex, 100);
         if (m_cancel || f.dropped) {
@@ -497,6 +508,7 @@ void TSevenZipWriter::compress(TEntry* e)
             inBuf = std::move(f.pieces.front());
             f.pieces.pop_front();
             f.queued -= inBuf.size();
+            fromFeed = true;
             return inBuf.size();
         }
         if (spillRead == f.spilled)
