@@ -13,6 +13,8 @@
 #include "service/exchange/BatchFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -461,6 +463,9 @@ public:
                 continue;
             const char* p = row.Bytes(m_m.usedFile.at(i));
             const int type = c.baseType();
+            // a moment of a day the clocks are moved on: as the ordinary way takes it, local time
+            if (type == btTimestamp && clocksMoved(qFromLittleEndian<qint32>(p)))
+                return false;
             const bool text = type == btVarying || type == btText;
             if ((text && c.subType != 1) || (type == btBlob && c.subType == 1)) {
                 const char* bytes = type == btVarying ? p + 2 : p;
@@ -561,6 +566,18 @@ public:
 private:
     TDbImportBulk(db::Database& d, db::Transaction& tr) : m_db(d), m_tr(tr), m_block(d, tr) {}
 
+    // Whether the local clocks are moved within the day (days since 17.11.1858).
+    bool clocksMoved(qint32 day)
+    {
+        const auto known = m_clockDays.constFind(day);
+        if (known != m_clockDays.constEnd())
+            return *known;
+        const QDate d = QDate::fromJulianDay(QDate(1858, 11, 17).toJulianDay() + day);
+        const bool moved = QDateTime(d, QTime(0, 0)).offsetFromUtc() != QDateTime(d.addDays(1), QTime(0, 0)).offsetFromUtc();
+        m_clockDays.insert(day, moved);
+        return moved;
+    }
+
     static void putTime(const char* from, char* to)
     {
         quint32 t = qFromLittleEndian<quint32>(from);
@@ -651,6 +668,7 @@ private:
     std::vector<char> m_saved;
     std::vector<size_t> m_savedAt;
     std::vector<TBatchRawRow> m_savedRows;
+    QHash<qint32, bool> m_clockDays;
 };
 
 } // namespace
