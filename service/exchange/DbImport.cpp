@@ -73,7 +73,15 @@ struct TDbImport::Columns {
 // State of one Execute.
 class TDbImportRun {
 public:
-    explicit TDbImportRun(db::Database& d) : tr(d, db::TransactionParams::write()) {}
+    explicit TDbImportRun(db::Database& d) : tr(d, params()) {}
+    // a load of many rows: a refused run is undone by the transaction's end, without an undo
+    // log of every row kept by the way
+    static db::TransactionParams params()
+    {
+        db::TransactionParams p = db::TransactionParams::write();
+        p.words << QStringLiteral("no_auto_undo");
+        return p;
+    }
     db::Transaction tr;
     bool broken = false; // a table could not be read whole: nothing is kept
     // the dictionary recoding of the run, reading through the run's own transaction so that
