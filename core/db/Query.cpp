@@ -480,6 +480,12 @@ void Query::releaseDescriptions() noexcept {
     m_inSignature.clear();
     m_stmtIn.clear();
     m_stmtInRead = false;
+    if (m_ownInMeta) {
+        m_ownInMeta->release();
+        m_ownInMeta = nullptr;
+    }
+    m_ownIn.clear();
+    m_ownInLength = 0;
     if (m_outMeta) {
         m_outMeta->release();
         m_outMeta = nullptr;
@@ -1009,6 +1015,84 @@ void Query::execute() {
         }
     }
     m_rowsAffected = guarded(*m_db, [&](auto* st) { return m_stmt->getAffectedRecords(st); });
+}
+
+const std::vector<Query::InputSlot>& Query::inputLayout() {
+    prepare();
+    if (m_ownInMeta)
+        return m_ownIn;
+    IMessageMetadata* meta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+    try {
+        const unsigned n = guarded(*m_db, [&](auto* st) { return meta->getCount(st); });
+        std::vector<InputSlot> layout(n);
+        detail::Status st(m_db->client());
+        for (unsigned i = 0; i < n; ++i) {
+            layout[i] = {meta->getType(&st, i) & ~1u, unsigned(meta->getSubType(&st, i)), meta->getLength(&st, i),
+                        meta->getCharSet(&st, i), meta->getScale(&st, i), meta->getOffset(&st, i), meta->getNullOffset(&st, i)};
+            st.check();
+        }
+        m_ownInLength = guarded(*m_db, [&](auto* s) { return meta->getMessageLength(s); });
+        m_ownIn = std::move(layout);
+    } catch (...) {
+        meta->release();
+        throw;
+    }
+    m_ownInMeta = meta;
+    return m_ownIn;
+}
+
+unsigned Query::inputLength() {
+    inputLayout();
+    return m_ownInLength;
+}
+
+void Query::executeMessage(const char* message) {
+    close();
+    m_tr->startIfNeeded();
+    inputLayout();
+    if (const StatementWatcher& watch = statementWatcher())
+        watch(*m_db, m_sql, {});
+    m_rowsAffected = 0;
+    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+    if (select) {
+        m_rs = guarded(*m_db, [&](auto* st) {
+            return m_stmt->openCursor(st, m_tr->handle(), m_ownInMeta, const_cast<char*>(message), m_outMeta, 0);
+        });
+        m_tr->m_cursors.insert(this);
+        m_eof = false;
+    } else {
+        const bool hasOut = !m_fields.empty();
+        guarded(*m_db, [&](auto* st) {
+            m_stmt->execute(st, m_tr->handle(), m_ownInMeta, const_cast<char*>(message), hasOut ? m_outMeta : nullptr,
+                            hasOut ? m_outBuf.data() : nullptr);
+        });
+        if (hasOut) {
+            m_singleton = true;
+            m_singletonRead = false;
+            m_eof = false;
+        }
+        m_rowsAffected = guarded(*m_db, [&](auto* st) { return m_stmt->getAffectedRecords(st); });
+    }
+}
+
+void Query::writeBlob(const char* bytes, qsizetype size, char* id) {
+    m_tr->startIfNeeded();
+    ISC_QUAD quad{};
+    IBlob* blob = guarded(*m_db, [&](auto* s) { return m_db->handle()->createBlob(s, m_tr->handle(), &quad, 0, nullptr); });
+    try {
+        for (qsizetype off = 0; off < size; off += 32768) {
+            const unsigned chunk = unsigned(qMin<qsizetype>(32768, size - off));
+            guarded(*m_db, [&](auto* s) { blob->putSegment(s, chunk, bytes + off); });
+        }
+        guarded(*m_db, [&](auto* s) { blob->close(s); });
+    } catch (...) {
+        detail::Status st(m_db->client());
+        blob->cancel(&st);
+        if (st.failed())
+            blob->release();
+        throw;
+    }
+    std::memcpy(id, &quad, sizeof quad);
 }
 
 bool Query::next() {

@@ -137,6 +137,24 @@ public:
     Decimal asDecimal(const QString& name) const;
     QDate asDate(const QString& name) const;
 
+    // For a caller that lays the values out itself, already in the engine's form (a bulk load
+    // copying a file's values straight in): the statement's own description of its values, where
+    // each lies in the message and how long the message is. The caller answers for every byte.
+    struct InputSlot {
+        unsigned type = 0; // the engine's type code without the null bit
+        unsigned subType = 0, length = 0, charSet = 0;
+        int scale = 0;
+        unsigned offset = 0, nullOffset = 0;
+    };
+    const std::vector<InputSlot>& inputLayout(); // prepares when needed
+    unsigned inputLength();                      // the message's size in bytes
+    // Runs the statement with `message` laid out as inputLayout() says (the values set by
+    // setParam are not used); a select opens its cursor, as execute() does.
+    void executeMessage(const char* message);
+    // Writes `bytes` into a new BLOB of the query's transaction and puts its id (8 bytes) at `id`,
+    // for a BLOB value of such a message.
+    void writeBlob(const char* bytes, qsizetype size, char* id);
+
     // Executes and returns the first column of the first row (invalid when no row).
     QVariant scalar();
     // The one read of a single value: sets `sql` (kept prepared while it stays the same), binds
@@ -181,6 +199,10 @@ private:
     };
     std::vector<ParamDescription> m_stmtIn;
     bool m_stmtInRead = false;
+    // The statement's own description for messages its caller lays out (inputLayout()).
+    Firebird::IMessageMetadata* m_ownInMeta = nullptr;
+    std::vector<InputSlot> m_ownIn;
+    unsigned m_ownInLength = 0;
     unsigned m_stmtType = 0;
     std::vector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndex;

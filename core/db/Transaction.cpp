@@ -47,6 +47,8 @@ QByteArray Transaction::buildTpb() const {
             tpb.append(char(isc_tpb_concurrency));
         else if (k == u"consistency")
             tpb.append(char(isc_tpb_consistency));
+        else if (k == u"no_auto_undo")
+            tpb.append(char(isc_tpb_no_auto_undo));
         else if (k.startsWith(u"protected_read=")) {
             // the table is reserved: others may read it, none may write it while this lasts;
             // a transaction holding changes to it keeps the reservation from being taken

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTime>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace vc::service {
@@ -454,14 +455,44 @@ bool TBatchFileReader::fail(const QString& text)
     return false;
 }
 
-bool TBatchFileReader::get(qint64 size, QByteArray* out)
+const char* TBatchFileReader::take(qint64 size)
 {
     // the size taken once at opening: the file is the import's own extracted copy, and asking
     // the file system on every value costs a system call each
-    if (size < 0 || size > m_size - m_file.pos())
+    if (size < 0 || size > m_size - m_pos)
+        return nullptr;
+    if (m_pos + size > m_bufEnd) {
+        // keep the row read so far, read on from where the buffer ends
+        constexpr qint64 kPiece = 1 << 20;
+        const qint64 keep = m_bufEnd - m_rowStart;
+        if (m_rowStart > m_bufPos && keep > 0)
+            std::memmove(m_buf.data(), m_buf.data() + (m_rowStart - m_bufPos), size_t(keep));
+        m_bufPos = m_rowStart;
+        const qint64 need = m_pos + size - m_bufPos;
+        const qint64 want = std::min(std::max(need, kPiece), m_size - m_bufPos);
+        if (qint64(m_buf.size()) < want)
+            m_buf.resize(size_t(want));
+        while (m_bufEnd - m_bufPos < want) {
+            const qint64 n = m_file.read(m_buf.data() + (m_bufEnd - m_bufPos), want - (m_bufEnd - m_bufPos));
+            if (n <= 0)
+                break;
+            m_bufEnd += n;
+        }
+        if (m_pos + size > m_bufEnd)
+            return nullptr;
+    }
+    const char* p = m_buf.data() + (m_pos - m_bufPos);
+    m_pos += size;
+    return p;
+}
+
+bool TBatchFileReader::get(qint64 size, QByteArray* out)
+{
+    const char* p = take(size);
+    if (!p)
         return false;
-    *out = m_file.read(size);
-    return out->size() == size;
+    *out = QByteArray(p, size);
+    return true;
 }
 
 bool TBatchFileReader::Open(const QString& path)
@@ -469,9 +500,10 @@ bool TBatchFileReader::Open(const QString& path)
     m_columns.clear();
     m_rows = 0;
     m_size = 0;
+    m_pos = m_rowStart = m_bufPos = m_bufEnd = 0;
     m_error.clear();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_error = QCoreApplication::translate("vc::service::TBatchFile", "Не вдалося відкрити файл %1: %2").arg(QFileInfo(path).fileName(), m_file.errorString());
         return false;
     }
@@ -531,38 +563,74 @@ bool TBatchFileReader::Open(const QString& path)
     return true;
 }
 
+bool TBatchFileReader::ReadRawRow(TBatchRawRow* row)
+{
+    row->data = nullptr;
+    if (!m_file.isOpen() || m_pos >= m_size)
+        return false;
+    row->values.resize(size_t(m_columns.size()));
+    m_rowStart = m_pos;
+    const char* p;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const TBatchColumn& c = m_columns.at(i);
+        TBatchRawRow::Value& v = row->values[size_t(i)];
+        if (!(p = take(1)))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+        v.null = *p == 1;
+        v.size = 0;
+        v.offset = qint32(m_pos - m_rowStart);
+        if (v.null)
+            continue;
+        const int type = c.baseType();
+        if (*p != 0 || type == btNull)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима ознака значення в рядку %1").arg(m_rows + 1));
+        qint64 size = type == btVarying ? c.length + 2 : c.length;
+        if (type == btBlob) {
+            if (!(p = take(4)))
+                return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+            size = qFromLittleEndian<qint32>(p);
+            v.offset += 4;
+        }
+        if (!(p = take(size)))
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
+        v.size = qint32(size);
+        if (type == btVarying && qFromLittleEndian<quint16>(p) > c.length)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "довжина тексту поля %1 більша за поле (рядок %2)").arg(c.name).arg(m_rows + 1));
+        // the values DecodeBatchValue refuses: a time of day past its end
+        const bool badTime = (type == btTime && qFromLittleEndian<quint32>(p) >= 864000000u) ||
+                             (type == btTimestamp && qFromLittleEndian<quint32>(p + 4) >= 864000000u);
+        if (badTime)
+            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустиме значення поля %1 (рядок %2)").arg(c.name).arg(m_rows + 1));
+    }
+    row->data = m_buf.data() + (m_rowStart - m_bufPos);
+    row->length = qint32(m_pos - m_rowStart);
+    ++m_rows;
+    return true;
+}
+
+QList<QVariant> TBatchFileReader::DecodeRow(const TBatchRawRow& row) const
+{
+    QList<QVariant> out;
+    out.reserve(m_columns.size());
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const TBatchRawRow::Value& v = row.values[size_t(i)];
+        if (v.null) {
+            out.append(QVariant());
+            continue;
+        }
+        bool ok = false;
+        out.append(DecodeBatchValue(m_columns.at(i), QByteArray(row.Bytes(i), v.size), &ok));
+    }
+    return out;
+}
+
 bool TBatchFileReader::ReadRow(QList<QVariant>* row)
 {
     row->clear();
-    if (!m_file.isOpen() || m_file.pos() >= m_size)
+    TBatchRawRow raw;
+    if (!ReadRawRow(&raw))
         return false;
-    QByteArray b;
-    for (const TBatchColumn& c : std::as_const(m_columns)) {
-        if (!get(1, &b))
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
-        if (b.at(0) == 1) {
-            row->append(QVariant());
-            continue;
-        }
-        if (b.at(0) != 0 || c.baseType() == btNull)
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустима ознака значення в рядку %1").arg(m_rows + 1));
-        qint64 size = c.baseType() == btVarying ? c.length + 2 : c.length;
-        if (c.baseType() == btBlob) {
-            if (!get(4, &b))
-                return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
-            size = fromLe<qint32>(b);
-        }
-        if (!get(size, &b))
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "файл обірвано посеред рядка %1").arg(m_rows + 1));
-        if (c.baseType() == btVarying && fromLe<quint16>(b) > c.length)
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "довжина тексту поля %1 більша за поле (рядок %2)").arg(c.name).arg(m_rows + 1));
-        bool ok = false;
-        const QVariant v = DecodeBatchValue(c, b, &ok);
-        if (!ok)
-            return fail(QCoreApplication::translate("vc::service::TBatchFile", "неприпустиме значення поля %1 (рядок %2)").arg(c.name).arg(m_rows + 1));
-        row->append(v);
-    }
-    ++m_rows;
+    *row = DecodeRow(raw);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace vc::service {
 
@@ -88,6 +89,21 @@ private:
     bool m_failed = false;
 };
 
+// One row as the file holds it: per column whether it is NULL and where its value's bytes lie
+// (after the null flag: texts of varying length with their 2-byte length and the whole buffer,
+// BLOBs without their size). The bytes stay valid until the reader reads again.
+struct TBatchRawRow {
+    struct Value {
+        qint32 offset = 0; // from Data()
+        qint32 size = 0;
+        bool null = true;
+    };
+    std::vector<Value> values;
+    const char* data = nullptr;
+    qint32 length = 0; // the row's bytes in all
+    const char* Bytes(int column) const { return data + values[size_t(column)].offset; }
+};
+
 class TBatchFileReader {
 public:
     // Opens the file and reads its header; false with a Ukrainian reason in Error() when the
@@ -98,11 +114,19 @@ public:
     // the end of the file, or with Error() set when the file ends inside a row or holds a value
     // its column cannot hold.
     bool ReadRow(QList<QVariant>* row);
+    // The next row's bytes, checked as ReadRow checks them (the same rows refused with the same
+    // reason): for a caller that hands the values on without converting them.
+    bool ReadRawRow(TBatchRawRow* row);
+    // A row ReadRawRow gave, as ReadRow gives it.
+    QList<QVariant> DecodeRow(const TBatchRawRow& row) const;
     QString Error() const { return m_error; }
-    bool AtEnd() const { return !m_file.isOpen() || m_file.pos() >= m_size; }
+    bool AtEnd() const { return !m_file.isOpen() || m_pos >= m_size; }
     qint64 Rows() const { return m_rows; }
 
 private:
+    // The next `size` bytes (at most what is left of the file), read ahead in large pieces; the
+    // bytes from the current row's start stay in the buffer until the row is done.
+    const char* take(qint64 size);
     bool get(qint64 size, QByteArray* out);
     bool fail(const QString& text);
     QFile m_file;
@@ -110,6 +134,11 @@ private:
     QString m_error;
     qint64 m_rows = 0;
     qint64 m_size = 0;
+    qint64 m_pos = 0;      // the file position the caller has read to
+    qint64 m_rowStart = 0; // the file position of the row being read
+    std::vector<char> m_buf;
+    qint64 m_bufPos = 0; // the file position of m_buf's first byte
+    qint64 m_bufEnd = 0; // the file position after the last byte read into m_buf
 };
 
 // A value's bytes as the file holds them after its null flag, and back. Exposed for the tests.

@@ -13,11 +13,17 @@
 #include "service/exchange/BatchFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamWriter>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace vc::service {
 
@@ -67,7 +73,15 @@ struct TDbImport::Columns {
 // State of one Execute.
 class TDbImportRun {
 public:
-    explicit TDbImportRun(db::Database& d) : tr(d, db::TransactionParams::write()) {}
+    explicit TDbImportRun(db::Database& d) : tr(d, params()) {}
+    // a load of many rows: a refused run is undone by the transaction's end, without an undo
+    // log of every row kept by the way
+    static db::TransactionParams params()
+    {
+        db::TransactionParams p = db::TransactionParams::write();
+        p.words << QStringLiteral("no_auto_undo");
+        return p;
+    }
     db::Transaction tr;
     bool broken = false; // a table could not be read whole: nothing is kept
     // the dictionary recoding of the run, reading through the run's own transaction so that
@@ -386,6 +400,285 @@ QString keyText(const QStringList& key, const QList<int>& keyFile, const QList<Q
     return parts.join(QStringLiteral(", "));
 }
 
+// Rows of one table written several at a time: one EXECUTE BLOCK per group, its values copied
+// from the file's bytes into the statement's message (the file holds them as the engine does).
+// Only columns whose file type, size, scale and character set are the statement's own are
+// copied; a table with any other column is not taken. A failing block changes nothing: its rows
+// then go the ordinary way one by one, so that each gets its own outcome and message.
+class TDbImportBulk {
+public:
+    using Present = std::function<void(const TBatchRawRow&)>;
+
+    static std::unique_ptr<TDbImportBulk> Make(db::Database& d, db::Transaction& tr, const QString& table, const QList<TBatchColumn>& file,
+                                               const Matched& m, const QStringList& key, const QList<int>& usedLength, bool updating)
+    {
+        std::unique_ptr<TDbImportBulk> b(new TDbImportBulk(d, tr));
+        b->m_file = file;
+        b->m_m = m;
+        b->m_usedLength = usedLength;
+        b->m_updating = updating;
+        for (const QString& k : key)
+            b->m_keyUsed << m.used.indexOf(k);
+        if (b->m_keyUsed.contains(-1))
+            return {};
+        try {
+            // one row first: its description tells whether the values can be copied and how many
+            // rows a message of a sensible size holds
+            b->m_block.prepare(b->blockSql(table, 1));
+            const std::vector<db::Query::InputSlot> one = b->m_block.inputLayout();
+            if (int(one.size()) != m.used.size())
+                return {};
+            for (int i = 0; i < m.used.size(); ++i)
+                if (!b->copyable(file.at(m.usedFile.at(i)), one[size_t(i)]))
+                    return {};
+            const int perRow = int(std::max(1u, b->m_block.inputLength()));
+            const int rows = std::min({64, 32000 / perRow, 1000 / int(m.used.size())});
+            if (rows < 2)
+                return {};
+            b->m_block.prepare(b->blockSql(table, rows));
+            b->m_layout = b->m_block.inputLayout();
+            if (int(b->m_layout.size()) != rows * m.used.size())
+                return {};
+            for (size_t i = 0; i < b->m_layout.size(); ++i)
+                if (!b->copyable(file.at(m.usedFile.at(int(i % size_t(m.used.size())))), b->m_layout[i]))
+                    return {};
+            b->m_rows = rows;
+            b->m_message.assign(b->m_block.inputLength(), 0);
+            if (updating) {
+                db::Query reset(d, tr);
+                reset.prepare(QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'VC_IMPORT_UPDATED', null) from rdb$database"));
+                reset.execute();
+                reset.next();
+                reset.close();
+            }
+        } catch (const db::DbError& e) {
+            // a table this cannot take (a type the block cannot declare, a message too long)
+            WriteLog(QStringLiteral("Import: ") + table + QStringLiteral(" row by row: ") + e.text().section(u'\n', 0, 0));
+            return {};
+        }
+        return b;
+    }
+
+    // Takes a row into the group (and runs the group when it is full); false when the row
+    // cannot be copied as it is and must go the ordinary way.
+    bool Add(const TBatchRawRow& row, const Present& present)
+    {
+        const int n = int(m_m.used.size());
+        for (int i = 0; i < n; ++i) {
+            const TBatchColumn& c = m_file.at(m_m.usedFile.at(i));
+            const TBatchRawRow::Value& v = row.values[size_t(m_m.usedFile.at(i))];
+            if (v.null)
+                continue;
+            const char* p = row.Bytes(m_m.usedFile.at(i));
+            const int type = c.baseType();
+            // a moment of a day the clocks are moved on: as the ordinary way takes it, local time
+            if (type == btTimestamp && clocksMoved(qFromLittleEndian<qint32>(p)))
+                return false;
+            const bool text = type == btVarying || type == btText;
+            if ((text && c.subType != 1) || (type == btBlob && c.subType == 1)) {
+                const char* bytes = type == btVarying ? p + 2 : p;
+                const qsizetype size = type == btVarying ? qFromLittleEndian<quint16>(p) : v.size;
+                // a text too long to be held is listed, a byte no character has is refused: both
+                // the ordinary way
+                if (std::memchr(bytes, 0x98, size_t(size)) || (text && m_usedLength.at(i) >= 0 && size > m_usedLength.at(i)))
+                    return false;
+            }
+        }
+        const size_t base = size_t(m_pending) * size_t(n);
+        for (int i = 0; i < n; ++i) {
+            const db::Query::InputSlot& slot = m_layout[base + size_t(i)];
+            const TBatchColumn& c = m_file.at(m_m.usedFile.at(i));
+            const TBatchRawRow::Value& v = row.values[size_t(m_m.usedFile.at(i))];
+            const short null = v.null ? -1 : 0;
+            std::memcpy(m_message.data() + slot.nullOffset, &null, sizeof null);
+            if (v.null)
+                continue;
+            char* to = m_message.data() + slot.offset;
+            const char* p = row.Bytes(m_m.usedFile.at(i));
+            switch (c.baseType()) {
+            case btBlob:
+                try {
+                    m_block.writeBlob(p, v.size, to);
+                } catch (const db::DbError&) {
+                    return false;
+                }
+                break;
+            case btTime: // kept to the millisecond, as every other way of this import keeps it
+                putTime(p, to);
+                break;
+            case btTimestamp:
+                std::memcpy(to, p, 4);
+                putTime(p + 4, to + 4);
+                break;
+            case btBoolean:
+                *to = *p != 0 ? 1 : 0;
+                break;
+            default: // numbers, dates and texts: the file's bytes are the message's
+                std::memcpy(to, p, size_t(v.size));
+                break;
+            }
+        }
+        // the row's bytes, for going the ordinary way should the group fail
+        TBatchRawRow saved = row;
+        saved.data = nullptr;
+        m_savedAt.push_back(m_saved.size());
+        m_saved.insert(m_saved.end(), row.data, row.data + row.length);
+        m_savedRows.push_back(std::move(saved));
+        if (++m_pending == m_rows)
+            Flush(present);
+        return true;
+    }
+
+    // Runs the rows taken: a whole group as one block, a group not yet full the ordinary way.
+    void Flush(const Present& present)
+    {
+        if (m_pending == 0)
+            return;
+        bool done = false;
+        if (m_pending == m_rows) {
+            try {
+                m_block.executeMessage(m_message.data());
+                done = true;
+            } catch (const db::DbError&) {
+                // some row of the group cannot go in: the block changed nothing
+            }
+        }
+        if (done) {
+            m_blockRows += m_pending;
+        } else {
+            for (size_t r = 0; r < m_savedRows.size(); ++r) {
+                m_savedRows[r].data = m_saved.data() + m_savedAt[r];
+                present(m_savedRows[r]);
+            }
+        }
+        m_pending = 0;
+        m_saved.clear();
+        m_savedAt.clear();
+        m_savedRows.clear();
+    }
+
+    // Adds the outcome of the blocks run: rows updated, and the rest appended.
+    void Count(int* appended, int* updated)
+    {
+        qint64 changed = 0;
+        if (m_updating && m_blockRows > 0) {
+            db::Query q(m_db, m_tr);
+            q.prepare(QStringLiteral("select rdb$get_context('USER_TRANSACTION', 'VC_IMPORT_UPDATED') from rdb$database"));
+            changed = q.scalar().toLongLong();
+            q.close();
+        }
+        *updated += int(changed);
+        *appended += int(m_blockRows - changed);
+    }
+
+private:
+    TDbImportBulk(db::Database& d, db::Transaction& tr) : m_db(d), m_tr(tr), m_block(d, tr) {}
+
+    // Whether the local clocks are moved within the day (days since 17.11.1858).
+    bool clocksMoved(qint32 day)
+    {
+        const auto known = m_clockDays.constFind(day);
+        if (known != m_clockDays.constEnd())
+            return *known;
+        const QDate d = QDate::fromJulianDay(QDate(1858, 11, 17).toJulianDay() + day);
+        const bool moved = QDateTime(d, QTime(0, 0)).offsetFromUtc() != QDateTime(d.addDays(1), QTime(0, 0)).offsetFromUtc();
+        m_clockDays.insert(day, moved);
+        return moved;
+    }
+
+    static void putTime(const char* from, char* to)
+    {
+        quint32 t = qFromLittleEndian<quint32>(from);
+        t -= t % 10;
+        std::memcpy(to, &t, 4);
+    }
+
+    // Whether the file's value is, byte for byte, what the statement's value takes.
+    static bool copyable(const TBatchColumn& c, const db::Query::InputSlot& s)
+    {
+        const int type = c.baseType();
+        if (unsigned(type) != s.type)
+            return false;
+        switch (type) {
+        case btVarying:
+        case btText:
+            return unsigned(c.length) == s.length && unsigned(c.subType) == s.charSet;
+        case btBlob:
+            // a text BLOB's bytes are stored as they are in these character sets (NONE, WIN1251)
+            return unsigned(c.subType) == s.subType && (c.subType != 1 || s.charSet == 0 || s.charSet == 52);
+        case btShort:
+        case btLong:
+        case btInt64:
+            return c.scale == s.scale && unsigned(c.length) == s.length;
+        case btFloat:
+        case btDouble:
+        case btDate:
+        case btTime:
+        case btTimestamp:
+        case btBoolean:
+            return unsigned(c.length) == s.length;
+        default:
+            return false;
+        }
+    }
+
+    QString blockSql(const QString& table, int rows) const
+    {
+        const QString T = QuotedIdentifier(table);
+        const int n = int(m_m.used.size());
+        const auto name = [](int r, int i) { return QStringLiteral("\"P%1_%2\"").arg(r).arg(i); };
+        QStringList params, columns;
+        for (int i = 0; i < n; ++i)
+            columns << QuotedIdentifier(m_m.used.at(i));
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < n; ++i)
+                params << name(r, i) + QStringLiteral(" type of column ") + T + u'.' + columns.at(i) + QStringLiteral(" = ?");
+        QString body;
+        for (int r = 0; r < rows; ++r) {
+            QStringList values;
+            for (int i = 0; i < n; ++i)
+                values << u':' + name(r, i);
+            const QString insert = QStringLiteral("insert into ") + T + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
+                                   QStringLiteral(") values (") + values.join(QStringLiteral(", ")) + QStringLiteral(");\n");
+            if (!m_updating) {
+                body += insert;
+                continue;
+            }
+            QStringList set, where;
+            for (int i = 0; i < n; ++i)
+                if (!m_keyUsed.contains(i))
+                    set << columns.at(i) + QStringLiteral(" = :") + name(r, i);
+            for (int k : m_keyUsed)
+                where << columns.at(k) + QStringLiteral(" is not distinct from :") + name(r, k);
+            body += QStringLiteral("update ") + T + QStringLiteral(" set ") + set.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                    where.join(QStringLiteral(" and ")) + QStringLiteral(";\nif (row_count > 0) then u = u + 1; else ") + insert;
+        }
+        QString sql = QStringLiteral("execute block (") + params.join(QStringLiteral(", ")) + QStringLiteral(")\nas\n");
+        if (!m_updating)
+            return sql + QStringLiteral("begin\n") + body + QStringLiteral("end");
+        return sql + QStringLiteral("declare u bigint;\ndeclare x integer;\nbegin\n"
+                                    "u = coalesce(cast(rdb$get_context('USER_TRANSACTION', 'VC_IMPORT_UPDATED') as bigint), 0);\n") +
+               body + QStringLiteral("x = rdb$set_context('USER_TRANSACTION', 'VC_IMPORT_UPDATED', u);\nend");
+    }
+
+    db::Database& m_db;
+    db::Transaction& m_tr;
+    db::Query m_block;
+    QList<TBatchColumn> m_file;
+    Matched m_m;
+    QList<int> m_usedLength;
+    QList<int> m_keyUsed; // per key column, its place among the used ones
+    bool m_updating = false;
+    int m_rows = 0, m_pending = 0;
+    qint64 m_blockRows = 0;
+    std::vector<db::Query::InputSlot> m_layout;
+    std::vector<char> m_message;
+    std::vector<char> m_saved;
+    std::vector<size_t> m_savedAt;
+    std::vector<TBatchRawRow> m_savedRows;
+    QHash<qint32, bool> m_clockDays;
+};
+
 } // namespace
 
 bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
@@ -496,26 +789,23 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         usedIsKey << cols.key.contains(c);
     }
 
-    QList<QVariant> row;
-    while (reader.ReadRow(&row)) {
-        if (progress)
-            progress(t.name, reader.Rows());
+    const auto presentRow = [&](QList<QVariant>& row) {
         if (filtering) {
             QString k = ComparisonText(fileValue(row, QStringLiteral("DIC_OBLAST_ID"))) + u'/' + ComparisonText(fileValue(row, QStringLiteral("DIC_GRUPPA_ID")));
             if (territories)
                 k += u'/' + ComparisonText(fileValue(row, QStringLiteral("DIC_TERRITORIY_ID")));
             if (!(groups ? m_archiveGroups : m_archiveTerritories).contains(k))
-                continue;
+                return;
         }
         if (isIntern && fileValue(row, QStringLiteral("DIC_OBLAST_ID")).isValid() && fileValue(row, QStringLiteral("DIC_OBLAST_ID")).toInt() == 0) {
             if (m_internRefused)
-                continue;
+                return;
             if (SelectedInstitution.IsEmpty()) {
                 TInstitutionKey chosen{0, 0, 0, 0};
                 if (!chooseInstitution || !chooseInstitution(&chosen) || chosen.IsEmpty()) {
                     m_internRefused = true;
                     WriteLog(QStringLiteral("Import: the students of no institution are left out"));
-                    continue;
+                    return;
                 }
                 SelectedInstitution = chosen;
             }
@@ -545,7 +835,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                                    fileValue(row, QStringLiteral("NAZVA_TER")).toString(), fileValue(row, QStringLiteral("POVNA_NAZVA")).toString()});
         if (tooLong) {
             ++t.appendErrorCount;
-            continue;
+            return;
         }
         try {
             if (clearing) {
@@ -561,14 +851,14 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     std::unique_ptr<TRecordDifferences> d = dictionary->ExistsRecord(insert, true);
                     if (!d->FDifferencesType) { // here already, under its own key
                         ++t.appendCount;
-                        continue;
+                        return;
                     }
                     if (d->FDifferencesType.testFlag(dtKey)) { // here under another key: that key it is
                         dictionary->RecodeKey(insert, *d);
                         d->FDataKey->SetParams(insert);
                         if (!replaced) {
                             ++t.appendCount;
-                            continue;
+                            return;
                         }
                     } else { // new, or its key holds other data here: a fresh key
                         dictionary->AppendRecord(insert, *d);
@@ -619,7 +909,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                 try {
                     insert.execute();
                     ++t.appendCount;
-                    continue;
+                    return;
                 } catch (const db::DbError& e) {
                     bool handled = false;
                     if (e.isUniqueViolation()) {
@@ -645,7 +935,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                         issue(key(), e.text().section(u'\n', 0, 1));
                         ++t.appendErrorCount;
                     }
-                    continue;
+                    return;
                 }
             }
             bool found;
@@ -657,20 +947,20 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     updateRow();
                     if (update.rowsAffected() > 0) {
                         ++t.updateCount;
-                        continue;
+                        return;
                     }
                     found = false;
                 } catch (const db::DbError& e) {
                     found = rowExists();
                     if (found) {
                         updateFailed(e);
-                        continue;
+                        return;
                     }
                 }
             } else {
                 found = rowExists();
                 if (found)
-                    continue; // appending: a row that is there stays as it is
+                    return; // appending: a row that is there stays as it is
             }
             if (!found) {
                 for (int i = 0; i < m.used.size(); ++i)
@@ -687,6 +977,44 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         } catch (const db::DbError& e) {
             issue(key(), e.text().section(u'\n', 0, 1));
             ++t.appendErrorCount;
+        }
+    };
+
+    // The plain rows go in several at a time, their values copied from the file into the
+    // statement's message as they are; a row the copy cannot take as it is (a text to be listed
+    // or refused) and every row of a group that fails go the way above, one by one.
+    std::unique_ptr<TDbImportBulk> bulk;
+    if (!filtering && !isIntern && !isUstan && !clearing && !dictionary && !checkInternPost && !cols.keyless && !m.keyFile.isEmpty() &&
+        (startsEmpty || (ImportMode == TDbImportMode::imUpdate && canUpdate)))
+        bulk = TDbImportBulk::Make(m_db, run.tr, t.name, reader.Columns(), m, cols.key, usedLength, !startsEmpty);
+    if (bulk) {
+        TBatchRawRow raw;
+        const auto present = [&](const TBatchRawRow& r) {
+            QList<QVariant> row = reader.DecodeRow(r);
+            presentRow(row);
+        };
+        try {
+            while (reader.ReadRawRow(&raw)) {
+                if (progress)
+                    progress(t.name, reader.Rows());
+                if (!bulk->Add(raw, present)) {
+                    bulk->Flush(present);
+                    present(raw);
+                }
+            }
+            bulk->Flush(present);
+            bulk->Count(&t.appendCount, &t.updateCount);
+        } catch (const db::DbError& e) {
+            issue({}, e.text().section(u'\n', 0, 1));
+            run.broken = true;
+            return false;
+        }
+    } else {
+        QList<QVariant> row;
+        while (reader.ReadRow(&row)) {
+            if (progress)
+                progress(t.name, reader.Rows());
+            presentRow(row);
         }
     }
     if (!reader.Error().isEmpty()) {

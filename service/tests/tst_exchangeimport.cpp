@@ -8,6 +8,8 @@
 #include "core/db/Database.h"
 #include "core/files/WorkFolder.h"
 #include "core/db/Query.h"
+#include "core/db/StatementWatch.h"
+#include "core/db/Decimal.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/exchange/BatchFile.h"
@@ -560,6 +562,145 @@ private slots:
             QVERIFY(counted);
             into.detach();
         }
+    }
+
+    // Rows written several at a time, their values copied from the file: a value of every type
+    // reads back as written, into an empty table and over rows that are there (each row counted
+    // as added or updated); a row a group cannot take sends its group one by one, the protocol
+    // naming that row alone and the database left as it was.
+    void rowsWrittenInGroups()
+    {
+        const QString db = path(QStringLiteral("groups.fdb"));
+        QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), db));
+        db::Database into(test::embeddedParams(db));
+        into.attach();
+        test::ExecuteCommitted(into, QStringLiteral(
+            "create table VC_GROUPS (ID integer not null primary key, S smallint check (S is null or S >= 0), B bigint, N numeric(15,2), "
+            "F float, D double precision, DT date, TM time, TS timestamp, C char(6), V varchar(30), O varchar(4) character set octets, "
+            "TB blob sub_type 1, BB blob sub_type 0, BO boolean)"));
+        test::ExecuteCommitted(into, QStringLiteral("insert into dic_tables (dic_tables_id, nazva, nazva_rus, isdic, version) "
+                                                    "values (990001, 'VC_GROUPS', 'Перевірка груп', 0, 1)"));
+        QList<TBatchColumn> columns;
+        {
+            db::Transaction tr(into, db::TransactionParams::readOnly());
+            db::Query q(into, tr);
+            q.prepare(QStringLiteral("select * from VC_GROUPS"));
+            for (const db::FieldInfo& f : q.fields())
+                columns << TBatchColumn::of(f);
+            tr.commit();
+        }
+        QCOMPARE(columns.size(), 15);
+        // row `id` as written; `mark` tells the runs' texts apart
+        const auto rowOf = [](int id, const QString& mark) {
+            QByteArray octets("\x01\x98\x00\xff", 4);
+            octets[0] = char(id);
+            return QList<QVariant>{id,
+                                   id % 5 == 0 ? QVariant() : QVariant(id % 7),
+                                   qlonglong(id) * 1000000000000LL,
+                                   QVariant::fromValue(db::Decimal(qint64(id) * 101, 2)),
+                                   id + 0.5,
+                                   id / 8.0,
+                                   QDate(2020, 1, 1).addDays(id),
+                                   QTime(0, 0).addMSecs(id * 1001),
+                                   QDateTime(QDate(2021, 1, 10), QTime(1, 0).addSecs(id * 61)),
+                                   QStringLiteral("к%1").arg(id),
+                                   QStringLiteral("%1 %2 — ґудзик, м'ята").arg(mark).arg(id),
+                                   octets,
+                                   QStringLiteral("Текст %1 ").arg(mark).repeated(id % 4),
+                                   QByteArray(id % 3, char(id)),
+                                   id % 2 == 1};
+        };
+        const auto expectedText = [](const QList<QVariant>& row) {
+            QStringList cells;
+            for (int i = 0; i < row.size(); ++i) {
+                QString cell = row.at(i).isValid() ? ComparisonText(row.at(i)) : QStringLiteral("<null>");
+                if (i == 9) // CHAR(6) comes back padded
+                    cell = cell.leftJustified(6);
+                cells << cell;
+            }
+            return cells.join(u'|');
+        };
+        QMap<int, QString> expected; // by id, what the table must hold
+        const QString folder = path(QStringLiteral("groups"));
+        const QString gdbVer = test::SelectValue(into, QStringLiteral("select gdb_ver from prg_tuning")).toString().trimmed();
+        const auto writeFolder = [&](const QList<QList<QVariant>>& rows) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            TBatchFileWriter w;
+            QVERIFY(w.Open(QDir(folder).filePath(QStringLiteral("VC_GROUPS.dat")), columns));
+            for (const QList<QVariant>& r : rows)
+                QVERIFY2(w.WriteRow(r), qPrintable(w.Error()));
+            QVERIFY(w.Close());
+            TRcIni rc;
+            rc.recCount.append({QStringLiteral("VC_GROUPS"), qint64(rows.size())});
+            writeFile(QDir(folder).filePath(QStringLiteral("rc.ini")), RcIniBytes(rc));
+            writeFile(QDir(folder).filePath(QStringLiteral("version.xml")), VersionXmlBytes(gdbVer));
+        };
+        const auto tableText = [&] {
+            QMap<int, QString> out;
+            for (const QVariantList& r : test::SelectRows(into, QStringLiteral("select * from VC_GROUPS")))
+                out.insert(r.value(0).toInt(), expectedText(r));
+            return out;
+        };
+        const struct {
+            int from, to;  // the file's ids
+            int failing;   // the id given a value the table refuses (0: none)
+            int appended, updated;
+        } runs[] = {
+            {1, 150, 0, 150, 0},     // into the empty table
+            {101, 250, 0, 100, 50},  // over rows that are there, and new ones
+            {251, 400, 270, 149, 0}, // one row refused: its group goes one by one
+        };
+        int mark = 0;
+        for (const auto& run : runs) {
+            QList<QList<QVariant>> rows;
+            ++mark;
+            for (int id = run.from; id <= run.to; ++id) {
+                QList<QVariant> r = rowOf(id, QStringLiteral("Рядок%1").arg(mark));
+                if (id == run.failing)
+                    r[1] = -1;
+                rows << r;
+            }
+            writeFolder(rows);
+            int blocks = 0;
+            db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) {
+                blocks += sql.startsWith(QLatin1String("execute block"));
+            });
+            TDbImport imp(into);
+            QVERIFY2(imp.AssignExtracted(folder), qPrintable(imp.GetError()));
+            imp.SelectAll(false);
+            QVERIFY(imp.Select(QStringLiteral("VC_GROUPS"), true));
+            imp.ImportMode = TDbImportMode::imUpdate;
+            const bool done = imp.Execute();
+            db::SetStatementWatcher({});
+            QVERIFY(blocks >= 2); // 64 rows a group: two whole groups each run
+            const TDbImportTable* t = nullptr;
+            for (const TDbImportTable& x : imp.Tables())
+                if (x.name == QLatin1String("VC_GROUPS"))
+                    t = &x;
+            QVERIFY(t);
+            QCOMPARE(t->appendCount, run.appended);
+            QCOMPARE(t->updateCount, run.updated);
+            QCOMPARE(t->appendErrorCount, run.failing ? 1 : 0);
+            QCOMPARE(t->updateErrorCount, 0);
+            if (run.failing) {
+                QVERIFY(!done);
+                QCOMPARE(imp.Issues().size(), 1);
+                QCOMPARE(imp.Issues().first().table, QStringLiteral("VC_GROUPS"));
+                QCOMPARE(imp.Issues().first().key, QStringLiteral("ID=270"));
+                QVERIFY(!imp.Issues().first().text.isEmpty());
+            } else {
+                QVERIFY2(done, qPrintable(imp.GetError()));
+                for (const QList<QVariant>& r : std::as_const(rows))
+                    expected.insert(r.at(0).toInt(), expectedText(r));
+            }
+            // a refused import leaves the table as it was
+            const QMap<int, QString> held = tableText();
+            QCOMPARE(held.size(), expected.size());
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(held.value(it.key()), it.value());
+        }
+        into.detach();
     }
 
     // Archives made to harm or damaged on the way: each refused with a Ukrainian message, the
