@@ -24,8 +24,8 @@ constexpr quint32 kTop = 1u << 24;
 
 // Match search.
 constexpr int kNiceLen = 64;     // a match this long is taken without looking further
-constexpr int kDepth = 32;       // candidates tried along a hash chain where a stretch begins
-constexpr int kDepthInside = 16; // ... and inside the stretch
+constexpr int kDepth = 16;       // candidates tried along a hash chain where a stretch begins
+constexpr int kDepthInside = 8;  // ... and inside the stretch
 // the same where the data is mostly long repeats, and in the quick parse (see chooseParse)
 constexpr int kShallowDepth = 8, kShallowDepthInside = 4, kDepthFast = 8;
 // a match longer than kIndexAll is indexed only at its last kIndexTail bytes
