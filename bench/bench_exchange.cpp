@@ -6,7 +6,8 @@
 // VC_BENCH_PART=export or import times only that half; the import then reads VC_BENCH_ARCHIVE
 // (an archive made with the password "bench") instead of a fresh export; VC_BENCH_GBAK=0 leaves
 // the backup and restore out; VC_BENCH_EMPTY=<database without registers> times the import into it
-// as well. VC_BENCH_KEEP=<path> keeps a copy of the exported archive there.
+// as well. VC_BENCH_KEEP=<path> keeps a copy of the exported archive there; VC_BENCH_READERS=<n>
+// sets how many attachments read the tables at once (1: one, as while somebody is writing).
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
             e.isExportSchedule = true;
         e.filePath = dir.filePath(QStringLiteral("whole.7z"));
         e.password = QStringLiteral("bench");
+        e.readerCount = qEnvironmentVariableIntValue("VC_BENCH_READERS");
         if (part == QLatin1String("import"))
             e.filePath = qEnvironmentVariable("VC_BENCH_ARCHIVE");
         const bool exported = part == QLatin1String("import") ? QFileInfo::exists(e.filePath) : e.DoExport();
