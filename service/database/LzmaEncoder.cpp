@@ -659,14 +659,7 @@ struct TLzmaEncoder::TImpl {
         }
 
         if (len == 0) {
-            const qint64 abs = bufStart + cur;
-            const quint8* p = buf.get() + cur;
-            if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
-                shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
-                putShortRep(cur);
-            else
-                putLiteral(cur);
-            ++cur;
+            putOneByte();
             return;
         }
 
@@ -814,14 +807,7 @@ struct TLzmaEncoder::TImpl {
             return;
         }
         if (f.repLen < kMinMatch && f.mainLen < kMinMatch) {
-            const qint64 abs = bufStart + cur;
-            const quint8* p = buf.get() + cur;
-            if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
-                shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
-                putShortRep(cur);
-            else
-                putLiteral(cur);
-            ++cur;
+            putOneByte();
             return;
         }
         if (sinceRefresh >= kRefresh)
@@ -896,6 +882,20 @@ struct TLzmaEncoder::TImpl {
     int depthInside = kDepthInside;
     qint64 blockEnd = 0;
     qint64 longBytes = 0; // bytes of the block in matches of kNiceLen or more
+    // The byte at cur alone: as the last distance's byte again (a short repeat) when that is
+    // cheaper, else as a literal.
+    void putOneByte()
+    {
+        const qint64 abs = bufStart + cur;
+        const quint8* p = buf.get() + cur;
+        if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
+            shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
+            putShortRep(cur);
+        else
+            putLiteral(cur);
+        ++cur;
+    }
+
     void chooseParse()
     {
         const qint64 abs = bufStart + cur;
