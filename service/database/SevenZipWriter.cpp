@@ -441,8 +441,18 @@ void TSevenZipWriter::compress(TEntry* e)
              u'\n' + out.errorString());
     };
 
-    // a member written while it is packed has no size until it ends
-    TLzmaEncoder encoder(kDictionary, e->feed ? -1 : e->size);
+    // A member written while it is packed has no size until it ends. Most are small and whole
+    // before their packing starts; a coder sized for them spares clearing one sized for a
+    // dictionary's worth each time.
+    qint64 expected = e->size;
+    if (e->feed) {
+        TFeed& f = *e->feed;
+        QMutexLocker lock(&f.mutex);
+        while (!f.closed && f.queued + f.spilled < qint64(kDictionary) && !m_cancel)
+            f.changed.wait(&f.mutex, 100);
+        expected = f.closed ? e->size : -1;
+    }
+    TLzmaEncoder encoder(kDictionary, expected);
     e->lzmaProps = encoder.Properties();
     CipherCtx cipher;
     const bool encrypt = !m_key.isEmpty();
