@@ -424,7 +424,7 @@ std::vector<std::unique_ptr<TDbExport::TExportReader>> TDbExport::openReaders(db
     if (wanted < 2)
         return readers;
     try {
-        // the attachments first: a database's connect trigger runs a transaction of its own
+        // the attachments first, so that the reservation below lasts no longer than the snapshots take to start
         for (int i = 0; i < wanted; ++i) {
             readers.push_back(std::make_unique<TExportReader>(m_db.params()));
             readers.back()->db.attach();
