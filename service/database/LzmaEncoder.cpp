@@ -874,7 +874,7 @@ struct TLzmaEncoder::TImpl {
 
     // Data made mostly of runs and long repeats gains less from weighing prices, and would take
     // several times as long: the parse is chosen block by block by how much of the last block went
-    // in long matches. Under 90 %: prices, searched deep; under 95 %: prices, searched shallow;
+    // in long matches. Under 85 %: prices, searched deep; under 90 %: prices, searched shallow;
     // more: the quick parse.
     static constexpr qint64 kBlock = 1 << 20;
     bool weigh = true;
@@ -901,8 +901,8 @@ struct TLzmaEncoder::TImpl {
         const qint64 abs = bufStart + cur;
         if (abs > 0) {
             const qint64 block = abs - (blockEnd - kBlock);
-            const bool shallow = longBytes * 10 >= block * 9;
-            weigh = longBytes * 100 < block * 95;
+            const bool shallow = longBytes * 100 >= block * 85;
+            weigh = longBytes * 100 < block * 90;
             depthStart = shallow ? kShallowDepth : kDepth;
             depthInside = shallow ? kShallowDepthInside : kDepthInside;
         }
