@@ -478,8 +478,6 @@ void Query::releaseDescriptions() noexcept {
         m_inMeta = nullptr;
     }
     m_inSignature.clear();
-    m_stmtIn.clear();
-    m_stmtInRead = false;
     if (m_ownInMeta) {
         m_ownInMeta->release();
         m_ownInMeta = nullptr;
@@ -712,26 +710,8 @@ void Query::clearParams() {
 QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     *metaOut = nullptr;
     // the statement's own description of its values: read once for each preparation
-    if (!m_stmtInRead) {
-        IMessageMetadata* own = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
-        try {
-            const unsigned n = guarded(*m_db, [&](auto* st) { return own->getCount(st); });
-            std::vector<ParamDescription> described(n);
-            detail::Status st(m_db->client());
-            for (unsigned i = 0; i < n; ++i) {
-                described[i] = {own->getType(&st, i) & ~1u, unsigned(own->getSubType(&st, i)), own->getLength(&st, i),
-                                own->getCharSet(&st, i), own->getScale(&st, i)};
-                st.check();
-            }
-            m_stmtIn = std::move(described);
-        } catch (...) {
-            own->release();
-            throw;
-        }
-        own->release();
-        m_stmtInRead = true;
-    }
-    const unsigned count = unsigned(m_stmtIn.size());
+    const std::vector<InputSlot>& described = inputLayout();
+    const unsigned count = unsigned(described.size());
     if (count == 0) {
         *metaOut = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
         return QByteArray();
@@ -753,7 +733,7 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     const bool searched = m_stmtType == isc_info_sql_stmt_select;
     {
         for (unsigned i = 0; i < count; ++i) {
-            const ParamDescription& own = m_stmtIn[i];
+            const InputSlot& own = described[i];
             const unsigned descType = own.type;
             const QVariant& v = m_params[int(i)];
             Bound& b = bound[i];

@@ -191,15 +191,8 @@ private:
     std::vector<std::array<int, 5>> m_inSignature;
     std::vector<std::pair<unsigned, unsigned>> m_inOffsets; // value and null-flag offsets
     unsigned m_inLength = 0;
-    // The statement's own description of its values (type without the null bit), read once for
-    // each preparation.
-    struct ParamDescription {
-        unsigned type = 0, subType = 0, length = 0, charSet = 0;
-        int scale = 0;
-    };
-    std::vector<ParamDescription> m_stmtIn;
-    bool m_stmtInRead = false;
-    // The statement's own description for messages its caller lays out (inputLayout()).
+    // The statement's own description of its values, read once for each preparation: it types
+    // the values bound, and lays out the messages a caller builds itself (inputLayout()).
     Firebird::IMessageMetadata* m_ownInMeta = nullptr;
     std::vector<InputSlot> m_ownIn;
     unsigned m_ownInLength = 0;

@@ -324,25 +324,37 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     return true;
 }
 
-bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
+std::shared_ptr<TSevenZipWriter::TEntry> TSevenZipWriter::newEntry(const QString& memberName)
 {
     if (!m_open || m_cancel) {
         if (Error().isEmpty())
             fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
-        return false;
+        return nullptr;
     }
+    if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
+        return nullptr;
+    }
+    auto e = std::make_shared<TEntry>();
+    e->name = memberName;
+    if (!m_key.isEmpty()) {
+        e->iv.resize(16);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
+    }
+    return e;
+}
+
+bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
+{
+    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    if (!e)
+        return false;
     const QFileInfo fi(filePath);
     if (!fi.isFile()) {
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Файл не знайдено: %1").arg(QDir::toNativeSeparators(filePath)));
         return false;
     }
-    if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
-        return false;
-    }
-    auto e = std::make_shared<TEntry>();
     e->source = fi.absoluteFilePath();
-    e->name = memberName;
     e->size = fi.size();
     e->modified = fi.lastModified();
     m_entries << e;
@@ -351,10 +363,6 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
         e->done = true; // an empty file has no stream
         return true;
     }
-    if (!m_key.isEmpty()) {
-        e->iv.resize(16);
-        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
-    }
     TEntry* raw = e.get();
     m_pool.start([this, raw] { compress(raw); });
     return true;
@@ -362,23 +370,11 @@ bool TSevenZipWriter::Add(const QString& filePath, const QString& memberName)
 
 QIODevice* TSevenZipWriter::AddStream(const QString& memberName)
 {
-    if (!m_open || m_cancel) {
-        if (Error().isEmpty())
-            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архів не відкрито"));
+    const std::shared_ptr<TEntry> e = newEntry(memberName);
+    if (!e)
         return nullptr;
-    }
-    if (memberName.isEmpty() || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\'))) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Неприпустиме ім'я файлу в архіві: %1").arg(memberName));
-        return nullptr;
-    }
-    auto e = std::make_shared<TEntry>();
     e->feed = std::make_shared<TFeed>();
-    e->name = memberName;
     e->modified = QDateTime::currentDateTime();
-    if (!m_key.isEmpty()) {
-        e->iv.resize(16);
-        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(e->iv.data()), reinterpret_cast<quint32*>(e->iv.data() + 16));
-    }
     auto device = std::make_unique<TFeedDevice>(e, &m_cancel, &m_total, QFileInfo(m_archivePath).absolutePath(), m_feedLimit);
     QIODevice* stream = device.get();
     {

@@ -67,6 +67,8 @@ public:
 private:
     struct TEntry;
     struct TFeed;
+    // A member under a bare name, with its cipher's IV; null, with the error, when none can be added.
+    std::shared_ptr<TEntry> newEntry(const QString& memberName);
     void compress(TEntry* e);
     void fail(const QString& text);
     bool writeArchive();

@@ -61,6 +61,12 @@ int fixedLength(int type)
     }
 }
 
+// A text that its column cannot hold: never cut, refused.
+QString tooLong(const TBatchColumn& c, qsizetype size)
+{
+    return QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(size).arg(c.length);
+}
+
 bool isExact(int type) { return type == btShort || type == btLong || type == btInt64; }
 
 QByteArray textBytes(const QVariant& v, bool binary)
@@ -112,7 +118,7 @@ bool EncodeBatchValue(const TBatchColumn& c, const QVariant& v, QByteArray* out,
     case btVarying: {
         const QByteArray text = textBytes(v, c.subType == kCharsetOctets);
         if (text.size() > c.length) {
-            *error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(text.size()).arg(c.length);
+            *error = tooLong(c, text.size());
             return false;
         }
         out->append(le<quint16>(quint16(text.size())));
@@ -123,7 +129,7 @@ bool EncodeBatchValue(const TBatchColumn& c, const QVariant& v, QByteArray* out,
     case btText: {
         QByteArray text = textBytes(v, c.subType == kCharsetOctets);
         if (text.size() > c.length) {
-            *error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(text.size()).arg(c.length);
+            *error = tooLong(c, text.size());
             return false;
         }
         text.append(QByteArray(c.length - text.size(), c.subType == kCharsetOctets ? '\0' : ' '));
@@ -383,7 +389,7 @@ bool TBatchFileWriter::WriteRawRow(const db::Query& q)
             const quint16 n = qFromUnaligned<quint16>(p);
             if (n > c.length) {
                 m_failed = true;
-                m_error = QCoreApplication::translate("vc::service::TBatchFile", "текст довший за поле %1 (%2 > %3)").arg(c.name).arg(n).arg(c.length);
+                m_error = tooLong(c, n);
                 return false;
             }
             appendLe<quint16>(m_out, n);
