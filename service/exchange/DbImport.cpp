@@ -410,13 +410,15 @@ public:
     using Present = std::function<void(const TBatchRawRow&)>;
 
     static std::unique_ptr<TDbImportBulk> Make(db::Database& d, db::Transaction& tr, const QString& table, const QList<TBatchColumn>& file,
-                                               const Matched& m, const QStringList& key, const QList<int>& usedLength, bool updating)
+                                               const Matched& m, const QStringList& key, const QList<int>& usedLength, bool updating,
+                                               int ordinaryWhenSet = -1)
     {
         std::unique_ptr<TDbImportBulk> b(new TDbImportBulk(d, tr));
         b->m_file = file;
         b->m_m = m;
         b->m_usedLength = usedLength;
         b->m_updating = updating;
+        b->m_ordinaryWhenSet = ordinaryWhenSet;
         for (const QString& k : key)
             b->m_keyUsed << m.used.indexOf(k);
         if (b->m_keyUsed.contains(-1))
@@ -425,23 +427,33 @@ public:
             // one row first: its description tells whether the values can be copied and how many
             // rows a message of a sensible size holds
             b->m_block.prepare(b->blockSql(table, 1));
-            const std::vector<db::Query::InputSlot> one = b->m_block.inputLayout();
+            std::vector<db::Query::InputSlot> one = b->m_block.inputLayout();
             if (int(one.size()) != m.used.size())
                 return {};
-            for (int i = 0; i < m.used.size(); ++i)
+            for (int i = 0; i < m.used.size(); ++i) {
                 if (!b->copyable(file.at(m.usedFile.at(i)), one[size_t(i)]))
                     return {};
+                // a short BLOB goes as a text of the BLOB's own character set (bytes for a binary one)
+                if (one[size_t(i)].type == unsigned(btBlob))
+                    b->m_shortBlobs.append({i, one[size_t(i)].subType != 1 ? QStringLiteral("OCTETS")
+                                                   : one[size_t(i)].charSet == 52 ? QStringLiteral("WIN1251")
+                                                                                 : QStringLiteral("NONE")});
+            }
+            const int perRowParams = int(m.used.size() + b->m_shortBlobs.size());
+            if (!b->m_shortBlobs.isEmpty()) {
+                b->m_block.prepare(b->blockSql(table, 1));
+                one = b->m_block.inputLayout();
+                if (int(one.size()) != perRowParams || !b->slotsCopyable(one, 1))
+                    return {};
+            }
             const int perRow = int(std::max(1u, b->m_block.inputLength()));
-            const int rows = std::min({64, 32000 / perRow, 1000 / int(m.used.size())});
+            const int rows = std::min({64, 32000 / perRow, 1000 / perRowParams});
             if (rows < 2)
                 return {};
             b->m_block.prepare(b->blockSql(table, rows));
             b->m_layout = b->m_block.inputLayout();
-            if (int(b->m_layout.size()) != rows * m.used.size())
+            if (int(b->m_layout.size()) != rows * perRowParams || !b->slotsCopyable(b->m_layout, rows))
                 return {};
-            for (size_t i = 0; i < b->m_layout.size(); ++i)
-                if (!b->copyable(file.at(m.usedFile.at(int(i % size_t(m.used.size())))), b->m_layout[i]))
-                    return {};
             b->m_rows = rows;
             b->m_message.assign(b->m_block.inputLength(), 0);
             if (updating) {
@@ -469,6 +481,8 @@ public:
             const TBatchRawRow::Value& v = row.values[size_t(m_m.usedFile.at(i))];
             if (v.null)
                 continue;
+            if (i == m_ordinaryWhenSet)
+                return false;
             const char* p = row.Bytes(m_m.usedFile.at(i));
             const int type = c.baseType();
             // a moment of a day the clocks are moved on: as the ordinary way takes it, local time
@@ -484,14 +498,31 @@ public:
                     return false;
             }
         }
-        const size_t base = size_t(m_pending) * size_t(n);
+        const size_t base = size_t(m_pending) * size_t(n + m_shortBlobs.size());
+        const auto setNull = [&](const db::Query::InputSlot& slot, bool isNull) {
+            const short null = isNull ? -1 : 0;
+            std::memcpy(m_message.data() + slot.nullOffset, &null, sizeof null);
+        };
+        for (qsizetype k = 0; k < m_shortBlobs.size(); ++k) {
+            const int i = m_shortBlobs.at(k).first;
+            const TBatchRawRow::Value& v = row.values[size_t(m_m.usedFile.at(i))];
+            const db::Query::InputSlot& text = m_layout[base + size_t(n + k)];
+            const bool isShort = !v.null && v.size <= kShortBlob;
+            setNull(text, !isShort);
+            if (isShort) {
+                const quint16 size = quint16(v.size);
+                char* to = m_message.data() + text.offset;
+                std::memcpy(to, &size, sizeof size);
+                std::memcpy(to + sizeof size, row.Bytes(m_m.usedFile.at(i)), size_t(v.size));
+            }
+        }
         for (int i = 0; i < n; ++i) {
             const db::Query::InputSlot& slot = m_layout[base + size_t(i)];
             const TBatchColumn& c = m_file.at(m_m.usedFile.at(i));
             const TBatchRawRow::Value& v = row.values[size_t(m_m.usedFile.at(i))];
-            const short null = v.null ? -1 : 0;
-            std::memcpy(m_message.data() + slot.nullOffset, &null, sizeof null);
-            if (v.null)
+            const bool shortBlob = c.baseType() == btBlob && v.size <= kShortBlob;
+            setNull(slot, v.null || shortBlob);
+            if (v.null || shortBlob)
                 continue;
             char* to = m_message.data() + slot.offset;
             const char* p = row.Bytes(m_m.usedFile.at(i));
@@ -622,22 +653,47 @@ private:
         }
     }
 
+    // Whether a message of that many rows takes the file's bytes as they are: per row the
+    // columns, then the short BLOBs' texts.
+    bool slotsCopyable(const std::vector<db::Query::InputSlot>& layout, int rows) const
+    {
+        const int n = int(m_m.used.size());
+        const size_t perRow = size_t(n + m_shortBlobs.size());
+        for (size_t at = 0; at < size_t(rows) * perRow; ++at) {
+            const int i = int(at % perRow);
+            if (i < n) {
+                if (!copyable(m_file.at(m_m.usedFile.at(i)), layout[at]))
+                    return false;
+            } else if (layout[at].type != unsigned(btVarying) || layout[at].length != unsigned(kShortBlob)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     QString blockSql(const QString& table, int rows) const
     {
         const QString T = QuotedIdentifier(table);
         const int n = int(m_m.used.size());
         const auto name = [](int r, int i) { return QStringLiteral("\"P%1_%2\"").arg(r).arg(i); };
+        const auto textName = [](int r, int i) { return QStringLiteral("\"T%1_%2\"").arg(r).arg(i); };
         QStringList params, columns;
         for (int i = 0; i < n; ++i)
             columns << QuotedIdentifier(m_m.used.at(i));
-        for (int r = 0; r < rows; ++r)
+        for (int r = 0; r < rows; ++r) {
             for (int i = 0; i < n; ++i)
                 params << name(r, i) + QStringLiteral(" type of column ") + T + u'.' + columns.at(i) + QStringLiteral(" = ?");
+            for (const auto& [i, charset] : m_shortBlobs)
+                params << textName(r, i) + QStringLiteral(" varchar(%1) character set ").arg(kShortBlob) + charset + QStringLiteral(" = ?");
+        }
         QString body;
         for (int r = 0; r < rows; ++r) {
             QStringList values;
             for (int i = 0; i < n; ++i)
                 values << u':' + name(r, i);
+            // a BLOB's value is in the one of its two that is set
+            for (const auto& [i, charset] : m_shortBlobs)
+                values[i] = QStringLiteral("coalesce(:") + name(r, i) + QStringLiteral(", :") + textName(r, i) + u')';
             const QString insert = QStringLiteral("insert into ") + T + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) +
                                    QStringLiteral(") values (") + values.join(QStringLiteral(", ")) + QStringLiteral(");\n");
             if (!m_updating) {
@@ -647,7 +703,7 @@ private:
             QStringList set, where;
             for (int i = 0; i < n; ++i)
                 if (!m_keyUsed.contains(i))
-                    set << columns.at(i) + QStringLiteral(" = :") + name(r, i);
+                    set << columns.at(i) + QStringLiteral(" = ") + values.at(i);
             for (int k : m_keyUsed)
                 where << columns.at(k) + QStringLiteral(" is not distinct from :") + name(r, k);
             body += QStringLiteral("update ") + T + QStringLiteral(" set ") + set.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
@@ -669,6 +725,12 @@ private:
     QList<int> m_usedLength;
     QList<int> m_keyUsed; // per key column, its place among the used ones
     bool m_updating = false;
+    int m_ordinaryWhenSet = -1; // a used column whose value, when there is one, sends the row the ordinary way
+    // A BLOB this short goes in the message as a text, sparing the calls that make a BLOB of it;
+    // a longer one is made a BLOB first. Per BLOB column: its place among the used ones and the
+    // text's character set.
+    static constexpr int kShortBlob = 512;
+    QList<std::pair<int, QString>> m_shortBlobs;
     int m_rows = 0, m_pending = 0;
     qint64 m_blockRows = 0;
     std::vector<db::Query::InputSlot> m_layout;
@@ -984,9 +1046,11 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
     // statement's message as they are; a row the copy cannot take as it is (a text to be listed
     // or refused) and every row of a group that fails go the way above, one by one.
     std::unique_ptr<TDbImportBulk> bulk;
-    if (!filtering && !isIntern && !isUstan && !clearing && !dictionary && !checkInternPost && !cols.keyless && !m.keyFile.isEmpty() &&
+    // A post that names an intern post goes the ordinary way, which checks that post is here.
+    if (!filtering && !isIntern && !isUstan && !clearing && !dictionary && !cols.keyless && !m.keyFile.isEmpty() &&
         (startsEmpty || (ImportMode == TDbImportMode::imUpdate && canUpdate)))
-        bulk = TDbImportBulk::Make(m_db, run.tr, t.name, reader.Columns(), m, cols.key, usedLength, !startsEmpty);
+        bulk = TDbImportBulk::Make(m_db, run.tr, t.name, reader.Columns(), m, cols.key, usedLength, !startsEmpty,
+                                   checkInternPost ? int(m.used.indexOf(internColumns.last())) : -1);
     if (bulk) {
         TBatchRawRow raw;
         const auto present = [&](const TBatchRawRow& r) {

@@ -606,8 +606,9 @@ private slots:
                                    QStringLiteral("к%1").arg(id),
                                    QStringLiteral("%1 %2 — ґудзик, м'ята").arg(mark).arg(id),
                                    octets,
-                                   QStringLiteral("Текст %1 ").arg(mark).repeated(id % 4),
-                                   QByteArray(id % 3, char(id)),
+                                   // BLOBs short and long in one group (512 bytes and less go as texts)
+                                   QStringLiteral("Текст %1 ").arg(mark).repeated(id % 10 == 0 ? 60 : id % 4),
+                                   QByteArray(id % 10 == 0 ? 600 : id % 10 == 5 ? 512 : id % 10 == 6 ? 513 : id % 3, char(id)),
                                    id % 2 == 1};
         };
         const auto expectedText = [](const QList<QVariant>& row) {
