@@ -22,6 +22,13 @@ constexpr quint32 kProbOne = 1u << kProbBits;
 constexpr int kMoveBits = 5;
 constexpr quint32 kTop = 1u << 24;
 
+// LZMA2 chunks: at most this much unpacked and packed, the head's bytes in front of the packed
+constexpr qint64 kChunkUnpacked = 1 << 21;
+constexpr int kChunkPacked = 1 << 16;
+constexpr int kChunkHead = 6; // control, unpacked - 1 (2 bytes), packed - 1 (2 bytes), properties
+// room kept in a chunk for one more symbol (about 25 bytes at most) and the range coder's flush
+constexpr int kSymbolRoom = 64;
+
 // Match search.
 constexpr int kNiceLen = 64;     // a match this long is taken without looking further
 constexpr int kDepth = 16;       // candidates tried along a hash chain where a stretch begins
@@ -88,6 +95,12 @@ int hashBitsFor(quint32 dictSize)
     return std::clamp(log - 4, 12, 20);
 }
 
+// The farthest distance an encoder uses: the dictionary, or less for an input known to be smaller.
+quint32 reachFor(quint32 dictSize, qint64 expectedSize)
+{
+    return expectedSize >= 0 && expectedSize < qint64(dictSize) ? std::max<quint32>(quint32(expectedSize), 4096) : dictSize;
+}
+
 quint64 windowBytes(quint32 dictSize)
 {
     // the dictionary behind, and room ahead so that the window slides seldom
@@ -124,8 +137,14 @@ struct TLzmaEncoder::TImpl {
     quint8 cache = 0;
     quint64 cacheSize = 1;
     QByteArray* sink = nullptr;
-    char obuf[1 << 16];
+    // the stream's bytes on their way to the sink; in LZMA2 one chunk's, after room for its head
+    char obuf[kChunkHead + kChunkPacked + kSymbolRoom];
     int olen = 0;
+
+    // LZMA2 framing
+    const bool lzma2;
+    bool firstChunk = true;  // the next chunk resets the dictionary and gives the properties
+    qint64 chunkUnpacked = 0; // the bytes the chunk's symbols stand for; 0: no chunk begun
 
     // model
     int state = 0;
@@ -154,10 +173,13 @@ struct TLzmaEncoder::TImpl {
     bool haveNext = false; // next is the search at cur (made by the look ahead)
     bool finished = false;
 
-    TImpl(quint32 dict, qint64 expectedSize)
+    TImpl(quint32 dict, qint64 expectedSize, bool chunked)
         : dictSize(dict)
-        , reach(expectedSize >= 0 && expectedSize < qint64(dict) ? std::max<quint32>(quint32(expectedSize), 4096) : dict)
+        , reach(reachFor(dict, expectedSize))
+        , lzma2(chunked)
     {
+        if (lzma2)
+            olen = kChunkHead;
         cap = qint64(windowBytes(reach));
         buf.reset(new quint8[size_t(cap)]);
         hashBits = hashBitsFor(reach);
@@ -188,6 +210,7 @@ struct TLzmaEncoder::TImpl {
     }
     void flushOut()
     {
+        // (an LZMA2 chunk never fills the buffer: it ends before, see beginSymbol)
         if (olen > 0 && sink)
             sink->append(obuf, olen);
         olen = 0;
@@ -253,10 +276,58 @@ struct TLzmaEncoder::TImpl {
             m = (m << 1) | b;
         }
     }
-    void finish()
+    void flushCoder()
     {
         for (int i = 0; i < 5; ++i)
             shiftLow();
+    }
+    void finish()
+    {
+        if (!lzma2)
+            flushCoder();
+        else if (chunkUnpacked > 0)
+            endChunk();
+    }
+
+    // ---- LZMA2 chunks ----
+    // Before a symbol of len bytes: the chunk ends first when the symbol might take it past
+    // either limit. The model and the dictionary go on into the next chunk; only the range coder
+    // starts afresh, as the decoder's does at every chunk.
+    void beginSymbol(int len)
+    {
+        if (!lzma2)
+            return;
+        if (chunkUnpacked > 0 &&
+            (chunkUnpacked + len > kChunkUnpacked || quint64(olen - kChunkHead) + cacheSize + kSymbolRoom > quint64(kChunkPacked)))
+            endChunk();
+        chunkUnpacked += len;
+    }
+    void endChunk()
+    {
+        flushCoder();
+        const quint32 unpacked = quint32(chunkUnpacked - 1);
+        const quint32 packed = quint32(olen - kChunkHead - 1);
+        // the first chunk: state reset, new properties, dictionary reset; the next ones go on
+        int at = 0;
+        if (firstChunk) {
+            obuf[0] = char(0xE0 | (unpacked >> 16));
+            obuf[5] = char((kPb * 5 + kLp) * 9 + kLc);
+            firstChunk = false;
+        } else {
+            at = 1;
+            obuf[1] = char(0x80 | (unpacked >> 16));
+        }
+        obuf[at + 1] = char(quint8(unpacked >> 8));
+        obuf[at + 2] = char(quint8(unpacked));
+        obuf[at + 3] = char(quint8(packed >> 8));
+        obuf[at + 4] = char(quint8(packed));
+        sink->append(obuf + at, olen - at);
+        olen = kChunkHead;
+        chunkUnpacked = 0;
+        low = 0;
+        range = 0xFFFFFFFFu;
+        cache = 0;
+        cacheSize = 1;
     }
 
     // ---- symbols ----
@@ -279,6 +350,7 @@ struct TLzmaEncoder::TImpl {
 
     void putLiteral(qint64 i)
     {
+        beginSymbol(1);
         ++sinceRefresh;
         const quint8* p = buf.get() + i;
         const qint64 abs = bufStart + i;
@@ -437,6 +509,7 @@ struct TLzmaEncoder::TImpl {
 
     void putMatch(qint64 i, quint32 dist, int len)
     {
+        beginSymbol(len);
         ++sinceRefresh;
         if (len >= kNiceLen)
             longBytes += len;
@@ -467,6 +540,7 @@ struct TLzmaEncoder::TImpl {
 
     void putRep(qint64 i, int idx, int len)
     {
+        beginSymbol(len);
         ++sinceRefresh;
         if (len >= kNiceLen)
             longBytes += len;
@@ -495,6 +569,7 @@ struct TLzmaEncoder::TImpl {
 
     void putShortRep(qint64 i)
     {
+        beginSymbol(1);
         ++sinceRefresh;
         const int posState = int(bufStart + i) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 1);
@@ -956,13 +1031,14 @@ struct TLzmaEncoder::TImpl {
             if (size == 0)
                 break;
         }
-        flushOut();
+        if (!lzma2)
+            flushOut(); // (a chunk goes out whole when it ends)
         sink = nullptr;
     }
 };
 
-TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize)
-    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096), expectedSize))
+TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize, TFormat format)
+    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096), expectedSize, format == TFormat::Lzma2))
 {
 }
 
@@ -975,6 +1051,8 @@ quint32 TLzmaEncoder::DictionarySize() const
 
 QByteArray TLzmaEncoder::Properties() const
 {
+    if (d->lzma2)
+        return QByteArray(1, char(Lzma2DictionaryByte(d->dictSize)));
     QByteArray p(5, '\0');
     p[0] = char((kPb * 5 + kLp) * 9 + kLc);
     for (int i = 0; i < 4; ++i)
@@ -987,10 +1065,18 @@ void TLzmaEncoder::Encode(const char* data, qint64 size, bool last, QByteArray* 
     d->encode(data, size, last, out);
 }
 
-quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize)
+quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize, qint64 expectedSize)
 {
-    dictSize = std::max<quint32>(dictSize, 4096);
-    return sizeof(TImpl) + windowBytes(dictSize) + (quint64(1) << hashBitsFor(dictSize)) * 4 + quint64(ceilPow2(dictSize)) * 4;
+    const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), expectedSize);
+    return sizeof(TImpl) + windowBytes(reach) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
+}
+
+quint8 TLzmaEncoder::Lzma2DictionaryByte(quint32 dictSize)
+{
+    for (quint32 p = 0; p < 40; ++p)
+        if (quint64(dictSize) <= (quint64(2 | (p & 1)) << (p / 2 + 11)))
+            return quint8(p);
+    return 40; // 4 GiB - 1
 }
 
 } // namespace vc::service
