@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QWaitCondition>
@@ -28,8 +29,10 @@ namespace vc::service {
 namespace {
 
 
-// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder.
+// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder;
+// a member larger than a block (four dictionaries, as 7-Zip cuts them) in LZMA2 blocks.
 constexpr quint32 kDictionary = 1u << 24;
+constexpr qint64 kBlockSize = qint64(4) * kDictionary;
 constexpr int kBuffer = 1 << 20;
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
@@ -96,6 +99,17 @@ quint64 fileTime(const QDateTime& t)
     return quint64(t.toMSecsSinceEpoch()) * 10000u + 116444736000000000ull;
 }
 
+// A member's coder in the header, LZMA or LZMA2: its id (with the properties' flag) and its
+// properties.
+void writeCoder(THeaderBuffer& h, bool lzma2, const QByteArray& props)
+{
+    const QByteArray id = lzma2 ? QByteArray::fromHex("21") : QByteArray::fromHex("030101");
+    h.byte(quint8(0x20 | id.size()));
+    h.raw(id);
+    h.number(quint64(props.size()));
+    h.raw(props);
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
@@ -130,7 +144,8 @@ struct TSevenZipWriter::TEntry {
     quint64 packSize = 0;  // the bytes in the archive
     quint64 lzmaSize = 0;  // the LZMA stream before encryption
     quint32 crc = 0;
-    QByteArray lzmaProps; // the encoder's properties
+    bool lzma2 = false; // packed in blocks
+    QByteArray props;   // the coder's properties
     QByteArray iv;
     bool done = false;
 };
@@ -234,13 +249,17 @@ private:
     qint64 m_size = 0;
 };
 
-TSevenZipWriter::TSevenZipWriter() = default;
+TSevenZipWriter::TSevenZipWriter()
+    : m_blockSize(kBlockSize)
+{
+}
 
 TSevenZipWriter::~TSevenZipWriter()
 {
     if (m_open)
         Cancel();
     m_pool.waitForDone();
+    m_blockPool.waitForDone();
     removeTemporaries();
 }
 
@@ -320,6 +339,11 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     const int byMemory = int(qMax<quint64>(1, memoryBudget() / perEncoder));
     m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
     m_pool.setExpiryTimeout(-1);
+    // every encoder takes its memory from the budget before it is made, the blocks of all the
+    // members at most one a core
+    m_memoryBudget = memoryBudget();
+    m_maxBlocks = qMax(1, QThread::idealThreadCount());
+    m_blockPool.setMaxThreadCount(m_maxBlocks);
     m_open = true;
     return true;
 }
@@ -416,6 +440,60 @@ bool TSevenZipWriter::CloseStream(QIODevice* stream, bool keep)
     return true;
 }
 
+// The blocks of one member packed as LZMA2: each block's input (given up piece by piece as its
+// encoder takes it), then its stream; m_memoryMutex guards done, aborted, reserved and the queue.
+struct TSevenZipWriter::TBlock {
+    std::vector<QByteArray> input;
+    qint64 size = 0;
+    QByteArray output;
+    quint64 reserved = 0; // of the budget: the encoder and the input while packing, then the output
+    bool done = false;
+    bool aborted = false; // stopped before its end: the output is not whole
+};
+
+// What a member's block tasks share with its packing thread.
+struct TSevenZipWriter::TBlockRun {
+    std::atomic<bool> stop{false};   // the member's packing has stopped: its blocks end soon
+    std::atomic<qint64> counted{0};  // the member's bytes counted in m_done
+};
+
+quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
+{
+    // the encoder sized to the block, the block's input, and its output, which grows while the
+    // input is given up (an incompressible block's a little larger than its input)
+    return TLzmaEncoder::MemoryUsage(kDictionary, blockSize) + quint64(blockSize) + quint64(blockSize) / 64 + 2 * kBuffer;
+}
+
+bool TSevenZipWriter::reserveMemory(quint64 bytes, bool block, const std::function<bool()>& ready, const std::function<bool()>& work)
+{
+    for (;;) {
+        {
+            QMutexLocker lock(&m_memoryMutex);
+            if (m_cancel)
+                return false;
+            if ((m_memoryUsed == 0 || m_memoryUsed + bytes <= m_memoryBudget) && (!block || m_blocks < m_maxBlocks)) {
+                m_memoryUsed += bytes;
+                if (block)
+                    ++m_blocks;
+                return true;
+            }
+            if (!ready || !ready())
+                m_memoryChanged.wait(&m_memoryMutex, 100);
+        }
+        if (work && !work())
+            return false;
+    }
+}
+
+void TSevenZipWriter::releaseMemory(quint64 bytes, bool block)
+{
+    QMutexLocker lock(&m_memoryMutex);
+    m_memoryUsed -= bytes;
+    if (block)
+        --m_blocks;
+    m_memoryChanged.wakeAll();
+}
+
 void TSevenZipWriter::compress(TEntry* e)
 {
     if (m_cancel)
@@ -439,17 +517,26 @@ void TSevenZipWriter::compress(TEntry* e)
 
     // A member written while it is packed has no size until it ends. Most are small and whole
     // before their packing starts; a coder sized for them spares clearing one sized for a
-    // dictionary's worth each time.
+    // dictionary's worth each time. One larger than a block is packed in blocks at once.
+    const qint64 blockSize = m_blockSize;
     qint64 expected = e->size;
     if (e->feed) {
         TFeed& f = *e->feed;
         QMutexLocker lock(&f.mutex);
-        while (!f.closed && f.queued + f.spilled < qint64(kDictionary) && !m_cancel)
+        while (!f.closed && f.queued + f.spilled <= blockSize && !m_cancel)
             f.changed.wait(&f.mutex, 100);
         expected = f.closed ? e->size : -1;
     }
-    TLzmaEncoder encoder(kDictionary, expected);
-    e->lzmaProps = encoder.Properties();
+    const bool inBlocks = expected < 0 || expected > blockSize;
+    e->lzma2 = inBlocks;
+
+    // progress counted for this member: taken back when it does not end packed
+    const auto run = std::make_shared<TBlockRun>();
+    const auto uncount = qScopeGuard([&] {
+        if (!e->done)
+            m_done -= run->counted;
+    });
+
     CipherCtx cipher;
     const bool encrypt = !m_key.isEmpty();
     if (encrypt) {
@@ -465,8 +552,8 @@ void TSevenZipWriter::compress(TEntry* e)
     QByteArray encBuf(kBuffer + 32, Qt::Uninitialized);
     quint64 lzmaBytes = 0;
     quint64 written = 0;
-    // the LZMA stream goes on to the file, through the cipher when there is a password
-    const auto sink = [&](const char* p, int n) -> bool {
+    // the stream goes on to the file, through the cipher when there is a password
+    const auto sinkPart = [&](const char* p, int n) -> bool {
         lzmaBytes += quint64(n);
         if (!encrypt) {
             written += quint64(n);
@@ -479,6 +566,13 @@ void TSevenZipWriter::compress(TEntry* e)
         written += quint64(len);
         return out.write(encBuf.constData(), len) == len;
     };
+    // ... in parts of at most the cipher's buffer
+    const auto sink = [&](const QByteArray& bytes) -> bool {
+        for (qsizetype at = 0; at < bytes.size(); at += kBuffer)
+            if (!sinkPart(bytes.constData() + at, int(qMin<qsizetype>(kBuffer, bytes.size() - at))))
+                return false;
+        return true;
+    };
 
     quint32 crc = 0;
     qint64 read = 0;
@@ -487,82 +581,224 @@ void TSevenZipWriter::compress(TEntry* e)
     bool fromFeed = false; // inBuf is a piece of the feed's
     // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
     const auto nextInput = [&]() -> qint64 {
+        qint64 n = 0;
         if (!e->feed) {
             if (read == e->size)
                 return 0;
             if (inBuf.size() != kBuffer)
                 inBuf.resize(kBuffer);
-            const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
+            n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
             if (n <= 0) {
                 fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
                 return -1;
             }
-            return n;
-        }
-        TFeed& f = *e->feed;
-        QMutexLocker lock(&f.mutex);
-        if (fromFeed && f.spare.size() < 4)
-            f.spare.push_back(std::move(inBuf)); // the piece just packed is the next one's memory
-        fromFeed = false;
-        while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
-            f.changed.wait(&f.mutex, 100);
-        if (m_cancel || f.dropped) {
-            m_done -= read;
-            return -1;
-        }
-        if (!f.pieces.empty()) {
-            inBuf = std::move(f.pieces.front());
-            f.pieces.pop_front();
-            f.queued -= inBuf.size();
-            fromFeed = true;
-            return inBuf.size();
-        }
-        if (spillRead == f.spilled)
-            return 0;
-        // the spill file, after every piece in memory
-        const qint64 n = qMin<qint64>(kBuffer, f.spilled - spillRead);
-        const QString spillPath = f.spillPath;
-        lock.unlock();
-        if (!spill.isOpen()) {
-            spill.setFileName(spillPath);
-            if (!spill.open(QIODevice::ReadOnly)) {
-                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+        } else {
+            TFeed& f = *e->feed;
+            QMutexLocker lock(&f.mutex);
+            if (fromFeed && f.spare.size() < 4)
+                f.spare.push_back(std::move(inBuf)); // the piece just packed is the next one's memory
+            fromFeed = false;
+            while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
+                f.changed.wait(&f.mutex, 100);
+            if (m_cancel || f.dropped)
                 return -1;
+            if (!f.pieces.empty()) {
+                inBuf = std::move(f.pieces.front());
+                f.pieces.pop_front();
+                f.queued -= inBuf.size();
+                fromFeed = true;
+                n = inBuf.size();
+            } else {
+                if (spillRead == f.spilled)
+                    return 0;
+                // the spill file, after every piece in memory
+                n = qMin<qint64>(kBuffer, f.spilled - spillRead);
+                const QString spillPath = f.spillPath;
+                lock.unlock();
+                if (!spill.isOpen()) {
+                    spill.setFileName(spillPath);
+                    if (!spill.open(QIODevice::ReadOnly)) {
+                        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+                        return -1;
+                    }
+                }
+                inBuf.resize(n);
+                if (spill.read(inBuf.data(), n) != n) {
+                    fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+                    return -1;
+                }
+                spillRead += n;
             }
         }
-        inBuf.resize(n);
-        if (spill.read(inBuf.data(), n) != n) {
-            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
-            return -1;
-        }
-        spillRead += n;
+        crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+        read += n;
         return n;
     };
-    QByteArray packed;
-    for (;;) {
-        if (m_cancel)
+
+    if (!inBlocks) {
+        // one LZMA stream, packed here
+        const quint64 memory = TLzmaEncoder::MemoryUsage(kDictionary, expected) + 3 * kBuffer;
+        if (!reserveMemory(memory, false, {}, {}))
             return;
-        const qint64 n = nextInput();
-        if (n < 0)
-            return;
-        if (n > 0) {
-            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
-            read += n;
+        const auto release = qScopeGuard([&] { releaseMemory(memory, false); });
+        TLzmaEncoder encoder(kDictionary, expected);
+        e->props = encoder.Properties();
+        QByteArray packed;
+        for (;;) {
+            if (m_cancel)
+                return;
+            const qint64 n = nextInput();
+            if (n < 0)
+                return;
             m_done += n;
-        }
-        packed.clear();
-        encoder.Encode(inBuf.constData(), n, n == 0, &packed);
-        // the stream goes on in chunks of at most the cipher's buffer
-        for (qsizetype at = 0; at < packed.size(); at += kBuffer) {
-            const int len = int(qMin<qsizetype>(kBuffer, packed.size() - at));
-            if (!sink(packed.constData() + at, len)) {
+            run->counted += n;
+            packed.clear();
+            encoder.Encode(inBuf.constData(), n, n == 0, &packed);
+            if (!sink(packed)) {
                 writeFailed();
                 return;
             }
+            if (n == 0)
+                break;
         }
-        if (n == 0)
-            break;
+    } else {
+        // LZMA2: the input cut into blocks, each packed by its own encoder on the block threads;
+        // their streams go out in order as they are done, then the closing 0x00
+        e->props = QByteArray(1, char(TLzmaEncoder::Lzma2DictionaryByte(kDictionary)));
+        std::deque<std::shared_ptr<TBlock>> blocks; // packing or packed, not yet written
+        const auto frontDone = [&] { return !blocks.empty() && blocks.front()->done; }; // under m_memoryMutex
+        // writes out the blocks done at the front; false when the packing stops
+        const auto writeDone = [&]() -> bool {
+            for (;;) {
+                std::shared_ptr<TBlock> b;
+                {
+                    QMutexLocker lock(&m_memoryMutex);
+                    if (!frontDone())
+                        return true;
+                    b = blocks.front();
+                    blocks.pop_front();
+                }
+                const bool ok = !b->aborted && !m_cancel && sink(b->output);
+                releaseMemory(b->reserved, true);
+                if (!ok) {
+                    if (!b->aborted && !m_cancel)
+                        writeFailed();
+                    return false;
+                }
+            }
+        };
+        // on any way out, the blocks still packing end first: they share this member's state
+        const auto drain = qScopeGuard([&] {
+            run->stop = true;
+            QMutexLocker lock(&m_memoryMutex);
+            while (!blocks.empty()) {
+                if (!blocks.front()->done) {
+                    m_memoryChanged.wait(&m_memoryMutex);
+                    continue;
+                }
+                m_memoryUsed -= blocks.front()->reserved;
+                --m_blocks;
+                blocks.pop_front();
+                m_memoryChanged.wakeAll();
+            }
+        });
+        // the input in pieces of at most `most` bytes: what is left of the last piece read first
+        QByteArray carry;
+        const auto take = [&](qint64 most, QByteArray* piece) -> qint64 {
+            if (carry.isEmpty()) {
+                const qint64 n = nextInput();
+                if (n <= 0)
+                    return n;
+                inBuf.truncate(n);
+                carry = std::move(inBuf);
+                inBuf = QByteArray();
+                fromFeed = false; // the piece goes to a block: no memory to give back
+            }
+            if (carry.size() <= most) {
+                *piece = std::move(carry);
+                carry = QByteArray();
+            } else {
+                *piece = carry.left(most);
+                carry.remove(0, most);
+            }
+            return piece->size();
+        };
+        const quint64 memory = blockMemory(blockSize);
+        for (bool end = false; !end;) {
+            if (!reserveMemory(memory, true, frontDone, writeDone))
+                return;
+            auto b = std::make_shared<TBlock>();
+            b->reserved = memory;
+            while (b->size < blockSize) {
+                QByteArray piece;
+                const qint64 n = take(blockSize - b->size, &piece);
+                if (n < 0) {
+                    releaseMemory(memory, true);
+                    return;
+                }
+                if (n == 0) {
+                    end = true;
+                    break;
+                }
+                b->size += n;
+                b->input.push_back(std::move(piece));
+            }
+            if (b->size == 0) {
+                releaseMemory(memory, true);
+                break;
+            }
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                blocks.push_back(b);
+            }
+            m_blockPool.start([this, b, run] {
+                // (the encoder's memory goes back before the block is told done)
+                {
+                    TLzmaEncoder encoder(kDictionary, b->size, TLzmaEncoder::TFormat::Lzma2);
+                    b->output.reserve(qsizetype(b->size + b->size / 64 + 65536)); // taken by the pages written only
+                    for (size_t i = 0; i < b->input.size(); ++i) {
+                        if (m_cancel || run->stop) {
+                            b->aborted = true;
+                            break;
+                        }
+                        const QByteArray piece = std::move(b->input[i]); // given up once packed
+                        encoder.Encode(piece.constData(), piece.size(), i + 1 == b->input.size(), &b->output);
+                        m_done += piece.size();
+                        run->counted += piece.size();
+                    }
+                }
+                b->input.clear();
+                if (b->aborted)
+                    b->output = QByteArray();
+                b->output.squeeze();
+                QMutexLocker lock(&m_memoryMutex);
+                const quint64 kept = qMin<quint64>(b->reserved, quint64(b->output.size()));
+                m_memoryUsed -= b->reserved - kept;
+                b->reserved = kept;
+                b->done = true;
+                m_memoryChanged.wakeAll();
+            });
+            if (!writeDone())
+                return;
+        }
+        // the rest, in order
+        for (;;) {
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                if (blocks.empty())
+                    break;
+                while (!frontDone())
+                    m_memoryChanged.wait(&m_memoryMutex);
+            }
+            if (!writeDone())
+                return;
+        }
+        if (!sink(QByteArray(1, '\0'))) {
+            writeFailed();
+            return;
+        }
     }
+
     e->lzmaSize = lzmaBytes;
     if (encrypt) {
         // the cipher works on whole blocks: the stream's tail is filled with zeros
@@ -656,6 +892,7 @@ void TSevenZipWriter::Cancel()
     m_cancel = true;
     m_pool.clear();
     m_pool.waitForDone();
+    m_blockPool.waitForDone();
     removeTemporaries();
     m_open = false;
 }
@@ -715,13 +952,10 @@ bool TSevenZipWriter::writeArchive()
             h.byte(0x00); // not external
             for (const TEntry* e : std::as_const(streams)) {
                 if (m_key.isEmpty()) {
-                    h.number(1);  // one coder
-                    h.byte(0x23); // 3-byte id, with properties
-                    h.raw(QByteArray::fromHex("030101"));
-                    h.number(quint64(e->lzmaProps.size()));
-                    h.raw(e->lzmaProps);
+                    h.number(1); // one coder
+                    writeCoder(h, e->lzma2, e->props);
                 } else {
-                    // the AES coder decrypts the packed stream, LZMA unpacks what it gives
+                    // the AES coder decrypts the packed stream, LZMA(2) unpacks what it gives
                     h.number(2);
                     h.byte(0x24); // 4-byte id, with properties
                     h.raw(QByteArray::fromHex("06F10701"));
@@ -731,10 +965,7 @@ bool TSevenZipWriter::writeArchive()
                     aesProps.append(e->iv);
                     h.number(quint64(aesProps.size()));
                     h.raw(aesProps);
-                    h.byte(0x23);
-                    h.raw(QByteArray::fromHex("030101"));
-                    h.number(quint64(e->lzmaProps.size()));
-                    h.raw(e->lzmaProps);
+                    writeCoder(h, e->lzma2, e->props);
                     h.number(1); // bind pair: LZMA's input is the AES coder's output
                     h.number(0);
                 }
