@@ -341,6 +341,62 @@ private slots:
             QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
     }
 
+    // A member given up while its blocks are packing leaves no trace and takes its bytes out of
+    // the progress; a cancel while they are packing leaves nothing at all.
+    void blocksGivenUpAndCancelled()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("blocks"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString archive = QDir(folder).filePath(QStringLiteral("b.7z"));
+        const qint64 block = 256 * 1024;
+        const QByteArray rows = szwRows(20000); // over a dozen blocks
+        const QByteArray kept = rows.left(5 * block + 3);
+        {
+            TSevenZipWriter w;
+            qint64 lastDone = -1, lastTotal = -1;
+            w.SetProgress([&](qint64 done, qint64 total) {
+                lastDone = done;
+                lastTotal = total;
+            });
+            QVERIFY2(w.Open(archive, QStringLiteral("p")), qPrintable(w.Error()));
+            w.SetBlockSize(block);
+            QIODevice* gone = w.AddStream(QStringLiteral("gone.dat"));
+            QIODevice* d = w.AddStream(QStringLiteral("kept.dat"));
+            QVERIFY(gone && d);
+            QCOMPARE(gone->write(rows), qint64(rows.size()));
+            QCOMPARE(d->write(kept), qint64(kept.size()));
+            QVERIFY(w.CloseStream(gone, false));
+            QVERIFY2(w.CloseStream(d, true), qPrintable(w.Error()));
+            QVERIFY2(w.Finish(), qPrintable(w.Error()));
+            QCOMPARE(lastTotal, qint64(kept.size()));
+            QCOMPARE(lastDone, qint64(kept.size()));
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList{QStringLiteral("b.7z")});
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
+        QVERIFY(!out.contains(QStringLiteral("gone.dat")));
+        QCOMPARE(szwMethod(out, QStringLiteral("kept.dat")), QStringLiteral("LZMA2:24 7zAES:19"));
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
+        QVERIFY(QFile::remove(archive));
+
+        // cancelled with one member's blocks packing and another's still being written
+        {
+            TSevenZipWriter w;
+            QVERIFY2(w.Open(archive, {}), qPrintable(w.Error()));
+            w.SetBlockSize(block);
+            w.SetMemoryQueue(block); // the rest in the spill file
+            QIODevice* whole = w.AddStream(QStringLiteral("whole.dat"));
+            QIODevice* open = w.AddStream(QStringLiteral("open.dat"));
+            QVERIFY(whole && open);
+            QCOMPARE(whole->write(rows), qint64(rows.size()));
+            QVERIFY(w.CloseStream(whole, true));
+            QCOMPARE(open->write(rows.left(3 * block)), qint64(3 * block));
+            w.Cancel();
+            QVERIFY(!w.Finish());
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList());
+    }
+
     // A missing file, a folder that cannot take the archive, a cancelled archive: the error, and
     // no archive and no leftovers.
     void failuresLeaveNothing()
