@@ -178,14 +178,38 @@ struct TLzmaEncoder::TImpl {
         , reach(reachFor(dict, expectedSize))
         , lzma2(chunked)
     {
-        if (lzma2)
-            olen = kChunkHead;
         cap = qint64(windowBytes(reach));
         buf.reset(new quint8[size_t(cap)]);
         hashBits = hashBitsFor(reach);
-        head.assign(size_t(1) << hashBits, 0);
         chainMask = ceilPow2(reach) - 1;
         chain.reset(new quint32[size_t(chainMask) + 1]);
+        restart();
+    }
+
+    // A new stream in the same memory: everything as a new encoder has it. (The chains and the
+    // window need no clearing: only what the new stream puts there is ever read.)
+    void restart()
+    {
+        bufStart = filled = cur = 0;
+        head.assign(size_t(1) << hashBits, 0);
+        low = 0;
+        range = 0xFFFFFFFFu;
+        cache = 0;
+        cacheSize = 1;
+        sink = nullptr;
+        olen = lzma2 ? kChunkHead : 0;
+        firstChunk = true;
+        chunkUnpacked = 0;
+        state = 0;
+        std::fill(reps, reps + 4, 0u);
+        haveNext = false;
+        finished = false;
+        sinceRefresh = 1 << 30;
+        weigh = true;
+        depthStart = kDepth;
+        depthInside = kDepthInside;
+        blockEnd = 0;
+        longBytes = 0;
         auto fill = [](Prob* p, size_t n) { std::fill(p, p + n, Prob(kProbOne / 2)); };
         fill(&isMatch[0][0], sizeof isMatch / sizeof(Prob));
         fill(isRep, kStates);
@@ -1058,6 +1082,11 @@ QByteArray TLzmaEncoder::Properties() const
     for (int i = 0; i < 4; ++i)
         p[1 + i] = char(quint8(d->dictSize >> (8 * i)));
     return p;
+}
+
+void TLzmaEncoder::Restart()
+{
+    d->restart();
 }
 
 void TLzmaEncoder::Encode(const char* data, qint64 size, bool last, QByteArray* out)

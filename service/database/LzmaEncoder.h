@@ -53,6 +53,9 @@ public:
     // back of what the decoder needs once the last piece is in; LZMA2's closing 0x00 is the
     // caller's to add, after the last block.
     void Encode(const char* data, qint64 size, bool last, QByteArray* out);
+    // Begins a new stream in the memory this encoder holds, as a new encoder with the same
+    // settings would, byte for byte (an encoder made once packs block after block).
+    void Restart();
 
     // The bytes one encoder holds with this dictionary (and this expected size, as above).
     static quint64 MemoryUsage(quint32 dictSize, qint64 expectedSize = -1);

@@ -287,6 +287,28 @@ private slots:
         QVERIFY(back == whole);
     }
 
+    // An encoder restarted packs the next stream byte for byte as a new one would, in either
+    // format, whatever the stream before it left in its memory.
+    void restartedAsNew()
+    {
+        const QByteArray first = lzmaText(400 * 1024, 41) + lzmaRows(200, 41);
+        const QByteArray second = lzmaRows(300, 42) + lzmaText(300 * 1024, 42) + first.left(100000);
+        for (const auto format : {TLzmaEncoder::TFormat::Lzma, TLzmaEncoder::TFormat::Lzma2}) {
+            TLzmaEncoder used(1u << 20, 4 << 20, format);
+            lzmaPack(used, first, {1 << 20});
+            used.Restart();
+            TLzmaEncoder fresh(1u << 20, 4 << 20, format);
+            QCOMPARE(lzmaPack(used, second, {99999}), lzmaPack(fresh, second, {99999}));
+            // restarted half-way through a stream as well
+            used.Restart();
+            QByteArray half;
+            used.Encode(first.constData(), 70000, false, &half);
+            used.Restart();
+            TLzmaEncoder fresh2(1u << 20, 4 << 20, format);
+            QCOMPARE(lzmaPack(used, second, {1 << 20}), lzmaPack(fresh2, second, {1 << 20}));
+        }
+    }
+
     void smallInputTakesLessMemoryAndPacksTheSame()
     {
         // the input's size given beforehand; more input than told still packs right
