@@ -446,7 +446,8 @@ struct TSevenZipWriter::TBlock {
     std::vector<QByteArray> input;
     qint64 size = 0;
     QByteArray output;
-    quint64 reserved = 0; // of the budget: the encoder and the input while packing, then the output
+    std::unique_ptr<TLzmaEncoder> encoder; // one used before, or null: the task makes one
+    quint64 reserved = 0; // of the budget besides the encoder: the input while packing, then the output
     bool done = false;
     bool aborted = false; // stopped before its end: the output is not whole
 };
@@ -459,23 +460,47 @@ struct TSevenZipWriter::TBlockRun {
 
 quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
 {
-    // the encoder sized to the block, the block's input, and its output, which grows while the
-    // input is given up (an incompressible block's a little larger than its input)
-    return TLzmaEncoder::MemoryUsage(kDictionary, blockSize) + quint64(blockSize) + quint64(blockSize) / 64 + 2 * kBuffer;
+    // the block's input, and its output, which grows while the input is given up (an
+    // incompressible block's a little larger than its input)
+    return quint64(blockSize) + quint64(blockSize) / 64 + 2 * kBuffer;
 }
 
-bool TSevenZipWriter::reserveMemory(quint64 bytes, bool block, const std::function<bool()>& ready, const std::function<bool()>& work)
+quint64 TSevenZipWriter::blockEncoderMemory() const
 {
+    return TLzmaEncoder::MemoryUsage(kDictionary, m_blockSize);
+}
+
+bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TLzmaEncoder>* blockEncoder, const std::function<bool()>& ready,
+                                    const std::function<bool()>& work)
+{
+    const bool block = blockEncoder != nullptr;
+    const quint64 encoderMemory = blockEncoderMemory();
     for (;;) {
+        std::unique_ptr<TLzmaEncoder> surplus; // a spare encoder given up for the memory it holds
         {
             QMutexLocker lock(&m_memoryMutex);
             if (m_cancel)
                 return false;
-            if ((m_memoryUsed == 0 || m_memoryUsed + bytes <= m_memoryBudget) && (!block || m_blocks < m_maxBlocks)) {
-                m_memoryUsed += bytes;
-                if (block)
+            const bool spare = block && !m_spareEncoders.empty();
+            const quint64 need = bytes + (block && !spare ? encoderMemory : 0);
+            const bool busy = m_memoryUsed > quint64(m_spareEncoders.size()) * encoderMemory;
+            // (what is asked goes ahead over the budget when nothing else holds any of it)
+            if ((!busy || m_memoryUsed + need <= m_memoryBudget) && (!block || m_blocks < m_maxBlocks)) {
+                m_memoryUsed += need;
+                if (block) {
                     ++m_blocks;
+                    if (spare) {
+                        *blockEncoder = std::move(m_spareEncoders.back());
+                        m_spareEncoders.pop_back();
+                    }
+                }
                 return true;
+            }
+            if (m_spareEncoders.size() > (block ? 1u : 0u) && (!block || m_blocks < m_maxBlocks)) {
+                surplus = std::move(m_spareEncoders.back());
+                m_spareEncoders.pop_back();
+                m_memoryUsed -= encoderMemory;
+                continue;
             }
             if (!ready || !ready())
                 m_memoryChanged.wait(&m_memoryMutex, 100);
@@ -492,6 +517,16 @@ void TSevenZipWriter::releaseMemory(quint64 bytes, bool block)
     if (block)
         --m_blocks;
     m_memoryChanged.wakeAll();
+}
+
+void TSevenZipWriter::dropSpareEncoders()
+{
+    std::vector<std::unique_ptr<TLzmaEncoder>> spare;
+    {
+        QMutexLocker lock(&m_memoryMutex);
+        spare.swap(m_spareEncoders);
+        m_memoryUsed -= quint64(spare.size()) * blockEncoderMemory();
+    }
 }
 
 void TSevenZipWriter::compress(TEntry* e)
@@ -638,7 +673,7 @@ void TSevenZipWriter::compress(TEntry* e)
     if (!inBlocks) {
         // one LZMA stream, packed here
         const quint64 memory = TLzmaEncoder::MemoryUsage(kDictionary, expected) + 3 * kBuffer;
-        if (!reserveMemory(memory, false, {}, {}))
+        if (!reserveMemory(memory, nullptr, {}, {}))
             return;
         const auto release = qScopeGuard([&] { releaseMemory(memory, false); });
         TLzmaEncoder encoder(kDictionary, expected);
@@ -724,16 +759,27 @@ void TSevenZipWriter::compress(TEntry* e)
             return piece->size();
         };
         const quint64 memory = blockMemory(blockSize);
+        // a block reserved and not packed: its encoder (or the memory for a new one) goes back
+        const auto unreserve = [&](TBlock& b) {
+            QMutexLocker lock(&m_memoryMutex);
+            if (b.encoder)
+                m_spareEncoders.push_back(std::move(b.encoder));
+            else
+                m_memoryUsed -= blockEncoderMemory();
+            m_memoryUsed -= b.reserved;
+            --m_blocks;
+            m_memoryChanged.wakeAll();
+        };
         for (bool end = false; !end;) {
-            if (!reserveMemory(memory, true, frontDone, writeDone))
-                return;
             auto b = std::make_shared<TBlock>();
+            if (!reserveMemory(memory, &b->encoder, frontDone, writeDone))
+                return;
             b->reserved = memory;
             while (b->size < blockSize) {
                 QByteArray piece;
                 const qint64 n = take(blockSize - b->size, &piece);
                 if (n < 0) {
-                    releaseMemory(memory, true);
+                    unreserve(*b);
                     return;
                 }
                 if (n == 0) {
@@ -744,34 +790,36 @@ void TSevenZipWriter::compress(TEntry* e)
                 b->input.push_back(std::move(piece));
             }
             if (b->size == 0) {
-                releaseMemory(memory, true);
+                unreserve(*b);
                 break;
             }
             {
                 QMutexLocker lock(&m_memoryMutex);
                 blocks.push_back(b);
             }
-            m_blockPool.start([this, b, run] {
-                // (the encoder's memory goes back before the block is told done)
-                {
-                    TLzmaEncoder encoder(kDictionary, b->size, TLzmaEncoder::TFormat::Lzma2);
-                    b->output.reserve(qsizetype(b->size + b->size / 64 + 65536)); // taken by the pages written only
-                    for (size_t i = 0; i < b->input.size(); ++i) {
-                        if (m_cancel || run->stop) {
-                            b->aborted = true;
-                            break;
-                        }
-                        const QByteArray piece = std::move(b->input[i]); // given up once packed
-                        encoder.Encode(piece.constData(), piece.size(), i + 1 == b->input.size(), &b->output);
-                        m_done += piece.size();
-                        run->counted += piece.size();
+            m_blockPool.start([this, b, run, blockSize] {
+                // an encoder sized to a block, made once and restarted for every block after
+                if (b->encoder)
+                    b->encoder->Restart();
+                else
+                    b->encoder = std::make_unique<TLzmaEncoder>(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2);
+                b->output.reserve(qsizetype(b->size + b->size / 64 + 65536)); // taken by the pages written only
+                for (size_t i = 0; i < b->input.size(); ++i) {
+                    if (m_cancel || run->stop) {
+                        b->aborted = true;
+                        break;
                     }
+                    const QByteArray piece = std::move(b->input[i]); // given up once packed
+                    b->encoder->Encode(piece.constData(), piece.size(), i + 1 == b->input.size(), &b->output);
+                    m_done += piece.size();
+                    run->counted += piece.size();
                 }
                 b->input.clear();
                 if (b->aborted)
                     b->output = QByteArray();
                 b->output.squeeze();
                 QMutexLocker lock(&m_memoryMutex);
+                m_spareEncoders.push_back(std::move(b->encoder)); // its memory stays taken while it waits
                 const quint64 kept = qMin<quint64>(b->reserved, quint64(b->output.size()));
                 m_memoryUsed -= b->reserved - kept;
                 b->reserved = kept;
@@ -862,6 +910,7 @@ bool TSevenZipWriter::Finish()
         report();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    m_blockPool.waitForDone(); // (their members have waited for them: only their ends are left)
     report();
     // the members given up go, with what was packed of them
     for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
@@ -881,6 +930,7 @@ bool TSevenZipWriter::Finish()
     if (!ok && Error().isEmpty())
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
     removeTemporaries();
+    dropSpareEncoders();
     m_open = false;
     if (!ok)
         WriteLog(QStringLiteral("7z writer: ") + Error());
@@ -894,6 +944,7 @@ void TSevenZipWriter::Cancel()
     m_pool.waitForDone();
     m_blockPool.waitForDone();
     removeTemporaries();
+    dropSpareEncoders();
     m_open = false;
 }
 
