@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace vc::service {
@@ -119,8 +120,10 @@ struct TLzmaEncoder::TImpl {
     };
     quint32 dictSize; // as the properties give it
     quint32 reach;    // the farthest distance used: the dictionary, or less for a small input
-    // window: buf[0] is the stream's byte number bufStart
+    // window: win[0] is the stream's byte number bufStart; the encoder's own buffer, made when
+    // first needed, or the caller's memory that holds a whole stream (encodeWhole)
     std::unique_ptr<quint8[]> buf; // not cleared: only what was read into it is ever read
+    const quint8* win = nullptr;
     qint64 cap;
     qint64 bufStart = 0;
     qint64 filled = 0;
@@ -179,7 +182,6 @@ struct TLzmaEncoder::TImpl {
         , lzma2(chunked)
     {
         cap = qint64(windowBytes(reach));
-        buf.reset(new quint8[size_t(cap)]);
         hashBits = hashBitsFor(reach);
         chainMask = ceilPow2(reach) - 1;
         chain.reset(new quint32[size_t(chainMask) + 1]);
@@ -376,7 +378,7 @@ struct TLzmaEncoder::TImpl {
     {
         beginSymbol(1);
         ++sinceRefresh;
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 0);
@@ -415,7 +417,7 @@ struct TLzmaEncoder::TImpl {
     // The price of the byte at i as a literal, in the state st with the last distance rep0.
     quint32 literalPrice(qint64 i, int st, quint32 rep0) const
     {
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         quint32 price = bitPrice(isMatch[st][posState], 0);
@@ -614,7 +616,7 @@ struct TLzmaEncoder::TImpl {
     {
         if (filled - i < 4)
             return;
-        const quint32 h = hashAt(buf.get() + i);
+        const quint32 h = hashAt(win + i);
         const quint32 pos = quint32(bufStart + i);
         chain[pos & chainMask] = head[h];
         head[h] = pos;
@@ -626,7 +628,7 @@ struct TLzmaEncoder::TImpl {
         f.repLen = f.repIdx = f.mainLen = f.count = 0;
         f.mainDist = 0;
         f.repLens[0] = f.repLens[1] = f.repLens[2] = f.repLens[3] = 0;
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const qint64 avail = filled - i;
         const int maxLen = int(std::min<qint64>(kMaxMatch, avail));
@@ -851,7 +853,7 @@ struct TLzmaEncoder::TImpl {
         const qint64 pos = cur + i;
         const qint64 abs = bufStart + pos;
         const int ps = int(abs) & (kPosStatesMax - 1);
-        const quint8* p = buf.get() + pos;
+        const quint8* p = win + pos;
         extendTo(i + 1);
         relax(i + 1, n.price + literalPrice(pos, n.state, n.reps[0]), i, opLiteral, 1, 0);
         if (abs > qint64(n.reps[0]) && p[0] == p[-qint64(n.reps[0]) - 1])
@@ -948,7 +950,7 @@ struct TLzmaEncoder::TImpl {
         while (count > 0) {
             const TNode& n = opt[path[--count]];
             const qint64 abs = bufStart + cur;
-            const quint8* p = buf.get() + cur;
+            const quint8* p = win + cur;
             if (n.op == opLiteral) {
                 putLiteral(cur);
             } else if (n.op == opShortRep) {
@@ -986,7 +988,7 @@ struct TLzmaEncoder::TImpl {
     void putOneByte()
     {
         const qint64 abs = bufStart + cur;
-        const quint8* p = buf.get() + cur;
+        const quint8* p = win + cur;
         if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
             shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
             putShortRep(cur);
@@ -1025,6 +1027,9 @@ struct TLzmaEncoder::TImpl {
     {
         if (finished)
             return;
+        if (!buf)
+            buf.reset(new quint8[size_t(cap)]);
+        win = buf.get();
         sink = out;
         for (;;) {
             if (size > 0 && filled == cap)
@@ -1059,6 +1064,41 @@ struct TLzmaEncoder::TImpl {
             flushOut(); // (a chunk goes out whole when it ends)
         sink = nullptr;
     }
+
+    // A whole stream from the caller's memory, read where it is; stopped() is asked now and then.
+    bool encodeWhole(const quint8* data, qint64 size, QByteArray* out, const std::function<bool()>& stopped)
+    {
+        if (finished || filled > 0)
+            return false;
+        win = data;
+        filled = size;
+        sink = out;
+        constexpr qint64 kAsk = 1 << 20; // bytes between two questions
+        bool whole = true;
+        while (cur < filled) {
+            if (stopped && stopped()) {
+                whole = false;
+                break;
+            }
+            const qint64 limit = std::min(filled, cur + kAsk);
+            while (cur < limit) {
+                if (bufStart + cur >= blockEnd && !haveNext)
+                    chooseParse();
+                if (weigh)
+                    stepOptimal();
+                else
+                    step();
+            }
+        }
+        if (whole)
+            finish();
+        finished = true;
+        if (!lzma2)
+            flushOut();
+        sink = nullptr;
+        win = nullptr;
+        return whole;
+    }
 };
 
 TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize, TFormat format)
@@ -1084,6 +1124,11 @@ QByteArray TLzmaEncoder::Properties() const
     return p;
 }
 
+bool TLzmaEncoder::EncodeWhole(const char* data, qint64 size, QByteArray* out, const std::function<bool()>& stopped)
+{
+    return d->encodeWhole(reinterpret_cast<const quint8*>(data), size, out, stopped);
+}
+
 void TLzmaEncoder::Restart()
 {
     d->restart();
@@ -1098,6 +1143,12 @@ quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize, qint64 expectedSize)
 {
     const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), expectedSize);
     return sizeof(TImpl) + windowBytes(reach) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
+}
+
+quint64 TLzmaEncoder::MemoryUsageWhole(quint32 dictSize, qint64 size)
+{
+    const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), size);
+    return sizeof(TImpl) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
 }
 
 quint8 TLzmaEncoder::Lzma2DictionaryByte(quint32 dictSize)

@@ -309,6 +309,31 @@ private slots:
         }
     }
 
+    // A whole stream packed in place comes out byte for byte as packed piece by piece, in either
+    // format, by a new encoder and by one restarted; asked to stop, it stops short.
+    void wholeInPlaceAsPieceByPiece()
+    {
+        const QByteArray data = lzmaRows(700, 51) + lzmaText(600 * 1024, 51) + test::RandomBytes(70000, 51) + QByteArray(3 << 20, '\0');
+        for (const auto format : {TLzmaEncoder::TFormat::Lzma, TLzmaEncoder::TFormat::Lzma2}) {
+            TLzmaEncoder pieces(1u << 20, data.size(), format);
+            const QByteArray expected = lzmaPack(pieces, data, {1 << 20, 4097});
+            TLzmaEncoder whole(1u << 20, data.size(), format);
+            for (int round = 0; round < 2; ++round) { // new, then restarted after a stream
+                QByteArray packed;
+                int asked = 0;
+                QVERIFY(whole.EncodeWhole(data.constData(), data.size(), &packed, [&] { return ++asked < 0; }));
+                QVERIFY(asked >= 4);
+                QCOMPARE(packed, expected);
+                whole.Restart();
+            }
+            QByteArray stopped;
+            int asked = 0;
+            QVERIFY(!whole.EncodeWhole(data.constData(), data.size(), &stopped, [&] { return ++asked > 1; }));
+            QVERIFY(stopped.size() < expected.size());
+        }
+        QVERIFY(TLzmaEncoder::MemoryUsageWhole(1u << 24, 64 << 20) + (32u << 20) < TLzmaEncoder::MemoryUsage(1u << 24, 64 << 20));
+    }
+
     void smallInputTakesLessMemoryAndPacksTheSame()
     {
         // the input's size given beforehand; more input than told still packs right
