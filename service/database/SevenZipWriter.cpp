@@ -150,6 +150,35 @@ struct TSevenZipWriter::TEntry {
     bool done = false;
 };
 
+// What packs one block: an encoder that reads the block where it lies, and the block's memory;
+// made once, then used for block after block.
+struct TSevenZipWriter::TBlockCoder {
+    TLzmaEncoder encoder;
+    QByteArray input;
+    TBlockCoder(qint64 blockSize)
+        : encoder(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2)
+        , input(blockSize, Qt::Uninitialized)
+    {
+    }
+};
+
+// The blocks of one member packed as LZMA2: the block in its coder's memory, then its stream;
+// m_memoryMutex guards done, aborted, reserved and the queue of them.
+struct TSevenZipWriter::TBlock {
+    std::unique_ptr<TBlockCoder> coder;
+    qint64 size = 0;
+    QByteArray output;
+    quint64 reserved = 0; // of the budget besides the coder: the output's
+    bool done = false;
+    bool aborted = false; // stopped before its end: the output is not whole
+};
+
+// What a member's block tasks share with its packing thread.
+struct TSevenZipWriter::TBlockRun {
+    std::atomic<bool> stop{false};   // the member's packing has stopped: its blocks end soon
+    std::atomic<qint64> counted{0};  // the member's bytes counted in m_done
+};
+
 class TSevenZipWriter::TFeedDevice : public QIODevice {
 public:
     TFeedDevice(std::shared_ptr<TEntry> entry, std::atomic<bool>* cancel, std::atomic<qint64>* total, const QString& folder, qint64 limit)
@@ -440,65 +469,46 @@ bool TSevenZipWriter::CloseStream(QIODevice* stream, bool keep)
     return true;
 }
 
-// The blocks of one member packed as LZMA2: each block's input (given up piece by piece as its
-// encoder takes it), then its stream; m_memoryMutex guards done, aborted, reserved and the queue.
-struct TSevenZipWriter::TBlock {
-    std::vector<QByteArray> input;
-    qint64 size = 0;
-    QByteArray output;
-    std::unique_ptr<TLzmaEncoder> encoder; // one used before, or null: the task makes one
-    quint64 reserved = 0; // of the budget besides the encoder: the input while packing, then the output
-    bool done = false;
-    bool aborted = false; // stopped before its end: the output is not whole
-};
-
-// What a member's block tasks share with its packing thread.
-struct TSevenZipWriter::TBlockRun {
-    std::atomic<bool> stop{false};   // the member's packing has stopped: its blocks end soon
-    std::atomic<qint64> counted{0};  // the member's bytes counted in m_done
-};
-
 quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
 {
-    // the block's input, and its output, which grows while the input is given up (an
-    // incompressible block's a little larger than its input)
-    return quint64(blockSize) + quint64(blockSize) / 64 + 2 * kBuffer;
+    // the block's output; a larger one (incompressible data) is charged as it is, once packed
+    return quint64(blockSize) / 16 + 2 * kBuffer;
 }
 
-quint64 TSevenZipWriter::blockEncoderMemory() const
+quint64 TSevenZipWriter::blockCoderMemory() const
 {
-    return TLzmaEncoder::MemoryUsage(kDictionary, m_blockSize);
+    return TLzmaEncoder::MemoryUsageWhole(kDictionary, m_blockSize) + quint64(m_blockSize);
 }
 
-bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TLzmaEncoder>* blockEncoder, const std::function<bool()>& ready,
+bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
                                     const std::function<bool()>& work)
 {
-    const bool block = blockEncoder != nullptr;
-    const quint64 encoderMemory = blockEncoderMemory();
+    const bool block = blockCoder != nullptr;
+    const quint64 encoderMemory = blockCoderMemory();
     for (;;) {
-        std::unique_ptr<TLzmaEncoder> surplus; // a spare encoder given up for the memory it holds
+        std::unique_ptr<TBlockCoder> surplus; // a spare coder given up for the memory it holds
         {
             QMutexLocker lock(&m_memoryMutex);
             if (m_cancel)
                 return false;
-            const bool spare = block && !m_spareEncoders.empty();
+            const bool spare = block && !m_spareCoders.empty();
             const quint64 need = bytes + (block && !spare ? encoderMemory : 0);
-            const bool busy = m_memoryUsed > quint64(m_spareEncoders.size()) * encoderMemory;
+            const bool busy = m_memoryUsed > quint64(m_spareCoders.size()) * encoderMemory;
             // (what is asked goes ahead over the budget when nothing else holds any of it)
             if ((!busy || m_memoryUsed + need <= m_memoryBudget) && (!block || m_blocks < m_maxBlocks)) {
                 m_memoryUsed += need;
                 if (block) {
                     ++m_blocks;
                     if (spare) {
-                        *blockEncoder = std::move(m_spareEncoders.back());
-                        m_spareEncoders.pop_back();
+                        *blockCoder = std::move(m_spareCoders.back());
+                        m_spareCoders.pop_back();
                     }
                 }
                 return true;
             }
-            if (m_spareEncoders.size() > (block ? 1u : 0u) && (!block || m_blocks < m_maxBlocks)) {
-                surplus = std::move(m_spareEncoders.back());
-                m_spareEncoders.pop_back();
+            if (m_spareCoders.size() > (block ? 1u : 0u) && (!block || m_blocks < m_maxBlocks)) {
+                surplus = std::move(m_spareCoders.back());
+                m_spareCoders.pop_back();
                 m_memoryUsed -= encoderMemory;
                 continue;
             }
@@ -519,13 +529,13 @@ void TSevenZipWriter::releaseMemory(quint64 bytes, bool block)
     m_memoryChanged.wakeAll();
 }
 
-void TSevenZipWriter::dropSpareEncoders()
+void TSevenZipWriter::dropSpareCoders()
 {
-    std::vector<std::unique_ptr<TLzmaEncoder>> spare;
+    std::vector<std::unique_ptr<TBlockCoder>> spare;
     {
         QMutexLocker lock(&m_memoryMutex);
-        spare.swap(m_spareEncoders);
-        m_memoryUsed -= quint64(spare.size()) * blockEncoderMemory();
+        spare.swap(m_spareCoders);
+        m_memoryUsed -= quint64(spare.size()) * blockCoderMemory();
     }
 }
 
@@ -737,47 +747,41 @@ void TSevenZipWriter::compress(TEntry* e)
                 m_memoryChanged.wakeAll();
             }
         });
-        // the input in pieces of at most `most` bytes: what is left of the last piece read first
-        QByteArray carry;
-        const auto take = [&](qint64 most, QByteArray* piece) -> qint64 {
-            if (carry.isEmpty()) {
+        // copies up to `most` bytes of the input to `to`: how many, 0 at the end, -1 when the
+        // packing stops here (what is left of a piece read goes to the next block)
+        qint64 inLen = 0, inAt = 0;
+        const auto take = [&](char* to, qint64 most) -> qint64 {
+            if (inAt == inLen) {
                 const qint64 n = nextInput();
                 if (n <= 0)
                     return n;
-                inBuf.truncate(n);
-                carry = std::move(inBuf);
-                inBuf = QByteArray();
-                fromFeed = false; // the piece goes to a block: no memory to give back
+                inLen = n;
+                inAt = 0;
             }
-            if (carry.size() <= most) {
-                *piece = std::move(carry);
-                carry = QByteArray();
-            } else {
-                *piece = carry.left(most);
-                carry.remove(0, most);
-            }
-            return piece->size();
+            const qint64 k = qMin(most, inLen - inAt);
+            std::memcpy(to, inBuf.constData() + inAt, size_t(k));
+            inAt += k;
+            return k;
         };
         const quint64 memory = blockMemory(blockSize);
-        // a block reserved and not packed: its encoder (or the memory for a new one) goes back
+        // a block reserved and not packed: its coder (or the memory for it) goes back
         const auto unreserve = [&](TBlock& b) {
             QMutexLocker lock(&m_memoryMutex);
-            if (b.encoder)
-                m_spareEncoders.push_back(std::move(b.encoder));
-            else
-                m_memoryUsed -= blockEncoderMemory();
+            m_spareCoders.push_back(std::move(b.coder));
             m_memoryUsed -= b.reserved;
             --m_blocks;
             m_memoryChanged.wakeAll();
         };
         for (bool end = false; !end;) {
             auto b = std::make_shared<TBlock>();
-            if (!reserveMemory(memory, &b->encoder, frontDone, writeDone))
+            if (!reserveMemory(memory, &b->coder, frontDone, writeDone))
                 return;
             b->reserved = memory;
+            if (!b->coder)
+                b->coder = std::make_unique<TBlockCoder>(blockSize);
+            char* to = b->coder->input.data();
             while (b->size < blockSize) {
-                QByteArray piece;
-                const qint64 n = take(blockSize - b->size, &piece);
+                const qint64 n = take(to + b->size, blockSize - b->size);
                 if (n < 0) {
                     unreserve(*b);
                     return;
@@ -787,7 +791,6 @@ void TSevenZipWriter::compress(TEntry* e)
                     break;
                 }
                 b->size += n;
-                b->input.push_back(std::move(piece));
             }
             if (b->size == 0) {
                 unreserve(*b);
@@ -797,32 +800,23 @@ void TSevenZipWriter::compress(TEntry* e)
                 QMutexLocker lock(&m_memoryMutex);
                 blocks.push_back(b);
             }
-            m_blockPool.start([this, b, run, blockSize] {
-                // an encoder sized to a block, made once and restarted for every block after
-                if (b->encoder)
-                    b->encoder->Restart();
-                else
-                    b->encoder = std::make_unique<TLzmaEncoder>(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2);
+            m_blockPool.start([this, b, run] {
+                TBlockCoder& c = *b->coder;
+                c.encoder.Restart();
                 b->output.reserve(qsizetype(b->size + b->size / 64 + 65536)); // taken by the pages written only
-                for (size_t i = 0; i < b->input.size(); ++i) {
-                    if (m_cancel || run->stop) {
-                        b->aborted = true;
-                        break;
-                    }
-                    const QByteArray piece = std::move(b->input[i]); // given up once packed
-                    b->encoder->Encode(piece.constData(), piece.size(), i + 1 == b->input.size(), &b->output);
-                    m_done += piece.size();
-                    run->counted += piece.size();
-                }
-                b->input.clear();
-                if (b->aborted)
+                b->aborted = !c.encoder.EncodeWhole(c.input.constData(), b->size, &b->output, [&] { return m_cancel || run->stop; });
+                if (b->aborted) {
                     b->output = QByteArray();
+                } else {
+                    m_done += b->size;
+                    run->counted += b->size;
+                }
                 b->output.squeeze();
                 QMutexLocker lock(&m_memoryMutex);
-                m_spareEncoders.push_back(std::move(b->encoder)); // its memory stays taken while it waits
-                const quint64 kept = qMin<quint64>(b->reserved, quint64(b->output.size()));
-                m_memoryUsed -= b->reserved - kept;
-                b->reserved = kept;
+                m_spareCoders.push_back(std::move(b->coder)); // its memory stays taken while it waits
+                // the output as it is: more than reserved is charged once it is there
+                m_memoryUsed = m_memoryUsed - b->reserved + quint64(b->output.size());
+                b->reserved = quint64(b->output.size());
                 b->done = true;
                 m_memoryChanged.wakeAll();
             });
@@ -930,7 +924,7 @@ bool TSevenZipWriter::Finish()
     if (!ok && Error().isEmpty())
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
     removeTemporaries();
-    dropSpareEncoders();
+    dropSpareCoders();
     m_open = false;
     if (!ok)
         WriteLog(QStringLiteral("7z writer: ") + Error());
@@ -944,7 +938,7 @@ void TSevenZipWriter::Cancel()
     m_pool.waitForDone();
     m_blockPool.waitForDone();
     removeTemporaries();
-    dropSpareEncoders();
+    dropSpareCoders();
     m_open = false;
 }
 

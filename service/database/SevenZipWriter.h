@@ -33,8 +33,6 @@
 
 namespace vc::service {
 
-class TLzmaEncoder;
-
 class TSevenZipWriter {
 public:
     // Bytes packed so far and bytes added so far.
@@ -76,21 +74,22 @@ private:
     struct TEntry;
     struct TFeed;
     struct TBlock;
+    struct TBlockCoder;
     struct TBlockRun;
     // A member under a bare name, with its cipher's IV; null, with the error, when none can be added.
     std::shared_ptr<TEntry> newEntry(const QString& memberName);
     void compress(TEntry* e);
     // Takes bytes of the memory budget, waiting while they do not fit: meanwhile, whenever
     // ready() (called under m_memoryMutex) tells of work, work() is done. For a block
-    // (blockEncoder given) also a place among the blocks, and an encoder used before, or else
-    // the memory for a new one. Spare encoders are given up for memory others wait for. False
-    // when the packing stops.
-    bool reserveMemory(quint64 bytes, std::unique_ptr<TLzmaEncoder>* blockEncoder, const std::function<bool()>& ready,
+    // (blockCoder given) also a place among the blocks, and a coder used before, or else the
+    // memory for a new one. Spare coders are given up for memory others wait for. False when
+    // the packing stops.
+    bool reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
                        const std::function<bool()>& work);
     void releaseMemory(quint64 bytes, bool block);
     static quint64 blockMemory(qint64 blockSize);
-    quint64 blockEncoderMemory() const;
-    void dropSpareEncoders();
+    quint64 blockCoderMemory() const;
+    void dropSpareCoders();
     void fail(const QString& text);
     bool writeArchive();
     void removeTemporaries();
@@ -112,7 +111,7 @@ private:
     quint64 m_memoryUsed = 0;
     int m_blocks = 0; // blocks packing or packed, not yet written
     int m_maxBlocks = 1;
-    std::vector<std::unique_ptr<TLzmaEncoder>> m_spareEncoders; // blocks' encoders, waiting for the next block
+    std::vector<std::unique_ptr<TBlockCoder>> m_spareCoders; // waiting for the next block
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_total{0};
