@@ -1029,6 +1029,8 @@ struct TLzmaEncoder::TImpl {
             return;
         if (!buf)
             buf.reset(new quint8[size_t(cap)]);
+        if (filled > 0 && win != buf.get())
+            return; // (a stream packed in place)
         win = buf.get();
         sink = out;
         for (;;) {
@@ -1065,22 +1067,25 @@ struct TLzmaEncoder::TImpl {
         sink = nullptr;
     }
 
-    // A whole stream from the caller's memory, read where it is; stopped() is asked now and then.
-    bool encodeWhole(const quint8* data, qint64 size, QByteArray* out, const std::function<bool()>& stopped)
+    // The stream's bytes so far in the caller's memory, read where they are (more of them at
+    // every call); stopped() is asked now and then.
+    bool encodeInPlace(const quint8* data, qint64 available, bool last, QByteArray* out, const std::function<bool()>& stopped)
     {
-        if (finished || filled > 0)
-            return false;
+        if (finished || bufStart != 0 || (filled > 0 && win != data) || available < filled)
+            return false; // (not a stream packed in place)
         win = data;
-        filled = size;
+        filled = available;
         sink = out;
         constexpr qint64 kAsk = 1 << 20; // bytes between two questions
+        // a stretch weighed at once reaches this far ahead
+        const qint64 end = last ? filled : filled - (kStretch + 2 * kMaxMatch + 2);
         bool whole = true;
-        while (cur < filled) {
+        while (cur < end) {
             if (stopped && stopped()) {
                 whole = false;
                 break;
             }
-            const qint64 limit = std::min(filled, cur + kAsk);
+            const qint64 limit = std::min(end, cur + kAsk);
             while (cur < limit) {
                 if (bufStart + cur >= blockEnd && !haveNext)
                     chooseParse();
@@ -1090,13 +1095,12 @@ struct TLzmaEncoder::TImpl {
                     step();
             }
         }
-        if (whole)
+        if (whole && last)
             finish();
-        finished = true;
+        finished = !whole || last;
         if (!lzma2)
             flushOut();
         sink = nullptr;
-        win = nullptr;
         return whole;
     }
 };
@@ -1124,9 +1128,9 @@ QByteArray TLzmaEncoder::Properties() const
     return p;
 }
 
-bool TLzmaEncoder::EncodeWhole(const char* data, qint64 size, QByteArray* out, const std::function<bool()>& stopped)
+bool TLzmaEncoder::EncodeInPlace(const char* data, qint64 available, bool last, QByteArray* out, const std::function<bool()>& stopped)
 {
-    return d->encodeWhole(reinterpret_cast<const quint8*>(data), size, out, stopped);
+    return d->encodeInPlace(reinterpret_cast<const quint8*>(data), available, last, out, stopped);
 }
 
 void TLzmaEncoder::Restart()

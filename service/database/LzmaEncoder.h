@@ -54,18 +54,20 @@ public:
     // back of what the decoder needs once the last piece is in; LZMA2's closing 0x00 is the
     // caller's to add, after the last block.
     void Encode(const char* data, qint64 size, bool last, QByteArray* out);
-    // Packs a whole stream (the first thing after making the encoder or Restart) straight from
-    // the caller's memory, without copying it into a window of its own: an encoder used only so
-    // takes MemoryUsageWhole. Byte for byte as Encode with the same input. stopped, when given, is
-    // asked about every MiB; false when it stopped the packing (the stream then is not whole).
-    bool EncodeWhole(const char* data, qint64 size, QByteArray* out, const std::function<bool()>& stopped = {});
+    // Packs a stream straight from the caller's memory, without copying it into a window of its
+    // own: an encoder used only so takes MemoryUsageWhole. Every call gives the same data, with
+    // more bytes available (the memory grows at its end, never moves); with last they are all
+    // there. Byte for byte as Encode with the same input. Not mixed with Encode in one stream.
+    // stopped, when given, is asked about every MiB; false when it stopped the packing (the
+    // stream then is not whole, and ends there).
+    bool EncodeInPlace(const char* data, qint64 available, bool last, QByteArray* out, const std::function<bool()>& stopped = {});
     // Begins a new stream in the memory this encoder holds, as a new encoder with the same
     // settings would, byte for byte (an encoder made once packs block after block).
     void Restart();
 
     // The bytes one encoder holds with this dictionary (and this expected size, as above).
     static quint64 MemoryUsage(quint32 dictSize, qint64 expectedSize = -1);
-    // ... used only for EncodeWhole of this many bytes (the input itself not counted).
+    // ... used only for EncodeInPlace of at most this many bytes (the input itself not counted).
     static quint64 MemoryUsageWhole(quint32 dictSize, qint64 size);
     // LZMA2's code of a dictionary size: the least p with dictSize <= (2 | (p & 1)) << (p / 2 + 11);
     // 16 MiB is 24.

@@ -163,10 +163,12 @@ struct TSevenZipWriter::TBlockCoder {
 };
 
 // The blocks of one member packed as LZMA2: the block in its coder's memory, then its stream;
-// m_memoryMutex guards done, aborted, reserved and the queue of them.
+// m_memoryMutex guards the block's figures and the queue of them.
 struct TSevenZipWriter::TBlock {
     std::unique_ptr<TBlockCoder> coder;
-    qint64 size = 0;
+    // the block's bytes come into the coder's memory while its packing goes on behind them
+    qint64 available = 0;
+    bool complete = false; // the last of them is in
     QByteArray output;
     quint64 reserved = 0; // of the budget besides the coder: the output's
     bool done = false;
@@ -734,8 +736,9 @@ void TSevenZipWriter::compress(TEntry* e)
         };
         // on any way out, the blocks still packing end first: they share this member's state
         const auto drain = qScopeGuard([&] {
-            run->stop = true;
             QMutexLocker lock(&m_memoryMutex);
+            run->stop = true;
+            m_memoryChanged.wakeAll();
             while (!blocks.empty()) {
                 if (!blocks.front()->done) {
                     m_memoryChanged.wait(&m_memoryMutex);
@@ -764,14 +767,6 @@ void TSevenZipWriter::compress(TEntry* e)
             return k;
         };
         const quint64 memory = blockMemory(blockSize);
-        // a block reserved and not packed: its coder (or the memory for it) goes back
-        const auto unreserve = [&](TBlock& b) {
-            QMutexLocker lock(&m_memoryMutex);
-            m_spareCoders.push_back(std::move(b.coder));
-            m_memoryUsed -= b.reserved;
-            --m_blocks;
-            m_memoryChanged.wakeAll();
-        };
         for (bool end = false; !end;) {
             auto b = std::make_shared<TBlock>();
             if (!reserveMemory(memory, &b->coder, frontDone, writeDone))
@@ -779,38 +774,40 @@ void TSevenZipWriter::compress(TEntry* e)
             b->reserved = memory;
             if (!b->coder)
                 b->coder = std::make_unique<TBlockCoder>(blockSize);
-            char* to = b->coder->input.data();
-            while (b->size < blockSize) {
-                const qint64 n = take(to + b->size, blockSize - b->size);
-                if (n < 0) {
-                    unreserve(*b);
-                    return;
-                }
-                if (n == 0) {
-                    end = true;
-                    break;
-                }
-                b->size += n;
-            }
-            if (b->size == 0) {
-                unreserve(*b);
-                break;
-            }
             {
                 QMutexLocker lock(&m_memoryMutex);
                 blocks.push_back(b);
             }
-            m_blockPool.start([this, b, run] {
+            // the block is packed as its bytes come (the last block of a member does not wait
+            // for the member's end), and at once with the blocks before it
+            m_blockPool.start([this, b, run, blockSize] {
                 TBlockCoder& c = *b->coder;
                 c.encoder.Restart();
-                b->output.reserve(qsizetype(b->size + b->size / 64 + 65536)); // taken by the pages written only
-                b->aborted = !c.encoder.EncodeWhole(c.input.constData(), b->size, &b->output, [&] { return m_cancel || run->stop; });
-                if (b->aborted) {
-                    b->output = QByteArray();
-                } else {
-                    m_done += b->size;
-                    run->counted += b->size;
+                b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
+                const auto stopped = [&] { return m_cancel || run->stop; };
+                qint64 packed = 0;
+                for (;;) {
+                    qint64 available = 0;
+                    bool complete = false;
+                    {
+                        QMutexLocker lock(&m_memoryMutex);
+                        while (!b->complete && b->available == packed && !stopped())
+                            m_memoryChanged.wait(&m_memoryMutex, 100);
+                        available = b->available;
+                        complete = b->complete;
+                    }
+                    if (stopped() || !c.encoder.EncodeInPlace(c.input.constData(), available, complete, &b->output, stopped)) {
+                        b->aborted = true;
+                        break;
+                    }
+                    m_done += available - packed;
+                    run->counted += available - packed;
+                    packed = available;
+                    if (complete)
+                        break;
                 }
+                if (b->aborted)
+                    b->output = QByteArray();
                 b->output.squeeze();
                 QMutexLocker lock(&m_memoryMutex);
                 m_spareCoders.push_back(std::move(b->coder)); // its memory stays taken while it waits
@@ -820,6 +817,26 @@ void TSevenZipWriter::compress(TEntry* e)
                 b->done = true;
                 m_memoryChanged.wakeAll();
             });
+            char* to = b->coder->input.data();
+            qint64 size = 0;
+            while (size < blockSize) {
+                const qint64 n = take(to + size, blockSize - size);
+                if (n < 0)
+                    return; // (the block stops: see drain)
+                if (n == 0) {
+                    end = true;
+                    break;
+                }
+                size += n;
+                QMutexLocker lock(&m_memoryMutex);
+                b->available = size;
+                m_memoryChanged.wakeAll();
+            }
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                b->complete = true;
+                m_memoryChanged.wakeAll();
+            }
             if (!writeDone())
                 return;
         }

@@ -309,26 +309,32 @@ private slots:
         }
     }
 
-    // A whole stream packed in place comes out byte for byte as packed piece by piece, in either
-    // format, by a new encoder and by one restarted; asked to stop, it stops short.
-    void wholeInPlaceAsPieceByPiece()
+    // A stream packed in place comes out byte for byte as packed piece by piece, in either format,
+    // by a new encoder and by one restarted, all there at once or coming in bit by bit; asked to
+    // stop, it stops short.
+    void inPlaceAsPieceByPiece()
     {
         const QByteArray data = lzmaRows(700, 51) + lzmaText(600 * 1024, 51) + test::RandomBytes(70000, 51) + QByteArray(3 << 20, '\0');
         for (const auto format : {TLzmaEncoder::TFormat::Lzma, TLzmaEncoder::TFormat::Lzma2}) {
             TLzmaEncoder pieces(1u << 20, data.size(), format);
             const QByteArray expected = lzmaPack(pieces, data, {1 << 20, 4097});
-            TLzmaEncoder whole(1u << 20, data.size(), format);
-            for (int round = 0; round < 2; ++round) { // new, then restarted after a stream
+            TLzmaEncoder inPlace(1u << 20, data.size(), format);
+            for (const qint64 step : {qint64(data.size()), qint64(300000), qint64(777)}) { // new, then restarted
                 QByteArray packed;
                 int asked = 0;
-                QVERIFY(whole.EncodeWhole(data.constData(), data.size(), &packed, [&] { return ++asked < 0; }));
+                for (qint64 available = qMin<qint64>(step, data.size());; available = qMin<qint64>(available + step, data.size())) {
+                    const bool last = available == data.size();
+                    QVERIFY(inPlace.EncodeInPlace(data.constData(), available, last, &packed, [&] { return ++asked < 0; }));
+                    if (last)
+                        break;
+                }
                 QVERIFY(asked >= 4);
                 QCOMPARE(packed, expected);
-                whole.Restart();
+                inPlace.Restart();
             }
             QByteArray stopped;
             int asked = 0;
-            QVERIFY(!whole.EncodeWhole(data.constData(), data.size(), &stopped, [&] { return ++asked > 1; }));
+            QVERIFY(!inPlace.EncodeInPlace(data.constData(), data.size(), true, &stopped, [&] { return ++asked > 1; }));
             QVERIFY(stopped.size() < expected.size());
         }
         QVERIFY(TLzmaEncoder::MemoryUsageWhole(1u << 24, 64 << 20) + (32u << 20) < TLzmaEncoder::MemoryUsage(1u << 24, 64 << 20));
