@@ -110,6 +110,49 @@ void writeCoder(THeaderBuffer& h, bool lzma2, const QByteArray& props)
     h.raw(props);
 }
 
+// The CRC-32 of two pieces one after the other, from the CRCs of each and the second's length:
+// the first's CRC carried over the second's length in zero bits (multiplied by x^(8 * len2) in
+// GF(2) modulo the polynomial), by squaring an operator of one zero bit.
+quint32 gf2Times(const quint32* matrix, quint32 v)
+{
+    quint32 sum = 0;
+    for (; v != 0; v >>= 1, ++matrix)
+        if (v & 1)
+            sum ^= *matrix;
+    return sum;
+}
+void gf2Square(quint32* square, const quint32* matrix)
+{
+    for (int n = 0; n < 32; ++n)
+        square[n] = gf2Times(matrix, matrix[n]);
+}
+quint32 crc32Combine(quint32 crc1, quint32 crc2, qint64 len2)
+{
+    if (len2 <= 0)
+        return crc1;
+    quint32 even[32], odd[32];
+    odd[0] = 0xEDB88320u; // one zero bit
+    for (int n = 1; n < 32; ++n)
+        odd[n] = 1u << (n - 1);
+    gf2Square(even, odd); // two
+    gf2Square(odd, even); // four
+    for (;;) {
+        gf2Square(even, odd); // a zero byte, then 4, 16, ... of them
+        if (len2 & 1)
+            crc1 = gf2Times(even, crc1);
+        len2 >>= 1;
+        if (len2 == 0)
+            break;
+        gf2Square(odd, even);
+        if (len2 & 1)
+            crc1 = gf2Times(odd, crc1);
+        len2 >>= 1;
+        if (len2 == 0)
+            break;
+    }
+    return crc1 ^ crc2;
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
@@ -169,6 +212,7 @@ struct TSevenZipWriter::TBlock {
     // the block's bytes come into the coder's memory while its packing goes on behind them
     qint64 available = 0;
     bool complete = false; // the last of them is in
+    quint32 crc = 0;       // of its bytes, taken by the packing
     QByteArray output;
     quint64 reserved = 0; // of the budget besides the coder: the output's
     bool done = false;
@@ -677,7 +721,8 @@ void TSevenZipWriter::compress(TEntry* e)
                 spillRead += n;
             }
         }
-        crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+        if (!inBlocks) // (a block's is taken on the block's thread)
+            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
         read += n;
         return n;
     };
@@ -725,6 +770,7 @@ void TSevenZipWriter::compress(TEntry* e)
                     b = blocks.front();
                     blocks.pop_front();
                 }
+                crc = crc32Combine(crc, b->crc, b->available);
                 const bool ok = !b->aborted && !m_cancel && sink(b->output);
                 releaseMemory(b->reserved, true);
                 if (!ok) {
@@ -796,6 +842,7 @@ void TSevenZipWriter::compress(TEntry* e)
                         available = b->available;
                         complete = b->complete;
                     }
+                    b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
                     if (stopped() || !c.encoder.EncodeInPlace(c.input.constData(), available, complete, &b->output, stopped)) {
                         b->aborted = true;
                         break;
