@@ -121,7 +121,7 @@ struct TLzmaEncoder::TImpl {
     quint32 dictSize; // as the properties give it
     quint32 reach;    // the farthest distance used: the dictionary, or less for a small input
     // window: win[0] is the stream's byte number bufStart; the encoder's own buffer, made when
-    // first needed, or the caller's memory that holds a whole stream (encodeWhole)
+    // first needed, or the caller's memory that holds the stream (encodeInPlace)
     std::unique_ptr<quint8[]> buf; // not cleared: only what was read into it is ever read
     const quint8* win = nullptr;
     qint64 cap;
@@ -1149,7 +1149,7 @@ quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize, qint64 expectedSize)
     return sizeof(TImpl) + windowBytes(reach) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
 }
 
-quint64 TLzmaEncoder::MemoryUsageWhole(quint32 dictSize, qint64 size)
+quint64 TLzmaEncoder::MemoryUsageInPlace(quint32 dictSize, qint64 size)
 {
     const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), size);
     return sizeof(TImpl) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;

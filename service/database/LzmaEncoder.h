@@ -55,7 +55,7 @@ public:
     // caller's to add, after the last block.
     void Encode(const char* data, qint64 size, bool last, QByteArray* out);
     // Packs a stream straight from the caller's memory, without copying it into a window of its
-    // own: an encoder used only so takes MemoryUsageWhole. Every call gives the same data, with
+    // own: an encoder used only so takes MemoryUsageInPlace. Every call gives the same data, with
     // more bytes available (the memory grows at its end, never moves); with last they are all
     // there. Byte for byte as Encode with the same input. Not mixed with Encode in one stream.
     // stopped, when given, is asked about every MiB; false when it stopped the packing (the
@@ -68,7 +68,7 @@ public:
     // The bytes one encoder holds with this dictionary (and this expected size, as above).
     static quint64 MemoryUsage(quint32 dictSize, qint64 expectedSize = -1);
     // ... used only for EncodeInPlace of at most this many bytes (the input itself not counted).
-    static quint64 MemoryUsageWhole(quint32 dictSize, qint64 size);
+    static quint64 MemoryUsageInPlace(quint32 dictSize, qint64 size);
     // LZMA2's code of a dictionary size: the least p with dictSize <= (2 | (p & 1)) << (p / 2 + 11);
     // 16 MiB is 24.
     static quint8 Lzma2DictionaryByte(quint32 dictSize);

@@ -198,7 +198,7 @@ struct TSevenZipWriter::TEntry {
 struct TSevenZipWriter::TBlockCoder {
     TLzmaEncoder encoder;
     QByteArray input;
-    TBlockCoder(qint64 blockSize)
+    explicit TBlockCoder(qint64 blockSize)
         : encoder(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2)
         , input(blockSize, Qt::Uninitialized)
     {
@@ -523,7 +523,7 @@ quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
 
 quint64 TSevenZipWriter::blockCoderMemory() const
 {
-    return TLzmaEncoder::MemoryUsageWhole(kDictionary, m_blockSize) + quint64(m_blockSize);
+    return TLzmaEncoder::MemoryUsageInPlace(kDictionary, m_blockSize) + quint64(m_blockSize);
 }
 
 bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,

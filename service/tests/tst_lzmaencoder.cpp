@@ -337,7 +337,7 @@ private slots:
             QVERIFY(!inPlace.EncodeInPlace(data.constData(), data.size(), true, &stopped, [&] { return ++asked > 1; }));
             QVERIFY(stopped.size() < expected.size());
         }
-        QVERIFY(TLzmaEncoder::MemoryUsageWhole(1u << 24, 64 << 20) + (32u << 20) < TLzmaEncoder::MemoryUsage(1u << 24, 64 << 20));
+        QVERIFY(TLzmaEncoder::MemoryUsageInPlace(1u << 24, 64 << 20) + (32u << 20) < TLzmaEncoder::MemoryUsage(1u << 24, 64 << 20));
     }
 
     void smallInputTakesLessMemoryAndPacksTheSame()
