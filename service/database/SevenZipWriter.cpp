@@ -754,8 +754,9 @@ void TSevenZipWriter::compress(TEntry* e)
                 break;
         }
     } else {
-        // LZMA2: the input cut into blocks, each packed by its own encoder on the block threads;
-        // their streams go out in order as they are done, then the closing 0x00
+        // LZMA2: the input cut into blocks, each packed on the block threads by a coder of its own
+        // (one used before when there is one) while its bytes come in; their streams go out in
+        // order as they are done, then the closing 0x00
         e->props = QByteArray(1, char(TLzmaEncoder::Lzma2DictionaryByte(kDictionary)));
         std::deque<std::shared_ptr<TBlock>> blocks; // packing or packed, not yet written
         const auto frontDone = [&] { return !blocks.empty() && blocks.front()->done; }; // under m_memoryMutex
