@@ -531,6 +531,14 @@ bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>*
 {
     const bool block = blockCoder != nullptr;
     const quint64 encoderMemory = blockCoderMemory();
+    // A member's own encoder goes ahead of the blocks: while one waits, no block takes memory.
+    bool waiting = false;
+    const auto stopWaiting = qScopeGuard([&] {
+        if (waiting) {
+            QMutexLocker lock(&m_memoryMutex);
+            --m_membersWaiting;
+        }
+    });
     for (;;) {
         std::unique_ptr<TBlockCoder> surplus; // a spare coder given up for the memory it holds
         {
@@ -541,7 +549,12 @@ bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>*
             const quint64 need = bytes + (block && !spare ? encoderMemory : 0);
             const bool busy = m_memoryUsed > quint64(m_spareCoders.size()) * encoderMemory;
             // (what is asked goes ahead over the budget when nothing else holds any of it)
-            if ((!busy || m_memoryUsed + need <= m_memoryBudget) && (!block || m_blocks < m_maxBlocks)) {
+            if ((!busy || m_memoryUsed + need <= m_memoryBudget) && (!block || (m_blocks < m_maxBlocks && m_membersWaiting == 0))) {
+                if (waiting) {
+                    waiting = false;
+                    --m_membersWaiting;
+                    m_memoryChanged.wakeAll();
+                }
                 m_memoryUsed += need;
                 if (block) {
                     ++m_blocks;
@@ -557,6 +570,10 @@ bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>*
                 m_spareCoders.pop_back();
                 m_memoryUsed -= encoderMemory;
                 continue;
+            }
+            if (!block && !waiting) {
+                waiting = true;
+                ++m_membersWaiting;
             }
             if (!ready || !ready())
                 m_memoryChanged.wait(&m_memoryMutex, 100);

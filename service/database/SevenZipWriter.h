@@ -82,8 +82,8 @@ private:
     // Takes bytes of the memory budget, waiting while they do not fit: meanwhile, whenever
     // ready() (called under m_memoryMutex) tells of work, work() is done. For a block
     // (blockCoder given) also a place among the blocks, and a coder used before, or else the
-    // memory for a new one. Spare coders are given up for memory others wait for. False when
-    // the packing stops.
+    // memory for a new one. Spare coders are given up for memory others wait for; a member's
+    // own encoder goes ahead of the blocks. False when the packing stops.
     bool reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
                        const std::function<bool()>& work);
     void releaseMemory(quint64 bytes, bool block);
@@ -111,6 +111,7 @@ private:
     quint64 m_memoryUsed = 0;
     int m_blocks = 0; // blocks packing or packed, not yet written
     int m_maxBlocks = 1;
+    int m_membersWaiting = 0; // members' own encoders waiting for memory
     std::vector<std::unique_ptr<TBlockCoder>> m_spareCoders; // waiting for the next block
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
