@@ -2,10 +2,20 @@
 // 16 MiB dictionary, BT4, nice length 32, normal mode), file by file on one core: CPU seconds and
 // packed bytes of each; every stream of ours is unpacked by liblzma and compared.
 //   build/bench/bench_lzma <file>...
+// With --writer, each file goes through the 7z writer instead, as one member written piece by
+// piece: the wall time and the archive's size, with the writer's blocks (a member over 64 MiB is
+// packed in blocks on all the cores) and with blocks as large as the file (one LZMA stream on one
+// core), for scale.
+//   build/bench/bench_lzma --writer <file>...
 #include "service/database/LzmaEncoder.h"
+#include "service/database/SevenZipWriter.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <lzma.h>
 
@@ -14,6 +24,7 @@
 #include <cstring>
 
 using vc::service::TLzmaEncoder;
+using vc::service::TSevenZipWriter;
 
 namespace {
 
@@ -24,10 +35,51 @@ double cpuSeconds()
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
+// The file written into the writer in 1 MiB pieces; the wall seconds to the archive's end, or -1.
+double writerSeconds(const QString& path, qint64 blockSize, qint64* archiveSize)
+{
+    QTemporaryDir dir;
+    QFile f(path);
+    if (!dir.isValid() || !f.open(QIODevice::ReadOnly))
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    TSevenZipWriter w;
+    if (!w.Open(dir.filePath(QStringLiteral("b.7z")), {}))
+        return -1;
+    if (blockSize > 0)
+        w.SetBlockSize(blockSize);
+    QIODevice* d = w.AddStream(QFileInfo(path).fileName());
+    QByteArray piece(kChunk, Qt::Uninitialized);
+    for (qint64 n; d && (n = f.read(piece.data(), kChunk)) > 0;)
+        if (d->write(piece.constData(), n) != n)
+            return -1;
+    if (!d || !w.CloseStream(d, true) || !w.Finish())
+        return -1;
+    *archiveSize = QFileInfo(dir.filePath(QStringLiteral("b.7z"))).size();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--writer") == 0) {
+        QCoreApplication app(argc, argv);
+        for (int a = 2; a < argc; ++a) {
+            const QString path = QString::fromLocal8Bit(argv[a]);
+            qint64 blocksSize = 0, wholeSize = 0;
+            const double blocks = writerSeconds(path, 0, &blocksSize);
+            const double whole = writerSeconds(path, QFileInfo(path).size(), &wholeSize);
+            if (blocks < 0 || whole < 0) {
+                std::fprintf(stderr, "cannot pack %s\n", argv[a]);
+                return 1;
+            }
+            std::printf("%s: %lld bytes; in blocks %lld bytes in %.2f s; one stream %lld bytes in %.2f s\n", argv[a],
+                        QFileInfo(path).size(), blocksSize, blocks, wholeSize, whole);
+        }
+        return 0;
+    }
     for (int a = 1; a < argc; ++a) {
         QFile f(QString::fromLocal8Bit(argv[a]));
         if (!f.open(QIODevice::ReadOnly)) {

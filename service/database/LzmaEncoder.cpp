@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace vc::service {
@@ -21,6 +22,13 @@ constexpr int kProbBits = 11;
 constexpr quint32 kProbOne = 1u << kProbBits;
 constexpr int kMoveBits = 5;
 constexpr quint32 kTop = 1u << 24;
+
+// LZMA2 chunks: at most this much unpacked and packed, the head's bytes in front of the packed
+constexpr qint64 kChunkUnpacked = 1 << 21;
+constexpr int kChunkPacked = 1 << 16;
+constexpr int kChunkHead = 6; // control, unpacked - 1 (2 bytes), packed - 1 (2 bytes), properties
+// room kept in a chunk for one more symbol (about 25 bytes at most) and the range coder's flush
+constexpr int kSymbolRoom = 64;
 
 // Match search.
 constexpr int kNiceLen = 64;     // a match this long is taken without looking further
@@ -88,6 +96,12 @@ int hashBitsFor(quint32 dictSize)
     return std::clamp(log - 4, 12, 20);
 }
 
+// The farthest distance an encoder uses: the dictionary, or less for an input known to be smaller.
+quint32 reachFor(quint32 dictSize, qint64 expectedSize)
+{
+    return expectedSize >= 0 && expectedSize < qint64(dictSize) ? std::max<quint32>(quint32(expectedSize), 4096) : dictSize;
+}
+
 quint64 windowBytes(quint32 dictSize)
 {
     // the dictionary behind, and room ahead so that the window slides seldom
@@ -106,8 +120,10 @@ struct TLzmaEncoder::TImpl {
     };
     quint32 dictSize; // as the properties give it
     quint32 reach;    // the farthest distance used: the dictionary, or less for a small input
-    // window: buf[0] is the stream's byte number bufStart
+    // window: win[0] is the stream's byte number bufStart; the encoder's own buffer, made when
+    // first needed, or the caller's memory that holds the stream (encodeInPlace)
     std::unique_ptr<quint8[]> buf; // not cleared: only what was read into it is ever read
+    const quint8* win = nullptr;
     qint64 cap;
     qint64 bufStart = 0;
     qint64 filled = 0;
@@ -124,8 +140,14 @@ struct TLzmaEncoder::TImpl {
     quint8 cache = 0;
     quint64 cacheSize = 1;
     QByteArray* sink = nullptr;
-    char obuf[1 << 16];
+    // the stream's bytes on their way to the sink; in LZMA2 one chunk's, after room for its head
+    char obuf[kChunkHead + kChunkPacked + kSymbolRoom];
     int olen = 0;
+
+    // LZMA2 framing
+    const bool lzma2;
+    bool firstChunk = true;  // the next chunk resets the dictionary and gives the properties
+    qint64 chunkUnpacked = 0; // the bytes the chunk's symbols stand for; 0: no chunk begun
 
     // model
     int state = 0;
@@ -154,16 +176,42 @@ struct TLzmaEncoder::TImpl {
     bool haveNext = false; // next is the search at cur (made by the look ahead)
     bool finished = false;
 
-    TImpl(quint32 dict, qint64 expectedSize)
+    TImpl(quint32 dict, qint64 expectedSize, bool chunked)
         : dictSize(dict)
-        , reach(expectedSize >= 0 && expectedSize < qint64(dict) ? std::max<quint32>(quint32(expectedSize), 4096) : dict)
+        , reach(reachFor(dict, expectedSize))
+        , lzma2(chunked)
     {
         cap = qint64(windowBytes(reach));
-        buf.reset(new quint8[size_t(cap)]);
         hashBits = hashBitsFor(reach);
-        head.assign(size_t(1) << hashBits, 0);
         chainMask = ceilPow2(reach) - 1;
         chain.reset(new quint32[size_t(chainMask) + 1]);
+        restart();
+    }
+
+    // A new stream in the same memory: everything as a new encoder has it. (The chains and the
+    // window need no clearing: only what the new stream puts there is ever read.)
+    void restart()
+    {
+        bufStart = filled = cur = 0;
+        head.assign(size_t(1) << hashBits, 0);
+        low = 0;
+        range = 0xFFFFFFFFu;
+        cache = 0;
+        cacheSize = 1;
+        sink = nullptr;
+        olen = lzma2 ? kChunkHead : 0;
+        firstChunk = true;
+        chunkUnpacked = 0;
+        state = 0;
+        std::fill(reps, reps + 4, 0u);
+        haveNext = false;
+        finished = false;
+        sinceRefresh = 1 << 30;
+        weigh = true;
+        depthStart = kDepth;
+        depthInside = kDepthInside;
+        blockEnd = 0;
+        longBytes = 0;
         auto fill = [](Prob* p, size_t n) { std::fill(p, p + n, Prob(kProbOne / 2)); };
         fill(&isMatch[0][0], sizeof isMatch / sizeof(Prob));
         fill(isRep, kStates);
@@ -188,6 +236,7 @@ struct TLzmaEncoder::TImpl {
     }
     void flushOut()
     {
+        // (an LZMA2 chunk never fills the buffer: it ends before, see beginSymbol)
         if (olen > 0 && sink)
             sink->append(obuf, olen);
         olen = 0;
@@ -253,10 +302,58 @@ struct TLzmaEncoder::TImpl {
             m = (m << 1) | b;
         }
     }
-    void finish()
+    void flushCoder()
     {
         for (int i = 0; i < 5; ++i)
             shiftLow();
+    }
+    void finish()
+    {
+        if (!lzma2)
+            flushCoder();
+        else if (chunkUnpacked > 0)
+            endChunk();
+    }
+
+    // ---- LZMA2 chunks ----
+    // Before a symbol of len bytes: the chunk ends first when the symbol might take it past
+    // either limit. The model and the dictionary go on into the next chunk; only the range coder
+    // starts afresh, as the decoder's does at every chunk.
+    void beginSymbol(int len)
+    {
+        if (!lzma2)
+            return;
+        if (chunkUnpacked > 0 &&
+            (chunkUnpacked + len > kChunkUnpacked || quint64(olen - kChunkHead) + cacheSize + kSymbolRoom > quint64(kChunkPacked)))
+            endChunk();
+        chunkUnpacked += len;
+    }
+    void endChunk()
+    {
+        flushCoder();
+        const quint32 unpacked = quint32(chunkUnpacked - 1);
+        const quint32 packed = quint32(olen - kChunkHead - 1);
+        // the first chunk: state reset, new properties, dictionary reset; the next ones go on
+        int at = 0;
+        if (firstChunk) {
+            obuf[0] = char(0xE0 | (unpacked >> 16));
+            obuf[5] = char((kPb * 5 + kLp) * 9 + kLc);
+            firstChunk = false;
+        } else {
+            at = 1;
+            obuf[1] = char(0x80 | (unpacked >> 16));
+        }
+        obuf[at + 1] = char(quint8(unpacked >> 8));
+        obuf[at + 2] = char(quint8(unpacked));
+        obuf[at + 3] = char(quint8(packed >> 8));
+        obuf[at + 4] = char(quint8(packed));
+        sink->append(obuf + at, olen - at);
+        olen = kChunkHead;
+        chunkUnpacked = 0;
+        low = 0;
+        range = 0xFFFFFFFFu;
+        cache = 0;
+        cacheSize = 1;
     }
 
     // ---- symbols ----
@@ -279,8 +376,9 @@ struct TLzmaEncoder::TImpl {
 
     void putLiteral(qint64 i)
     {
+        beginSymbol(1);
         ++sinceRefresh;
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 0);
@@ -319,7 +417,7 @@ struct TLzmaEncoder::TImpl {
     // The price of the byte at i as a literal, in the state st with the last distance rep0.
     quint32 literalPrice(qint64 i, int st, quint32 rep0) const
     {
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const int posState = int(abs) & (kPosStatesMax - 1);
         quint32 price = bitPrice(isMatch[st][posState], 0);
@@ -437,6 +535,7 @@ struct TLzmaEncoder::TImpl {
 
     void putMatch(qint64 i, quint32 dist, int len)
     {
+        beginSymbol(len);
         ++sinceRefresh;
         if (len >= kNiceLen)
             longBytes += len;
@@ -467,6 +566,7 @@ struct TLzmaEncoder::TImpl {
 
     void putRep(qint64 i, int idx, int len)
     {
+        beginSymbol(len);
         ++sinceRefresh;
         if (len >= kNiceLen)
             longBytes += len;
@@ -495,6 +595,7 @@ struct TLzmaEncoder::TImpl {
 
     void putShortRep(qint64 i)
     {
+        beginSymbol(1);
         ++sinceRefresh;
         const int posState = int(bufStart + i) & (kPosStatesMax - 1);
         bit(isMatch[state][posState], 1);
@@ -515,7 +616,7 @@ struct TLzmaEncoder::TImpl {
     {
         if (filled - i < 4)
             return;
-        const quint32 h = hashAt(buf.get() + i);
+        const quint32 h = hashAt(win + i);
         const quint32 pos = quint32(bufStart + i);
         chain[pos & chainMask] = head[h];
         head[h] = pos;
@@ -527,7 +628,7 @@ struct TLzmaEncoder::TImpl {
         f.repLen = f.repIdx = f.mainLen = f.count = 0;
         f.mainDist = 0;
         f.repLens[0] = f.repLens[1] = f.repLens[2] = f.repLens[3] = 0;
-        const quint8* p = buf.get() + i;
+        const quint8* p = win + i;
         const qint64 abs = bufStart + i;
         const qint64 avail = filled - i;
         const int maxLen = int(std::min<qint64>(kMaxMatch, avail));
@@ -752,7 +853,7 @@ struct TLzmaEncoder::TImpl {
         const qint64 pos = cur + i;
         const qint64 abs = bufStart + pos;
         const int ps = int(abs) & (kPosStatesMax - 1);
-        const quint8* p = buf.get() + pos;
+        const quint8* p = win + pos;
         extendTo(i + 1);
         relax(i + 1, n.price + literalPrice(pos, n.state, n.reps[0]), i, opLiteral, 1, 0);
         if (abs > qint64(n.reps[0]) && p[0] == p[-qint64(n.reps[0]) - 1])
@@ -849,7 +950,7 @@ struct TLzmaEncoder::TImpl {
         while (count > 0) {
             const TNode& n = opt[path[--count]];
             const qint64 abs = bufStart + cur;
-            const quint8* p = buf.get() + cur;
+            const quint8* p = win + cur;
             if (n.op == opLiteral) {
                 putLiteral(cur);
             } else if (n.op == opShortRep) {
@@ -887,7 +988,7 @@ struct TLzmaEncoder::TImpl {
     void putOneByte()
     {
         const qint64 abs = bufStart + cur;
-        const quint8* p = buf.get() + cur;
+        const quint8* p = win + cur;
         if (abs > qint64(reps[0]) && p[0] == p[-qint64(reps[0]) - 1] &&
             shortRepPrice(state, int(abs) & (kPosStatesMax - 1)) < literalPrice(cur, state, reps[0]))
             putShortRep(cur);
@@ -926,6 +1027,11 @@ struct TLzmaEncoder::TImpl {
     {
         if (finished)
             return;
+        if (!buf)
+            buf.reset(new quint8[size_t(cap)]);
+        if (filled > 0 && win != buf.get())
+            return; // (a stream packed in place)
+        win = buf.get();
         sink = out;
         for (;;) {
             if (size > 0 && filled == cap)
@@ -956,13 +1062,51 @@ struct TLzmaEncoder::TImpl {
             if (size == 0)
                 break;
         }
-        flushOut();
+        if (!lzma2)
+            flushOut(); // (a chunk goes out whole when it ends)
         sink = nullptr;
+    }
+
+    // The stream's bytes so far in the caller's memory, read where they are (more of them at
+    // every call); stopped() is asked now and then.
+    bool encodeInPlace(const quint8* data, qint64 available, bool last, QByteArray* out, const std::function<bool()>& stopped)
+    {
+        if (finished || bufStart != 0 || (filled > 0 && win != data) || available < filled)
+            return false; // (not a stream packed in place)
+        win = data;
+        filled = available;
+        sink = out;
+        constexpr qint64 kAsk = 1 << 20; // bytes between two questions
+        // a stretch weighed at once reaches this far ahead
+        const qint64 end = last ? filled : filled - (kStretch + 2 * kMaxMatch + 2);
+        bool whole = true;
+        while (cur < end) {
+            if (stopped && stopped()) {
+                whole = false;
+                break;
+            }
+            const qint64 limit = std::min(end, cur + kAsk);
+            while (cur < limit) {
+                if (bufStart + cur >= blockEnd && !haveNext)
+                    chooseParse();
+                if (weigh)
+                    stepOptimal();
+                else
+                    step();
+            }
+        }
+        if (whole && last)
+            finish();
+        finished = !whole || last;
+        if (!lzma2)
+            flushOut();
+        sink = nullptr;
+        return whole;
     }
 };
 
-TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize)
-    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096), expectedSize))
+TLzmaEncoder::TLzmaEncoder(quint32 dictSize, qint64 expectedSize, TFormat format)
+    : d(std::make_unique<TImpl>(std::max<quint32>(dictSize, 4096), expectedSize, format == TFormat::Lzma2))
 {
 }
 
@@ -975,6 +1119,8 @@ quint32 TLzmaEncoder::DictionarySize() const
 
 QByteArray TLzmaEncoder::Properties() const
 {
+    if (d->lzma2)
+        return QByteArray(1, char(Lzma2DictionaryByte(d->dictSize)));
     QByteArray p(5, '\0');
     p[0] = char((kPb * 5 + kLp) * 9 + kLc);
     for (int i = 0; i < 4; ++i)
@@ -982,15 +1128,39 @@ QByteArray TLzmaEncoder::Properties() const
     return p;
 }
 
+bool TLzmaEncoder::EncodeInPlace(const char* data, qint64 available, bool last, QByteArray* out, const std::function<bool()>& stopped)
+{
+    return d->encodeInPlace(reinterpret_cast<const quint8*>(data), available, last, out, stopped);
+}
+
+void TLzmaEncoder::Restart()
+{
+    d->restart();
+}
+
 void TLzmaEncoder::Encode(const char* data, qint64 size, bool last, QByteArray* out)
 {
     d->encode(data, size, last, out);
 }
 
-quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize)
+quint64 TLzmaEncoder::MemoryUsage(quint32 dictSize, qint64 expectedSize)
 {
-    dictSize = std::max<quint32>(dictSize, 4096);
-    return sizeof(TImpl) + windowBytes(dictSize) + (quint64(1) << hashBitsFor(dictSize)) * 4 + quint64(ceilPow2(dictSize)) * 4;
+    const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), expectedSize);
+    return sizeof(TImpl) + windowBytes(reach) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
+}
+
+quint64 TLzmaEncoder::MemoryUsageInPlace(quint32 dictSize, qint64 size)
+{
+    const quint32 reach = reachFor(std::max<quint32>(dictSize, 4096), size);
+    return sizeof(TImpl) + (quint64(1) << hashBitsFor(reach)) * 4 + quint64(ceilPow2(reach)) * 4;
+}
+
+quint8 TLzmaEncoder::Lzma2DictionaryByte(quint32 dictSize)
+{
+    for (quint32 p = 0; p < 40; ++p)
+        if (quint64(dictSize) <= (quint64(2 | (p & 1)) << (p / 2 + 11)))
+            return quint8(p);
+    return 40; // 4 GiB - 1
 }
 
 } // namespace vc::service

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QWaitCondition>
@@ -28,8 +29,10 @@ namespace vc::service {
 namespace {
 
 
-// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder.
+// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder;
+// a member larger than a block (four dictionaries, as 7-Zip cuts them) in LZMA2 blocks.
 constexpr quint32 kDictionary = 1u << 24;
+constexpr qint64 kBlockSize = qint64(4) * kDictionary;
 constexpr int kBuffer = 1 << 20;
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
@@ -96,6 +99,60 @@ quint64 fileTime(const QDateTime& t)
     return quint64(t.toMSecsSinceEpoch()) * 10000u + 116444736000000000ull;
 }
 
+// A member's coder in the header, LZMA or LZMA2: its id (with the properties' flag) and its
+// properties.
+void writeCoder(THeaderBuffer& h, bool lzma2, const QByteArray& props)
+{
+    const QByteArray id = lzma2 ? QByteArray::fromHex("21") : QByteArray::fromHex("030101");
+    h.byte(quint8(0x20 | id.size()));
+    h.raw(id);
+    h.number(quint64(props.size()));
+    h.raw(props);
+}
+
+// The CRC-32 of two pieces one after the other, from the CRCs of each and the second's length:
+// the first's CRC carried over the second's length in zero bits (multiplied by x^(8 * len2) in
+// GF(2) modulo the polynomial), by squaring an operator of one zero bit.
+quint32 gf2Times(const quint32* matrix, quint32 v)
+{
+    quint32 sum = 0;
+    for (; v != 0; v >>= 1, ++matrix)
+        if (v & 1)
+            sum ^= *matrix;
+    return sum;
+}
+void gf2Square(quint32* square, const quint32* matrix)
+{
+    for (int n = 0; n < 32; ++n)
+        square[n] = gf2Times(matrix, matrix[n]);
+}
+quint32 crc32Combine(quint32 crc1, quint32 crc2, qint64 len2)
+{
+    if (len2 <= 0)
+        return crc1;
+    quint32 even[32], odd[32];
+    odd[0] = 0xEDB88320u; // one zero bit
+    for (int n = 1; n < 32; ++n)
+        odd[n] = 1u << (n - 1);
+    gf2Square(even, odd); // two
+    gf2Square(odd, even); // four
+    for (;;) {
+        gf2Square(even, odd); // a zero byte, then 4, 16, ... of them
+        if (len2 & 1)
+            crc1 = gf2Times(even, crc1);
+        len2 >>= 1;
+        if (len2 == 0)
+            break;
+        gf2Square(odd, even);
+        if (len2 & 1)
+            crc1 = gf2Times(odd, crc1);
+        len2 >>= 1;
+        if (len2 == 0)
+            break;
+    }
+    return crc1 ^ crc2;
+}
+
 struct CipherCtx {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
@@ -130,9 +187,42 @@ struct TSevenZipWriter::TEntry {
     quint64 packSize = 0;  // the bytes in the archive
     quint64 lzmaSize = 0;  // the LZMA stream before encryption
     quint32 crc = 0;
-    QByteArray lzmaProps; // the encoder's properties
+    bool lzma2 = false; // packed in blocks
+    QByteArray props;   // the coder's properties
     QByteArray iv;
     bool done = false;
+};
+
+// What packs one block: an encoder that reads the block where it lies, and the block's memory;
+// made once, then used for block after block.
+struct TSevenZipWriter::TBlockCoder {
+    TLzmaEncoder encoder;
+    QByteArray input;
+    explicit TBlockCoder(qint64 blockSize)
+        : encoder(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2)
+        , input(blockSize, Qt::Uninitialized)
+    {
+    }
+};
+
+// The blocks of one member packed as LZMA2: the block in its coder's memory, then its stream;
+// m_memoryMutex guards the block's figures and the queue of them.
+struct TSevenZipWriter::TBlock {
+    std::unique_ptr<TBlockCoder> coder;
+    // the block's bytes come into the coder's memory while its packing goes on behind them
+    qint64 available = 0;
+    bool complete = false; // the last of them is in
+    quint32 crc = 0;       // of its bytes, taken by the packing
+    QByteArray output;
+    quint64 reserved = 0; // of the budget besides the coder: the output's
+    bool done = false;
+    bool aborted = false; // stopped before its end: the output is not whole
+};
+
+// What a member's block tasks share with its packing thread.
+struct TSevenZipWriter::TBlockRun {
+    std::atomic<bool> stop{false};   // the member's packing has stopped: its blocks end soon
+    std::atomic<qint64> counted{0};  // the member's bytes counted in m_done
 };
 
 class TSevenZipWriter::TFeedDevice : public QIODevice {
@@ -234,13 +324,17 @@ private:
     qint64 m_size = 0;
 };
 
-TSevenZipWriter::TSevenZipWriter() = default;
+TSevenZipWriter::TSevenZipWriter()
+    : m_blockSize(kBlockSize)
+{
+}
 
 TSevenZipWriter::~TSevenZipWriter()
 {
     if (m_open)
         Cancel();
     m_pool.waitForDone();
+    m_blockPool.waitForDone();
     removeTemporaries();
 }
 
@@ -320,6 +414,11 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     const int byMemory = int(qMax<quint64>(1, memoryBudget() / perEncoder));
     m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
     m_pool.setExpiryTimeout(-1);
+    // every encoder takes its memory from the budget before it is made, the blocks of all the
+    // members at most one a core
+    m_memoryBudget = memoryBudget();
+    m_maxBlocks = qMax(1, QThread::idealThreadCount());
+    m_blockPool.setMaxThreadCount(m_maxBlocks);
     m_open = true;
     return true;
 }
@@ -416,6 +515,93 @@ bool TSevenZipWriter::CloseStream(QIODevice* stream, bool keep)
     return true;
 }
 
+quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
+{
+    // the block's output; a larger one (incompressible data) is charged as it is, once packed
+    return quint64(blockSize) / 16 + 2 * kBuffer;
+}
+
+quint64 TSevenZipWriter::blockCoderMemory() const
+{
+    return TLzmaEncoder::MemoryUsageInPlace(kDictionary, m_blockSize) + quint64(m_blockSize);
+}
+
+bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
+                                    const std::function<bool()>& work)
+{
+    const bool block = blockCoder != nullptr;
+    const quint64 encoderMemory = blockCoderMemory();
+    // A member's own encoder goes ahead of the blocks: while one waits, no block takes memory.
+    bool waiting = false;
+    const auto stopWaiting = qScopeGuard([&] {
+        if (waiting) {
+            QMutexLocker lock(&m_memoryMutex);
+            --m_membersWaiting;
+        }
+    });
+    for (;;) {
+        std::unique_ptr<TBlockCoder> surplus; // a spare coder given up for the memory it holds
+        {
+            QMutexLocker lock(&m_memoryMutex);
+            if (m_cancel)
+                return false;
+            const bool spare = block && !m_spareCoders.empty();
+            const quint64 need = bytes + (block && !spare ? encoderMemory : 0);
+            const bool busy = m_memoryUsed > quint64(m_spareCoders.size()) * encoderMemory;
+            // (what is asked goes ahead over the budget when nothing else holds any of it)
+            if ((!busy || m_memoryUsed + need <= m_memoryBudget) && (!block || (m_blocks < m_maxBlocks && m_membersWaiting == 0))) {
+                if (waiting) {
+                    waiting = false;
+                    --m_membersWaiting;
+                    m_memoryChanged.wakeAll();
+                }
+                m_memoryUsed += need;
+                if (block) {
+                    ++m_blocks;
+                    if (spare) {
+                        *blockCoder = std::move(m_spareCoders.back());
+                        m_spareCoders.pop_back();
+                    }
+                }
+                return true;
+            }
+            if (m_spareCoders.size() > (block ? 1u : 0u) && (!block || m_blocks < m_maxBlocks)) {
+                surplus = std::move(m_spareCoders.back());
+                m_spareCoders.pop_back();
+                m_memoryUsed -= encoderMemory;
+                continue;
+            }
+            if (!block && !waiting) {
+                waiting = true;
+                ++m_membersWaiting;
+            }
+            if (!ready || !ready())
+                m_memoryChanged.wait(&m_memoryMutex, 100);
+        }
+        if (work && !work())
+            return false;
+    }
+}
+
+void TSevenZipWriter::releaseMemory(quint64 bytes, bool block)
+{
+    QMutexLocker lock(&m_memoryMutex);
+    m_memoryUsed -= bytes;
+    if (block)
+        --m_blocks;
+    m_memoryChanged.wakeAll();
+}
+
+void TSevenZipWriter::dropSpareCoders()
+{
+    std::vector<std::unique_ptr<TBlockCoder>> spare;
+    {
+        QMutexLocker lock(&m_memoryMutex);
+        spare.swap(m_spareCoders);
+        m_memoryUsed -= quint64(spare.size()) * blockCoderMemory();
+    }
+}
+
 void TSevenZipWriter::compress(TEntry* e)
 {
     if (m_cancel)
@@ -439,17 +625,26 @@ void TSevenZipWriter::compress(TEntry* e)
 
     // A member written while it is packed has no size until it ends. Most are small and whole
     // before their packing starts; a coder sized for them spares clearing one sized for a
-    // dictionary's worth each time.
+    // dictionary's worth each time. One larger than a block is packed in blocks at once.
+    const qint64 blockSize = m_blockSize;
     qint64 expected = e->size;
     if (e->feed) {
         TFeed& f = *e->feed;
         QMutexLocker lock(&f.mutex);
-        while (!f.closed && f.queued + f.spilled < qint64(kDictionary) && !m_cancel)
+        while (!f.closed && f.queued + f.spilled <= blockSize && !m_cancel)
             f.changed.wait(&f.mutex, 100);
         expected = f.closed ? e->size : -1;
     }
-    TLzmaEncoder encoder(kDictionary, expected);
-    e->lzmaProps = encoder.Properties();
+    const bool inBlocks = expected < 0 || expected > blockSize;
+    e->lzma2 = inBlocks;
+
+    // progress counted for this member: taken back when it does not end packed
+    const auto run = std::make_shared<TBlockRun>();
+    const auto uncount = qScopeGuard([&] {
+        if (!e->done)
+            m_done -= run->counted;
+    });
+
     CipherCtx cipher;
     const bool encrypt = !m_key.isEmpty();
     if (encrypt) {
@@ -465,8 +660,8 @@ void TSevenZipWriter::compress(TEntry* e)
     QByteArray encBuf(kBuffer + 32, Qt::Uninitialized);
     quint64 lzmaBytes = 0;
     quint64 written = 0;
-    // the LZMA stream goes on to the file, through the cipher when there is a password
-    const auto sink = [&](const char* p, int n) -> bool {
+    // the stream goes on to the file, through the cipher when there is a password
+    const auto sinkPart = [&](const char* p, int n) -> bool {
         lzmaBytes += quint64(n);
         if (!encrypt) {
             written += quint64(n);
@@ -479,6 +674,13 @@ void TSevenZipWriter::compress(TEntry* e)
         written += quint64(len);
         return out.write(encBuf.constData(), len) == len;
     };
+    // ... in parts of at most the cipher's buffer
+    const auto sink = [&](const QByteArray& bytes) -> bool {
+        for (qsizetype at = 0; at < bytes.size(); at += kBuffer)
+            if (!sinkPart(bytes.constData() + at, int(qMin<qsizetype>(kBuffer, bytes.size() - at))))
+                return false;
+        return true;
+    };
 
     quint32 crc = 0;
     qint64 read = 0;
@@ -487,82 +689,240 @@ void TSevenZipWriter::compress(TEntry* e)
     bool fromFeed = false; // inBuf is a piece of the feed's
     // the next piece into inBuf: its size, 0 at the end, -1 when the packing stops here
     const auto nextInput = [&]() -> qint64 {
+        qint64 n = 0;
         if (!e->feed) {
             if (read == e->size)
                 return 0;
             if (inBuf.size() != kBuffer)
                 inBuf.resize(kBuffer);
-            const qint64 n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
+            n = in.read(inBuf.data(), qMin<qint64>(kBuffer, e->size - read));
             if (n <= 0) {
                 fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(e->source)));
                 return -1;
             }
-            return n;
-        }
-        TFeed& f = *e->feed;
-        QMutexLocker lock(&f.mutex);
-        if (fromFeed && f.spare.size() < 4)
-            f.spare.push_back(std::move(inBuf)); // the piece just packed is the next one's memory
-        fromFeed = false;
-        while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
-            f.changed.wait(&f.mutex, 100);
-        if (m_cancel || f.dropped) {
-            m_done -= read;
-            return -1;
-        }
-        if (!f.pieces.empty()) {
-            inBuf = std::move(f.pieces.front());
-            f.pieces.pop_front();
-            f.queued -= inBuf.size();
-            fromFeed = true;
-            return inBuf.size();
-        }
-        if (spillRead == f.spilled)
-            return 0;
-        // the spill file, after every piece in memory
-        const qint64 n = qMin<qint64>(kBuffer, f.spilled - spillRead);
-        const QString spillPath = f.spillPath;
-        lock.unlock();
-        if (!spill.isOpen()) {
-            spill.setFileName(spillPath);
-            if (!spill.open(QIODevice::ReadOnly)) {
-                fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+        } else {
+            TFeed& f = *e->feed;
+            QMutexLocker lock(&f.mutex);
+            if (fromFeed && f.spare.size() < 4)
+                f.spare.push_back(std::move(inBuf)); // the piece just packed is the next one's memory
+            fromFeed = false;
+            while (f.pieces.empty() && spillRead == f.spilled && !f.closed && !m_cancel)
+                f.changed.wait(&f.mutex, 100);
+            if (m_cancel || f.dropped)
                 return -1;
+            if (!f.pieces.empty()) {
+                inBuf = std::move(f.pieces.front());
+                f.pieces.pop_front();
+                f.queued -= inBuf.size();
+                fromFeed = true;
+                n = inBuf.size();
+            } else {
+                if (spillRead == f.spilled)
+                    return 0;
+                // the spill file, after every piece in memory
+                n = qMin<qint64>(kBuffer, f.spilled - spillRead);
+                const QString spillPath = f.spillPath;
+                lock.unlock();
+                if (!spill.isOpen()) {
+                    spill.setFileName(spillPath);
+                    if (!spill.open(QIODevice::ReadOnly)) {
+                        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+                        return -1;
+                    }
+                }
+                inBuf.resize(n);
+                if (spill.read(inBuf.data(), n) != n) {
+                    fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
+                    return -1;
+                }
+                spillRead += n;
             }
         }
-        inBuf.resize(n);
-        if (spill.read(inBuf.data(), n) != n) {
-            fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося прочитати файл: %1").arg(QDir::toNativeSeparators(spillPath)));
-            return -1;
-        }
-        spillRead += n;
+        if (!inBlocks) // (a block's is taken on the block's thread)
+            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
+        read += n;
         return n;
     };
-    QByteArray packed;
-    for (;;) {
-        if (m_cancel)
+
+    if (!inBlocks) {
+        // one LZMA stream, packed here
+        const quint64 memory = TLzmaEncoder::MemoryUsage(kDictionary, expected) + 3 * kBuffer;
+        if (!reserveMemory(memory, nullptr, {}, {}))
             return;
-        const qint64 n = nextInput();
-        if (n < 0)
-            return;
-        if (n > 0) {
-            crc = lzma_crc32(reinterpret_cast<const uint8_t*>(inBuf.constData()), size_t(n), crc);
-            read += n;
+        const auto release = qScopeGuard([&] { releaseMemory(memory, false); });
+        TLzmaEncoder encoder(kDictionary, expected);
+        e->props = encoder.Properties();
+        QByteArray packed;
+        for (;;) {
+            if (m_cancel)
+                return;
+            const qint64 n = nextInput();
+            if (n < 0)
+                return;
             m_done += n;
-        }
-        packed.clear();
-        encoder.Encode(inBuf.constData(), n, n == 0, &packed);
-        // the stream goes on in chunks of at most the cipher's buffer
-        for (qsizetype at = 0; at < packed.size(); at += kBuffer) {
-            const int len = int(qMin<qsizetype>(kBuffer, packed.size() - at));
-            if (!sink(packed.constData() + at, len)) {
+            run->counted += n;
+            packed.clear();
+            encoder.Encode(inBuf.constData(), n, n == 0, &packed);
+            if (!sink(packed)) {
                 writeFailed();
                 return;
             }
+            if (n == 0)
+                break;
         }
-        if (n == 0)
-            break;
+    } else {
+        // LZMA2: the input cut into blocks, each packed on the block threads by a coder of its own
+        // (one used before when there is one) while its bytes come in; their streams go out in
+        // order as they are done, then the closing 0x00
+        e->props = QByteArray(1, char(TLzmaEncoder::Lzma2DictionaryByte(kDictionary)));
+        std::deque<std::shared_ptr<TBlock>> blocks; // packing or packed, not yet written
+        const auto frontDone = [&] { return !blocks.empty() && blocks.front()->done; }; // under m_memoryMutex
+        // writes out the blocks done at the front; false when the packing stops
+        const auto writeDone = [&]() -> bool {
+            for (;;) {
+                std::shared_ptr<TBlock> b;
+                {
+                    QMutexLocker lock(&m_memoryMutex);
+                    if (!frontDone())
+                        return true;
+                    b = blocks.front();
+                    blocks.pop_front();
+                }
+                crc = crc32Combine(crc, b->crc, b->available);
+                const bool ok = !b->aborted && !m_cancel && sink(b->output);
+                releaseMemory(b->reserved, true);
+                if (!ok) {
+                    if (!b->aborted && !m_cancel)
+                        writeFailed();
+                    return false;
+                }
+            }
+        };
+        // on any way out, the blocks still packing end first: they share this member's state
+        const auto drain = qScopeGuard([&] {
+            QMutexLocker lock(&m_memoryMutex);
+            run->stop = true;
+            m_memoryChanged.wakeAll();
+            while (!blocks.empty()) {
+                if (!blocks.front()->done) {
+                    m_memoryChanged.wait(&m_memoryMutex);
+                    continue;
+                }
+                m_memoryUsed -= blocks.front()->reserved;
+                --m_blocks;
+                blocks.pop_front();
+                m_memoryChanged.wakeAll();
+            }
+        });
+        // copies up to `most` bytes of the input to `to`: how many, 0 at the end, -1 when the
+        // packing stops here (what is left of a piece read goes to the next block)
+        qint64 inLen = 0, inAt = 0;
+        const auto take = [&](char* to, qint64 most) -> qint64 {
+            if (inAt == inLen) {
+                const qint64 n = nextInput();
+                if (n <= 0)
+                    return n;
+                inLen = n;
+                inAt = 0;
+            }
+            const qint64 k = qMin(most, inLen - inAt);
+            std::memcpy(to, inBuf.constData() + inAt, size_t(k));
+            inAt += k;
+            return k;
+        };
+        const quint64 memory = blockMemory(blockSize);
+        for (bool end = false; !end;) {
+            auto b = std::make_shared<TBlock>();
+            if (!reserveMemory(memory, &b->coder, frontDone, writeDone))
+                return;
+            b->reserved = memory;
+            if (!b->coder)
+                b->coder = std::make_unique<TBlockCoder>(blockSize);
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                blocks.push_back(b);
+            }
+            // the block is packed as its bytes come (the last block of a member does not wait
+            // for the member's end), and at once with the blocks before it
+            m_blockPool.start([this, b, run, blockSize] {
+                TBlockCoder& c = *b->coder;
+                c.encoder.Restart();
+                b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
+                const auto stopped = [&] { return m_cancel || run->stop; };
+                qint64 packed = 0;
+                for (;;) {
+                    qint64 available = 0;
+                    bool complete = false;
+                    {
+                        QMutexLocker lock(&m_memoryMutex);
+                        while (!b->complete && b->available == packed && !stopped())
+                            m_memoryChanged.wait(&m_memoryMutex, 100);
+                        available = b->available;
+                        complete = b->complete;
+                    }
+                    b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
+                    if (stopped() || !c.encoder.EncodeInPlace(c.input.constData(), available, complete, &b->output, stopped)) {
+                        b->aborted = true;
+                        break;
+                    }
+                    m_done += available - packed;
+                    run->counted += available - packed;
+                    packed = available;
+                    if (complete)
+                        break;
+                }
+                if (b->aborted)
+                    b->output = QByteArray();
+                b->output.squeeze();
+                QMutexLocker lock(&m_memoryMutex);
+                m_spareCoders.push_back(std::move(b->coder)); // its memory stays taken while it waits
+                // the output as it is: more than reserved is charged once it is there
+                m_memoryUsed = m_memoryUsed - b->reserved + quint64(b->output.size());
+                b->reserved = quint64(b->output.size());
+                b->done = true;
+                m_memoryChanged.wakeAll();
+            });
+            char* to = b->coder->input.data();
+            qint64 size = 0;
+            while (size < blockSize) {
+                const qint64 n = take(to + size, blockSize - size);
+                if (n < 0)
+                    return; // (the block stops: see drain)
+                if (n == 0) {
+                    end = true;
+                    break;
+                }
+                size += n;
+                QMutexLocker lock(&m_memoryMutex);
+                b->available = size;
+                m_memoryChanged.wakeAll();
+            }
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                b->complete = true;
+                m_memoryChanged.wakeAll();
+            }
+            if (!writeDone())
+                return;
+        }
+        // the rest, in order
+        for (;;) {
+            {
+                QMutexLocker lock(&m_memoryMutex);
+                if (blocks.empty())
+                    break;
+                while (!frontDone())
+                    m_memoryChanged.wait(&m_memoryMutex);
+            }
+            if (!writeDone())
+                return;
+        }
+        if (!sink(QByteArray(1, '\0'))) {
+            writeFailed();
+            return;
+        }
     }
+
     e->lzmaSize = lzmaBytes;
     if (encrypt) {
         // the cipher works on whole blocks: the stream's tail is filled with zeros
@@ -626,6 +986,7 @@ bool TSevenZipWriter::Finish()
         report();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    m_blockPool.waitForDone(); // (their members have waited for them: only their ends are left)
     report();
     // the members given up go, with what was packed of them
     for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
@@ -645,6 +1006,7 @@ bool TSevenZipWriter::Finish()
     if (!ok && Error().isEmpty())
         fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Архівацію перервано"));
     removeTemporaries();
+    dropSpareCoders();
     m_open = false;
     if (!ok)
         WriteLog(QStringLiteral("7z writer: ") + Error());
@@ -656,7 +1018,9 @@ void TSevenZipWriter::Cancel()
     m_cancel = true;
     m_pool.clear();
     m_pool.waitForDone();
+    m_blockPool.waitForDone();
     removeTemporaries();
+    dropSpareCoders();
     m_open = false;
 }
 
@@ -715,13 +1079,10 @@ bool TSevenZipWriter::writeArchive()
             h.byte(0x00); // not external
             for (const TEntry* e : std::as_const(streams)) {
                 if (m_key.isEmpty()) {
-                    h.number(1);  // one coder
-                    h.byte(0x23); // 3-byte id, with properties
-                    h.raw(QByteArray::fromHex("030101"));
-                    h.number(quint64(e->lzmaProps.size()));
-                    h.raw(e->lzmaProps);
+                    h.number(1); // one coder
+                    writeCoder(h, e->lzma2, e->props);
                 } else {
-                    // the AES coder decrypts the packed stream, LZMA unpacks what it gives
+                    // the AES coder decrypts the packed stream, LZMA(2) unpacks what it gives
                     h.number(2);
                     h.byte(0x24); // 4-byte id, with properties
                     h.raw(QByteArray::fromHex("06F10701"));
@@ -731,10 +1092,7 @@ bool TSevenZipWriter::writeArchive()
                     aesProps.append(e->iv);
                     h.number(quint64(aesProps.size()));
                     h.raw(aesProps);
-                    h.byte(0x23);
-                    h.raw(QByteArray::fromHex("030101"));
-                    h.number(quint64(e->lzmaProps.size()));
-                    h.raw(e->lzmaProps);
+                    writeCoder(h, e->lzma2, e->props);
                     h.number(1); // bind pair: LZMA's input is the AES coder's output
                     h.number(0);
                 }

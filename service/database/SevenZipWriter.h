@@ -1,9 +1,12 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
-// own LZMA stream (the LZMA method, not LZMA2, with 7-Zip's "normal" 16 MiB dictionary, made by the
-// program's own encoder, TLzmaEncoder), so a file is packed as
-// soon as it is added, while the caller goes on writing the next one. With a password each stream
-// is also encrypted with 7-Zip's AES-256 coder; the names stay readable, as `7zz a -p` leaves them.
+// own stream, made by the program's own encoder, TLzmaEncoder, with 7-Zip's "normal" 16 MiB
+// dictionary, so a file is packed as soon as it is added, while the caller goes on writing the
+// next one. A file up to one block (64 MiB) is one LZMA stream; a larger one is LZMA2, cut into
+// blocks that are packed on threads of their own at once, as 7-Zip does, so one big file does not
+// hold the archive up. The encoders of all the files together keep within a memory budget. With a
+// password each stream is also encrypted with 7-Zip's AES-256 coder; the names stay readable, as
+// `7zz a -p` leaves them.
 //
 //     TSevenZipWriter w;
 //     w.Open(archive, password);   // checks that the archive's folder takes files
@@ -21,6 +24,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -60,6 +64,8 @@ public:
     void SetMemoryQueue(qint64 bytes) { m_feedLimit = bytes; }
     // How many files are packed at once (after Open).
     int ThreadCount() const { return m_pool.maxThreadCount(); }
+    // A file larger than this is packed in blocks of this size (64 MiB); set before adding files.
+    void SetBlockSize(qint64 bytes) { m_blockSize = qMax<qint64>(bytes, 4096); }
 
     // The AES key of a password as 7-Zip derives it (2^19 rounds of SHA-256, no salt).
     static QByteArray DeriveKey(const QString& password);
@@ -67,9 +73,23 @@ public:
 private:
     struct TEntry;
     struct TFeed;
+    struct TBlock;
+    struct TBlockCoder;
+    struct TBlockRun;
     // A member under a bare name, with its cipher's IV; null, with the error, when none can be added.
     std::shared_ptr<TEntry> newEntry(const QString& memberName);
     void compress(TEntry* e);
+    // Takes bytes of the memory budget, waiting while they do not fit: meanwhile, whenever
+    // ready() (called under m_memoryMutex) tells of work, work() is done. For a block
+    // (blockCoder given) also a place among the blocks, and a coder used before, or else the
+    // memory for a new one. Spare coders are given up for memory others wait for; a member's
+    // own encoder goes ahead of the blocks. False when the packing stops.
+    bool reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
+                       const std::function<bool()>& work);
+    void releaseMemory(quint64 bytes, bool block);
+    static quint64 blockMemory(qint64 blockSize);
+    quint64 blockCoderMemory() const;
+    void dropSpareCoders();
     void fail(const QString& text);
     bool writeArchive();
     void removeTemporaries();
@@ -82,7 +102,17 @@ private:
     class TFeedDevice;
     QMutex m_streamMutex; // guards m_streams and m_entries while members are written
     std::vector<std::unique_ptr<TFeedDevice>> m_streams; // the members being written
-    QThreadPool m_pool;
+    QThreadPool m_pool;      // a member each
+    QThreadPool m_blockPool; // the blocks of the members packed in blocks
+    qint64 m_blockSize;
+    QMutex m_memoryMutex; // guards the budget's figures and the blocks' states
+    QWaitCondition m_memoryChanged;
+    quint64 m_memoryBudget = 0;
+    quint64 m_memoryUsed = 0;
+    int m_blocks = 0; // blocks packing or packed, not yet written
+    int m_maxBlocks = 1;
+    int m_membersWaiting = 0; // members' own encoders waiting for memory
+    std::vector<std::unique_ptr<TBlockCoder>> m_spareCoders; // waiting for the next block
     std::atomic<bool> m_cancel{false};
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_total{0};

@@ -1,7 +1,8 @@
 // The program's own 7z writer, checked by the 7-Zip program itself: the archive tests whole, its
-// members come out byte for byte, the listing names LZMA (and 7zAES with a password) and the sizes;
-// a wrong password is refused. The same archives read through the archive wrapper, the wrapper's
-// file-by-file packing, and failures that leave no archive behind.
+// members come out byte for byte, the listing names LZMA, or LZMA2 for a member larger than a
+// block (and 7zAES with a password), and the sizes; a wrong password is refused. The same archives
+// read through the archive wrapper, the wrapper's file-by-file packing, and failures and cancels
+// that leave no archive behind.
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
 #include "service/database/SevenZipWriter.h"
@@ -72,6 +73,20 @@ int szwRun(const QStringList& args, QString* output, const QString& password = {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The method `7zz l -slt` lists for a member.
+QString szwMethod(const QString& listing, const QString& name)
+{
+    const qsizetype at = listing.indexOf(QStringLiteral("Path = ") + name + u'\n');
+    if (at < 0)
+        return {};
+    const qsizetype next = listing.indexOf(QStringLiteral("Path = "), at + 1);
+    const qsizetype method = listing.indexOf(QStringLiteral("Method = "), at);
+    if (method < 0 || (next >= 0 && method > next))
+        return {};
+    const qsizetype from = method + 9;
+    return listing.mid(from, listing.indexOf(u'\n', from) - from);
+}
+
 // Nothing but the expected files in a folder: no temporary leftovers of the writer.
 QStringList szwFolderFiles(const QString& folder)
 {
@@ -97,6 +112,7 @@ private slots:
         QTest::addColumn<QList<SzwMember>>("members");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("streamed"); // written into the writer piece by piece
+        QTest::addColumn<qint64>("blockSize"); // 0: the writer's own
         const QByteArray big = szwRows(9000) + test::RandomBytes(300 * 1024, 7); // over one 1 MiB read buffer
         QVERIFY(big.size() > (1 << 20) + 300 * 1024);
         const QList<SzwMember> mixed{{QStringLiteral("REG_KADR.dat"), szwRows(2000)},
@@ -104,21 +120,33 @@ private slots:
                                      {QStringLiteral("empty.dat"), {}},
                                      {QStringLiteral("Довідник.dat"), szwRows(50) + test::RandomBytes(5000, 2)},
                                      {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
-        QTest::newRow("several files, one empty") << mixed << QString() << false;
-        QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString() << false;
-        QTest::newRow("a password") << mixed << QStringLiteral("Пароль-1 x") << false;
+        QTest::newRow("several files, one empty") << mixed << QString() << false << qint64(0);
+        QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString() << false << qint64(0);
+        QTest::newRow("a password") << mixed << QStringLiteral("Пароль-1 x") << false << qint64(0);
         QTest::newRow("bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
-                                                                    << QStringLiteral("p") << false;
-        QTest::newRow("only an empty file") << QList<SzwMember>{{QStringLiteral("empty.dat"), {}}} << QString() << false;
-        QTest::newRow("streamed, one empty") << mixed << QString() << true;
+                                                                    << QStringLiteral("p") << false << qint64(0);
+        QTest::newRow("only an empty file") << QList<SzwMember>{{QStringLiteral("empty.dat"), {}}} << QString() << false << qint64(0);
+        QTest::newRow("streamed, one empty") << mixed << QString() << true << qint64(0);
         QTest::newRow("streamed, bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
-                                                                              << QStringLiteral("p") << true;
+                                                                              << QStringLiteral("p") << true << qint64(0);
+        // larger than a block: LZMA2, its blocks packed at once; the small ones stay LZMA
+        const qint64 block = (1 << 20) + 4099; // not a whole number of the writer's pieces
+        const QByteArray rows = szwRows(7000);
+        const QList<SzwMember> blocks{{QStringLiteral("REG_KADR_TRUD.dat"), szwRows(14000) + test::RandomBytes(200 * 1024, 3) + szwRows(5000)},
+                                      {QStringLiteral("small.dat"), szwRows(300)},
+                                      {QStringLiteral("one block and a byte.dat"), rows.left(block + 1)},
+                                      {QStringLiteral("one block.dat"), rows.left(block)}};
+        QVERIFY(blocks.at(0).bytes.size() > 3 * block);
+        QTest::newRow("in blocks, streamed") << blocks << QString() << true << block;
+        QTest::newRow("in blocks, streamed, with a password") << blocks << QStringLiteral("п") << true << block;
+        QTest::newRow("in blocks, files") << blocks << QString() << false << block;
     }
     void writtenArchiveReadByTheTool()
     {
         QFETCH(QList<SzwMember>, members);
         QFETCH(QString, password);
         QFETCH(bool, streamed);
+        QFETCH(qint64, blockSize);
         const QString src = m_dir.filePath(QStringLiteral("src-%1").arg(QTest::currentDataTag()));
         const QString outDir = m_dir.filePath(QStringLiteral("out-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(src) && QDir().mkpath(outDir));
@@ -132,6 +160,8 @@ private slots:
         });
         QVERIFY2(w.Open(archive, password), qPrintable(w.Error()));
         w.SetMemoryQueue(200 * 1024); // the bigger members overflow into the spill file
+        if (blockSize > 0)
+            w.SetBlockSize(blockSize);
         QVERIFY(w.ThreadCount() >= 1 && w.ThreadCount() <= qMax(1, QThread::idealThreadCount()));
         qint64 total = 0;
         for (const SzwMember& m : members) {
@@ -168,11 +198,15 @@ private slots:
             QVERIFY(out.contains(QStringLiteral("Size = %1\n").arg(m.bytes.size())));
         }
         const bool anyData = std::any_of(members.cbegin(), members.cend(), [](const SzwMember& m) { return !m.bytes.isEmpty(); });
-        if (anyData) {
-            // 16 MiB dictionary: "LZMA:24"
-            QVERIFY2(out.contains(password.isEmpty() ? QStringLiteral("Method = LZMA:24\n") : QStringLiteral("Method = LZMA:24 7zAES:19\n")),
-                     qPrintable(out));
+        if (anyData)
             QVERIFY(out.contains(password.isEmpty() ? QStringLiteral("Encrypted = -") : QStringLiteral("Encrypted = +")));
+        for (const SzwMember& m : members) {
+            if (m.bytes.isEmpty())
+                continue;
+            // 16 MiB dictionary: "LZMA:24"; LZMA2 past a block, 64 MiB unless set
+            const bool inBlocks = m.bytes.size() > (blockSize > 0 ? blockSize : qint64(64) << 20);
+            const QString method = QString::fromLatin1(inBlocks ? "LZMA2:24" : "LZMA:24") + (password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19"));
+            QVERIFY2(szwMethod(out, m.name) == method, qPrintable(m.name + u' ' + szwMethod(out, m.name)));
         }
 
         // the archive wrapper lists and extracts it through the tool
@@ -305,6 +339,62 @@ private slots:
         QCOMPARE(a.FileList.size(), members.size());
         for (const SzwMember& m : std::as_const(members))
             QVERIFY2(szwRead(QDir(a.FileDirectory).filePath(m.name)) == m.bytes, qPrintable(m.name));
+    }
+
+    // A member given up while its blocks are packing leaves no trace and takes its bytes out of
+    // the progress; a cancel while they are packing leaves nothing at all.
+    void blocksGivenUpAndCancelled()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("blocks"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString archive = QDir(folder).filePath(QStringLiteral("b.7z"));
+        const qint64 block = 256 * 1024;
+        const QByteArray rows = szwRows(20000); // over a dozen blocks
+        const QByteArray kept = rows.left(5 * block + 3);
+        {
+            TSevenZipWriter w;
+            qint64 lastDone = -1, lastTotal = -1;
+            w.SetProgress([&](qint64 done, qint64 total) {
+                lastDone = done;
+                lastTotal = total;
+            });
+            QVERIFY2(w.Open(archive, QStringLiteral("p")), qPrintable(w.Error()));
+            w.SetBlockSize(block);
+            QIODevice* gone = w.AddStream(QStringLiteral("gone.dat"));
+            QIODevice* d = w.AddStream(QStringLiteral("kept.dat"));
+            QVERIFY(gone && d);
+            QCOMPARE(gone->write(rows), qint64(rows.size()));
+            QCOMPARE(d->write(kept), qint64(kept.size()));
+            QVERIFY(w.CloseStream(gone, false));
+            QVERIFY2(w.CloseStream(d, true), qPrintable(w.Error()));
+            QVERIFY2(w.Finish(), qPrintable(w.Error()));
+            QCOMPARE(lastTotal, qint64(kept.size()));
+            QCOMPARE(lastDone, qint64(kept.size()));
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList{QStringLiteral("b.7z")});
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
+        QVERIFY(!out.contains(QStringLiteral("gone.dat")));
+        QCOMPARE(szwMethod(out, QStringLiteral("kept.dat")), QStringLiteral("LZMA2:24 7zAES:19"));
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
+        QVERIFY(QFile::remove(archive));
+
+        // cancelled with one member's blocks packing and another's still being written
+        {
+            TSevenZipWriter w;
+            QVERIFY2(w.Open(archive, {}), qPrintable(w.Error()));
+            w.SetBlockSize(block);
+            w.SetMemoryQueue(block); // the rest in the spill file
+            QIODevice* whole = w.AddStream(QStringLiteral("whole.dat"));
+            QIODevice* open = w.AddStream(QStringLiteral("open.dat"));
+            QVERIFY(whole && open);
+            QCOMPARE(whole->write(rows), qint64(rows.size()));
+            QVERIFY(w.CloseStream(whole, true));
+            QCOMPARE(open->write(rows.left(3 * block)), qint64(3 * block));
+            w.Cancel();
+            QVERIFY(!w.Finish());
+        }
+        QCOMPARE(szwFolderFiles(folder), QStringList());
     }
 
     // A missing file, a folder that cannot take the archive, a cancelled archive: the error, and
