@@ -30,9 +30,10 @@ namespace {
 
 
 // LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder;
-// a member larger than a block (four dictionaries, as 7-Zip cuts them) in LZMA2 blocks.
+// a member larger than a block in LZMA2 blocks. A block is one dictionary, not 7-Zip's four: a
+// table of text a few dozen MiB long would otherwise pack on one thread and end the export last.
 constexpr quint32 kDictionary = 1u << 24;
-constexpr qint64 kBlockSize = qint64(4) * kDictionary;
+constexpr qint64 kBlockSize = kDictionary;
 constexpr int kBuffer = 1 << 20;
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
