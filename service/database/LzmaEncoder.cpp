@@ -1023,6 +1023,19 @@ struct TLzmaEncoder::TImpl {
         filled -= drop;
     }
 
+    // Codes symbols, the parse chosen block by block, until cur reaches limit.
+    void packTo(qint64 limit)
+    {
+        while (cur < limit) {
+            if (bufStart + cur >= blockEnd && !haveNext)
+                chooseParse();
+            if (weigh)
+                stepOptimal();
+            else
+                step();
+        }
+    }
+
     void encode(const char* data, qint64 size, bool last, QByteArray* out)
     {
         if (finished)
@@ -1046,14 +1059,7 @@ struct TLzmaEncoder::TImpl {
             const bool final = last && size == 0;
             // a stretch weighed at once reaches this far ahead
             const qint64 limit = final ? filled : filled - (kStretch + 2 * kMaxMatch + 2);
-            while (cur < limit) {
-                if (bufStart + cur >= blockEnd && !haveNext)
-                    chooseParse();
-                if (weigh)
-                    stepOptimal();
-                else
-                    step();
-            }
+            packTo(limit);
             if (final) {
                 finish();
                 finished = true;
@@ -1085,15 +1091,7 @@ struct TLzmaEncoder::TImpl {
                 whole = false;
                 break;
             }
-            const qint64 limit = std::min(end, cur + kAsk);
-            while (cur < limit) {
-                if (bufStart + cur >= blockEnd && !haveNext)
-                    chooseParse();
-                if (weigh)
-                    stepOptimal();
-                else
-                    step();
-            }
+            packTo(std::min(end, cur + kAsk));
         }
         if (whole && last)
             finish();

@@ -17,6 +17,22 @@ using namespace vc::service;
 
 namespace {
 
+// Runs a decoder made by the caller over the whole of `in`, into at most size bytes and one over
+// (a stream that goes on past its size shows); *ok when the stream ended just at in's end.
+QByteArray decodeAll(lzma_stream& z, quint64 size, const QByteArray& in, bool* ok)
+{
+    QByteArray out(qsizetype(size) + 1, '\0');
+    z.next_in = reinterpret_cast<const uint8_t*>(in.constData());
+    z.avail_in = size_t(in.size());
+    z.next_out = reinterpret_cast<uint8_t*>(out.data());
+    z.avail_out = size_t(out.size());
+    const lzma_ret ret = lzma_code(&z, LZMA_FINISH);
+    out.resize(qsizetype(z.total_out));
+    *ok = ret == LZMA_STREAM_END && z.avail_in == 0;
+    lzma_end(&z);
+    return out;
+}
+
 // Unpacks a raw stream of `size` bytes, as a .lzma file: the properties, the size (8 bytes LE),
 // the stream. Sets *ok when the decoder took the whole stream and ended without an error.
 QByteArray lzmaUnpack(const QByteArray& props, quint64 size, const QByteArray& stream, bool* ok)
@@ -29,16 +45,7 @@ QByteArray lzmaUnpack(const QByteArray& props, quint64 size, const QByteArray& s
     lzma_stream z = LZMA_STREAM_INIT;
     if (lzma_alone_decoder(&z, UINT64_MAX) != LZMA_OK)
         return {};
-    QByteArray out(qsizetype(size) + 1, '\0'); // one byte over: a stream that goes on shows
-    z.next_in = reinterpret_cast<const uint8_t*>(file.constData());
-    z.avail_in = size_t(file.size());
-    z.next_out = reinterpret_cast<uint8_t*>(out.data());
-    z.avail_out = size_t(out.size());
-    const lzma_ret ret = lzma_code(&z, LZMA_FINISH);
-    out.resize(qsizetype(z.total_out));
-    *ok = ret == LZMA_STREAM_END && z.avail_in == 0;
-    lzma_end(&z);
-    return out;
+    return decodeAll(z, size, file, ok);
 }
 
 // Unpacks a raw LZMA2 stream (ended by its 0x00) with this dictionary; *ok as above.
@@ -53,16 +60,7 @@ QByteArray lzma2Unpack(quint32 dict, qint64 size, const QByteArray& stream, bool
     lzma_stream z = LZMA_STREAM_INIT;
     if (lzma_raw_decoder(&z, filters) != LZMA_OK)
         return {};
-    QByteArray out(qsizetype(size) + 1, '\0');
-    z.next_in = reinterpret_cast<const uint8_t*>(stream.constData());
-    z.avail_in = size_t(stream.size());
-    z.next_out = reinterpret_cast<uint8_t*>(out.data());
-    z.avail_out = size_t(out.size());
-    const lzma_ret ret = lzma_code(&z, LZMA_FINISH);
-    out.resize(qsizetype(z.total_out));
-    *ok = ret == LZMA_STREAM_END && z.avail_in == 0;
-    lzma_end(&z);
-    return out;
+    return decodeAll(z, size, stream, ok);
 }
 
 // An LZMA2 stream's chunks, read from their heads: control byte, unpacked and packed sizes.
