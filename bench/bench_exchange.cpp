@@ -1,6 +1,7 @@
 // The exchange import against mutated archives, many more rounds than the test run makes, and
 // the export and import of a whole demo database timed beside it, with a backup and a restore of
-// the same database through the Firebird services in the same run for scale (the ratios printed):
+// the same database through the Firebird services in the same run for scale, the backup right
+// before the export and the restore right before the import (the ratios printed):
 //   VC_BENCH_DB=<demo.fdb> build/bench/bench_exchange [rounds=10000] [seed]
 // The demo database is only read: the imports go into a copy made for the run.
 // VC_BENCH_PART=export or import times only that half; the import then reads VC_BENCH_ARCHIVE
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 using namespace vc;
 using namespace vc::service;
@@ -80,10 +82,30 @@ int main(int argc, char** argv)
     db::Database target(benchParams(copy));
     target.attach();
 
-    // the whole database exported and imported into the copy
+    // The whole database exported and imported into the copy, each half timed right after its
+    // counterpart by the Firebird services (the backup of the same database, then its restore),
+    // so that both sides of a ratio meet the machine in the same minute.
     {
         const QString part = qEnvironmentVariable("VC_BENCH_PART");
+        const bool withGbak = qEnvironmentVariable("VC_BENCH_GBAK") != QLatin1String("0");
         QElapsedTimer t;
+        // the backup and the restore run beside a copy of their own, so the demo stays as it was
+        const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
+        std::unique_ptr<db::Database> g;
+        std::unique_ptr<TGBak> gbak;
+        qint64 backupMs = -1, restoreMs = -1;
+        bool gbakOk = true;
+        if (withGbak && QFile::copy(demo, gbakCopy)) {
+            QFile::setPermissions(gbakCopy, QFile::ReadOwner | QFile::WriteOwner);
+            g = std::make_unique<db::Database>(benchParams(gbakCopy));
+            g->attach();
+            gbak = std::make_unique<TGBak>(*g);
+            g->detach(); // the backup reads past checksums: it needs the file to itself
+            t.start();
+            gbakOk = gbak->Backup(QStringLiteral("bench.fbk"));
+            backupMs = t.elapsed();
+        }
+
         t.start();
         TDbExport e(source);
         e.CheckAll(TTableKind::ttRegistry, true);
@@ -95,9 +117,17 @@ int main(int argc, char** argv)
         if (part == QLatin1String("import"))
             e.filePath = qEnvironmentVariable("VC_BENCH_ARCHIVE");
         const bool exported = part == QLatin1String("import") ? QFileInfo::exists(e.filePath) : e.DoExport();
-        const qint64 exportMs = t.restart();
+        const qint64 exportMs = t.elapsed();
         if (exported && part != QLatin1String("import") && qEnvironmentVariableIsSet("VC_BENCH_KEEP"))
             QFile::copy(e.filePath, qEnvironmentVariable("VC_BENCH_KEEP"));
+
+        if (gbak && gbakOk) {
+            t.start();
+            gbakOk = gbak->Restore(QStringLiteral("bench.fbk"), true);
+            restoreMs = t.elapsed();
+        }
+
+        t.start();
         TDbImport imp(target);
         bool imported = exported && part != QLatin1String("export") && imp.Assign(e.filePath, e.password);
         const qint64 openedMs = t.elapsed(); // listed, checked and extracted
@@ -122,7 +152,7 @@ int main(int argc, char** argv)
                 QFile::setPermissions(emptyCopy, QFile::ReadOwner | QFile::WriteOwner);
                 db::Database fresh(benchParams(emptyCopy));
                 fresh.attach();
-                t.restart();
+                t.start();
                 TDbImport into(fresh);
                 bool done = into.Assign(e.filePath, e.password);
                 if (done) {
@@ -135,23 +165,11 @@ int main(int argc, char** argv)
                     std::printf("%s\n", qPrintable(into.GetError()));
             }
         }
-        // the same database backed up and restored (beside a copy of its own, so the demo stays as it was)
-        const QString gbakCopy = dir.filePath(QStringLiteral("gbak.fdb"));
-        if (qEnvironmentVariable("VC_BENCH_GBAK") != QLatin1String("0") && QFile::copy(demo, gbakCopy)) {
-            QFile::setPermissions(gbakCopy, QFile::ReadOwner | QFile::WriteOwner);
-            db::Database g(benchParams(gbakCopy));
-            g.attach();
-            TGBak gbak(g);
-            g.detach(); // the backup reads past checksums: it needs the file to itself
-            t.restart();
-            const bool backedUp = gbak.Backup(QStringLiteral("bench.fbk"));
-            const qint64 backupMs = t.restart();
-            const bool restored = backedUp && gbak.Restore(QStringLiteral("bench.fbk"), true);
-            const qint64 restoreMs = t.elapsed();
-            std::printf("same database: backup %s in %lld ms, restore %s in %lld ms\n", backedUp ? "done" : "FAILED", backupMs,
-                        restored ? "done" : "FAILED", restoreMs);
-            if (!backedUp || !restored)
-                std::printf("%s\n%s\n", qPrintable(gbak.GetError()), qPrintable(gbak.Verbose.mid(std::max<qsizetype>(0, gbak.Verbose.size() - 5)).join(u'\n')));
+        if (gbak) {
+            std::printf("same database: backup %s in %lld ms (before the export), restore %s in %lld ms (before the import)\n",
+                        backupMs >= 0 ? "done" : "FAILED", backupMs, restoreMs >= 0 && gbakOk ? "done" : "FAILED", restoreMs);
+            if (!gbakOk)
+                std::printf("%s\n%s\n", qPrintable(gbak->GetError()), qPrintable(gbak->Verbose.mid(std::max<qsizetype>(0, gbak->Verbose.size() - 5)).join(u'\n')));
             else {
                 std::printf("ratios: export / backup %.2f, import / restore %.2f\n", double(exportMs) / double(std::max<qint64>(1, backupMs)),
                             double(importMs) / double(std::max<qint64>(1, restoreMs)));
