@@ -1111,6 +1111,7 @@ bool TDbImport::Execute()
     WriteLog(QStringLiteral("Import start: ") + QFileInfo(m_fileName).fileName());
     bool ok = true;
     TDbImportRun run(m_db);
+    QList<std::pair<QString, qint64>> tops; // the id generators to move, and where to
     try {
         run.tr.start();
         // the audit triggers leave this attachment's own rows alone while it imports
@@ -1135,7 +1136,9 @@ bool TDbImport::Execute()
                     v.setParam(QStringLiteral("nazva"), t.name);
                     v.execute();
                 }
+            const QList<std::pair<QString, qint64>> found = generatorTops(run.tr);
             run.tr.commit();
+            tops = found;
         } else {
             run.tr.rollback();
         }
@@ -1154,31 +1157,15 @@ bool TDbImport::Execute()
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("Import: the audit log not resumed: ") + QString::fromUtf8(e.what()));
     }
-    if (ok) {
-        // the id generators of the tables whose ids the program draws itself follow the imported rows
-        bool generators = false;
-        for (const QString& n : std::as_const(m_order))
-            generators = generators || kGeneratorTables.contains(n);
-        if (generators) {
-            for (const QString& n : kGeneratorTables) {
-                try {
-                    db::Transaction tr(m_db, db::TransactionParams::write());
-                    db::Query q(m_db, tr);
-                    const QString gen = QStringLiteral("GEN_") + n + QStringLiteral("_ID");
-                    if (q.firstValue(QStringLiteral("select count(*) from rdb$generators where rdb$generator_name = :g"), {{QStringLiteral("g"), gen}})
-                            .value_or(QVariant())
-                            .toInt() == 0)
-                        continue;
-                    const qint64 top = q.firstValue(QStringLiteral("select coalesce(max(") + QuotedIdentifier(n + QStringLiteral("_ID")) +
-                                                    QStringLiteral("), 1) from ") + QuotedIdentifier(n))
-                                           .value_or(QVariant())
-                                           .toLongLong();
-                    m_db.executeImmediate(tr, QStringLiteral("alter sequence ") + QuotedIdentifier(gen) + QStringLiteral(" restart with ") + QString::number(top));
-                    tr.commit();
-                } catch (const std::exception& e) {
-                    WriteLog(QStringLiteral("Import: generator of ") + n + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-                }
-            }
+    // the id generators of the tables whose ids the program draws itself follow the imported rows
+    for (const auto& [gen, top] : std::as_const(tops)) {
+        try {
+            db::Transaction tr(m_db, db::TransactionParams::write());
+            tr.start();
+            m_db.executeImmediate(tr, QStringLiteral("alter sequence ") + QuotedIdentifier(gen) + QStringLiteral(" restart with ") + QString::number(top));
+            tr.commit();
+        } catch (const std::exception& e) {
+            WriteLog(QStringLiteral("Import: generator ") + gen + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }
     }
     // the protocol
@@ -1228,6 +1215,33 @@ bool TDbImport::Execute()
     WriteLogFile(m_fileName + QStringLiteral(" - ") + (ok ? QStringLiteral("Успішно") : QStringLiteral("З помилками")),
                  workFilePath(QStringLiteral("VellImport.log")));
     return ok;
+}
+
+// The highest id of each table whose ids the program draws itself, when the run imported one of
+// them: read by the run's own transaction before it ends, where the rows it replaced are not yet
+// old versions to be cleared away by the reading.
+QList<std::pair<QString, qint64>> TDbImport::generatorTops(db::Transaction& tr)
+{
+    QList<std::pair<QString, qint64>> out;
+    if (std::none_of(m_order.begin(), m_order.end(), [](const QString& n) { return kGeneratorTables.contains(n); }))
+        return out;
+    for (const QString& n : kGeneratorTables) {
+        const QString gen = QStringLiteral("GEN_") + n + QStringLiteral("_ID");
+        try {
+            db::Query q(m_db, tr);
+            if (q.firstValue(QStringLiteral("select count(*) from rdb$generators where rdb$generator_name = :g"), {{QStringLiteral("g"), gen}})
+                    .value_or(QVariant())
+                    .toInt() == 0)
+                continue;
+            out.append({gen, q.firstValue(QStringLiteral("select coalesce(max(") + QuotedIdentifier(n + QStringLiteral("_ID")) +
+                                          QStringLiteral("), 1) from ") + QuotedIdentifier(n))
+                                 .value_or(QVariant())
+                                 .toLongLong()});
+        } catch (const db::DbError& e) {
+            WriteLog(QStringLiteral("Import: generator of ") + n + QStringLiteral(": ") + e.text());
+        }
+    }
+    return out;
 }
 
 void TDbImport::suspendAuditLog(db::Transaction& tr, bool on)

@@ -157,6 +157,7 @@ private:
     QStringList importOrder();
     bool importTable(TDbImportTable& t, class TDbImportRun& run);
     void suspendAuditLog(db::Transaction& tr, bool on);
+    QList<std::pair<QString, qint64>> generatorTops(db::Transaction& tr);
     void loadArchiveInstitutions();
 
     db::Database& m_db;

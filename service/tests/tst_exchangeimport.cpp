@@ -230,6 +230,17 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u',')));
         // the source was only read
         QCOMPARE(prints(*source), sourceBefore);
+        // the ids the program draws itself go on from the highest imported one
+        int generators = 0;
+        for (const char* table : {"REG_SCHEDULE", "REG_SCHEDULE_DETAILS", "REG_VACATION", "REG_VACATION_DETAILS"}) {
+            const QString t = QLatin1String(table);
+            if (!exported.contains(t))
+                continue;
+            const qint64 top = test::SelectValue(*target, QStringLiteral("select coalesce(max(%1_ID), 1) from %1").arg(t)).toLongLong();
+            QCOMPARE(test::SelectValue(*target, QStringLiteral("select gen_id(GEN_%1_ID, 0) from rdb$database").arg(t)).toLongLong(), top);
+            ++generators;
+        }
+        QVERIFY(generators > 0);
         // the institutions met; the run in the import log
         QVERIFY(!imp.Institutions().isEmpty());
         QFile log(workFilePath(QStringLiteral("VellImport.log")));
