@@ -24,6 +24,7 @@
 namespace vc::service {
 
 class TSevenZipWriter;
+class TBackgroundExtract;
 
 class TArchive {
 public:
@@ -75,6 +76,9 @@ public:
     // A 7-Zip archive from this many unpacked bytes on, its members packed in blocks of their own, is
     // extracted whole by several runs of the program at once.
     qint64 ParallelExtractFrom = 64LL * 1024 * 1024;
+    // StartExtract: blocks smaller than this share a run of the program while together they stay
+    // below it; a larger one has a run of its own.
+    qint64 ExtractTogetherBelow = 16LL * 1024 * 1024;
     // 7-Zip volume size in bytes; 0: one file. The volumes are "<ArchiveName>.001", ".002", ...
     qint64 VolumSize = 0;
     // 7-Zip compression level (0..9): 5 normal, 3 for the database's restore points.
@@ -105,6 +109,15 @@ public:
     // name would land outside FileDirectory (an absolute path, "..") is not extracted (code 9).
     bool ExtractArchive();
     bool ExtractFile(const QString& fileName);
+    // Extracting a 7-Zip archive while its first members are already used (after ListArchive):
+    // StartExtract begins unpacking every member into FileDirectory on several runs of the
+    // program at once, each run taking whole blocks, in the background; WaitMember waits until a
+    // member is out whole and checked (a file, of the size listed), and moves it before the members
+    // not yet begun; PreferMembers puts these members, in this order, before the others not yet
+    // begun. A member that cannot be extracted: WaitMember false, code 9. No wait window is shown.
+    bool StartExtract();
+    bool WaitMember(const QString& fileName);
+    void PreferMembers(const QStringList& fileNames);
     // Packs FileDirectory into ArchiveName (LZMA, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
@@ -157,6 +170,8 @@ private:
     bool m_waitShown = false;
     // After a 7-Zip listing: the packed block of each member of FileList (-1: not told).
     QList<int> m_blocks;
+    // StartExtract's runs
+    std::unique_ptr<TBackgroundExtract> m_background;
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
     QStringList m_pending;

@@ -746,9 +746,14 @@ QList<TExchangeTable> ReadExchangeFile(const QString& path, QString* error, cons
         return out;
     }
     for (const auto& entry : reader.RcIni().recCount) {
-        const QString file = reader.TableFile(entry.first);
-        if (file.isEmpty())
+        if (!reader.HasTable(entry.first))
             continue;
+        const QString file = reader.TableFile(entry.first);
+        if (file.isEmpty()) {
+            if (error)
+                *error = reader.Error();
+            return {};
+        }
         TBatchFileReader r;
         if (!r.Open(file)) {
             if (error)

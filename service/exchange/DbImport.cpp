@@ -336,7 +336,7 @@ QStringList TDbImport::importOrder()
         for (const TDbImportTable& x : std::as_const(m_tables))
             if (x.name == name)
                 t = &x;
-        if (!t || !t->isNeedImport || m_reader->TableFile(name).isEmpty())
+        if (!t || !t->isNeedImport || !m_reader->HasTable(name))
             return;
         visiting << name;
         for (const QString& m : m_masters.value(name))
@@ -755,6 +755,11 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
     }
     TBatchFileReader reader;
     const QString path = m_reader->TableFile(t.name);
+    if (path.isEmpty()) { // its member could not be extracted
+        issue({}, m_reader->Error());
+        run.broken = true;
+        return false;
+    }
     if (!reader.Open(path)) {
         issue({}, reader.Error());
         run.broken = true;
@@ -1106,6 +1111,7 @@ bool TDbImport::Execute()
     }
     const int issuesBefore = int(m_issues.size());
     const QStringList order = importOrder();
+    m_reader->Prefer(order);
     m_internPostsRemoved = m_internRefused = false;
     loadArchiveInstitutions();
     WriteLog(QStringLiteral("Import start: ") + QFileInfo(m_fileName).fileName());
@@ -1296,9 +1302,13 @@ bool TDbImport::Compare(QList<TComparisonRow>* out, bool caseSensitive, bool mis
         for (const TDbImportTable& t : std::as_const(m_tables)) {
             if (!t.isSelect || !t.isNeedImport || t.name == QLatin1String("DIC_NAS_PUNKT") || t.name == QLatin1String("DICTIONARYALTER"))
                 continue;
-            const QString path = m_reader->TableFile(t.name);
-            if (path.isEmpty())
+            if (!m_reader->HasTable(t.name))
                 continue;
+            const QString path = m_reader->TableFile(t.name);
+            if (path.isEmpty()) {
+                m_error = m_reader->Error();
+                return false;
+            }
             Columns cols;
             QString error;
             if (!readColumns(t.name, &cols, &error)) {

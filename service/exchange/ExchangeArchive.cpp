@@ -267,9 +267,12 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
         WriteLog(QStringLiteral("Exchange import refused: ") + why);
         return refuse(why);
     }
-    if (!m_arc->ExtractArchive())
+    // the row files are unpacked in the background while the first tables are read; rc.ini and
+    // version.xml are read now
+    if (!m_arc->StartExtract() || !m_arc->WaitMember(QStringLiteral("rc.ini")) || !m_arc->WaitMember(QStringLiteral("version.xml")))
         return refuse(damaged);
     m_members = m_arc->FileList;
+    m_damaged = damaged;
     return readExtracted(m_arc->FileDirectory, lower, listed);
 }
 
@@ -305,10 +308,13 @@ bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringL
     };
     m_folder = folder;
     // what was extracted must be what was listed (no links, each file of the size listed; a
-    // folder extracted elsewhere within the ceilings)
+    // folder extracted elsewhere within the ceilings); from an archive, the row files are checked
+    // as they come out
     const QDir dir(folder);
     for (const QFileInfo& fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const QString name = fi.fileName().toLower();
+        if (!listed.isEmpty() && name != QLatin1String("rc.ini") && name != QLatin1String("version.xml"))
+            continue;
         if (fi.isSymLink() || !fi.isFile() || !lower.contains(name))
             return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
         const bool sizeOk = listed.isEmpty() ? fi.size() <= (name.endsWith(QLatin1String(".dat")) ? maxMember : kMaxExchangeSmallMember)
@@ -335,15 +341,40 @@ bool TExchangeArchiveReader::readExtracted(const QString& folder, const QStringL
     return ParseRcIni(bytes, &m_rc, &m_error);
 }
 
-QString TExchangeArchiveReader::TableFile(const QString& table) const
+QString TExchangeArchiveReader::member(const QString& table) const
 {
     if (m_folder.isEmpty() || !IsExchangeTableName(table))
         return {};
     const QString wanted = table + QLatin1String(".dat");
     for (const QString& m : m_members)
         if (m.compare(wanted, Qt::CaseInsensitive) == 0)
-            return QDir(m_folder).filePath(m);
+            return m;
     return {};
+}
+
+bool TExchangeArchiveReader::HasTable(const QString& table) const { return !member(table).isEmpty(); }
+
+QString TExchangeArchiveReader::TableFile(const QString& table)
+{
+    const QString m = member(table);
+    if (m.isEmpty())
+        return {};
+    if (m_arc && !m_arc->WaitMember(m)) {
+        m_error = m_damaged;
+        return {};
+    }
+    return QDir(m_folder).filePath(m);
+}
+
+void TExchangeArchiveReader::Prefer(const QStringList& tables)
+{
+    if (!m_arc)
+        return;
+    QStringList members;
+    for (const QString& t : tables)
+        if (const QString m = member(t); !m.isEmpty())
+            members << m;
+    m_arc->PreferMembers(members);
 }
 
 QStringList TExchangeArchiveReader::TableNames() const

@@ -67,8 +67,9 @@ QString CheckExchangeListing(const QStringList& names, const QList<qint64>& size
 class TExchangeArchiveReader {
 public:
     // Lists the archive, checks its members (names, sizes, rc.ini and version.xml present),
-    // extracts it into a private folder and reads rc.ini and version.xml. False with a Ukrainian
-    // reason in Error(); nothing is extracted when the listing is refused.
+    // extracts rc.ini and version.xml into a private folder and reads them, and goes on
+    // extracting the row files there in the background. False with a Ukrainian reason in
+    // Error(); nothing is extracted when the listing is refused.
     bool Open(const QString& path, const QString& password);
     // The same checks and reading for a folder of members already extracted (the fuzzing of
     // the import and its benchmark; the program always opens archives).
@@ -76,8 +77,13 @@ public:
     QString Error() const { return m_error; }
     const TRcIni& RcIni() const { return m_rc; }
     QString Version() const { return m_version; }
-    // The extracted row file of a table ("" when the archive holds none).
-    QString TableFile(const QString& table) const;
+    // Whether the archive holds a row file of the table.
+    bool HasTable(const QString& table) const;
+    // The extracted row file of a table, once it is out whole and checked ("" when the archive
+    // holds none, or with Error() set when it cannot be extracted: a damaged archive).
+    QString TableFile(const QString& table);
+    // The row files of these tables are extracted first, in this order.
+    void Prefer(const QStringList& tables);
     // The tables the archive carries a row file for (upper case, member order).
     QStringList TableNames() const;
     QString Folder() const;
@@ -91,12 +97,14 @@ private:
     // `listed`: the unpacked size of each member by its name in lower case, as listed (empty
     // for a folder extracted elsewhere).
     bool readExtracted(const QString& folder, const QStringList& lowerNames, const QHash<QString, qint64>& listed = {});
+    QString member(const QString& table) const; // the table's row file among the members
     std::unique_ptr<TArchive> m_arc;
     QString m_folder;
     TRcIni m_rc;
     QString m_version;
     QString m_error;
     QStringList m_members;
+    QString m_damaged; // the reason given when a row file cannot be extracted
 };
 
 } // namespace vc::service

@@ -215,6 +215,75 @@ private slots:
         QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
     }
 
+    // Members unpacked in the background while the first ones are used: each one whole when it is
+    // waited for, in any order; a damaged block fails the members it holds and no other; an
+    // object dropped while its runs go on takes its folder with it.
+    void extractedInTheBackground()
+    {
+        QList<QPair<QString, QByteArray>> members;
+        for (int i = 0; i < 7; ++i)
+            members.append({QStringLiteral("B%1.dat").arg(i), test::RandomBytes(3000 * (i + 1), 31 + i) + QByteArray(40000 * (7 - i), char('a' + i))});
+        const QString folder = out(QStringLiteral("background-src"));
+        QStringList names;
+        for (const auto& m : std::as_const(members)) {
+            writeFile(QDir(folder).filePath(m.first), m.second);
+            names << m.first;
+        }
+        const QString archive = out(QStringLiteral("background.7z"));
+        QProcess p; // one block a member
+        p.setWorkingDirectory(folder);
+        p.start(TArchive::SevenZipProgram(), QStringList{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-ms=off"), QStringLiteral("-pПароль"),
+                                                         QStringLiteral("--"), archive} + names);
+        QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+        const auto open = [&](TArchive& read, qint64 together) {
+            read.ArchiveName = archive;
+            read.Password = QStringLiteral("Пароль");
+            read.FileDirectory = read.TempDirectorySecondary;
+            read.TestMember = QStringLiteral("B0.dat");
+            read.ExtractTogetherBelow = together;
+            return read.StartExtract();
+        };
+        for (qint64 together : {qint64(0), qint64(16) * 1024 * 1024}) { // a run a member; all in one run
+            TArchive read(true);
+            QVERIFY2(open(read, together), qPrintable(read.GetError() + read.ToolOutput));
+            read.PreferMembers({QStringLiteral("B5.dat"), QStringLiteral("B6.dat")});
+            for (int i = 6; i >= 0; --i) {
+                QVERIFY2(read.WaitMember(members.at(i).first.toLower()), qPrintable(members.at(i).first));
+                QVERIFY2(readAll(QDir(read.FileDirectory).filePath(members.at(i).first)) == members.at(i).second, qPrintable(members.at(i).first));
+            }
+            QVERIFY(!read.WaitMember(QStringLiteral("none.dat")));
+        }
+        // dropped at once: its runs end and its folder goes
+        QString dropped;
+        {
+            TArchive read(true);
+            QVERIFY(open(read, 0));
+            dropped = read.TempDirectorySecondary;
+        }
+        QVERIFY(!QFileInfo::exists(dropped));
+        // a block in the middle damaged: the first member comes out, the damaged one fails
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 at = f.size() / 2;
+        QVERIFY(f.seek(at));
+        char b = 0;
+        QVERIFY(f.getChar(&b));
+        QVERIFY(f.seek(at));
+        QVERIFY(f.putChar(char(b ^ 0x5A)));
+        f.close();
+        TArchive read(true);
+        QVERIFY2(open(read, 0), qPrintable(read.GetError() + read.ToolOutput));
+        QVERIFY(read.WaitMember(QStringLiteral("B0.dat")));
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("B0.dat"))), members.at(0).second);
+        int failed = 0;
+        for (const auto& m : std::as_const(members))
+            if (!read.WaitMember(m.first)) {
+                QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
+                ++failed;
+            }
+        QVERIFY(failed > 0 && failed < members.size());
+    }
+
     void wrongPasswordOrDamageRefusedBeforeExtraction_data()
     {
         QTest::addColumn<QString>("given");
