@@ -44,6 +44,19 @@ quint32 crc32Of(const QByteArray& b)
     return ~c;
 }
 
+// One byte in the middle of the file changed.
+void flipMiddleByte(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 at = f.size() / 2;
+    QVERIFY(f.seek(at));
+    char b = 0;
+    QVERIFY(f.getChar(&b));
+    QVERIFY(f.seek(at));
+    QVERIFY(f.putChar(char(b ^ 0x5A)));
+}
+
 // A RAR 4 archive of stored (uncompressed) members, as the format's description lays it out:
 // marker, archive header, one file header and its bytes per member, end of archive.
 QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members)
@@ -196,15 +209,7 @@ private slots:
                 QVERIFY2(readAll(QDir(read.FileDirectory).filePath(m.first)) == m.second, qPrintable(m.first));
         }
         // the last block damaged: the run that takes it fails, and with it the extraction
-        QFile f(archive);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        const qint64 at = f.size() / 2;
-        QVERIFY(f.seek(at));
-        char b = 0;
-        QVERIFY(f.getChar(&b));
-        QVERIFY(f.seek(at));
-        QVERIFY(f.putChar(char(b ^ 0x5A)));
-        f.close();
+        flipMiddleByte(archive);
         TArchive read(true);
         read.ArchiveName = archive;
         read.Password = QStringLiteral("Пароль");
@@ -262,15 +267,7 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(dropped));
         // a block in the middle damaged: the first member comes out, the damaged one fails
-        QFile f(archive);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        const qint64 at = f.size() / 2;
-        QVERIFY(f.seek(at));
-        char b = 0;
-        QVERIFY(f.getChar(&b));
-        QVERIFY(f.seek(at));
-        QVERIFY(f.putChar(char(b ^ 0x5A)));
-        f.close();
+        flipMiddleByte(archive);
         TArchive read(true);
         QVERIFY2(open(read, 0), qPrintable(read.GetError() + read.ToolOutput));
         QVERIFY(read.WaitMember(QStringLiteral("B0.dat")));
