@@ -89,6 +89,37 @@ TArchive::TArchive(bool isForExtract) : m_isForExtract(isForExtract)
     }
 }
 
+namespace {
+
+// Starts the 7-Zip program; the password (when not null) goes to its standard input, which it
+// reads only when it needs one. Null, with the reason in *error, when it cannot be started.
+std::unique_ptr<QProcess> startSevenZip(const QStringList& args, const QString& password, const QString& workDir, QString* error)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(TArchive::SevenZipProgram());
+    p->setArguments(args);
+    if (!workDir.isEmpty())
+        p->setWorkingDirectory(workDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start();
+    if (!p->waitForStarted(-1)) {
+        if (error)
+            *error = p->errorString();
+        return {};
+    }
+    if (!password.isNull()) {
+        p->write(password.toUtf8() + '\n');
+        p->waitForBytesWritten(-1);
+    }
+    p->closeWriteChannel();
+    return p;
+}
+
+} // namespace
+
 // Members of a 7-Zip archive unpacked by several runs of the program at once, on a thread of
 // their own, while the caller already uses those that are out. Each run takes one group of whole
 // blocks; the groups wait in a queue, a member waited for or preferred moves its group forward.
@@ -169,25 +200,6 @@ private:
         QByteArray output;
     };
 
-    std::unique_ptr<QProcess> start(const QStringList& members)
-    {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(TArchive::SevenZipProgram(), m_args + members);
-        if (!p->waitForStarted(-1))
-            return {};
-        // the program asks for the password only when it needs one, and reads it from here
-        if (!m_password.isNull()) {
-            p->write(m_password.toUtf8() + '\n');
-            p->waitForBytesWritten(-1);
-        }
-        p->closeWriteChannel();
-        return p;
-    }
-
     // Every member of the group out as listed: a plain file (no link) of its size.
     bool whole(const Group& g) const
     {
@@ -228,7 +240,7 @@ private:
                     break;
             }
             for (int g : starting) {
-                Run r{g, start(m_groups.at(g).members), {}};
+                Run r{g, startSevenZip(m_args + m_groups.at(g).members, m_password, {}, nullptr), {}};
                 if (!r.process)
                     finish(r, false);
                 else
@@ -1089,16 +1101,15 @@ bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QSt
     QEventLoop loop;
     int running = 0;
     bool ok = true;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // member names and the password in UTF-8
     for (int i = 0; i < argLists.size(); ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->setProgram(SevenZipProgram());
-        p->setArguments(argLists.at(i));
-        if (!workDir.isEmpty())
-            p->setWorkingDirectory(workDir);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
+        QString error;
+        std::unique_ptr<QProcess> p = startSevenZip(argLists.at(i), password, workDir, &error);
+        if (!p) {
+            ToolOutput += error + u'\n';
+            ok = false;
+            break;
+        }
+        ++running;
         QProcess* raw = p.get();
         QObject::connect(raw, &QProcess::readyRead, &loop, [&, raw, i] {
             const QByteArray chunk = raw->readAll();
@@ -1116,17 +1127,9 @@ bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QSt
             if (--running == 0)
                 loop.quit();
         });
-        p->start();
-        if (!p->waitForStarted(-1)) {
-            ToolOutput += p->errorString() + u'\n';
-            ok = false;
-            break;
-        }
-        ++running;
-        // the program asks for the password only when it needs one, and reads it from here
-        if (!password.isNull())
-            p->write(password.toUtf8() + '\n');
-        p->closeWriteChannel();
+        // a run that ended before its signals were joined
+        if (raw->state() == QProcess::NotRunning)
+            --running;
         processes.push_back(std::move(p));
     }
     // the interface keeps painting while the programs work
