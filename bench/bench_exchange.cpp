@@ -9,6 +9,9 @@
 // the backup and restore out; VC_BENCH_EMPTY=<database without registers> times the import into it
 // as well. VC_BENCH_KEEP=<path> keeps a copy of the exported archive there; VC_BENCH_READERS=<n>
 // sets how many attachments read the tables at once (1: one, as while somebody is writing).
+// VC_BENCH_TABLES=<table>,... imports only those tables into the copy.
+// Every timed part starts after the files written before it are on the disk, so that none of them
+// waits behind the writing-back of another's.
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -27,6 +30,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 using namespace vc;
 using namespace vc::service;
@@ -101,11 +105,13 @@ int main(int argc, char** argv)
             g->attach();
             gbak = std::make_unique<TGBak>(*g);
             g->detach(); // the backup reads past checksums: it needs the file to itself
+            ::sync();
             t.start();
             gbakOk = gbak->Backup(QStringLiteral("bench.fbk"));
             backupMs = t.elapsed();
         }
 
+        ::sync();
         t.start();
         TDbExport e(source);
         e.CheckAll(TTableKind::ttRegistry, true);
@@ -122,18 +128,23 @@ int main(int argc, char** argv)
             QFile::copy(e.filePath, qEnvironmentVariable("VC_BENCH_KEEP"));
 
         if (gbak && gbakOk) {
+            ::sync();
             t.start();
             gbakOk = gbak->Restore(QStringLiteral("bench.fbk"), true);
             restoreMs = t.elapsed();
         }
 
+        ::sync();
         t.start();
         TDbImport imp(target);
         bool imported = exported && part != QLatin1String("export") && imp.Assign(e.filePath, e.password);
         const qint64 openedMs = t.elapsed(); // listed, checked and extracted
         if (imported) {
-            imp.SelectAll(true);
-            imported = imp.Execute();
+            const QStringList only = qEnvironmentVariable("VC_BENCH_TABLES").split(u',', Qt::SkipEmptyParts);
+            imp.SelectAll(only.isEmpty());
+            for (const QString& table : only)
+                imported = imp.Select(table.trimmed().toUpper(), true) && imported;
+            imported = imported && imp.Execute();
         }
         const qint64 importMs = t.elapsed();
         std::printf("whole database: export %s in %lld ms, import %s in %lld ms (archive opened in %lld ms)\n", exported ? "done" : "FAILED",
@@ -147,11 +158,15 @@ int main(int argc, char** argv)
         qint64 emptyMs = -1;
         const QString empty = qEnvironmentVariable("VC_BENCH_EMPTY");
         if (exported && part != QLatin1String("export") && !empty.isEmpty()) {
+            // the copy the import above replaced rows in has its old versions cleared in the
+            // background while it is attached: it is let go meanwhile
+            target.detach();
             const QString emptyCopy = dir.filePath(QStringLiteral("empty.fdb"));
             if (QFile::copy(empty, emptyCopy)) {
                 QFile::setPermissions(emptyCopy, QFile::ReadOwner | QFile::WriteOwner);
                 db::Database fresh(benchParams(emptyCopy));
                 fresh.attach();
+                ::sync();
                 t.start();
                 TDbImport into(fresh);
                 bool done = into.Assign(e.filePath, e.password);
@@ -164,6 +179,7 @@ int main(int argc, char** argv)
                 if (!done)
                     std::printf("%s\n", qPrintable(into.GetError()));
             }
+            target.attach();
         }
         if (gbak) {
             std::printf("same database: backup %s in %lld ms (before the export), restore %s in %lld ms (before the import)\n",
