@@ -399,8 +399,7 @@ private slots:
             same(all);
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
-        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'
-')));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
     // Two users, each on an attachment of their own, mark different institutions and build the
