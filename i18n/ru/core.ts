@@ -228,6 +228,19 @@
     </message>
 </context>
 <context>
+    <name>vc::Numbers</name>
+    <message>
+        <source>Некоректне число</source>
+        <translation>Некорректное число</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі числа:<byte value="xd"/>
+значення поля &quot;%1&quot; повинно бути не більше за &quot;%2&quot;</source>
+        <translation>Ошибка при вводе числа:<byte value="xd"/>
+значение поля &quot;%1&quot; должно быть не больше &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>vc::SettingsFiles</name>
     <message>
         <source>Проводиться зміна настройок програми.</source>
