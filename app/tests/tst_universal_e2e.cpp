@@ -28,6 +28,7 @@
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
@@ -707,11 +708,19 @@ private slots:
     // a range whose upper bound is below the lower is refused with both fields named.
     void typedValuesTakenOrRefused()
     {
+        // the field's text selected and typed over, as a user does
         const auto typeInto = [](QWidget* field, const QString& text) {
             field->setFocus();
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field, Qt::Key_Delete);
-            QTest::keyClicks(field, text);
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+                spin->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, text);
+            } else if (auto* date = qobject_cast<TDateEdit*>(field)) {
+                date->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                date->setCursorPosition(0);
+                QTest::keyClicks(field, QString(text).remove(u'.')); // the separators stand in the field
+            }
         };
         withWindow([&](TUnivers_Sel* w) {
             auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
