@@ -234,7 +234,7 @@ private slots:
         });
         run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TZvitTuning* w) {
             auto* financing = apptest::Find<QComboBox>(w, QStringLiteral("RxDBCB_Shtat"));
-            QVERIFY(financing->isVisible() && financing->isEnabled());
+            QVERIFY(!financing->isHidden() && financing->isEnabled()); // on the conditions page
             QCOMPARE(financing->currentText(), QString());
             QCOMPARE(line(w, 1), all);
         });
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(level->currentText(), QStringLiteral("Вторинний"));
         });
         run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TZvitTuning* w) {
-            QVERIFY(!apptest::Find<QComboBox>(w, QStringLiteral("bMedLevel"))->isVisible());
+            QVERIFY(apptest::Find<QComboBox>(w, QStringLiteral("bMedLevel"))->isHidden());
             QCOMPARE(line(w, 1), all);
         });
     }

@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -148,8 +149,7 @@ class TstReportSettingsE2E : public QObject {
     // them below 1), counted here from the tables: "tab number|name", in the order of the names
     QStringList atRate(const TInstitutionKey& inst, const QString& rate)
     {
-        QVariantMap p = key(inst);
-        p.insert(QStringLiteral("rate"), rate);
+        const QVariantMap p = key(inst);
         QStringList r;
         for (const QVariantList& row : apptest::Rows(
                  database(),
@@ -157,8 +157,8 @@ class TstReportSettingsE2E : public QObject {
                                 "k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = "
                                 "k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g "
                                 "and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 "
-                                "and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.tab_nom, k.fio having sum(r.stavka) = "
-                                "cast(:rate as numeric(9, 2)) order by k.fio"),
+                                "and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.tab_nom, k.fio having sum(r.stavka) = %1 "
+                                "order by k.fio").arg(rate),
                  p))
             r << row[0].toString().trimmed() + u'|' + row[1].toString().trimmed();
         return r;
@@ -334,9 +334,36 @@ private slots:
     void partialRatesExplainedByColumn()
     {
         const TInstitutionKey inst = m_institutions[0];
+        // three workers of a whole main-place rate take 0.75, 0.75 and 0.25 for this test
+        const QList<QVariantList> whole = apptest::Rows(
+            database(),
+            QStringLiteral("select first 3 k.reg_kadr_pd_id, max(r.reg_kadr_rabota_id) from reg_kadr_pd k join reg_kadr_rabota r "
+                           "on r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and "
+                           "r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and "
+                           "k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+                           "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id having count(*) = 1 and "
+                           "sum(r.stavka) = 1 order by k.reg_kadr_pd_id"),
+            key(inst));
+        QCOMPARE(whole.size(), 3);
+        const auto setRate = [&](const QVariantList& w, double rate) {
+            QVariantMap p = key(inst);
+            p.insert({{QStringLiteral("w"), w[0]}, {QStringLiteral("a"), w[1]}, {QStringLiteral("s"), rate}});
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set stavka = :s where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                                     "reg_kadr_rabota_id = :a"), p);
+        };
+        setRate(whole[0], 0.75);
+        setRate(whole[1], 0.75);
+        setRate(whole[2], 0.25);
+        const auto back = qScopeGuard([&] {
+            for (const QVariantList& w : whole)
+                setRate(w, 1);
+        });
         const QStringList quarter = atRate(inst, QStringLiteral("0.25")), half = atRate(inst, QStringLiteral("0.5")),
                           threeQuarters = atRate(inst, QStringLiteral("0.75"));
-        QVERIFY(!threeQuarters.isEmpty() && !(quarter + half).isEmpty());
+        // two rates with persons at least, so that a rate's cell shows fewer than the line's
+        QVERIFY2(int(!quarter.isEmpty()) + int(!half.isEmpty()) + int(!threeQuarters.isEmpty()) >= 2,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(quarter.size()).arg(half.size()).arg(threeQuarters.size())));
         const QStringList all = quarter + half + threeQuarters;
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
@@ -382,6 +409,9 @@ private slots:
             clickCell(4); // "0,75"
             QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("0,75"));
             same(threeQuarters);
+            clickCell(2); // "0,25"
+            same(quarter);
+            clickCell(4);
             // the columns the explanation of this report shows
             QStringList captions;
             for (int c = 0; c < window->PersonsGrid()->columnCount(); ++c)
