@@ -92,7 +92,7 @@ TLocalBackupResult BackupDatabaseFile(db::Database& database, const QString& arc
         result.Error = error;
     } else {
         const TRestorePointResult packed =
-            GdbToArch(file, archiveName, password, 5,
+            GdbToArch(file, archiveName, password, 3,
                       QCoreApplication::translate("vc::service::LocalBackup", "База даних і попередній файл з цим ім'ям (якщо був) залишились без змін."));
         result.Ok = packed.Ok;
         result.Error = packed.Error;
