@@ -4,12 +4,15 @@
 
 #include <lzma.h>
 
+#include <cmath>
+
 namespace vc::service {
 
 namespace {
 
 constexpr quint32 kDictionary = 1u << 24;
 constexpr qint64 kPiece = 1 << 20;
+constexpr qint64 kStoredChunk = 1 << 16; // LZMA2's largest uncompressed chunk
 
 quint32 dictionaryFor(qint64 expectedSize)
 {
@@ -24,7 +27,7 @@ quint32 dictionaryFor(qint64 expectedSize)
 lzma_options_lzma optionsFor(TLzma2Coder::TPreset preset, qint64 expectedSize)
 {
     lzma_options_lzma o;
-    lzma_lzma_preset(&o, preset == TLzma2Coder::TPreset::Fast ? 1 : 5);
+    lzma_lzma_preset(&o, preset == TLzma2Coder::TPreset::Normal ? 5 : 1);
     o.dict_size = dictionaryFor(expectedSize);
     return o;
 }
@@ -35,11 +38,16 @@ struct TLzma2Coder::TImpl {
     lzma_options_lzma options{};
     lzma_filter filters[2]{};
     lzma_stream stream = LZMA_STREAM_INIT;
+    bool stored = false;
+    bool firstChunk = true; // (stored) the next chunk resets the dictionary
     bool ready = false;
     QString error;
 
     bool start()
     {
+        firstChunk = true;
+        if (stored)
+            return ready = true;
         filters[0] = {LZMA_FILTER_LZMA2, &options};
         filters[1] = {LZMA_VLI_UNKNOWN, nullptr};
         const lzma_ret r = lzma_raw_encoder(&stream, filters);
@@ -55,6 +63,7 @@ TLzma2Coder::TLzma2Coder(TPreset preset, qint64 expectedSize)
     : d(std::make_unique<TImpl>())
 {
     d->options = optionsFor(preset, expectedSize);
+    d->stored = preset == TPreset::Stored;
     d->start();
 }
 
@@ -84,6 +93,24 @@ bool TLzma2Coder::Encode(const char* data, qint64 size, bool last, QByteArray* o
         return false;
     if (size == 0 && !last)
         return true;
+    if (d->stored) {
+        // uncompressed chunks: the control byte (1: the dictionary reset, 2: none), the size
+        // less one in two bytes, big-endian, then the bytes
+        for (qint64 at = 0; at < size; at += kStoredChunk) {
+            if (stopped && at % kPiece == 0 && stopped()) {
+                d->ready = false;
+                return false;
+            }
+            const qint64 n = qMin(kStoredChunk, size - at);
+            const char head[3] = {char(d->firstChunk ? 1 : 2), char(quint8((n - 1) >> 8)), char(quint8(n - 1))};
+            out->append(head, 3);
+            out->append(data + at, qsizetype(n));
+            d->firstChunk = false;
+        }
+        if (last)
+            d->ready = false; // until Restart
+        return true;
+    }
     lzma_stream& s = d->stream;
     qint64 at = 0;
     for (;;) {
@@ -136,13 +163,30 @@ TLzma2Coder::TPreset TLzma2Coder::PresetFor(const char* data, qint64 size)
     if (size < 2)
         return TPreset::Normal;
     qint64 repeated = 0;
-    for (qint64 i = 1; i < size; ++i)
+    qint64 counts[256] = {};
+    ++counts[quint8(data[0])];
+    for (qint64 i = 1; i < size; ++i) {
         repeated += data[i] == data[i - 1];
-    return repeated * 2 >= size ? TPreset::Fast : TPreset::Normal;
+        ++counts[quint8(data[i])];
+    }
+    if (repeated * 2 >= size)
+        return TPreset::Fast;
+    // a sample too small to tell is coded
+    if (size < 4096)
+        return TPreset::Normal;
+    double bits = 0;
+    for (const qint64 c : counts)
+        if (c > 0) {
+            const double p = double(c) / double(size);
+            bits -= p * std::log2(p);
+        }
+    return bits >= 7.9 ? TPreset::Stored : TPreset::Normal;
 }
 
 quint64 TLzma2Coder::MemoryUsage(TPreset preset, qint64 expectedSize)
 {
+    if (preset == TPreset::Stored)
+        return 0;
     lzma_options_lzma o = optionsFor(preset, expectedSize);
     const lzma_filter filters[2] = {{LZMA_FILTER_LZMA2, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
     const uint64_t bytes = lzma_raw_encoder_memusage(filters);

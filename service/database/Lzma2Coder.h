@@ -22,8 +22,10 @@ class TLzma2Coder {
 public:
     // Normal: 7-Zip's "normal" level (binary-tree match finder, normal parse). Fast: the quick
     // parse over a hash chain, for data that is mostly runs and long repeats, as the exchange's
-    // row files are (their texts padded with zeros).
-    enum class TPreset { Normal, Fast };
+    // row files are (their texts padded with zeros). Stored: LZMA2's uncompressed chunks, for data
+    // that does not compress (photos, packed files, random bytes), where a coder would only spend
+    // time to make it a little larger.
+    enum class TPreset { Normal, Fast, Stored };
 
     // A 16 MiB dictionary, or the input's size when it is known (expectedSize >= 0) and smaller.
     explicit TLzma2Coder(TPreset preset = TPreset::Normal, qint64 expectedSize = -1);
@@ -42,7 +44,8 @@ public:
     QString Error() const;
 
     // The preset that suits a sample of the data (its first bytes): Fast when most of it is runs
-    // of one byte, Normal otherwise.
+    // of one byte, Stored when its bytes are spread as evenly as packed data's (at least 7.9 bits
+    // of entropy a byte), Normal otherwise.
     static TPreset PresetFor(const char* data, qint64 size);
     // The bytes one coder holds.
     static quint64 MemoryUsage(TPreset preset, qint64 expectedSize = -1);

@@ -119,6 +119,8 @@ private slots:
                                      {QStringLiteral("photo.bin"), test::RandomBytes(200 * 1024, 1)},
                                      {QStringLiteral("empty.dat"), {}},
                                      {QStringLiteral("Довідник.dat"), szwRows(50) + test::RandomBytes(5000, 2)},
+                                     // bytes that do not compress (a photo): stored as they are
+                                     {QStringLiteral("фото.jpg"), test::RandomBytes(300 * 1024, 5)},
                                      {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
         QTest::newRow("several files, one empty") << mixed << QString() << false << qint64(0);
         QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString() << false << qint64(0);
@@ -134,6 +136,8 @@ private slots:
         const QByteArray rows = szwRows(7000);
         const QList<SzwMember> blocks{{QStringLiteral("REG_KADR_TRUD.dat"), szwRows(14000) + test::RandomBytes(200 * 1024, 3) + szwRows(5000)},
                                       {QStringLiteral("small.dat"), szwRows(300)},
+                                      // blocks that do not compress between blocks that do
+                                      {QStringLiteral("mixed.bin"), test::RandomBytes(2 * block + 17, 6) + szwRows(9000) + test::RandomBytes(block, 7)},
                                       {QStringLiteral("one block and a byte.dat"), rows.left(block + 1)},
                                       {QStringLiteral("one block.dat"), rows.left(block)}};
         QVERIFY(blocks.at(0).bytes.size() > 3 * block);
