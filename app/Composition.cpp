@@ -1,6 +1,8 @@
 #include "app/Composition.h"
 
-#include "app/NotBuilt.h"
+#include "core/ui/WebAddress.h"
+#include "shell/mainwindow/AbsentCommands.h"
+
 #include "core/rules/Dates.h"
 #include "core/data/VellData.h"
 #include "core/files/WorkFolder.h"
@@ -20,6 +22,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
@@ -104,7 +107,7 @@ bool probeBySetter(Setter set)
 }
 
 // Every hook a subsystem declares for another to set. A new hook is added here with the one
-// that sets it (or with its least working body in NotBuilt.cpp).
+// that sets it.
 const std::vector<THookProbe>& hookProbes()
 {
     static const std::vector<THookProbe> probes = {
@@ -159,11 +162,11 @@ const std::vector<THookProbe>& hookProbes()
         {"securityRoleFactory", [] { return probeBySetter([](SecurityRoleFactory f) { return SetSecurityRoleFactory(std::move(f)); }); }},
         {"institutionPicker", [] { return probeBySetter([](InstitutionPickerHook h) { return SetInstitutionPicker(std::move(h)); }); }},
         {"terminationHandler", [] { return probeBySetter([](TerminationHandler h) { return SetTerminationHandler(std::move(h)); }); }},
-        {"dataSetValueComparer", [] { return probeBySetter([](DataSetValueComparer c) { return SetDataSetValueComparer(std::move(c)); }); }},
         {"gridExportHandler", [] { return HasGridExportHandler(); }},
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
+        {"webAddressOpener", [] { return probeBySetter([](WebAddressOpener o) { return SetWebAddressOpener(std::move(o)); }); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
         {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
@@ -200,8 +203,6 @@ TProgramOptions ProgramOptionsFromEnvironment()
 
 void ComposeServices()
 {
-    // The least working bodies first: a built subsystem's registration replaces its own.
-    RegisterNotBuiltSubsystems();
     registerShell();
     institutions::RegisterSubsystem();
     output::RegisterSubsystem();
@@ -216,14 +217,18 @@ void ComposeServices()
     vacations::RegisterSubsystem();
     service::RegisterSubsystem();
     webservices::RegisterSubsystem();
-    // The start-up upgrade offers the dictionaries' reference scripts of the update folder.
+    // The start-up upgrade offers the dictionaries' reference scripts of the update folder to
+    // those who may run them; a user of a local file runs them on its administrator's attachment.
     service::SetDictionaryStandardisation(
         {[](db::Database& database) {
+             if (!dictionaries::MayStandardiseDictionaries(database))
+                 return false;
              dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
              return versions.IsNeedUpdate();
          },
          [](db::Database& database, QString* errors) {
-             dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
+             const std::unique_ptr<db::Database> admin = dictionaries::LocalStandardisationAttachment(database);
+             dictionaries::TDicVersions versions(admin ? *admin : database, dataFolder(QStringLiteral("update")));
              versions.IsNeedUpdate();
              const bool ok = versions.Execute(false);
              if (errors)
@@ -237,7 +242,7 @@ QStringList UnsetHooks()
     QStringList unset;
     for (const THookProbe& p : hookProbes()) {
         const QString name = QString::fromLatin1(p.name);
-        if (!p.isSet() && !IsDeclaredNotBuilt(name))
+        if (!p.isSet())
             unset << name;
     }
     return unset;
@@ -252,10 +257,13 @@ QStringList UnsetMenuCommands()
         for (const TMenuEntry* e : FlattenMenu(*table)) {
             if (e->action.isEmpty() || e->family == TCommandFamily::Submenu || e->family == TCommandFamily::Separator)
                 continue;
+            if (IsAbsentCommand(e->action))
+                continue; // a form the program does not build: never shown
+
             if (seen.contains(e->action))
                 continue;
             seen.insert(e->action);
-            if (!d.IsAvailable(e->action) && !IsDeclaredNotBuilt(e->action))
+            if (!d.IsAvailable(e->action))
                 unset << e->action;
         }
     return unset;
@@ -266,15 +274,6 @@ QStringList CompositionFaults()
     QStringList faults;
     for (const QString& h : UnsetHooks())
         faults << QStringLiteral("hook ") + h;
-    // A stand-in of a subsystem not built, or a hook declared absent, that its subsystem sets
-    // after all: the stand-in must go, lest it hide the subsystem's own body.
-    for (const QString& h : ReplacedPlaceholders())
-        faults << QStringLiteral("placeholder ") + h;
-    for (const THookProbe& p : hookProbes()) {
-        const QString name = QString::fromLatin1(p.name);
-        if (IsDeclaredNotBuilt(name) && p.isSet())
-            faults << QStringLiteral("placeholder ") + name;
-    }
     for (const QString& c : UnsetMenuCommands())
         faults << QStringLiteral("menu command ") + c;
     return faults;
@@ -323,6 +322,8 @@ TProgram::TProgram(const TProgramOptions& options)
     });
     // the engine's texts a window shows in the error box are told in the program's words
     SetErrorTextTranslator(&TranslateEngineText);
+    // web pages ("Веб-сторінка програми") open in the desktop's browser
+    SetWebAddressOpener(&OpenInDesktopBrowser);
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     CheckComposition();
@@ -333,6 +334,7 @@ TProgram::~TProgram()
     SetApplicationTitleSink({});
     TWaitForm::DestroyInstance();
     SetErrorTextTranslator({});
+    SetWebAddressOpener({});
     if (m_main)
         MainFormClose();
     m_main.reset();
