@@ -622,8 +622,8 @@ private slots:
             d.attach();
         QCOMPARE(stamp(d), QStringLiteral("1.0.0.197.0"));
         QCOMPARE(indexCount(d), 0);
-        // the maintenance stamps its date; nothing else differs
-        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList{QStringLiteral("PRG_TUNING2")});
+        // every table as before the start (the backup put back was made before anything changed)
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
         TGBak probe(d);
         QVERIFY(probe.IsOnline());
 
