@@ -1,5 +1,6 @@
 #include "app/Composition.h"
 
+#include "core/db/Database.h"
 #include "core/ui/WebAddress.h"
 #include "shell/mainwindow/AbsentCommands.h"
 
