@@ -1,7 +1,9 @@
 // The composition root: the program as put together for a run has every declared hook and every
-// main-menu command set, and the check refuses a program with one unset.
+// main-menu command set (or declared as belonging to a subsystem not built yet), and the check
+// refuses a program with one unset.
 #include "core/tests/support/TestMain.h"
 #include "app/Composition.h"
+#include "app/NotBuilt.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/hooks/DataModuleHooks.h"
 #include "core/rules/RulesHooks.h"
@@ -86,6 +88,35 @@ private slots:
         }
         restore();
         QVERIFY2(faults.contains(name), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(refused);
+        QVERIFY(app::CompositionFaults().isEmpty());
+    }
+
+    // The stand-ins of subsystems not built are named one by one, each a hook the check knows;
+    // a stand-in whose subsystem registers its own body after all is refused by name.
+    void placeholdersNamedAndReplacedOnesRefused()
+    {
+        const QStringList inUse = app::PlaceholdersInUse();
+        for (const QString& name : inUse)
+            qInfo("placeholder in use: %s", qPrintable(name));
+        QVERIFY2(app::ReplacedPlaceholders().isEmpty(), qPrintable(app::ReplacedPlaceholders().join(u',')));
+        const QString name = QStringLiteral("ustanRegisterHooks.eHealthEditor");
+        if (!inUse.contains(name))
+            return; // every subsystem built: no stand-in left to replace
+
+        // a subsystem sets the hook a stand-in serves
+        auto& hooks = ustan::UstanRegisterHooks();
+        auto saved = hooks.eHealthEditor;
+        hooks.eHealthEditor = [](db::DataSet&) { return true; };
+        const QStringList faults = app::CompositionFaults();
+        bool refused = false;
+        try {
+            m_program->CheckComposition();
+        } catch (const std::logic_error& e) {
+            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder ") + name);
+        }
+        hooks.eHealthEditor = saved;
+        QVERIFY2(faults.contains(QStringLiteral("placeholder ") + name), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(refused);
         QVERIFY(app::CompositionFaults().isEmpty());
     }
