@@ -34,6 +34,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
+
+#include <numeric>
 
 #include <functional>
 
@@ -63,6 +66,40 @@ struct Person {
 
 using Pred = std::function<bool(const Person&)>;
 
+} // namespace
+
+namespace {
+// The widths (cm) of the columns of a text document's table (0-based, in the document's order),
+// as the stored ODF gives them.
+QList<double> tableColumnWidths(const QString& odt, int tableNo)
+{
+    const QByteArray content = test::zipEntry(odt, QStringLiteral("content.xml"));
+    QMap<QString, double> styleWidth;
+    QList<double> widths;
+    int table = -1, depth = 0;
+    QXmlStreamReader x(content);
+    QString style;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == u"style")
+                style = x.attributes().value(QLatin1String("style:name")).toString();
+            else if (x.name() == u"table-column-properties")
+                styleWidth[style] = test::odfLength(x.attributes().value(QLatin1String("style:column-width")).toString());
+            else if (x.name() == u"table") {
+                if (depth++ == 0)
+                    ++table;
+            } else if (x.name() == u"table-column" && table == tableNo && depth == 1) {
+                const int n = std::max(1, x.attributes().value(QLatin1String("table:number-columns-repeated")).toInt());
+                for (int i = 0; i < n; ++i)
+                    widths << styleWidth.value(x.attributes().value(QLatin1String("table:style-name")).toString());
+            }
+        } else if (x.isEndElement() && x.name() == u"table") {
+            --depth;
+        }
+    }
+    return widths;
+}
 } // namespace
 
 class TstStatReportsE2E : public QObject {
@@ -383,6 +420,26 @@ private slots:
             QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
             QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
             QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
+            // the blank's headings: one line over the nine columns, their titles, their numbers
+            QCOMPARE(doc.tables[1][0].value(0), QStringLiteral("Відомості про прийнятих працівників"));
+            QCOMPARE(doc.tables[1][1],
+                     (QStringList{QStringLiteral("№ з/п"), QStringLiteral("Прізвище, ім'я, по батькові"),
+                                  QStringLiteral("Реєстраційний номер облікової картки платника податків або серія та номер паспорта"),
+                                  QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
+                                  QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
+                                  QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
+            // the columns shared by what they hold: none over a fifth of the table, the name
+            // wider than the number, so that no name wraps letter by letter
+            const QList<double> widths = tableColumnWidths(output::lastStoredDocument(), 1);
+            QCOMPARE(widths.size(), 9);
+            const double whole = std::accumulate(widths.cbegin(), widths.cend(), 0.0);
+            for (double w : widths)
+                QVERIFY2(w < whole / 5, qPrintable(QStringLiteral("%1 of %2").arg(w).arg(whole)));
+            QVERIFY(widths[1] > 3 * widths[0]);
+            // the contacts' labels apart whether a number is known or not
+            static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
+                                                     QRegularExpression::MultilineOption);
+            QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
@@ -813,6 +870,14 @@ private slots:
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
             QVERIFY(!s.text(1, 1).isEmpty());
+            // the head's labels whole in their column (not cut by the values beside them); the
+            // eighteen columns on landscape pages, one page across
+            QCOMPARE(s.text(0, 1), QStringLiteral("Установа:"));
+            QCOMPARE(s.text(0, 2), QStringLiteral("Код за ЄДРПОУ:"));
+            QCOMPARE(s.text(0, 3), QStringLiteral("Станом на:"));
+            QVERIFY2(s.colWidths.value(0) >= 3.0, qPrintable(QString::number(s.colWidths.value(0))));
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); ++r) {
                 QCOMPARE(s.text(3, 5 + r), names[r]);
                 QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
@@ -950,6 +1015,9 @@ private slots:
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(0, 0), QStringLiteral("Область"));
+            // nineteen columns on landscape pages, one page across
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); r += std::max(1, int(rows.size()) / 5)) {
                 QCOMPARE(s.text(0, 1 + r), rows[r].value(1).toString()); // region
                 QCOMPARE(s.text(1, 1 + r), rows[r].value(2).toString()); // EDRPOU code
