@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(s.text(1, 3), QStringLiteral("Посад на %1р.").arg(QDate::currentDate().year()));
         QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
         QVERIFY(test::zipEntry(stored, QStringLiteral("content.xml")).contains(QStringLiteral("table:name=\"Звіт\"").toUtf8()));
-        QCOMPARE(s.text(1, 8), QString::number(count(0).toInt()));
-        QCOMPARE(s.text(0, 9), QStringLiteral("Лікарі"));
+        QCOMPARE(s.text(1, 4), QString::number(count(0).toInt()));
+        QCOMPARE(s.text(0, 5), QStringLiteral("Лікарі"));
     }
 
     // "Відомість оперативного обліку військовозобов'язаних" (report 10): the persons of the
@@ -461,7 +461,7 @@ private slots:
         const test::StoredSheet s = test::readXlsx(stored);
         QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
         QVERIFY2(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(s.text(0, 1)));
-        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на %1р.").arg(QDate::currentDate().year()));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на 2024р.")); // the year of the report date
         QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
         QVERIFY(test::zipEntry(stored, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Звіт\"").toUtf8()));
     }

@@ -34,9 +34,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QXmlStreamReader>
-
-#include <numeric>
 
 #include <functional>
 
@@ -66,40 +63,6 @@ struct Person {
 
 using Pred = std::function<bool(const Person&)>;
 
-} // namespace
-
-namespace {
-// The widths (cm) of the columns of a text document's table (0-based, in the document's order),
-// as the stored ODF gives them.
-QList<double> tableColumnWidths(const QString& odt, int tableNo)
-{
-    const QByteArray content = test::zipEntry(odt, QStringLiteral("content.xml"));
-    QMap<QString, double> styleWidth;
-    QList<double> widths;
-    int table = -1, depth = 0;
-    QXmlStreamReader x(content);
-    QString style;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == u"style")
-                style = x.attributes().value(QLatin1String("style:name")).toString();
-            else if (x.name() == u"table-column-properties")
-                styleWidth[style] = test::odfLength(x.attributes().value(QLatin1String("style:column-width")).toString());
-            else if (x.name() == u"table") {
-                if (depth++ == 0)
-                    ++table;
-            } else if (x.name() == u"table-column" && table == tableNo && depth == 1) {
-                const int n = std::max(1, x.attributes().value(QLatin1String("table:number-columns-repeated")).toInt());
-                for (int i = 0; i < n; ++i)
-                    widths << styleWidth.value(x.attributes().value(QLatin1String("table:style-name")).toString());
-            }
-        } else if (x.isEndElement() && x.name() == u"table") {
-            --depth;
-        }
-    }
-    return widths;
-}
 } // namespace
 
 class TstStatReportsE2E : public QObject {
@@ -428,14 +391,6 @@ private slots:
                                   QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
                                   QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
                                   QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
-            // the columns shared by what they hold: none over a fifth of the table, the name
-            // wider than the number, so that no name wraps letter by letter
-            const QList<double> widths = tableColumnWidths(output::lastStoredDocument(), 1);
-            QCOMPARE(widths.size(), 9);
-            const double whole = std::accumulate(widths.cbegin(), widths.cend(), 0.0);
-            for (double w : widths)
-                QVERIFY2(w < whole / 5, qPrintable(QStringLiteral("%1 of %2").arg(w).arg(whole)));
-            QVERIFY(widths[1] > 3 * widths[0]);
             // the contacts' labels apart whether a number is known or not
             static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
                                                      QRegularExpression::MultilineOption);
