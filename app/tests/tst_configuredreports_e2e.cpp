@@ -293,16 +293,22 @@ private slots:
         QVERIFY(count(1).toInt() > 0); // the demo has doctors: the drill-down below lists some
         QCOMPARE(detailRows, count(1).toInt());
 
+        // a report without a template of its own: its name, the print date and the institution
+        // over the columns' titles as the window shows them, on the sheet "Звіт"
         const test::StoredSheet s = test::readOds(stored);
-        QVERIFY2(s.text(0, 0).contains(apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
+        QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
+        QVERIFY2(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(s.text(0, 1)));
+        QVERIFY2(s.text(0, 2).contains(apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
                                                                                   "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                                        key())
                                            .toString()
                                            .trimmed()),
-                 qPrintable(s.text(0, 0)));
-        QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
-        QCOMPARE(s.text(1, 8), QString::number(count(0).toInt()));
-        QCOMPARE(s.text(0, 9), QStringLiteral("Лікарі"));
+                 qPrintable(s.text(0, 2)));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на %1р.").arg(QDate::currentDate().year()));
+        QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
+        QVERIFY(test::zipEntry(stored, QStringLiteral("content.xml")).contains(QStringLiteral("table:name=\"Звіт\"").toUtf8()));
+        QCOMPARE(s.text(1, 4), QString::number(count(0).toInt()));
+        QCOMPARE(s.text(0, 5), QStringLiteral("Лікарі"));
     }
 
     // "Відомість оперативного обліку військовозобов'язаних" (report 10): the persons of the
@@ -456,9 +462,11 @@ private slots:
         }), qPrintable(m_program->LastFailure()));
         QCOMPARE(kept, 333);
         const test::StoredSheet s = test::readXlsx(stored);
-        QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.03.2024"));
-        QVERIFY2(!s.text(0, 0).isEmpty(), "the title");
-        QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
+        QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
+        QVERIFY2(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(s.text(0, 1)));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на 2024р.")); // the year of the report date
+        QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
+        QVERIFY(test::zipEntry(stored, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Звіт\"").toUtf8()));
     }
 
 

@@ -470,6 +470,18 @@ private slots:
         QVERIFY2(doc.plain.contains(dated), qPrintable(dated + QStringLiteral(" / ") + doc.plain));
         QVERIFY2(doc.plain.contains(v[13].toString().trimmed()), "the subdivision of the main post");
         QVERIFY2(!doc.plain.contains(QLatin1String("<1")) && !doc.plain.contains(QLatin1String("<PRIZ")), qPrintable(doc.plain));
+        // the institution's code on the line the blank keeps for it
+        const QString code = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r "
+                                                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                             {{QStringLiteral("r"), w.Institution.Region},
+                                              {QStringLiteral("g"), w.Institution.Group},
+                                              {QStringLiteral("t"), w.Institution.Territory},
+                                              {QStringLiteral("u"), w.Institution.Institution}})
+                                 .toString()
+                                 .trimmed();
+        QCOMPARE(code.size(), 8);
+        QVERIFY2(doc.plain.contains(QStringLiteral("Ідентифікаційний код ЄДРПОУ ") + code), qPrintable(doc.plain));
+        QVERIFY(!doc.plain.contains(QLatin1String("<28>")));
     }
 
     // "Атестаційний листок" from the register: the dialog of the current worker prints its

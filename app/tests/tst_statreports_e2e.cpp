@@ -389,6 +389,18 @@ private slots:
             QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
             QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
             QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
+            // the blank's headings: one line over the nine columns, their titles, their numbers
+            QCOMPARE(doc.tables[1][0].value(0), QStringLiteral("Відомості про прийнятих працівників"));
+            QCOMPARE(doc.tables[1][1],
+                     (QStringList{QStringLiteral("№ з/п"), QStringLiteral("Прізвище, ім'я, по батькові"),
+                                  QStringLiteral("Реєстраційний номер облікової картки платника податків або серія та номер паспорта"),
+                                  QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
+                                  QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
+                                  QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
+            // the contacts' labels apart whether a number is known or not
+            static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
+                                                     QRegularExpression::MultilineOption);
+            QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
@@ -886,6 +898,14 @@ private slots:
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
             QVERIFY(!s.text(1, 1).isEmpty());
+            // the head's labels whole in their column (not cut by the values beside them); the
+            // eighteen columns on landscape pages, one page across
+            QCOMPARE(s.text(0, 1), QStringLiteral("Установа:"));
+            QCOMPARE(s.text(0, 2), QStringLiteral("Код за ЄДРПОУ:"));
+            QCOMPARE(s.text(0, 3), QStringLiteral("Станом на:"));
+            QVERIFY2(s.colWidths.value(0) >= 3.0, qPrintable(QString::number(s.colWidths.value(0))));
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); ++r) {
                 QCOMPARE(s.text(3, 5 + r), names[r]);
                 QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
@@ -1023,6 +1043,9 @@ private slots:
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(0, 0), QStringLiteral("Область"));
+            // nineteen columns on landscape pages, one page across
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); r += std::max(1, int(rows.size()) / 5)) {
                 QCOMPARE(s.text(0, 1 + r), rows[r].value(1).toString()); // region
                 QCOMPARE(s.text(1, 1 + r), rows[r].value(2).toString()); // EDRPOU code

@@ -577,7 +577,7 @@ void TReportForm::printReport()
                                            : tmpl.isEmpty() ? QString()
                                                             : QStringLiteral("Dot/") + tmpl,
                                            title, std::nullopt, QDateTime::currentDateTime(), m_reportDate->date(),
-                                           m_id == 10);
+                                           m_id == 10, windowTitle());
     });
 }
 
