@@ -15,29 +15,28 @@ constexpr qint64 kInvalidDate = 335545012;    // "Invalid date"
 } // namespace
 
 QString DbErrorUserText(const DbError& e) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("vc::db::DbError", text); };
     if (e.isForUser())
         return e.text();
     if (e.isLockConflict())
-        return tr("Записи зараз змінює інший користувач (інше робоче місце). Зміни не збережено: спробуйте ще раз пізніше.");
+        return QCoreApplication::translate("vc::db::DbError", "Записи зараз змінює інший користувач (інше робоче місце). Зміни не збережено: спробуйте ще раз пізніше.");
     if (e.isUniqueViolation())
-        return tr("Запис з таким самим ключем або унікальним значенням уже є в базі.");
+        return QCoreApplication::translate("vc::db::DbError", "Запис з таким самим ключем або унікальним значенням уже є в базі.");
     if (e.isForeignKeyViolation())
-        return tr("Запис посилається на запис іншої таблиці, якого немає в базі, або на нього посилаються інші записи.");
+        return QCoreApplication::translate("vc::db::DbError", "Запис посилається на запис іншої таблиці, якого немає в базі, або на нього посилаються інші записи.");
     if (e.isStringTruncation())
-        return tr("Текст довший, ніж дозволяє поле.");
+        return QCoreApplication::translate("vc::db::DbError", "Текст довший, ніж дозволяє поле.");
     if (e.hasGds(kDateRange) || e.hasGds(kTimestampRange) || e.hasGds(kInvalidDate))
-        return tr("Неможлива дата: дата поза межами допустимих дат.");
+        return QCoreApplication::translate("vc::db::DbError", "Неможлива дата: дата поза межами допустимих дат.");
     if (e.hasGds(kConvertError) || e.sqlCode() == -303 || e.sqlCode() == -413)
-        return tr("Значення не відповідає типу поля (число, дата або текст іншого виду).");
+        return QCoreApplication::translate("vc::db::DbError", "Значення не відповідає типу поля (число, дата або текст іншого виду).");
     if (e.hasGds(DbError::ArithExcept))
-        return tr("Число завелике для поля або неможливе арифметичне значення.");
+        return QCoreApplication::translate("vc::db::DbError", "Число завелике для поля або неможливе арифметичне значення.");
     if (e.isReadOnlyDatabase())
-        return tr("База даних відкрита лише для читання: зміни не збережено.");
+        return QCoreApplication::translate("vc::db::DbError", "База даних відкрита лише для читання: зміни не збережено.");
     if (e.isCorruption())
-        return tr("Файл бази даних пошкоджено.");
+        return QCoreApplication::translate("vc::db::DbError", "Файл бази даних пошкоджено.");
     if (e.isLostConnection())
-        return tr("Зв'язок з сервером бази даних втрачено.");
+        return QCoreApplication::translate("vc::db::DbError", "Зв'язок з сервером бази даних втрачено.");
     return {};
 }
 
