@@ -123,7 +123,7 @@ public:
     // The writer's own account of the last failure to build an archive (the system's words for a
     // write refused, naming the file); empty when none.
     QString ErrorDetail() const;
-    // Packs FileDirectory into ArchiveName (LZMA, CompressionLevel, Password, VolumSize). The
+    // Packs FileDirectory into ArchiveName (LZMA2 on every core, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
     // A folder at the normal strength (5) without volumes is packed by the program's own writer
