@@ -1079,6 +1079,14 @@
         <translation>Ошибка ввода/вывода<byte value="xd"/>
 Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
     </message>
+    <message>
+        <source>Експорт не виконано: не вдалося записати архів експорту, %1.</source>
+        <translation>Экспорт не выполнен: не удалось записать архив экспорта, %1.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot;, що був раніше, залишився без змін.</source>
+        <translation>Файл &quot;%1&quot;, который был ранее, остался без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TDbImport</name>
@@ -1166,6 +1174,14 @@
         <source>В файлі</source>
         <translation>В файле</translation>
     </message>
+    <message>
+        <source>запис посилається на запис, якого немає ні в базі, ні в архіві: таблиця &quot;%1&quot; (%2), значення %3</source>
+        <translation>запись ссылается на запись, которой нет ни в базе, ни в архиве: таблица &quot;%1&quot; (%2), значения %3</translation>
+    </message>
+    <message>
+        <source>після імпорту в таблиці &quot;%1&quot; записів закладу %2 лишилось %3, а в архіві їх %4</source>
+        <translation>после импорта в таблице &quot;%1&quot; записей учреждения %2 осталось %3, а в архиве их %4</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TExchangeArchive</name>
@@ -1222,10 +1238,6 @@
         <translation>Архив содержит файл &quot;%1&quot; дважды</translation>
     </message>
     <message>
-        <source>Помилка під час отримання інформації про таблиці</source>
-        <translation>Ошибка при получении информации о таблицах</translation>
-    </message>
-    <message>
         <source>%1 КБ</source>
         <translation>%1 КБ</translation>
     </message>
@@ -1246,12 +1258,16 @@
         <translation>Файл &quot;%1&quot; архива слишком велик для архива обмена: %2, наибольший допустимый %3</translation>
     </message>
     <message>
-        <source>Не вдалося визначити вільне місце на диску тимчасової папки</source>
-        <translation>Не удалось определить свободное место на диске временной папки</translation>
-    </message>
-    <message>
         <source>Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), а вільно %2. Звільніть місце на диску та повторіть імпорт</source>
         <translation>Для распаковки архива нужно %1 свободного места на диске временной папки (вместе с запасом), а свободно %2. Освободите место на диске и повторите импорт</translation>
+    </message>
+    <message>
+        <source>Архів містить посилання &quot;%1&quot; замість файлу: це не архів обміну</source>
+        <translation>Архив содержит ссылку &quot;%1&quot; вместо файла: это не архив обмена</translation>
+    </message>
+    <message>
+        <source>На диску тимчасової папки не вистачило вільного місця для розпакування архіву. Звільніть місце на диску та повторіть імпорт</source>
+        <translation>На диске временной папки не хватило свободного места для распаковки архива. Освободите место на диске и повторите импорт</translation>
     </message>
 </context>
 <context>
@@ -2265,10 +2281,6 @@
     <message>
         <source>Не вдалося прочитати файл: %1</source>
         <translation>Не удалось прочитать файл: %1</translation>
-    </message>
-    <message>
-        <source>Помилка стиснення файлу: %1</source>
-        <translation>Ошибка сжатия файла: %1</translation>
     </message>
     <message>
         <source>Помилка шифрування архіву</source>

@@ -3,6 +3,7 @@
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/SilentAbort.h"
@@ -302,6 +303,13 @@ TErrorReport DescribeException(const std::exception* e) {
     }
     if (r.message.contains(QStringLiteral("<@")) && r.message.contains(QStringLiteral("@>"))) {
         r.boxText = UserTextOfMessage(r.message);
+        return r;
+    }
+    // The engine's codes the data layer tells in the user's words (a value of the wrong type, an
+    // impossible date), the engine's text under the details
+    if (const QString known = db::DbErrorUserText(*dbError); !known.isEmpty()) {
+        r.boxText = known;
+        r.details = r.message;
         return r;
     }
     // An engine error no rule knows (a full disk, a trigger's own exception): told in Ukrainian,
