@@ -131,7 +131,7 @@ TForm5PNForm::TForm5PNForm(QWidget* parent) : QDialog(parent)
     top->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunGuarded(this, [&] { openWorker(row); }); });
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(QSize(780, 520).expandedTo(sizeHint()));
+    OpenOverFreeScreen(this);
 }
 
 void TForm5PNForm::setInstitution(const TInstitutionKey& key)

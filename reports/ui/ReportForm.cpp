@@ -8,6 +8,7 @@
 #include "office/office/GridData.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/FormPrint.h"
+#include "shell/forms/FormBases.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -112,7 +113,7 @@ TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(
     m_pages->setTabEnabled(1, false);
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_pages);
-    resize(1000, 640);
+    OpenOverFreeScreen(this);
 }
 
 TReportForm::~TReportForm() = default;

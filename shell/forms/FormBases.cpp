@@ -185,6 +185,23 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
         w->move(outer.topLeft() + inset);
 }
 
+void OpenOverFreeScreen(QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QSize frame = w->frameGeometry().size() - w->geometry().size();
+    QPoint inset(0, 0);
+    if (frame.isEmpty() || frame == QSize(0, 0)) {
+        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        inset = QPoint(border, titleBar + border);
+    }
+    w->resize((free.size() - frame).expandedTo(w->minimumSize()).boundedTo(w->maximumSize()));
+    w->move(free.topLeft() + inset);
+}
+
 // --- TFLanguage
 
 // Every list of the program shows its codes whole, whatever width its description or the

@@ -8,6 +8,8 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QFormLayout>
+#include <QLabel>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -151,11 +153,29 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent* e) {
     QLineEdit::inputMethodEvent(e);
 }
 
+QString VisibleCaptionOf(const QWidget* field) {
+    if (!field)
+        return {};
+    const QWidget* window = field->window();
+    // a label that names the field (its buddy), shown beside it
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == field && label->isVisibleTo(window) && !label->text().trimmed().isEmpty())
+            return label->text().remove(u'&').simplified();
+    // the caption of its row in a form
+    for (const QFormLayout* form : window->findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+            label && label->isVisibleTo(window))
+            return label->text().remove(u'&').simplified();
+    return {};
+}
+
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
     if (!edit || !edit->isWrong())
         return true;
     const QString text = QCoreApplication::translate("vc::TDateEdit", "Некоректна дата");
-    QString name = caption.trimmed();
+    // the field is named as the user sees it; the caller's name only where nothing shows one
+    const QString shown = VisibleCaptionOf(edit);
+    QString name = shown.isEmpty() ? caption.trimmed() : shown;
     if (name.endsWith(u':'))
         name.chop(1); // a label's colon is not the field's name
     ShowError(name.isEmpty() ? text

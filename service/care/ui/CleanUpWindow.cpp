@@ -198,8 +198,16 @@ void TFormGarbageCollector::Run()
                       QStringLiteral("\n") + tr("Продовжити?"),
                   TMsgDlgBtn::mbNo))
         return;
-    const bool arc = m_arc->isChecked();
-    const TCleanResult r = RunCleanUp(*d, kinds, Scope(), [arc](QString*) { return !arc || service::BackupDatabase(false); });
+    // the backup first (it has windows of its own), then the deletion on a thread of its own
+    // while the wait window counts the kinds done and the windows go on painting
+    const bool backedUp = !m_arc->isChecked() || service::BackupDatabase(false);
+    const TCleanScope scope = Scope();
+    TCleanResult r;
+    RunWhileWaiting(tr("Видалення застарілих записів"), int(kinds.size()), [&](const std::function<void(int)>& progress) {
+        int done = 0;
+        r = RunCleanUp(*d, kinds, scope, [backedUp](QString*) { return backedUp; },
+                       [&](TCleanKind, int) { progress(++done); });
+    });
     if (!r.ok) {
         if (r.failures.isEmpty()) {
             ShowError(r.error);
