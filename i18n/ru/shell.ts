@@ -4,6 +4,26 @@
 <context>
     <name>DataWords</name>
     <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>присвоєна</source>
+        <translation>присвоена</translation>
+    </message>
+    <message>
+        <source>підтверджена</source>
+        <translation>подтверждена</translation>
+    </message>
+    <message>
+        <source>подовжена</source>
+        <translation>продлена</translation>
+    </message>
+    <message>
         <source>так</source>
         <translation>да</translation>
     </message>

@@ -291,8 +291,8 @@ bool TUpdate::DbRestore()
     } else {
         ok = m_gbak->ValidateRestore(MonthBackupFileName(QDate::currentDate()));
     }
-    WriteLog(ok ? QStringLiteral("Restore database complited successfull!")
-                : QStringLiteral("Restore database complited with errors!"));
+    WriteLog(ok ? QStringLiteral("Database restore completed successfully")
+                : QStringLiteral("Database restore completed with errors"));
     return ok;
 }
 

@@ -82,6 +82,11 @@ bool closeOpenList(QWidget* window)
 }
 
 const char* const kDisplayedWords[] = {
+    QT_TRANSLATE_NOOP("DataWords", "жін."),
+    QT_TRANSLATE_NOOP("DataWords", "чол."),
+    QT_TRANSLATE_NOOP("DataWords", "присвоєна"),
+    QT_TRANSLATE_NOOP("DataWords", "підтверджена"),
+    QT_TRANSLATE_NOOP("DataWords", "подовжена"),
     QT_TRANSLATE_NOOP("DataWords", "так"),
     QT_TRANSLATE_NOOP("DataWords", "ні"),
     QT_TRANSLATE_NOOP("DataWords", "чоловіча"),
@@ -114,6 +119,9 @@ const char* const kStoredWords[] = {
     QT_TRANSLATE_NOOP("DataWords", "жіноча"),
     QT_TRANSLATE_NOOP("DataWords", "медична"),
     QT_TRANSLATE_NOOP("DataWords", "немедична"),
+    QT_TRANSLATE_NOOP("DataWords", "присвоєна"),
+    QT_TRANSLATE_NOOP("DataWords", "підтверджена"),
+    QT_TRANSLATE_NOOP("DataWords", "подовжена"),
 };
 
 QStringList wordList(const char* const* words, size_t n) {

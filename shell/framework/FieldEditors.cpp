@@ -458,6 +458,12 @@ bool TDataBinding::changed(const Bound& b, bool tellAgain) {
     try {
         if (!editing)
             m_ds.edit(); // only a real change opens the row for editing
+        // a refusal names the field as the window shows it, not by its column
+        if (QString caption = VisibleCaptionOf(b.editor); !caption.isEmpty()) {
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            m_ds.setFieldLabel(b.field, caption.trimmed());
+        }
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;
