@@ -1,4 +1,5 @@
 #include "core/rules/WaitWindow.h"
+#include "core/rules/RunWhileWaiting.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

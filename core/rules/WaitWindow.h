@@ -91,13 +91,6 @@ private:
     bool m_previous;
 };
 
-// Runs `work` on a thread of its own while this (the main) thread shows the wait window with one
-// gauge of `steps` steps and the caption `caption`, and goes on painting the windows (the user's
-// input waits). `work` gets a report of progress it may call from its thread with the steps done
-// so far; it must not touch a widget. An exception of `work` is thrown again here, after the
-// window closed.
-void RunWhileWaiting(const QString& caption, int steps, const std::function<void(const std::function<void(int done)>& progress)>& work);
-
 // Shows the wait window with `tag` for as long as it lives.
 class WaitWindowScope {
 public:

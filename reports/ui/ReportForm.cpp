@@ -9,6 +9,7 @@
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/FormPrint.h"
 #include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"

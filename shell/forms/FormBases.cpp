@@ -1,4 +1,5 @@
 #include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/forms/DataWords.h"
 
 #include "core/log/Log.h"

@@ -64,10 +64,6 @@ void SetApplicationMessagesHook(TApplicationMessagesHook hook);
 // larger than the screen's free area, and wholly on it, frame included.
 void FitWindowToScreen(QWidget* w, bool keepSize);
 
-// A window whose table is its content (the statistical forms and lists) opens over the whole
-// free area of its screen, frame included, so that as many rows and columns show as can.
-void OpenOverFreeScreen(QWidget* w);
-
 // Base of list and editor windows and of the main window. The keys F2 (save), Esc (close) and
 // Ctrl+F7 (the working date into a date field) are shortcuts of the window: they reach the
 // window's key handler whatever child has the focus (a grid, a menu bar after its menu closed),

@@ -12,6 +12,7 @@
 #include "shell/forms/Glyphs.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/FieldCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>

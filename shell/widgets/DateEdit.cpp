@@ -1,4 +1,5 @@
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/FieldCaption.h"
 #include "core/hooks/MessageDialog.h"
 
 #include "shell/forms/Glyphs.h"

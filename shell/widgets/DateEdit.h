@@ -58,14 +58,9 @@ private:
 };
 
 // The check a window runs on "Зберегти" before it takes a typed date: a field holding text that
-// is no date ("31.02.2025", "12.13.2024") is refused with the error "Некоректна дата" followed
-// by the field's name and the text typed, and the field gets the focus, its text kept; false
-// then. The name is the caption the window shows for the field (VisibleCaptionOf), else
-// `caption`; a label's colon is left out. An empty field or a date passes.
+// is no date ("31.02.2025", "12.13.2024") is refused with the error "Некоректна дата" (followed
+// by the field's caption and the text typed when a caption is given, a label's colon left out)
+// and gets the focus, its text kept; false then. An empty field or a date passes.
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption = QString());
-
-// The caption a window shows for `field`: the visible label whose buddy it is, or the label of
-// its row in a form layout; empty when none shows.
-QString VisibleCaptionOf(const QWidget* field);
 
 } // namespace vc

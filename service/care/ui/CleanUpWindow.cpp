@@ -5,6 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
+#include "core/rules/RunWhileWaiting.h"
 #include "core/state/RegisterState.h"
 #include "service/database/GBak.h"
 #include "service/ui/BackupRestore.h"
