@@ -569,7 +569,7 @@ public:
     using QTableWidgetItem::QTableWidgetItem;
     bool operator<(const QTableWidgetItem& other) const override
     {
-        return QString::localeAwareCompare(text().toUpper(), other.text().toUpper()) < 0;
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
     }
 };
 
