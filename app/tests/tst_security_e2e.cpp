@@ -404,7 +404,7 @@ private:
         db::Database& d = program.Program().DataModule().pFIBDatabase();
         QStringList roles;
         for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select trim(rdb$role_name) from rdb$roles where "
-                                                                     "coalesce(rdb$system_flag, 0) = 0 and rdb$role_name <> 'RDB$ADMIN'")))
+                                                                     "coalesce(rdb$system_flag, 0) = 0 and rdb$role_name not starting with 'RDB$'")))
             roles << r[0].toString();
         QVERIFY(roles.contains(QStringLiteral("POWERADMIN")) && roles.contains(QStringLiteral("POWERUSER")));
         bool opened = false;
