@@ -78,8 +78,13 @@ void scrollLongText(QMessageBox *box, const QString &text, QWidget *parent) {
     list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 70);
     list->setMaximumHeight(room / 2);
     list->setMinimumHeight(std::min(room / 2, list->fontMetrics().lineSpacing() * 12));
-    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
-        grid->addWidget(list, 1, 1);
+    // under the text, in its column (the icon and its spacing keep theirs)
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        int row = 0, column = 1, rows = 1, columns = 1;
+        if (auto *label = box->findChild<QWidget *>(QStringLiteral("qt_msgbox_label")); label && grid->indexOf(label) >= 0)
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        grid->addWidget(list, row + rows, column);
+    }
 }
 
 } // namespace
