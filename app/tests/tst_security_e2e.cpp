@@ -393,6 +393,7 @@ private:
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
 
+private slots:
     // "Ролі користувачів" of "Права користувачів": its tool bar offers the filter, its cancel and
     // the print; "Вид" the tool bar, the filter panel and the column widths (F10); a name typed
     // with "авто" filters at once, the cancel shows every role again; a click on a column title

@@ -1072,10 +1072,10 @@ private slots:
             QCoreApplication::processEvents();
             const QRect free = window->screen()->availableGeometry();
             // the window's outer height, its title bar and borders counted where the platform draws none
-            int outer = window->frameGeometry().height();
-            if (window->frameGeometry().size() == window->size())
-                outer = window->height() + window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
-                        2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+            // (the frame a desktop adds is allowed for once, drawn or not)
+            const int frame = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+                              2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+            const int outer = window->frameGeometry().height() + frame;
             const int rows = grid->model()->rowCount();
             const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
             const bool allShown = lastShown < 0 || lastShown >= rows - 1;

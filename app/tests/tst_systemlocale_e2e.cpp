@@ -4,9 +4,9 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "service/exchange/ui/GdbImport.h"
-#include "shell/startup/Appearance.h"
-#include "shell/tests/WindowFit.h"
+#include "app/SystemLocale.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -27,8 +27,19 @@ int RunUnderEnglishSystemLocale(int argc, char** argv)
 {
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LC_ALL", "en_US.UTF-8");
-    UseInterfaceLocaleForSystemTexts();
-    return test::RunOnLaptopScreen<T>(argc, argv);
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
+    app::PrepareSystemLocale();
+    QApplication application(argc, argv);
+    app::RestoreLibraryLocale();
+    T t;
+    return QTest::qExec(&t, argc, argv);
 }
 
 } // namespace
