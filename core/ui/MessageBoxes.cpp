@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -56,9 +57,16 @@ void scrollLongText(QMessageBox *box, const QString &text, QWidget *parent) {
     if (!screen)
         return;
     const int room = screen->availableGeometry().height();
-    if (box->sizeHint().height() <= room * 2 / 3)
-        return;
+    // the height the text would take, its long lines wrapped at half the screen's width (the
+    // box lays its text out only when shown)
+    const QFontMetrics metrics(box->font());
+    const int wrapAt = std::max(1, screen->availableGeometry().width() / 2);
     QStringList lines = text.split(u'\n');
+    int rows = 0;
+    for (const QString &line : lines)
+        rows += 1 + metrics.horizontalAdvance(line) / wrapAt;
+    if (rows * metrics.lineSpacing() <= room / 2)
+        return;
     // the opening: up to the line that announces the list (ends with a colon), at most three lines
     qsizetype lead = 1;
     for (qsizetype i = 0; i < std::min<qsizetype>(3, lines.size()); ++i)
