@@ -3,6 +3,7 @@
 // not the Ukrainian abbreviations the list's statement makes.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
+#include "core/settings/Settings.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/startup/Appearance.h"
@@ -25,10 +26,13 @@ private slots:
         m_home = std::make_unique<apptest::TDemoHome>(20);
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+        // as the settings window switches the language
+        TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 1);
         QVERIFY(InstallInterfaceLanguage(QStringLiteral("ru")));
     }
     void cleanupTestCase()
     {
+        TSettings::GetInstance()->SetValue(TIniSetting::vlLanguage, 0);
         InstallInterfaceLanguage(QStringLiteral("uk"));
         m_program.reset();
         m_home.reset();

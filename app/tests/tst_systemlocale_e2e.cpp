@@ -1,4 +1,4 @@
-// The program started under an English system locale (LANG and LC_ALL en_US.UTF-8), as main()
+// The program started under the plain system locale (LANG and LC_ALL C.UTF-8), as main()
 // starts it: the file dialog of "Імпорт інформації" ("...", the archive to import) shows the
 // files' dates the Ukrainian way ("07.03.25 09:05"), not the system's ("3/7/25 9:05 AM").
 #include "core/tests/support/TestMain.h"
@@ -25,8 +25,8 @@ namespace {
 template <typename T>
 int RunUnderEnglishSystemLocale(int argc, char** argv)
 {
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile f(config);
