@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>WebAddress</name>
+    <message>
+        <source>Не вдалося відкрити веб-сторінку %1</source>
+        <translation>Не удалось открыть веб-страницу %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::DictionaryCodes</name>
     <message>
         <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
@@ -307,6 +314,25 @@
     <message>
         <source>Текст містить символи, яких база даних не може зберегти: %1. Замініть або вилучіть їх.</source>
         <translation>Текст содержит символы, которые база данных не может сохранить: %1. Замените или удалите их.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::DamagedFile</name>
+    <message>
+        <source>файл не є базою даних або його заголовок пошкоджено</source>
+        <translation>файл не является базой данных или его заголовок повреждён</translation>
+    </message>
+    <message>
+        <source>файл бази даних коротший, ніж має бути (його обрізано)</source>
+        <translation>файл базы данных короче, чем должен быть (он обрезан)</translation>
+    </message>
+    <message>
+        <source>файл бази даних має формат іншої версії сервера</source>
+        <translation>файл базы данных имеет формат другой версии сервера</translation>
+    </message>
+    <message>
+        <source>сторінки файлу бази даних пошкоджені</source>
+        <translation>страницы файла базы данных повреждены</translation>
     </message>
 </context>
 <context>
