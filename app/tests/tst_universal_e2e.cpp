@@ -1442,8 +1442,8 @@ private slots:
                 auto* autoBox = d->findChild<QCheckBox*>(QStringLiteral("cbAuto"));
                 QVERIFY(autoBox && autoBox->isVisible());
                 QCOMPARE(autoBox->text(), QStringLiteral("авто"));
-                // a new definition by F7, named in the box that asks for it
-                QVERIFY(apptest::WithNextWindow([d] { apptest::PressKey(d, Qt::Key_F7); }, [](QWidget* ask) {
+                // a new definition by "Новий", named in the box that asks for it
+                QVERIFY(apptest::WithNextWindow([d] { d->findChild<QPushButton*>(QStringLiteral("NewZButton"))->click(); }, [](QWidget* ask) {
                     auto* edit = ask->findChild<QLineEdit*>();
                     QVERIFY(edit);
                     edit->setText(QStringLiteral("Нове визначення Ю"));
@@ -1455,7 +1455,7 @@ private slots:
                 autoBox->setChecked(true);
                 list->NameFilter()->setText(QStringLiteral("Нове визначення"));
                 QCOMPARE(list->Grid()->rowCount(), 1);
-                apptest::PressKey(d, Qt::Key_F9);
+                d->findChild<QPushButton*>(QStringLiteral("CancelFilterZButton"))->click();
                 QVERIFY(list->NameFilter()->text().isEmpty());
                 QCOMPARE(list->Grid()->rowCount(),
                          apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt());
