@@ -25,10 +25,13 @@
 #include "shell/startup/LogOn.h"
 #include "shell/tests/WindowFit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -389,6 +392,101 @@ private:
 
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
+
+private slots:
+    // "Ролі користувачів" of "Права користувачів": its tool bar offers the filter, its cancel and
+    // the print; "Вид" the tool bar, the filter panel and the column widths (F10); a name typed
+    // with "авто" filters at once, the cancel shows every role again; a click on a column title
+    // sorts the list on it.
+    void roleListHasTheListCommands()
+    {
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        QStringList roles;
+        for (const QVariantList& r : apptest::Rows(d, QStringLiteral("select trim(rdb$role_name) from rdb$roles where "
+                                                                     "coalesce(rdb$system_flag, 0) = 0 and rdb$role_name not starting with 'RDB$'")))
+            roles << r[0].toString();
+        QVERIFY(roles.contains(QStringLiteral("POWERADMIN")) && roles.contains(QStringLiteral("POWERUSER")));
+        bool opened = false;
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N118z"), [&](QWidget* users) {
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            opened = apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                QVERIFY(qobject_cast<security::TFRole*>(w));
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                for (const QString& button : {QStringLiteral("Новий"), QStringLiteral("Фiльтр"), QStringLiteral("Скасувати фільтр"),
+                                              QStringLiteral("Друк")}) {
+                    QString why;
+                    QVERIFY2(apptest::ReachCommand(w, {button}, &why), qPrintable(button + QStringLiteral(": ") + why));
+                }
+                for (const QStringList& path : {QStringList{QStringLiteral("Вид"), QStringLiteral("Панель інструментів")},
+                                                QStringList{QStringLiteral("Вид"), QStringLiteral("Фільтрація записів")},
+                                                QStringList{QStringLiteral("Вид"), QStringLiteral("Автопідбір ширини колонок")},
+                                                QStringList{QStringLiteral("Вид"), QStringLiteral("Автопідбір ширини поточної колонки")}}) {
+                    QString why;
+                    QVERIFY2(apptest::ReachCommand(w, path, &why), qPrintable(path.join(u'/') + QStringLiteral(": ") + why));
+                }
+                QCOMPARE(apptest::ReachCommand(w, {QStringLiteral("Фiльтр")})->shortcut(), QKeySequence(Qt::Key_F12));
+                QCOMPARE(apptest::ReachCommand(w, {QStringLiteral("Скасувати фільтр")})->shortcut(), QKeySequence(Qt::Key_F9));
+                QCOMPARE(apptest::ReachCommand(w, {QStringLiteral("Друк")})->shortcut(), QKeySequence(Qt::Key_F11));
+                QCOMPARE(apptest::ReachCommand(w, {QStringLiteral("Вид"), QStringLiteral("Автопідбір ширини колонок")})->shortcut(),
+                         QKeySequence(Qt::Key_F10));
+                auto* grid = w->findChild<QTableWidget*>(QStringLiteral("grRole"));
+                QVERIFY(grid);
+                const auto shown = [grid] {
+                    QStringList names;
+                    for (int r = 0; r < grid->rowCount(); ++r)
+                        names << grid->item(r, 0)->text();
+                    return names;
+                };
+                QStringList all = roles;
+                all.sort();
+                QStringList listed = shown();
+                listed.sort();
+                QCOMPARE(listed, all);
+                auto* autoBox = w->findChild<QCheckBox*>(QStringLiteral("cbAuto"));
+                QVERIFY(autoBox && autoBox->isVisible() && autoBox->text() == QStringLiteral("авто"));
+                autoBox->setChecked(true);
+                auto* name = w->findChild<QLineEdit*>(QStringLiteral("eFilter"));
+                QTest::keyClicks(name, QStringLiteral("power"));
+                QStringList power = shown();
+                power.sort();
+                QCOMPARE(power, (QStringList{QStringLiteral("POWERADMIN"), QStringLiteral("POWERUSER")}));
+                QVERIFY(apptest::TriggerCommand(w, {QStringLiteral("Скасувати фільтр")}));
+                QVERIFY(name->text().isEmpty());
+                QCOMPARE(shown().size(), roles.size());
+                // the title "Назва" clicked: sorted one way, clicked again: the other
+                QHeaderView* header = grid->horizontalHeader();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+                const QStringList once = shown();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+                const QStringList twice = shown();
+                QStringList up = all, down = all;
+                std::reverse(down.begin(), down.end());
+                QVERIFY2((once == up && twice == down) || (once == down && twice == up), qPrintable(once.join(u' ') + QStringLiteral(" | ") + twice.join(u' ')));
+            });
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(opened);
+    }
+
+    // The institution register's "Сервіс" offers "Права користувачів" to whom the main menu
+    // offers it, and it opens the user list.
+    void institutionRegisterOffersUserRights()
+    {
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        QVERIFY(program.MainForm().Action(QStringLiteral("N118z"))->isVisible());
+        bool opened = false;
+        QVERIFY2(program.RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+            QString why;
+            QAction* rights = apptest::ReachCommand(w, {QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, &why);
+            QVERIFY2(rights, qPrintable(why));
+            opened = apptest::WithNextWindow([rights] { rights->trigger(); },
+                                             [&](QWidget* users) { QVERIFY(qobject_cast<security::TFSecurity*>(users)); });
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(opened);
+    }
 };
 
 VC_TEST_MAIN(TstSecurityE2E)

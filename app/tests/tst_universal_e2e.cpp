@@ -14,6 +14,7 @@
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/keys/SelectionLists.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -30,6 +31,8 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
@@ -49,6 +52,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <set>
+#include <tuple>
 
 using namespace vc;
 using namespace vc::universal;
@@ -1459,6 +1463,78 @@ private slots:
         QCOMPARE(back.at(4, 6).value1, QStringLiteral("Мар'яна"));
         DeleteDefinition(database(), a);
         DeleteDefinition(second, b);
+    }
+
+    // The settings that switch off the card's pages switch off the report's tabs for them (the
+    // family, the languages, the surname changes); the payment tab stays whatever its setting.
+    void tabsFollowTheCardPageSettings()
+    {
+        TSettings* settings = TSettings::GetInstance();
+        const QList<TIniSetting> off = {TIniSetting::isShowTab_REG_RODYNA, TIniSetting::isShowTab_REG_KADR_MOVA,
+                                        TIniSetting::isShowTab_REG_KADR_PRIZV, TIniSetting::isShowTab_REG_KADR_OPL};
+        for (TIniSetting s : off)
+            settings->SetValue(s, 0);
+        QStringList shown;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            QVERIFY(pages);
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i))
+                    shown << pages->widget(i)->objectName();
+        });
+        for (TIniSetting s : off)
+            settings->SetValue(s, 1);
+        for (const char* hidden : {"TabSheet5", "TabSheet21", "TabSheet20"})
+            QVERIFY2(!shown.contains(QLatin1String(hidden)), hidden);
+        for (const char* kept : {"TabSheet25", "TabSheet4", "TabSheet1"})
+            QVERIFY2(shown.contains(QLatin1String(kept)), kept);
+    }
+
+    // "Завантажити" lists the saved definitions with the list's commands: "Новий" (F7) makes an
+    // empty one under the name given, "Скасувати фільтр" (F9) empties the name, "Друк" (F11),
+    // F10 fits the columns, "авто" filters as the name is typed.
+    void definitionListCommands()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            QVERIFY(apptest::WithNextWindow([w] { w->findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click(); },
+                                            [&](QWidget* d) {
+                auto* list = qobject_cast<TFormDic_Univers*>(d);
+                QVERIFY(list);
+                for (auto [name, caption, key] : {std::tuple{"NewZ", "Новий", int(Qt::Key_F7)},
+                                                   std::tuple{"CancelFilterZ", "Скасувати фільтр", int(Qt::Key_F9)},
+                                                   std::tuple{"PrintZ", "Друк", int(Qt::Key_F11)}}) {
+                    auto* button = d->findChild<QPushButton*>(QLatin1String(name) + QStringLiteral("Button"));
+                    QVERIFY2(button && button->isVisible(), name);
+                    QCOMPARE(button->text(), QString::fromUtf8(caption));
+                    QAction* a = d->findChild<QAction*>(QLatin1String(name));
+                    QVERIFY(a);
+                    QCOMPARE(a->shortcut(), QKeySequence(key));
+                }
+                QAction* fit = d->findChild<QAction*>(QStringLiteral("AutoGridZ"));
+                QVERIFY(fit);
+                QCOMPARE(fit->shortcut(), QKeySequence(Qt::Key_F10));
+                auto* autoBox = d->findChild<QCheckBox*>(QStringLiteral("cbAuto"));
+                QVERIFY(autoBox && autoBox->isVisible());
+                QCOMPARE(autoBox->text(), QStringLiteral("авто"));
+                // a new definition by "Новий", named in the box that asks for it
+                QVERIFY(apptest::WithNextWindow([d] { d->findChild<QPushButton*>(QStringLiteral("NewZButton"))->click(); }, [](QWidget* ask) {
+                    auto* edit = ask->findChild<QLineEdit*>();
+                    QVERIFY(edit);
+                    edit->setText(QStringLiteral("Нове визначення Ю"));
+                    qobject_cast<QDialog*>(ask)->accept();
+                }));
+                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where nazva = :n"),
+                                         {{"n", QStringLiteral("Нове визначення Ю")}}).toInt(), 1);
+                // "авто": the list follows the name typed; F9 shows every definition again
+                autoBox->setChecked(true);
+                list->NameFilter()->setText(QStringLiteral("Нове визначення"));
+                QCOMPARE(list->Grid()->rowCount(), 1);
+                d->findChild<QPushButton*>(QStringLiteral("CancelFilterZButton"))->click();
+                QVERIFY(list->NameFilter()->text().isEmpty());
+                QCOMPARE(list->Grid()->rowCount(),
+                         apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt());
+            }));
+        });
     }
 };
 
