@@ -111,6 +111,7 @@ std::optional<THeadPostChoice> pickFromStaffList(db::Database& db, db::Transacti
 } // namespace
 
 void SetHeadPostPicker(THeadPostPicker picker) { headPicker() = std::move(picker); }
+bool HasHeadPostPicker() { return bool(headPicker()); }
 
 std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
                                             int startStaffId) {

@@ -57,6 +57,7 @@ struct THeadPostChoice {
 using THeadPostPicker = std::function<std::optional<THeadPostChoice>(
     db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int startStaffId)>;
 void SetHeadPostPicker(THeadPostPicker picker);
+bool HasHeadPostPicker();
 std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
                                             int startStaffId);
 
