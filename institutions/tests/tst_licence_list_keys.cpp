@@ -2,12 +2,14 @@
 // Enter and the grid row chosen by the user, title-click sorting; the certificate editor's
 // commission picker (button and Ctrl+F1).
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanRecords.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -61,7 +63,7 @@ private slots:
     }
     void cleanupTestCase() {
         SetMessageHandler({});
-        SetCommissionPicker({});
+        test::OnShown<TTableListForm>({});
     }
 
     void licenceColumnsTitledInOrder() {
@@ -143,10 +145,12 @@ private slots:
         TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceListKeys);
         QString asked;
         int located = 0;
-        SetCommissionPicker([&](const QString& name) {
-            asked = name;
+        // the commission list answered as the user does: the other commission, "Вибрати"
+        test::OnShown<TTableListForm>([&](TTableListForm* l) {
+            asked = TRegisterState::instance().SelectedRecordName;
             located = TRegisterState::instance().LocateRecordId;
-            return std::pair<bool, int>{true, 902};
+            QVERIFY(l->d_s().locate(QStringList{QStringLiteral("DIC_AKRED_ID")}, QVariantList{902}));
+            l->SelectRecord();
         });
         list.runEditor = [&](TUstanRecordEditor& e) {
             e.show();
@@ -167,7 +171,7 @@ private slots:
         };
         list.NewRecord();
         QVERIFY(!asked.isEmpty());
-        SetCommissionPicker({});
+        test::OnShown<TTableListForm>({});
     }
 };
 
