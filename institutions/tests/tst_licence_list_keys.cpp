@@ -3,6 +3,7 @@
 // commission picker (button and Ctrl+F1).
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -31,6 +33,7 @@ const TInstitutionKey kHospitalLicenceListKeys{3, 1, 2, 10};
 class TstLicenceListKeys : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
 
     static QStringList titles(QTableView* grid) {
         QStringList out;
@@ -48,6 +51,10 @@ class TstLicenceListKeys : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         const QList<std::tuple<int, QString, QString, QString>> licences = {
             {1, "АВ 1", "Лікарська практика", "2020-05-01"},
             {2, "АВ 2", "Медична практика", "2019-01-10"},

@@ -2,6 +2,7 @@
 // a valid institution is stored with every field.
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
@@ -15,6 +16,7 @@
 #include "shell/framework/TableListForm.h"
 
 #include <QApplication>
+#include <memory>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ struct Message {
 class TstUstanEditor : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
     QList<Message> m_messages;
     int m_answer = mrNo;
     std::unique_ptr<db::DataSet> m_ds;
@@ -65,6 +68,10 @@ class TstUstanEditor : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
                "values (3, 1, 1, 'Кам''янець-Подільський', 1)");

@@ -3,6 +3,7 @@
 // of the memos, the name boxes and the pages behave as in the rest of the program.
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
@@ -16,6 +17,7 @@
 #include "shell/framework/TableListForm.h"
 
 #include <QApplication>
+#include <memory>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -29,6 +31,7 @@ using namespace vc::ustan;
 class TstUstanEditorPickers : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<db::DataSet> m_ds;
     QStringList m_runs;   // the pickers run, in order
     TPickResult m_answer; // what the dictionary pickers answer
@@ -62,6 +65,10 @@ class TstUstanEditorPickers : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
                "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
