@@ -85,7 +85,7 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TSubdivisionKe
     GridRows(grid, &m_figureCount);
 }
 
-TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKey& levels, const TSubdivisionKey& at,
+TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKey& levelKey, const TSubdivisionKey& at,
                                        const QList<TTervolkRow>& rows, int figureCount, QWidget* parent)
     : TFParent(parent), m_code(code.trimmed()), m_rows(rows), m_figureCount(figureCount)
 {
@@ -250,7 +250,7 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKe
 
     // the levels of the report's institution and its subdivision
     fillCuts();
-    setLevels(levels);
+    setLevels(levelKey);
     if (at.Subdivision >= 0 && !at.Institution.IsEmpty()) {
         db::Database* database = mainConnection();
         if (database) {
