@@ -6,6 +6,7 @@
 // year-end list hold the persons and post records they should and print them.
 
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
@@ -480,7 +481,7 @@ private slots:
             QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
             // the type picked from its list, which offers the types the institutions use
             QStringList offered;
-            TTableListForm::SetCreatedHook([&](TTableListForm* l) {
+            test::OnShown<TTableListForm>([&](TTableListForm* l) {
                 QTimer::singleShot(0, l, [&, l] {
                     const db::DataSet& ds = l->d_s();
                     for (int r = 0; r < ds.recordCount(); ++r)
@@ -490,7 +491,7 @@ private slots:
                 });
             });
             QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortSelect")), Qt::LeftButton);
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             QCOMPARE(int(offered.size()), int(types.size()));
             QCOMPARE(panel->TypeShortBox()->currentData().toInt(), myType.toInt());
             QVERIFY(panel->Marked().isEmpty());

@@ -288,6 +288,7 @@ void TParentForm::changeEvent(QEvent* e) {
 // --- TFParent
 
 void SetApplicationMessagesHook(TApplicationMessagesHook hook) { messagesHook() = std::move(hook); }
+bool HasApplicationMessagesHook() { return bool(messagesHook().Activate); }
 
 TFParent::TFParent(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) { installListEscapeFilter(); }
 
