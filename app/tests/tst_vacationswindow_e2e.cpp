@@ -889,7 +889,7 @@ private slots:
                 QCOMPARE(asked, QStringList{question});
                 QCOMPARE(ed->DurationUseEdit()->value(), 2);
                 QCOMPARE(ed->VacationToEdit()->date(), end);
-                ed->reject();
+                ed->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
             }));
         }));
         const QList<QVariantList> stored = apptest::Rows(
