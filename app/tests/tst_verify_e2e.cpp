@@ -218,10 +218,11 @@ private slots:
             {{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]}, {QStringLiteral("n"), k[3]}});
         QCOMPARE(rows.size(), 1);
         const QVariantList& o = rows.front();
-        const QVariantMap p{{QStringLiteral("r"), k[0]},  {QStringLiteral("g"), k[1]},  {QStringLiteral("t"), k[2]},
-                            {QStringLiteral("n"), k[3]},  {QStringLiteral("w"), k[4]},  {QStringLiteral("id"), k[5]},
-                            {QStringLiteral("or"), o[0]}, {QStringLiteral("og"), o[1]}, {QStringLiteral("ot"), o[2]},
-                            {QStringLiteral("on"), o[3]}, {QStringLiteral("s"), o[4]}};
+        const QVariantMap key{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
+                              {QStringLiteral("n"), k[3]}, {QStringLiteral("w"), k[4]}, {QStringLiteral("id"), k[5]}};
+        QVariantMap p = key;
+        p.insert({{QStringLiteral("or"), o[0]}, {QStringLiteral("og"), o[1]}, {QStringLiteral("ot"), o[2]},
+                  {QStringLiteral("on"), o[3]}, {QStringLiteral("s"), o[4]}});
         const QString ofPost = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
                                               "and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id");
         apptest::Exec(database(),
@@ -240,7 +241,7 @@ private slots:
             return out;
         };
         const QStringList previewed = ofRecord(checkOnly().changes);
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 1);
         QStringList written;
         m_program->ClearMessages();
         {
@@ -255,7 +256,7 @@ private slots:
             verifyAction()->trigger();
             QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
         }
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 0);
         // the mark set back and the post deleted, in the preview as in the run
         QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("TRG"), QStringLiteral("NAZVA_POS")}));
         QCOMPARE(previewed, ofRecord(written));
