@@ -1,6 +1,10 @@
 #include "app/Composition.h"
-
 #include "app/NotBuilt.h"
+
+#include "core/db/Database.h"
+#include "core/ui/WebAddress.h"
+#include "shell/mainwindow/AbsentCommands.h"
+
 #include "core/rules/Dates.h"
 #include "core/data/VellData.h"
 #include "core/files/WorkFolder.h"
@@ -20,6 +24,7 @@
 #include "core/state/RegisterState.h"
 #include "core/ui/GridRoutines.h"
 #include "core/ui/MessageBoxes.h"
+#include "dictionaries/AdminRights.h"
 #include "dictionaries/DicVersions.h"
 #include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
@@ -104,7 +109,7 @@ bool probeBySetter(Setter set)
 }
 
 // Every hook a subsystem declares for another to set. A new hook is added here with the one
-// that sets it (or with its least working body in NotBuilt.cpp).
+// that sets it.
 const std::vector<THookProbe>& hookProbes()
 {
     static const std::vector<THookProbe> probes = {
@@ -159,11 +164,11 @@ const std::vector<THookProbe>& hookProbes()
         {"securityRoleFactory", [] { return probeBySetter([](SecurityRoleFactory f) { return SetSecurityRoleFactory(std::move(f)); }); }},
         {"institutionPicker", [] { return probeBySetter([](InstitutionPickerHook h) { return SetInstitutionPicker(std::move(h)); }); }},
         {"terminationHandler", [] { return probeBySetter([](TerminationHandler h) { return SetTerminationHandler(std::move(h)); }); }},
-        {"dataSetValueComparer", [] { return probeBySetter([](DataSetValueComparer c) { return SetDataSetValueComparer(std::move(c)); }); }},
         {"gridExportHandler", [] { return HasGridExportHandler(); }},
         {"spreadsheetOutput", [] { return probeBySetter([](std::shared_ptr<ISpreadsheetOutput> o) { return SetSpreadsheetOutput(std::move(o)); }); }},
         {"spreadsheetAvailableQuery", [] { return HasSpreadsheetAvailableQuery(); }},
         {"restoreDatabaseRoutine", [] { return HasRestoreDatabaseRoutine(); }},
+        {"webAddressOpener", [] { return probeBySetter([](WebAddressOpener o) { return SetWebAddressOpener(std::move(o)); }); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
         {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
@@ -216,14 +221,18 @@ void ComposeServices()
     vacations::RegisterSubsystem();
     service::RegisterSubsystem();
     webservices::RegisterSubsystem();
-    // The start-up upgrade offers the dictionaries' reference scripts of the update folder.
+    // The start-up upgrade offers the dictionaries' reference scripts of the update folder to
+    // those who may run them; a user of a local file runs them on its administrator's attachment.
     service::SetDictionaryStandardisation(
         {[](db::Database& database) {
+             if (!dictionaries::MayStandardiseDictionaries(database))
+                 return false;
              dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
              return versions.IsNeedUpdate();
          },
          [](db::Database& database, QString* errors) {
-             dictionaries::TDicVersions versions(database, dataFolder(QStringLiteral("update")));
+             const std::unique_ptr<db::Database> admin = dictionaries::LocalStandardisationAttachment(database);
+             dictionaries::TDicVersions versions(admin ? *admin : database, dataFolder(QStringLiteral("update")));
              versions.IsNeedUpdate();
              const bool ok = versions.Execute(false);
              if (errors)
@@ -252,6 +261,9 @@ QStringList UnsetMenuCommands()
         for (const TMenuEntry* e : FlattenMenu(*table)) {
             if (e->action.isEmpty() || e->family == TCommandFamily::Submenu || e->family == TCommandFamily::Separator)
                 continue;
+            if (IsAbsentCommand(e->action))
+                continue; // a form the program does not build: never shown
+
             if (seen.contains(e->action))
                 continue;
             seen.insert(e->action);
@@ -323,6 +335,8 @@ TProgram::TProgram(const TProgramOptions& options)
     });
     // the engine's texts a window shows in the error box are told in the program's words
     SetErrorTextTranslator(&TranslateEngineText);
+    // web pages ("Веб-сторінка програми") open in the desktop's browser
+    SetWebAddressOpener(&OpenInDesktopBrowser);
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     CheckComposition();
@@ -333,6 +347,7 @@ TProgram::~TProgram()
     SetApplicationTitleSink({});
     TWaitForm::DestroyInstance();
     SetErrorTextTranslator({});
+    SetWebAddressOpener({});
     if (m_main)
         MainFormClose();
     m_main.reset();

@@ -8,8 +8,7 @@
 // A hook that a subsystem declares and that nobody sets is a fault that no unit test sees: the
 // program carries on with the hook's silent default. In debug builds and in tests the start
 // therefore checks every declared hook and every main-menu command (UnsetHooks,
-// UnsetMenuCommands) and refuses to go on when one is unset. A subsystem that is not built yet
-// registers its least working body explicitly (app/NotBuilt.cpp).
+// UnsetMenuCommands) and refuses to go on when one is unset.
 #include <QString>
 #include <QStringList>
 

@@ -52,23 +52,6 @@ void placeholder(const char* name, Slot& slot, Body body)
 }
 
 
-// Personnel register and card (personnel/): what they do not do yet.
-void personnel()
-{
-    // Unset, this does nothing (a card): it stays absent.
-    DeclareNotBuilt({"dataSetValueComparer"});
-}
-
-// The program's web page (not built): the command says so instead of answering as if it had
-// opened it.
-void updateService()
-{
-    TCommandDispatcher& d = TCommandDispatcher::instance();
-    d.RegisterTarget(QStringLiteral("THomePage"), [](QObject*, const QVariant&) {
-        ShowInfo(NotBuiltMessage(QCoreApplication::translate("vc::app", "Веб-сторінка програми")));
-    });
-}
-
 } // namespace
 
 QString NotBuiltMessage(const QString& what)
@@ -104,8 +87,6 @@ QStringList ReplacedPlaceholders()
 
 void RegisterNotBuiltSubsystems()
 {
-    personnel();
-    updateService();
     DeclareNotBuiltMenuCommands();
 }
 

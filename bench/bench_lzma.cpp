@@ -1,139 +1,121 @@
-// The 7z writer's LZMA encoder against liblzma's with the settings the writer used before (LZMA1,
-// 16 MiB dictionary, BT4, nice length 32, normal mode), file by file on one core: CPU seconds and
-// packed bytes of each; every stream of ours is unpacked by liblzma and compared.
-//   build/bench/bench_lzma <file>...
-// With --writer, each file goes through the 7z writer instead, as one member written piece by
-// piece: the wall time and the archive's size, with the writer's blocks (a member over 64 MiB is
-// packed in blocks on all the cores) and with blocks as large as the file (one LZMA stream on one
-// core), for scale.
-//   build/bench/bench_lzma --writer <file>...
-#include "service/database/LzmaEncoder.h"
+// The 7z writer against the 7-Zip program on the same folder: the writer packs every file of the
+// folder as the exchange export does (a member a thread, a big one in blocks on every core), the
+// program with `7zz a -mx5` (its "normal" level, LZMA2 on every core). Wall seconds and archive
+// sizes of each, sides alternated over the rounds, and their ratios; every archive of the writer is
+// tested by `7zz t`.
+//   build/bench/bench_lzma [--rounds N] <folder>...
+// Run under `taskset -c 0,1` for two cores.
 #include "service/database/SevenZipWriter.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
-#include <lzma.h>
-
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <cstring>
 
-using vc::service::TLzmaEncoder;
 using vc::service::TSevenZipWriter;
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 20;
-
-double cpuSeconds()
+// The writer's archive of the folder: wall seconds, or -1.
+double writerSeconds(const QString& folder, const QString& archive)
 {
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
-// The file written into the writer in 1 MiB pieces; the wall seconds to the archive's end, or -1.
-double writerSeconds(const QString& path, qint64 blockSize, qint64* archiveSize)
-{
-    QTemporaryDir dir;
-    QFile f(path);
-    if (!dir.isValid() || !f.open(QIODevice::ReadOnly))
-        return -1;
+    QFile::remove(archive);
     QElapsedTimer t;
     t.start();
     TSevenZipWriter w;
-    if (!w.Open(dir.filePath(QStringLiteral("b.7z")), {}))
+    if (!w.Open(archive, {}))
         return -1;
-    if (blockSize > 0)
-        w.SetBlockSize(blockSize);
-    QIODevice* d = w.AddStream(QFileInfo(path).fileName());
-    QByteArray piece(kChunk, Qt::Uninitialized);
-    for (qint64 n; d && (n = f.read(piece.data(), kChunk)) > 0;)
-        if (d->write(piece.constData(), n) != n)
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        if (!w.Add(fi.absoluteFilePath(), fi.fileName()))
             return -1;
-    if (!d || !w.CloseStream(d, true) || !w.Finish())
+    if (!w.Finish()) {
+        std::fprintf(stderr, "%s\n", qPrintable(w.Error()));
         return -1;
-    *archiveSize = QFileInfo(dir.filePath(QStringLiteral("b.7z"))).size();
+    }
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+int run7zz(const QStringList& args, const QString& workDir = {})
+{
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("7zz"), args);
+    if (!p.waitForFinished(-1))
+        return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// `7zz a -mx5` of the folder's files: wall seconds, or -1.
+double toolSeconds(const QString& folder, const QString& archive)
+{
+    QFile::remove(archive);
+    QStringList args{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx5"), QStringLiteral("-bd"), QStringLiteral("--"), archive};
+    for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        args << QStringLiteral("./") + fi.fileName();
+    QElapsedTimer t;
+    t.start();
+    if (run7zz(args, folder) != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--writer") == 0) {
-        QCoreApplication app(argc, argv);
-        for (int a = 2; a < argc; ++a) {
-            const QString path = QString::fromLocal8Bit(argv[a]);
-            qint64 blocksSize = 0, wholeSize = 0;
-            const double blocks = writerSeconds(path, 0, &blocksSize);
-            const double whole = writerSeconds(path, QFileInfo(path).size(), &wholeSize);
-            if (blocks < 0 || whole < 0) {
-                std::fprintf(stderr, "cannot pack %s\n", argv[a]);
+    QCoreApplication app(argc, argv);
+    int rounds = 3;
+    QStringList folders;
+    for (int a = 1; a < argc; ++a) {
+        if (qstrcmp(argv[a], "--rounds") == 0 && a + 1 < argc)
+            rounds = qMax(1, atoi(argv[++a]));
+        else
+            folders << QString::fromLocal8Bit(argv[a]);
+    }
+    if (folders.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_lzma [--rounds N] <folder>...\n");
+        return 1;
+    }
+    QTemporaryDir tmp;
+    std::printf("cores: %d\n", QThread::idealThreadCount());
+    for (const QString& folder : std::as_const(folders)) {
+        const QString ours = tmp.filePath(QStringLiteral("writer.7z")), theirs = tmp.filePath(QStringLiteral("7zz.7z"));
+        std::vector<double> w, z;
+        for (int r = 0; r < rounds; ++r) {
+            // sides alternated: the one that goes first changes every round
+            const bool writerFirst = r % 2 == 0;
+            double a = writerFirst ? writerSeconds(folder, ours) : toolSeconds(folder, theirs);
+            double b = writerFirst ? toolSeconds(folder, theirs) : writerSeconds(folder, ours);
+            if (!writerFirst)
+                std::swap(a, b);
+            if (a < 0 || b < 0) {
+                std::fprintf(stderr, "cannot pack %s\n", qPrintable(folder));
                 return 1;
             }
-            std::printf("%s: %lld bytes; in blocks %lld bytes in %.2f s; one stream %lld bytes in %.2f s\n", argv[a],
-                        QFileInfo(path).size(), blocksSize, blocks, wholeSize, whole);
+            w.push_back(a);
+            z.push_back(b);
         }
-        return 0;
-    }
-    for (int a = 1; a < argc; ++a) {
-        QFile f(QString::fromLocal8Bit(argv[a]));
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "cannot read %s\n", argv[a]);
-            return 1;
-        }
-        const QByteArray data = f.readAll();
-
-        TLzmaEncoder enc(1u << 24, data.size());
-        QByteArray ours;
-        double t = cpuSeconds();
-        for (qint64 at = 0; at < data.size() || at == 0; at += kChunk) {
-            const qint64 n = qMin(kChunk, data.size() - at);
-            enc.Encode(data.constData() + at, n, at + n == data.size(), &ours);
-            if (n == 0)
-                break;
-        }
-        const double oursTime = cpuSeconds() - t;
-
-        // liblzma as the writer used it, the same stream without an end marker
-        lzma_options_lzma o;
-        std::memset(&o, 0, sizeof o);
-        o.dict_size = 1u << 24;
-        o.lc = 3;
-        o.pb = 2;
-        o.mode = LZMA_MODE_NORMAL;
-        o.nice_len = 32;
-        o.mf = LZMA_MF_BT4;
-        o.ext_size_low = quint32(quint64(data.size()) & 0xFFFFFFFFu);
-        o.ext_size_high = quint32(quint64(data.size()) >> 32);
-        lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &o}, {LZMA_VLI_UNKNOWN, nullptr}};
-        QByteArray theirs(data.size() + data.size() / 2 + 65536, Qt::Uninitialized);
-        size_t theirsSize = 0;
-        t = cpuSeconds();
-        const bool encoded = lzma_raw_buffer_encode(filters, nullptr, reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()),
-                                                    reinterpret_cast<uint8_t*>(theirs.data()), &theirsSize, size_t(theirs.size())) == LZMA_OK;
-        const double theirsTime = cpuSeconds() - t;
-
-        // our stream through liblzma's decoder
-        QByteArray back(data.size(), Qt::Uninitialized);
-        const QByteArray props = enc.Properties();
-        o.dict_size = quint32(quint8(props.at(1))) | quint32(quint8(props.at(2))) << 8 | quint32(quint8(props.at(3))) << 16 |
-                      quint32(quint8(props.at(4))) << 24;
-        size_t inPos = 0, outPos = 0;
-        const lzma_ret dec = lzma_raw_buffer_decode(filters, nullptr, reinterpret_cast<const uint8_t*>(ours.constData()), &inPos,
-                                                    size_t(ours.size()), reinterpret_cast<uint8_t*>(back.data()), &outPos,
-                                                    size_t(back.size()));
-        const bool same = (dec == LZMA_OK || dec == LZMA_STREAM_END) && outPos == size_t(data.size()) && back == data;
-
-        std::printf("%s: %lld bytes; ours %lld bytes in %.2f s; liblzma %lld bytes in %.2f s%s; %s\n", argv[a], qint64(data.size()),
-                    qint64(ours.size()), oursTime, encoded ? qint64(theirsSize) : -1LL, theirsTime, encoded ? "" : " (failed)",
-                    same ? "unpacks equal" : "UNPACKS WRONG");
-        if (!same)
+        if (run7zz({QStringLiteral("t"), QStringLiteral("--"), ours}) != 0) {
+            std::fprintf(stderr, "7zz t refuses the writer's archive of %s\n", qPrintable(folder));
             return 2;
+        }
+        const qint64 ourSize = QFileInfo(ours).size(), theirSize = QFileInfo(theirs).size();
+        std::printf("%s: writer %.2f s %lld bytes; 7zz -mx5 %.2f s %lld bytes; time %.2fx, size %.3fx (median of %d)\n",
+                    qPrintable(folder), median(w), ourSize, median(z), theirSize, median(w) / median(z),
+                    double(ourSize) / double(theirSize), rounds);
     }
     return 0;
 }

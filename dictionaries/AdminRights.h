@@ -4,6 +4,8 @@
 // role must be POWERADMIN or RDB$ADMIN. The login name proves nothing and is never compared.
 #include <QString>
 
+#include <memory>
+
 namespace vc::db {
 class Database;
 struct ConnectParams;
@@ -19,5 +21,19 @@ bool IsDictionaryAdministrator(db::Database& db);
 
 // The refusal shown to a user without the role.
 QString AdministratorRequiredText();
+
+// The standardisation of the dictionaries by their reference scripts is open to the database
+// administrator SYSDBA (as the server reports the attachment's user), to the administrator role,
+// and to every user of a database file on this computer (whom the embedded engine trusts anyway);
+// such a user's scripts run on an attachment of the file's administrator. A database error is
+// raised.
+bool MayStandardiseDictionaries(db::Database& db);
+// For a user of a local database file who is neither SYSDBA nor an administrator: an attachment
+// of the file's administrator (SYSDBA, no password: the embedded engine trusts the
+// operating-system user) on which the reference scripts run. Null when `db` itself may run them
+// or is on a server. A database error is raised.
+std::unique_ptr<db::Database> LocalStandardisationAttachment(db::Database& db);
+// The refusal of the standardisation to a user of a server database.
+QString StandardisationRefusedText();
 
 } // namespace vc::dictionaries

@@ -234,10 +234,8 @@ bool TDicVersions::Execute(bool updateAll) {
     m_errorName.clear();
     m_putBackError.clear();
     // The rights first: nothing runs for a user without the administrator role.
-    if (!IsDictionaryAdministrator(m_db)) {
-        m_errorText = QCoreApplication::translate(
-            "vc::dictionaries::TDicVersions",
-            "Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)");
+    if (!MayStandardiseDictionaries(m_db)) {
+        m_errorText = StandardisationRefusedText();
         return false;
     }
     ReadDescription();

@@ -7,8 +7,9 @@
 // the first secures the database once (a safety copy) and runs the scripts in order; when one
 // fails the copy is put back, which undoes every script of the pass, and the second pass runs the
 // others again without the failed one, each secured on its own. A failing script is reported,
-// and so are the dictionaries that depend on it. Only administrators (the role, checked on the
-// server) may run the scripts; anyone else is refused before anything runs.
+// and so are the dictionaries that depend on it. Only SYSDBA, the administrator role or a user
+// of a local file (MayStandardiseDictionaries) may run the scripts; anyone else is refused before
+// anything runs (a user of a local file runs them on LocalStandardisationAttachment).
 #include "dictionaries/Correction.h"
 
 #include <QList>

@@ -43,6 +43,8 @@ private slots:
             tr.commit();
         }
         apptest::Exec(d, QStringLiteral("update prg_tuning set gdb_ver = '1.0.0.197.0', syst_date = '2001-02-03'"));
+        // release 197 had the worker statuses before their reference script
+        apptest::Exec(d, QStringLiteral("update dic_tables set version = 0 where nazva = 'DIC_STAN_ZAPISI'"));
         m_workers = apptest::Scalar(d, QStringLiteral("select count(*) from reg_kadr_pd")).toInt();
         m_installation = apptest::Rows(d, QStringLiteral("select pa_obl, pa_nom_u from prg_tuning"));
         // a region row of the erroneous extended codes

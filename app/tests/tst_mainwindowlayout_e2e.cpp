@@ -1,10 +1,12 @@
 // The main window of a program started with the installation switch allow.ini on (no background
-// picture): its status bar stays at the window's foot, across the window's width, at any size.
+// picture): its status bar stays at the window's foot, across the window's width, at any size;
+// the forms the program does not build show in none of its menus.
 // One program per test process.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "shell/mainwindow/MainWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
@@ -57,6 +59,37 @@ private slots:
         QCOMPARE(r.height(), status->sizeHint().height());
         QCOMPARE(r.bottom(), main.height() - 1);
         QCOMPARE(r.width(), main.width());
+    }
+
+    // The statutory forms the program does not build (Form 17's own tables and its Russian table
+    // 1000, Form 20's table 1001, the extended forms other than table 1104) show nowhere, with
+    // the switch on too: not in "Документи" of the main window, nor in the institution
+    // register's copy of the menu. The forms it builds beside them stay.
+    void formsTheProgramDoesNotBuildStayHidden()
+    {
+        const QStringList absent{"N1710001z", "N_f17_1001z", "N1710003z", "N1710004z", "actF17t1000d",
+                                 "N201001z", "N2011001exz", "N_f20_1101ez", "N1710001ez", "N_f17_1001ez"};
+        const auto shown = [](QWidget* window, const QString& name) {
+            QStringList where;
+            for (QAction* a : window->findChildren<QAction*>())
+                if (a->objectName() == name && a->isVisible())
+                    where << a->text();
+            return where;
+        };
+        QWidget& main = m_program->MainForm();
+        for (const QString& name : absent)
+            QVERIFY2(shown(&main, name).isEmpty(), qPrintable(name + QStringLiteral(": ") + shown(&main, name).join(u',')));
+        for (const char* built : {"zF201104e", "N2011001z", "acForm17t1000"})
+            QVERIFY2(!shown(&main, QString::fromLatin1(built)).isEmpty(), built);
+        bool copied = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* w) {
+                     for (const QString& name : absent)
+                         QVERIFY2(shown(w, name).isEmpty(), qPrintable(name));
+                     QVERIFY(!shown(w, QStringLiteral("zF201104e")).isEmpty());
+                     copied = true;
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(copied);
     }
 
 private:

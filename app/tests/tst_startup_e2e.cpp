@@ -1,9 +1,10 @@
 // The program started through its composition root on a demo database: what the start-up shows
 // in the main window's status bar, and the commands of the main menu that the shell itself
-// registers ("Про програму").
+// registers ("Про програму", "Веб-сторінка програми").
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/log/AppVersion.h"
+#include "core/ui/WebAddress.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/startup/AboutWindows.h"
 #include "shell/startup/LogOn.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QTest>
 
 using namespace vc;
@@ -53,22 +56,26 @@ private slots:
         QVERIFY(about);
     }
 
-    // Commands whose subsystems are not built yet say so, and nothing else: the program's web
-    // page of the main menu's "Допомога" and the same entry of the institution register's menu.
-    void unbuiltCommandsSaySo_data()
+    void homePageOpensTheAddress_data()
     {
         QTest::addColumn<QString>("registerAction"); // empty: the main window's own menu
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("what");
-        QTest::newRow("Веб-сторінка програми") << "" << "aHomePage" << "Веб-сторінка програми";
-        QTest::newRow("заклади: Веб-сторінка програми") << "N6z" << "actHomePage" << "Веб-сторінка програми";
+        QTest::newRow("Допомога: Веб-сторінка програми") << "" << "aHomePage";
+        QTest::newRow("заклади: Веб-сторінка програми") << "N6z" << "actHomePage";
     }
-    void unbuiltCommandsSaySo()
+    // "Веб-сторінка програми" hands the program's web address to the desktop's browser through
+    // the opener the program set (observed here in its place), and says nothing else.
+    void homePageOpensTheAddress()
     {
         QFETCH(QString, registerAction);
         QFETCH(QString, action);
-        QFETCH(QString, what);
-        QStringList texts;
+        QStringList opened;
+        WebAddressOpener desktop = SetWebAddressOpener([&](const QUrl& address) {
+            opened << address.toString();
+            return true;
+        });
+        const auto back = qScopeGuard([&] { SetWebAddressOpener(std::move(desktop)); });
+        QVERIFY(desktop); // the program's own opener was in place
         auto run = [&](QWidget* window) {
             QAction* a = nullptr;
             for (QAction* candidate : window->findChildren<QAction*>())
@@ -78,14 +85,13 @@ private slots:
             QVERIFY(a->isEnabled());
             m_program->ClearMessages();
             a->trigger();
-            for (const apptest::TShownMessage& m : m_program->Messages())
-                texts << m.text;
         };
         if (registerAction.isEmpty())
             run(&m_program->MainForm());
         else
             QVERIFY(m_program->RunMenuCommand(registerAction, [&](QWidget* w) { run(w); }));
-        QCOMPARE(texts, QStringList{QStringLiteral("Функція \"%1\" ще не входить до цієї версії програми.").arg(what)});
+        QCOMPARE(opened, QStringList{QStringLiteral("https://vellumcare.org.ua")});
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(m_program->Messages().value(0).text));
     }
 
 private:

@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -110,7 +111,8 @@ class TstStatReportsE2E : public QObject {
     }
 
     // The working persons of the institution with their main post, its staff row and post and
-    // their military record (`onRegister`: only one on the register).
+    // their military record (`onRegister`: only one on the register; otherwise the record on the
+    // register, else the latest: one record a person).
     QList<Person> persons(bool onRegister)
     {
         QList<Person> list;
@@ -127,7 +129,11 @@ class TstStatReportsE2E : public QObject {
                            "left join dic_dolgnost dd on dd.k4_prof = s.k4_prof "
                            "left join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and "
                            "v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id") +
-                (onRegister ? QStringLiteral(" and v.status = 'Перебуває на обліку'") : QString()) +
+                (onRegister ? QStringLiteral(" and v.status = 'Перебуває на обліку'")
+                            : QStringLiteral(" and v.reg_kadr_viysk_id = (select first 1 w.reg_kadr_viysk_id from reg_kadr_viysk w "
+                                             "where w.dic_oblast_id = p.dic_oblast_id and w.gruppa = p.gruppa and w.territoriy = "
+                                             "p.territoriy and w.nom_ustan = p.nom_ustan and w.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                                             "order by iif(w.status = 'Перебуває на обліку', 0, 1), w.reg_kadr_viysk_id desc)")) +
                 QStringLiteral(" where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
                                "p.dic_stan_zapisi_id in (0, 4, 6) and r.noviy = 'так' and r.stan_zapisi <> 2"),
             m_k);
@@ -668,6 +674,73 @@ private slots:
             QVERIFY(window->Table().Rows()[2].value(3).toInt() > 0);  // doctors
             QVERIFY(window->Table().Rows()[21].value(3).toInt() > 0); // 902001
             QVERIFY(window->Table().Rows()[36].value(3).toInt() > 0); // 879544
+        });
+    }
+
+    // Table 2 counts persons: a head of the institution whose card holds, beside his record on the
+    // register, an older record taken off the register (liable, booked) is one person of row I,
+    // counted by his current record, and is listed once behind the figure.
+    void form6BTable2CountsPersons()
+    {
+        const QList<QVariantList> heads = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, (select count(*) from reg_kadr_viysk v where v.dic_oblast_id = p.dic_oblast_id "
+                           "and v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and "
+                           "v.reg_kadr_pd_id = p.reg_kadr_pd_id) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = "
+                           "p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan "
+                           "and r.reg_kadr_pd_id = p.reg_kadr_pd_id and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "p.dic_stan_zapisi_id in (0, 4, 6) and r.noviy = 'так' and r.stan_zapisi <> 2 and "
+                           "r.k_sklad = 'керівник' order by 2 desc, 1"),
+            m_k);
+        QVERIFY(!heads.isEmpty());
+        QVariantMap k = m_k;
+        k.insert(QStringLiteral("w"), heads[0][0]);
+        const QString next = QStringLiteral("(select coalesce(max(reg_kadr_viysk_id), 0) + 1 from reg_kadr_viysk where "
+                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                            "reg_kadr_pd_id = :w)");
+        const int before = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_viysk_id), 0) from "
+                                                                      "reg_kadr_viysk where dic_oblast_id = :r and gruppa = :g "
+                                                                      "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                           k).toInt();
+        // the record on the register (the head's own, or one made here), then the one taken off it
+        if (heads[0][1].toInt() == 0)
+            apptest::Exec(database(), QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                     "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, mp, status) values (:r, :g, :t, "
+                                                     ":u, :w, ") + next + QStringLiteral(", 1, '-', 'Перебуває на обліку')"), k);
+        apptest::Exec(database(), QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                 "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, mp, status, oblik_date) values "
+                                                 "(:r, :g, :t, :u, :w, ") + next +
+                                     QStringLiteral(", 0, 'Спецоблік', 'Знятий з обліку', '2010-05-01')"), k);
+        const auto cleanup = qScopeGuard([&] {
+            QVariantMap p = k;
+            p.insert(QStringLiteral("b"), before);
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_viysk where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                                     "reg_kadr_viysk_id > :b"), p);
+        });
+        // the heads counted by hand: one a person, by the record on the register
+        const QList<Person> people = persons(false);
+        QSet<Key> all, liable, booked;
+        for (const Person& p : people) {
+            if (p.kSklad != u"керівник")
+                continue;
+            QVERIFY2(!all.contains(p.key), qPrintable(p.key));
+            all.insert(p.key);
+            if (p.relation.isValid() && p.relation.toInt() == 0) {
+                liable.insert(p.key);
+                if (p.mp == u"Спецоблік")
+                    booked.insert(p.key);
+            }
+        }
+        run(QStringLiteral("actForm6BT2"), [&](stat::TStatReportForm* window) {
+            QCOMPARE(window->Table().Rows()[0].value(1).toString(), QStringLiteral("I"));
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), int(all.size()));
+            QCOMPARE(window->Table().Rows()[0].value(4).toInt(), int(liable.size()));
+            QCOMPARE(window->Table().Rows()[0].value(6).toInt(), int(booked.size()));
+            // behind the figure: each head once
+            QCOMPARE(clickFigure(window, 0, 3), all);
+            QCOMPARE(window->Persons().rows.size(), all.size());
         });
     }
 

@@ -28,6 +28,7 @@
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
@@ -699,6 +700,79 @@ private slots:
             term->DateEdit2()->setDate(QDate(2020, 1, 1));
             w->ShowTab(4);
             QCOMPARE(w->CurrentTab(), 4);
+        });
+    }
+
+    // Values typed as a user types them: an impossible date in "Дата народження" is refused with
+    // the field named and selects nothing; a rate typed with a point ("0.75") is the rate 0.75;
+    // a range whose upper bound is below the lower is refused with both fields named.
+    void typedValuesTakenOrRefused()
+    {
+        // the field's text selected and typed over, as a user does
+        const auto typeInto = [](QWidget* field, const QString& text) {
+            field->setFocus();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+                spin->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, text);
+            } else if (auto* date = qobject_cast<TDateEdit*>(field)) {
+                date->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                date->setCursorPosition(0);
+                QTest::keyClicks(field, QString(text).remove(u'.')); // the separators stand in the field
+            }
+        };
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            const QString caption = born->CheckBox1()->text();
+            typeInto(born->DateEdit1(), QStringLiteral("31.02.2026"));
+            m_program->ClearMessages();
+            run(w);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors()[0].contains(caption) && m_program->Errors()[0].contains(QStringLiteral("31.02.2026")),
+                     qPrintable(m_program->Errors()[0]));
+            QCOMPARE(w->CurrentTab(), 4);
+            QCOMPARE(w->Grid()->rowCount(), 0);
+            born->CheckBox1()->setChecked(false);
+
+            // every post, not only the latest
+            w->LastRecordBox()->click();
+            QVERIFY(!w->LastRecordBox()->isChecked());
+            w->ShowTab(11);
+            auto* rate = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            QVERIFY(rate);
+            rate->CheckBox1()->setChecked(true);
+            const QString rateCaption = rate->CheckBox1()->text();
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(spins.size(), 2);
+            // the upper bound first, so that the range is never out of order while typing
+            typeInto(spins[1], QStringLiteral("0.75"));
+            typeInto(spins[0], QStringLiteral("0.75"));
+            QCOMPARE(spins[0]->value(), 0.75);
+            QCOMPARE(spins[1]->value(), 0.75);
+            m_program->ClearMessages();
+            run(w);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral(
+                "exists (select * from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and "
+                "w.stavka = 0.75)")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+
+            w->ShowTab(11);
+            auto* again = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            const QList<QDoubleSpinBox*> bounds = again->findChildren<QDoubleSpinBox*>();
+            typeInto(bounds[1], QStringLiteral("0,5"));
+            QCOMPARE(bounds[1]->value(), 0.5);
+            m_program->ClearMessages();
+            run(w);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors()[0].contains(rateCaption + QStringLiteral(" з")) &&
+                         m_program->Errors()[0].contains(rateCaption + QStringLiteral(" по")),
+                     qPrintable(m_program->Errors()[0]));
+            QCOMPARE(w->CurrentTab(), 11);
         });
     }
 

@@ -1,4 +1,5 @@
 #include "core/ui/SystemDialogs.h"
+#include "core/ui/WebAddress.h"
 
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
@@ -134,6 +135,38 @@ void DrawRotatedText(QPainter& painter, const QPointF& origin, const QString& te
     painter.setTransform(RotatedTextTransform(origin, font.angle), true);
     painter.drawText(QPointF(0, 0), text);
     painter.restore();
+}
+
+// Web pages (core/ui/WebAddress.h).
+namespace {
+WebAddressOpener& webOpener()
+{
+    static WebAddressOpener o;
+    return o;
+}
+} // namespace
+
+WebAddressOpener SetWebAddressOpener(WebAddressOpener o)
+{
+    WebAddressOpener previous = std::move(webOpener());
+    webOpener() = std::move(o);
+    return previous;
+}
+
+bool OpenInDesktopBrowser(const QUrl& address) { return QDesktopServices::openUrl(address); }
+
+bool OpenWebAddress(const QUrl& address)
+{
+    bool opened = false;
+    try {
+        const WebAddressOpener& o = webOpener();
+        opened = o ? o(address) : OpenInDesktopBrowser(address);
+    } catch (const std::exception&) {
+        opened = false;
+    }
+    if (!opened)
+        ShowError(QCoreApplication::translate("WebAddress", "Не вдалося відкрити веб-сторінку %1").arg(address.toString()));
+    return opened;
 }
 
 } // namespace vc

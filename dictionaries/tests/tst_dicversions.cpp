@@ -1,7 +1,7 @@
 // Reference versions of the dictionaries: a script newer than the stored version runs and its
 // version is stored, an older one does not run, a failing one leaves its dictionary as it was
-// and is reported, only line 1 is a header, and a user without the administrator role is
-// refused before anything runs.
+// and is reported, only line 1 is a header; SYSDBA and a user of a local file may run them, and a
+// user of a server database without the administrator role is refused before anything runs.
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/tests/support/FirebirdServer.h"
@@ -144,10 +144,19 @@ private slots:
         QCOMPARE(listed, (QStringList{"345450001 +", "345450002 +"}));
     }
 
+    // A database the creation scripts make holds every reference version already (nothing is
+    // offered at its first log-on); one of an older release, whose versions are behind, gets
+    // the shipped scripts run.
     void theShippedScriptsRunOnAFreshDatabase() {
         Db admin("POWERADMIN");
+        TDicVersions fresh(admin.db, QDir(test::sourceDir()).filePath("update"));
+        QVERIFY(!fresh.Directories().isEmpty());
+        QVERIFY(!fresh.IsNeedUpdate());
+        QCOMPARE(scalarOn(admin.db, "select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5").toString(),
+                 QStringLiteral("тимчасово відсутні без ставки"));
+        execOn(admin.db, "update dic_tables set version = 0");
+        execOn(admin.db, "update dic_stan_zapisi set nazva3 = 'тимч. відсутні зовн. сумісники' where dic_stan_zapisi_id = 5");
         TDicVersions v(admin.db, QDir(test::sourceDir()).filePath("update"));
-        QVERIFY(!v.Directories().isEmpty());
         QVERIFY(v.IsNeedUpdate());
         QVERIFY2(v.Execute(false), qPrintable(v.ErrorList()));
         for (const TDirectoryVersion& d : v.Directories())
@@ -274,16 +283,66 @@ private slots:
         remote.detach();
     }
 
-    void aUserWithoutTheRoleIsRefusedBeforeAnythingRuns() {
-        Db user{QString()};
-        QVERIFY(!IsDictionaryAdministrator(user.db));
-        prepare(user.db);
-        TDicVersions v(user.db, folder.path());
+    // SYSDBA without a role and any user of a local file may run the scripts (the latter on the
+    // file administrator's attachment); on a server a user who is neither SYSDBA nor holds the
+    // administrator role is refused before anything runs.
+    void whoMayRunTheScripts() {
+        {
+            Db sysdba{QString()};
+            QCOMPARE(sysdba.db.params().user, QStringLiteral("SYSDBA"));
+            QVERIFY(MayStandardiseDictionaries(sysdba.db));
+            QVERIFY(!LocalStandardisationAttachment(sysdba.db));
+            prepare(sysdba.db);
+            TDicVersions v(sysdba.db, folder.path());
+            QVERIFY(v.IsNeedUpdate());
+            v.Execute(false);
+            QVERIFY2(!v.ErrorList().contains(StandardisationRefusedText()), qPrintable(v.ErrorList()));
+            QCOMPARE(scalarOn(sysdba.db, "select count(*) from dic_stan_zapisi where dic_stan_zapisi_id = 98").toInt(), 1);
+            QCOMPARE(scalarOn(sysdba.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 3);
+
+            db::ConnectParams p = sysdba.db.params();
+            p.user = QStringLiteral("CLERK");
+            db::Database clerk(p);
+            clerk.attach();
+            QVERIFY(MayStandardiseDictionaries(clerk));
+            const std::unique_ptr<db::Database> admin = LocalStandardisationAttachment(clerk);
+            QVERIFY(admin);
+            QCOMPARE(scalarOn(*admin, "select current_user from rdb$database").toString().trimmed(), QStringLiteral("SYSDBA"));
+        }
+
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        const QString path = server.dataPath("refused.fdb");
+        QVERIFY(QFile::copy(test::SchemaDatabase::templatePath(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        db::Services admin(server.serviceParams());
+        db::ServiceUser clerk;
+        clerk.name = QStringLiteral("CLERK");
+        admin.addUser(clerk, QStringLiteral("Мар'яна-1"));
+        {
+            db::Database sysdba(server.connectParams(path));
+            sysdba.attach();
+            QVERIFY(MayStandardiseDictionaries(sysdba));
+            QVERIFY(!LocalStandardisationAttachment(sysdba));
+            prepare(sysdba);
+            execOn(sysdba, "grant select on dic_tables to CLERK");
+        }
+        db::ConnectParams cp = server.connectParams(path);
+        cp.user = QStringLiteral("CLERK");
+        cp.password = QStringLiteral("Мар'яна-1");
+        db::Database user(cp);
+        user.attach();
+        QVERIFY(!MayStandardiseDictionaries(user));
+        QVERIFY(!LocalStandardisationAttachment(user));
+        TDicVersions v(user, folder.path());
         QVERIFY(v.IsNeedUpdate());
         QVERIFY(!v.Execute(false));
-        QVERIFY(!v.ErrorList().isEmpty());
-        QCOMPARE(scalarOn(user.db, "select count(*) from dic_stan_zapisi where dic_stan_zapisi_id = 98").toInt(), 0);
-        QCOMPARE(scalarOn(user.db, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 2);
+        QCOMPARE(v.ErrorList(), QStringLiteral("Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA"));
+        user.detach();
+        db::Database sysdba(server.connectParams(path));
+        sysdba.attach();
+        QCOMPARE(scalarOn(sysdba, "select count(*) from dic_stan_zapisi where dic_stan_zapisi_id = 98").toInt(), 0);
+        QCOMPARE(scalarOn(sysdba, "select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'").toInt(), 2);
     }
 };
 

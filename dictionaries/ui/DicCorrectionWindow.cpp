@@ -124,6 +124,26 @@ void TFDicCor_Tuning::ShowWindow(QWidget* parent, int page) {
         w.exec();
         return;
     }
+    if (page == kReferencePage) {
+        // The standardisation: SYSDBA, and any user of a local file (on the file administrator's
+        // attachment); on a server nobody else.
+        std::unique_ptr<db::Database> adminDb;
+        try {
+            if (!MayStandardiseDictionaries(main)) {
+                ShowWarning(StandardisationRefusedText());
+                return;
+            }
+            adminDb = LocalStandardisationAttachment(main);
+        } catch (const db::DbError& e) {
+            ShowError(e.text());
+            return;
+        }
+        TFDicCor_Tuning w(parent, adminDb ? adminDb.get() : &main);
+        w.m_adminDb = std::move(adminDb);
+        w.m_tabs->setCurrentIndex(page);
+        w.exec();
+        return;
+    }
     QString user, password;
     if (!askCredentials(parent, &user, &password))
         return;

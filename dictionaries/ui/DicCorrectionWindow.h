@@ -35,9 +35,12 @@ public:
     explicit TFDicCor_Tuning(QWidget* parent = nullptr, db::Database* db = nullptr);
     ~TFDicCor_Tuning() override;
 
-    // Opens the window from the menu: an administrator works at once; anyone else is asked for
-    // an administrator's credentials first (refused or cancelled: the window does not open).
-    // `page`: 0 correction, 1 recoding, 2 reference versions.
+    // Opens the window from the menu: an administrator works at once. On the reference versions'
+    // page SYSDBA works at once, a user of a local file on the file administrator's attachment,
+    // and anyone else on a server is refused; on the other pages anyone else is asked
+    // for an administrator's credentials first (refused or cancelled: the window does not open).
+    // `page`: 0 correction, 1 recoding, 2 reference versions (kReferencePage).
+    static constexpr int kReferencePage = 2;
     static void ShowWindow(QWidget* parent, int page = 0);
     QTabWidget* Pages() const { return m_tabs; }
     // The connection the services use (the user's, or the administrator's one).

@@ -166,6 +166,13 @@
     </message>
 </context>
 <context>
+    <name>WebAddress</name>
+    <message>
+        <source>Не вдалося відкрити веб-сторінку %1</source>
+        <translation>Не удалось открыть веб-страницу %1</translation>
+    </message>
+</context>
+<context>
     <name>vc::DictionaryCodes</name>
     <message>
         <source>%1: номер %2 вже зайнято іншим користувачем, і наступний вільний номер %3 теж зайнято. Запис не збережено; спробуйте зберегти ще раз або вкажіть інший номер.</source>
@@ -225,6 +232,19 @@
     <message>
         <source>Попередній вміст файла збережено без змін; останні зміни налаштувань не записано.</source>
         <translation>Прежнее содержимое файла сохранено без изменений; последние изменения настроек не записаны.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::Numbers</name>
+    <message>
+        <source>Некоректне число</source>
+        <translation>Некорректное число</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі числа:<byte value="xd"/>
+значення поля &quot;%1&quot; повинно бути не більше за &quot;%2&quot;</source>
+        <translation>Ошибка при вводе числа:<byte value="xd"/>
+значение поля &quot;%1&quot; должно быть не больше &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -307,6 +327,25 @@
     <message>
         <source>Текст містить символи, яких база даних не може зберегти: %1. Замініть або вилучіть їх.</source>
         <translation>Текст содержит символы, которые база данных не может сохранить: %1. Замените или удалите их.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::DamagedFile</name>
+    <message>
+        <source>файл не є базою даних або його заголовок пошкоджено</source>
+        <translation>файл не является базой данных или его заголовок повреждён</translation>
+    </message>
+    <message>
+        <source>файл бази даних коротший, ніж має бути (його обрізано)</source>
+        <translation>файл базы данных короче, чем должен быть (он обрезан)</translation>
+    </message>
+    <message>
+        <source>файл бази даних має формат іншої версії сервера</source>
+        <translation>файл базы данных имеет формат другой версии сервера</translation>
+    </message>
+    <message>
+        <source>сторінки файлу бази даних пошкоджені</source>
+        <translation>страницы файла базы данных повреждены</translation>
     </message>
 </context>
 <context>

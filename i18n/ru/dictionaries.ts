@@ -478,6 +478,10 @@
         <source>Відмінки (Ctrl+F1)</source>
         <translation>Падежи (Ctrl+F1)</translation>
     </message>
+    <message>
+        <source>Приведення довідників до еталонного вигляду дозволено лише користувачу SYSDBA</source>
+        <translation>Приведение справочников к эталонному виду разрешено только пользователю SYSDBA</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicMarkList</name>
@@ -519,10 +523,6 @@
 </context>
 <context>
     <name>vc::dictionaries::TDicVersions</name>
-    <message>
-        <source>Приведення довідників до еталонного вигляду дозволено лише адміністратору (роль POWERADMIN)</source>
-        <translation>Приведение справочников к эталонному виду разрешено только администратору (роль POWERADMIN)</translation>
-    </message>
     <message>
         <source>Під час оновлення виникли помилки в наступних довідниках:<byte value="xd"/>
 </source>

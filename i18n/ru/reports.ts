@@ -6403,14 +6403,6 @@
         <translation>Ф.И.О.</translation>
     </message>
     <message>
-        <source>Таб. №</source>
-        <translation>Таб. №</translation>
-    </message>
-    <message>
-        <source>Ставка</source>
-        <translation>Ставка</translation>
-    </message>
-    <message>
         <source>Термін атестації по:                                    або більше</source>
         <translation>Срок аттестации по:                                    или больше</translation>
     </message>

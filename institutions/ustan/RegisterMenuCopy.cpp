@@ -2,6 +2,7 @@
 
 #include "core/state/RegisterState.h"
 #include "institutions/ustan/UstanMenu.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -72,6 +73,7 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         const QString name = e.action;
         a->setObjectName(name);
         a->setEnabled(enabledAsInMainMenu(name, ownRegisterCode));
+        a->setVisible(!IsAbsentCommand(name));
         const int code = registerCodeOf(name);
         if (code != 0 && code == ownRegisterCode) {
             a->setCheckable(true);

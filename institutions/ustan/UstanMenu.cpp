@@ -3,6 +3,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "core/ui/SystemDialogs.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -105,6 +106,7 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         }
         QAction* a = commandAction(menu, e.action, MenuCaption(e.caption), window);
         a->setEnabled(enabledAsInMainMenu(e.action));
+        a->setVisible(!IsAbsentCommand(e.action));
         if (e.action == QLatin1String("N6z")) {
             a->setCheckable(true);
             a->setChecked(true);
@@ -221,6 +223,7 @@ void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* windo
         }
         QAction* a = commandAction(menu, name, caption, window);
         a->setEnabled(enabledAsInMainMenu(name));
+        a->setVisible(!IsAbsentCommand(name));
     }
 }
 

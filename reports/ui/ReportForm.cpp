@@ -6,6 +6,7 @@
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
+#include "reports/lists/MilitaryPersons.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/FormPrint.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -97,6 +98,13 @@ const DetailColumn kDetailColumns[] = {
 TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(parent), m_id(reportId)
 {
     setObjectName(QStringLiteral("TReportForm"));
+    // a report over institutions: without one chosen it counts every institution, and a region,
+    // group or territory from the picker counts theirs
+    m_scopeAllowed = true;
+    if (m_institution.IsEmpty()) {
+        const lists::TInstitutionScope scope = lists::TInstitutionScope::Of(m_institution);
+        m_institution = TInstitutionKey{scope.Region, scope.Group, scope.Territory, scope.Institution};
+    }
     db::Database* database = mainConnection();
     if (!database)
         throw db::DbError(tr("Немає з'єднання з базою даних."));

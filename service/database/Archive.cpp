@@ -1037,7 +1037,7 @@ bool TArchive::packWithTool(const QString& workDir, const QStringList& names, in
     // leftovers of an earlier run of this object would be added to, not replaced
     QFile::remove(tempArchive);
     QStringList args{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-bsp1"), QStringLiteral("-y"),
-                     QStringLiteral("-spd"), QStringLiteral("-m0=LZMA"),
+                     QStringLiteral("-spd"), QStringLiteral("-m0=LZMA2"), QStringLiteral("-mmt=on"),
                      QStringLiteral("-mx=%1").arg(qBound(0, CompressionLevel, 9))};
     if (VolumSize > 0)
         args << QStringLiteral("-v%1b").arg(VolumSize);

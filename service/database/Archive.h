@@ -118,7 +118,7 @@ public:
     bool StartExtract();
     bool WaitMember(const QString& fileName);
     void PreferMembers(const QStringList& fileNames);
-    // Packs FileDirectory into ArchiveName (LZMA, CompressionLevel, Password, VolumSize). The
+    // Packs FileDirectory into ArchiveName (LZMA2 on every core, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
     // A folder at the normal strength (5) without volumes is packed by the program's own writer

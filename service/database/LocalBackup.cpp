@@ -1,6 +1,7 @@
 #include "service/database/LocalBackup.h"
 
 #include "core/db/Database.h"
+#include "core/db/DamagedFile.h"
 #include "core/db/DbError.h"
 #include "core/db/Services.h"
 #include "core/files/IniFile.h"
@@ -73,7 +74,10 @@ QString ValidateDatabaseFile(const QString& file)
         svc.validate(file, o);
         return {};
     } catch (const db::DbError& e) {
-        return e.text().trimmed();
+        // the engine's own words go to the log; the user reads what is wrong with the file
+        WriteLog(QStringLiteral("ValidateDatabaseFile: ") + e.text());
+        const QString damage = db::DamagedFileText(e);
+        return damage.isEmpty() ? e.text().trimmed() : damage;
     }
 }
 
@@ -92,7 +96,7 @@ TLocalBackupResult BackupDatabaseFile(db::Database& database, const QString& arc
         result.Error = error;
     } else {
         const TRestorePointResult packed =
-            GdbToArch(file, archiveName, password, 5,
+            GdbToArch(file, archiveName, password, 3,
                       QCoreApplication::translate("vc::service::LocalBackup", "База даних і попередній файл з цим ім'ям (якщо був) залишились без змін."));
         result.Ok = packed.Ok;
         result.Error = packed.Error;

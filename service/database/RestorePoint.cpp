@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace vc::service {
@@ -32,6 +34,19 @@ void setWaitCaption(const QString& caption)
 {
     if (IWaitWindow* w = WaitWindow(); w && !IsUpdateProgressShowing())
         w->setCaption(caption);
+}
+
+const char* const kRestoreFolderPrefix = ".restore-";
+
+// The lock of the restores into the folder `folder`; a lock left by a process that ended is
+// taken over.
+std::unique_ptr<QLockFile> restoreLock(const QString& folder)
+{
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".restore.lock")));
+    lock->setStaleLockTime(0); // only a process that is gone leaves it stale
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
 }
 
 } // namespace
@@ -96,8 +111,15 @@ TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databas
     WriteLog(QStringLiteral("ArchToGdb: ") + archiveName);
     const QString kept = QCoreApplication::translate("vc::service::RestorePoint", "База даних залишилась без змін.");
     const QString target = QFileInfo(databaseFile).absoluteFilePath();
+    // held while the unpacked copy lies beside the file: the next start leaves it alone
+    const std::unique_ptr<QLockFile> lock = restoreLock(QFileInfo(target).absolutePath());
+    if (!lock)
+        return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: у папці файлу бази даних "
+                             "вже виконується відновлення. %1")
+                          .arg(kept));
     // unpacked beside the database file, so that it takes the file's place by a rename
-    QTemporaryDir beside(QFileInfo(target).absolutePath() + QStringLiteral("/.restore-XXXXXX"));
+    QTemporaryDir beside(QFileInfo(target).absolutePath() + QLatin1Char('/') + QLatin1String(kRestoreFolderPrefix) +
+                         QStringLiteral("XXXXXX"));
     if (!beside.isValid())
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: не вдалося створити тимчасову папку поруч із файлом "
                              "бази даних (%1). %2")
@@ -143,6 +165,38 @@ TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databas
     if (::rename(QFile::encodeName(extracted).constData(), QFile::encodeName(target).constData()) != 0)
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: не вдалося замінити файл %1. %2").arg(target, kept));
     return {true, {}};
+}
+
+int RemoveAbandonedRestoreFolders(const QString& databaseFile)
+{
+    if (databaseFile.isEmpty())
+        return 0;
+    const QString folder = QFileInfo(databaseFile).absolutePath();
+    const QDir dir(folder);
+    const QStringList left = dir.entryList({QLatin1String(kRestoreFolderPrefix) + QLatin1Char('*')},
+                                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (left.isEmpty())
+        return 0;
+    const std::unique_ptr<QLockFile> lock = restoreLock(folder);
+    if (!lock) {
+        WriteLog(QStringLiteral("Папки незавершеного відновлення бази даних у %1 залишено: відновлення ще виконується.")
+                     .arg(QDir::toNativeSeparators(folder)));
+        return 0;
+    }
+    int removed = 0;
+    for (const QString& name : left) {
+        QDir abandoned(dir.filePath(name));
+        if (abandoned.removeRecursively()) {
+            ++removed;
+            WriteLog(QStringLiteral("Вилучено папку, яку залишило незавершене відновлення або оновлення бази даних "
+                                    "(з копією бази даних): %1")
+                         .arg(QDir::toNativeSeparators(abandoned.path())));
+        } else {
+            WriteLog(QStringLiteral("Не вдалося вилучити папку незавершеного відновлення бази даних: %1")
+                         .arg(QDir::toNativeSeparators(abandoned.path())));
+        }
+    }
+    return removed;
 }
 
 TRestorePointResult GdbToArch(db::Database& database, const QString& archiveName, const QString& password)

@@ -54,6 +54,13 @@ using TUnpackedCheck = std::function<QString(const QString& unpackedFile)>;
 TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databaseFile, const QString& password = {},
                               const TUnpackedCheck& check = {});
 
+// A restore unpacks beside the database file into a folder ".restore-XXXXXX" and holds the lock
+// file ".restore.lock" of that folder while it runs. A restore or an upgrade killed midway leaves
+// its folder behind with a whole copy of the database: at the next start, when no restore of that
+// folder runs, every such folder beside `databaseFile` is removed and the log says so. Gives how
+// many were removed.
+int RemoveAbandonedRestoreFolders(const QString& databaseFile);
+
 // The same for a database the program is attached to. GdbToArch leaves the attachment alone (the
 // caller has detached or shut the database down); ArchToGdb detaches it first and does not attach
 // again. Both refuse a database that is not on this computer.

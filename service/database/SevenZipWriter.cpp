@@ -1,6 +1,6 @@
 #include "service/database/SevenZipWriter.h"
 
-#include "service/database/LzmaEncoder.h"
+#include "service/database/Lzma2Coder.h"
 
 #include "core/log/Log.h"
 
@@ -29,11 +29,11 @@ namespace vc::service {
 namespace {
 
 
-// LZMA with 7-Zip's "normal" dictionary, 16 MiB (lc 3, lp 0, pb 2), by the program's own encoder;
-// a member larger than a block in LZMA2 blocks. A block is one dictionary, not 7-Zip's four: a
-// table of text a few dozen MiB long would otherwise pack on one thread and end the export last.
-constexpr quint32 kDictionary = 1u << 24;
-constexpr qint64 kBlockSize = kDictionary;
+// LZMA2 with 7-Zip's "normal" dictionary, 16 MiB, by liblzma; a member larger than a block in
+// blocks of their own. A block is one dictionary, not 7-Zip's four: a table of text a few dozen MiB
+// long would otherwise pack on one thread and end the export last.
+constexpr qint64 kBlockSize = qint64(1) << 24;
+constexpr qint64 kSample = qint64(1) << 20; // the bytes a block's preset is chosen by
 constexpr int kBuffer = 1 << 20;
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
@@ -100,11 +100,10 @@ quint64 fileTime(const QDateTime& t)
     return quint64(t.toMSecsSinceEpoch()) * 10000u + 116444736000000000ull;
 }
 
-// A member's coder in the header, LZMA or LZMA2: its id (with the properties' flag) and its
-// properties.
-void writeCoder(THeaderBuffer& h, bool lzma2, const QByteArray& props)
+// A member's coder in the header, LZMA2: its id (with the properties' flag) and its properties.
+void writeCoder(THeaderBuffer& h, const QByteArray& props)
 {
-    const QByteArray id = lzma2 ? QByteArray::fromHex("21") : QByteArray::fromHex("030101");
+    const QByteArray id = QByteArray::fromHex("21");
     h.byte(quint8(0x20 | id.size()));
     h.raw(id);
     h.number(quint64(props.size()));
@@ -188,21 +187,32 @@ struct TSevenZipWriter::TEntry {
     quint64 packSize = 0;  // the bytes in the archive
     quint64 lzmaSize = 0;  // the LZMA stream before encryption
     quint32 crc = 0;
-    bool lzma2 = false; // packed in blocks
     QByteArray props;   // the coder's properties
     QByteArray iv;
     bool done = false;
 };
 
-// What packs one block: an encoder that reads the block where it lies, and the block's memory;
-// made once, then used for block after block.
+// What packs one block: a coder and the block's memory; made once, then used for block after
+// block (the coder made anew when a block's data asks for the other preset).
 struct TSevenZipWriter::TBlockCoder {
-    TLzmaEncoder encoder;
+    std::unique_ptr<TLzma2Coder> coder;
+    TLzma2Coder::TPreset preset = TLzma2Coder::TPreset::Normal;
+    qint64 blockSize;
     QByteArray input;
-    explicit TBlockCoder(qint64 blockSize)
-        : encoder(kDictionary, blockSize, TLzmaEncoder::TFormat::Lzma2)
-        , input(blockSize, Qt::Uninitialized)
+    explicit TBlockCoder(qint64 size)
+        : blockSize(size)
+        , input(size, Qt::Uninitialized)
     {
+    }
+    // A coder of this preset, at the start of its stream.
+    TLzma2Coder* start(TLzma2Coder::TPreset wanted)
+    {
+        if (coder && preset == wanted && coder->Restart())
+            return coder.get();
+        coder.reset();
+        coder = std::make_unique<TLzma2Coder>(wanted, blockSize);
+        preset = wanted;
+        return coder.get();
     }
 };
 
@@ -411,7 +421,7 @@ bool TSevenZipWriter::Open(const QString& archivePath, const QString& password)
     probe.close();
     m_key = password.isEmpty() ? QByteArray() : DeriveKey(password);
 
-    const quint64 perEncoder = TLzmaEncoder::MemoryUsage(kDictionary) + 3 * kBuffer;
+    const quint64 perEncoder = TLzma2Coder::MemoryUsage(TLzma2Coder::TPreset::Normal) + 3 * kBuffer;
     const int byMemory = int(qMax<quint64>(1, memoryBudget() / perEncoder));
     m_pool.setMaxThreadCount(qMax(1, qMin(QThread::idealThreadCount(), byMemory)));
     m_pool.setExpiryTimeout(-1);
@@ -524,7 +534,8 @@ quint64 TSevenZipWriter::blockMemory(qint64 blockSize)
 
 quint64 TSevenZipWriter::blockCoderMemory() const
 {
-    return TLzmaEncoder::MemoryUsageInPlace(kDictionary, m_blockSize) + quint64(m_blockSize);
+    // (the larger of the two presets)
+    return TLzma2Coder::MemoryUsage(TLzma2Coder::TPreset::Normal, m_blockSize) + quint64(m_blockSize);
 }
 
 bool TSevenZipWriter::reserveMemory(quint64 bytes, std::unique_ptr<TBlockCoder>* blockCoder, const std::function<bool()>& ready,
@@ -637,7 +648,6 @@ void TSevenZipWriter::compress(TEntry* e)
         expected = f.closed ? e->size : -1;
     }
     const bool inBlocks = expected < 0 || expected > blockSize;
-    e->lzma2 = inBlocks;
 
     // progress counted for this member: taken back when it does not end packed
     const auto run = std::make_shared<TBlockRun>();
@@ -746,13 +756,12 @@ void TSevenZipWriter::compress(TEntry* e)
     };
 
     if (!inBlocks) {
-        // one LZMA stream, packed here
-        const quint64 memory = TLzmaEncoder::MemoryUsage(kDictionary, expected) + 3 * kBuffer;
+        // one stream, packed here, its preset chosen by its first piece
+        const quint64 memory = TLzma2Coder::MemoryUsage(TLzma2Coder::TPreset::Normal, expected) + 3 * kBuffer;
         if (!reserveMemory(memory, nullptr, {}, {}))
             return;
         const auto release = qScopeGuard([&] { releaseMemory(memory, false); });
-        TLzmaEncoder encoder(kDictionary, expected);
-        e->props = encoder.Properties();
+        std::unique_ptr<TLzma2Coder> coder;
         QByteArray packed;
         for (;;) {
             if (m_cancel)
@@ -760,10 +769,19 @@ void TSevenZipWriter::compress(TEntry* e)
             const qint64 n = nextInput();
             if (n < 0)
                 return;
+            if (!coder) {
+                coder = std::make_unique<TLzma2Coder>(TLzma2Coder::PresetFor(inBuf.constData(), qMin(n, kSample)), expected);
+                e->props = coder->Properties();
+            }
             m_done += n;
             run->counted += n;
             packed.clear();
-            encoder.Encode(inBuf.constData(), n, n == 0, &packed);
+            if (!coder->Encode(inBuf.constData(), n, n == 0, &packed)) {
+                fail(coder->Error());
+                return;
+            }
+            if (n == 0)
+                packed.append('\0'); // the stream's end
             if (!sink(packed)) {
                 writeFailed();
                 return;
@@ -775,7 +793,7 @@ void TSevenZipWriter::compress(TEntry* e)
         // LZMA2: the input cut into blocks, each packed on the block threads by a coder of its own
         // (one used before when there is one) while its bytes come in; their streams go out in
         // order as they are done, then the closing 0x00
-        e->props = QByteArray(1, char(TLzmaEncoder::Lzma2DictionaryByte(kDictionary)));
+        e->props = QByteArray(1, char(TLzma2Coder::DictionaryByte(quint32(blockSize))));
         std::deque<std::shared_ptr<TBlock>> blocks; // packing or packed, not yet written
         const auto frontDone = [&] { return !blocks.empty() && blocks.front()->done; }; // under m_memoryMutex
         // writes out the blocks done at the front; false when the packing stops
@@ -847,7 +865,7 @@ void TSevenZipWriter::compress(TEntry* e)
             // for the member's end), and at once with the blocks before it
             m_blockPool.start([this, b, run, blockSize] {
                 TBlockCoder& c = *b->coder;
-                c.encoder.Restart();
+                TLzma2Coder* coder = nullptr;
                 b->output.reserve(qsizetype(blockSize + blockSize / 64 + 65536)); // taken by the pages written only
                 const auto stopped = [&] { return m_cancel || run->stop; };
                 qint64 packed = 0;
@@ -862,7 +880,11 @@ void TSevenZipWriter::compress(TEntry* e)
                         complete = b->complete;
                     }
                     b->crc = lzma_crc32(reinterpret_cast<const uint8_t*>(c.input.constData()) + packed, size_t(available - packed), b->crc);
-                    if (stopped() || !c.encoder.EncodeInPlace(c.input.constData(), available, complete, &b->output, stopped)) {
+                    if (!coder && !stopped()) // the block's preset by its first bytes
+                        coder = c.start(TLzma2Coder::PresetFor(c.input.constData(), qMin(available, kSample)));
+                    if (stopped() || !coder || !coder->Encode(c.input.constData() + packed, available - packed, complete, &b->output, stopped)) {
+                        if (!stopped())
+                            fail(coder ? coder->Error() : QCoreApplication::translate("vc::service::TSevenZipWriter", "Недостатньо пам'яті для архівації"));
                         b->aborted = true;
                         break;
                     }
@@ -1081,7 +1103,7 @@ bool TSevenZipWriter::writeArchive()
             for (const TEntry* e : std::as_const(streams)) {
                 if (m_key.isEmpty()) {
                     h.number(1); // one coder
-                    writeCoder(h, e->lzma2, e->props);
+                    writeCoder(h, e->props);
                 } else {
                     // the AES coder decrypts the packed stream, LZMA(2) unpacks what it gives
                     h.number(2);
@@ -1093,7 +1115,7 @@ bool TSevenZipWriter::writeArchive()
                     aesProps.append(e->iv);
                     h.number(quint64(aesProps.size()));
                     h.raw(aesProps);
-                    writeCoder(h, e->lzma2, e->props);
+                    writeCoder(h, e->props);
                     h.number(1); // bind pair: LZMA's input is the AES coder's output
                     h.number(0);
                 }

@@ -1,12 +1,12 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
-// own stream, made by the program's own encoder, TLzmaEncoder, with 7-Zip's "normal" 16 MiB
-// dictionary, so a file is packed as soon as it is added, while the caller goes on writing the
-// next one. A file up to one block (16 MiB) is one LZMA stream; a larger one is LZMA2, cut into
-// blocks that are packed on threads of their own at once, as 7-Zip does, so one big file does not
-// hold the archive up. The encoders of all the files together keep within a memory budget. With a
-// password each stream is also encrypted with 7-Zip's AES-256 coder; the names stay readable, as
-// `7zz a -p` leaves them.
+// own LZMA2 stream, coded by liblzma (TLzma2Coder) with 7-Zip's "normal" 16 MiB dictionary, the
+// quick preset for data that is mostly runs (the exchange's row files), so a file is packed as soon
+// as it is added, while the caller goes on writing the next one. A file larger than a block (16 MiB)
+// is cut into blocks that are packed on threads of their own at once, as 7-Zip does, so one big
+// file does not hold the archive up. The coders of all the files together keep within a memory
+// budget. With a password each stream is also encrypted with 7-Zip's AES-256 coder; the names stay
+// readable, as `7zz a -p` leaves them.
 //
 //     TSevenZipWriter w;
 //     w.Open(archive, password);   // checks that the archive's folder takes files

@@ -122,6 +122,8 @@ QString TUpdate::ErrorText(int code)
 
 QString TUpdate::GetError() const
 {
+    if (!m_restoreAdvice.isEmpty())
+        return ErrorText(ErrorCode) + QStringLiteral("\r\n") + m_restoreAdvice;
     if (ErrorCode == upVersion)
         return QCoreApplication::translate("vc::service::TUpdate",
                                            "Версія бази (%1) не відповідає версії програми (%2), \r\nщо розрахована на "
@@ -289,11 +291,37 @@ bool TUpdate::DbRestore()
             ok = false;
         }
     } else {
-        ok = m_gbak->ValidateRestore(MonthBackupFileName(QDate::currentDate()));
+        // The server restores its backup over the database: nobody else may be attached.
+        const QString backup = MonthBackupFileName(QDate::currentDate());
+        m_db.detach();
+        ok = m_gbak->DbShutdown() && m_gbak->ValidateRestore(backup);
+        if (!ok) {
+            m_gbak->DbOnline();
+            WriteLog(QStringLiteral("TUpdate.DbRestore: ") + m_gbak->GetError());
+            m_restoreAdvice = ServerRestoreAdvice(m_gbak->BackupPath(backup));
+        }
+        if (!m_db.isAttached()) {
+            try {
+                reconnect();
+            } catch (const db::DbError& e) {
+                WriteLog(QStringLiteral("TUpdate.DbRestore: ") + e.text());
+            }
+        }
     }
     WriteLog(ok ? QStringLiteral("Restore database complited successfull!")
                 : QStringLiteral("Restore database complited with errors!"));
     return ok;
+}
+
+QString TUpdate::ServerRestoreAdvice(const QString& backupPath)
+{
+    return QCoreApplication::translate(
+               "vc::service::TUpdate",
+               "Базу даних на сервері не вдалося повернути до стану перед оновленням.\r\n"
+               "Її копія перед оновленням зберігається на сервері у файлі %1.\r\n"
+               "Відновіть з неї базу даних засобами сервера Firebird від імені SYSDBA (відновлення із заміною "
+               "бази, коли до неї ніхто не під'єднаний), а тоді запустіть програму знову.")
+        .arg(backupPath);
 }
 
 bool TUpdate::ExecuteScript(const QString& fileName)
@@ -315,6 +343,10 @@ bool TUpdate::ExecuteScript(const QString& fileName)
         const bool ok = m_gbak->Execute();
         if (!m_db.isAttached())
             reconnect();
+        // On a server the maintenance's backup (the month's file beside the database, made
+        // before the script) is the restore point the server puts back when the script fails.
+        if (!isLocal())
+            m_backupSuccess = ok;
         if (!ok) {
             WriteLog(m_gbak->GetError());
             ErrorCode = upMaintenance;
@@ -420,6 +452,8 @@ bool TUpdate::Execute()
     if (IUpdateProgress* w = UpdateProgress())
         w->clear();
     const ProgressFinish finish;
+    // the copies a restore or an upgrade killed midway left beside the database file
+    RemoveAbandonedRestoreFolders(LocalDatabaseFile(m_db.params().databaseName));
     StampPrgTuning();
     checkAuxiliaryDb();
     // the audit log is trimmed as before; it is suspended for the scripts' attachment only

@@ -6,7 +6,7 @@
 // Before each script a restore point of a database on this computer is taken and the maintenance
 // cycle runs; while a script runs the stamp carries the in-progress part ".000", which the script
 // replaces with the stamp it produces. A failed script is rolled back and the restore point put
-// back; a stamp left with the in-progress part (the program ended during a script) stops every
+// back (on a server, the maintenance's backup made before the script, restored by the server); a stamp left with the in-progress part (the program ended during a script) stops every
 // later start until the database is restored. The audit log is suspended only for the
 // attachment that runs the scripts. After the scripts the start offers the standardisation of the
 // dictionaries when their reference scripts are newer, and the periodic maintenance when it is
@@ -26,8 +26,9 @@ namespace vc::service {
 class TGBak;
 
 // The dictionary standardisation offered at start (lent by the dictionaries): whether reference
-// scripts newer than the database's dictionaries lie in the update folder, and the run, which
-// gives false and its error lines when it fails.
+// scripts newer than the database's dictionaries lie in the update folder and the logged-on user
+// may run them (the question goes to no one else), and the run, which gives false and its error
+// lines when it fails.
 struct TDictionaryStandardisation {
     std::function<bool(db::Database& database)> isNeedUpdate;
     std::function<bool(db::Database& database, QString* errors)> execute;
@@ -96,7 +97,12 @@ public:
     bool ValidateUser();
     bool ValidateVersion();
     bool DbBackup();
+    // Puts the restore point back: a local file from "gdb_old.7z"; a server database from the
+    // backup the maintenance before the script made, restored by the server with the database
+    // shut down for others. When that fails, GetError() says where the copy is and what to do.
     bool DbRestore();
+    // What the user does when a server database could not be put back from `backupPath`.
+    static QString ServerRestoreAdvice(const QString& backupPath);
 
     QString ReadDbVersion();
     void WriteDbVersion(const QString& version);
@@ -127,7 +133,8 @@ private:
 
     db::Database& m_db;
     bool m_showDialogs = false;
-    bool m_backupSuccess = false;
+    bool m_backupSuccess = false; // a restore point of this upgrade exists (see DbRestore)
+    QString m_restoreAdvice;      // a server database could not be put back: what to do
     bool m_scriptApplied = false; // a script ran through in this upgrade
     QString m_dbVersion;
     std::unique_ptr<TGBak> m_gbak;

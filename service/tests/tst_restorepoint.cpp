@@ -8,6 +8,7 @@
 #include "core/tests/support/TestMain.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
+#include "core/files/WorkFolder.h"
 #include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,15 +239,29 @@ private slots:
 
     // An archive whose member is no sound database (cut short): the validation refuses it,
     // and the live file stays as it was.
+    void userRestoreOfADamagedDatabase_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("half the file") << true << QStringLiteral("файл бази даних коротший, ніж має бути (його обрізано)");
+        QTest::newRow("not a database") << false << QStringLiteral("файл не є базою даних або його заголовок пошкоджено");
+    }
+    // The archive's file is damaged: the restore is refused in Ukrainian, saying what is wrong
+    // with it (the engine's English words only in the log), and the live database is kept.
     void userRestoreOfADamagedDatabase()
     {
+        QFETCH(bool, cut);
+        QFETCH(QString, reason);
         const QString source = makeDatabase(QStringLiteral("source.fdb"), {QStringLiteral("з архіву")});
         const QString archive = m_dir.filePath(QStringLiteral("cut.7z"));
         QFile::remove(archive);
         {
             TArchive pack(false);
             QByteArray bytes = pointBytes(source);
-            bytes.truncate(bytes.size() / 2);
+            if (cut)
+                bytes.truncate(bytes.size() / 2);
+            else
+                bytes = QByteArray("Звіт за 2026 рік. ").repeated(4096);
             putBytes(QDir(pack.TempDirectory).filePath(DatabaseMemberName()), bytes);
             pack.ArchiveName = archive;
             QVERIFY(pack.CreateArchive());
@@ -255,13 +271,58 @@ private slots:
         d.attach();
         const TLocalBackupResult back = RestoreDatabaseFile(d, archive, QString());
         QVERIFY(!back.Ok);
-        QVERIFY2(back.Error.contains(QStringLiteral("файл бази даних в архіві пошкоджений")), qPrintable(back.Error));
+        QVERIFY2(back.Error.contains(QStringLiteral("файл бази даних в архіві пошкоджений: ") + reason), qPrintable(back.Error));
         QVERIFY2(back.Error.contains(QStringLiteral("База даних залишилась без змін.")), qPrintable(back.Error));
+        for (const char* english : {"valid database", "I/O error", "File size", "Error while", "corrupt"})
+            QVERIFY2(!back.Error.contains(QLatin1String(english), Qt::CaseInsensitive), qPrintable(back.Error));
         d.attach();
         QCOMPARE(names(d), QStringList{QStringLiteral("живий")});
         d.detach();
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("restore")),
                  QStringList());
+    }
+
+    void abandonedRestoreFolders_data()
+    {
+        QTest::addColumn<bool>("restoreRuns");
+        QTest::newRow("left by a killed restore: removed") << false;
+        QTest::newRow("a restore runs: kept") << true;
+    }
+    // A restore killed midway leaves its folder with the unpacked copy beside the database file:
+    // the next start removes it and logs it, unless a restore of that folder is running (it holds
+    // the folder's lock), which the start leaves alone and which refuses a second restore.
+    void abandonedRestoreFolders()
+    {
+        QFETCH(bool, restoreRuns);
+        QTemporaryDir folder;
+        const QString db = makeDatabase(QStringLiteral("left.fdb"), {QStringLiteral("лишки")});
+        const QString file = folder.filePath(QStringLiteral("VELLUMCARE.GDB"));
+        QVERIFY(QFile::copy(db, file));
+        const QString left = folder.filePath(QStringLiteral(".restore-Xq3kLm"));
+        QVERIFY(QDir().mkpath(left));
+        QVERIFY(QFile::copy(db, QDir(left).filePath(QStringLiteral("VELLUMCARE.GDB"))));
+        QFile log(logFilePath());
+        const qint64 logFrom = log.exists() ? log.size() : 0;
+        std::unique_ptr<QLockFile> running;
+        if (restoreRuns) {
+            running = std::make_unique<QLockFile>(folder.filePath(QStringLiteral(".restore.lock")));
+            QVERIFY(running->tryLock(0));
+        }
+        QCOMPARE(RemoveAbandonedRestoreFolders(file), restoreRuns ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(left), restoreRuns);
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.seek(logFrom));
+        const QString logged = QString::fromUtf8(log.readAll());
+        QVERIFY2(logged.contains(restoreRuns ? QStringLiteral("відновлення ще виконується") : QStringLiteral("Вилучено папку")),
+                 qPrintable(logged));
+        QVERIFY2(logged.contains(QDir::toNativeSeparators(restoreRuns ? folder.path() : left)), qPrintable(logged));
+        if (restoreRuns) {
+            QVERIFY(GdbToArch(db, RestorePointPath()).Ok);
+            const TRestorePointResult second = ArchToGdb(RestorePointPath(), file);
+            QVERIFY(!second.Ok);
+            QVERIFY2(second.Error.contains(QStringLiteral("вже виконується відновлення")), qPrintable(second.Error));
+        }
     }
 
     // A database on another computer has no file here: nothing is packed or replaced.

@@ -1,6 +1,6 @@
 // The program's own 7z writer, checked by the 7-Zip program itself: the archive tests whole, its
-// members come out byte for byte, the listing names LZMA, or LZMA2 for a member larger than a
-// block (and 7zAES with a password), and the sizes; a wrong password is refused. The same archives
+// members come out byte for byte, the listing names LZMA2, with the 16 MiB dictionary for a member
+// larger than a block (and 7zAES with a password), and the sizes; a wrong password is refused. The same archives
 // read through the archive wrapper, the wrapper's file-by-file packing, and failures and cancels
 // that leave no archive behind.
 #include "core/tests/support/TestMain.h"
@@ -119,6 +119,8 @@ private slots:
                                      {QStringLiteral("photo.bin"), test::RandomBytes(200 * 1024, 1)},
                                      {QStringLiteral("empty.dat"), {}},
                                      {QStringLiteral("Довідник.dat"), szwRows(50) + test::RandomBytes(5000, 2)},
+                                     // bytes that do not compress (a photo): stored as they are
+                                     {QStringLiteral("фото.jpg"), test::RandomBytes(300 * 1024, 5)},
                                      {QStringLiteral("rc.ini"), "[RecCount]\r\nREG_KADR=2000\r\n"}};
         QTest::newRow("several files, one empty") << mixed << QString() << false << qint64(0);
         QTest::newRow("one file") << QList<SzwMember>{{QStringLiteral("version.xml"), "<?xml version=\"1.0\"?><v>1</v>"}} << QString() << false << qint64(0);
@@ -129,11 +131,13 @@ private slots:
         QTest::newRow("streamed, one empty") << mixed << QString() << true << qint64(0);
         QTest::newRow("streamed, bigger than a read buffer, with a password") << QList<SzwMember>{{QStringLiteral("big.dat"), big}}
                                                                               << QStringLiteral("p") << true << qint64(0);
-        // larger than a block: LZMA2, its blocks packed at once; the small ones stay LZMA
+        // larger than a block: its blocks packed at once; the small ones one stream each
         const qint64 block = (1 << 20) + 4099; // not a whole number of the writer's pieces
         const QByteArray rows = szwRows(7000);
         const QList<SzwMember> blocks{{QStringLiteral("REG_KADR_TRUD.dat"), szwRows(14000) + test::RandomBytes(200 * 1024, 3) + szwRows(5000)},
                                       {QStringLiteral("small.dat"), szwRows(300)},
+                                      // blocks that do not compress between blocks that do
+                                      {QStringLiteral("mixed.bin"), test::RandomBytes(2 * block + 17, 6) + szwRows(9000) + test::RandomBytes(block, 7)},
                                       {QStringLiteral("one block and a byte.dat"), rows.left(block + 1)},
                                       {QStringLiteral("one block.dat"), rows.left(block)}};
         QVERIFY(blocks.at(0).bytes.size() > 3 * block);
@@ -203,10 +207,12 @@ private slots:
         for (const SzwMember& m : members) {
             if (m.bytes.isEmpty())
                 continue;
-            // 16 MiB dictionary: "LZMA:24"; LZMA2 past a block, 64 MiB unless set
-            const bool inBlocks = m.bytes.size() > (blockSize > 0 ? blockSize : qint64(64) << 20);
-            const QString method = QString::fromLatin1(inBlocks ? "LZMA2:24" : "LZMA:24") + (password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19"));
-            QVERIFY2(szwMethod(out, m.name) == method, qPrintable(m.name + u' ' + szwMethod(out, m.name)));
+            // LZMA2 with at most the 16 MiB dictionary ("LZMA2:24"), a small member's its own size
+            const QString suffix = password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19");
+            const QString method = szwMethod(out, m.name);
+            QVERIFY2(method.startsWith(QStringLiteral("LZMA2:")) && method.endsWith(suffix), qPrintable(m.name + u' ' + method));
+            if (m.bytes.size() >= (qint64(1) << 24))
+                QCOMPARE(method, QStringLiteral("LZMA2:24") + suffix);
         }
 
         // the archive wrapper lists and extracts it through the tool
@@ -375,7 +381,8 @@ private slots:
         QString out;
         QCOMPARE(szwRun({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
         QVERIFY(!out.contains(QStringLiteral("gone.dat")));
-        QCOMPARE(szwMethod(out, QStringLiteral("kept.dat")), QStringLiteral("LZMA2:24 7zAES:19"));
+        // (a block's dictionary is no larger than the block: 256 KiB)
+        QCOMPARE(szwMethod(out, QStringLiteral("kept.dat")), QStringLiteral("LZMA2:18 7zAES:19"));
         QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out, QStringLiteral("p")), 0);
         QVERIFY(QFile::remove(archive));
 

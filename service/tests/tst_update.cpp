@@ -13,6 +13,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/ProgramTuning.h"
+#include "core/tests/support/FirebirdServer.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/database/Archive.h"
 #include "service/database/GBak.h"
@@ -242,11 +243,17 @@ private slots:
         other.attach();
         test::ExecuteCommitted(other, write, {{"name", QStringLiteral("Кам'янець-Подільський")}});
         QCOMPARE(test::SelectValue(other, QStringLiteral("select count(*) from reg_log")).toInt(), before + 1);
-        // the next start has nothing to do
+        // the next start has nothing to do but remove what a restore killed midway left
         QFile::remove(RestorePointPath());
+        const QString left = QFileInfo(path).absolutePath() + QStringLiteral("/.restore-k1LLed");
+        QVERIFY(QDir().mkpath(left));
+        QVERIFY(QFile::copy(path, QDir(left).filePath(QStringLiteral("VELLUMCARE.GDB"))));
+        const qint64 logFrom = updateLogSize();
         auto again = driver(other);
         QVERIFY(again->Execute());
         QVERIFY(!QFileInfo::exists(RestorePointPath()));
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY2(updateLogSince(logFrom).contains(QStringLiteral("Вилучено папку")), qPrintable(updateLogSince(logFrom)));
     }
 
     void brokenAtTheMiddleStatement_data()
@@ -582,6 +589,54 @@ private slots:
         QCOMPARE(stamp(d), QStringLiteral("1.0.0.198.35"));
         if (answer == mrNo)
             QVERIFY(m_window.lines.contains(QStringLiteral("EXIT")));
+    }
+
+    // On the private server: the broken script fails, and the server puts back the backup the
+    // maintenance made before the script, so that every table is as it was and the stamp carries
+    // no in-progress part; the next start tells the failure again instead of refusing the
+    // database as half-upgraded.
+    void brokenScriptOnTheServer()
+    {
+        test::FirebirdServer server;
+        VC_START_FIREBIRD_SERVER(server);
+        QTemporaryDir folder;
+        const QString updates = brokenUpdateFolder(folder);
+        QVERIFY(!updates.isEmpty());
+        const QString file = server.dataPath(QStringLiteral("served197.fdb"));
+        QVERIFY(test::CopyDatabase(m_previous, file));
+        db::Database d(server.connectParams(file));
+        d.attach();
+        driver(d)->StampPrgTuning();
+        const auto before = test::TableFingerprints(d);
+        {
+            auto u = driver(d);
+            u->UpdateFileDirectory = updates;
+            QVERIFY(!u->Execute());
+            QCOMPARE(u->ErrorCode, int(TUpdate::upScript));
+            QVERIFY2(!u->GetError().contains(QStringLiteral("не вдалося повернути")), qPrintable(u->GetError()));
+        }
+        QVERIFY(!QFileInfo::exists(RestorePointPath())); // the server's file is not packed here
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Помилка під час виконання команд з оновлення.\r\n"
+                                                      "Продовження роботи з програмою неможливо!")});
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.197.0"));
+        QCOMPARE(indexCount(d), 0);
+        // every table as before the start (the backup put back was made before anything changed)
+        QCOMPARE(test::DifferingTables(test::TableFingerprints(d), before), QStringList());
+        TGBak probe(d);
+        QVERIFY(probe.IsOnline());
+
+        // the next start: the script fails again, the database is still whole
+        m_errors.clear();
+        auto next = driver(d);
+        next->UpdateFileDirectory = updates;
+        QVERIFY(!next->Execute());
+        QCOMPARE(next->ErrorCode, int(TUpdate::upScript));
+        if (!d.isAttached())
+            d.attach();
+        QCOMPARE(stamp(d), QStringLiteral("1.0.0.197.0"));
+
     }
 
     // A database on another computer (a server's path): the archive before the rebuild needs the

@@ -1,4 +1,7 @@
 #include "shell/mainwindow/MainWindow.h"
+
+#include "core/ui/WebAddress.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/widgets/ComboBoxPatch.h"
 
 #include "core/data/ImageList.h"
@@ -233,14 +236,9 @@ void TFMain::SetFirstActivationHandler(FirstActivationHandler handler)
 
 QString TFMain::HomePageUrl() { return QStringLiteral("https://vellumcare.org.ua"); }
 
-void TFMain::OpenHomePage(QObject* sender)
+void TFMain::OpenHomePage(QObject*)
 {
-    // a subsystem that serves the page (or says why it cannot) takes the command
-    if (TCommandDispatcher::instance().HasTarget(QStringLiteral("THomePage"))) {
-        TCommandDispatcher::instance().RunTarget(QStringLiteral("THomePage"), sender, {});
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(HomePageUrl()));
+    OpenWebAddress(QUrl(HomePageUrl()));
 }
 
 void TFMain::changeEvent(QEvent* e)
@@ -327,6 +325,8 @@ QList<QAction*> TFMain::Actions(const QString& name) const { return m_actions.va
 
 void TFMain::SetActionVisible(const QString& name, bool visible)
 {
+    if (visible && IsAbsentCommand(name))
+        return; // a form the program does not build never shows
     for (QAction* a : m_actions.value(name))
         a->setVisible(visible);
 }
@@ -479,7 +479,6 @@ void TFMain::showEvent(QShowEvent* e)
 {
     TFParent::showEvent(e);
     m_background->setVisible(!AllowConterminalFeatures());
-    SetActionVisible(QStringLiteral("actF17t1000d"), AllowConterminalFeatures());
     if (m_firstActivation && !e->spontaneous())
         QTimer::singleShot(0, this, [this] { runFirstActivation(); });
 }

@@ -1,4 +1,7 @@
 #include "shell/mainwindow/MenuTable.h"
+#include "shell/mainwindow/AbsentCommands.h"
+
+#include <QSet>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -197,10 +200,10 @@ Entries documents()
         sep(),
         sub("", QT_TRANSLATE_NOOP("MainMenu", "Форми статистичної звітності МОЗ України"), {
             sub("N_f17z", QT_TRANSLATE_NOOP("MainMenu", "Форма 1&7. Звіт про Веллумкер"), {
-                P("N1710001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.&1000. Веллумкер. Лікарі"), "BuildForm17Table1000"),
-                P("N_f17_1001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1&001. Веллумкер. Середній медичний персонал"), "BuildForm17Table1001"),
-                P("N1710003z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&3. Веллумкер. Лікарі пенс.віку, сільська місцевість"), "BuildForm17Table1003"),
-                P("N1710004z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&4. Веллумкер. Середній медичний персонал пенс.віку, сільська місцевість"), "BuildForm17Table1004"),
+                hidden(P("N1710001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.&1000. Веллумкер. Лікарі"), "BuildForm17Table1000")),
+                hidden(P("N_f17_1001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1&001. Веллумкер. Середній медичний персонал"), "BuildForm17Table1001")),
+                hidden(P("N1710003z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&3. Веллумкер. Лікарі пенс.віку, сільська місцевість"), "BuildForm17Table1003")),
+                hidden(P("N1710004z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&4. Веллумкер. Середній медичний персонал пенс.віку, сільська місцевість"), "BuildForm17Table1004")),
                 sep(),
                 W("acForm17t1000", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1000. Штат працівників та кадри"), kReportForm, 1),
                 W("Action4", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1100. Дані щодо інтернів з розподілом за спеціальностями"), kReportForm, 3),
@@ -210,7 +213,7 @@ Entries documents()
                 W("Action3", QT_TRANSLATE_NOOP("MainMenu", "Таблиця &5000. Розподіл за віком та статтю фактично працюючих"), kReportForm, 2),
             }),
             sub("N_f20z", QT_TRANSLATE_NOOP("MainMenu", "Форма &20. Звіт лік-проф. закладу"), {
-                P("N201001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1&001. Заклад та  його підрозділи"), "BuildForm20Table1001"),
+                hidden(P("N201001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1&001. Заклад та  його підрозділи"), "BuildForm20Table1001")),
                 P("N2011001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.&1100. Штати закладу на кінець звітного року"), "BuildForm20Table1100"),
                 P("N_f20_1101z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1101. Кількість фізичних осіб спеціалістів з вищою немед. освітою"), "BuildForm20Table1101"),
                 P("zF201103", QT_TRANSLATE_NOOP("MainMenu", "Табл.110&3. Пункти охорони здоров'я"), "BuildForm20Table1103"),
@@ -241,11 +244,11 @@ Entries documents()
         }),
         hidden(P("actF17t1000d", QT_TRANSLATE_NOOP("MainMenu", "Форма &17. Отчёт о штатах и кадрах. Табл.1000. Штаты и кадры учреждения на конец отчетного года."), "BuildForm17Table1000Ru")),
         sub("", QT_TRANSLATE_NOOP("MainMenu", "Розширені форми на основі статистичної звітності МОЗ України"), {
-            P("N2011001exz", QT_TRANSLATE_NOOP("MainMenu", "Форма &20. табл.1100. Штати закладу на кінець звітного року"), "BuildExtendedForm20Table1100"),
-            P("N_f20_1101ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 2&0. табл.1101. Кількість фізичних осіб спеціалістів з вищою немед. освітою"), "BuildExtendedForm20Table1101"),
+            hidden(P("N2011001exz", QT_TRANSLATE_NOOP("MainMenu", "Форма &20. табл.1100. Штати закладу на кінець звітного року"), "BuildExtendedForm20Table1100")),
+            hidden(P("N_f20_1101ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 2&0. табл.1101. Кількість фізичних осіб спеціалістів з вищою немед. освітою"), "BuildExtendedForm20Table1101")),
             P("zF201104e", QT_TRANSLATE_NOOP("MainMenu", "Форма 20. табл.&1104. Штати відділень на госпрозрахунку та спецкоштах"), "BuildForm20Table1104", true),
-            P("N1710001ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 1&7. табл.1000. Веллумкер. Лікарі"), "BuildExtendedForm17Table1000"),
-            P("N_f17_1001ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 17. табл.1001. Веллумкер. Середній медичний персонал"), "BuildExtendedForm17Table1001"),
+            hidden(P("N1710001ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 1&7. табл.1000. Веллумкер. Лікарі"), "BuildExtendedForm17Table1000")),
+            hidden(P("N_f17_1001ez", QT_TRANSLATE_NOOP("MainMenu", "Форма 17. табл.1001. Веллумкер. Середній медичний персонал"), "BuildExtendedForm17Table1001")),
         }),
         sep(),
         W("N83z", QT_TRANSLATE_NOOP("MainMenu", "Звіти за штатним розписом"), "TZvitShtatPodr"),
@@ -504,6 +507,16 @@ QString CommandNameOf(const QString& action)
 QString MenuCaption(const QString& caption)
 {
     return QCoreApplication::translate("MainMenu", caption.toUtf8().constData());
+}
+
+bool IsAbsentCommand(const QString& action)
+{
+    static const QSet<QString> absent = {
+        QStringLiteral("N1710001z"), QStringLiteral("N_f17_1001z"), QStringLiteral("N1710003z"),
+        QStringLiteral("N1710004z"), QStringLiteral("actF17t1000d"), QStringLiteral("N201001z"),
+        QStringLiteral("N2011001exz"), QStringLiteral("N_f20_1101ez"), QStringLiteral("N1710001ez"),
+        QStringLiteral("N_f17_1001ez")};
+    return absent.contains(action);
 }
 
 } // namespace vc

@@ -182,8 +182,6 @@ void MainFormCreate(TFMain& main)
 void MainFormShow(TFMain& main)
 {
     main.setWindowTitle(GetProgramCaption());
-    if (auto& h = StartupHooks(); h.setActionVisible)
-        h.setActionVisible(QStringLiteral("actF17t1000d"), AllowConterminalFeatures());
 }
 
 void SetUnattendedLogOn(const TLogOnInput& input)

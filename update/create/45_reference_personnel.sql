@@ -8,7 +8,7 @@
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (0, 'основний працівник', 'основний', 'основні працівники', 'Працівники, для яких установа є основним місцем роботи')#
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (1, 'зовнішній сумісник', 'зовн. сумісник', 'зовнішні сумісники', 'Працівники, які працюють в установі за зовнішнім сумісництвом')#
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (4, 'тимчасово відсутній', 'тимч. відсутній', 'тимч. відсутні працівники', 'Тимчасово відсутні працівники (декретна відпустка, навчання тощо)')#
-INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (5, 'тимчасово відсутній зовнішній сумісник', 'тимч. відсутній зовн. сум.', 'тимч. відсутні зовн. сумісники', 'Тимчасово відсутні зовнішні сумісники')#
+INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (5, 'тимчасово відсутній зовнішній сумісник', 'тимч. відсутній зовн. сум.', 'тимчасово відсутні без ставки', 'Тимчасово відсутні зовнішні сумісники')#
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (6, 'працююча декретниця', 'прац. декретниця', 'працюючі декретниці', 'Працівниці, які працюють під час відпустки для догляду за дитиною')#
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (8, 'кандидат', 'кандидат', 'кандидати', 'Кандидати на посаду (картка ще не оформлена наказом)')#
 INSERT INTO DIC_STAN_ZAPISI (DIC_STAN_ZAPISI_ID, NAZVA, NAZVA2, NAZVA3, HELP) VALUES (9, 'звільнений', 'звільнений', 'звільнені працівники', 'Звільнені працівники')#

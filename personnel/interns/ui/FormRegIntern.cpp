@@ -1,4 +1,5 @@
 #include "personnel/interns/ui/FormRegIntern.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/forms/DialogButtons.h"
 
 #include "core/data/VellData.h"
@@ -104,6 +105,7 @@ TFormRegIntern::TFormRegIntern(db::Database& database, QWidget* parent)
     for (const auto& r : kReports) {
         QAction* a = docs->addAction(tr(r.caption));
         a->setObjectName(QString::fromLatin1(r.action));
+        a->setVisible(!IsAbsentCommand(a->objectName()));
         const int code = r.code;
         const QString name = a->objectName();
         connect(docs, &QMenu::aboutToShow, a, [a, name] {

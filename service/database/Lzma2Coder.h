@@ -1,0 +1,61 @@
+#pragma once
+// One LZMA2 stream of the 7z writer, coded by liblzma's raw LZMA2 encoder. The input comes in
+// pieces of any size and the chunks go out as they are made; the stream's closing 0x00 is left
+// to the caller, so that the streams of coders given one block each, laid one after another and
+// followed by one 0x00 byte, are one LZMA2 stream of the whole input (each begins with a
+// dictionary reset), as 7-Zip packs a big file on several threads.
+//
+//     TLzma2Coder c(TLzma2Coder::PresetFor(firstBytes), size);
+//     c.Encode(piece, n, false, &out);      // ... piece by piece
+//     c.Encode(last, m, true, &out);        // the last one ends the stream
+//     c.Restart();                          // the next block, in the same memory
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+namespace vc::service {
+
+class TLzma2Coder {
+public:
+    // Normal: 7-Zip's "normal" level (binary-tree match finder, normal parse). Fast: the quick
+    // parse over a hash chain, for data that is mostly runs and long repeats, as the exchange's
+    // row files are (their texts padded with zeros). Stored: LZMA2's uncompressed chunks, for data
+    // that does not compress (photos, packed files, random bytes), where a coder would only spend
+    // time to make it a little larger.
+    enum class TPreset { Normal, Fast, Stored };
+
+    // A 16 MiB dictionary, or the input's size when it is known (expectedSize >= 0) and smaller.
+    explicit TLzma2Coder(TPreset preset = TPreset::Normal, qint64 expectedSize = -1);
+    ~TLzma2Coder();
+    TLzma2Coder(const TLzma2Coder&) = delete;
+    TLzma2Coder& operator=(const TLzma2Coder&) = delete;
+
+    // Packs the next size bytes and appends the chunks made so far to out; with last the stream
+    // ends (no more Encode before Restart). stopped, when given, is asked between pieces of a
+    // MiB: false when it stopped the packing or the coder failed (the stream is then not whole).
+    bool Encode(const char* data, qint64 size, bool last, QByteArray* out, const std::function<bool()>& stopped = {});
+    // Begins a new stream, as a new coder with the same settings would.
+    bool Restart();
+    // The coder's properties as the 7z header keeps them: one byte, DictionaryByte.
+    QByteArray Properties() const;
+    QString Error() const;
+
+    // The preset that suits a sample of the data (its first bytes): Fast when most of it is runs
+    // of one byte, Stored when its bytes are spread as evenly as packed data's (at least 7.9 bits
+    // of entropy a byte), Normal otherwise.
+    static TPreset PresetFor(const char* data, qint64 size);
+    // The bytes one coder holds.
+    static quint64 MemoryUsage(TPreset preset, qint64 expectedSize = -1);
+    // LZMA2's code of a dictionary size: the least p with dictSize <= (2 | (p & 1)) << (p / 2 + 11);
+    // 16 MiB is 24.
+    static quint8 DictionaryByte(quint32 dictSize);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> d;
+};
+
+} // namespace vc::service
