@@ -23,6 +23,7 @@
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "reports/universal/ui/UniversSel.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/CheckFrames.h"
@@ -1385,6 +1386,35 @@ private slots:
         QCOMPARE(back.at(4, 6).value1, QStringLiteral("Мар'яна"));
         DeleteDefinition(database(), a);
         DeleteDefinition(second, b);
+    }
+
+    // A saved definition another workstation deleted meanwhile: renaming it in the list tells
+    // the user it is gone (nothing is stored) and the list no longer shows it.
+    void renamingADeletedDefinition()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Вилучений іншим"), m, {});
+        withWindow([&](TUnivers_Sel* w) {
+            TFormDic_Univers list(w);
+            list.NameFilter()->setText(QStringLiteral("Вилучений іншим"));
+            list.FilterZ();
+            QCOMPARE(list.Grid()->rowCount(), 1);
+            list.Grid()->setCurrentCell(0, 0);
+            db::Database second(database().params());
+            second.attach();
+            DeleteDefinition(second, id);
+            second.detach();
+            m_program->ClearMessages();
+            RunGuarded(&list, [&] { list.EditZ(QStringLiteral("Нова назва")); });
+            QCOMPARE(m_program->Errors(),
+                     QStringList{QStringLiteral("Збережений звіт не перейменовано: його вже вилучив інший користувач.")});
+            QCOMPARE(list.Grid()->rowCount(), 0);
+        });
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id or nazva = 'Нова назва'"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 0);
     }
 };
 

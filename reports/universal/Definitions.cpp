@@ -1,8 +1,11 @@
 #include "reports/universal/Definitions.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+
+#include <QCoreApplication>
 
 namespace vc::universal {
 
@@ -108,6 +111,11 @@ void RenameDefinition(db::Database& database, int id, const QString& name)
     q.prepare(QStringLiteral("update dic_univers set nazva = :nazva where dic_univers_id = :id"));
     q.setParams({{QStringLiteral("nazva"), name}, {QStringLiteral("id"), id}});
     q.execute();
+    if (q.rowsAffected() == 0) {
+        tr.rollback();
+        throw db::DbError::forUser(QCoreApplication::translate(
+            "vc::universal", "Збережений звіт не перейменовано: його вже вилучив інший користувач."));
+    }
     tr.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/universal/ui/DefinitionList.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "reports/universal/Definitions.h"
 #include "shell/errors/ExceptionHandler.h"
@@ -133,7 +134,12 @@ bool TFormDic_Univers::EditZ(const QString& given)
     const QString name = id < 0 ? QString() : askName(given);
     if (name.isEmpty())
         return false;
-    RenameDefinition(*mainConnection(), id, name);
+    try {
+        RenameDefinition(*mainConnection(), id, name);
+    } catch (const db::DbError&) {
+        FilterZ(); // a definition another workstation deleted leaves the list
+        throw;
+    }
     FilterZ();
     return true;
 }
