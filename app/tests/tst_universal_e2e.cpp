@@ -1416,6 +1416,61 @@ private slots:
                      .toInt(),
                  0);
     }
+
+    // Deleting a saved definition asks the delete right of the user's role ("Вилучення" in the
+    // role editor): a user whose role may read and write definitions but not delete them is
+    // refused by the operation itself, whichever window calls it, and nothing is deleted.
+    void deletingNeedsTheDeleteRight()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Без права вилучення"), m, {});
+        db::ConnectParams admin = database().params();
+        admin.user = QStringLiteral("SYSDBA");
+        admin.password.clear();
+        admin.role.clear();
+        {
+            db::Database sysdba(admin);
+            sysdba.attach();
+            for (const char* sql : {"create role UNIV_NO_DELETE", "grant select, insert, update on dic_univers to UNIV_NO_DELETE",
+                                    "grant select, insert, update, delete on dic_univers_cond to UNIV_NO_DELETE",
+                                    "grant UNIV_NO_DELETE to UNIV_CLERK"}) {
+                db::Transaction tr(sysdba);
+                tr.start();
+                sysdba.executeImmediate(tr, QString::fromLatin1(sql));
+                tr.commit();
+            }
+            sysdba.detach();
+        }
+        const auto stored = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond where dic_univers_id = :id"),
+                                   {{QStringLiteral("id"), id}})
+                       .toInt();
+        };
+        const int criteria = stored();
+        QVERIFY(criteria > 0);
+        db::ConnectParams p = admin;
+        p.user = QStringLiteral("UNIV_CLERK");
+        p.role = QStringLiteral("UNIV_NO_DELETE");
+        db::Database clerk(p);
+        clerk.attach();
+        QVERIFY(!MayDeleteDefinitions(clerk));
+        try {
+            DeleteDefinition(clerk, id);
+            QFAIL("deleted without the right");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Ви не маєте прав для вилучення цього запису!"));
+        }
+        clerk.detach();
+        QCOMPARE(stored(), criteria);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 1);
+        QVERIFY(MayDeleteDefinitions(database()));
+        DeleteDefinition(database(), id);
+        QCOMPARE(stored(), 0);
+    }
 };
 
 VC_TEST_RUNNER(TstUniversalE2E, test::RunOnLaptopScreen)

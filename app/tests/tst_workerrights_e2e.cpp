@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!apptest::WithWindows([&] { QVERIFY(!personnel::openCard(m_worker)); }, {[&](QWidget*) {}}));
         QVERIFY(!apptest::WithWindows([&] { QVERIFY(!personnel::openPosts(m_worker)); }, {[&](QWidget*) {}}));
         QVERIFY(!apptest::WithWindows([&] { QCOMPARE(personnel::newCard(m_worker.Institution).Worker, 0); }, {[&](QWidget*) {}}));
-        QCOMPARE(m_program->Errors().count(personnel::NoRightsMessage()), 3);
+        QCOMPARE(int(m_program->Errors().count(personnel::NoRightsMessage())), 3);
     }
 
     // Only the restricted view allowed: the card opens with the personal data hidden, the pages

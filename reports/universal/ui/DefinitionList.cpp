@@ -147,7 +147,13 @@ bool TFormDic_Univers::EditZ(const QString& given)
 bool TFormDic_Univers::DeleteZ()
 {
     const int id = currentId();
-    if (id < 0 || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+    if (id < 0)
+        return false;
+    if (!MayDeleteDefinitions(*mainConnection())) {
+        ShowError(NoDeleteRightMessage());
+        return false;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
         return false;
     DeleteDefinition(*mainConnection(), id);
     FilterZ();
