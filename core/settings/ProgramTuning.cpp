@@ -46,11 +46,21 @@ QDate GetSystemDate(db::Database &database) {
 
 bool SetRegLogActive(db::Database &database, bool active) {
     // The session variable PR_REG_LOG_WRITE reads: this attachment's own changes go unlogged
-    // while it is '1'; the switch every workstation shares is the administrator's alone.
-    return execCommitted(database, QStringLiteral("SetRegLogActive"),
-                         QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) "
-                                        "from rdb$database"),
-                         {{QStringLiteral("state"), active ? QVariant() : QVariant(QStringLiteral("1"))}});
+    // while it is '1'; the switch every workstation shares is the administrator's alone. The
+    // variable is set when the row is fetched.
+    db::Transaction tr(database, db::TransactionParams::write());
+    db::Query q(database, tr);
+    try {
+        q.setSql(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) "
+                                "from rdb$database"));
+        q.setParam(QStringLiteral("state"), active ? QVariant() : QVariant(QStringLiteral("1")));
+        q.scalar();
+        tr.commit();
+        return true;
+    } catch (const std::exception &e) {
+        WriteSqlErrorLog(QStringLiteral("SetRegLogActive"), q, e);
+        return false;
+    }
 }
 
 bool IsRegLogEnabled(db::Database &database) {

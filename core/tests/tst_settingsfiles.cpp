@@ -407,7 +407,7 @@ private slots:
         vc::db::Database db(bare.params());
         db.attach();
         QVERIFY(!vc::IsRegLogEnabled(db));
-        QVERIFY(!vc::SetRegLogActive(db, true));
+        QVERIFY(vc::SetRegLogActive(db, true)); // the attachment's own variable: no table needed
         QVERIFY(!vc::ClearRegLog(db));
         QVERIFY_THROWS_EXCEPTION(vc::db::DbError, vc::GetSystemDate(db)); // a read error is not "no date"
         db.detach();
