@@ -8,6 +8,7 @@
 #include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/objects/ApplicationInstance.h"
+#include "core/state/RegisterState.h"
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/ui/PersonnelWindows.h"
@@ -37,15 +38,19 @@ class TstWorkerRightsE2E : public QObject {
     TWorkerKey m_worker; // that worker
     QString m_taxNumber;
 
-    // The denied areas of the logged-on user (SYSDBA) as the user editor stores them, read
-    // again by the program as at its log-on.
+    // The denied areas of the logged-on user (the demo's administrator) as the user editor stores
+    // them, read again by the program as at its log-on.
     void deny(const QList<int>& actions) {
-        apptest::Exec(database(), QStringLiteral("delete from usr$access where username = 'SYSDBA'"));
-        for (int action : actions)
+        const QVariantMap user{{QStringLiteral("u"), apptest::TDemoHome::User()}};
+        apptest::Exec(database(), QStringLiteral("delete from usr$access where username = :u"), user);
+        for (int action : actions) {
+            QVariantMap p = user;
+            p.insert(QStringLiteral("a"), action);
             apptest::Exec(database(), QStringLiteral("insert into usr$access (username, accessid, accessaction, accesscondition) "
-                                                     "values ('SYSDBA', 1, :a, '0')"),
-                          {{QStringLiteral("a"), action}});
-        TApplicationInstance::Instance().UserRole().SetUserName(QStringLiteral("SYSDBA"));
+                                                     "values (:u, 1, :a, '0')"),
+                          p);
+        }
+        TApplicationInstance::Instance().UserRole().SetUserName(apptest::TDemoHome::User());
     }
 
     // Opens the worker's card from the staff register's workers grid (the register opened from
@@ -53,10 +58,13 @@ class TstWorkerRightsE2E : public QObject {
     bool cardFromStaffRegister(const std::function<void(QWidget*)>& card) {
         bool opened = false;
         bool ran = false;
+        RegisterState::instance().CurrentInstitution = m_row.Institution;
         const bool reached = m_program->RunMenuCommand(QStringLiteral("N14z"), [&](QWidget* w) {
             auto* reg = qobject_cast<staff::TFormReg_Shtat*>(w);
             QVERIFY(reg);
             QVERIFY(reg->LocateRow(m_row));
+            if (!reg->Action(QStringLiteral("N_12z"))->isChecked())
+                reg->Action(QStringLiteral("N_12z"))->trigger(); // the workers of the row shown
             reg->SelectShtatKadrs();
             db::DataSet& workers = reg->WorkerDataSet();
             QVERIFY(workers.isOpen());
