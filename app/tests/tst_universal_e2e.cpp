@@ -10,6 +10,7 @@
 #include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
