@@ -4,6 +4,7 @@
 // another institution, garble surnames) checked in the database; the attestation sheet and the
 // portfolio printed from the register.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
@@ -1150,7 +1151,7 @@ private slots:
         const int before = count();
         const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        test::AnswerTextBoxes([] { return std::optional<QString>(ustan::DeletionCode()); });
         TInstitutionKey edited, copied;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
@@ -1196,7 +1197,7 @@ private slots:
             QVERIFY(scope.institution != copied.Institution || scope.territory != copied.Territory);
         });
         m_program->SetAnswerer({});
-        ustan::SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
         QCOMPARE(count(), before);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
     }

@@ -22,11 +22,15 @@
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
 #include <QCollator>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +41,8 @@
 #include <QToolButton>
 
 #include <thread>
+
+#include <shapefil.h>
 
 using namespace vc;
 
@@ -498,12 +504,8 @@ private slots:
             t.rows = {{QStringLiteral("Усього"), QStringLiteral("1"), count}, {QStringLiteral("з них"), QStringLiteral("2"), 0}};
             return true;
         };
-        int exported = 0;
-        QString exportedCode;
-        reports::SetTervolkExport([&](QWidget*, const reports::TTervolkWindowRequest& r) {
-            ++exported;
-            exportedCode = r.tableCode;
-        });
+        const QString tervolkFolder = m_home->path() + QStringLiteral("/ExportTervolk");
+        QVERIFY(!QFile::exists(tervolkFolder + QStringLiteral("/F201100.dbf")));
         // Form 20 table 1100 from the main menu
         const bool ran = m_program->RunMenuCommand(QStringLiteral("N2011001z"), [&](QWidget* opened) {
             auto* w = qobject_cast<reports::TZvitTuning*>(opened);
@@ -562,9 +564,20 @@ private slots:
             window.Pages()->setCurrentIndex(0);
             window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
             rsClick(&window, "bOk");
-            window.ExportTervolk();
-            QCOMPARE(exported, 1);
-            QCOMPARE(exportedCode, QStringLiteral("F201100"));
+            // one institution: the export window takes its levels and writes into the user's
+            // folder ExportTervolk
+            m_program->ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { rsClick(&window, "Button16"); }, [&](QWidget* shown) {
+                auto* x = qobject_cast<reports::TTervolkExportForm*>(shown);
+                QVERIFY(x);
+                QCOMPARE(x->LevelId(reports::TTervolkExportForm::Region)->text(), QString::number(m_institutions[0].Region));
+                QCOMPARE(x->LevelId(reports::TTervolkExportForm::Institution)->text(), QString::number(m_institutions[0].Institution));
+                QCOMPARE(QDir::fromNativeSeparators(x->Folder()->text()), tervolkFolder);
+                rsClick(x, "bOk");
+                QVERIFY(!x->isVisible());
+            }));
+            QVERIFY(!messages().isEmpty());
+            QCOMPARE(messages().last(), QStringLiteral("Експорт виконаний успішно"));
 
             // the breakdown of the selected line: the doctors' posts; a row without posts lists none
             auto* explain = apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"));
@@ -593,7 +606,42 @@ private slots:
         QVERIFY(reports::ReportHelpText(QStringLiteral("jvMD20_1101_2")).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
         QCOMPARE(reports::ReportHelpText(QStringLiteral("jvMDxx")),
                  QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
-        reports::SetTervolkExport({});
+
+        // the table of Form 20 table 1100: year, cut 0, the institution's levels, no subdivision,
+        // the row code and the five figures of the blank (posts, occupied, of them in the
+        // polyclinic, occupied, persons); a row without figures is left out
+        const TInstitutionKey& exportedInstitution = m_institutions[0];
+        DBFHandle dbf = DBFOpen(QFile::encodeName(tervolkFolder + QStringLiteral("/F201100.dbf")).constData(), "rb");
+        QVERIFY(dbf);
+        const QStringList names = {QStringLiteral("OGOD"), QStringLiteral("ROZ"), QStringLiteral("OBL"),
+                                   QStringLiteral("NGR"), QStringLiteral("TER"), QStringLiteral("NLPU"),
+                                   QStringLiteral("NPODRAZD"), QStringLiteral("NSTR"), QStringLiteral("GR1"),
+                                   QStringLiteral("GR2"), QStringLiteral("GR3"), QStringLiteral("GR4"), QStringLiteral("GR5")};
+        QStringList columns;
+        for (int f = 0; f < DBFGetFieldCount(dbf); ++f) {
+            char name[12] = {};
+            DBFGetFieldInfo(dbf, f, name, nullptr, nullptr);
+            columns << QString::fromLatin1(name);
+        }
+        QCOMPARE(columns, names);
+        int doctorsRecord = -1;
+        QList<int> rowCodes;
+        for (int r = 0; r < DBFGetRecordCount(dbf); ++r) {
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 0), QDate::currentDate().year());
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 1), 0);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 2), exportedInstitution.Region);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 3), exportedInstitution.Group);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 4), exportedInstitution.Territory);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 5), exportedInstitution.Institution);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 6), 0);
+            rowCodes << DBFReadIntegerAttribute(dbf, r, 7);
+            if (rowCodes.last() == 1)
+                doctorsRecord = r;
+        }
+        QVERIFY(doctorsRecord >= 0);
+        QVERIFY(qAbs(DBFReadDoubleAttribute(dbf, doctorsRecord, 8) - doctorsBudgetRates(exportedInstitution)) < 0.005);
+        QVERIFY(!rowCodes.contains(47)); // the dentists: no posts
+        DBFClose(dbf);
 
         // a list with every level offered and none ticked is refused
         reports::TReportProcedure list = p;

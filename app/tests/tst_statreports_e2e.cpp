@@ -6,6 +6,7 @@
 // year-end list hold the persons and post records they should and print them.
 
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -479,7 +481,7 @@ private slots:
             QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
             // the type picked from its list, which offers the types the institutions use
             QStringList offered;
-            TTableListForm::SetCreatedHook([&](TTableListForm* l) {
+            test::OnShown<TTableListForm>([&](TTableListForm* l) {
                 QTimer::singleShot(0, l, [&, l] {
                     const db::DataSet& ds = l->d_s();
                     for (int r = 0; r < ds.recordCount(); ++r)
@@ -489,7 +491,7 @@ private slots:
                 });
             });
             QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortSelect")), Qt::LeftButton);
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             QCOMPARE(int(offered.size()), int(types.size()));
             QCOMPARE(panel->TypeShortBox()->currentData().toInt(), myType.toInt());
             QVERIFY(panel->Marked().isEmpty());
@@ -1141,6 +1143,69 @@ private slots:
             for (const QVariantList& r : window->Table().Rows())
                 shown.insert(r.value(6).toInt(), r.value(15).toDate());
             QCOMPARE(shown, expected);
+        });
+    }
+
+    // Each statistical window, built for the institution, shows its table as the screen allows:
+    // every row when they fit, else the window takes the screen's whole free height; no column
+    // title is cut (a window of a fixed small size showed a few rows, the totals off-screen).
+    void reportWindowsShowTheirTables_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("6-Б table 1") << "actForm6B";
+        QTest::newRow("6-Б table 2") << "actForm6BT2";
+        QTest::newRow("6-ПВ") << "actForm6PV";
+        QTest::newRow("military list") << "actFormMilitaryRecord";
+        QTest::newRow("year-end list") << "acWorkerByYear";
+        QTest::newRow("doctors' qualification") << "acTestReport";
+        QTest::newRow("junior specialists' qualification") << "acQualReqNurse";
+    }
+    void reportWindowsShowTheirTables()
+    {
+        QFETCH(QString, action);
+        run(action, [&](stat::TStatReportForm* window) {
+            QTableView* grid = window->Grid();
+            QVERIFY(grid->model()->rowCount() > 0);
+            QCoreApplication::processEvents();
+            const QRect free = window->screen()->availableGeometry();
+            // the window's outer height, its title bar and borders counted where the platform draws none
+            // (the frame a desktop adds is allowed for once, drawn or not)
+            const int frame = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+                              2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+            const int outer = window->frameGeometry().height() + frame;
+            const int rows = grid->model()->rowCount();
+            const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+            const bool allShown = lastShown < 0 || lastShown >= rows - 1;
+            QVERIFY2(allShown || outer >= free.height(),
+                     qPrintable(QStringLiteral("%1 of %2 rows show in a window %3 high, the screen's free height %4")
+                                    .arg(lastShown + 1).arg(rows).arg(outer).arg(free.height())));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        });
+    }
+
+    // A date typed that is no date: the refusal names the field by the caption the window shows
+    // for it.
+    void typedDateRefusedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("attestations in force") << "acAttestReport" << "Перевірка кінця періоду атестації";
+    }
+    void typedDateRefusedByItsCaption()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        run(action, [&](stat::TStatReportForm* window) {
+            auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
+            QVERIFY(date && date->isVisible());
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QStringLiteral("31022026"));
+            m_program->ClearMessages();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата \"%1\": 31.02.2026").arg(caption)});
+            m_program->ClearMessages();
         });
     }
 };

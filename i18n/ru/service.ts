@@ -292,6 +292,10 @@
         <source>Жодного запису не вилучено.</source>
         <translation>Ни одна запись не удалена.</translation>
     </message>
+    <message>
+        <source>Видалення застарілих записів</source>
+        <translation>Удаление устаревших записей</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TRecodeSettlementsForm</name>
@@ -493,6 +497,14 @@
         <source>Перегляд графіку відпусток</source>
         <translation>Просмотр графика отпусков</translation>
     </message>
+    <message>
+        <source>Права користувача %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; відкрийте користувача знову, щоб побачити чинні права.</source>
+        <translation>Права пользователя %1 тем временем изменил другой администратор. Ваши изменения не сохранены; откройте пользователя снова, чтобы увидеть действующие права.</translation>
+    </message>
+    <message>
+        <source>Права ролі %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; відкрийте роль знову, щоб побачити чинні права.</source>
+        <translation>Права роли %1 тем временем изменил другой администратор. Ваши изменения не сохранены; откройте роль снова, чтобы увидеть действующие права.</translation>
+    </message>
 </context>
 <context>
     <name>vc::security::TFRole</name>
@@ -531,6 +543,50 @@
     <message>
         <source>Ви не маєте прав для вилучення цього запису!</source>
         <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "reports/lists/MilitaryPersons.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/FormPrint.h"
+#include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -120,7 +122,7 @@ TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(
     m_pages->setTabEnabled(1, false);
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_pages);
-    resize(1000, 640);
+    OpenOverFreeScreen(this);
 }
 
 TReportForm::~TReportForm() = default;

@@ -16,6 +16,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/office/GridData.h"
 #include "reports/output/FormPrint.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
@@ -1620,29 +1621,6 @@ void TZvitTuning::updateSubdivisionText()
     m_podrEdit->setToolTip(m_podrEdit->text());
 }
 
-QString TZvitTuning::SubdivisionCodes() const
-{
-    QStringList items;
-    db::Database* database = mainConnection();
-    if (!database)
-        return {};
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        for (const TSubdivisionKey& s : m_subdivisions) {
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select tervolk_podrazd_id from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
-                                     "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :id"));
-            q.setParams({{QStringLiteral("r"), s.Institution.Region},
-                         {QStringLiteral("g"), s.Institution.Group},
-                         {QStringLiteral("t"), s.Institution.Territory},
-                         {QStringLiteral("u"), s.Institution.Institution},
-                         {QStringLiteral("id"), s.Subdivision}});
-            q.execute();
-            items << QString::number(s.Subdivision) + QLatin1Char(',') + (q.next() ? q.value(0).toString().trimmed() : QString());
-        }
-    }, db::TransactionParams::readOnly());
-    return items.join(QLatin1Char(';'));
-}
-
 // ---- dictionary pickers
 
 void TZvitTuning::pickNames(bool posts)
@@ -2373,13 +2351,14 @@ void TZvitTuning::ExportTervolk()
         ShowInfo(tr("Експортування неможливе для розроблювальних таблиць"));
         return;
     }
-    TTervolkWindowRequest r;
-    r.reportId = m_proc.reportId;
-    r.tableCode = m_proc.zvitTemplate;
-    r.result = &m_result;
-    r.conditions = Conditions();
-    r.subdivisionCodes = SubdivisionCodes();
-    RunTervolkExport(this, r);
+    // the levels of the one marked institution, else those of the condition; the subdivision
+    // when one is picked
+    const TInstitutionKey levels = m_marked.size() == 1 ? *m_marked.begin() : m_level;
+    const TSubdivisionKey subdivision = m_subdivisions.size() == 1 ? m_subdivisions.first() : TSubdivisionKey{levels, -1};
+    int figureCount = 0;
+    const QList<TTervolkRow> rows = TTervolkExportForm::TableRows(m_result, &figureCount);
+    TTervolkExportForm window(m_proc.zvitTemplate, levels, subdivision, rows, figureCount, this);
+    window.exec();
 }
 
 void TZvitTuning::keyPressEvent(QKeyEvent* e)

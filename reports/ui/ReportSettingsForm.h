@@ -133,7 +133,6 @@ public:
     // the state of an option box by its name ("CheckBox17", "cbConsiderInterns", ...)
     bool Option(const QString& name) const;
     void SetOption(const QString& name, bool on);
-    QString SubdivisionCodes() const;               // tervolk_podrazd_id
 
     // ---- what the procedure fills
     TReportTable& Result() { return m_result; }

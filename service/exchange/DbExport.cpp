@@ -699,7 +699,7 @@ bool TDbExport::DoExport()
         if (tr.isActive())
             tr.rollback();
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка під час експорту даних") + u'\n' + QString::fromUtf8(e.what());
-        WriteLog(QStringLiteral("Export complited with unknown error..."));
+        WriteLog(QStringLiteral("Export completed with unknown error..."));
         m_written.clear();
         return false;
     }
@@ -726,7 +726,7 @@ bool TDbExport::DoExport()
         if (ioFailed)
             m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
                       u'\n' + m_error;
-        WriteLog(QStringLiteral("Export complited with error: ") + failed.join(QStringLiteral(", ")));
+        WriteLog(QStringLiteral("Export completed with error: ") + failed.join(QStringLiteral(", ")));
         m_written.clear();
         return false;
     }
@@ -765,7 +765,7 @@ bool TDbExport::DoExport()
         m_written.clear();
         return false;
     }
-    WriteLog(QStringLiteral("Warning: Export successfull complited"));
+    WriteLog(QStringLiteral("Warning: Export completed successfully"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/universal/ui/UniversSel.h"
 
+#include "core/settings/Settings.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/SqlText.h"
 #include "core/db/Database.h"
@@ -171,6 +172,21 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
         m_pageOf.insert(tab, page);
         m_pages->addTab(page, TabLongCaption(tab));
         page->setToolTip(tab == 13 ? tr("Відсутність на робочому місті") : tab == 18 ? TabLongCaption(tab) : TabTitle(tab));
+    }
+    // the tabs of the card's pages the settings switch off are not offered either (the payment
+    // tab stays whatever its setting says)
+    {
+        using S = TIniSetting;
+        const std::pair<int, S> switched[] = {
+            {5, S::isShowTab_REG_RODYNA},        {16, S::isShowTab_REG_KADR_KATEG},  {14, S::isShowTab_REG_KADR_VIDP},
+            {13, S::isShowTab_REG_KADR_NEPRAC},  {12, S::isShowTab_REG_KADR_GOL},    {10, S::isShowTab_REG_KADR_DERG},
+            {15, S::isShowTab_REG_KADR_VIYSK},   {22, S::isShowTab_REG_KADR_LICENS}, {17, S::isShowTab_REG_KADR_NAGOROD},
+            {7, S::isShowTab_REG_KADR_VCHEN},    {26, S::isShowTab_REG_KADR_VCHEN},  {27, S::isShowTab_REG_KADR_VCHEN},
+            {18, S::isShowTab_REG_KADR_VIBIR},   {21, S::isShowTab_REG_KADR_MOVA},   {20, S::isShowTab_REG_KADR_PRIZV}};
+        TSettings* settings = TSettings::GetInstance();
+        for (const auto& [tab, setting] : switched)
+            if (QWidget* page = m_pageOf.value(tab))
+                m_pages->setTabVisible(m_pages->indexOf(page), settings->boolValue(setting));
     }
 
     auto* bottom = new QHBoxLayout;
