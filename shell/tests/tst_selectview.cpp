@@ -46,7 +46,7 @@ private slots:
                                  << "((k_pd.DIC_STAN_ZAPISI_ID + 0 = 0) or (k_pd.DIC_STAN_ZAPISI_ID + 0 = 4))"
                                  << "(DIC_STAN_ZAPISI_ID + 0 = 0 or DIC_STAN_ZAPISI_ID + 0 = 4)" << "0,4";
         QTest::newRow("9 before 5 in text, 5 before 9 in SQL")
-            << "звільнені працівники, тимч. відсутні зовн. сумісники"
+            << "звільнені працівники, тимчасово відсутні без ставки"
             << "((k_pd.DIC_STAN_ZAPISI_ID + 0 = 5) or (k_pd.DIC_STAN_ZAPISI_ID + 0 = 9))"
             << "(DIC_STAN_ZAPISI_ID + 0 = 5 or DIC_STAN_ZAPISI_ID + 0 = 9)" << "5,9";
     }
@@ -68,9 +68,9 @@ private slots:
 
     void statusNamesOrder() {
         TFormSelectViewStatus d;
-        d.SetStatus(QStringLiteral("тимч. відсутні зовн. сумісники, основні працівники, звільнені працівники"));
+        d.SetStatus(QStringLiteral("тимчасово відсутні без ставки, основні працівники, звільнені працівники"));
         // Bit 128 (status 5) follows bit 64 (status 9) in names texts.
-        QCOMPARE(d.StatusText(), QStringLiteral("основні працівники, звільнені працівники, тимч. відсутні зовн. сумісники"));
+        QCOMPARE(d.StatusText(), QStringLiteral("основні працівники, звільнені працівники, тимчасово відсутні без ставки"));
         d.TableName = QStringLiteral("p");
         d.SetStatus(QStringLiteral("основні працівники, зовнішні сумісники"));
         QCOMPARE(d.viewStatusSQL(), QStringLiteral("((p.DIC_STAN_ZAPISI_ID + 0 = 0) or (p.DIC_STAN_ZAPISI_ID + 0 = 1))"));
