@@ -257,7 +257,9 @@ private slots:
             date->setText(typed);
             QTest::mouseClick(apptest::Find<QPushButton>(ed, "bOk"), Qt::LeftButton);
             if (!stored.isValid()) {
-                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                // the refusal names the field as the window shows it
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().startsWith(QStringLiteral("Некоректна дата \"Дата наказу\"")), qPrintable(m_program->Errors().first()));
                 QVERIFY(ed->isVisible());
                 QCOMPARE(date->text(), typed);
             } else {

@@ -248,7 +248,9 @@ private slots:
                 auto* date = ed->findChild<TDateEdit*>(QStringLiteral("DateEdit"));
                 date->setText(QStringLiteral("31.02.2031"));
                 QTest::mouseClick(ed->findChild<QPushButton*>(QStringLiteral("bOk")), Qt::LeftButton);
-                QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата")});
+                // the refusal names the field as the window shows it
+                QCOMPARE(m_program->Errors().size(), 1);
+                QVERIFY2(m_program->Errors().first().startsWith(QStringLiteral("Некоректна дата \"Дата\"")), qPrintable(m_program->Errors().first()));
                 QVERIFY(ed->isVisible());
                 QCOMPARE(date->text(), QStringLiteral("31.02.2031"));
                 edited = true;

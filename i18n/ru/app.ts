@@ -7,9 +7,5 @@
         <source>Функція &quot;%1&quot; ще не входить до цієї версії програми.</source>
         <translation>Функция &quot;%1&quot; ещё не входит в эту версию программы.</translation>
     </message>
-    <message>
-        <source>Веб-сторінка програми</source>
-        <translation>Веб-страница программы</translation>
-    </message>
 </context>
 </TS>

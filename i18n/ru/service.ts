@@ -2350,6 +2350,14 @@
         <source>Не вдалося записати архів: %1</source>
         <translation>Не удалось записать архив: %1</translation>
     </message>
+    <message>
+        <source>Недостатньо пам&apos;яті для архівації</source>
+        <translation>Недостаточно памяти для архивации</translation>
+    </message>
+    <message>
+        <source>Помилка архівації (код %1)</source>
+        <translation>Ошибка архивации (код %1)</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TUpdate</name>
