@@ -9,6 +9,7 @@
 #include "webservices/CertificateRegister.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/startup/StartUp.h"
 
 #include "shell/mainwindow/MainWindow.h"
@@ -118,10 +119,10 @@ private slots:
         QVERIFY2(app::CompositionFaults().isEmpty(), qPrintable(app::CompositionFaults().join(QLatin1Char('\n'))));
         if (absent)
             return;
-        if (name == QLatin1String("acVerifyExecute"))
-            d.RegisterTarget(QStringLiteral("TVerifyExecution.Execute"), {});
-        else
-            d.RegisterCommand(name, {});
+        // nothing serves it: neither its own command nor the target of its entry
+        d.RegisterCommand(name, {});
+        if (const TMenuEntry* e = FindMenuEntry(name))
+            d.RegisterTarget(e->target, {});
         const QStringList faults = app::CompositionFaults();
         app::ComposeServices();
         QVERIFY2(faults.contains(QStringLiteral("menu command ") + name), qPrintable(faults.join(QLatin1Char('\n'))));
