@@ -28,6 +28,8 @@
 #include "dictionaries/HeadSalary.h"
 #include "dictionaries/ui/Register.h"
 #include "institutions/ui/Register.h"
+#include "institutions/dictionaries/TerritoryLists.h"
+#include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "personnel/register/PaymentView.h"
 #include "orders/ui/Register.h"
@@ -40,6 +42,7 @@
 #include "core/hooks/ErrorTextTranslator.h"
 #include "shell/errors/ErrorMessages.h"
 #include "shell/errors/ExceptionHandler.h"
+#include "shell/forms/FormBases.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/framework/ShellHooks.h"
 #include "shell/pickers/WorkerSelect.h"
@@ -60,6 +63,8 @@
 #include "verification/VerificationHooks.h"
 #include "verification/ui/Register.h"
 #include "webservices/CertificateRegister.h"
+#include "webservices/ehealth/EHealth.h"
+#include "webservices/ui/EHealthWidgets.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -173,6 +178,11 @@ const std::vector<THookProbe>& hookProbes()
         {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
         {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
         {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
+        {"applicationMessagesHook", [] { return HasApplicationMessagesHook(); }},
+        {"headPostPicker", [] { return ustan::HasHeadPostPicker(); }},
+        {"universalReportWindowQuery", [] { return HasUniversalReportWindowQuery(); }},
+        {"eHealthBrowserOpener", [] { return webservices::HasEHealthBrowserOpener(); }},
+        {"eHealthEdrpouReader", [] { return webservices::HasEHealthEdrpouReader(); }},
     };
     return probes;
 }

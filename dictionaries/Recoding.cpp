@@ -1,4 +1,5 @@
 #include "dictionaries/Recoding.h"
+#include "core/rules/Lookups.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -115,11 +116,12 @@ bool TDicRecoder::Recode(const QList<qint64>& oldKey, const QList<qint64>& newKe
         return false;
     }
     if (!MayRecode(oldKey)) {
-        m_lastError = QStringLiteral("RecodeDic <") + m_table + QStringLiteral("> : ") +
+        // the user reads the dictionary's name; the log keeps the table's
+        m_lastError = QCoreApplication::translate("vc::dictionaries::TDicRecoder", "Довідник «%1»: ").arg(GetTableTitle(m_table)) +
                       QCoreApplication::translate("vc::dictionaries::TDicRecoder",
                                                   "Ви не маєте прав на заміну запису з кодом ") +
                       codesText(oldKey);
-        WriteLog(m_lastError);
+        WriteLog(QStringLiteral("RecodeDic <") + m_table + QStringLiteral("> : ") + m_lastError);
         return false;
     }
     const bool ok = RecodeDictionaryKey(m_table, oldKey, newKey);

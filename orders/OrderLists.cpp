@@ -142,7 +142,7 @@ QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& work
         ip.insert(QStringLiteral("pa"), k.Paragraph);
         ip.insert(QStringLiteral("it"), k.Item);
         sql::Run(q,
-                 QStringLiteral("select n.nakaz_date, n.pidpis, g.skor, t.txt_punkt from reg_nakaz_txt_p t "
+                 QStringLiteral("select n.nakaz_date, n.pidpis, g.skor, t.txt_punkt, n.number from reg_nakaz_txt_p t "
                                 "join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
                                 "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
                                 "and n.reg_nakaz_id = t.reg_nakaz_id) "
@@ -158,6 +158,7 @@ QList<TWorkerOrderRow> LoadWorkerOrders(db::Database& db, const TWorkerKey& work
             r.Signed = q.value(1).toString().trimmed() == QStringLiteral("1");
             r.Abbreviation = q.value(2).toString();
             r.Text = q.value(3).toString();
+            r.Number = q.value(4).toInt();
             rows.append(r);
         }
         q.close();

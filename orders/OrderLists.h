@@ -61,6 +61,7 @@ QList<TInstitutionItemRow> LoadInstitutionItems(db::Database& db, const TInstitu
 
 struct TWorkerOrderRow {
     TOrderItemKey Key;
+    int Number = 0; // the order's own number (not its key)
     QString Abbreviation;
     QDate Date;
     bool Signed = false;

@@ -282,7 +282,7 @@ QList<TDueVacation> DueVacations(const TWorkerVacationData& data, const TVacatio
 }
 
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
-               bool fromDates, const QDate& today) {
+               bool fromDates, const QDate& today, bool keepDates) {
     row.subDays = ent.subDays;
     if (row.recall) {
         // the days recalled count up to the end of the recalled vacation only
@@ -309,6 +309,8 @@ void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCal
     const int base = row.year.IsEmpty() ? row.due : ent.restBefore;
     // more days granted than are left stay below 0 ("Недопустимо малий залишок!" at the save)
     row.rest = std::min(base - row.used - row.comp - row.subDays, std::max(0, row.due));
+    if (keepDates)
+        return;
     if (!row.from.isValid() && row.used > 0)
         row.from = today;
     if (row.used == 0) {

@@ -91,8 +91,10 @@ TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& r
 // follows the days granted. The days granted never exceed the days due; the rest is the days left
 // before the record less the days granted, the compensation and the deduction, at most the days
 // due and below 0 when more is granted than is left (the save refuses that). A recall gives back its days up to the end of the recalled vacation.
+// With `keepDates` the vacation dates stay as entered (an end typed whose recount the user
+// declined): only the rest follows the days granted.
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
-               bool fromDates, const QDate& today);
+               bool fromDates, const QDate& today, bool keepDates = false);
 
 // The save checks, in their order. `ask` puts a warning or question to the user (true: go on);
 // an error ends the checks with its message and the name of the field to focus. A check query

@@ -740,11 +740,13 @@ void TRegisterVerification::repairPosts(db::Transaction& tr) {
             QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
             QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
         passParams);
-    // the posts of one kind still there when the repair of that kind comes
+    // the posts of one kind still there when the repair of that kind comes; a check-only run
+    // leaves out the posts the clean-up would delete as the run that writes does, so that it lists
+    // the changes that run makes and no other
     auto postsWith = [&](const char* column) {
         QList<TVerifyRow> rows;
         for (const TVerifyRow& row : pass)
-            if (integer(row, column) == 1 && (m_opt.checkOnly || !m_removedPosts.contains(postRecord(row))))
+            if (integer(row, column) == 1 && !m_removedPosts.contains(postRecord(row)))
                 rows.append(row);
         return rows;
     };

@@ -5,6 +5,7 @@
 // name; the main menu's recoding of typed institution names rewrites the education rows of the
 // current institution only while the administrator leaves "all institutions" unticked.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -67,7 +68,7 @@ private slots:
         m_key = {{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
     }
     void cleanupTestCase() {
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         m_program.reset();
         m_home.reset();
     }
@@ -112,12 +113,12 @@ private slots:
                 auto* office = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSKOMAT_ID")));
                 QVERIFY(office->pick());
                 officeName = office->displayName();
-                TTableListForm::SetCreatedHook({});
+                test::OnShown<TTableListForm>({});
                 QVERIFY(ed->SaveRecord());
             });
             QVERIFY(edited);
         });
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         m_program->SetAnswerer({});
         QVERIFY(opened);
         QCOMPARE(compositions, QStringList{QStringLiteral("2")});

@@ -679,6 +679,19 @@ private slots:
                 QVERIFY(ed);
                 editorName = ed->objectName();
                 QVERIFY(!ed->DataSet().isNull(QStringLiteral("REG_KADR_RABOTA_ID")));
+                // "Посада" names the worker's post the row starts on, not its number
+                QVariantMap ofPost = key;
+                ofPost.insert(QStringLiteral("p"), ed->DataSet().value(QStringLiteral("REG_KADR_RABOTA_ID")));
+                const QString postName = rows(QStringLiteral("select trim(nazva_pos_shtat) from reg_kadr_rabota") +
+                                                  QString::fromLatin1(kWhereCardtabsE2e) + QStringLiteral(" and reg_kadr_rabota_id = :p"),
+                                              ofPost)
+                                             .value(0);
+                QVERIFY(!postName.isEmpty());
+                QWidget* postBox = ed->Editor(QStringLiteral("REG_KADR_RABOTA_ID"));
+                QVERIFY(postBox && postBox->isVisible());
+                const auto* postLookup = qobject_cast<TLookupEdit*>(postBox);
+                const QString shownPost = postLookup ? postLookup->displayName() : qobject_cast<QLineEdit*>(postBox)->text();
+                QVERIFY2(shownPost.startsWith(postName), qPrintable(shownPost));
                 QWidget* box = ed->Editor(QStringLiteral("DIC_OPL_ID"));
                 if (auto* l = qobject_cast<TLookupEdit*>(box))
                     l->setValue(kind.toInt());

@@ -532,6 +532,8 @@ private slots:
         }));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         const test::StoredSheet s = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+        // printed one page across in either suite (the title and the approval block on the first)
+        QCOMPARE(s.pagesWide, 1);
         QString all;
         for (auto it = s.cells.begin(); it != s.cells.end(); ++it)
             all += it.value().text + u'\n';

@@ -16,6 +16,8 @@
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
 #include "core/data/VellData.h"
+#include "core/files/IniFile.h"
+#include "core/files/WorkFolder.h"
 #include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "office/engine/OfficeService.h"
@@ -34,6 +36,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -290,16 +293,22 @@ private slots:
         QVERIFY(count(1).toInt() > 0); // the demo has doctors: the drill-down below lists some
         QCOMPARE(detailRows, count(1).toInt());
 
+        // a report without a template of its own: its name, the print date and the institution
+        // over the columns' titles as the window shows them, on the sheet "Звіт"
         const test::StoredSheet s = test::readOds(stored);
-        QVERIFY2(s.text(0, 0).contains(apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
+        QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
+        QVERIFY2(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(s.text(0, 1)));
+        QVERIFY2(s.text(0, 2).contains(apptest::Scalar(database(), QStringLiteral("select povna_nazva from reg_ustan where dic_oblast_id = :r "
                                                                                   "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
                                                        key())
                                            .toString()
                                            .trimmed()),
-                 qPrintable(s.text(0, 0)));
-        QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
-        QCOMPARE(s.text(1, 8), QString::number(count(0).toInt()));
-        QCOMPARE(s.text(0, 9), QStringLiteral("Лікарі"));
+                 qPrintable(s.text(0, 2)));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на %1р.").arg(QDate::currentDate().year()));
+        QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
+        QVERIFY(test::zipEntry(stored, QStringLiteral("content.xml")).contains(QStringLiteral("table:name=\"Звіт\"").toUtf8()));
+        QCOMPARE(s.text(1, 4), QString::number(count(0).toInt()));
+        QCOMPARE(s.text(0, 5), QStringLiteral("Лікарі"));
     }
 
     // "Відомість оперативного обліку військовозобов'язаних" (report 10): the persons of the
@@ -453,9 +462,11 @@ private slots:
         }), qPrintable(m_program->LastFailure()));
         QCOMPARE(kept, 333);
         const test::StoredSheet s = test::readXlsx(stored);
-        QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 15.03.2024"));
-        QVERIFY2(!s.text(0, 0).isEmpty(), "the title");
-        QCOMPARE(s.text(0, 8), QStringLiteral("Усього"));
+        QCOMPARE(s.text(0, 0), QStringLiteral("Таблиця 1000. Штат працівників та кадри"));
+        QVERIFY2(s.text(0, 1).startsWith(QStringLiteral("Дата друку: ")), qPrintable(s.text(0, 1)));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Посад на 2024р.")); // the year of the report date
+        QCOMPARE(s.text(0, 4), QStringLiteral("Усього"));
+        QVERIFY(test::zipEntry(stored, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Звіт\"").toUtf8()));
     }
 
 
@@ -690,6 +701,43 @@ private slots:
         QCOMPARE(calc.text(1, 3), QStringLiteral("Відомість оперативного обліку військовозобов'язаних"));
         QCOMPARE(calc.text(0, 6), QStringLiteral("Усього"));
         QCOMPARE(calc.text(1, 6), QString::number(persons));
+    }
+
+    // No institution current and none remembered on this workstation: "Сформувати" (F5) builds
+    // the report over every institution, its name fields empty, without asking for one.
+    void buildsForEveryInstitutionWhenNoneIsChosen()
+    {
+        store(1, QStringLiteral("Таблиця 1000. Штат працівників та кадри"), QString::fromUtf8(kTable1000));
+        {
+            IniFile position(workFilePath(QStringLiteral("position.ini")));
+            for (const char* k : {"obl_u", "grp_u", "ter_u", "nom_u"})
+                position.writeString(QStringLiteral("LastUstan"), QString::fromLatin1(k), QStringLiteral("-1"));
+        }
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{};
+        const auto back = qScopeGuard([&] { TRegisterState::instance().CurrentInstitution = m_inst; });
+        const auto all = [&](const QString& sql) { return apptest::Scalar(database(), sql); };
+        const int doctors = all(QStringLiteral("select count(*) from reg_shtat where stavka > 0 and dic_med_prac_id = 1")).toInt();
+        const int posts = all(QStringLiteral("select count(*) from reg_shtat where stavka > 0")).toInt();
+        QVERIFY(posts > count(0).toInt()); // more than one institution's
+        m_program->ClearMessages();
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const char* name : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
+                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(name))->text().isEmpty(), name);
+            QTest::keyClick(window, Qt::Key_F5);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Shown().rows;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown[0][0].toString(), QStringLiteral("Усього"));
+        QCOMPARE(shown[0][1].toInt(), posts);
+        QCOMPARE(shown[1][0].toString(), QStringLiteral("Лікарі"));
+        QCOMPARE(shown[1][1].toInt(), doctors);
     }
 
     void updateInConfigurationIsRefused()

@@ -2,6 +2,7 @@
 // register on this computer: the sign-in through the browser's return, the documents sent, a
 // repeated sending updating the same record, and the refusals told with nothing stored wrongly.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "personnel/posts/ui/PostsForm.h"
 #include "core/db/Database.h"
@@ -13,6 +14,7 @@
 #include "webservices/ui/InstitutionEHealthEditor.h"
 #include "institutions/ustan/UstanRegister.h"
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include "webservices/ehealth/EHealth.h"
@@ -454,7 +456,11 @@ void TstEHealthE2E::institutionFile()
                                              "values (:o, :g, :t, :u, 1, 'АЕ 123456', 'МОЗ України', '2019-01-01', null, 'медична практика', '77', '2018-12-20')"), u);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("legal_entity.json"));
-    webservices::SetEHealthSaveFileChooser([path](QWidget*, const QString&) { return path; });
+    // the save dialog answered as the user does: the file's name, then "Зберегти"
+    test::OnShown<QFileDialog>([path](QFileDialog* d) {
+        d->selectFile(path);
+        static_cast<QDialog*>(d)->accept();
+    });
     m_program->SetAnswerer([](const MessageRequest& r) { return r.kind == TMsgDlgType::mtConfirmation ? int(mrYes) : int(mrOk); });
     m_program->ClearMessages();
     QVERIFY(m_program->RunMenuCommand(QStringLiteral("N6z"), [&](QWidget* win) {
@@ -484,6 +490,7 @@ void TstEHealthE2E::institutionFile()
         }));
     }));
     m_program->SetAnswerer({});
+    test::OnShown<QFileDialog>({});
     QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
     QCOMPARE(m_program->Messages().last().text, QStringLiteral("Файл згенеровано успішно"));
     QFile f(path);

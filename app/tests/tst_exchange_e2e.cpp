@@ -232,6 +232,108 @@ private slots:
         service::TGdbImport::ShowSpreadsheet() = [](const QString&) {};
     }
 
+    // The round trip of one institution as users make it: "Експорт інформації" of the
+    // institution (page "Організації"), the database changed afterwards (it is now an older
+    // copy: a subdivision gone, another renamed), then "Імпорт інформації" with the window's
+    // defaults and, the second time, with "Перед імпортом вилучити з бази медичні заклади…"
+    // ticked. Each time the window says the import succeeded, and every table of the institution
+    // holds as many of its rows as the archive carries; its subdivisions are the archive's.
+    void institutionRoundTripThroughTheMenus()
+    {
+        // the institution with the most subdivisions: others hold subdivisions like its own
+        const QVariantList key = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd "
+                                                                           "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4")).value(0);
+        const QVariantMap k{{"r", key.value(0)}, {"g", key.value(1)}, {"t", key.value(2)}, {"u", key.value(3)}};
+        const QString archive = m_out.filePath(QStringLiteral("round-trip.7z"));
+        service::TFDbExport::LevelChooser() = [&](TInstitutionKey& i) {
+            i = TInstitutionKey{key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(), key.value(3).toInt()};
+            return true;
+        };
+        m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes); });
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N79z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TFDbExport*>(w);
+                     QVERIFY(form);
+                     QCoreApplication::processEvents();
+                     form->pcExportMode->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsLevel")));
+                     QVERIFY(form->SelectLevel());
+                     form->cbInstittutionGrid->setChecked(false);
+                     form->eFilePath->setText(archive);
+                     form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                     QVERIFY2(form->Run(), qPrintable(texts().join(u'\n')));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        m_program->SetAnswerer({});
+        service::TFDbExport::LevelChooser() = [](TInstitutionKey& i) { return TInstitutionUtil::Select(i); };
+        QString error;
+        const QList<service::TExchangeTable> tables = service::ReadExchangeFile(archive, &error, QStringLiteral("Обмін e2e"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QStringList institutionKey{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                                                QStringLiteral("NOM_USTAN")};
+        QMap<QString, int> carried; // the institution's tables, with their rows in the archive
+        for (const auto& t : tables)
+            if (!t.rows.isEmpty() &&
+                std::all_of(institutionKey.begin(), institutionKey.end(), [&](const QString& c) { return t.rows.first().contains(c); }))
+                carried.insert(t.name, int(t.rows.size()));
+        QVERIFY(carried.contains(QStringLiteral("DIC_PODRAZD")) && carried.contains(QStringLiteral("REG_SHTAT")) &&
+                carried.contains(QStringLiteral("REG_KADR_RABOTA")));
+        const auto counts = [&] {
+            QStringList differing;
+            for (auto it = carried.cbegin(); it != carried.cend(); ++it) {
+                const int here = apptest::Scalar(database(), QStringLiteral("select count(*) from \"%1\" where dic_oblast_id = :r and gruppa = :g and "
+                                                                            "territoriy = :t and nom_ustan = :u").arg(it.key()),
+                                                 k)
+                                     .toInt();
+                if (here != it.value())
+                    differing << QStringLiteral("%1: %2 in the database, %3 in the archive").arg(it.key()).arg(here).arg(it.value());
+            }
+            return differing;
+        };
+        QCOMPARE(counts(), QStringList());
+        for (const bool clear : {false, true}) {
+            // the database moves on: a subdivision without staff rows removed, another renamed
+            apptest::Exec(database(), QStringLiteral("delete from dic_podrazd p where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and "
+                                                     "p.nom_ustan = :u and p.dic_podrazd_id = (select max(x.dic_podrazd_id) from dic_podrazd x where "
+                                                     "x.dic_oblast_id = :r and x.gruppa = :g and x.territoriy = :t and x.nom_ustan = :u and not exists "
+                                                     "(select 1 from reg_shtat s where s.dic_oblast_id = x.dic_oblast_id and s.gruppa = x.gruppa and "
+                                                     "s.territoriy = x.territoriy and s.nom_ustan = x.nom_ustan and s.dic_podrazd_id = x.dic_podrazd_id))"),
+                          k);
+            apptest::Exec(database(), QStringLiteral("update dic_podrazd set nazva = 'Перейменований' where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and dic_podrazd_id = (select min(dic_podrazd_id) from "
+                                                     "dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u)"),
+                          k);
+            m_program->ClearMessages();
+            // yes to the import, no to aligning the dictionaries with the standard afterwards
+            m_program->SetAnswerer([](const MessageRequest& r) { return int(r.text.startsWith(QStringLiteral("Версії еталонних")) ? mrNo : mrYes); });
+            QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
+                         auto* form = qobject_cast<service::TGdbImport*>(w);
+                         QVERIFY(form);
+                         form->eInputFile->setText(archive);
+                         form->ePassword->setText(QStringLiteral("Обмін e2e"));
+                         QVERIFY(form->OpenArchive());
+                         // the window's defaults
+                         QVERIFY(form->rgImportMode->button(1)->isChecked());
+                         QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
+                         QVERIFY(!form->cbClearInstitution->isChecked());
+                         if (clear)
+                             form->cbClearInstitution->click();
+                         form->bOk->click();
+                     }),
+                     qPrintable(m_program->LastFailure()));
+            m_program->SetAnswerer({});
+            QVERIFY2(texts().contains(QStringLiteral("Імпорт виконано успішно")), qPrintable(texts().join(u'\n')));
+            QCOMPARE(counts(), QStringList());
+            QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_podrazd where nazva = 'Перейменований'")).toInt(), 0);
+            QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota r where r.dic_oblast_id = :r and r.gruppa = :g "
+                                                                "and r.territoriy = :t and r.nom_ustan = :u and r.reg_shtat_id is not null and not exists "
+                                                                "(select 1 from reg_shtat s where s.dic_oblast_id = r.dic_oblast_id and s.gruppa = r.gruppa "
+                                                                "and s.territoriy = r.territoriy and s.nom_ustan = r.nom_ustan and s.reg_shtat_id = "
+                                                                "r.reg_shtat_id)"),
+                                     k)
+                         .toInt(),
+                     0);
+        }
+    }
+
     // "Експорт інформації про працівників" (shown with its setting): the settings name an export
     // database made here; "Виконати" copies the workers who are not dismissed.
     // "Експорт реєстру по шаблону": opens with no ticks; a table ticked without a column is an

@@ -14,6 +14,7 @@
 #include "shell/widgets/DateEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -206,6 +207,49 @@ private slots:
     // On 1 June 2026: four doctors, of whom doctor 1 (highest) and doctor 2 (first, ending on
     // the date) hold a category; doctor 3's ended the day before; doctor 4 sits on a post
     // without a speciality and goes to the protocol. Line 1 is explained by the four doctors.
+    // Form 20 table 1100 counts the budget posts only and shows "бюджет", fixed, in the financing
+    // box; opened and cancelled, it leaves the box as the user had it: Form 46 table 1 opened next
+    // shows it empty and counts both sources. A care level chosen in the partial-rates list,
+    // which shows that condition, narrows no form that does not show it.
+    void financingOfTable1100StaysItsOwn()
+    {
+        const QString all = QLocale().toString(6.25, 'f', 2) + u' ' + QLocale().toString(5.0, 'f', 2) + QStringLiteral(" 5 ") +
+                            QLocale().toString(1.5, 'f', 2) + u' ' + QLocale().toString(1.0, 'f', 2) + QStringLiteral(" 1");
+        const auto openAndCancel = [&](const QString& action, const std::function<void(reports::TZvitTuning*)>& before) {
+            TRegisterState::instance().CurrentInstitution = m_key;
+            m_program->ClearMessages();
+            const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+                auto* window = qobject_cast<reports::TZvitTuning*>(w);
+                QVERIFY(window);
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+                before(window);
+                QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bCancel")), Qt::LeftButton);
+            });
+            QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        };
+        openAndCancel(QStringLiteral("N2011001z"), [](reports::TZvitTuning* w) {
+            auto* financing = apptest::Find<QComboBox>(w, QStringLiteral("RxDBCB_Shtat"));
+            QCOMPARE(financing->currentText(), QStringLiteral("бюджет"));
+            QVERIFY(!financing->isEnabled());
+        });
+        run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TZvitTuning* w) {
+            auto* financing = apptest::Find<QComboBox>(w, QStringLiteral("RxDBCB_Shtat"));
+            QVERIFY(!financing->isHidden() && financing->isEnabled()); // on the conditions page
+            QCOMPARE(financing->currentText(), QString());
+            QCOMPARE(line(w, 1), all);
+        });
+        openAndCancel(QStringLiteral("actEmployeesAtPartialRates"), [](reports::TZvitTuning* w) {
+            auto* level = apptest::Find<QComboBox>(w, QStringLiteral("bMedLevel"));
+            QVERIFY(level->isVisible());
+            level->setCurrentIndex(level->findText(QStringLiteral("Вторинний")));
+            QCOMPARE(level->currentText(), QStringLiteral("Вторинний"));
+        });
+        run(QStringLiteral("actF46_2013_t1"), {}, [&](reports::TZvitTuning* w) {
+            QVERIFY(apptest::Find<QComboBox>(w, QStringLiteral("bMedLevel"))->isHidden());
+            QCOMPARE(line(w, 1), all);
+        });
+    }
+
     void form40Table8()
     {
         run(QStringLiteral("actF40_2013_t8"), QDate(2026, 6, 1), [&](reports::TZvitTuning* w) {

@@ -386,9 +386,10 @@ private slots:
         QCOMPARE(s.text(1, 4).trimmed(), GetInstitutionFullName(m_institutions[0]).trimmed());
         if (captionRow)
             QCOMPARE(s.text(1, captionRow - 1), QStringLiteral("Посада"));
+        // one page across in either suite
+        QCOMPARE(s.pagesWide, 1);
         if (suite == 1) {
-            // one page across in Calc; the block wrapped and centred upright
-            QCOMPARE(s.pagesWide, 1);
+            // the block wrapped and centred upright in Calc
             QVERIFY(s.at(1, firstRow - 1).wrap);
             QCOMPARE(s.at(1, firstRow - 1).vertical, QStringLiteral("middle"));
         }
@@ -966,8 +967,9 @@ private slots:
         QCOMPARE(t.rows[withInterns][11].toString(), cells[0]);
         QCOMPARE(t.rows[withInterns][12].toString(), cells[1]);
         QCOMPARE(t.rows[withInterns][13].toString(), cells[2]);
-        // printed from row 13, the post caption in row 11
+        // printed from row 13, the post caption in row 11, one page across
         const test::StoredSheet s = test::readOds(stored);
+        QCOMPARE(s.pagesWide, 1);
         QCOMPARE(s.text(1, 10), QStringLiteral("Посада"));
         QCOMPARE(s.text(11, 10), QStringLiteral("Прізвище інтерна"));
         for (int r = 0; r < t.rows.size(); ++r)

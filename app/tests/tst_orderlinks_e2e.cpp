@@ -7,6 +7,7 @@
 // stored with the item's text. From the card (the personnel register's "Змінити"), "Перегляд"
 // beside the hiring order shows the item of the work-book entry of that order.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
@@ -195,7 +196,7 @@ private slots:
             for (const bool save : {false, true}) {
                 const int itemsBefore = itemsOfOrder();
                 bool made = false;
-                TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+                test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
                     QCOMPARE(ed->OrderViewButton()->text(), QStringLiteral("Створити"));
                     made = WithModalChain([ed] { ed->OrderViewButton()->click(); },
                                        {[&](QWidget* r) {
@@ -227,7 +228,7 @@ private slots:
                         ed->reject();
                 });
                 book->NewRecord();
-                TFormReg_Kadr_Trud::SetEditorHook({});
+                test::OnShown<TFormReg_Kadr_TrudEd>({});
                 QVERIFY(made);
                 QCOMPARE(itemsOfOrder(), itemsBefore + (save ? 1 : 0));
             }

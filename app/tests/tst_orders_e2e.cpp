@@ -328,6 +328,33 @@ private slots:
             QVERIFY(apptest::WithNextWindow([list] { list->OpenCurrent(); },
                                             [](QWidget* w) { QVERIFY(qobject_cast<orders::TOrderItemForm*>(w)); }));
         });
+        // A demo worker whose hiring order's number is not its key: every row shows the number the
+        // order carries, not the key ("№ наказа" 12, not 172).
+        const auto numbered = apptest::Rows(database(),
+                                            "select first 1 r.reg_kadr_pd_id from reg_kadr_rabota r join reg_nakaz n on "
+                                            "n.dic_oblast_id = r.dic_oblast_id and n.gruppa = r.gruppa and n.territoriy = r.territoriy "
+                                            "and n.nom_ustan = r.nom_ustan and n.dic_gr_nakaz_id = r.dic_gr_nakaz_id and "
+                                            "n.reg_nakaz_id = r.reg_nakaz_id where r.dic_oblast_id = :r and r.gruppa = :g and "
+                                            "r.territoriy = :t and r.nom_ustan = :u and n.number <> n.reg_nakaz_id "
+                                            "and r.reg_nakaz_txt_id is not null and r.reg_nakaz_txt_p_id is not null order by 1",
+                                            {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                                             {"u", W.Institution.Institution}});
+        QCOMPARE(numbered.size(), 1);
+        withOrders(TWorkerKey{W.Institution, numbered.first().first().toInt()}, [&](orders::TFormNakaz_Kadr* list) {
+            QVERIFY(list->Grid()->rowCount() > 0);
+            int differing = 0;
+            for (int i = 0; i < list->Grid()->rowCount(); ++i) {
+                const TOrderItemKey& k = list->Rows()[i].Key;
+                const QVariant number = apptest::Scalar(
+                    database(), "select number from reg_nakaz where" + kOfInstitution + " and dic_gr_nakaz_id = :gr and reg_nakaz_id = :o",
+                    {{"r", W.Institution.Region}, {"g", W.Institution.Group}, {"t", W.Institution.Territory},
+                     {"u", W.Institution.Institution}, {"gr", k.Order.Group}, {"o", k.Order.Order}});
+                QCOMPARE(list->Grid()->item(i, 0)->text(), number.toString());
+                if (number.toInt() != k.Order.Order)
+                    ++differing;
+            }
+            QVERIFY(differing > 0);
+        });
         // A worker of the institution that no order names.
         const auto none = apptest::Rows(database(),
                                         "select first 1 k.reg_kadr_pd_id from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g "

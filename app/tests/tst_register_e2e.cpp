@@ -4,6 +4,7 @@
 // another institution, garble surnames) checked in the database; the attestation sheet and the
 // portfolio printed from the register.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/CommandReach.h"
 #include "core/data/VellData.h"
@@ -470,6 +471,18 @@ private slots:
         QVERIFY2(doc.plain.contains(dated), qPrintable(dated + QStringLiteral(" / ") + doc.plain));
         QVERIFY2(doc.plain.contains(v[13].toString().trimmed()), "the subdivision of the main post");
         QVERIFY2(!doc.plain.contains(QLatin1String("<1")) && !doc.plain.contains(QLatin1String("<PRIZ")), qPrintable(doc.plain));
+        // the institution's code on the line the blank keeps for it
+        const QString code = apptest::Scalar(database(), QStringLiteral("select kod_edrpou from reg_ustan where dic_oblast_id = :r "
+                                                                        "and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                             {{QStringLiteral("r"), w.Institution.Region},
+                                              {QStringLiteral("g"), w.Institution.Group},
+                                              {QStringLiteral("t"), w.Institution.Territory},
+                                              {QStringLiteral("u"), w.Institution.Institution}})
+                                 .toString()
+                                 .trimmed();
+        QCOMPARE(code.size(), 8);
+        QVERIFY2(doc.plain.contains(QStringLiteral("Ідентифікаційний код ЄДРПОУ ") + code), qPrintable(doc.plain));
+        QVERIFY(!doc.plain.contains(QLatin1String("<28>")));
     }
 
     // "Атестаційний листок" from the register: the dialog of the current worker prints its
@@ -1138,7 +1151,7 @@ private slots:
         const int before = count();
         const QString name = QStringLiteral("Лікарня Кам'янця-Подільського");
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        test::AnswerTextBoxes([] { return std::optional<QString>(ustan::DeletionCode()); });
         TInstitutionKey edited, copied;
         withRegister([&](TFormReg_Kadr_PD* reg) {
             const TInstitutionKey at = RegisterState::instance().CurrentInstitution;
@@ -1184,7 +1197,7 @@ private slots:
             QVERIFY(scope.institution != copied.Institution || scope.territory != copied.Territory);
         });
         m_program->SetAnswerer({});
-        ustan::SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
         QCOMPARE(count(), before);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_ustan") + ofInstitution, key)[0][0].toInt(), 0);
     }

@@ -22,19 +22,27 @@
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
 #include "reports/ui/ReportSettingsForm.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/tests/WindowFit.h"
 
 #include <QCheckBox>
+#include <QCollator>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include <thread>
+
+#include <shapefil.h>
 
 using namespace vc;
 
@@ -143,6 +151,38 @@ class TstReportSettingsE2E : public QObject {
                                        "s.shtat_bud_hoz = 'бюджет' and ustan.f20 = 'так' and podr.f20 = 'так'"),
             key(inst)));
     }
+    // the persons of an institution at one partial rate (main-place rates summing to it, all of
+    // them below 1), counted here from the tables: "tab number|name", in the order of the names
+    QStringList atRate(const TInstitutionKey& inst, const QString& rate)
+    {
+        const QVariantMap p = key(inst);
+        QStringList r;
+        for (const QVariantList& row : apptest::Rows(
+                 database(),
+                 QStringLiteral("select k.tab_nom, k.fio from reg_kadr_pd k join reg_kadr_rabota r on r.dic_oblast_id = "
+                                "k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = "
+                                "k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and k.gruppa = :g "
+                                "and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and r.dic_tip_sumis_id = 0 "
+                                "and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id, k.tab_nom, k.fio having sum(r.stavka) = %1 "
+                                "order by k.fio").arg(rate),
+                 p))
+            r << row[0].toString().trimmed() + u'|' + row[1].toString().trimmed();
+        return r;
+    }
+    // the column of the explanation's person grid that shows `field`; -1 for none
+    static int personsColumn(reports::TZvitTuning* w, const QString& field)
+    {
+        int column = 0;
+        for (const reports::TListField& f : w->Explained().persons.fields) {
+            if (!f.visible)
+                continue;
+            if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+                return column;
+            ++column;
+        }
+        return -1;
+    }
+
     // the line of a report row number in a result; -1 for none
     static int rowNumbered(const reports::TReportTable& t, int number)
     {
@@ -259,9 +299,7 @@ private slots:
             QVERIFY(explain->isChecked() && window->PersonsGrid()->isVisible());
             const int line = lineOf(t, m_institutions[0]);
             window->ResultGrid()->setCurrentCell(line, 0);
-            QStringList shown;
-            for (int r = 0; r < window->PersonsGrid()->rowCount(); ++r)
-                shown << window->PersonsGrid()->item(r, 0)->text();
+            QStringList shown = apptest::ColumnTexts(window->PersonsGrid(), personsColumn(window, QStringLiteral("fio")));
             shown.sort();
             QCOMPARE(shown, expected(m_institutions[0]).names);
 
@@ -293,6 +331,111 @@ private slots:
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select list(nom_ustan) from reg_ustan where log1 = '1'")).toString(),
                  marksBefore);
+    }
+
+    // The explanation of a count is the persons at that count's rate: a click on the "0,75" cell
+    // of the institution lists those whose main-place rates add up to 0.75 and no one else, with
+    // their subdivision, speciality, category, post and status; the "0,50" cell those at 0.5; the
+    // name cell all three rates. Each is listed once, by name.
+    void partialRatesExplainedByColumn()
+    {
+        const TInstitutionKey inst = m_institutions[0];
+        // three workers of a whole main-place rate take 0.75, 0.75 and 0.25 for this test
+        const QList<QVariantList> whole = apptest::Rows(
+            database(),
+            QStringLiteral("select first 3 k.reg_kadr_pd_id, max(r.reg_kadr_rabota_id) from reg_kadr_pd k join reg_kadr_rabota r "
+                           "on r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy and "
+                           "r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id where k.dic_oblast_id = :r and "
+                           "k.gruppa = :g and k.territoriy = :t and k.nom_ustan = :u and k.dic_stan_zapisi_id = 0 and "
+                           "r.dic_tip_sumis_id = 0 and r.stan_zapisi <> '2' group by k.reg_kadr_pd_id having count(*) = 1 and "
+                           "sum(r.stavka) = 1 order by k.reg_kadr_pd_id"),
+            key(inst));
+        QCOMPARE(whole.size(), 3);
+        const auto setRate = [&](const QVariantList& w, double rate) {
+            QVariantMap p = key(inst);
+            p.insert({{QStringLiteral("w"), w[0]}, {QStringLiteral("a"), w[1]}, {QStringLiteral("s"), rate}});
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_rabota set stavka = :s where dic_oblast_id = :r and gruppa = :g "
+                                                     "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                                     "reg_kadr_rabota_id = :a"), p);
+        };
+        setRate(whole[0], 0.75);
+        setRate(whole[1], 0.75);
+        setRate(whole[2], 0.25);
+        const auto back = qScopeGuard([&] {
+            for (const QVariantList& w : whole)
+                setRate(w, 1);
+        });
+        const QStringList quarter = atRate(inst, QStringLiteral("0.25")), half = atRate(inst, QStringLiteral("0.5")),
+                          threeQuarters = atRate(inst, QStringLiteral("0.75"));
+        // two rates with persons at least, so that a rate's cell shows fewer than the line's
+        QVERIFY2(int(!quarter.isEmpty()) + int(!half.isEmpty()) + int(!threeQuarters.isEmpty()) >= 2,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(quarter.size()).arg(half.size()).arg(threeQuarters.size())));
+        const QStringList all = quarter + half + threeQuarters;
+        m_program->ClearMessages();
+        const bool ran = m_program->RunMenuCommand(QStringLiteral("actEmployeesAtPartialRates"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TZvitTuning*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            rsClick(window, "sbUstanCancel");
+            apptest::Find<QCheckBox>(window, QStringLiteral("isUstanGrid"))->setChecked(true);
+            window->MarkAll(false);
+            rsDoubleClickRow(window->InstitutionList(), int(window->ListedInstitutions().indexOf(inst)));
+            QCOMPARE(window->Marked(), QList<TInstitutionKey>{inst});
+            rsClick(window, "bOk");
+            const int line = lineOf(window->Result(), inst);
+            QVERIFY(line >= 0);
+            QCOMPARE(window->Result().rows[line][4].toInt(), int(threeQuarters.size()));
+            rsClick(window, "CheckBox1");
+            QVERIFY(window->PersonsGrid()->isVisible());
+            QTableWidget* grid = window->ResultGrid();
+            const auto clickCell = [&](int column) {
+                grid->scrollToItem(grid->item(line, column));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(line, column)).center());
+                QCOMPARE(grid->currentColumn(), column);
+            };
+            const auto listed = [&] {
+                const QStringList tabs = apptest::ColumnTexts(window->PersonsGrid(), personsColumn(window, QStringLiteral("tab_nom")));
+                const QStringList names = apptest::ColumnTexts(window->PersonsGrid(), personsColumn(window, QStringLiteral("fio")));
+                QStringList r;
+                for (int i = 0; i < tabs.size() && i < names.size(); ++i)
+                    r << tabs[i].trimmed() + u'|' + names[i].trimmed();
+                return r;
+            };
+            // the same persons, each once, listed by name
+            const auto same = [&](const QStringList& expected) {
+                QStringList got = listed();
+                const QCollator collator(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+                for (int i = 1; i < got.size(); ++i)
+                    QVERIFY2(collator.compare(got[i - 1].section(u'|', 1), got[i].section(u'|', 1)) <= 0, qPrintable(got[i]));
+                QStringList want = expected;
+                got.sort();
+                want.sort();
+                QCOMPARE(got, want);
+            };
+            clickCell(4); // "0,75"
+            QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("0,75"));
+            same(threeQuarters);
+            clickCell(2); // "0,25"
+            same(quarter);
+            clickCell(4);
+            // the columns the explanation of this report shows
+            QStringList captions;
+            for (int c = 0; c < window->PersonsGrid()->columnCount(); ++c)
+                if (!window->PersonsGrid()->isColumnHidden(c))
+                    captions << window->PersonsGrid()->horizontalHeaderItem(c)->text();
+            for (const char* caption : {"Таб. №", "П.І.Б.", "Ставка", "Підрозділ", "Спеціальність", "Категорія", "Статус прац-ка"})
+                QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
+            QVERIFY(personsColumn(window, QStringLiteral("shtat_nazva")) >= 0);
+            const reports::TReportTable& persons = window->Explained().persons;
+            for (const QVariantList& row : persons.rows)
+                QCOMPARE(apptest::NumberOf(row.value(persons.FieldIndex(QStringLiteral("stavka")))), 0.75);
+            clickCell(3); // "0,50"
+            same(half);
+            clickCell(0); // the name: every rate
+            same(all);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
     }
 
     // Two users, each on an attachment of their own, mark different institutions and build the
@@ -361,12 +504,8 @@ private slots:
             t.rows = {{QStringLiteral("Усього"), QStringLiteral("1"), count}, {QStringLiteral("з них"), QStringLiteral("2"), 0}};
             return true;
         };
-        int exported = 0;
-        QString exportedCode;
-        reports::SetTervolkExport([&](QWidget*, const reports::TTervolkWindowRequest& r) {
-            ++exported;
-            exportedCode = r.tableCode;
-        });
+        const QString tervolkFolder = m_home->path() + QStringLiteral("/ExportTervolk");
+        QVERIFY(!QFile::exists(tervolkFolder + QStringLiteral("/F201100.dbf")));
         // Form 20 table 1100 from the main menu
         const bool ran = m_program->RunMenuCommand(QStringLiteral("N2011001z"), [&](QWidget* opened) {
             auto* w = qobject_cast<reports::TZvitTuning*>(opened);
@@ -390,14 +529,14 @@ private slots:
                     b->setChecked(false);
 
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
             // a form needs no level
             rsClick(&window, "bOk");
             QVERIFY(window.Formed());
             QVERIFY(rowNumbered(window.Result(), 1) >= 0 && rowNumbered(window.Result(), 47) >= 0);
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
 
             // two institutions marked: the doctors' rates are theirs, and the export refuses
@@ -409,7 +548,7 @@ private slots:
             for (const TInstitutionKey& k : m_institutions)
                 window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
             rsClick(&window, "bOk");
             double rates = 0;
@@ -420,14 +559,25 @@ private slots:
             QVERIFY(rates > 0);
             QVERIFY(qAbs(apptest::NumberOf(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
             window.Pages()->setCurrentIndex(0);
             window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));
             rsClick(&window, "bOk");
-            window.ExportTervolk();
-            QCOMPARE(exported, 1);
-            QCOMPARE(exportedCode, QStringLiteral("F201100"));
+            // one institution: the export window takes its levels and writes into the user's
+            // folder ExportTervolk
+            m_program->ClearMessages();
+            QVERIFY(apptest::WithNextWindow([&] { rsClick(&window, "Button16"); }, [&](QWidget* shown) {
+                auto* x = qobject_cast<reports::TTervolkExportForm*>(shown);
+                QVERIFY(x);
+                QCOMPARE(x->LevelId(reports::TTervolkExportForm::Region)->text(), QString::number(m_institutions[0].Region));
+                QCOMPARE(x->LevelId(reports::TTervolkExportForm::Institution)->text(), QString::number(m_institutions[0].Institution));
+                QCOMPARE(QDir::fromNativeSeparators(x->Folder()->text()), tervolkFolder);
+                rsClick(x, "bOk");
+                QVERIFY(!x->isVisible());
+            }));
+            QVERIFY(!messages().isEmpty());
+            QCOMPARE(messages().last(), QStringLiteral("Експорт виконаний успішно"));
 
             // the breakdown of the selected line: the doctors' posts; a row without posts lists none
             auto* explain = apptest::Find<QCheckBox>(&window, QStringLiteral("CheckBox1"));
@@ -456,7 +606,42 @@ private slots:
         QVERIFY(reports::ReportHelpText(QStringLiteral("jvMD20_1101_2")).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
         QCOMPARE(reports::ReportHelpText(QStringLiteral("jvMDxx")),
                  QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
-        reports::SetTervolkExport({});
+
+        // the table of Form 20 table 1100: year, cut 0, the institution's levels, no subdivision,
+        // the row code and the five figures of the blank (posts, occupied, of them in the
+        // polyclinic, occupied, persons); a row without figures is left out
+        const TInstitutionKey& exportedInstitution = m_institutions[0];
+        DBFHandle dbf = DBFOpen(QFile::encodeName(tervolkFolder + QStringLiteral("/F201100.dbf")).constData(), "rb");
+        QVERIFY(dbf);
+        const QStringList names = {QStringLiteral("OGOD"), QStringLiteral("ROZ"), QStringLiteral("OBL"),
+                                   QStringLiteral("NGR"), QStringLiteral("TER"), QStringLiteral("NLPU"),
+                                   QStringLiteral("NPODRAZD"), QStringLiteral("NSTR"), QStringLiteral("GR1"),
+                                   QStringLiteral("GR2"), QStringLiteral("GR3"), QStringLiteral("GR4"), QStringLiteral("GR5")};
+        QStringList columns;
+        for (int f = 0; f < DBFGetFieldCount(dbf); ++f) {
+            char name[12] = {};
+            DBFGetFieldInfo(dbf, f, name, nullptr, nullptr);
+            columns << QString::fromLatin1(name);
+        }
+        QCOMPARE(columns, names);
+        int doctorsRecord = -1;
+        QList<int> rowCodes;
+        for (int r = 0; r < DBFGetRecordCount(dbf); ++r) {
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 0), QDate::currentDate().year());
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 1), 0);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 2), exportedInstitution.Region);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 3), exportedInstitution.Group);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 4), exportedInstitution.Territory);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 5), exportedInstitution.Institution);
+            QCOMPARE(DBFReadIntegerAttribute(dbf, r, 6), 0);
+            rowCodes << DBFReadIntegerAttribute(dbf, r, 7);
+            if (rowCodes.last() == 1)
+                doctorsRecord = r;
+        }
+        QVERIFY(doctorsRecord >= 0);
+        QVERIFY(qAbs(DBFReadDoubleAttribute(dbf, doctorsRecord, 8) - doctorsBudgetRates(exportedInstitution)) < 0.005);
+        QVERIFY(!rowCodes.contains(47)); // the dentists: no posts
+        DBFClose(dbf);
 
         // a list with every level offered and none ticked is refused
         reports::TReportProcedure list = p;

@@ -264,6 +264,27 @@ private slots:
             QCOMPARE(s.text(0, 1), demo[0][2].toString());
             QCOMPARE(s.text(20, 6), QStringLiteral("Номер документа"));
             QCOMPARE(s.text(24, 6), QStringLiteral("12/4"));
+            // the blank's head: the code of the document, the form and its approval, top right
+            QCOMPARE(s.text(34, 0), QStringLiteral("Код за ДКУД"));
+            QCOMPARE(s.text(34, 1), QStringLiteral("Типова форма № П-5"));
+            QCOMPARE(s.text(34, 2), QStringLiteral("ЗАТВЕРДЖЕНО"));
+            QCOMPARE(s.text(34, 3), QStringLiteral("наказом Держкомстату України"));
+            QCOMPARE(s.text(34, 4), QStringLiteral("від 05.12.2008 р. № 489"));
+            QCOMPARE(s.text(0, 5), QStringLiteral("Код ЄДРПОУ"));
+            // the date of drawing up and the period as dates, each in a cell wide enough for it
+            QCOMPARE(s.text(26, 6), QStringLiteral("Дата складання"));
+            QVERIFY(s.hasMerge(QStringLiteral("AE7:AG7")));
+            QVERIFY(s.hasMerge(QStringLiteral("AI7:AJ7")));
+            QVERIFY(s.hasMerge(QStringLiteral("AL7:AN7")));
+            const QDate excelEpoch(1899, 12, 30);
+            QCOMPARE(s.at(30, 6).number, double(excelEpoch.daysTo(QDate(2024, 1, 15))));
+            QCOMPARE(s.at(34, 6).number, double(excelEpoch.daysTo(first)));
+            QCOMPARE(s.at(37, 6).number, double(excelEpoch.daysTo(first.addMonths(1).addDays(-1))));
+            // the table's headings over the columns they name
+            QCOMPARE(s.text(22, 33), QStringLiteral("годин"));
+            QVERIFY(s.hasMerge(QStringLiteral("W34:AB34")));
+            QCOMPARE(s.text(28, 33), QStringLiteral("Неявки за причинами"));
+            QVERIFY(s.hasMerge(QStringLiteral("AC34:AN34")));
             // as the blank is printed: landscape, one page across
             const QByteArray page = test::zipEntry(output::lastStoredDocument(), QStringLiteral("xl/worksheets/sheet1.xml"));
             QVERIFY(page.contains("orientation=\"landscape\""));
@@ -276,6 +297,41 @@ private slots:
             for (const char* code : {"Р", "ВХ", "X", "В", "Д", "Ч", "ІВ", "Н", "ТВ", "ВП", "ДО", "ДД", "НА", "І", "ТН", "ІН",
                                      "ВД", "БЗ", "НД", "НП", "П", "ПР", "С", "НН", "НЗ"})
                 QVERIFY2(legend.contains(QString::fromUtf8(code)), code);
+            // each code explained as the blank explains it, for the kinds the sheet marks with it:
+            // ВП pregnancy and childbirth and the care of a child under three (vacation kinds 50,
+            // 51; absences 3, 5), ДО the paid additional leave of workers with children (kinds 52
+            // to 56; absence 10), ДД adoption and the care of a child under six (kind 73; absence
+            // 4), Ч the Chornobyl leave (kinds 13, 14), ПР absenteeism (absence 16)
+            QMap<QString, QString> meaning;
+            for (int row = 8; row <= 26; ++row) {
+                meaning.insert(s.text(0, row), s.text(1, row));
+                meaning.insert(s.text(14, row), s.text(15, row));
+            }
+            const QList<QPair<const char*, const char*>> blank{
+                {"Р", "години роботи, передбачені колдоговором (графіком роботи)"},
+                {"В", "основна щорічна відпустка (ст. 6 Закону України «Про відпустки»)"},
+                {"Д", "щорічна додаткова відпустка (ст. 7, 8 Закону України «Про відпустки»)"},
+                {"Ч", "додаткова відпустка особам, які постраждали внаслідок Чорнобильської катастрофи"},
+                {"ТВ", "творча відпустка (ст. 16 Закону України «Про відпустки»)"},
+                {"Н", "додаткова відпустка у зв'язку з навчанням (ст. 13, 14, 15 Закону України «Про відпустки»)"},
+                {"ДО", "додаткова оплачувана відпустка працівникам, які мають дітей (ст. 19 Закону України «Про відпустки»)"},
+                {"ВП", "відпустка у зв'язку з вагітністю та пологами, для догляду за дитиною до досягнення нею трирічного віку"},
+                {"ДД", "відпустка у зв'язку з усиновленням дитини, для догляду за дитиною до досягнення нею шестирічного віку"},
+                {"НА", "відпустка без збереження заробітної плати за згодою сторін (ст. 26 Закону України «Про відпустки»)"},
+                {"ВД", "відрядження"},
+                {"ТН", "тимчасова непрацездатність"},
+                {"ІН", "інші неявки, передбачені законодавством"},
+                {"П", "простої"},
+                {"ПР", "прогули"},
+                {"С", "страйки"},
+                {"НН", "неявки з нез'ясованих причин"}};
+            for (const auto& [code, text] : blank)
+                QCOMPARE(meaning.value(QString::fromUtf8(code)), QString::fromUtf8(text));
+            // the absence the sheet marks ПР is absenteeism in the dictionary the card picks from
+            QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva from dic_vidsutnist where dic_vidsutnist_id = 16"))
+                         .toString()
+                         .trimmed(),
+                     QStringLiteral("Прогул"));
             int row = -1, days = 0, absences = 0;
             for (const auto& r : p5->Sheet().Rows) {
                 if (row < 0) {

@@ -18,6 +18,7 @@
 #include "service/tests/LocalSite.h"
 #include "service/ui/EmergencyRepair.h"
 #include "service/ui/UpdateNotice.h"
+#include "shell/widgets/WaitForm.h"
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 
 using namespace vc;
@@ -243,6 +246,50 @@ private slots:
         m_program->SetAnswerer({});
         QCOMPARE(texts().size(), 1);
         QVERIFY2(texts().first().startsWith(QStringLiteral("Знайдено нову версію %1 \r\n").arg(next)), qPrintable(texts().join(QLatin1Char('\n'))));
+    }
+
+    // "Очистка бази" of the dismissed workers of every institution: while it deletes, the wait
+    // window shows with its gauge and the program's windows go on being served (a timer of the
+    // main thread keeps firing); the workers are gone afterwards.
+    void cleanUpShowsItsProgress()
+    {
+        const int dismissed =
+            apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9")).toInt();
+        QVERIFY2(dismissed > 0, "the demo has dismissed workers");
+        int servedWhileWaiting = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* wait = qobject_cast<TWaitForm*>(w); wait && wait->isVisible() && wait->ProgressCount() >= 1)
+                    ++servedWhileWaiting;
+        });
+        m_program->ClearMessages();
+        m_program->SetAnswerer([&](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Буде вилучено"))) {
+                watch.start();
+                return int(mrYes);
+            }
+            watch.stop();
+            return int(r.kind == TMsgDlgType::mtConfirmation ? mrYes : mrOk);
+        });
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("NGarbageCollector_z"), [&](QWidget* w) {
+            w->findChild<QRadioButton*>(QStringLiteral("rbAll"))->setChecked(true);
+            w->findChild<QRadioButton*>(QStringLiteral("rbStatus"))->setChecked(true);
+            auto* personnel = w->findChild<QCheckBox*>(QStringLiteral("cbPersonnel"));
+            QVERIFY(personnel->isEnabled());
+            personnel->setChecked(true);
+            for (const char* other : {"cbJob", "cbChangeList", "cbOrder", "cbArc", "cbGbak"})
+                w->findChild<QCheckBox*>(QString::fromLatin1(other))->setChecked(false);
+            w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+        });
+        watch.stop();
+        m_program->SetAnswerer({});
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+        QVERIFY(texts().contains(QStringLiteral("Видалення застарілих записів виконано успішно")));
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_pd where dic_stan_zapisi_id = 9")).toInt(), 0);
+        QVERIFY2(servedWhileWaiting > 0, "the windows were not served while the clean-up deleted");
     }
 };
 

@@ -4,6 +4,7 @@
 // workers' modes, the filter dialog, picking a row for a post with its presets, a drill-down onto
 // a row, and a workers list that cannot be read told to the user.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/SqlText.h"
 #include "core/data/VellData.h"
@@ -1229,7 +1230,7 @@ private slots:
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva") + ofCopy, key).toString().trimmed(), name);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
         m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
-        ustan::SetDeletionCodePrompt([] { return std::optional<QString>(ustan::DeletionCode()); });
+        test::AnswerTextBoxes([] { return std::optional<QString>(ustan::DeletionCode()); });
         withRegister([&](TFormReg_Shtat* reg) {
             reg->ChooseInstitutions(copied.Region, copied.Group, copied.Territory, copied.Institution);
             QCOMPARE(RegisterState::instance().CurrentInstitution, copied);
@@ -1237,7 +1238,7 @@ private slots:
             QVERIFY(RegisterState::instance().CurrentInstitution != copied);
         });
         m_program->SetAnswerer({});
-        ustan::SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
         QCOMPARE(count(), before);
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*)") + ofCopy, key).toInt(), 0);
         RegisterState::instance().CurrentInstitution = m_inst;

@@ -6,6 +6,7 @@
 // year-end list hold the persons and post records they should and print them.
 
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
@@ -30,8 +31,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -110,7 +113,8 @@ class TstStatReportsE2E : public QObject {
     }
 
     // The working persons of the institution with their main post, its staff row and post and
-    // their military record (`onRegister`: only one on the register).
+    // their military record (`onRegister`: only one on the register; otherwise the record on the
+    // register, else the latest: one record a person).
     QList<Person> persons(bool onRegister)
     {
         QList<Person> list;
@@ -127,7 +131,11 @@ class TstStatReportsE2E : public QObject {
                            "left join dic_dolgnost dd on dd.k4_prof = s.k4_prof "
                            "left join reg_kadr_viysk v on v.dic_oblast_id = p.dic_oblast_id and v.gruppa = p.gruppa and "
                            "v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and v.reg_kadr_pd_id = p.reg_kadr_pd_id") +
-                (onRegister ? QStringLiteral(" and v.status = 'Перебуває на обліку'") : QString()) +
+                (onRegister ? QStringLiteral(" and v.status = 'Перебуває на обліку'")
+                            : QStringLiteral(" and v.reg_kadr_viysk_id = (select first 1 w.reg_kadr_viysk_id from reg_kadr_viysk w "
+                                             "where w.dic_oblast_id = p.dic_oblast_id and w.gruppa = p.gruppa and w.territoriy = "
+                                             "p.territoriy and w.nom_ustan = p.nom_ustan and w.reg_kadr_pd_id = p.reg_kadr_pd_id "
+                                             "order by iif(w.status = 'Перебуває на обліку', 0, 1), w.reg_kadr_viysk_id desc)")) +
                 QStringLiteral(" where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
                                "p.dic_stan_zapisi_id in (0, 4, 6) and r.noviy = 'так' and r.stan_zapisi <> 2"),
             m_k);
@@ -383,6 +391,18 @@ private slots:
             QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
             QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
             QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
+            // the blank's headings: one line over the nine columns, their titles, their numbers
+            QCOMPARE(doc.tables[1][0].value(0), QStringLiteral("Відомості про прийнятих працівників"));
+            QCOMPARE(doc.tables[1][1],
+                     (QStringList{QStringLiteral("№ з/п"), QStringLiteral("Прізвище, ім'я, по батькові"),
+                                  QStringLiteral("Реєстраційний номер облікової картки платника податків або серія та номер паспорта"),
+                                  QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
+                                  QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
+                                  QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
+            // the contacts' labels apart whether a number is known or not
+            static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
+                                                     QRegularExpression::MultilineOption);
+            QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }
@@ -461,7 +481,7 @@ private slots:
             QCOMPARE(panel->SelectAllBox()->checkState(), Qt::Checked);
             // the type picked from its list, which offers the types the institutions use
             QStringList offered;
-            TTableListForm::SetCreatedHook([&](TTableListForm* l) {
+            test::OnShown<TTableListForm>([&](TTableListForm* l) {
                 QTimer::singleShot(0, l, [&, l] {
                     const db::DataSet& ds = l->d_s();
                     for (int r = 0; r < ds.recordCount(); ++r)
@@ -471,7 +491,7 @@ private slots:
                 });
             });
             QTest::mouseClick(apptest::Find<QPushButton>(panel, QStringLiteral("sbInstitutionTypeShortSelect")), Qt::LeftButton);
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             QCOMPARE(int(offered.size()), int(types.size()));
             QCOMPARE(panel->TypeShortBox()->currentData().toInt(), myType.toInt());
             QVERIFY(panel->Marked().isEmpty());
@@ -671,6 +691,73 @@ private slots:
         });
     }
 
+    // Table 2 counts persons: a head of the institution whose card holds, beside his record on the
+    // register, an older record taken off the register (liable, booked) is one person of row I,
+    // counted by his current record, and is listed once behind the figure.
+    void form6BTable2CountsPersons()
+    {
+        const QList<QVariantList> heads = apptest::Rows(
+            database(),
+            QStringLiteral("select p.reg_kadr_pd_id, (select count(*) from reg_kadr_viysk v where v.dic_oblast_id = p.dic_oblast_id "
+                           "and v.gruppa = p.gruppa and v.territoriy = p.territoriy and v.nom_ustan = p.nom_ustan and "
+                           "v.reg_kadr_pd_id = p.reg_kadr_pd_id) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = "
+                           "p.dic_oblast_id and r.gruppa = p.gruppa and r.territoriy = p.territoriy and r.nom_ustan = p.nom_ustan "
+                           "and r.reg_kadr_pd_id = p.reg_kadr_pd_id and r.reg_kadr_rabota_id = p.reg_kadr_rabota_id "
+                           "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = :t and p.nom_ustan = :u and "
+                           "p.dic_stan_zapisi_id in (0, 4, 6) and r.noviy = 'так' and r.stan_zapisi <> 2 and "
+                           "r.k_sklad = 'керівник' order by 2 desc, 1"),
+            m_k);
+        QVERIFY(!heads.isEmpty());
+        QVariantMap k = m_k;
+        k.insert(QStringLiteral("w"), heads[0][0]);
+        const QString next = QStringLiteral("(select coalesce(max(reg_kadr_viysk_id), 0) + 1 from reg_kadr_viysk where "
+                                            "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u and "
+                                            "reg_kadr_pd_id = :w)");
+        const int before = apptest::Scalar(database(), QStringLiteral("select coalesce(max(reg_kadr_viysk_id), 0) from "
+                                                                      "reg_kadr_viysk where dic_oblast_id = :r and gruppa = :g "
+                                                                      "and territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
+                                           k).toInt();
+        // the record on the register (the head's own, or one made here), then the one taken off it
+        if (heads[0][1].toInt() == 0)
+            apptest::Exec(database(), QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                     "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, mp, status) values (:r, :g, :t, "
+                                                     ":u, :w, ") + next + QStringLiteral(", 1, '-', 'Перебуває на обліку')"), k);
+        apptest::Exec(database(), QStringLiteral("insert into reg_kadr_viysk (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                                                 "reg_kadr_pd_id, reg_kadr_viysk_id, vidnoshennya, mp, status, oblik_date) values "
+                                                 "(:r, :g, :t, :u, :w, ") + next +
+                                     QStringLiteral(", 0, 'Спецоблік', 'Знятий з обліку', '2010-05-01')"), k);
+        const auto cleanup = qScopeGuard([&] {
+            QVariantMap p = k;
+            p.insert(QStringLiteral("b"), before);
+            apptest::Exec(database(), QStringLiteral("delete from reg_kadr_viysk where dic_oblast_id = :r and gruppa = :g and "
+                                                     "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w and "
+                                                     "reg_kadr_viysk_id > :b"), p);
+        });
+        // the heads counted by hand: one a person, by the record on the register
+        const QList<Person> people = persons(false);
+        QSet<Key> all, liable, booked;
+        for (const Person& p : people) {
+            if (p.kSklad != u"керівник")
+                continue;
+            QVERIFY2(!all.contains(p.key), qPrintable(p.key));
+            all.insert(p.key);
+            if (p.relation.isValid() && p.relation.toInt() == 0) {
+                liable.insert(p.key);
+                if (p.mp == u"Спецоблік")
+                    booked.insert(p.key);
+            }
+        }
+        run(QStringLiteral("actForm6BT2"), [&](stat::TStatReportForm* window) {
+            QCOMPARE(window->Table().Rows()[0].value(1).toString(), QStringLiteral("I"));
+            QCOMPARE(window->Table().Rows()[0].value(3).toInt(), int(all.size()));
+            QCOMPARE(window->Table().Rows()[0].value(4).toInt(), int(liable.size()));
+            QCOMPARE(window->Table().Rows()[0].value(6).toInt(), int(booked.size()));
+            // behind the figure: each head once
+            QCOMPARE(clickFigure(window, 0, 3), all);
+            QCOMPARE(window->Persons().rows.size(), all.size());
+        });
+    }
+
     // Form 10-ПОІ: the working persons and the disabled among them by sex, settlement kind and
     // age band; the persons behind the figures are those counted, each once.
     void form10POI()
@@ -813,6 +900,14 @@ private slots:
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(1, 3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
             QVERIFY(!s.text(1, 1).isEmpty());
+            // the head's labels whole in their column (not cut by the values beside them); the
+            // eighteen columns on landscape pages, one page across
+            QCOMPARE(s.text(0, 1), QStringLiteral("Установа:"));
+            QCOMPARE(s.text(0, 2), QStringLiteral("Код за ЄДРПОУ:"));
+            QCOMPARE(s.text(0, 3), QStringLiteral("Станом на:"));
+            QVERIFY2(s.colWidths.value(0) >= 3.0, qPrintable(QString::number(s.colWidths.value(0))));
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); ++r) {
                 QCOMPARE(s.text(3, 5 + r), names[r]);
                 QCOMPARE(s.text(9, 5 + r), rows[r].value(10).toString()); // passport
@@ -950,6 +1045,9 @@ private slots:
             QVERIFY(output::lastStoredDocument() != last);
             const test::StoredSheet s = test::readOds(output::lastStoredDocument());
             QCOMPARE(s.text(0, 0), QStringLiteral("Область"));
+            // nineteen columns on landscape pages, one page across
+            QVERIFY(s.landscape);
+            QCOMPARE(s.pagesWide, 1);
             for (int r = 0; r < rows.size(); r += std::max(1, int(rows.size()) / 5)) {
                 QCOMPARE(s.text(0, 1 + r), rows[r].value(1).toString()); // region
                 QCOMPARE(s.text(1, 1 + r), rows[r].value(2).toString()); // EDRPOU code
@@ -1045,6 +1143,69 @@ private slots:
             for (const QVariantList& r : window->Table().Rows())
                 shown.insert(r.value(6).toInt(), r.value(15).toDate());
             QCOMPARE(shown, expected);
+        });
+    }
+
+    // Each statistical window, built for the institution, shows its table as the screen allows:
+    // every row when they fit, else the window takes the screen's whole free height; no column
+    // title is cut (a window of a fixed small size showed a few rows, the totals off-screen).
+    void reportWindowsShowTheirTables_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("6-Б table 1") << "actForm6B";
+        QTest::newRow("6-Б table 2") << "actForm6BT2";
+        QTest::newRow("6-ПВ") << "actForm6PV";
+        QTest::newRow("military list") << "actFormMilitaryRecord";
+        QTest::newRow("year-end list") << "acWorkerByYear";
+        QTest::newRow("doctors' qualification") << "acTestReport";
+        QTest::newRow("junior specialists' qualification") << "acQualReqNurse";
+    }
+    void reportWindowsShowTheirTables()
+    {
+        QFETCH(QString, action);
+        run(action, [&](stat::TStatReportForm* window) {
+            QTableView* grid = window->Grid();
+            QVERIFY(grid->model()->rowCount() > 0);
+            QCoreApplication::processEvents();
+            const QRect free = window->screen()->availableGeometry();
+            // the window's outer height, its title bar and borders counted where the platform draws none
+            // (the frame a desktop adds is allowed for once, drawn or not)
+            const int frame = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+                              2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+            const int outer = window->frameGeometry().height() + frame;
+            const int rows = grid->model()->rowCount();
+            const int lastShown = grid->rowAt(grid->viewport()->height() - 1);
+            const bool allShown = lastShown < 0 || lastShown >= rows - 1;
+            QVERIFY2(allShown || outer >= free.height(),
+                     qPrintable(QStringLiteral("%1 of %2 rows show in a window %3 high, the screen's free height %4")
+                                    .arg(lastShown + 1).arg(rows).arg(outer).arg(free.height())));
+            const QStringList faults = test::WindowFitFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        });
+    }
+
+    // A date typed that is no date: the refusal names the field by the caption the window shows
+    // for it.
+    void typedDateRefusedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("attestations in force") << "acAttestReport" << "Перевірка кінця періоду атестації";
+    }
+    void typedDateRefusedByItsCaption()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        run(action, [&](stat::TStatReportForm* window) {
+            auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
+            QVERIFY(date && date->isVisible());
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClicks(date, QStringLiteral("31022026"));
+            m_program->ClearMessages();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("btCreate")), Qt::LeftButton);
+            QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Некоректна дата \"%1\": 31.02.2026").arg(caption)});
+            m_program->ClearMessages();
         });
     }
 };

@@ -10,10 +10,12 @@
 #include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
 #include "core/keys/SelectionLists.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
@@ -23,12 +25,16 @@
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "reports/universal/ui/UniversSel.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/CheckFrames.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
@@ -48,6 +54,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <set>
+#include <tuple>
 
 using namespace vc;
 using namespace vc::universal;
@@ -699,6 +706,79 @@ private slots:
             term->DateEdit2()->setDate(QDate(2020, 1, 1));
             w->ShowTab(4);
             QCOMPARE(w->CurrentTab(), 4);
+        });
+    }
+
+    // Values typed as a user types them: an impossible date in "Дата народження" is refused with
+    // the field named and selects nothing; a rate typed with a point ("0.75") is the rate 0.75;
+    // a range whose upper bound is below the lower is refused with both fields named.
+    void typedValuesTakenOrRefused()
+    {
+        // the field's text selected and typed over, as a user does
+        const auto typeInto = [](QWidget* field, const QString& text) {
+            field->setFocus();
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+                spin->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, text);
+            } else if (auto* date = qobject_cast<TDateEdit*>(field)) {
+                date->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                date->setCursorPosition(0);
+                QTest::keyClicks(field, QString(text).remove(u'.')); // the separators stand in the field
+            }
+        };
+        withWindow([&](TUnivers_Sel* w) {
+            auto* born = criterion<TCheck_DateEdit>(w, 4, QStringLiteral("CheckDateEdit4_11"));
+            QVERIFY(born);
+            const QString caption = born->CheckBox1()->text();
+            typeInto(born->DateEdit1(), QStringLiteral("31.02.2026"));
+            m_program->ClearMessages();
+            run(w);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors()[0].contains(caption) && m_program->Errors()[0].contains(QStringLiteral("31.02.2026")),
+                     qPrintable(m_program->Errors()[0]));
+            QCOMPARE(w->CurrentTab(), 4);
+            QCOMPARE(w->Grid()->rowCount(), 0);
+            born->CheckBox1()->setChecked(false);
+
+            // every post, not only the latest
+            w->LastRecordBox()->click();
+            QVERIFY(!w->LastRecordBox()->isChecked());
+            w->ShowTab(11);
+            auto* rate = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            QVERIFY(rate);
+            rate->CheckBox1()->setChecked(true);
+            const QString rateCaption = rate->CheckBox1()->text();
+            const QList<QDoubleSpinBox*> spins = rate->findChildren<QDoubleSpinBox*>();
+            QCOMPARE(spins.size(), 2);
+            // the upper bound first, so that the range is never out of order while typing
+            typeInto(spins[1], QStringLiteral("0.75"));
+            typeInto(spins[0], QStringLiteral("0.75"));
+            QCOMPARE(spins[0]->value(), 0.75);
+            QCOMPARE(spins[1]->value(), 0.75);
+            m_program->ClearMessages();
+            run(w);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            const std::set<WorkerKeyTuple> expected = keysOf(workers(QStringLiteral(
+                "exists (select * from reg_kadr_rabota w where w.dic_oblast_id = pd.dic_oblast_id and w.gruppa = pd.gruppa and "
+                "w.territoriy = pd.territoriy and w.nom_ustan = pd.nom_ustan and w.reg_kadr_pd_id = pd.reg_kadr_pd_id and "
+                "w.stavka = 0.75)")));
+            QVERIFY(!expected.empty());
+            QCOMPARE(shownWorkers(w->Grid()), expected);
+
+            w->ShowTab(11);
+            auto* again = w->Criterion(QStringLiteral("CheckRxSpinEdit11_17"));
+            const QList<QDoubleSpinBox*> bounds = again->findChildren<QDoubleSpinBox*>();
+            typeInto(bounds[1], QStringLiteral("0,5"));
+            QCOMPARE(bounds[1]->value(), 0.5);
+            m_program->ClearMessages();
+            run(w);
+            QCOMPARE(m_program->Errors().size(), 1);
+            QVERIFY2(m_program->Errors()[0].contains(rateCaption + QStringLiteral(" з")) &&
+                         m_program->Errors()[0].contains(rateCaption + QStringLiteral(" по")),
+                     qPrintable(m_program->Errors()[0]));
+            QCOMPARE(w->CurrentTab(), 11);
         });
     }
 
@@ -1385,6 +1465,162 @@ private slots:
         QCOMPARE(back.at(4, 6).value1, QStringLiteral("Мар'яна"));
         DeleteDefinition(database(), a);
         DeleteDefinition(second, b);
+    }
+
+    // The settings that switch off the card's pages switch off the report's tabs for them (the
+    // family, the languages, the surname changes); the payment tab stays whatever its setting.
+    void tabsFollowTheCardPageSettings()
+    {
+        TSettings* settings = TSettings::GetInstance();
+        const QList<TIniSetting> off = {TIniSetting::isShowTab_REG_RODYNA, TIniSetting::isShowTab_REG_KADR_MOVA,
+                                        TIniSetting::isShowTab_REG_KADR_PRIZV, TIniSetting::isShowTab_REG_KADR_OPL};
+        for (TIniSetting s : off)
+            settings->SetValue(s, 0);
+        QStringList shown;
+        withWindow([&](TUnivers_Sel* w) {
+            auto* pages = w->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            QVERIFY(pages);
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i))
+                    shown << pages->widget(i)->objectName();
+        });
+        for (TIniSetting s : off)
+            settings->SetValue(s, 1);
+        for (const char* hidden : {"TabSheet5", "TabSheet21", "TabSheet20"})
+            QVERIFY2(!shown.contains(QLatin1String(hidden)), hidden);
+        for (const char* kept : {"TabSheet25", "TabSheet4", "TabSheet1"})
+            QVERIFY2(shown.contains(QLatin1String(kept)), kept);
+    }
+
+    // "Завантажити" lists the saved definitions with the list's commands: "Новий" (F7) makes an
+    // empty one under the name given, "Скасувати фільтр" (F9) empties the name, "Друк" (F11),
+    // F10 fits the columns, "авто" filters as the name is typed.
+    void definitionListCommands()
+    {
+        withWindow([&](TUnivers_Sel* w) {
+            QVERIFY(apptest::WithNextWindow([w] { w->findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->click(); },
+                                            [&](QWidget* d) {
+                auto* list = qobject_cast<TFormDic_Univers*>(d);
+                QVERIFY(list);
+                for (auto [name, caption, key] : {std::tuple{"NewZ", "Новий", int(Qt::Key_F7)},
+                                                   std::tuple{"CancelFilterZ", "Скасувати фільтр", int(Qt::Key_F9)},
+                                                   std::tuple{"PrintZ", "Друк", int(Qt::Key_F11)}}) {
+                    auto* button = d->findChild<QPushButton*>(QLatin1String(name) + QStringLiteral("Button"));
+                    QVERIFY2(button && button->isVisible(), name);
+                    QCOMPARE(button->text(), QString::fromUtf8(caption));
+                    QAction* a = d->findChild<QAction*>(QLatin1String(name));
+                    QVERIFY(a);
+                    QCOMPARE(a->shortcut(), QKeySequence(key));
+                }
+                QAction* fit = d->findChild<QAction*>(QStringLiteral("AutoGridZ"));
+                QVERIFY(fit);
+                QCOMPARE(fit->shortcut(), QKeySequence(Qt::Key_F10));
+                auto* autoBox = d->findChild<QCheckBox*>(QStringLiteral("cbAuto"));
+                QVERIFY(autoBox && autoBox->isVisible());
+                QCOMPARE(autoBox->text(), QStringLiteral("авто"));
+                // a new definition by "Новий", named in the box that asks for it
+                QVERIFY(apptest::WithNextWindow([d] { d->findChild<QPushButton*>(QStringLiteral("NewZButton"))->click(); }, [](QWidget* ask) {
+                    auto* edit = ask->findChild<QLineEdit*>();
+                    QVERIFY(edit);
+                    edit->setText(QStringLiteral("Нове визначення Ю"));
+                    qobject_cast<QDialog*>(ask)->accept();
+                }));
+                QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where nazva = :n"),
+                                         {{"n", QStringLiteral("Нове визначення Ю")}}).toInt(), 1);
+                // "авто": the list follows the name typed; F9 shows every definition again
+                autoBox->setChecked(true);
+                list->NameFilter()->setText(QStringLiteral("Нове визначення"));
+                QCOMPARE(list->Grid()->rowCount(), 1);
+                d->findChild<QPushButton*>(QStringLiteral("CancelFilterZButton"))->click();
+                QVERIFY(list->NameFilter()->text().isEmpty());
+                QCOMPARE(list->Grid()->rowCount(),
+                         apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt());
+            }));
+        });
+    }
+
+    // A saved definition another workstation deleted meanwhile: renaming it in the list tells
+    // the user it is gone (nothing is stored) and the list no longer shows it.
+    void renamingADeletedDefinition()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Вилучений іншим"), m, {});
+        withWindow([&](TUnivers_Sel* w) {
+            TFormDic_Univers list(w);
+            list.NameFilter()->setText(QStringLiteral("Вилучений іншим"));
+            list.FilterZ();
+            QCOMPARE(list.Grid()->rowCount(), 1);
+            list.Grid()->setCurrentCell(0, 0);
+            db::Database second(database().params());
+            second.attach();
+            DeleteDefinition(second, id);
+            second.detach();
+            m_program->ClearMessages();
+            RunGuarded(&list, [&] { list.EditZ(QStringLiteral("Нова назва")); });
+            QCOMPARE(m_program->Errors(),
+                     QStringList{QStringLiteral("Збережений звіт не перейменовано: його вже вилучив інший користувач.")});
+            QCOMPARE(list.Grid()->rowCount(), 0);
+        });
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id or nazva = 'Нова назва'"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 0);
+    }
+
+    // Deleting a saved definition asks the delete right of the user's role ("Вилучення" in the
+    // role editor): a user whose role may read and write definitions but not delete them is
+    // refused by the operation itself, whichever window calls it, and nothing is deleted.
+    void deletingNeedsTheDeleteRight()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Без права вилучення"), m, {});
+        db::ConnectParams admin = database().params();
+        admin.user = QStringLiteral("SYSDBA");
+        admin.password.clear();
+        admin.role.clear();
+        {
+            db::Database sysdba(admin);
+            sysdba.attach();
+            for (const char* sql : {"create role UNIV_NO_DELETE", "grant select, insert, update on dic_univers to UNIV_NO_DELETE",
+                                    "grant select, insert, update, delete on dic_univers_cond to UNIV_NO_DELETE",
+                                    "grant UNIV_NO_DELETE to UNIV_CLERK"}) {
+                db::Transaction tr(sysdba);
+                tr.start();
+                sysdba.executeImmediate(tr, QString::fromLatin1(sql));
+                tr.commit();
+            }
+            sysdba.detach();
+        }
+        const auto stored = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond where dic_univers_id = :id"),
+                                   {{QStringLiteral("id"), id}})
+                       .toInt();
+        };
+        const int criteria = stored();
+        QVERIFY(criteria > 0);
+        db::ConnectParams p = admin;
+        p.user = QStringLiteral("UNIV_CLERK");
+        p.role = QStringLiteral("UNIV_NO_DELETE");
+        db::Database clerk(p);
+        clerk.attach();
+        QVERIFY(!MayDeleteDefinitions(clerk));
+        try {
+            DeleteDefinition(clerk, id);
+            QFAIL("deleted without the right");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Ви не маєте прав для вилучення цього запису!"));
+        }
+        clerk.detach();
+        QCOMPARE(stored(), criteria);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 1);
+        QVERIFY(MayDeleteDefinitions(database()));
+        DeleteDefinition(database(), id);
+        QCOMPARE(stored(), 0);
     }
 };
 

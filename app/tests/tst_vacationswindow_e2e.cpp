@@ -818,6 +818,91 @@ private slots:
         QCOMPARE(stored[0][4].toInt(), 2);
     }
 
+    // The end of the vacation typed anew and left: the editor asks whether "Надати, подовжити" and
+    // "Тривалість" are to be recounted from the dates. "Ні" keeps the days granted and the end as
+    // typed, and "Зберегти" stores both so; "Так" recounts the days granted from the dates.
+    void endChangedAsksForTheRecount() {
+        const int post = mainPost();
+        QVERIFY(post > 0);
+        // 2050-03-01 … 2051-02-28 used up: F7 proposes the next working year from its first day
+        const int used = insertRecord({1, post, QDate(2050, 3, 1), QDate(2051, 2, 28), QDate(2050, 6, 1), QDate(2050, 6, 24), {}, {},
+                                       24, 24, 0});
+        QList<int> made{used};
+        const auto remove = qScopeGuard([&] { removeRecords(made); });
+        const QString question = QStringLiteral("Змінився період відпустки.\r\nПерерахувати значення полів: \"Надати, подовжити\" та "
+                                                "\"Тривалість\"(якщо період більше)?");
+        QStringList asked;
+        bool recount = false;
+        const auto answers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        m_program->SetAnswerer([&](const MessageRequest& r) {
+            if (r.text.startsWith(QStringLiteral("Змінився період")))
+                asked << r.text;
+            if (r.text == question)
+                return recount ? int(mrYes) : int(mrNo);
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        const QDate yearStart(2051, 3, 1);
+        int due = 0;
+        // types the date into the field from its start and leaves it with Tab, as the keyboard does
+        const auto typeAndLeave = [](TVacationForm* ed, TDateEdit* field, const QDate& date) {
+            ed->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(ed));
+            field->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            field->setCursorPosition(0);
+            QTest::keyClicks(field, date.toString(QStringLiteral("ddMMyyyy")));
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        QDate typedEnd;
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            // "Ні": the days granted stay, the end stays as typed, both stored
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                QCOMPARE(ed->VacationFromEdit()->date(), yearStart);
+                due = ed->Row().due;
+                QVERIFY(due > 5);
+                QCOMPARE(ed->DurationUseEdit()->value(), due);
+                // three days shorter than proposed (calendar days after 2022)
+                typedEnd = yearStart.addDays(due - 4);
+                typeAndLeave(ed, ed->VacationToEdit(), typedEnd);
+                QCOMPARE(asked, QStringList{question});
+                QCOMPARE(ed->DurationUseEdit()->value(), due);
+                QCOMPARE(ed->DurationEdit()->value(), due);
+                QCOMPARE(ed->VacationToEdit()->date(), typedEnd);
+                const int shown = int(m_program->Messages().size());
+                apptest::PressKey(ed, Qt::Key_F2);
+                QVERIFY2(!ed->isVisible(), qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
+                QVERIFY(ed->SavedId() > 0);
+                made << ed->SavedId();
+            }));
+            // "Так": the days granted recounted from the dates
+            asked.clear();
+            recount = true;
+            QVERIFY(apptest::WithNextWindow([form] { form->GrantAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                const QDate from = ed->VacationFromEdit()->date();
+                QVERIFY(from.isValid());
+                const QDate end = from.addDays(1);
+                typeAndLeave(ed, ed->VacationToEdit(), end);
+                QCOMPARE(asked, QStringList{question});
+                QCOMPARE(ed->DurationUseEdit()->value(), 2);
+                QCOMPARE(ed->VacationToEdit()->date(), end);
+                ed->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+            }));
+        }));
+        const QList<QVariantList> stored = apptest::Rows(
+            databaseVacationswindowE2e(),
+            QStringLiteral("select vidp_date_from, vidp_date_to, vikor_dni from reg_kadr_vidp") + apptest::WorkerWhere() +
+                QStringLiteral(" and reg_kadr_vidp_id = :id"),
+            params(made.last()));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0][0].toDate(), yearStart);
+        QCOMPARE(stored[0][1].toDate(), typedEnd);
+        QCOMPARE(stored[0][2].toInt(), due);
+    }
+
     // Only the last record of a kind's working period is deleted or recalled (for a recall, the
     // last with days granted); a record entered by an order asks once more before it goes; a
     // kind not given for a worked period is not recalled. The rows: a recall yellow, a vacation

@@ -200,6 +200,68 @@ private slots:
         QCOMPARE(lines(), before);
     }
 
+    // A dismissed post held on another institution's staff schedule, left marked as about to be
+    // deleted and with its term at the zero date of old forms: the run with repairs sets the mark
+    // back and deletes the post, and lists nothing more of it; the check-only run before it lists
+    // for that post exactly those changes, not the term's repair of a post that will be gone.
+    void checkOnlyListsWhatTheRunMakes() {
+        runWithRepairs();
+        const QList<QVariantList> posts = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_rabota_id "
+                                       "from reg_kadr_rabota where stan_zapisi = '1' order by 1, 2, 3, 4, 5 desc, 6 desc"));
+        QCOMPARE(posts.size(), 1);
+        const QVariantList& k = posts.front();
+        const QList<QVariantList> rows = apptest::Rows(
+            database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_shtat_id from reg_shtat "
+                                       "where not (dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n) "
+                                       "order by 1, 2, 3, 4, 5"),
+            {{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]}, {QStringLiteral("n"), k[3]}});
+        QCOMPARE(rows.size(), 1);
+        const QVariantList& o = rows.front();
+        const QVariantMap key{{QStringLiteral("r"), k[0]}, {QStringLiteral("g"), k[1]}, {QStringLiteral("t"), k[2]},
+                              {QStringLiteral("n"), k[3]}, {QStringLiteral("w"), k[4]}, {QStringLiteral("id"), k[5]}};
+        QVariantMap p = key;
+        p.insert({{QStringLiteral("or"), o[0]}, {QStringLiteral("og"), o[1]}, {QStringLiteral("ot"), o[2]},
+                  {QStringLiteral("on"), o[3]}, {QStringLiteral("s"), o[4]}});
+        const QString ofPost = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                              "and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id");
+        apptest::Exec(database(),
+                      QStringLiteral("update reg_kadr_rabota set stan_zapisi = '2', priyiom_date_off = dateadd(1 day to priyiom_date_on), "
+                                     "org_dic_oblast_id = :or, org_gruppa = :og, org_territoriy = :ot, org_nom_ustan = :on, "
+                                     "reg_shtat_id = :s, trg = '2', temp_date = '1899-12-30'") + ofPost,
+                      p);
+        const QString record = QStringLiteral("[%1,%2,%3,%4,%5,%6]")
+                                   .arg(k[0].toInt()).arg(k[1].toInt()).arg(k[2].toInt()).arg(k[3].toInt()).arg(k[4].toInt())
+                                   .arg(k[5].toInt());
+        const auto ofRecord = [&record](const QStringList& changes) {
+            QStringList out;
+            for (const QString& c : changes)
+                if (c.startsWith(record + QLatin1Char(' ')))
+                    out << c.mid(record.size() + 1);
+            return out;
+        };
+        const QStringList previewed = ofRecord(checkOnly().changes);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 1);
+        QStringList written;
+        m_program->ClearMessages();
+        {
+            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); }},
+                                  {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                       auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
+                                       for (int r = 0; r < changes->rowCount(); ++r)
+                                           written << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                   }}});
+            verifyAction()->trigger();
+            QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
+        }
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 0);
+        // the mark set back and the post deleted, in the preview as in the run
+        QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("TRG"), QStringLiteral("NAZVA_POS")}));
+        QCOMPARE(previewed, ofRecord(written));
+    }
+
     void checkOnlyThenRepair() {
         QVERIFY(verifyAction());
         // the demo's derived values brought in line first

@@ -3,6 +3,7 @@
 // worker; a cancelled build lists nothing; and a listed worker's work-record book, service and
 // surname tabs opened from the report.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
@@ -194,7 +195,7 @@ private slots:
                     bookPages->setCurrentIndex(0);
                     const QString entries = QStringLiteral("select count(*) from reg_kadr_trud where ") + WorkerParamCondition();
                     const int before = scalar(database(), entries, worker);
-                    TFormReg_Kadr_Trud::SetEditorHook([](TFormReg_Kadr_TrudEd* ed) {
+                    test::OnShown<TFormReg_Kadr_TrudEd>([](TFormReg_Kadr_TrudEd* ed) {
                         ed->DateFrom()->setDate(QDate(2001, 9, 3));
                         ed->Text()->setPlainText(QStringLiteral("Прийнято на посаду лікаря-інтерна в Кам'янець-Подільську лікарню."));
                         ed->Article()->setText(QStringLiteral("ст. 24 КЗпП України"));
@@ -204,21 +205,21 @@ private slots:
                             ed->reject();
                     });
                     QVERIFY(history->BookTab()->NewRecord());
-                    TFormReg_Kadr_Trud::SetEditorHook({});
+                    test::OnShown<TFormReg_Kadr_TrudEd>({});
                     QCOMPARE(scalar(database(), entries, worker), before + 1);
                     QCOMPARE(history->BookTab()->d_s().recordCount(), before + 1);
 
                     // a surname change through the surname tab (the question answered Так)
                     history->Pages()->setCurrentIndex(1);
                     QVERIFY(history->SurnameTab()->d_s().isOpen());
-                    TFormReg_Kadr_PrizvEd::SetEditorHook([](TFormReg_Kadr_PrizvEd* ed) {
+                    test::OnShown<TFormReg_Kadr_PrizvEd>([](TFormReg_Kadr_PrizvEd* ed) {
                         ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
                         ed->Save();
                         if (ed->isVisible())
                             ed->reject();
                     });
                     QVERIFY(history->SurnameTab()->NewRecord());
-                    TFormReg_Kadr_PrizvEd::SetEditorHook({});
+                    test::OnShown<TFormReg_Kadr_PrizvEd>({});
                     QCOMPARE(scalar(database(),
                                     QStringLiteral("select count(*) from reg_kadr_pd where prizvische = 'Дем''яненко' and ") +
                                         WorkerParamCondition(),
@@ -259,7 +260,7 @@ private slots:
                                                                    QStringLiteral("select min(reg_kadr_trud_id) from reg_kadr_trud where "
                                                                                   "reg_nakaz_id > 0 and ") + WorkerParamCondition(),
                                                                    *w->model()->rows()[size_t(row)].worker)}));
-                    TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+                    test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
                         editorOpened = true;
                         ed->reject();
                     });
@@ -272,7 +273,7 @@ private slots:
                     QVERIFY2(change, qPrintable(why));
                     change->trigger();
                     m_program->SetAnswerer({});
-                    TFormReg_Kadr_Trud::SetEditorHook({});
+                    test::OnShown<TFormReg_Kadr_TrudEd>({});
                     edited = true;
                 }));
         }));

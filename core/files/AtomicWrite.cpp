@@ -62,6 +62,17 @@ QString FileErrorReason(int osError) {
     }
 }
 
+int SpaceErrorOfText(const QString& text) {
+    for (const int code : {ENOSPC, EDQUOT, EFBIG}) {
+        const QString system = qt_error_string(code);
+        if (!system.isEmpty() && text.contains(system, Qt::CaseInsensitive))
+            return code;
+        if (text.contains(FileErrorReason(code)))
+            return code;
+    }
+    return 0;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     const QFileInfo target(path);
     const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());

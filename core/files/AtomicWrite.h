@@ -27,4 +27,9 @@ void ForgetFileWriteFailure(const QString& path);
 // вільного місця").
 QString FileErrorReason(int osError);
 
+// The space a write ran out of, read from the text a failed write left (the system's own words
+// for it, as Qt's file classes give them): ENOSPC (the disk is full), EDQUOT (the user's quota),
+// EFBIG (the file may not grow further); 0 when the text tells of none of them.
+int SpaceErrorOfText(const QString& text);
+
 } // namespace vc

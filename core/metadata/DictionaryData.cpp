@@ -415,30 +415,101 @@ void TDictionaryData::CreateAddiditionKey(TDataKey &key, db::Transaction &transa
     key.SetValue(own, next);
 }
 
+namespace {
+
+// The dictionaries a dictionary's own key refers to (a settlement's key holds its district's): the
+// parts of the key that are keys of other dictionaries.
+bool withinKey(const TDictionaryData &d, const TDependDictionary &dep) {
+    if (!dep.FDictionary || dep.FDictionary == &d || dep.FDataKey.Count() == 0 ||
+        dep.FDataKey.Count() != dep.FDictionary->DataKey().Count())
+        return false;
+    for (const QString &f : dep.FDataKey.FieldList())
+        if (!d.DataKey().FieldList().contains(f))
+            return false;
+    return true;
+}
+
+bool resolveReference(const TDictionaryData &d, TDataKey &key, int depth);
+
+// An incoming key of `d` (its key columns, as the archive gave them) as `d` noted its record: the
+// record's references to its parents within the key were recoded before its own key was noted,
+// so the same parts of the key are recoded the same way first.
+TDataKey notedKey(const TDictionaryData &d, const TDataKey &key, int depth) {
+    TDataKey out(key);
+    if (depth > 16)
+        return out;
+    for (const auto &dep : d.DependDictionaries()) {
+        if (!withinKey(d, *dep))
+            continue;
+        const QStringList &fields = dep->FDataKey.FieldList();
+        TDataKey part(dep->FDictionary->DataKey().Fields());
+        for (int i = 0; i < fields.size(); ++i)
+            part.SetValue(part.FieldList().at(i), key.GetValue(fields.at(i)));
+        if (!resolveReference(*dep->FDictionary, part, depth + 1))
+            continue;
+        for (int i = 0; i < fields.size(); ++i)
+            out.SetValue(fields.at(i), part.Value(i));
+    }
+    return out;
+}
+
+// A reference to `d` (the values of its key columns) made ours: the mapping of the record it
+// names, or, for a record that was here already under its recoded parents, the key with those
+// parents recoded. False when the reference stays as it is.
+bool resolveReference(const TDictionaryData &d, TDataKey &key, int depth) {
+    const TDataKey noted = notedKey(d, key, depth);
+    if (const TRecodeDictionaryKey *mapping = d.RecodedKeys().Find(noted)) {
+        key.Assign(mapping->FDestination);
+        return true;
+    }
+    if (noted.IsEqual(key, true))
+        return false;
+    key.Assign(noted);
+    return true;
+}
+
+bool hasMappings(const TDictionaryData &d, int depth) {
+    if (d.RecodedKeys().Count() > 0)
+        return true;
+    if (depth > 16)
+        return false;
+    for (const auto &dep : d.DependDictionaries())
+        if (withinKey(d, *dep) && hasMappings(*dep->FDictionary, depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TDictionaryData::ExistsRecodedValues() const {
     for (const auto &dep : FDependDictionaries) {
-        if (dep->FDictionary && dep->FDictionary->RecodedKeys().Count() > 0)
+        if (dep->FDictionary && hasMappings(*dep->FDictionary, 0))
             return true;
     }
     return false;
 }
 
 bool TDictionaryData::ApplyRecode(db::Query &query) const {
-    bool replaced = false;
+    // every reference is looked up by the values the record came with, and written after: a
+    // reference is found whether or not this table also refers to the parents within it (a
+    // settlement named by region, district and number is found when its district was recoded)
+    std::vector<TDataKey> changed;
     for (const auto &dep : FDependDictionaries) {
-        if (!dep->FDictionary || dep->FDictionary->RecodedKeys().Count() == 0)
+        if (!dep->FDictionary)
             continue;
-        TDataKey key(dep->FDataKey.Fields());
-        if (!key.GetParams(query))
+        TDataKey reference(dep->FDataKey.Fields());
+        if (!reference.GetParams(query) || reference.Count() != dep->FDictionary->DataKey().Count())
             continue;
-        const TRecodeDictionaryKey *mapping = dep->FDictionary->RecodedKeys().Find(key);
-        if (!mapping)
+        TDataKey key(dep->FDictionary->DataKey().Fields());
+        key.Assign(reference);
+        if (!resolveReference(*dep->FDictionary, key, 0))
             continue;
-        key.Assign(mapping->FDestination);
-        key.SetParams(query);
-        replaced = true;
+        reference.Assign(key);
+        changed.push_back(reference);
     }
-    return replaced;
+    for (const TDataKey &reference : changed)
+        reference.SetParams(query);
+    return !changed.empty();
 }
 
 bool TDictionaryData::ExistsRecodeKey(const TDataKey &key) const { return FRecodedKeys.Find(key) != nullptr; }

@@ -156,10 +156,14 @@ public:
     // other columns (kRecodeKeyBase + 1 when the range is empty), read in `transaction`.
     void CreateAddiditionKey(TDataKey &key, db::Transaction &transaction);
 
-    // True when a dictionary this table references has at least one mapping.
+    // True when a dictionary this table references, or one its key refers to, has a mapping.
     bool ExistsRecodedValues() const;
     // Replaces, in the statement's parameters, every foreign-key value that has a mapping; true
     // when something was replaced. A foreign key whose columns the statement lacks is left alone.
+    // Each reference is looked up by the values the record came with, the parents within the
+    // referenced key recoded first as that record's were (a settlement named by region, district
+    // and number is found after its district was recoded, whether or not this table also refers
+    // to the district).
     bool ApplyRecode(db::Query &query) const;
     bool ExistsRecodeKey(const TDataKey &key) const;
     // Replaces the key's values by our key of the first matching mapping; true when one was found.

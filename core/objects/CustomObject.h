@@ -31,7 +31,6 @@ public:
     TCustomObject& operator=(const TCustomObject&) = delete;
 
     TObjectState State() const { return FState; }
-    void SetState(TObjectState s) { FState = s; }
     TCustomObject* Parent() const { return FParent; }
 
     // True when both a data set and a key are given; descendants call it first, then fill the key

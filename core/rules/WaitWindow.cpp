@@ -1,7 +1,13 @@
 #include "core/rules/WaitWindow.h"
+#include "core/rules/RunWhileWaiting.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <algorithm>
 #include <exception>
+#include <thread>
 
 namespace vc {
 
@@ -80,6 +86,44 @@ void HideWaitWindow(quint8 tag) {
     processEvents();
     w->setTag(0);
     w->setProgressCount(1);
+}
+
+void RunWhileWaiting(const QString& caption, int steps, const std::function<void(const std::function<void(int done)>& progress)>& work) {
+    if (!QCoreApplication::instance()) {
+        work([](int) {});
+        return;
+    }
+    ShowWaitWindow(0);
+    IWaitWindow* window = IsWaitWindowQuiet() ? nullptr : g_window;
+    if (window) {
+        window->setProgressCount(1);
+        window->setProgressParams(1, 0, std::max(steps, 1));
+        window->setCaption(caption);
+    }
+    // Reports from the thread reach the window through this object's queue: once it is gone,
+    // late ones are dropped.
+    QObject context;
+    QEventLoop loop;
+    std::exception_ptr failure;
+    const auto progress = [&context, window](int done) {
+        QMetaObject::invokeMethod(&context, [window, done] {
+            if (window && window->isShowing())
+                window->setProgress(1, done);
+        }, Qt::QueuedConnection);
+    };
+    std::thread thread([&] {
+        try {
+            work(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread.join();
+    HideWaitWindow(0);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace vc

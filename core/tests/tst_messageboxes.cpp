@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -249,6 +251,54 @@ private slots:
         QCOMPARE(got.buttons, (vc::TMsgDlgButtons{TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry}));
         QCOMPARE(got.helpContext, 17);
         QCOMPARE(got.defaultButton, TMsgDlgBtn::mbRetry);
+    }
+
+    // A refused import tells up to twenty reasons, each long enough to wrap over three lines:
+    // the box keeps its heading, lists every reason in a scrolled list and stays on the screen
+    // with its button.
+    void longListFitsTheScreen() {
+        QString text = QStringLiteral("Імпорт не виконано, база даних залишилась без змін. Причини:");
+        QStringList reasons;
+        for (int i = 1; i <= 20; ++i)
+            reasons << QStringLiteral("REG_KADR_PD (%1): текст поля «Прізвище, ім'я, по батькові працівника» довший, ніж "
+                                      "може вмістити стовпець бази даних; рядок архіву не записано, решту рядків таблиці "
+                                      "перевірено, імпорт скасовано, щоб база даних лишилася такою, як була до нього")
+                           .arg(i);
+        text += u'\n' + reasons.join(u'\n');
+        bool shown = false;
+        QRect screen, frame;
+        QList<QRect> buttons;
+        QString heading, listed;
+        auto *timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QTest::qWait(50);
+            shown = true;
+            screen = box->screen()->availableGeometry();
+            frame = box->frameGeometry();
+            for (QAbstractButton *b : box->buttons())
+                buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            heading = box->text();
+            if (auto *list = box->findChild<QPlainTextEdit *>(QStringLiteral("MessageList")); list && list->isVisible())
+                listed = list->toPlainText();
+            box->buttons().first()->click();
+        });
+        timer->start();
+        vc::ShowError(text);
+        QVERIFY(shown);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("the box %1,%2 %3x%4 on a screen of %5x%6")
+                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                                        .arg(screen.width()).arg(screen.height())));
+        QVERIFY(!buttons.isEmpty());
+        for (const QRect &b : buttons)
+            QVERIFY(screen.contains(b));
+        QCOMPARE(heading, QStringLiteral("Імпорт не виконано, база даних залишилась без змін. Причини:"));
+        QCOMPARE(listed, reasons.join(u'\n'));
     }
 };
 

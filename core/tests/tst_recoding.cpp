@@ -104,6 +104,10 @@ private slots:
                                "DIC_KIND_ID integer, DIC_ITEM_ID integer, "
                                "constraint FK_REG_CARD_1 foreign key (DIC_KIND_ID, DIC_ITEM_ID) references DIC_ITEM, "
                                "constraint FK_REG_CARD_2 foreign key (DIC_KIND_ID) references DIC_KIND)"),
+                // refers to an item only: the item's kind within that reference has no key of its own
+                QStringLiteral("create table REG_PLACE (REG_PLACE_ID integer not null primary key, "
+                               "PLACE_KIND_ID integer, PLACE_ITEM_ID integer, "
+                               "constraint FK_REG_PLACE_1 foreign key (PLACE_KIND_ID, PLACE_ITEM_ID) references DIC_ITEM)"),
                 QStringLiteral("create table DIC_TREE (DIC_TREE_ID integer not null primary key, PARENT_ID integer, "
                                "NAZVA varchar(100), constraint FK_DIC_TREE_1 foreign key (PARENT_ID) references DIC_TREE)"),
                 QStringLiteral("create table DIC_A (A_ID integer not null primary key, B_ID integer, NAZVA varchar(50))"),
@@ -288,6 +292,37 @@ private slots:
                             {{"REG_CARD_ID", 3}, {"FIO", "Ганна"}, {"DIC_KIND_ID", 1}, {"DIC_ITEM_ID", 1}});
         QVERIFY(!cards.ApplyRecode(*own));
         QCOMPARE(own->param(QStringLiteral("DIC_ITEM_ID")).toInt(), 1);
+    }
+
+    // A table that refers to an item by kind and number but not to the kind on its own: the
+    // reference is found after the kind was recoded, for an appended item (its fresh key) and for
+    // an item that was ours under the recoded kind (our key).
+    void compositeReferenceWithoutTheParentsKey() {
+        TDictionaryData &kinds = m_sets->GetDictionary(QStringLiteral("DIC_KIND"));
+        TDictionaryData &items = m_sets->GetDictionary(QStringLiteral("DIC_ITEM"));
+        TDictionaryData &places = m_sets->GetDictionary(QStringLiteral("REG_PLACE"));
+        auto kind = incoming(QStringLiteral("DIC_KIND"), {{"DIC_KIND_ID", 7}, {"NAZVA", "Кам'янець-Подільський"}});
+        QCOMPARE(importDictionaryRecord(kinds, *kind), Outcome::Recoded);
+        auto item = incoming(QStringLiteral("DIC_ITEM"),
+                             {{"DIC_KIND_ID", 7}, {"DIC_ITEM_ID", 3}, {"NAZVA", "акушер"}, {"CODE", "A3"}});
+        QCOMPARE(importDictionaryRecord(items, *item), Outcome::Appended);
+        auto same = incoming(QStringLiteral("DIC_ITEM"),
+                             {{"DIC_KIND_ID", 7}, {"DIC_ITEM_ID", 100010}, {"NAZVA", "з обміну"}, {"CODE", "I10"}});
+        QCOMPARE(importDictionaryRecord(items, *same), Outcome::Skipped);
+        QVERIFY(places.ExistsRecodedValues());
+
+        const struct {
+            int item, kindAfter, itemAfter;
+        } cases[] = {{3, 2, 100011}, {100010, 2, 100010}};
+        int id = 1;
+        for (const auto &c : cases) {
+            auto place = incoming(QStringLiteral("REG_PLACE"),
+                                  {{"REG_PLACE_ID", id++}, {"PLACE_KIND_ID", 7}, {"PLACE_ITEM_ID", c.item}});
+            QVERIFY(places.ApplyRecode(*place));
+            QCOMPARE(place->param(QStringLiteral("PLACE_KIND_ID")).toInt(), c.kindAfter);
+            QCOMPARE(place->param(QStringLiteral("PLACE_ITEM_ID")).toInt(), c.itemAfter);
+            place->execute(); // the foreign key takes it
+        }
     }
 
     // A null column matches our null column: the record is recognised under our key.

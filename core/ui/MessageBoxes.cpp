@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vc::ui {
 
@@ -41,6 +47,54 @@ QMessageBox::StandardButton standardOf(TMsgDlgBtn button) {
     return QMessageBox::NoButton;
 }
 
+// A message longer than the screen has room for (the reasons of a refused import, one under
+// another) keeps its opening lines as the box's text and shows the rest in a scrolled list below
+// them, so that the box and its buttons stay on the screen.
+void scrollLongText(QMessageBox *box, const QString &text, QWidget *parent) {
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int room = screen->availableGeometry().height();
+    // the height the text would take, its long lines wrapped at half the screen's width (the
+    // box lays its text out only when shown)
+    const QFontMetrics metrics(box->font());
+    const int wrapAt = std::max(1, screen->availableGeometry().width() / 2);
+    QStringList lines = text.split(u'\n');
+    int rows = 0;
+    for (const QString &line : lines)
+        rows += 1 + metrics.horizontalAdvance(line) / wrapAt;
+    if (rows * metrics.lineSpacing() <= room / 2)
+        return;
+    // the opening: up to the line that announces the list (ends with a colon), at most three lines
+    qsizetype lead = 1;
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, lines.size()); ++i)
+        if (lines.at(i).trimmed().endsWith(u':')) {
+            lead = i + 1;
+            break;
+        }
+    const QString opening = lines.mid(0, lead).join(u'\n').trimmed();
+    const QString rest = lines.mid(lead).join(u'\n').trimmed();
+    if (rest.isEmpty())
+        return;
+    box->setText(opening);
+    auto *list = new QPlainTextEdit(box);
+    list->setObjectName(QStringLiteral("MessageList"));
+    list->setReadOnly(true);
+    list->setPlainText(rest);
+    list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 70);
+    list->setMaximumHeight(room / 2);
+    list->setMinimumHeight(std::min(room / 2, list->fontMetrics().lineSpacing() * 12));
+    // under the text, in its column (the icon and its spacing keep theirs)
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        int row = 0, column = 1, rows = 1, columns = 1;
+        if (auto *label = box->findChild<QWidget *>(QStringLiteral("qt_msgbox_label")); label && grid->indexOf(label) >= 0)
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        grid->addWidget(list, row + rows, column);
+    }
+}
+
 } // namespace
 
 QMessageBox *createMessageBox(const MessageRequest &request, QWidget *parent) {
@@ -54,6 +108,7 @@ QMessageBox *createMessageBox(const MessageRequest &request, QWidget *parent) {
         box->setDetailedText(request.details);
     box->setFont(QFont(QStringLiteral("Arial"), 9));
     box->setWindowModality(Qt::ApplicationModal);
+    scrollLongText(box, request.text, parent);
 
     for (const TMsgDlgBtn kind : request.buttons) {
         QAbstractButton *button = nullptr;

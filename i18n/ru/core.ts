@@ -235,6 +235,19 @@
     </message>
 </context>
 <context>
+    <name>vc::Numbers</name>
+    <message>
+        <source>Некоректне число</source>
+        <translation>Некорректное число</translation>
+    </message>
+    <message>
+        <source>Помилка при вводі числа:<byte value="xd"/>
+значення поля &quot;%1&quot; повинно бути не більше за &quot;%2&quot;</source>
+        <translation>Ошибка при вводе числа:<byte value="xd"/>
+значение поля &quot;%1&quot; должно быть не больше &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
     <name>vc::SettingsFiles</name>
     <message>
         <source>Проводиться зміна настройок програми.</source>
@@ -355,6 +368,49 @@
     </message>
 </context>
 <context>
+    <name>vc::db::DbError</name>
+    <message>
+        <source>Записи зараз змінює інший користувач (інше робоче місце). Зміни не збережено: спробуйте ще раз пізніше.</source>
+        <translation>Записи сейчас изменяет другой пользователь (другое рабочее место). Изменения не сохранены: попробуйте ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>Запис з таким самим ключем або унікальним значенням уже є в базі.</source>
+        <translation>Запись с таким же ключом или уникальным значением уже есть в базе.</translation>
+    </message>
+    <message>
+        <source>Запис посилається на запис іншої таблиці, якого немає в базі, або на нього посилаються інші записи.</source>
+        <translation>Запись ссылается на запись другой таблицы, которой нет в базе, или на неё ссылаются другие записи.</translation>
+    </message>
+    <message>
+        <source>Текст довший, ніж дозволяє поле.</source>
+        <translation>Текст длиннее, чем допускает поле.</translation>
+    </message>
+    <message>
+        <source>Неможлива дата: дата поза межами допустимих дат.</source>
+        <translation>Невозможная дата: дата вне пределов допустимых дат.</translation>
+    </message>
+    <message>
+        <source>Значення не відповідає типу поля (число, дата або текст іншого виду).</source>
+        <translation>Значение не соответствует типу поля (число, дата или текст другого вида).</translation>
+    </message>
+    <message>
+        <source>Число завелике для поля або неможливе арифметичне значення.</source>
+        <translation>Число слишком велико для поля или невозможное арифметическое значение.</translation>
+    </message>
+    <message>
+        <source>База даних відкрита лише для читання: зміни не збережено.</source>
+        <translation>База данных открыта только для чтения: изменения не сохранены.</translation>
+    </message>
+    <message>
+        <source>Файл бази даних пошкоджено.</source>
+        <translation>Файл базы данных повреждён.</translation>
+    </message>
+    <message>
+        <source>Зв&apos;язок з сервером бази даних втрачено.</source>
+        <translation>Связь с сервером базы данных потеряна.</translation>
+    </message>
+</context>
+<context>
     <name>vc::db::StoredRow</name>
     <message>
         <source> наказу №%1</source>
@@ -379,6 +435,13 @@
     <message>
         <source>Запис%1 не вилучено: його тим часом змінив інший користувач. Відкрийте запис знову, щоб побачити чинні дані.</source>
         <translation>Запись%1 не удалена: её тем временем изменил другой пользователь. Откройте запись снова, чтобы увидеть текущие данные.</translation>
+    </message>
+</context>
+<context>
+    <name>vc::db::StoredSelect</name>
+    <message>
+        <source>Збережений запит змінює значення генератора (GEN_ID або NEXT VALUE FOR): такий запит може змінити дані, тому його не виконано.</source>
+        <translation>Сохранённый запрос изменяет значение генератора (GEN_ID или NEXT VALUE FOR): такой запрос может изменить данные, поэтому он не выполнен.</translation>
     </message>
 </context>
 </TS>

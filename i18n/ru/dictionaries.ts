@@ -520,6 +520,10 @@
         <source>Запису з новим кодом %1 у довіднику немає</source>
         <translation>Записи с новым кодом %1 в справочнике нет</translation>
     </message>
+    <message>
+        <source>Довідник «%1»: </source>
+        <translation>Справочник «%1»: </translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TDicVersions</name>

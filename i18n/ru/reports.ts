@@ -162,6 +162,10 @@
         <source>, графа «%1»</source>
         <translation>, графа «%1»</translation>
     </message>
+    <message>
+        <source>Звіт «%1», %2: %3 Звіт не сформовано.</source>
+        <translation>Отчёт «%1», %2: %3 Отчёт не сформирован.</translation>
+    </message>
 </context>
 <context>
     <name>TCheck_RxSpinEdit</name>
@@ -1549,6 +1553,10 @@
     <message>
         <source>Табл.8а. Атестація середніх медичних працівників (версія 2013р.)</source>
         <translation>Табл.8а. Аттестация средних медицинских работников (версия 2013г.)</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: %3 Звіт не сформовано.</source>
+        <translation>%1, строка %2: %3 Отчёт не сформирован.</translation>
     </message>
 </context>
 <context>
@@ -6403,14 +6411,6 @@
         <translation>Ф.И.О.</translation>
     </message>
     <message>
-        <source>Таб. №</source>
-        <translation>Таб. №</translation>
-    </message>
-    <message>
-        <source>Ставка</source>
-        <translation>Ставка</translation>
-    </message>
-    <message>
         <source>Термін атестації по:                                    або більше</source>
         <translation>Срок аттестации по:                                    или больше</translation>
     </message>
@@ -7913,6 +7913,17 @@
     </message>
 </context>
 <context>
+    <name>vc::universal</name>
+    <message>
+        <source>Збережений звіт не перейменовано: його вже вилучив інший користувач.</source>
+        <translation>Сохранённый отчёт не переименован: его уже удалил другой пользователь.</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав на удаление этой записи!</translation>
+    </message>
+</context>
+<context>
     <name>vc::universal::TFormDic_Univers</name>
     <message>
         <source>Універсальна звітність</source>
@@ -7949,6 +7960,30 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
     </message>
 </context>
 <context>

@@ -292,6 +292,10 @@
         <source>Жодного запису не вилучено.</source>
         <translation>Ни одна запись не удалена.</translation>
     </message>
+    <message>
+        <source>Видалення застарілих записів</source>
+        <translation>Удаление устаревших записей</translation>
+    </message>
 </context>
 <context>
     <name>vc::care::TRecodeSettlementsForm</name>
@@ -493,6 +497,14 @@
         <source>Перегляд графіку відпусток</source>
         <translation>Просмотр графика отпусков</translation>
     </message>
+    <message>
+        <source>Права користувача %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; відкрийте користувача знову, щоб побачити чинні права.</source>
+        <translation>Права пользователя %1 тем временем изменил другой администратор. Ваши изменения не сохранены; откройте пользователя снова, чтобы увидеть действующие права.</translation>
+    </message>
+    <message>
+        <source>Права ролі %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; відкрийте роль знову, щоб побачити чинні права.</source>
+        <translation>Права роли %1 тем временем изменил другой администратор. Ваши изменения не сохранены; откройте роль снова, чтобы увидеть действующие права.</translation>
+    </message>
 </context>
 <context>
     <name>vc::security::TFRole</name>
@@ -531,6 +543,50 @@
     <message>
         <source>Ви не маєте прав для вилучення цього запису!</source>
         <translation>У вас нет прав для удаления этой записи!</translation>
+    </message>
+    <message>
+        <source>Фiльтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Скасувати фільтр</source>
+        <translation>Отменить фильтр</translation>
+    </message>
+    <message>
+        <source>Друк</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Фільтрація записів</source>
+        <translation>Фильтрация записей</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини колонок</source>
+        <translation>Автоподбор ширины колонок</translation>
+    </message>
+    <message>
+        <source>Автопідбір ширини поточної колонки</source>
+        <translation>Автоподбор ширины текущей колонки</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Документи</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1135,14 @@
         <translation>Ошибка ввода/вывода<byte value="xd"/>
 Пожалуйста, выйдите из программы и попробуйте еще раз</translation>
     </message>
+    <message>
+        <source>Експорт не виконано: не вдалося записати архів експорту, %1.</source>
+        <translation>Экспорт не выполнен: не удалось записать архив экспорта, %1.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot;, що був раніше, залишився без змін.</source>
+        <translation>Файл &quot;%1&quot;, который был ранее, остался без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TDbImport</name>
@@ -1166,6 +1230,14 @@
         <source>В файлі</source>
         <translation>В файле</translation>
     </message>
+    <message>
+        <source>запис посилається на запис, якого немає ні в базі, ні в архіві: таблиця &quot;%1&quot; (%2), значення %3</source>
+        <translation>запись ссылается на запись, которой нет ни в базе, ни в архиве: таблица &quot;%1&quot; (%2), значения %3</translation>
+    </message>
+    <message>
+        <source>після імпорту в таблиці &quot;%1&quot; записів закладу %2 лишилось %3, а в архіві їх %4</source>
+        <translation>после импорта в таблице &quot;%1&quot; записей учреждения %2 осталось %3, а в архиве их %4</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TExchangeArchive</name>
@@ -1222,10 +1294,6 @@
         <translation>Архив содержит файл &quot;%1&quot; дважды</translation>
     </message>
     <message>
-        <source>Помилка під час отримання інформації про таблиці</source>
-        <translation>Ошибка при получении информации о таблицах</translation>
-    </message>
-    <message>
         <source>%1 КБ</source>
         <translation>%1 КБ</translation>
     </message>
@@ -1246,12 +1314,16 @@
         <translation>Файл &quot;%1&quot; архива слишком велик для архива обмена: %2, наибольший допустимый %3</translation>
     </message>
     <message>
-        <source>Не вдалося визначити вільне місце на диску тимчасової папки</source>
-        <translation>Не удалось определить свободное место на диске временной папки</translation>
-    </message>
-    <message>
         <source>Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), а вільно %2. Звільніть місце на диску та повторіть імпорт</source>
         <translation>Для распаковки архива нужно %1 свободного места на диске временной папки (вместе с запасом), а свободно %2. Освободите место на диске и повторите импорт</translation>
+    </message>
+    <message>
+        <source>Архів містить посилання &quot;%1&quot; замість файлу: це не архів обміну</source>
+        <translation>Архив содержит ссылку &quot;%1&quot; вместо файла: это не архив обмена</translation>
+    </message>
+    <message>
+        <source>На диску тимчасової папки не вистачило вільного місця для розпакування архіву. Звільніть місце на диску та повторіть імпорт</source>
+        <translation>На диске временной папки не хватило свободного места для распаковки архива. Освободите место на диске и повторите импорт</translation>
     </message>
 </context>
 <context>
@@ -2265,10 +2337,6 @@
     <message>
         <source>Не вдалося прочитати файл: %1</source>
         <translation>Не удалось прочитать файл: %1</translation>
-    </message>
-    <message>
-        <source>Помилка стиснення файлу: %1</source>
-        <translation>Ошибка сжатия файла: %1</translation>
     </message>
     <message>
         <source>Помилка шифрування архіву</source>

@@ -4,6 +4,26 @@
 <context>
     <name>DataWords</name>
     <message>
+        <source>жін.</source>
+        <translation>жен.</translation>
+    </message>
+    <message>
+        <source>чол.</source>
+        <translation>муж.</translation>
+    </message>
+    <message>
+        <source>присвоєна</source>
+        <translation>присвоена</translation>
+    </message>
+    <message>
+        <source>підтверджена</source>
+        <translation>подтверждена</translation>
+    </message>
+    <message>
+        <source>подовжена</source>
+        <translation>продлена</translation>
+    </message>
+    <message>
         <source>так</source>
         <translation>да</translation>
     </message>
@@ -1274,6 +1294,10 @@
     <message>
         <source>Сервер бази даних повідомив про помилку, і дію не виконано. Текст помилки сервера — у подробицях; покажіть його адміністратору.</source>
         <translation>Сервер базы данных сообщил об ошибке, и действие не выполнено. Текст ошибки сервера — в подробностях; покажите его администратору.</translation>
+    </message>
+    <message>
+        <source>Текст запиту містить помилку, і база даних не може його виконати (наприклад, у ньому кілька інструкцій через «;», а виконується лише одна). Виправте текст запиту.</source>
+        <translation>Текст запроса содержит ошибку, и база данных не может его выполнить (например, в нём несколько инструкций через «;», а выполняется только одна). Исправьте текст запроса.</translation>
     </message>
 </context>
 <context>

@@ -2236,6 +2236,12 @@ Shift - выделение прямоугольной области<byte value=
         <source>Дата наказу</source>
         <translation>Дата приказа</translation>
     </message>
+    <message>
+        <source>Змінився період відпустки.<byte value="xd"/>
+Перерахувати значення полів: &quot;Надати, подовжити&quot; та &quot;Тривалість&quot;(якщо період більше)?</source>
+        <translation>Изменился период отпуска.<byte value="xd"/>
+Пересчитать значения полей: &quot;Предоставить, продлить&quot; и &quot;Продолжительность&quot;(если период больше)?</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TVacationsForm</name>

@@ -81,6 +81,7 @@ protected:
 } // namespace
 
 void SetUniversalReportWindowQuery(std::function<bool()> query) { universalQuery() = std::move(query); }
+bool HasUniversalReportWindowQuery() { return bool(universalQuery()); }
 
 bool UniversalReportWindowExists() { return universalQuery() && universalQuery()(); }
 

@@ -24,6 +24,7 @@ namespace vc {
 // as pickers with New, Copy, Edit and Delete disabled, and the settlement lists keep quiet about
 // a wrong choice. Unset: never.
 void SetUniversalReportWindowQuery(std::function<bool()> query);
+bool HasUniversalReportWindowQuery();
 bool UniversalReportWindowExists();
 
 class TFormDic_Oblast : public TTableListForm {

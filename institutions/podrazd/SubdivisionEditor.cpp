@@ -481,14 +481,6 @@ void TFormDic_PodrazdEd::FinancingChanged() {
     tr.commit();
 }
 
-namespace {
-TSubdivisionSettlementPicker& settlementPicker() {
-    static TSubdivisionSettlementPicker p;
-    return p;
-}
-} // namespace
-
-void SetSubdivisionSettlementPicker(TSubdivisionSettlementPicker picker) { settlementPicker() = std::move(picker); }
 
 void TFormDic_PodrazdEd::pickSettlement() {
     TRegisterState& s = TRegisterState::instance();
@@ -520,13 +512,10 @@ void TFormDic_PodrazdEd::pickSettlement() {
     }
     s.SelectedRecordName = m_settlement->text();
     try {
-        if (settlementPicker()) {
-            settlementPicker()(this);
-        } else {
-            TFormDic_Nas_Punkt list(this);
-            list.SetPickerMode(true);
-            list.exec();
-        }
+        // the settlement dictionary as a picker over the shared picker values
+        TFormDic_Nas_Punkt list(this);
+        list.SetPickerMode(true);
+        list.exec();
     } catch (...) {
         s.CurrentInstitution = kept;
         throw;

@@ -177,11 +177,6 @@ private:
     bool m_sortAscending = true, m_ustanSortAscending = true;
 };
 
-// Shows the settlement dictionary as a picker over the shared picker values (SelectedRegionId,
-// SelectedDistrictId, SelectedRecordId and the three names); unset: the settlement dictionary
-// window. Tests replace it.
-using TSubdivisionSettlementPicker = std::function<void(QWidget* parent)>;
-void SetSubdivisionSettlementPicker(TSubdivisionSettlementPicker picker);
 
 // "Експорт в eHealth" of the current subdivision, set by the web services; unset, the register
 // shows no such command.

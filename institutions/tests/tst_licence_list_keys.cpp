@@ -2,16 +2,20 @@
 // Enter and the grid row chosen by the user, title-click sorting; the certificate editor's
 // commission picker (button and Ctrl+F1).
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanRecords.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -29,6 +33,7 @@ const TInstitutionKey kHospitalLicenceListKeys{3, 1, 2, 10};
 class TstLicenceListKeys : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
 
     static QStringList titles(QTableView* grid) {
         QStringList out;
@@ -46,6 +51,10 @@ class TstLicenceListKeys : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         const QList<std::tuple<int, QString, QString, QString>> licences = {
             {1, "АВ 1", "Лікарська практика", "2020-05-01"},
             {2, "АВ 2", "Медична практика", "2019-01-10"},
@@ -61,7 +70,7 @@ private slots:
     }
     void cleanupTestCase() {
         SetMessageHandler({});
-        SetCommissionPicker({});
+        test::OnShown<TTableListForm>({});
     }
 
     void licenceColumnsTitledInOrder() {
@@ -143,10 +152,12 @@ private slots:
         TUstanRecordList list(TUstanRecordKind::Certificate, *f.db, *f.tr, kHospitalLicenceListKeys);
         QString asked;
         int located = 0;
-        SetCommissionPicker([&](const QString& name) {
-            asked = name;
+        // the commission list answered as the user does: the other commission, "Вибрати"
+        test::OnShown<TTableListForm>([&](TTableListForm* l) {
+            asked = TRegisterState::instance().SelectedRecordName;
             located = TRegisterState::instance().LocateRecordId;
-            return std::pair<bool, int>{true, 902};
+            QVERIFY(l->d_s().locate(QStringList{QStringLiteral("DIC_AKRED_ID")}, QVariantList{902}));
+            l->SelectRecord();
         });
         list.runEditor = [&](TUstanRecordEditor& e) {
             e.show();
@@ -167,7 +178,7 @@ private slots:
         };
         list.NewRecord();
         QVERIFY(!asked.isEmpty());
-        SetCommissionPicker({});
+        test::OnShown<TTableListForm>({});
     }
 };
 

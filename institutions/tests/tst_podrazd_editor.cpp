@@ -2,6 +2,7 @@
 // field concerned focused; a subdivision typed in every box is stored as typed; names with
 // apostrophes, quotes and SQL-looking text are stored unchanged.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "institutions/tests/InstitutionSql.h"
 #include "../../shell/tests/ShellTestSupport.h"
 
@@ -13,6 +14,7 @@
 #include "core/db/Transaction.h"
 #include "core/state/RegisterState.h"
 #include "core/tests/support/TestDatabase.h"
+#include "institutions/dictionaries/Settlements.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/framework/FieldEditors.h"
@@ -511,15 +513,24 @@ private slots:
         TRegisterState& s = TRegisterState::instance();
         const TInstitutionKey current = s.CurrentInstitution;
         int regionOffered = 0, districtOffered = 0;
-        SetSubdivisionSettlementPicker([&](QWidget*) {
+        QString regionName;
+        {
+            db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+            tr.start();
+            db::Query q(*m_db, tr);
+            q.prepare("select nazva from dic_oblast where dic_oblast_id = :r");
+            q.setParam("r", m_key.Region);
+            regionName = q.scalar().toString().trimmed();
+            tr.commit();
+        }
+        // the settlement list answered as the user does: the settlement's row, "Вибрати"
+        test::OnShown<TFormDic_Nas_Punkt>([&](TFormDic_Nas_Punkt* list) {
             regionOffered = s.SelectedRegionId;
             districtOffered = s.SelectedDistrictId;
-            s.SelectedRegionId = m_key.Region;
-            s.SelectedDistrictId = 701;
-            s.SelectedRecordId = 702;
-            s.SelectedRecordName = "Кам'янка";
-            s.SelectedParentName = "Мар'їнський";
-            s.SelectedPlaceRegionName = "Область";
+            QVERIFY(list->d_s().locate(QStringList{"OBL_ID", "RAY_ID", "DIC_NAS_PUNKT_ID"},
+                                       QVariantList{m_key.Region, 701, 702}));
+            list->SelectRowNode();
+            QVERIFY(list->SelectRecord());
         });
         test::MessageRecorder messages;
         QStringList shownNames;
@@ -529,11 +540,11 @@ private slots:
                                         for (const char* n : {"eNazvaObl", "eNazvaRayon", "eNazvaNasPunkt"})
                                             shownNames << ed->findChild<QLineEdit*>(n)->text();
                                     });
-        SetSubdivisionSettlementPicker({});
+        test::OnShown<TFormDic_Nas_Punkt>({});
         QVERIFY2(!out.stayedOpen, qPrintable(messages.lastText()));
         QCOMPARE(regionOffered, int(picker::NothingChosen)); // the row had no settlement yet
         QCOMPARE(districtOffered, int(picker::NothingChosen));
-        QCOMPARE(shownNames, (QStringList{"Область", "Мар'їнський", "Кам'янка"}));
+        QCOMPARE(shownNames, (QStringList{regionName, "Мар'їнський", "Кам'янка"}));
         QCOMPARE(s.CurrentInstitution, current);
         db::Transaction tr(*m_db, db::TransactionParams::readOnly());
         db::Query q(*m_db, tr);

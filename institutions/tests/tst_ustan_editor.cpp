@@ -1,17 +1,24 @@
 // The institution editor: every check refuses bad input with its message and focuses the field;
 // a valid institution is stored with every field.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Query.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
+#include "institutions/dictionaries/Settlements.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanRecords.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QApplication>
+#include <memory>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +37,7 @@ struct Message {
 class TstUstanEditor : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
     QList<Message> m_messages;
     int m_answer = mrNo;
     std::unique_ptr<db::DataSet> m_ds;
@@ -60,6 +68,10 @@ class TstUstanEditor : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
                "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
@@ -140,25 +152,28 @@ private slots:
     }
 
     void groupPickerAndValidInstitutionStoredWithEveryField() {
-        // A new institution through the group/territory and settlement pickers.
-        SetUstanEditorPickers({[] {
-                                   auto& s = TRegisterState::instance();
-                                   s.SelectedGroupId = 4;
-                                   s.SelectedTerritoryId = 9;
-                                   s.SelectedParentName = QStringLiteral("Села");
-                                   s.SelectedTerritoryName = QStringLiteral("Мар'янівка");
-                                   return true;
-                               },
-                               [] {
-                                   auto& s = TRegisterState::instance();
-                                   s.SelectedRegionId = 3;
-                                   s.SelectedDistrictId = 1;
-                                   s.SelectedRecordId = 1;
-                                   s.SelectedRecordName = QStringLiteral("Кам'янець-Подільський");
-                                   s.SelectedParentName = QStringLiteral("Міськрада");
-                                   s.SelectedPlaceRegionName = QStringLiteral("Луганська");
-                                   return true;
-                               }});
+        // A new institution through the group/territory and settlement pickers, each list
+        // answered as the user does: the row, then "Вибрати".
+        f.exec("update or insert into dic_gruppa (dic_oblast_id, dic_gruppa_id, nazva) values (3, 4, 'Села') "
+               "matching (dic_oblast_id, dic_gruppa_id)");
+        f.exec("update or insert into dic_territoriy (dic_oblast_id, dic_gruppa_id, dic_territoriy_id, nazva) "
+               "values (3, 4, 9, 'Мар''янівка') matching (dic_oblast_id, dic_gruppa_id, dic_territoriy_id)");
+        test::OnShown<QDialog>([](QDialog* d) {
+            if (auto* groups = qobject_cast<TFormDic_Gruppa*>(d)) {
+                QVERIFY(groups->d_s().locate(QStringList{QStringLiteral("DIC_GRUPPA_ID")}, QVariantList{4}));
+                groups->SelectRecord();
+            } else if (auto* settlements = qobject_cast<TFormDic_Nas_Punkt*>(d)) {
+                QVERIFY(settlements->d_s().locate(QStringList{QStringLiteral("OBL_ID"), QStringLiteral("RAY_ID"),
+                                                              QStringLiteral("DIC_NAS_PUNKT_ID")},
+                                                  QVariantList{3, 1, 1}));
+                settlements->SelectRowNode();
+                settlements->SelectRecord();
+            } else if (auto* list = qobject_cast<TTableListForm*>(d);
+                       list && list->Def().name == QLatin1String("TFormDic_Territoriy")) {
+                QVERIFY(list->d_s().locate(QStringList{QStringLiteral("DIC_TERRITORIY_ID")}, QVariantList{9}));
+                list->SelectRecord();
+            }
+        });
         openOn({3, 1, 2, 10});
         m_ds->cancel();
         m_ds->append();
@@ -222,7 +237,7 @@ private slots:
         QCOMPARE(q.asString("REAL_ZIP_CODE"), QStringLiteral("32300"));
         QCOMPARE(q.asInt("REAL_DIC_NAS_PUNKT_ID"), 1);
         q.close();
-        SetUstanEditorPickers({});
+        test::OnShown<QDialog>({});
     }
 
     void pageChangeStoresAndEmbedsLists() {

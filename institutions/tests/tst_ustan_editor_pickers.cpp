@@ -2,16 +2,24 @@
 // dictionary pickers store the chosen code, the region picker starts the key anew, and the keys
 // of the memos, the name boxes and the pages behave as in the rest of the program.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
+#include "institutions/dictionaries/InstitutionDictionaries.h"
+#include "institutions/dictionaries/Settlements.h"
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "institutions/tests/UstanFixture.h"
 #include "institutions/ustan/UstanData.h"
 #include "institutions/ustan/UstanEditor.h"
 #include "shell/framework/TableDef.h"
+#include "shell/framework/TableListForm.h"
 
 #include <QApplication>
+#include <memory>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +31,7 @@ using namespace vc::ustan;
 class TstUstanEditorPickers : public QObject {
     Q_OBJECT
     test::UstanFixture f;
+    std::unique_ptr<TVellData> m_data;
     std::unique_ptr<db::DataSet> m_ds;
     QStringList m_runs;   // the pickers run, in order
     TPickResult m_answer; // what the dictionary pickers answer
@@ -56,6 +65,10 @@ class TstUstanEditorPickers : public QObject {
 private slots:
     void initTestCase() {
         f.create();
+        // the dictionary windows read through the data module's connection, as in the program
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(f.schema->params());
+        m_data->pFIBDatabase().attach();
         f.exec("insert into dic_rayon_ustan (dic_oblast_id, dic_rayon_ustan_id, nazva) values (3, 1, 'Міськрада')");
         f.exec("insert into dic_nas_punkt (dic_oblast_id, dic_rayon_ustan_id, dic_nas_punkt_id, nazva, dic_tip_nas_punkt_id) "
                "values (3, 1, 1, 'Кам''янець-Подільський', 1)");
@@ -76,7 +89,7 @@ private slots:
         m_answer = {};
     }
     void cleanupTestCase() {
-        SetUstanEditorPickers({});
+        test::OnShown<QDialog>({});
         SetMessageHandler({});
     }
 
@@ -160,15 +173,18 @@ private slots:
         openOn({3, 1, 2, 10});
         TFormReg_UstanEd w(*m_ds);
         w.show();
-        SetUstanEditorPickers({{}, {}, [] {
-                                   auto& s = TRegisterState::instance();
-                                   s.SelectedRegionId = 1;
-                                   s.SelectedRegionName = QStringLiteral("Вінницька");
-                                   return true;
-                               }, {}});
+        // the region list answered as the user does: region 1, "Вибрати"
+        const QString regionName = f.scalar("select nazva from dic_oblast where dic_oblast_id = 1").toString().trimmed();
+        QVERIFY(!regionName.isEmpty());
+        test::OnShown<QDialog>([](QDialog* d) {
+            if (auto* regions = qobject_cast<TFormDic_Oblast*>(d)) {
+                QVERIFY(regions->d_s().locate(QStringList{QStringLiteral("DIC_OBLAST_ID")}, QVariantList{1}));
+                regions->SelectRecord();
+            }
+        });
         w.PickRegion();
         QCOMPARE(m_ds->asInt("DIC_OBLAST_ID"), 1);
-        QCOMPARE(m_ds->asString("NAZVA_OBL"), QStringLiteral("Вінницька"));
+        QCOMPARE(m_ds->asString("NAZVA_OBL").trimmed(), regionName);
         for (const char* c : {"GRUPPA", "TERRITORIY", "NAZVA_GRP", "NAZVA_TER", "NOM_USTAN"})
             QVERIFY2(m_ds->isNull(c), c);
         QCOMPARE(qobject_cast<QComboBox*>(w.ControlOf("DIC_OBLAST_ID"))->currentData().toInt(), 1);
@@ -255,23 +271,30 @@ private slots:
 
 private:
     void recordPickers() {
-        // The recording pickers again after a test that replaced them.
-        SetUstanEditorPickers({[this] {
-                                   m_runs << "group";
-                                   return false;
-                               },
-                               [this] {
-                                   m_runs << "settlement";
-                                   return false;
-                               },
-                               [this] {
-                                   m_runs << "region";
-                                   return false;
-                               },
-                               [this](const TTableDef& def, const QString& name) {
-                                   m_runs << def.name + ":" + name;
-                                   return m_answer;
-                               }});
+        // The picker windows the editor opens, recorded and answered as a user does: the
+        // region, group and settlement lists closed without a choice, a dictionary list on the
+        // answer's record (or closed when there is none). Again after a test that answers its own.
+        test::OnShown<QDialog>([this](QDialog* d) {
+            if (qobject_cast<TFormReg_UstanEd*>(d))
+                return;
+            if (qobject_cast<TFormDic_Oblast*>(d)) {
+                m_runs << "region";
+                d->reject();
+            } else if (qobject_cast<TFormDic_Gruppa*>(d)) {
+                m_runs << "group";
+                d->reject();
+            } else if (qobject_cast<TFormDic_Nas_Punkt*>(d)) {
+                m_runs << "settlement";
+                d->reject();
+            } else if (auto* list = qobject_cast<TTableListForm*>(d)) {
+                m_runs << list->Def().name + ":" + TRegisterState::instance().SelectedRecordName;
+                if (m_answer.chosen &&
+                    list->d_s().locate(QStringList{list->Def().codeField}, QVariantList{m_answer.id}))
+                    list->SelectRecord();
+                else
+                    list->reject();
+            }
+        });
     }
 };
 

@@ -71,7 +71,7 @@ private slots:
         if (w)
             w->reject();
         w.reset();
-        SetUstanRegisterHooks({});
+        UstanRegisterHooks() = {};
         registerNavigationHooks() = {};
         f.exec("update reg_ustan set povna_nazva = 'Барська ЦРЛ' where nom_ustan = 7");
     }
@@ -185,7 +185,7 @@ private slots:
         hooks.personnelAutoRefresh = [&] { return autoRefresh; };
         hooks.personnelRefilter = [&] { ++personnelRefilters; };
         showRegister(false, false);
-        SetUstanRegisterHooks(hooks);
+        UstanRegisterHooks() = hooks;
         db::DataSet& ds = w->pFIBDataSetReg_Ustan();
         QVERIFY(ds.locate("nom_ustan", 7));
         QCOMPARE(TRegisterState::instance().CurrentInstitution, (TInstitutionKey{1, 2, 1, 7}));
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(staffRefilters, 2);
         QCOMPARE(personnelRefilters, 1);
         // Without followers nothing happens.
-        SetUstanRegisterHooks({});
+        UstanRegisterHooks() = {};
         ds.last();
         QCOMPARE(staffRefilters, 2);
         QCOMPARE(personnelRefilters, 1);

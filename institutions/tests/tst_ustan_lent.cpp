@@ -3,6 +3,7 @@
 // picking protocol through the core's picker, the wait window of long work and the resizing
 // rules of the tree and filter panels.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/InstitutionPicker.h"
@@ -108,7 +109,7 @@ private slots:
         SetMessageHandler([](const MessageRequest& r) {
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
-        SetDeletionCodePrompt([this] { return m_code; });
+        test::AnswerTextBoxes([this] { return m_code; });
     }
     void init() {
         TRegisterState::instance().Reset();
@@ -123,7 +124,7 @@ private slots:
     }
     void cleanupTestCase() {
         SetMessageHandler({});
-        SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
         SetInstitutionPicker({});
     }
 

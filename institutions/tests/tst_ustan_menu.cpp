@@ -534,17 +534,17 @@ private slots:
         TUstanRegisterHooks hooks;
         hooks.eHealthDictionaryCount = [] { return 0; };
         hooks.eHealthEditor = [&](db::DataSet&) { return opened = true; };
-        SetUstanRegisterHooks(hooks);
+        UstanRegisterHooks() = hooks;
         showRegister();
         w->Action(QStringLiteral("zEHealth"))->trigger();
         QCOMPARE(m_messages,
                  QStringList{QStringLiteral("Не знайдено довідники для eHealth\r\nПеревірте з'єднання з мережею Internet")});
         QVERIFY(!opened);
         hooks.eHealthDictionaryCount = [] { return 12; };
-        SetUstanRegisterHooks(hooks);
+        UstanRegisterHooks() = hooks;
         w->Action(QStringLiteral("zEHealth"))->trigger();
         QVERIFY(opened);
-        SetUstanRegisterHooks({});
+        UstanRegisterHooks() = {};
     }
 };
 

@@ -3,6 +3,7 @@
 // register window hands to the spreadsheet output ("Поточний заклад", "Всі заклади", the list of
 // institutions deleted as empty); without an office registered the output refuses.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "core/db/DataSet.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/state/RegisterState.h"
@@ -74,7 +75,7 @@ private slots:
     void init() { m_messages.clear(); }
     void cleanupTestCase() {
         SetMessageHandler({});
-        SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
     }
 
     void blocks_data() {
@@ -230,7 +231,7 @@ private slots:
         TRegisterState::instance().Reset();
         TRegisterState::instance().UserInstitution = {-1, -1, -1, -1};
         std::optional<QString> code = QStringLiteral("123");
-        SetDeletionCodePrompt([&code] { return code; });
+        test::AnswerTextBoxes([&code] { return code; });
         TFormReg_Ustan w(*f.db, *f.tr);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

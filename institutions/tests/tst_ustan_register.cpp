@@ -1,6 +1,7 @@
 // The institution register window, offscreen: tree and filters, choosing the current
 // institution, picking, deleting one institution and the bulk deletions under the code.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "core/db/DataSet.h"
 #include "shell/widgets/TypingPause.h"
 #include "core/files/IniFile.h"
@@ -49,7 +50,7 @@ private slots:
             m_messages << r.text;
             return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
         });
-        SetDeletionCodePrompt([this] {
+        test::AnswerTextBoxes([this] {
             ++m_prompts;
             return m_code;
         });
@@ -67,7 +68,7 @@ private slots:
     }
     void cleanupTestCase() {
         SetMessageHandler({});
-        SetDeletionCodePrompt({});
+        test::AnswerTextBoxes({});
     }
 
     void showsTreeAndCount() {

@@ -46,15 +46,9 @@
 namespace vc::ustan {
 
 namespace {
-TUstanEditorPickers& pickers() {
-    static TUstanEditorPickers p;
-    return p;
-}
 const QStringList kYesNo{QStringLiteral("так"), QStringLiteral("ні")};
 const QString kReadOnlyStyle = QStringLiteral("background-color: rgb(232, 231, 227);");
 } // namespace
-
-void SetUstanEditorPickers(TUstanEditorPickers p) { pickers() = std::move(p); }
 
 namespace {
 THeadPostPicker& headPicker() {
@@ -111,6 +105,7 @@ std::optional<THeadPostChoice> pickFromStaffList(db::Database& db, db::Transacti
 } // namespace
 
 void SetHeadPostPicker(THeadPostPicker picker) { headPicker() = std::move(picker); }
+bool HasHeadPostPicker() { return bool(headPicker()); }
 
 std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
                                             int startStaffId) {
@@ -654,7 +649,7 @@ void TFormReg_UstanEd::PickRegion() {
     auto* region = static_cast<QComboBox*>(ControlOf(QStringLiteral("DIC_OBLAST_ID")));
     s.SelectedRegionId = picker::NothingChosen;
     s.SelectedRecordName = region->currentText();
-    const bool chosen = pickers().region ? pickers().region() : vc::PickRegion(this);
+    const bool chosen = vc::PickRegion(this);
     reloadLookups(QStringLiteral("DIC_OBLAST_ID"));
     if (!chosen || s.SelectedRegionId == picker::NothingChosen || s.SelectedRegionId == picker::NoRestriction)
         return;
@@ -704,13 +699,13 @@ void TFormReg_UstanEd::PickGroupTerritory() {
     } else {
         // No region yet: the region list first.
         s.SelectedRegionId = picker::NoRestriction;
-        const bool chosen = pickers().region ? pickers().region() : vc::PickRegion(this);
+        const bool chosen = vc::PickRegion(this);
         if (!chosen || s.SelectedRegionId == picker::NoRestriction || s.SelectedRegionId == picker::NothingChosen)
             return;
     }
     s.SelectedGroupId = picker::NothingChosen;
     s.SelectedTerritoryId = picker::NothingChosen;
-    const bool chosen = pickers().groupTerritory ? pickers().groupTerritory() : groupTerritoryCascade();
+    const bool chosen = groupTerritoryCascade();
     if (!chosen || s.SelectedTerritoryId == picker::NothingChosen)
         return;
     setCell(QStringLiteral("DIC_OBLAST_ID"), s.SelectedRegionId);
@@ -762,7 +757,7 @@ void TFormReg_UstanEd::PickDictionary(const QString& column) {
         s.SelectedFullTypeId = picker::NothingChosen;
     const QString name = box->currentText();
     s.SelectedRecordName = name;
-    const TPickResult r = pickers().dictionary ? pickers().dictionary(*def, name) : TTableListForm::Pick(*def, name, this);
+    const TPickResult r = TTableListForm::Pick(*def, name, this);
     reloadLookups(c); // the list may have been changed meanwhile
     if (!r.chosen || r.id == picker::NothingChosen)
         return;
@@ -904,9 +899,7 @@ void TFormReg_UstanEd::PickSettlement(bool real) {
     }
     s.SelectedRecordName = boxes[2]->text();
     bool chosen = false;
-    if (pickers().settlement) {
-        chosen = pickers().settlement();
-    } else {
+    {
         TFormDic_Nas_Punkt list(this);
         list.SetPickerMode(true);
         chosen = list.exec() == QDialog::Accepted;

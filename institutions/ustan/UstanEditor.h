@@ -28,24 +28,6 @@ class Transaction;
 
 namespace vc::ustan {
 
-// Pickers the editor asks of the dictionary windows, through the shared picker values of the
-// register state. Each returns true when something was chosen. Without one the picker button
-// does nothing.
-struct TUstanEditorPickers {
-    // Group and territory of the region SelectedRegionId: sets SelectedGroupId,
-    // SelectedTerritoryId, SelectedParentName (group) and SelectedTerritoryName.
-    std::function<bool()> groupTerritory;
-    // A settlement: sets SelectedRegionId, SelectedDistrictId, SelectedRecordId and the names
-    // SelectedRecordName, SelectedParentName (district), SelectedPlaceRegionName.
-    std::function<bool()> settlement;
-    // The region list: sets SelectedRegionId and SelectedRegionName.
-    std::function<bool()> region;
-    // A dictionary list (head's posts, spheres of subordination, legal forms, institution types)
-    // opened on the record named `currentName`.
-    std::function<TPickResult(const TTableDef& def, const QString& currentName)> dictionary;
-};
-void SetUstanEditorPickers(TUstanEditorPickers pickers);
-
 // The head's post from the staff schedule: a row of reg_shtat of the institution.
 struct THeadPostChoice {
     TInstitutionKey institution;
@@ -57,6 +39,7 @@ struct THeadPostChoice {
 using THeadPostPicker = std::function<std::optional<THeadPostChoice>(
     db::Database& db, db::Transaction& tr, const TInstitutionKey& institution, int startStaffId)>;
 void SetHeadPostPicker(THeadPostPicker picker);
+bool HasHeadPostPicker();
 std::optional<THeadPostChoice> PickHeadPost(db::Database& db, db::Transaction& tr, const TInstitutionKey& institution,
                                             int startStaffId);
 

@@ -76,6 +76,12 @@ bool enabledAsInMainMenu(const QString& action) {
     return TCommandDispatcher::instance().IsAvailable(c.kind == TUstanMenuKind::Forward ? c.target : action);
 }
 
+bool visibleInMainMenu(const QString& action) {
+    TFMain* main = TFMain::Instance();
+    QAction* mainAction = main ? main->Action(action) : nullptr;
+    return mainAction && mainAction->isVisible();
+}
+
 QAction* commandAction(QMenu* menu, const QString& name, const QString& caption, QDialog* window) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
@@ -89,7 +95,9 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
             menu->addSeparator();
             continue;
         }
-        if (e.hidden)
+        // an entry the main menu hides until the log-on shows it ("Права користувачів") is here
+        // when the main window shows it
+        if (e.hidden && !visibleInMainMenu(e.action))
             continue;
         if (!e.children.empty()) {
             QMenu* sub = menu->addMenu(MenuCaption(e.caption));

@@ -110,11 +110,6 @@ const ColumnDef kCertificateColumns[] = {
     {"kateg", QT_TRANSLATE_NOOP("vc::ustan::TUstanRecordList", "Категорія закладу"), 110},
 };
 
-TCommissionPicker& commissionPicker() {
-    static TCommissionPicker p;
-    return p;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- list
@@ -374,8 +369,6 @@ void TUstanRecordList::DeleteRecord() {
 
 // ---------------------------------------------------------------- editor
 
-void SetCommissionPicker(TCommissionPicker picker) { commissionPicker() = std::move(picker); }
-
 TUstanRecordEditor::TUstanRecordEditor(TUstanRecordKind kind, db::DataSet& ds, const TInstitutionKey& key,
                                        QWidget* parent)
     : TFParentEd(parent), m_kind(kind), m_ds(ds), m_key(key) {
@@ -483,13 +476,8 @@ void TUstanRecordEditor::PickCommission() {
     TRegisterState& s = TRegisterState::instance();
     s.SelectedRecordId = picker::NothingChosen;
     s.LocateRecordId = box->currentData().isValid() ? box->currentData().toInt() : 1;
-    std::pair<bool, int> chosen{false, picker::NothingChosen};
-    if (commissionPicker()) {
-        chosen = commissionPicker()(box->currentText());
-    } else {
-        const TPickResult r = TTableListForm::Pick(FormDic_Akred(), box->currentText(), this);
-        chosen = {r.chosen, r.id};
-    }
+    const TPickResult r = TTableListForm::Pick(FormDic_Akred(), box->currentText(), this);
+    const std::pair<bool, int> chosen{r.chosen, r.id};
     if (!chosen.first || chosen.second == picker::NothingChosen)
         return;
     int i = box->findData(chosen.second);

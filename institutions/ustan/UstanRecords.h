@@ -34,11 +34,6 @@ namespace vc::ustan {
 
 enum class TUstanRecordKind { Licence, Certificate };
 
-// The accreditation-commission picker of the certificate editor: the commission list opened on
-// `currentName`; its answer. Unset: the commission dictionary's list window.
-using TCommissionPicker = std::function<std::pair<bool, int>(const QString& currentName)>;
-void SetCommissionPicker(TCommissionPicker picker);
-
 class TUstanRecordEditor;
 
 class TUstanRecordList : public TFLanguage {

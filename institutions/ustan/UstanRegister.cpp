@@ -75,19 +75,11 @@ public:
     }
 };
 
-TDeletionCodePrompt& promptHook() {
-    static TDeletionCodePrompt p;
-    return p;
-}
 const QString kKeyFields = QStringLiteral("dic_oblast_id;gruppa;territoriy;nom_ustan");
 QVariantList keyValues(const TInstitutionKey& k) { return {k.Region, k.Group, k.Territory, k.Institution}; }
 } // namespace
 
-void SetDeletionCodePrompt(TDeletionCodePrompt prompt) { promptHook() = std::move(prompt); }
-
 std::optional<QString> AskDeletionCode() {
-    if (promptHook())
-        return promptHook()();
     bool ok = false;
     const QString text = QInputDialog::getText(nullptr, QObject::tr("Пароль!"), QObject::tr("Будь ласка, введіть пароль"),
                                                QLineEdit::Password, QString(), &ok);

@@ -67,7 +67,7 @@ struct TUstanRegisterHooks {
     std::function<int()> eHealthDictionaryCount;
     std::function<bool(db::DataSet&)> eHealthEditor;
 };
-void SetUstanRegisterHooks(TUstanRegisterHooks hooks);
+// The subsystems set their parts at registration.
 TUstanRegisterHooks& UstanRegisterHooks();
 
 // The grid painter of the register: the common look (stripes, the current row), the check box of
@@ -90,10 +90,7 @@ private:
     const TVerifyInstitution& m_verify;
 };
 
-// The box that asks for the deletion code ("Пароль!"); nullopt when cancelled. Replaceable for
-// tests and other front ends.
-using TDeletionCodePrompt = std::function<std::optional<QString>()>;
-void SetDeletionCodePrompt(TDeletionCodePrompt prompt);
+// The box that asks for the deletion code ("Пароль!"); nullopt when cancelled.
 std::optional<QString> AskDeletionCode();
 
 class TFormReg_Ustan : public TFParent {

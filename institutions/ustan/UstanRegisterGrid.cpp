@@ -62,8 +62,6 @@ TUstanRegisterHooks& UstanRegisterHooks() {
     return hooks;
 }
 
-void SetUstanRegisterHooks(TUstanRegisterHooks hooks) { UstanRegisterHooks() = std::move(hooks); }
-
 // ---- the grid's painter
 
 TUstanGridDelegate::TUstanGridDelegate(QTableView* grid, const TVerifyInstitution& verify)

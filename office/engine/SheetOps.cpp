@@ -24,6 +24,7 @@
 #include <com/sun/star/sheet/XSheetPageBreak.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/BorderLine.hpp>
@@ -389,6 +390,25 @@ Reference<css::beans::XPropertySet> pageStyleOf(const Reference<css::lang::XComp
     rtl::OUString name;
     prop(sheet, "PageStyle") >>= name;
     return pageStyle(doc, qs(name));
+}
+
+void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::sheet::XSpreadsheetDocument> book(doc, UNO_QUERY);
+    if (!book.is())
+        return;
+    Reference<css::container::XIndexAccess> sheets(book->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        auto style = pageStyleOf(doc, sheet);
+        sal_Int16 across = 0, pages = 0, scale = 100;
+        style->getPropertyValue("ScaleToPagesX") >>= across;
+        style->getPropertyValue("ScaleToPages") >>= pages;
+        style->getPropertyValue("PageScale") >>= scale;
+        if (across > 0 || pages > 0 || scale != 100)
+            continue;
+        style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(1)));
+        style->setPropertyValue("ScaleToPagesY", Any(sal_Int16(0)));
+    }
 }
 
 void setOrientation(const Reference<css::beans::XPropertySet>& style, bool landscape) {

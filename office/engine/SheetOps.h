@@ -73,6 +73,9 @@ Reference<css::beans::XPropertySet> pageStyleOf(const Reference<css::lang::XComp
                                                 const Reference<css::sheet::XSpreadsheet>& sheet);
 Reference<css::beans::XPropertySet> pageStyle(const Reference<css::lang::XComponent>& doc, const QString& name);
 void setOrientation(const Reference<css::beans::XPropertySet>& style, bool landscape);
+// Every sheet whose print names no scale of its own is printed one page across, as many pages
+// down as it takes (a list or a form is read across its whole width on paper).
+void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc);
 
 // Many formats in a row: row heights fitted once at the end instead of after each change.
 class BulkFormatting {

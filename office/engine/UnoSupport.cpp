@@ -1,4 +1,5 @@
 #include "office/engine/Templates.h"
+#include "office/engine/SheetOps.h"
 #include "office/engine/WaitWindow.h"
 #include "office/engine/Uno.h"
 #include "office/office/CellValue.h"
@@ -430,6 +431,7 @@ QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& pre
             runExisting(generation, [&](Env& env) {
                 if (prepare)
                     prepare(env);
+                fitSheetsToPageWidth(doc);
                 path = storeToFolder(doc, temp.path(), stem, format, folder);
             });
         } catch (const OfficeLost& e) {

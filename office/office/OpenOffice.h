@@ -98,7 +98,6 @@ public:
     void SetCellsTextWrap(const TCellRange& range, bool on);
     // sides: left 1, top 2, right 4, bottom 8; width in the office's line units; TColor.
     void SetBorders(const TCellRange& range, int sides, int width, int colour);
-    void SetPageOrientation(TOpenPO orientation);
     void ScaleToPage(int pages);
 
     // --- spreadsheet interface

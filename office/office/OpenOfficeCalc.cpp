@@ -87,12 +87,6 @@ void TOpenOffice::SetBorders(const TCellRange& r, int sides, int width, int colo
     raising([&] { d->onDoc([&](Env&) { setCellBorders(rangeOf(d->Document, r), sides, width, colour); }); });
 }
 
-void TOpenOffice::SetPageOrientation(TOpenPO orientation) {
-    raising([&] {
-        d->onDoc([&](Env&) { setOrientation(pageStyleOf(d->Document, sheetAt(d->Document, 0)), orientation == opoLandscape); });
-    });
-}
-
 // The page style of the sheet in view: so many pages across, as many down as it takes.
 void TOpenOffice::ScaleToPage(int pages) {
     raising([&] {

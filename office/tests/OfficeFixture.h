@@ -129,7 +129,7 @@ public:
     QMap<int, double> colWidths;            // col → width
     QList<int> manualRowBreaks;             // rows that start a page
     bool landscape = false;
-    int pagesWide = 0;                      // ODS: the sheet's page style scaled to so many pages across; 0 none
+    int pagesWide = 0;                      // the sheet's print scaled to so many pages across; 0 none
     QPair<int, int> repeatRows{-1, -1};     // rows printed on every page (0-based), or none
 
     SheetCell at(int col, int row) const { return cells.value({col, row}); }
@@ -250,6 +250,7 @@ inline StoredSheet readXlsx(const QString& file, int sheetNo = 1) {
     QXmlStreamReader x(zipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNo)));
     QString ref, type;
     int style = 0;
+    bool fitToPage = false;
     SheetCell cell;
     while (!x.atEnd()) {
         x.readNext();
@@ -290,8 +291,13 @@ inline StoredSheet readXlsx(const QString& file, int sheetNo = 1) {
                 s.merges << a.value(QLatin1String("ref")).toString();
             } else if (n == u"brk" && x.attributes().hasAttribute(QLatin1String("id"))) {
                 s.manualRowBreaks << a.value(QLatin1String("id")).toInt();
+            } else if (n == u"pageSetUpPr") {
+                fitToPage = a.value(QLatin1String("fitToPage")) == u"true" || a.value(QLatin1String("fitToPage")) == u"1";
             } else if (n == u"pageSetup") {
                 s.landscape = a.value(QLatin1String("orientation")) == u"landscape";
+                // fitted to pages only with the sheet's fitToPage; the width then defaults to one
+                if (fitToPage)
+                    s.pagesWide = a.hasAttribute(QLatin1String("fitToWidth")) ? a.value(QLatin1String("fitToWidth")).toInt() : 1;
             }
         } else if (x.isEndElement() && n == u"c") {
             const Xf xf = xfs.value(style);

@@ -364,7 +364,7 @@ QList<QPair<QString, QString>> TOrderTemplate::Tokens(db::Database& db, const TW
     sql::Run(q,
              QStringLiteral("select pd.prizvische, pd.imya, pd.pobatkovi, pd.tab_nom, pd.prin_nakaz_nom, pd.prin_nakaz_data, "
                             "pd.prin_date, pd.zviln_nakaz_nom, pd.zviln_nakaz_data, pd.zviln_data, r.nazva_podr, "
-                            "r.nazva_pos_shtat, u.povna_nazva, u.nach_fio, r.dic_tip_sumis_id, r.viprobuv, r.za_osn, "
+                            "r.nazva_pos_shtat, u.povna_nazva, u.nach_fio, u.kod_edrpou, r.dic_tip_sumis_id, r.viprobuv, r.za_osn, "
                             "r.temp_date, r.postiyno, sk.nazva shkidl from reg_kadr_pd pd "
                             "left join reg_kadr_rabota r on (r.dic_oblast_id = pd.dic_oblast_id and r.gruppa = pd.gruppa "
                             "and r.territoriy = pd.territoriy and r.nom_ustan = pd.nom_ustan and r.reg_kadr_pd_id = "
@@ -410,7 +410,8 @@ QList<QPair<QString, QString>> TOrderTemplate::Tokens(db::Database& db, const TW
       << qMakePair(QStringLiteral("<21>"), contract ? QStringLiteral("x") : QString())
       << qMakePair(QStringLiteral("<22>"), QString()) << qMakePair(QStringLiteral("<23>"), QStringLiteral("__"))
       << qMakePair(QStringLiteral("<24>"), QStringLiteral("__")) << qMakePair(QStringLiteral("<25>"), QStringLiteral("_________"))
-      << qMakePair(QStringLiteral("<26>"), s("SHKIDL")) << qMakePair(QStringLiteral("<27>"), s("NACH_FIO"));
+      << qMakePair(QStringLiteral("<26>"), s("SHKIDL")) << qMakePair(QStringLiteral("<27>"), s("NACH_FIO"))
+      << qMakePair(QStringLiteral("<28>"), s("KOD_EDRPOU").isEmpty() ? QStringLiteral("________") : s("KOD_EDRPOU"));
     q.close();
     tr.commit();
     return t;

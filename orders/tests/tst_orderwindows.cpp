@@ -253,8 +253,8 @@ private slots:
         QVERIFY(found);
     }
 
-    // A title click orders the worker's items by that column (numbers as numbers), the second
-    // click the other way; the current item stays current.
+    // A title click orders the worker's items by that column (numbers as numbers; "№ наказа" by
+    // the orders' own numbers), the second click the other way; the current item stays current.
     void workerOrdersSorted() {
         const TOrder first = hiringOrder(1, 70);
         const TOrder second = hiringOrder(2, 72);
@@ -264,7 +264,7 @@ private slots:
         const auto orders = [&] {
             QList<int> out;
             for (const TWorkerOrderRow& r : window.Rows())
-                out << r.Key.Order.Order;
+                out << r.Number;
             return out;
         };
         window.SortBy(0);

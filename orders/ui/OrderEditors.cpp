@@ -1357,7 +1357,7 @@ void TFormNakaz_Kadr::showRows() {
     for (int i = 0; i < m_rows.size(); ++i) {
         const TWorkerOrderRow& r = m_rows[i];
         setRow(m_grid, i,
-               {QString::number(r.Key.Order.Order), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
+               {r.Number > 0 ? QString::number(r.Number) : QString(), r.Abbreviation, dateText(r.Date), r.Signed ? tr("підписаний") : tr("непідписаний"),
                 QString::number(r.Key.Paragraph), QString::number(r.Key.Item), r.Text});
     }
 }
@@ -1375,8 +1375,8 @@ void TFormNakaz_Kadr::SortBy(int column) {
         };
         switch (column) {
         case 0:
-            if (a.Key.Order.Order != b.Key.Order.Order)
-                return a.Key.Order.Order < b.Key.Order.Order;
+            if (a.Number != b.Number)
+                return a.Number < b.Number;
             break;
         case 1:
             if (a.Abbreviation != b.Abbreviation)

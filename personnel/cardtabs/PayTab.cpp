@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/PaySupplements.h"
 #include "personnel/cardtabs/CardTabRows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 
@@ -14,6 +15,22 @@ namespace vc::cardtabs {
 
 namespace {
 QString editorMsg(const char* text) { return QCoreApplication::translate("TFormReg_Kadr_OplEd", text); }
+
+// The worker's posts as the pay editor's "Посада" picks them: the code is the post's number among
+// the worker's posts, the name is read with the worker's key (PayPostName) and the post is picked
+// in the worker's posts window.
+const TTableDef& WorkerPostsLookup() {
+    static const TTableDef d = [] {
+        TTableDef t;
+        t.name = QStringLiteral("TFormZvit_Rabota");
+        t.caption = QCoreApplication::translate("TableDef", "Посада");
+        t.table = QStringLiteral("REG_KADR_RABOTA");
+        t.codeField = QStringLiteral("REG_KADR_RABOTA_ID");
+        t.nameField = QStringLiteral("NAZVA_POS_SHTAT");
+        return t;
+    }();
+    return d;
+}
 
 } // namespace
 
@@ -64,7 +81,7 @@ const TCardTabDef& Reg_Kadr_Opl() {
                      {QStringLiteral("OPL_FROM"), from, 80, kDate},
                      {QStringLiteral("OPL_TO"), to, 80, kDate},
                      {QStringLiteral("V_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Графа тарифікаційного списку")), 160}};
-        d.fields = {TFieldDef::of(TFieldKind::Integer, QStringLiteral("REG_KADR_RABOTA_ID"), post),
+        d.fields = {TFieldDef::lookupOf(QStringLiteral("REG_KADR_RABOTA_ID"), post, &WorkerPostsLookup()),
                     DictionaryField(QStringLiteral("DIC_OPL_ID"), kind, QStringLiteral("TFormDic_Opl")),
                     TFieldDef::of(TFieldKind::Number, QStringLiteral("PROCENT"), percent),
                     TFieldDef::of(TFieldKind::Number, QStringLiteral("SUMMA"),
@@ -206,6 +223,22 @@ TPayPost DefaultPayPost(db::Transaction& tr, const TWorkerKey& worker, int post,
     }
     q.close();
     return p;
+}
+
+QString PayPostName(db::Transaction& tr, const TWorkerKey& worker, const QVariant& post) {
+    if (isNone(post))
+        return {};
+    tr.startIfNeeded();
+    db::Query q(tr.database(), tr);
+    q.prepare(QStringLiteral("select trim(r.nazva_pos_shtat) || ") + GetCombinationSuffixSql(QStringLiteral("r.")) +
+              QStringLiteral(" from reg_kadr_rabota r where r.dic_oblast_id = :r and r.gruppa = :g and r.territoriy = :t and "
+                             "r.nom_ustan = :n and r.reg_kadr_pd_id = :w and r.reg_kadr_rabota_id = :post"));
+    BindWorkerKey(q, worker);
+    q.setParam(QStringLiteral("post"), post);
+    q.open();
+    const QString name = q.next() ? q.value(0).toString() : QString();
+    q.close();
+    return name;
 }
 
 } // namespace vc::cardtabs

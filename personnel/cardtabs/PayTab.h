@@ -55,4 +55,8 @@ struct TPayPost {
 };
 TPayPost DefaultPayPost(db::Transaction& tr, const TWorkerKey& worker, int post = -1, bool activeOnly = true);
 
+// The name a pay row shows for the worker's post `post`: its name on the staff schedule with the
+// combination suffix ("лікар-терапевт (сум.)"); empty when the worker has no such post.
+QString PayPostName(db::Transaction& tr, const TWorkerKey& worker, const QVariant& post);
+
 } // namespace vc::cardtabs

@@ -33,6 +33,8 @@ QString fullDate(const QVariant& v) { return v.toDate().isValid() ? v.toDate().t
 // The dates of the card's tables are written in full, as the blank writes them (two-digit years
 // of birth and of appointments would be ambiguous).
 QString shortDate(const QVariant& v) { return fullDate(v); }
+// A date in the card's text as the blank writes it: "22.04.1964 р."; nothing when unknown.
+QString yearDate(const QVariant& v) { return v.toDate().isValid() ? fullDate(v) + QStringLiteral(" р.") : QString(); }
 // The form of study as the blank names it ("денна, вечірня, заочна"); the card stores the kind of
 // study ("денний", "вечірній", "заочний").
 QString studyForm(const QString& stored)
@@ -140,7 +142,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     m[QStringLiteral("<reg_kadr_pd.PRIZVISCHE>")] = v("PRIZVISCHE").toString();
     m[QStringLiteral("<reg_kadr_pd.IMYA>")] = v("IMYA").toString();
     m[QStringLiteral("<reg_kadr_pd.POBATKOVI>")] = v("POBATKOVI").toString();
-    m[QStringLiteral("<reg_kadr_pd.NARODG_DATE>")] = fullDate(v("NARODG_DATE")) + QStringLiteral("р");
+    m[QStringLiteral("<reg_kadr_pd.NARODG_DATE>")] = yearDate(v("NARODG_DATE"));
     m[QStringLiteral("<addressl>")] = o.ShablonInd == 1 ? formText("Місце народження: ") : QString();
     m[QStringLiteral("<address>")] = o.ShablonInd == 1 ? blank(v("NARODG_MISCE").toString()) : QString();
     m[QStringLiteral("<reg_kadr_pd.GROMAD_UKR>")] =
@@ -211,7 +213,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     // 10-11. Hire date and length of service.
     const QDate hired = v("PRIN_DATE").toDate();
     m[QStringLiteral("<reg_kadr_pd.PRIN_DATE>")] =
-        hired.isValid() ? fullDate(hired) + QStringLiteral("р")
+        hired.isValid() ? yearDate(hired)
                         : QStringLiteral("\"") + line(3) + QStringLiteral("\"") + line(18) + QStringLiteral("20") + line(4) +
                               QStringLiteral("р");
     const char* const service[2][3] = {{"<reg_kadr_pd.STAG_YEAR>", "<reg_kadr_pd.STAG_MONTH>", "<reg_kadr_pd.STAG_DAY>"},
@@ -229,10 +231,10 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     // 12. Last job and dismissal.
     m[QStringLiteral("<reg_kadr_pd.ZVILN_DATA>")] =
         !v("P2_LAST_JOB_DISMISS_DATE").isNull()
-            ? blank(fullDate(v("P2_LAST_JOB_DISMISS_DATE"))) + QStringLiteral("р.")
+            ? blank(yearDate(v("P2_LAST_JOB_DISMISS_DATE")))
             : QStringLiteral("\"") + line(3) + QStringLiteral("\" ") + line(16) + QStringLiteral("20") + line(3) + QStringLiteral("р.");
     m[QStringLiteral("<reg_kadr_pd.ZVILN_DATA2>")] = status == 9 && !v("ZVILN_DATA").isNull()
-                                                          ? blank(fullDate(v("ZVILN_DATA"))) + QStringLiteral("р. ")
+                                                          ? blank(yearDate(v("ZVILN_DATA"))) + QStringLiteral(" ")
                                                           : line(11);
     m[QStringLiteral("<reg_kadr_pd.P2_DISMISS_REASON>")] =
         v("P2_DISMISS_REASON").isNull() ? line(68) : blank(v("P2_DISMISS_REASON").toString());
@@ -288,7 +290,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
     m[QStringLiteral("<reg_kadr_pd.PASPORT_SER>")] = v("PASPORT_SER").toString();
     m[QStringLiteral("<reg_kadr_pd.PASPORT_NOM>")] = v("PASPORT_NOM").toString();
     m[QStringLiteral("<reg_kadr_pd.PASPORT_VID_KIM>")] = v("PASPORT_VID_KIM").toString();
-    m[QStringLiteral("<reg_kadr_pd.PASPORT_VID_DATE>")] = fullDate(v("PASPORT_VID_DATE")) + QStringLiteral("р");
+    m[QStringLiteral("<reg_kadr_pd.PASPORT_VID_DATE>")] = yearDate(v("PASPORT_VID_DATE"));
 
     // 19. Military registration.
     const QList<Row> military = rd.rows(
@@ -514,7 +516,7 @@ TCardP2 BuildCardP2(db::Database& database, const TWorkerKey& w, const TP2Option
         if (!isBlank(v("HOUSE_ORDER_NUMBER")))
             order = QStringLiteral("№") + v("HOUSE_ORDER_NUMBER").toString().trimmed();
         if (!v("HOUSE_ORDER_DATE").isNull())
-            order += formText(" від ") + fullDate(v("HOUSE_ORDER_DATE")) + QStringLiteral("р.");
+            order += formText(" від ") + yearDate(v("HOUSE_ORDER_DATE"));
         m[QStringLiteral("<dodatok>")] = order.isEmpty() ? formText("був забезпечений  службовим житлом  ") + line(50)
                                                          : formText("був забезпечений  службовим житлом розпорядженням ") + order;
     }

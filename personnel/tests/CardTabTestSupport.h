@@ -6,6 +6,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/tests/support/ShownWindows.h"
 #include "core/tests/support/TestDatabase.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardTabForm.h"
@@ -77,7 +78,7 @@ inline bool edit(cardtabs::TCardTabForm& tab, Qt::Key key, const std::function<v
 // window made after the last action is left alone.
 inline void DriveNextLists(std::deque<std::function<void(TTableListForm*)>> actions) {
     auto queue = std::make_shared<std::deque<std::function<void(TTableListForm*)>>>(std::move(actions));
-    TTableListForm::SetCreatedHook([queue](TTableListForm* l) {
+    test::OnShown<TTableListForm>([queue](TTableListForm* l) {
         if (queue->empty())
             return;
         auto action = queue->front();

@@ -5,6 +5,7 @@
 // ranks locked to one kind, diploma records of allowed codes, the multi-select reasons, and the
 // absences' reason filter.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "personnel/cardtabs/AbsenceTab.h"
 #include "personnel/cardtabs/Institutions.h"
 #include "personnel/cardtabs/ui/AbsenceTabForm.h"
@@ -48,7 +49,7 @@ private slots:
                               "values (14, 'Медичний інститут', 3, 'III-IV', 1, 0, 'Національний медичний університет')"));
     }
     void cleanupTestCase() { f.destroy(); }
-    void cleanup() { TTableListForm::SetCreatedHook({}); }
+    void cleanup() { test::OnShown<TTableListForm>({}); }
 
     // The filter controls narrow the list; typed texts are bound (a quote is only a character).
     void institutionFilters_data() {

@@ -256,9 +256,23 @@ private slots:
         QCOMPARE(heading(7), (QStringList{QStringLiteral("Вид відпустки"), QStringLiteral("За який період: з"),
                                           QStringLiteral("по"), QStringLiteral("Дата початку відпустки"),
                                           QStringLiteral("Дата закінчення відпустки"), QStringLiteral("Підстава, наказ №")}));
-        for (const QString& caption : {QStringLiteral("ЗАТВЕРДЖЕНО наказом Держкомстату України від 05.12.2008 № 489"),
+        // the approval of the blank: the joint order of the State Statistics Committee and the
+        // Ministry of Defence, in the wording of their order of 25.12.2009
+        for (const QString& caption : {QStringLiteral("Типова форма № П-2\nЗАТВЕРДЖЕНО\n"
+                                                      "наказом Держкомстату та Міністерства оборони України\n"
+                                                      "05.12.2008 № 489/205\n"
+                                                      "(у редакції наказу Держкомстату та Міністерства оборони України "
+                                                      "від 25.12.2009 № 495/656)"),
                                        QStringLiteral("(посада)"), QStringLiteral("(підпис)"), QStringLiteral("(П.І.Б.)")})
             QVERIFY2(doc.plain.contains(caption), qPrintable(caption));
+        // the dates of the text as the blank writes them, the year's mark after a blank
+        const QDate born = rows(QStringLiteral("select narodg_date from reg_kadr_pd") + of(""))[0][0].toDate();
+        QVERIFY(born.isValid());
+        QVERIFY2(doc.plain.contains(QStringLiteral("2. Дата народження ") + born.toString(QStringLiteral("dd.MM.yyyy")) +
+                                    QStringLiteral(" р.")),
+                 qPrintable(doc.plain.left(600)));
+        static const QRegularExpression glued(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}р"));
+        QVERIFY2(!glued.match(doc.plain).hasMatch(), qPrintable(glued.match(doc.plain).captured()));
 
         // the dates of the appointments in full, dd.mm.yyyy
         static const QRegularExpression fullDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));

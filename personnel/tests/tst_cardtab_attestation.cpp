@@ -3,6 +3,7 @@
 // in the save's own transaction (a provoked failure of that step leaves no attestation, and a
 // failed deletion leaves the row), and rows of category 0 staying listed.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
@@ -232,7 +233,7 @@ private slots:
                 ed->reject();
             });
             test::PressListKey(*tab, Qt::Key_F7);
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             std::sort(offered[i].begin(), offered[i].end());
         }
         f.exec(QStringLiteral("update reg_shtat set dic_med_prac_id = null where reg_shtat_id = 1"));

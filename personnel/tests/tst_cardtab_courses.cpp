@@ -3,6 +3,7 @@
 // overlap and second-internship questions, the places offered by the staff type, the deletion of
 // a course sent by an order, and courses without a place or kind staying listed.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "personnel/cardtabs/CourseRules.h"
@@ -222,7 +223,7 @@ private slots:
             QVERIFY(ed->SaveRecord());
         });
         test::PressListKey(*tab, Qt::Key_F4);
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("80"), QStringLiteral("99")}));
         QVERIFY(nameWhile80);
         QVERIFY(!nameWhile5);
@@ -239,7 +240,7 @@ private slots:
             ed->reject();
         });
         test::PressListKey(*tab, Qt::Key_F7);
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         QCOMPARE(offered, (QStringList{QStringLiteral("5"), QStringLiteral("65"), QStringLiteral("99")}));
     }
 
@@ -297,7 +298,7 @@ private slots:
                 ed->reject();
             });
             test::PressListKey(*tab, Qt::Key_F4);
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             QCOMPARE(shownFilter, filter);
             QCOMPARE(current, speciality);
         }

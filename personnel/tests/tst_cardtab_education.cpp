@@ -4,6 +4,7 @@
 // provoked failure of the main-education step leaving nothing stored — and rows of a level the
 // dictionary lacks staying listed.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "personnel/cardtabs/EducationRules.h"
 #include "personnel/cardtabs/EducationTab.h"
 #include "personnel/cardtabs/ui/EducationTabForm.h"
@@ -339,7 +340,7 @@ private slots:
                 l->SelectRecord();
             }});
             QVERIFY(speciality->pick());
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
             name = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA_SPEC_DIPL")))->text();
             code = ed->DataSet().value(QStringLiteral("DIC_SPEC_DIPL_ID"));
             ed->reject();

@@ -3,6 +3,7 @@
 // window a new record's defaults, a conscript saved without composition or office, an officer
 // losing group and fitness, and the relation shown in the list with its apostrophe.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "personnel/cardtabs/MilitaryRules.h"
 #include "personnel/cardtabs/ui/PracticeTabForms.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -175,9 +176,9 @@ private slots:
             test::DriveNextLists({[&](TTableListForm* l) { tables << l->Def().table; l->reject(); },
                         [&](TTableListForm* l) { tables << l->Def().table; l->reject(); }});
             QVERIFY(!office->pick());
-            TTableListForm::SetCreatedHook({});
+            test::OnShown<TTableListForm>({});
         }));
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         QCOMPARE(compositions, QStringList{QStringLiteral("1")});
         QCOMPARE(regions, QStringList{QStringLiteral("3")});
         QCOMPARE(tables.size(), 2);

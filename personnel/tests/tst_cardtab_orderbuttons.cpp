@@ -5,6 +5,7 @@
 // in the row. Also: the order number texts, the link written into a row with and without a suffix, and a loaded
 // item shown in the item editor on that item.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "CardTabTestSupport.h"
 
 #include "core/state/RegisterNavigation.h"
@@ -290,7 +291,7 @@ private slots:
         ShownItem shown;
         OfferedRegister offered;
         bool pressedByKey = false;
-        personnel::TFormReg_Kadr_PrizvEd::SetEditorHook([&](personnel::TFormReg_Kadr_PrizvEd* ed) {
+        test::OnShown<personnel::TFormReg_Kadr_PrizvEd>([&](personnel::TFormReg_Kadr_PrizvEd* ed) {
             QPushButton* b = ed->OrderButton();
             caption = b->text();
             QCOMPARE(b->objectName(), QStringLiteral("Button__REG_KADR_PRIZV__NAKAZ_NOM"));
@@ -302,7 +303,7 @@ private slots:
             ed->reject();
         });
         tab->EditRecord();
-        personnel::TFormReg_Kadr_PrizvEd::SetEditorHook({});
+        test::OnShown<personnel::TFormReg_Kadr_PrizvEd>({});
         QCOMPARE(number, QStringLiteral("12-к, п.1.2"));
         if (linked) {
             QCOMPARE(caption, QStringLiteral("Перегляд"));

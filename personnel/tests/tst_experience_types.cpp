@@ -2,6 +2,7 @@
 // refused, a kind keeps its own), the mark of the check box and the grid's "так"/"ні", a failing
 // duplicate read raising, and the picker by name (positioned on the kind, Esc gives nothing).
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "core/rules/RecordRights.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/tests/CardTabTestSupport.h"
@@ -48,7 +49,7 @@ private slots:
         AllowPrefixedCodes = true;
     }
     void cleanupTestCase() {
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
         f.destroy();
     }
 
@@ -136,7 +137,7 @@ private slots:
 
     void pickerByName() {
         // Opened on the named kind; "Вибрати" gives its name.
-        TTableListForm::SetCreatedHook([](TTableListForm* l) {
+        test::OnShown<TTableListForm>([](TTableListForm* l) {
             QTimer::singleShot(0, l, [l] {
                 QCOMPARE(l->d_s().value(QStringLiteral("NAME")).toString(), QStringLiteral("стаж державної служби"));
                 l->SelectRecord();
@@ -145,10 +146,10 @@ private slots:
         QCOMPARE(TFormDic_ExperienceType::SelectName(QStringLiteral("стаж державної служби")),
                  QStringLiteral("стаж державної служби"));
         // Closed with Esc: nothing.
-        TTableListForm::SetCreatedHook([](TTableListForm* l) { QTimer::singleShot(0, l, [l] { l->reject(); }); });
+        test::OnShown<TTableListForm>([](TTableListForm* l) { QTimer::singleShot(0, l, [l] { l->reject(); }); });
         QCOMPARE(TFormDic_ExperienceType::SelectName(QStringLiteral("безперервний стаж")), QString());
         // A kind box's picker button chooses the picked kind among the box's items.
-        TTableListForm::SetCreatedHook([](TTableListForm* l) {
+        test::OnShown<TTableListForm>([](TTableListForm* l) {
             QTimer::singleShot(0, l, [l] {
                 l->d_s().locate(QStringLiteral("NAME"), QStringLiteral("безперервний стаж"));
                 l->SelectRecord();
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(button);
         button->click();
         QCOMPARE(box->currentText(), QStringLiteral("безперервний стаж"));
-        TTableListForm::SetCreatedHook({});
+        test::OnShown<TTableListForm>({});
     }
 };
 

@@ -4,6 +4,7 @@
 // refusing the save with nothing written, cancel storing nothing, the kind filter by whole items,
 // and a surname change rewriting the worker row (the question first; Скасувати stores nothing).
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
 #include "CardTabTestSupport.h"
 
 #include "core/hooks/MessageDialog.h"
@@ -78,8 +79,8 @@ private slots:
     }
     void cleanupTestCase() {
         SetMessageHandler({});
-        TFormReg_Kadr_Trud::SetEditorHook({});
-        TFormReg_Kadr_PrizvEd::SetEditorHook({});
+        test::OnShown<TFormReg_Kadr_TrudEd>({});
+        test::OnShown<TFormReg_Kadr_PrizvEd>({});
         f.destroy();
     }
     void init() {
@@ -92,7 +93,7 @@ private slots:
         auto tab = bookTab();
         QVERIFY(tab);
         bool picked = false;
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             OnNextModal<TFormTrud_Rabota>([&](TFormTrud_Rabota* p) {
                 // the active post is listed; the ended one only under "всі рядки"
                 QCOMPARE(p->Posts().recordCount(), 1);
@@ -128,7 +129,7 @@ private slots:
     void dismissalEntryWithArticle() {
         auto tab = bookTab();
         QVERIFY(tab);
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             OnNextModal<TFormTrud_Rabota>([&](TFormTrud_Rabota* p) {
                 p->ShowBox()->setCurrentIndex(1); // "рядки, які закінчили дію"
                 QCOMPARE(p->Posts().recordCount(), 1);
@@ -164,7 +165,7 @@ private slots:
             ed->Article()->setText(QStringLiteral("ст. 32 КЗпП України"));
             ed->SetTickedKinds({});
         };
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             fill(ed);
             ed->Save();
             if (ed->isVisible())
@@ -175,7 +176,7 @@ private slots:
                  QStringList{QStringLiteral("3|ст. 32 КЗпП України|")});
 
         bool refused = false;
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             fill(ed);
             refused = !ed->Save();
             ed->reject();
@@ -197,7 +198,7 @@ private slots:
         auto tab = bookTab();
         QVERIFY(tab);
         bool refused = false;
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             ed->DateFrom()->setDate(QDate(2021, 6, 1));
             ed->Text()->setPlainText(QStringLiteral("Працює за сумісництвом."));
             ed->Article()->setText(QStringLiteral("ст. 102-1 КЗпП України"));
@@ -225,7 +226,7 @@ private slots:
                                           "order by reg_kadr_trud_id");
         auto tab = bookTab();
         QVERIFY(tab);
-        TFormReg_Kadr_Trud::SetEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             ed->Text()->setPlainText(QStringLiteral("Не збережено"));
             ed->DateFrom()->setDate(QDate(2023, 1, 2));
             ed->reject();
@@ -270,7 +271,7 @@ private slots:
         auto tab = f.show(std::make_unique<TFormReg_Kadr_Prizv>());
         QVERIFY(tab);
         bool cancelKeptOpen = false;
-        TFormReg_Kadr_PrizvEd::SetEditorHook([&](TFormReg_Kadr_PrizvEd* ed) {
+        test::OnShown<TFormReg_Kadr_PrizvEd>([&](TFormReg_Kadr_PrizvEd* ed) {
             QCOMPARE(ed->Previous()->text(), QStringLiteral("Кам'янська"));
             ed->LastNameEdit()->setText(QStringLiteral("Дем'яненко"));
             ed->OrderNumber()->setText(QStringLiteral("15-к"));
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(tab->d_s().recordCount(), 1);
 
         // an empty new surname is refused; nothing more is stored
-        TFormReg_Kadr_PrizvEd::SetEditorHook([&](TFormReg_Kadr_PrizvEd* ed) {
+        test::OnShown<TFormReg_Kadr_PrizvEd>([&](TFormReg_Kadr_PrizvEd* ed) {
             ed->LastNameEdit()->clear();
             QVERIFY(!ed->Save());
             ed->reject();
@@ -309,7 +310,7 @@ private slots:
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
         const int before = tab->Records()->rowCount();
-        TFormReg_Kadr_Experience::SetExperienceEditorHook([&](TFormReg_Kadr_ExperienceEd* ed) {
+        test::OnShown<TFormReg_Kadr_ExperienceEd>([&](TFormReg_Kadr_ExperienceEd* ed) {
             ed->KindBox()->setCurrentText(QStringLiteral("стаж роботи за спеціальністю"));
             ed->BaseDate()->setDate(QDate(2020, 2, 1));
             ed->Years()->setValue(3);
@@ -321,7 +322,7 @@ private slots:
                 ed->reject();
         });
         QVERIFY(tab->NewExperience());
-        TFormReg_Kadr_Experience::SetExperienceEditorHook({});
+        test::OnShown<TFormReg_Kadr_ExperienceEd>({});
         QVERIFY(messages.contains(QStringLiteral("Кількість днів повинна бути менша за 31.")));
         QCOMPARE(tab->Records()->rowCount(), before + 1);
         QCOMPARE(f.rows("select years, months, days, accededate from reg_kadr_experience where dic_experience_type_id = 6"),
@@ -342,7 +343,7 @@ private slots:
         // blank, the article is the copy's, the post's names are not taken
         const int entries = count("select count(*) from reg_kadr_trud");
         tab->SetLowerActive(false);
-        TFormReg_Kadr_Experience::SetEntryEditorHook([&](TFormReg_Kadr_TrudEd* ed) {
+        test::OnShown<TFormReg_Kadr_TrudEd>([&](TFormReg_Kadr_TrudEd* ed) {
             QCOMPARE(ed->objectName(), QStringLiteral("TFormReg_Kadr_TrudExEd"));
             ed->DateFrom()->setDate(QDate(2022, 2, 1));
             ed->Text()->clear();
@@ -353,7 +354,7 @@ private slots:
         });
         tab->Links().first();
         QVERIFY(tab->CopyEntry());
-        TFormReg_Kadr_Experience::SetEntryEditorHook({});
+        test::OnShown<TFormReg_Kadr_TrudEd>({});
         QCOMPARE(count("select count(*) from reg_kadr_trud"), entries + 1);
         QCOMPARE(f.rows("select nazva_vidom_rob, nazva_kzot, nazva_podr from reg_kadr_trud where trud_date_from = '2022-02-01'"),
                  QStringList{QStringLiteral(" |ст. 24 КЗпП України|")});

@@ -85,7 +85,6 @@ public:
     explicit TConditionItems(TConditionRelation relation = TConditionRelation::crAnd) : m_relation(relation) {}
     int Count() const { return int(m_items.size()); }
     TConditionRelation Relation() const { return m_relation; }
-    void SetRelation(TConditionRelation r) { m_relation = r; }
     QString RelationName() const { return reports::RelationName(m_relation); }
     // Sets the handler here and on every item and group below.
     void SetOnCondition(const TOnCondition& h);

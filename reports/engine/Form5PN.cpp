@@ -145,9 +145,11 @@ bool WriteForm5PN(IOfficeTextDocumentExport& doc, const QString& templatePath, c
             put("edrpou", h.edrpou, 10, bold);
             put("institution", h.name, 10, bold);
             put("address", h.address, 10, bold);
-            put("phone", h.phone.trimmed(), 10, plain);
-            put("fax", h.fax.trimmed(), 10, plain);
-            put("email", h.email.trimmed(), 10, plain);
+            // an unknown number keeps the blank's line, so that the labels stay apart
+            const auto orLine = [](const QString& v) { return v.trimmed().isEmpty() ? QString(12, QLatin1Char('_')) : v.trimmed(); };
+            put("phone", orLine(h.phone), 10, plain);
+            put("fax", orLine(h.fax), 10, plain);
+            put("email", orLine(h.email), 10, plain);
         }
         put("chief", h.chief, 10, plain);
     } else {

@@ -13,12 +13,6 @@ QHash<int, TExplainRoutine>& routines()
     return r;
 }
 
-TTervolkWindow& exporter()
-{
-    static TTervolkWindow e;
-    return e;
-}
-
 } // namespace
 
 QList<TListField> DrillDownPostFields()
@@ -94,23 +88,6 @@ TExplainResult DecryptReport(db::Database& database, const TExplainRequest& requ
         return r;
     }
     return (*it)(database, request);
-}
-
-TTervolkWindow SetTervolkExport(TTervolkWindow e)
-{
-    TTervolkWindow previous = std::move(exporter());
-    exporter() = std::move(e);
-    return previous;
-}
-
-bool HasTervolkExport() { return bool(exporter()); }
-
-bool RunTervolkExport(QWidget* parent, const TTervolkWindowRequest& request)
-{
-    if (!exporter())
-        return false;
-    exporter()(parent, request);
-    return true;
 }
 
 } // namespace vc::reports

@@ -69,21 +69,4 @@ bool HasDrillDown(int reportId);
 // errors are raised.
 TExplainResult DecryptReport(db::Database& database, const TExplainRequest& request);
 
-// The export of a statutory result ("Експорт у \"Терволк\""): the window hands over the result
-// after its own checks (a result with rows, formed in this showing, one level or institution, no
-// row numbers chosen).
-struct TTervolkWindowRequest {
-    int reportId = -1;
-    QString tableCode;             // zvit_template: "F201100", "F171000", ...
-    const TReportTable* result = nullptr;
-    TConditionRecord conditions;
-    QString subdivisionCodes;      // tervolk_podrazd_id of the picked subdivisions: "id,code;id,code"
-};
-using TTervolkWindow = std::function<void(QWidget* parent, const TTervolkWindowRequest&)>;
-// Sets the export window (an empty one: none) and returns the previous one.
-TTervolkWindow SetTervolkExport(TTervolkWindow exporter);
-bool HasTervolkExport();
-// Runs the export; false when none is set.
-bool RunTervolkExport(QWidget* parent, const TTervolkWindowRequest& request);
-
 } // namespace vc::reports

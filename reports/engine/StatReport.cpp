@@ -182,12 +182,23 @@ QString CountSelect(const QList<TCountColumn>& columns, const QString& militaryJ
     return sql + QStringLiteral("\r\nfrom reg_kadr_pd p\r\n") + militaryJoin;
 }
 
+// The forms count persons: each person joins one military record at most. Table 1 reads the
+// record on the register (the latest, should a card hold two); table 2 the record on the
+// register, else the person's latest record, so that a record closed long ago beside the current
+// one neither counts the person twice nor lists him twice.
 const char* const kViyskJoinT1 =
     "  left join reg_kadr_viysk v on (p.dic_oblast_id = v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = "
-    "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id and v.status ='Перебуває на обліку') ";
+    "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id and v.status ='Перебуває на обліку' "
+    "and v.reg_kadr_viysk_id = (select max(v1.reg_kadr_viysk_id) from reg_kadr_viysk v1 where v1.dic_oblast_id = "
+    "p.dic_oblast_id and v1.gruppa = p.gruppa and v1.territoriy = p.territoriy and v1.nom_ustan = p.nom_ustan and "
+    "v1.reg_kadr_pd_id = p.reg_kadr_pd_id and v1.status = 'Перебуває на обліку')) ";
 const char* const kViyskJoinT2 =
     "  left join reg_kadr_viysk v on (p.dic_oblast_id = v.dic_oblast_id and p.gruppa = v.gruppa and p.territoriy = "
-    "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id) ";
+    "v.territoriy and p.nom_ustan = v.nom_ustan and p.reg_kadr_pd_id = v.reg_kadr_pd_id "
+    "and v.reg_kadr_viysk_id = (select first 1 v1.reg_kadr_viysk_id from reg_kadr_viysk v1 where v1.dic_oblast_id = "
+    "p.dic_oblast_id and v1.gruppa = p.gruppa and v1.territoriy = p.territoriy and v1.nom_ustan = p.nom_ustan and "
+    "v1.reg_kadr_pd_id = p.reg_kadr_pd_id order by case when v1.status = 'Перебуває на обліку' then 0 else 1 end, "
+    "v1.reg_kadr_viysk_id desc)) ";
 
 QString MilitaryDetailSelect(const QString& militaryJoin)
 {

@@ -310,8 +310,9 @@ TTervolkResult ExportTervolk(const TTervolkExportRequest& rq)
             double v = 0;
             if (i < row->figures.size() && !figureValue(row->figures[i], &v))
                 return fail(r,QCoreApplication::translate("vc::reports::TervolkExport", "Показник рядка %1 не є числом: %2").arg(code).arg(row->figures[i].toString()));
+            // the figure written whole, as the report shows it ("1234567890123", not "1.23457e+12")
             if (!DBFWriteDoubleAttribute(h.get(), rec, f, v))
-                return fail(r,QCoreApplication::translate("vc::reports::TervolkExport", "Значення %1 не вміщується в поле %2 таблиці експорту").arg(v).arg(fieldName(h.get(), f)));
+                return fail(r,QCoreApplication::translate("vc::reports::TervolkExport", "Значення %1 не вміщується в поле %2 таблиці експорту").arg(QString::number(v, 'f', QLocale::FloatingPointShortest)).arg(fieldName(h.get(), f)));
         }
         ++rec;
         ++r.written;

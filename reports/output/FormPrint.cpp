@@ -326,7 +326,7 @@ bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optiona
 
 bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
                                  std::optional<int> suite, const QDateTime& printedAt, const QDate& reportDate,
-                                 bool military)
+                                 bool military, const QString& reportName)
 {
     TReportExport x(true, suite);
     if (!x.IsCanExport())
@@ -335,13 +335,28 @@ bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QStrin
     output::ExportProgress progress; // the wait window for the whole print
     try {
         x.Template = fileNameOf(templatePath);
-        x.StartRow = firstDataRow - 2;
+        // a report without a template of its own: its name, date and title over the columns' titles
+        const bool own = x.Template.isEmpty();
+        const int headRow = 3; // the columns' titles, 0-based; the grid under them
+        x.StartRow = own ? headRow : firstDataRow - 2; // the writers leave this row over the grid
         if (x.ExportAplication() == 2)
             x.StartCol = 1;
+        if (own)
+            x.SetSheetName(QCoreApplication::translate("vc::reports::FormPrint", "Звіт"));
         if (!x.AssignGrid(grid))
             return failed(told);
         x.DoExport(1);
-        if (x.CanShow()) {
+        if (x.CanShow() && own) {
+            x.InsertIntoCell(0, 0, reportName.isEmpty() ? title : reportName);
+            x.InsertIntoCell(0, 1, printDate(printedAt, false));
+            if (!reportName.isEmpty() && !title.isEmpty())
+                x.InsertIntoCell(0, 2, title);
+            int c = 0;
+            for (const TGridColumn& column : grid.visibleColumns())
+                x.InsertIntoCell(c++, headRow, column.title.isEmpty() ? column.fieldName : column.title);
+            if (!x.ShowReport())
+                return failed(told);
+        } else if (x.CanShow()) {
             const QDate date = reportDate.isValid() ? reportDate : printedAt.date();
             if (x.ExportAplication() != 2) {
                 x.InsertIntoCell(0, 0, title);

@@ -64,12 +64,15 @@ bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<in
 // звіту") when the export failed.
 bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
 // A configurable report: the grid from the first data row, A1 the title, A2 the print date.
+// Without a template of its own (`templatePath` empty) the sheet "Звіт" carries the report's
+// name (`reportName`) in A1, the print date in A2, the title (the institution) in A3 and the
+// columns' titles over the grid, which starts on row 5.
 // In Microsoft formats the header follows the report date: "Дата друку: " and the report date in
 // A2 under the title in A1, or for the military-registration list (`military`) "станом на " and
 // the date in B5 under the title in B3.
 bool PrintConfigurableReportCalc(TGridData& grid, int firstDataRow, const QString& templatePath, const QString& title,
                                  std::optional<int> suite = std::nullopt,
                                  const QDateTime& printedAt = QDateTime::currentDateTime(),
-                                 const QDate& reportDate = {}, bool military = false);
+                                 const QDate& reportDate = {}, bool military = false, const QString& reportName = {});
 
 } // namespace vc::reports

@@ -17,6 +17,7 @@
 #include "reports/engine/Form6PV.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -131,7 +132,7 @@ TForm5PNForm::TForm5PNForm(QWidget* parent) : QDialog(parent)
     top->addWidget(m_grid, 1);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunGuarded(this, [&] { openWorker(row); }); });
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(QSize(780, 520).expandedTo(sizeHint()));
+    OpenOverFreeScreen(this);
 }
 
 void TForm5PNForm::setInstitution(const TInstitutionKey& key)

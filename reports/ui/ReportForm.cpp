@@ -6,8 +6,11 @@
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
+#include "reports/lists/MilitaryPersons.h"
 #include "reports/lists/ui/ReportGrids.h"
 #include "reports/output/FormPrint.h"
+#include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/SelectViewDialogs.h"
@@ -97,6 +100,13 @@ const DetailColumn kDetailColumns[] = {
 TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(parent), m_id(reportId)
 {
     setObjectName(QStringLiteral("TReportForm"));
+    // a report over institutions: without one chosen it counts every institution, and a region,
+    // group or territory from the picker counts theirs
+    m_scopeAllowed = true;
+    if (m_institution.IsEmpty()) {
+        const lists::TInstitutionScope scope = lists::TInstitutionScope::Of(m_institution);
+        m_institution = TInstitutionKey{scope.Region, scope.Group, scope.Territory, scope.Institution};
+    }
     db::Database* database = mainConnection();
     if (!database)
         throw db::DbError(tr("Немає з'єднання з базою даних."));
@@ -112,7 +122,7 @@ TReportForm::TReportForm(int reportId, QWidget* parent) : TReportConditionsForm(
     m_pages->setTabEnabled(1, false);
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_pages);
-    resize(1000, 640);
+    OpenOverFreeScreen(this);
 }
 
 TReportForm::~TReportForm() = default;
@@ -569,7 +579,7 @@ void TReportForm::printReport()
                                            : tmpl.isEmpty() ? QString()
                                                             : QStringLiteral("Dot/") + tmpl,
                                            title, std::nullopt, QDateTime::currentDateTime(), m_reportDate->date(),
-                                           m_id == 10);
+                                           m_id == 10, windowTitle());
     });
 }
 

@@ -6,6 +6,8 @@
 #include "office/export/SuiteChoice.h"
 #include "reports/lists/InternalLists.h"
 #include "reports/output/ListPrint.h"
+#include "reports/engine/DrillDown.h"
+#include "reports/engine/ExplainRoutines.h"
 #include "reports/engine/Form4640.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"
@@ -61,22 +63,22 @@ TReportProcedure PartialRatesProcedure()
         w.Result() = lists::BuildEmployeesAtPartialRatesReport(*database, *built, &w.ConditionTxt);
         return true;
     };
+    // the persons of the line at the rate of the current cell's column (0,25, 0,50, 0,75; any
+    // other column: all three), by the breakdown the report's drill-down is
     p.explain = [built](TZvitTuning& w, int row) {
-        TExplainResult r;
-        r.persons.fields = {{QStringLiteral("fio"), QCoreApplication::translate("vc::reports::Procedures", "П.І.Б."), TFieldKind::Text},
-                            {QStringLiteral("tab_nom"), QCoreApplication::translate("vc::reports::Procedures", "Таб. №"), TFieldKind::Text},
-                            {QStringLiteral("stavka"), QCoreApplication::translate("vc::reports::Procedures", "Ставка"), TFieldKind::Float}};
         const TReportTable& t = w.Result();
         const int region = t.FieldIndex(QStringLiteral("DIC_OBLAST_ID"));
         db::Database* database = mainConnection();
         if (region < 0 || !database || row < 0 || row >= t.rows.size())
-            return r;
+            return TExplainResult{};
         const QVariantList& line = t.rows[row];
-        const TInstitutionKey key{line.value(region).toInt(), line.value(region + 1).toInt(), line.value(region + 2).toInt(),
-                                  line.value(region + 3).toInt()};
-        for (const lists::TPartialRatePerson& person : lists::PartialRatePersons(*database, *built, key))
-            r.persons.rows << QVariantList{person.name, person.tabNumber, person.rate};
-        return r;
+        TDrillDownRequest rq;
+        rq.source = TDrillDownSource::EmployeesAtPartialRates;
+        rq.line = {line.value(region).toInt(), line.value(region + 1).toInt(), line.value(region + 2).toInt(),
+                   line.value(region + 3).toInt()};
+        rq.listConditions = *built;
+        rq.column = w.CurrentResultField();
+        return ExplainResultOfDrillDown(DrillDown(*database, rq));
     };
     p.print = [built](TZvitTuning& w) {
         const int suite = ChooseExportApplication();

@@ -16,6 +16,7 @@
 #include "institutions/podrazd/SubdivisionUtil.h"
 #include "office/office/GridData.h"
 #include "reports/output/FormPrint.h"
+#include "reports/ui/TervolkExportForm.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
@@ -1085,6 +1086,8 @@ void TZvitTuning::applyProcedure()
             continue;
         QWidget* head = grid->itemAtPosition(r, 0) ? grid->itemAtPosition(r, 0)->widget() : nullptr;
         const bool visible = shown(field->objectName()) || (head && shown(head->objectName()));
+        if (visible)
+            m_offered.insert(field);
         for (int c = 0; c < grid->columnCount(); ++c)
             if (QLayoutItem* item = grid->itemAtPosition(r, c); item && item->widget())
                 item->widget()->setVisible(visible);
@@ -1244,6 +1247,14 @@ bool TZvitTuning::restoreLastInstitution()
     return !(m_level == was);
 }
 
+void TZvitTuning::FixFinancing(const QString& source)
+{
+    if (!m_financingKept)
+        m_financingKept = m_budHoz->currentText();
+    m_budHoz->setCurrentIndex(std::max(0, m_budHoz->findText(source)));
+    m_budHoz->setEnabled(false);
+}
+
 void TZvitTuning::saveState() const
 {
     TTuningState& s = state();
@@ -1264,7 +1275,8 @@ void TZvitTuning::saveState() const
     s.medPrac = m_medPrac->currentData().toInt();
     s.tipPrac = m_tipPrac->currentData().toInt();
     s.tipPodrazd = m_tipPodrazd->currentData().toInt();
-    s.budHoz = m_budHoz->currentText();
+    // a financing the report fixed is its own: the user's goes back for the next report
+    s.budHoz = m_financingKept ? *m_financingKept : m_budHoz->currentText();
     s.rows = m_rows->text();
     s.medLevel = m_medLevel->currentText();
     for (int i = 0; i < 8; ++i)
@@ -1390,9 +1402,12 @@ void TZvitTuning::fillInstitutionList()
         }
         sql += QStringLiteral(" and u.%1 in (%2)").arg(QLatin1String(column), names.join(QStringLiteral(", ")));
     };
-    idList("dic_tip_ustan_id", m_tipUstan, "tu");
-    idList("dic_tip_zakladu_id", m_tipZakladu, "tz");
-    if (!m_medLevel->currentText().isEmpty()) {
+    // the list follows the conditions this report shows
+    if (m_offered.contains(m_tipUstanEdit))
+        idList("dic_tip_ustan_id", m_tipUstan, "tu");
+    if (m_offered.contains(m_tipZakladuEdit))
+        idList("dic_tip_zakladu_id", m_tipZakladu, "tz");
+    if (m_offered.contains(m_medLevel) && !m_medLevel->currentText().isEmpty()) {
         sql += QStringLiteral(" and u.med_level = :medLevel");
         p.insert(QStringLiteral("medLevel"), m_medLevel->currentText());
     }
@@ -1606,29 +1621,6 @@ void TZvitTuning::updateSubdivisionText()
     m_podrEdit->setToolTip(m_podrEdit->text());
 }
 
-QString TZvitTuning::SubdivisionCodes() const
-{
-    QStringList items;
-    db::Database* database = mainConnection();
-    if (!database)
-        return {};
-    db::RunInTransaction(*database, [&](db::Transaction& tr) {
-        for (const TSubdivisionKey& s : m_subdivisions) {
-            db::Query q(*database, tr);
-            q.prepare(QStringLiteral("select tervolk_podrazd_id from dic_podrazd where dic_oblast_id = :r and gruppa = :g "
-                                     "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = :id"));
-            q.setParams({{QStringLiteral("r"), s.Institution.Region},
-                         {QStringLiteral("g"), s.Institution.Group},
-                         {QStringLiteral("t"), s.Institution.Territory},
-                         {QStringLiteral("u"), s.Institution.Institution},
-                         {QStringLiteral("id"), s.Subdivision}});
-            q.execute();
-            items << QString::number(s.Subdivision) + QLatin1Char(',') + (q.next() ? q.value(0).toString().trimmed() : QString());
-        }
-    }, db::TransactionParams::readOnly());
-    return items.join(QLatin1Char(';'));
-}
-
 // ---- dictionary pickers
 
 void TZvitTuning::pickNames(bool posts)
@@ -1790,11 +1782,17 @@ TConditionRecord TZvitTuning::Conditions() const
         c.territory = m_level.Territory;
     if (m_level.Institution != -1)
         c.institution = m_level.Institution;
-    c.institutionTypeNames = m_tipUstanNames.join(QLatin1Char(';'));
-    c.institutionKindNames = m_tipZakladuNames.join(QLatin1Char(';'));
-    c.medLevel = m_medLevel->currentText();
-    c.financing = m_budHoz->currentText();
-    if (m_tipPodrazd->currentData().toInt() != -1)
+    // a condition whose control this report does not show is another report's: it counts not
+    const auto offered = [this](const QWidget* w) { return m_offered.contains(w); };
+    if (offered(m_tipUstanEdit))
+        c.institutionTypeNames = m_tipUstanNames.join(QLatin1Char(';'));
+    if (offered(m_tipZakladuEdit))
+        c.institutionKindNames = m_tipZakladuNames.join(QLatin1Char(';'));
+    if (offered(m_medLevel))
+        c.medLevel = m_medLevel->currentText();
+    if (offered(m_budHoz))
+        c.financing = m_budHoz->currentText();
+    if (offered(m_tipPodrazd) && m_tipPodrazd->currentData().toInt() != -1)
         c.subdivisionType = m_tipPodrazd->currentData().toInt();
     QStringList names, list;
     for (const TSubdivisionKey& s : m_subdivisions) {
@@ -1806,11 +1804,13 @@ TConditionRecord TZvitTuning::Conditions() const
         c.subdivision = m_subdivisions.first().Subdivision;
     c.subdivisionName = m_subdivisions.isEmpty() ? m_podrEdit->text().trimmed() : names.join(QLatin1Char(','));
     c.subdivisionList = list.join(QLatin1Char(';'));
-    c.postNames = m_posts.join(QLatin1Char(';'));
-    c.specialityNames = m_specialities.join(QLatin1Char(';'));
-    if (m_medPrac->currentData().toInt() != -1)
+    if (offered(m_postEdit))
+        c.postNames = m_posts.join(QLatin1Char(';'));
+    if (offered(m_specEdit))
+        c.specialityNames = m_specialities.join(QLatin1Char(';'));
+    if (offered(m_medPrac) && m_medPrac->currentData().toInt() != -1)
         c.staffType = m_medPrac->currentData().toInt();
-    if (m_tipPrac->currentData().toInt() != -1)
+    if (offered(m_tipPrac) && m_tipPrac->currentData().toInt() != -1)
         c.workType = m_tipPrac->currentData().toInt();
     c.onlyMarked = !m_marked.empty();
     c.marked = Marked();
@@ -1846,9 +1846,11 @@ TListConditions TZvitTuning::ListConditions() const
     c.marked = Marked();
     if (c.marked.isEmpty() && !m_subdivisions.isEmpty())
         c.marked = subdivisionInstitutions();
+    const auto offered = [this](const QWidget* w) { return m_offered.contains(w); };
     // the institution types and the care level restrict the institutions: without marks, the
     // institutions they leave are the ones counted
-    if (c.marked.isEmpty() && (!m_tipUstan.isEmpty() || !m_tipZakladu.isEmpty())) {
+    if (c.marked.isEmpty() && ((offered(m_tipUstanEdit) && !m_tipUstan.isEmpty()) ||
+                               (offered(m_tipZakladuEdit) && !m_tipZakladu.isEmpty()))) {
         const_cast<TZvitTuning*>(this)->fillInstitutionList();
         c.marked = m_listed;
         if (c.marked.isEmpty())
@@ -1871,16 +1873,23 @@ TListConditions TZvitTuning::ListConditions() const
     } else {
         c.subdivisionName = m_podrEdit->text().trimmed(); // the beginning of the names typed
     }
-    c.subdivisionType = m_tipPodrazd->currentData().toInt();
-    c.staffType = m_medPrac->currentData().toInt();
+    // a condition whose control this list does not show is another report's: it counts not
+    c.subdivisionType = offered(m_tipPodrazd) ? m_tipPodrazd->currentData().toInt() : -1;
+    c.staffType = offered(m_medPrac) ? m_medPrac->currentData().toInt() : -1;
     c.staffTypeName = c.staffType == -1 ? QString() : m_medPrac->currentText();
-    c.workType = m_tipPrac->currentData().toInt();
-    c.posts = m_postCodes;
-    c.postNames = m_posts;
-    c.specialities = m_specialityCodes;
-    c.specialityNames = m_specialities;
-    c.financing = m_budHoz->currentText();
-    c.medLevel = m_medLevel->currentText();
+    c.workType = offered(m_tipPrac) ? m_tipPrac->currentData().toInt() : -1;
+    if (offered(m_postEdit)) {
+        c.posts = m_postCodes;
+        c.postNames = m_posts;
+    }
+    if (offered(m_specEdit)) {
+        c.specialities = m_specialityCodes;
+        c.specialityNames = m_specialities;
+    }
+    if (offered(m_budHoz))
+        c.financing = m_budHoz->currentText();
+    if (offered(m_medLevel))
+        c.medLevel = m_medLevel->currentText();
     c.levels.region = LevelTicked(tlRegion);
     c.levels.group = LevelTicked(tlGroup);
     c.levels.territory = LevelTicked(tlTerritory);
@@ -2282,6 +2291,16 @@ void TZvitTuning::ShowHelp()
     d.exec();
 }
 
+int TZvitTuning::CurrentResultField() const
+{
+    // the grid shows the visible fields only
+    const int column = m_resultGrid->currentColumn();
+    for (int f = 0, shown = 0; f < m_result.fields.size(); ++f)
+        if (m_result.fields[f].visible && shown++ == column)
+            return f;
+    return -1;
+}
+
 void TZvitTuning::Explain()
 {
     const int row = m_resultGrid->currentRow();
@@ -2296,17 +2315,11 @@ void TZvitTuning::Explain()
             r.resultName = m_proc.resultName;
             r.result = &m_result;
             r.row = row;
-            // the grid shows the visible fields only: the column as the result's field
-            r.column = -1;
-            for (int f = 0, shown = 0; f < m_result.fields.size(); ++f)
-                if (m_result.fields[f].visible && shown++ == m_resultGrid->currentColumn()) {
-                    r.column = f;
-                    break;
-                }
+            r.column = CurrentResultField();
             r.conditions = Conditions();
             r.marked = Marked();
             r.rowNumbers = RowNumbers();
-            r.financing = m_budHoz->currentText();
+            r.financing = r.conditions.financing;
             r.reportDate = Date1();
             m_explained = DecryptReport(*database, r);
         }
@@ -2338,13 +2351,14 @@ void TZvitTuning::ExportTervolk()
         ShowInfo(tr("Експортування неможливе для розроблювальних таблиць"));
         return;
     }
-    TTervolkWindowRequest r;
-    r.reportId = m_proc.reportId;
-    r.tableCode = m_proc.zvitTemplate;
-    r.result = &m_result;
-    r.conditions = Conditions();
-    r.subdivisionCodes = SubdivisionCodes();
-    RunTervolkExport(this, r);
+    // the levels of the one marked institution, else those of the condition; the subdivision
+    // when one is picked
+    const TInstitutionKey levels = m_marked.size() == 1 ? *m_marked.begin() : m_level;
+    const TSubdivisionKey subdivision = m_subdivisions.size() == 1 ? m_subdivisions.first() : TSubdivisionKey{levels, -1};
+    int figureCount = 0;
+    const QList<TTervolkRow> rows = TTervolkExportForm::TableRows(m_result, &figureCount);
+    TTervolkExportForm window(m_proc.zvitTemplate, levels, subdivision, rows, figureCount, this);
+    window.exec();
 }
 
 void TZvitTuning::keyPressEvent(QKeyEvent* e)

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 
 class QCheckBox;
@@ -132,7 +133,6 @@ public:
     // the state of an option box by its name ("CheckBox17", "cbConsiderInterns", ...)
     bool Option(const QString& name) const;
     void SetOption(const QString& name, bool on);
-    QString SubdivisionCodes() const;               // tervolk_podrazd_id
 
     // ---- what the procedure fills
     TReportTable& Result() { return m_result; }
@@ -171,6 +171,12 @@ public:
     void ToggleSubdivision(int row);
     // a level style chosen (as from the style picker)
     void SetLevelStyle(TTuningLevel level, const QString& code);
+    // A report that counts one financing source only ("бюджет" of Form 20 table 1100): the box
+    // shows it, disabled, while this window stands; the user's own choice is kept for the
+    // reports after it.
+    void FixFinancing(const QString& source);
+    // The result's field under the result grid's current cell; -1 for none.
+    int CurrentResultField() const;
 
     QCheckBox* LevelBox(TTuningLevel level) const { return m_levels[level]; }
     QTabWidget* Pages() const { return m_pages; }
@@ -233,6 +239,10 @@ private:
     void updateProtocolTab();
 
     TReportProcedure m_proc;
+    // the condition rows the report shows (their fields), set once by applyProcedure
+    QSet<const QWidget*> m_offered;
+    // the user's financing while a report fixes its own (FixFinancing)
+    std::optional<QString> m_financingKept;
     TReportTable m_result, m_protocol;
     TExplainResult m_explained;
     TTitleSort m_resultSort, m_protocolSort, m_postsSort, m_personsSort;

@@ -17,6 +17,7 @@
 #include "reports/ui/MilitaryListConditions.h"
 #include "reports/ui/ReportConditionPanel.h"
 #include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/widgets/DateEdit.h"
 
@@ -114,6 +115,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     m_date = new TDateEdit;
     m_date->setObjectName(QStringLiteral("ReportDate"));
     m_date->setDate(QDate::currentDate());
+    m_dateLabel->setBuddy(m_date);
     dateBar->addWidget(m_dateLabel);
     dateBar->addWidget(m_date);
     // the forms counted as of the end of a year
@@ -213,7 +215,7 @@ TStatReportForm::TStatReportForm(TReportType kind, QWidget* parent) : QDialog(pa
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { describeCurrent(); });
     showColumns();
     setInstitution(RegisterState::instance().CurrentInstitution);
-    resize(QSize(780, 520).expandedTo(sizeHint()));
+    OpenOverFreeScreen(this);
 }
 
 TStatReportForm::~TStatReportForm()
@@ -293,7 +295,7 @@ bool TStatReportForm::Build()
         condition += QStringLiteral(" and (p.prin_date <= :rep_date)");
     }
     if (m_report->NeedsDate()) {
-        if (!AcceptTypedDate(m_date, tr("Станом на:")))
+        if (!AcceptTypedDate(m_date))
             return false;
         if (!m_date->date().isValid()) {
             m_date->setFocus();

@@ -58,12 +58,7 @@ TReportProcedure Form20Procedure(form20::TForm20Table table)
         p.shown << QStringLiteral("RxDBCB_Shtat");
     // table 1100 counts the budget only
     if (table == TForm20Table::t1100)
-        p.prepare = [](TZvitTuning& w) {
-            if (auto* financing = w.findChild<QComboBox*>(QStringLiteral("RxDBCB_Shtat"))) {
-                financing->setCurrentIndex(financing->findText(QStringLiteral("бюджет")));
-                financing->setEnabled(false);
-            }
-        };
+        p.prepare = [](TZvitTuning& w) { w.FixFinancing(QStringLiteral("бюджет")); };
     p.compute = [table](TZvitTuning& w) {
         db::Database* database = mainConnection();
         if (!database)

@@ -80,7 +80,14 @@ QString levelText(int id) { return id > 0 ? QString::number(id) : QString(); }
 } // namespace
 
 TTervolkExportForm::TTervolkExportForm(const QString& code, const TSubdivisionKey& at, QTableWidget* grid, QWidget* parent)
-    : TFParent(parent), m_code(code.trimmed()), m_grid(grid)
+    : TTervolkExportForm(code, at.Institution, at, GridRows(grid, nullptr), 0, parent)
+{
+    GridRows(grid, &m_figureCount);
+}
+
+TTervolkExportForm::TTervolkExportForm(const QString& code, const TInstitutionKey& levelKey, const TSubdivisionKey& at,
+                                       const QList<TTervolkRow>& rows, int figureCount, QWidget* parent)
+    : TFParent(parent), m_code(code.trimmed()), m_rows(rows), m_figureCount(figureCount)
 {
     setObjectName(QStringLiteral("TF20_DBFExportTuning"));
     setWindowTitle(tr("Експорт у формат терволку"));
@@ -243,7 +250,7 @@ TTervolkExportForm::TTervolkExportForm(const QString& code, const TSubdivisionKe
 
     // the levels of the report's institution and its subdivision
     fillCuts();
-    setLevels(at.Institution);
+    setLevels(levelKey);
     if (at.Subdivision >= 0 && !at.Institution.IsEmpty()) {
         db::Database* database = mainConnection();
         if (database) {
@@ -412,6 +419,29 @@ QList<TTervolkRow> TTervolkExportForm::GridRows(QTableWidget* grid, int* figureC
     return rows;
 }
 
+QList<TTervolkRow> TTervolkExportForm::TableRows(const TReportTable& table, int* figureCount)
+{
+    QList<TTervolkRow> rows;
+    if (figureCount)
+        *figureCount = 0;
+    QList<int> visible;
+    for (int f = 0; f < table.fields.size(); ++f)
+        if (table.fields[f].visible)
+            visible << f;
+    if (visible.size() < 2)
+        return rows;
+    if (figureCount)
+        *figureCount = int(visible.size()) - 2;
+    for (const QVariantList& values : table.rows) {
+        TTervolkRow row;
+        row.rowNumber = values.value(visible[1]);
+        for (int i = 2; i < visible.size(); ++i)
+            row.figures << values.value(visible[i]);
+        rows << row;
+    }
+    return rows;
+}
+
 bool TTervolkExportForm::Export()
 {
     if (!IsValidTervolkYear(m_year->text().trimmed())) {
@@ -458,7 +488,8 @@ bool TTervolkExportForm::Export()
     rq.subdivision = values[Subdivision];
     rq.withSubdivision = m_newVersion->isChecked();
     rq.append = m_append->isChecked();
-    rq.rows = GridRows(m_grid, &rq.figureCount);
+    rq.rows = m_rows;
+    rq.figureCount = m_figureCount;
     if (rq.folder.isEmpty()) {
         ShowError(tr("Не вказана папка розміщення файлів експорту"));
         return false;

@@ -8,6 +8,7 @@
 
 #include "core/keys/Keys.h"
 #include "reports/engine/TervolkExport.h"
+#include "reports/output/ListTable.h"
 #include "shell/forms/FormBases.h"
 
 class QCheckBox;
@@ -29,6 +30,11 @@ public:
     // `code` is the form's table name ("F201100"); `at` the report's institution (parts of -1 or
     // 0 are not chosen) with its subdivision (-1: none); `grid` the result as shown.
     TTervolkExportForm(const QString& code, const TSubdivisionKey& at, QTableWidget* grid, QWidget* parent = nullptr);
+    // The same for rows taken elsewhere: `levels` the levels written into the records (parts of -1
+    // or 0 are not chosen), `subdivision` the one subdivision picked (-1: none), `rows` the result's
+    // rows with `figureCount` figure columns.
+    TTervolkExportForm(const QString& code, const TInstitutionKey& levels, const TSubdivisionKey& subdivision,
+                       const QList<TTervolkRow>& rows, int figureCount, QWidget* parent = nullptr);
 
     // Opens the window modally for one export.
     static void ShowExport(const QString& code, const TSubdivisionKey& at, QTableWidget* grid, QWidget* parent);
@@ -39,6 +45,8 @@ public:
     // The rows of the grid as the export takes them: the second visible column is the row number,
     // the columns after it the figures.
     static QList<TTervolkRow> GridRows(QTableWidget* grid, int* figureCount);
+    // The same over a result table: its visible fields in order, the second the row number.
+    static QList<TTervolkRow> TableRows(const TReportTable& table, int* figureCount);
 
     QLineEdit* Year() const { return m_year; }
     QComboBox* Cuts() const { return m_cuts; }
@@ -67,7 +75,8 @@ private:
     void cutTyped(const QString& text);
 
     QString m_code;
-    QTableWidget* m_grid;
+    QList<TTervolkRow> m_rows;
+    int m_figureCount = 0;
     TInstitutionKey m_institution;
     QLineEdit* m_year;
     QComboBox* m_cuts;

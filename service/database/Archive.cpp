@@ -696,6 +696,23 @@ bool TArchive::WaitMember(const QString& fileName)
     return true;
 }
 
+void TArchive::noteWriterError()
+{
+    const QString text = m_writer ? m_writer->Error() : QString();
+    WriteLog(QStringLiteral("7z error:") + text);
+    QMutexLocker lock(&m_detailMutex);
+    if (m_errorDetail.isEmpty())
+        m_errorDetail = text;
+}
+
+QString TArchive::ErrorDetail() const
+{
+    QMutexLocker lock(&m_detailMutex);
+    return m_errorDetail;
+}
+
+QString TArchive::BackgroundOutput() const { return m_background ? m_background->Output() : QString(); }
+
 void TArchive::PreferMembers(const QStringList& fileNames)
 {
     if (!m_background)
@@ -853,6 +870,10 @@ bool TArchive::BeginArchive()
     m_streamFiles.clear();
     m_writer.reset();
     m_building = false;
+    {
+        QMutexLocker lock(&m_detailMutex);
+        m_errorDetail.clear();
+    }
     const bool own = VolumSize <= 0 && CompressionLevel == 5;
     if (!SetArchiveParams()) {
         // the own writer does without the 7-Zip program
@@ -869,7 +890,7 @@ bool TArchive::BeginArchive()
     if (own) {
         m_writer = std::make_unique<TSevenZipWriter>();
         if (!m_writer->Open(tempArchive, Password)) {
-            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            noteWriterError();
             m_writer.reset();
             ErrorCode = errCreate;
             return false;
@@ -889,7 +910,7 @@ bool TArchive::AddArchiveFile(const QString& path)
     const QFileInfo fi(path);
     if (m_writer) {
         if (!m_writer->Add(fi.absoluteFilePath(), fi.fileName())) {
-            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            noteWriterError();
             m_writer.reset(); // stops the packing and removes what it wrote
             m_building = false;
             ErrorCode = errCreate;
@@ -917,7 +938,7 @@ QIODevice* TArchive::AddArchiveStream(const QString& name)
     if (m_writer) {
         QIODevice* d = m_writer->AddStream(name);
         if (!d) {
-            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            noteWriterError();
             ErrorCode = errCreate; // the writer is stopped: FinishArchive fails and cleans up
         }
         return d;
@@ -939,7 +960,7 @@ bool TArchive::CloseArchiveStream(QIODevice* stream, bool keep)
     if (m_writer) {
         if (m_writer->CloseStream(stream, keep))
             return true;
-        WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+        noteWriterError();
         ErrorCode = errCreate;
         return false;
     }
@@ -990,7 +1011,7 @@ bool TArchive::FinishArchive()
         });
         ok = m_writer->Finish();
         if (!ok) {
-            WriteDebugLog(QStringLiteral("7z error:") + m_writer->Error());
+            noteWriterError();
             ErrorCode = errCreate;
         }
         m_writer.reset();

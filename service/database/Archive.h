@@ -118,6 +118,11 @@ public:
     bool StartExtract();
     bool WaitMember(const QString& fileName);
     void PreferMembers(const QStringList& fileNames);
+    // What the background runs that failed printed (empty when none failed).
+    QString BackgroundOutput() const;
+    // The writer's own account of the last failure to build an archive (the system's words for a
+    // write refused, naming the file); empty when none.
+    QString ErrorDetail() const;
     // Packs FileDirectory into ArchiveName (LZMA2 on every core, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
     // file only when the copy is whole.
@@ -174,6 +179,9 @@ private:
     std::unique_ptr<TBackgroundExtract> m_background;
     // file-by-file packing: the writer, or the files 7zz packs at the end
     std::unique_ptr<TSevenZipWriter> m_writer;
+    void noteWriterError(); // logs the writer's failure and keeps its first account
+    mutable QMutex m_detailMutex;
+    QString m_errorDetail;
     QStringList m_pending;
     QMutex m_streamMutex;
     std::vector<std::unique_ptr<QFile>> m_streamFiles; // streams gathered for 7zz

@@ -278,7 +278,7 @@ bool TGBak::ValidateBackup(const QString& backupFileName)
     ValidateDatabase();
     MendDatabase();
     ValidateDatabase();
-    WriteDebugLog(QStringLiteral("Warning: Validation complited"));
+    WriteDebugLog(QStringLiteral("Warning: Validation completed"));
     return Backup(backupFileName);
 }
 
@@ -290,7 +290,7 @@ bool TGBak::ValidateRestore(const QString& backupFileName)
     // into a new file first; only a checked file takes the live one's place
     if (Restore(backupFileName, true))
         Restore(backupFileName, false);
-    WriteDebugLog(QStringLiteral("Warning: Backup/Restore complited to/from ") + backupFileName);
+    WriteDebugLog(QStringLiteral("Warning: Backup/Restore completed to/from ") + backupFileName);
     if (ErrorCode == gbCorrect) {
         ErrorCode = gbOk;
         doFinish();
@@ -321,7 +321,7 @@ bool TGBak::Backup(const QString& backupFileName)
     }
     if (lines.gbakError) {
         progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-        WriteLog(QStringLiteral("Error: Backup complited with errors"));
+        WriteLog(QStringLiteral("Error: Backup completed with errors"));
         ErrorCode = gbBackup;
         doFinish();
         return false;
@@ -345,7 +345,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
             }
             if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(liveFile).constData()) != 0) {
                 progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-                WriteLog(QStringLiteral("Error: Restore complited with errors: rename"));
+                WriteLog(QStringLiteral("Error: Restore completed with errors: rename"));
                 ErrorCode = gbRestore;
                 doFinish();
                 return false;
@@ -400,7 +400,7 @@ bool TGBak::Restore(const QString& backupFileName, bool isTest)
         m_trialPassed = true;
     if (lines.gbakError) {
         progressError(QCoreApplication::translate("vc::service::TGBak", "Під час корегування БД виникли помилки"));
-        WriteLog(QStringLiteral("Error: Restore complited with errors:") + message);
+        WriteLog(QStringLiteral("Error: Restore completed with errors:") + message);
         ErrorCode = isTest ? gbTrialRestore : gbRestore;
         if (isTest)
             if (const QString liveFile = LocalDatabaseFile(m_db.params().databaseName); !liveFile.isEmpty())
@@ -455,7 +455,7 @@ bool TGBak::Validate(bool mend)
         Verbose << e.text();
         if (!mend)
             m_damageFound = true;
-        WriteLog(QStringLiteral("Error: Validate complited with errors"));
+        WriteLog(QStringLiteral("Error: Validate completed with errors"));
         ErrorCode = gbValidate;
         return false;
     }

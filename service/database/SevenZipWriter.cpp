@@ -1,5 +1,7 @@
 #include "service/database/SevenZipWriter.h"
 
+#include <cerrno>
+
 #include "service/database/Lzma2Coder.h"
 
 #include "core/log/Log.h"
@@ -1175,8 +1177,17 @@ bool TSevenZipWriter::writeArchive()
     }
 
     QSaveFile out(m_archivePath);
+    // the system's reason (a full disk): QSaveFile keeps a write's failure to its commit and may
+    // not tell it, the call that failed last does
+    const auto reason = [&](int os) {
+        QString text = out.errorString();
+        if ((os == ENOSPC || os == EDQUOT || os == EFBIG) && !text.contains(qt_error_string(os)))
+            text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + qt_error_string(os);
+        return text;
+    };
     const auto writeFailed = [&] {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        const int os = errno;
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + reason(os));
         out.cancelWriting();
         return false;
     };
@@ -1215,8 +1226,10 @@ bool TSevenZipWriter::writeArchive()
     sig.raw(start.bytes);
     if (!out.seek(0) || out.write(sig.bytes) != sig.bytes.size())
         return writeFailed();
+    errno = 0;
     if (!out.commit()) {
-        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + out.errorString());
+        const int os = errno;
+        fail(QCoreApplication::translate("vc::service::TSevenZipWriter", "Не вдалося записати архів: %1").arg(QDir::toNativeSeparators(m_archivePath)) + u'\n' + reason(os));
         return false;
     }
     return true;

@@ -308,8 +308,8 @@ bool TUpdate::DbRestore()
             }
         }
     }
-    WriteLog(ok ? QStringLiteral("Restore database complited successfull!")
-                : QStringLiteral("Restore database complited with errors!"));
+    WriteLog(ok ? QStringLiteral("Database restore completed successfully")
+                : QStringLiteral("Database restore completed with errors"));
     return ok;
 }
 

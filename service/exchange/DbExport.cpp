@@ -1,5 +1,7 @@
 #include "service/exchange/DbExport.h"
 
+#include "core/files/AtomicWrite.h"
+
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -322,12 +324,17 @@ bool TDbExport::CheckInstitution(const TExportInstitution& level, const QList<TE
         WriteLog(QString::fromUtf8(e.what()));
         return false;
     }
+    // every table that carries the institution key holds institutions' own rows, whatever its
+    // kind (the subdivisions and the heads' salaries are dictionaries of their institution): only
+    // the chosen institutions' rows leave
     for (TExportTable& t : m_tables) {
-        if (t.kind != TTableKind::ttRegistry || (t.name == QLatin1String("REG_USTAN") && isExportAllInstitution))
+        if (t.kind == TTableKind::ttAdditional || (t.name == QLatin1String("REG_USTAN") && isExportAllInstitution))
             continue;
         if (!keyed.contains(t.name)) {
-            setChecked(t, false);
-            t.sql.clear();
+            if (t.kind == TTableKind::ttRegistry) {
+                setChecked(t, false);
+                t.sql.clear();
+            }
             continue;
         }
         if (const int g = ExportTableGroup(t.name); g && *groupOption(g))
@@ -692,16 +699,34 @@ bool TDbExport::DoExport()
         if (tr.isActive())
             tr.rollback();
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка під час експорту даних") + u'\n' + QString::fromUtf8(e.what());
-        WriteLog(QStringLiteral("Export complited with unknown error..."));
+        WriteLog(QStringLiteral("Export completed with unknown error..."));
         m_written.clear();
         return false;
     }
+    // a write refused for space (the disk full, the quota, the largest file the system allows):
+    // told as such, with the older file of that name as it was
+    const bool existed = QFileInfo::exists(filePath);
+    const auto spaceRefused = [&](const QString& texts) {
+        const int code = SpaceErrorOfText(texts + u'\n' + arc.ErrorDetail());
+        if (!code)
+            return false;
+        m_error = QCoreApplication::translate("vc::service::TDbExport", "Експорт не виконано: не вдалося записати архів експорту, %1.")
+                      .arg(FileErrorReason(code));
+        if (existed)
+            m_error += u'\n' + QCoreApplication::translate("vc::service::TDbExport", "Файл \"%1\", що був раніше, залишився без змін.")
+                                   .arg(QDir::toNativeSeparators(filePath));
+        WriteLog(QStringLiteral("Export complited with error: ") + texts + u' ' + arc.ErrorDetail());
+        m_written.clear();
+        return true;
+    };
     if (!failed.isEmpty()) {
+        if (ioFailed && spaceRefused(failed.join(u'\n')))
+            return false;
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Експорт не виконано: не вдалося записати таблиці:\n%1").arg(failed.join(u'\n'));
         if (ioFailed)
             m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка вводу/виводу\r\nБудь ласка вийдіть з програми і спробуйте ще раз") +
                       u'\n' + m_error;
-        WriteLog(QStringLiteral("Export complited with error: ") + failed.join(QStringLiteral(", ")));
+        WriteLog(QStringLiteral("Export completed with error: ") + failed.join(QStringLiteral(", ")));
         m_written.clear();
         return false;
     }
@@ -714,12 +739,18 @@ bool TDbExport::DoExport()
         if (t.checked && t.version > 0)
             rc.dicVersion.append({t.name, t.version});
     }
+    QString writeError;
     const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
         QFile f(folder.filePath(name));
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush() &&
-               (f.close(), f.error() == QFileDevice::NoError);
+        const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush() &&
+                        (f.close(), f.error() == QFileDevice::NoError);
+        if (!ok)
+            writeError = f.errorString();
+        return ok;
     };
     if (!writeFile(QStringLiteral("version.xml"), VersionXmlBytes(gdbVer)) || !writeFile(QStringLiteral("rc.ini"), RcIniBytes(rc))) {
+        if (spaceRefused(writeError))
+            return false;
         m_error = QCoreApplication::translate("vc::service::TDbExport", "Помилка під час експорту даних");
         m_written.clear();
         return false;
@@ -728,11 +759,13 @@ bool TDbExport::DoExport()
         wait->setCaption(QCoreApplication::translate("vc::service::TDbExport", "Зачекайте, будь ласка. Відбувається резервування"));
     if (!arc.AddArchiveFile(folder.filePath(QStringLiteral("version.xml"))) || !arc.AddArchiveFile(folder.filePath(QStringLiteral("rc.ini"))) ||
         !arc.FinishArchive()) {
+        if (spaceRefused(QString()))
+            return false;
         m_error = arc.GetError();
         m_written.clear();
         return false;
     }
-    WriteLog(QStringLiteral("Warning: Export successfull complited"));
+    WriteLog(QStringLiteral("Warning: Export completed successfully"));
     return true;
 }
 

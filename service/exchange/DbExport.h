@@ -96,9 +96,10 @@ public:
     // table's rows are reached through under `alias`. Once a caller gave one, register tables
     // without their own select are not written: a selection export carries only its rows.
     void SetSQLString(const QString& table, const QString& select, const QString& alias, const QVariantMap& params = {});
-    // Restricts every register table to the institutions of a level (the parts given) or to the
-    // listed institutions (at least one, at most 50) under the level; the institutions' own table
-    // stays whole with isExportAllInstitution.
+    // Restricts every table that carries the institution key (registers and the institutions' own
+    // dictionaries, such as the subdivisions) to the institutions of a level (the parts given) or
+    // to the listed institutions (at least one, at most 50) under the level; registers without
+    // that key are left out; the institutions' own table stays whole with isExportAllInstitution.
     void CheckLevel(const TExportInstitution& level);
     bool CheckInstitution(const TExportInstitution& level, const QList<TExportInstitution>& institutions);
 

@@ -2,6 +2,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/Decimal.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
@@ -84,6 +85,14 @@ public:
     }
     db::Transaction tr;
     bool broken = false; // a table could not be read whole: nothing is kept
+    // per table that carries the institution key: the archive's rows of each institution
+    // ("region/group/territory/number" -> its key and rows), checked against the database after
+    // the last table
+    struct InstitutionRows {
+        QList<QVariant> key;
+        qint64 rows = 0;
+    };
+    QMap<QString, QHash<QString, InstitutionRows>> institutionRows;
     // the dictionary recoding of the run, reading through the run's own transaction so that
     // the rows written before count; it ends with the run
     std::unique_ptr<TDatabaseStruct> structure;
@@ -398,6 +407,43 @@ QString keyText(const QStringList& key, const QList<int>& keyFile, const QList<Q
     for (int i = 0; i < key.size(); ++i)
         parts << key.at(i) + u'=' + ComparisonText(row.value(keyFile.at(i)));
     return parts.join(QStringLiteral(", "));
+}
+
+// Why the database refused a row, in the user's words. A reference to a record the database
+// lacks names the dictionary (its title in the table dictionary) and the values referred to.
+QString refusalText(db::Database& d, const db::DbError& e)
+{
+    if (e.isForeignKeyViolation()) {
+        static const QRegularExpression constraint(QStringLiteral("FOREIGN KEY constraint \"([^\"]+)\""));
+        static const QRegularExpression value(QStringLiteral("Problematic key value is \\((.*)\\)"));
+        const QString name = constraint.match(e.text()).captured(1);
+        QString master, title;
+        try {
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            master = q.firstValue(QStringLiteral("select trim(m.rdb$relation_name) from rdb$ref_constraints r join rdb$relation_constraints m on "
+                                                 "m.rdb$constraint_name = r.rdb$const_name_uq where r.rdb$constraint_name = :c"),
+                                  {{QStringLiteral("c"), name}})
+                         .value_or(QVariant())
+                         .toString();
+            if (!master.isEmpty())
+                title = q.firstValue(QStringLiteral("select first 1 trim(nazva_rus) from dic_tables where upper(trim(nazva)) = :n"),
+                                     {{QStringLiteral("n"), master}})
+                            .value_or(QVariant())
+                            .toString();
+            tr.commit();
+        } catch (const std::exception&) {
+        }
+        if (!master.isEmpty()) {
+            QString values = value.match(e.text()).captured(1);
+            values.replace(u'"', QString());
+            return QCoreApplication::translate("vc::service::TDbImport", "запис посилається на запис, якого немає ні в базі, ні в архіві: "
+                                                                         "таблиця \"%1\" (%2), значення %3")
+                .arg(title.isEmpty() ? master : title, master, values.isEmpty() ? QStringLiteral("?") : values);
+        }
+    }
+    const QString known = db::DbErrorUserText(e);
+    return known.isEmpty() ? e.text().section(u'\n', 0, 1) : known;
 }
 
 // Rows of one table written several at a time: one EXECUTE BLOCK per group, its values copied
@@ -771,6 +817,64 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         run.broken = true;
         return false;
     }
+    // a table keyed by the institution holds that institution's own rows (its subdivisions, the
+    // salaries of its heads): such a row is never taken for another institution's row of the same
+    // content, whatever kind of table the table dictionary calls it
+    const bool institutionOwned =
+        std::all_of(kInstitutionKey.begin(), kInstitutionKey.end(), [&](const QString& c) { return cols.key.contains(c); });
+    // the rows of each institution the file carries, counted as they are read
+    int institutionAt[4] = {-1, -1, -1, -1};
+    for (int i = 0; i < 4; ++i)
+        if (const int at = int(m.used.indexOf(kInstitutionKey.at(i))); at >= 0)
+            institutionAt[i] = m.usedFile.at(at);
+    const bool countByInstitution = std::none_of(std::begin(institutionAt), std::end(institutionAt), [](int at) { return at < 0; });
+    auto& institutionRows = run.institutionRows[t.name];
+    const auto countInstitution = [&](const QList<QVariant>& key) {
+        QString text;
+        for (const QVariant& v : key)
+            text += ComparisonText(v) + u'/';
+        auto& entry = institutionRows[text];
+        entry.key = key;
+        ++entry.rows;
+    };
+    const auto countRow = [&](const QList<QVariant>& row) {
+        if (countByInstitution)
+            countInstitution({row.value(institutionAt[0]), row.value(institutionAt[1]), row.value(institutionAt[2]), row.value(institutionAt[3])});
+    };
+    // the same for a row as the file holds it: the key's integers read from their bytes
+    const auto countRawRow = [&](const TBatchRawRow& raw) {
+        if (!countByInstitution)
+            return;
+        QList<QVariant> key;
+        for (int at : institutionAt) {
+            const TBatchRawRow::Value& v = raw.values[size_t(at)];
+            const TBatchColumn& c = reader.Columns().at(at);
+            if (v.null) {
+                key << QVariant();
+                continue;
+            }
+            const char* p = raw.Bytes(at);
+            if (c.scale != 0) {
+                countRow(reader.DecodeRow(raw));
+                return;
+            }
+            switch (c.baseType()) {
+            case btShort:
+                key << QVariant(int(qFromLittleEndian<qint16>(p)));
+                break;
+            case btLong:
+                key << QVariant(int(qFromLittleEndian<qint32>(p)));
+                break;
+            case btInt64:
+                key << QVariant(qlonglong(qFromLittleEndian<qint64>(p)));
+                break;
+            default:
+                countRow(reader.DecodeRow(raw));
+                return;
+            }
+        }
+        countInstitution(key);
+    };
     const QString T = QuotedIdentifier(t.name);
     QStringList keyCond, setList, insertCols, marks;
     for (const QString& k : cols.key)
@@ -841,7 +945,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         try {
             startsEmpty = !any.firstValue(QStringLiteral("select first 1 1 from ") + T).has_value();
         } catch (const db::DbError& e) {
-            issue({}, e.text().section(u'\n', 0, 1));
+            issue({}, refusalText(m_db, e));
             run.broken = true;
             return false;
         }
@@ -856,6 +960,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         usedIsKey << cols.key.contains(c);
     }
 
+    bool rawCounted = false; // the rows were counted as the file gave them
     const auto presentRow = [&](QList<QVariant>& row) {
         if (filtering) {
             QString k = ComparisonText(fileValue(row, QStringLiteral("DIC_OBLAST_ID"))) + u'/' + ComparisonText(fileValue(row, QStringLiteral("DIC_GRUPPA_ID")));
@@ -884,6 +989,8 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             if (post.isValid() && !post.isNull() && post.toInt() > 0)
                 setFileValue(row, QStringLiteral("K4_PROF"), MapInternPostCode(post.toInt()));
         }
+        if (!rawCounted)
+            countRow(row);
         // the row's key as the protocol names it: only a row with an issue needs it
         const QList<QVariant> readRow = row;
         const auto key = [&] { return keyText(cols.key, m.keyFile, readRow); };
@@ -913,7 +1020,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             if (dictionary) {
                 for (int i = 0; i < m.used.size(); ++i)
                     insert.setParam(m.used.at(i), row.at(m.usedFile.at(i)));
-                if (t.isDirectory) {
+                if (t.isDirectory && !institutionOwned) {
                     const bool replaced = dictionary->ExistsRecodedValues() && dictionary->ApplyRecode(insert);
                     std::unique_ptr<TRecordDifferences> d = dictionary->ExistsRecord(insert, true);
                     if (!d->FDifferencesType) { // here already, under its own key
@@ -965,7 +1072,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             };
             const auto updateFailed = [&](const db::DbError& e) {
                 WriteLog(QStringLiteral("Import-Update: ") + e.text());
-                issue(key(), e.text().section(u'\n', 0, 1));
+                issue(key(), refusalText(m_db, e));
                 ++t.updateErrorCount;
             };
             if (startsEmpty) {
@@ -999,7 +1106,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     }
                     if (!handled) {
                         WriteLog(QStringLiteral("Import-Append: ") + e.text());
-                        issue(key(), e.text().section(u'\n', 0, 1));
+                        issue(key(), refusalText(m_db, e));
                         ++t.appendErrorCount;
                     }
                     return;
@@ -1037,12 +1144,12 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                     ++t.appendCount;
                 } catch (const db::DbError& e) {
                     WriteLog(QStringLiteral("Import-Append: ") + e.text());
-                    issue(key(), e.text().section(u'\n', 0, 1));
+                    issue(key(), refusalText(m_db, e));
                     ++t.appendErrorCount;
                 }
             }
         } catch (const db::DbError& e) {
-            issue(key(), e.text().section(u'\n', 0, 1));
+            issue(key(), refusalText(m_db, e));
             ++t.appendErrorCount;
         }
     };
@@ -1057,6 +1164,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
         bulk = TDbImportBulk::Make(m_db, run.tr, t.name, reader.Columns(), m, cols.key, usedLength, !startsEmpty,
                                    checkInternPost ? int(m.used.indexOf(internColumns.last())) : -1);
     if (bulk) {
+        rawCounted = true;
         TBatchRawRow raw;
         const auto present = [&](const TBatchRawRow& r) {
             QList<QVariant> row = reader.DecodeRow(r);
@@ -1066,6 +1174,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             while (reader.ReadRawRow(&raw)) {
                 if (progress)
                     progress(t.name, reader.Rows());
+                countRawRow(raw);
                 if (!bulk->Add(raw, present)) {
                     bulk->Flush(present);
                     present(raw);
@@ -1074,7 +1183,7 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
             bulk->Flush(present);
             bulk->Count(&t.appendCount, &t.updateCount);
         } catch (const db::DbError& e) {
-            issue({}, e.text().section(u'\n', 0, 1));
+            issue({}, refusalText(m_db, e));
             run.broken = true;
             return false;
         }
@@ -1132,6 +1241,8 @@ bool TDbImport::Execute()
                 break;
             m_order << name;
         }
+        if (!run.broken && int(m_issues.size()) == issuesBefore)
+            checkInstitutionRows(run);
         ok = !run.broken && int(m_issues.size()) == issuesBefore;
         if (ok) {
             db::Query v(m_db, run.tr);
@@ -1151,7 +1262,8 @@ bool TDbImport::Execute()
     } catch (const std::exception& e) {
         if (run.tr.isActive())
             run.tr.rollback();
-        m_issues.append({QString(), QString(), QString::fromUtf8(e.what()).section(u'\n', 0, 1)});
+        const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+        m_issues.append({QString(), QString(), dbError ? refusalText(m_db, *dbError) : QString::fromUtf8(e.what()).section(u'\n', 0, 1)});
         ok = false;
     }
     // the suspension was the transaction's session state: ended in every case
@@ -1221,6 +1333,45 @@ bool TDbImport::Execute()
     WriteLogFile(m_fileName + QStringLiteral(" - ") + (ok ? QStringLiteral("Успішно") : QStringLiteral("З помилками")),
                  workFilePath(QStringLiteral("VellImport.log")));
     return ok;
+}
+
+// Every row of an institution the archive carries is in the database under that institution
+// when the import ends: a table of an institution holding fewer rows of it than the archive (rows
+// taken for another institution's, or removed with the institution after they were written) is
+// named and nothing is kept.
+void TDbImport::checkInstitutionRows(TDbImportRun& run)
+{
+    for (auto table = run.institutionRows.cbegin(); table != run.institutionRows.cend(); ++table) {
+        if (table->isEmpty())
+            continue;
+        db::Query q(m_db, run.tr);
+        q.prepare(QStringLiteral("select count(*) from ") + QuotedIdentifier(table.key()) +
+                  QStringLiteral(" where DIC_OBLAST_ID is not distinct from ? and GRUPPA is not distinct from ? and "
+                                 "TERRITORIY is not distinct from ? and NOM_USTAN is not distinct from ?"));
+        const TDbImportTable* t = nullptr;
+        for (const TDbImportTable& x : std::as_const(m_tables))
+            if (x.name == table.key())
+                t = &x;
+        for (const auto& inst : *table) {
+            for (int i = 0; i < 4; ++i)
+                q.setParam(i, inst.key.value(i));
+            const qint64 here = q.scalar().toLongLong();
+            q.close();
+            if (here >= inst.rows)
+                continue;
+            QStringList key;
+            for (const QVariant& v : inst.key)
+                key << ComparisonText(v);
+            m_issues.append({table.key(), QString(),
+                             QCoreApplication::translate("vc::service::TDbImport",
+                                                         "після імпорту в таблиці \"%1\" записів закладу %2 лишилось %3, а в архіві їх %4")
+                                 .arg(t && !t->description.isEmpty() ? t->description : table.key(), key.join(u'/'))
+                                 .arg(here)
+                                 .arg(inst.rows)});
+            WriteLog(QStringLiteral("Import: ") + table.key() + QStringLiteral(" of ") + key.join(u'/') +
+                     QStringLiteral(": %1 rows in the database, %2 in the archive").arg(here).arg(inst.rows));
+        }
+    }
 }
 
 // The highest id of each table whose ids the program draws itself, when the run imported one of

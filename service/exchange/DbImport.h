@@ -159,6 +159,7 @@ private:
     void suspendAuditLog(db::Transaction& tr, bool on);
     QList<std::pair<QString, qint64>> generatorTops(db::Transaction& tr);
     void loadArchiveInstitutions();
+    void checkInstitutionRows(class TDbImportRun& run);
 
     db::Database& m_db;
     std::unique_ptr<TExchangeArchiveReader> m_reader;

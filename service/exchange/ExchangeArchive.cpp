@@ -13,6 +13,8 @@
 #include <QStorageInfo>
 #include <QXmlStreamReader>
 
+#include <sys/statvfs.h>
+
 namespace vc::service {
 
 namespace {
@@ -42,6 +44,18 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
+qint64 FreeDiskSpace(const QString& path)
+{
+    const QStorageInfo info(path);
+    if (info.isValid() && info.bytesAvailable() >= 0)
+        return info.bytesAvailable();
+    // without the mount table (a chroot): the file system's own count
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_frsize > 0)
+        return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+    return -1;
+}
+
 qint64 ExchangeFreeSpaceMargin(qint64 total) { return qMax<qint64>(256LL * 1024 * 1024, total / 10); }
 
 QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available, qint64 maxMember)
@@ -58,9 +72,9 @@ QString CheckExchangeListing(const QStringList& names, const QList<qint64>& size
                 .arg(name, sizeText(size), sizeText(ceiling));
         total += size;
     }
-    if (available < 0)
-        return QCoreApplication::translate("vc::service::TExchangeArchive", "Не вдалося визначити вільне місце на диску тимчасової папки");
-    if (total + ExchangeFreeSpaceMargin(total) > available)
+    // a disk whose free space the system does not tell (a chroot, some containers and network
+    // folders) is written to: a write that fails for space is told when it fails
+    if (available >= 0 && total + ExchangeFreeSpaceMargin(total) > available)
         return QCoreApplication::translate("vc::service::TExchangeArchive",
                                            "Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), "
                                            "а вільно %2. Звільніть місце на диску та повторіть імпорт")
@@ -261,7 +275,9 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     if (!lower.contains(QLatin1String("rc.ini")) || !lower.contains(QLatin1String("version.xml")))
         return refuse(QCoreApplication::translate("vc::service::TExchangeArchive", "Невірний формат файлу"));
     // the sizes the listing claims, against the ceilings and the disk that receives them
-    const qint64 available = freeSpace >= 0 ? freeSpace : QStorageInfo(m_arc->FileDirectory).bytesAvailable();
+    const qint64 available = freeSpace >= 0 ? freeSpace : FreeDiskSpace(m_arc->FileDirectory);
+    if (available < 0)
+        WriteLog(QStringLiteral("Exchange import: the free space of the temporary folder's disk is not known"));
     const QString why = CheckExchangeListing(m_arc->FileList, m_arc->FileSizes, available, maxMember);
     if (!why.isEmpty()) {
         WriteLog(QStringLiteral("Exchange import refused: ") + why);
@@ -269,8 +285,12 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     }
     // the row files are unpacked in the background while the first tables are read; rc.ini and
     // version.xml are read now
-    if (!m_arc->StartExtract() || !m_arc->WaitMember(QStringLiteral("rc.ini")) || !m_arc->WaitMember(QStringLiteral("version.xml")))
+    m_damaged = damaged;
+    if (!m_arc->StartExtract())
         return refuse(damaged);
+    for (const QString& first : {QStringLiteral("rc.ini"), QStringLiteral("version.xml")})
+        if (!m_arc->WaitMember(first))
+            return refuse(notExtracted(first));
     m_members = m_arc->FileList;
     m_damaged = damaged;
     return readExtracted(m_arc->FileDirectory, lower, listed);
@@ -354,13 +374,32 @@ QString TExchangeArchiveReader::member(const QString& table) const
 
 bool TExchangeArchiveReader::HasTable(const QString& table) const { return !member(table).isEmpty(); }
 
+QString TExchangeArchiveReader::notExtracted(const QString& member) const
+{
+    // a link in place of a file (this member's or another's unpacked with it): the archive is not
+    // an exchange archive, whatever its password
+    QStringList names{member};
+    names << m_arc->FileList;
+    for (const QString& name : std::as_const(names))
+        if (QFileInfo(QDir(m_arc->FileDirectory).filePath(name)).isSymLink())
+            return QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить посилання \"%1\" замість файлу: це не архів обміну").arg(name);
+    // the disk that receives the files filled up
+    const QString output = m_arc->BackgroundOutput();
+    if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive) || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive) ||
+        output.contains(QLatin1String("Disk quota"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("vc::service::TExchangeArchive",
+                                           "На диску тимчасової папки не вистачило вільного місця для розпакування архіву. Звільніть місце на диску "
+                                           "та повторіть імпорт");
+    return m_damaged;
+}
+
 QString TExchangeArchiveReader::TableFile(const QString& table)
 {
     const QString m = member(table);
     if (m.isEmpty())
         return {};
     if (m_arc && !m_arc->WaitMember(m)) {
-        m_error = m_damaged;
+        m_error = notExtracted(m);
         return {};
     }
     return QDir(m_folder).filePath(m);

@@ -59,9 +59,13 @@ inline constexpr qint64 kMaxExchangeSmallMember = 1024LL * 1024;
 qint64 ExchangeFreeSpaceMargin(qint64 total);
 // The listing's check: "" when it passes, else the Ukrainian reason. `sizes` are the unpacked
 // sizes in the order of `names` (-1: the archive does not tell); `available` the free bytes of
-// the extraction folder's disk (negative: unknown, refused).
+// the extraction folder's disk (negative: the system does not tell them; not checked then, a
+// write that fails for space is told when it fails).
 QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available,
                              qint64 maxMember = kMaxExchangeMember);
+
+// The free bytes of the disk that holds `path`; -1 when the system does not tell them.
+qint64 FreeDiskSpace(const QString& path);
 
 // An archive from outside, opened for reading.
 class TExchangeArchiveReader {
@@ -98,6 +102,7 @@ private:
     // for a folder extracted elsewhere).
     bool readExtracted(const QString& folder, const QStringList& lowerNames, const QHash<QString, qint64>& listed = {});
     QString member(const QString& table) const; // the table's row file among the members
+    QString notExtracted(const QString& member) const; // why a member did not come out
     std::unique_ptr<TArchive> m_arc;
     QString m_folder;
     TRcIni m_rc;

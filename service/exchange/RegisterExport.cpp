@@ -331,7 +331,7 @@ bool TGdbExport::DoExport(const QString& path)
         m_error = arc.GetError();
         return false;
     }
-    WriteLog(QStringLiteral("Warning: Export complited"));
+    WriteLog(QStringLiteral("Warning: Export completed"));
     return true;
 }
 

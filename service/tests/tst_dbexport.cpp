@@ -5,12 +5,17 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/files/AtomicWrite.h"
+#include "core/tests/support/FileSizeLimit.h"
 #include "core/tests/support/TestDatabase.h"
 #include "service/exchange/DbExport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace vc;
 using namespace vc::service;
@@ -45,6 +50,13 @@ class TestDbExport : public QObject {
                        QStringLiteral("rn"), {{QStringLiteral("u"), 1}});
         e.filePath = path;
         return e;
+    }
+
+    // The end of the program's log, for a failure's message.
+    QString logTail() const
+    {
+        QFile log(QDir(dir.path()).filePath(QStringLiteral("vellumcare.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(1500)) : QString();
     }
 
 private slots:
@@ -168,6 +180,40 @@ private slots:
         QVERIFY(!none.DoExport());
         QCOMPARE(none.LastError(), QStringLiteral("Оберіть таблиці для експорту"));
         QVERIFY(!QFile::exists(none.filePath));
+    }
+
+    // A write the disk refuses for space in the middle of the export (here the largest file the
+    // system lets this process write, which the kernel refuses as a full disk refuses): told as
+    // such, not as an input/output error, and the older file stays as it was. The system's own
+    // words for a full disk and a quota are read the same way.
+    void diskOutOfSpaceKeepsTheOlderFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("full.7z"));
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        TDbExport e(*db);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.filePath = path;
+        bool ok = true;
+        {
+            test::FileSizeLimit limit(16 * 1024);
+            QVERIFY(limit.ok());
+            ok = e.DoExport();
+        }
+        QVERIFY(!ok);
+        QVERIFY2(e.LastError().contains(FileErrorReason(EFBIG)) && !e.LastError().contains(QStringLiteral("вводу/виводу")) &&
+                     e.LastError().contains(QStringLiteral("залишився без змін")),
+                 qPrintable(e.LastError() + u'\n' + logTail()));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("older"));
+        for (const int code : {ENOSPC, EDQUOT, EFBIG})
+            QCOMPARE(SpaceErrorOfText(QStringLiteral("Не вдалося записати файл REG_KADR_PD.dat: ") + qt_error_string(code)), code);
+        QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("на диску немає вільного місця"));
+        QCOMPARE(SpaceErrorOfText(QStringLiteral("Permission denied")), 0);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "service/exchange/BatchFile.h"
 #include "service/exchange/ExchangeArchive.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,7 +295,8 @@ private slots:
     // The listing an import lets in, with the program's own ceilings: a big region's export
     // (one row file of 150 MB, padded texts) passes; a row file over 4 GB, an rc.ini over 1 MB,
     // a size the archive does not tell, and more than the disk holds with its margin (a tenth
-    // of the total, at least 256 MB) are refused with the reason.
+    // of the total, at least 256 MB) are refused with the reason; a disk that does not tell its
+    // free space is written to.
     void listingLimits()
     {
         constexpr qint64 MB = 1024LL * 1024, GB = 1024 * MB;
@@ -316,7 +318,6 @@ private slots:
             {"disk one byte short", regionSizes, 1306 * MB + 2347, QStringLiteral("вільного місця")},
             // 8 GB listed: 819 MB margin; with a margin of only 256 MB it would fit
             {"margin of a tenth", {2048, 300, 4 * GB, 4 * GB}, 8 * GB + 700 * MB, QStringLiteral("вільного місця")},
-            {"free space unknown", regionSizes, -1, QStringLiteral("вільне місце")},
             {"row file over 4 GB", {2048, 300, 4 * GB + 1, 0}, 100 * GB, QStringLiteral("\"REG_KADR_ATTEST.dat\" архіву завеликий")},
             {"rc.ini over 1 MB", {MB + 1, 300, 0, 0}, 100 * GB, QStringLiteral("\"rc.ini\" архіву завеликий")},
             {"size not told", {2048, 300, -1, 0}, 100 * GB, QStringLiteral("не вказує розмір")},
@@ -325,6 +326,10 @@ private slots:
             const QString why = CheckExchangeListing(region, c.sizes, c.available);
             QVERIFY2(why.contains(c.words), qPrintable(QString::fromLatin1(c.name) + QStringLiteral(": ") + why));
         }
+        // a disk whose free space the system does not tell (a chroot, a container, a network
+        // folder) is no reason to refuse: the extraction goes on and a write that fails says why
+        QCOMPARE(CheckExchangeListing(region, regionSizes, -1), QString());
+        QVERIFY(FreeDiskSpace(QDir::tempPath()) > 0);
         // exactly 4 GB is a row file's ceiling, not past it
         QCOMPARE(CheckExchangeListing(region, {2048, 300, 4 * GB, 0}, 100 * GB), QString());
     }

@@ -31,6 +31,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <QXmlStreamReader>
 
 using namespace vc;
@@ -805,6 +806,71 @@ private slots:
             f.close();
             cases.append({QStringLiteral("damaged"), a, {}, kMaxExchangeMember, false, QStringLiteral("пошкоджений")});
         }
+        // a row file that is a link to another file of the machine: not an exchange archive, not a
+        // wrong password
+        {
+            const QString f = root + QStringLiteral("/link");
+            copyBase(f);
+            QFile::remove(f + QStringLiteral("/REG_USTAN.dat"));
+            QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), f + QStringLiteral("/REG_USTAN.dat")));
+            const QString a = root + QStringLiteral("/link.7z");
+            QProcess p;
+            p.setWorkingDirectory(f);
+            p.start(TArchive::SevenZipProgram(), QStringList{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-snl"), QStringLiteral("--"), a} +
+                                                     QDir(f).entryList(QDir::Files | QDir::System, QDir::Name));
+            QVERIFY(p.waitForFinished(30000) && p.exitCode() == 0);
+            cases.append({QStringLiteral("link"), a, {}, kMaxExchangeMember, false, QStringLiteral("посилання")});
+        }
+        // a column of another type than the table's (a text where the key is a number), and a
+        // date no calendar has: told in Ukrainian, nothing kept
+        {
+            const QString f = root + QStringLiteral("/types");
+            copyBase(f);
+            TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 449, 52, 0, 20}, name{QStringLiteral("NAZVA"), 449, 52, 0, 40};
+            TBatchFileWriter w;
+            QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name}));
+            QVERIFY(w.WriteRow({QStringLiteral("дев'ять"), QStringLiteral("мова")}));
+            QVERIFY(w.Close());
+            const QString a = root + QStringLiteral("/types.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("wrong type"), a, {}, kMaxExchangeMember, true, QStringLiteral("не відповідає типу")});
+        }
+        {
+            const QString f = root + QStringLiteral("/date");
+            copyBase(f);
+            TBatchColumn id{QStringLiteral("DIC_MOVA_ID"), 496, 0, 0, 4}, name{QStringLiteral("NAZVA"), 449, 52, 0, 40},
+                when{QStringLiteral("C_DATE"), 511, 0, 0, 8};
+            QByteArray bytes;
+            {
+                TBatchFileWriter w;
+                QVERIFY(w.Open(f + QStringLiteral("/DIC_MOVA.dat"), {id, name, when}));
+                QVERIFY(w.WriteRow({900003, QStringLiteral("мова"), QDateTime(QDate(2024, 6, 3), QTime(10, 0))}));
+                QVERIFY(w.Close());
+            }
+            // the day number of the timestamp (the row's last 8 bytes) past 31.12.9999
+            QFile dat(f + QStringLiteral("/DIC_MOVA.dat"));
+            QVERIFY(dat.open(QIODevice::ReadWrite));
+            QVERIFY(dat.seek(dat.size() - 8));
+            const qint32 day = qToLittleEndian<qint32>(3000000);
+            QVERIFY(dat.write(reinterpret_cast<const char*>(&day), 4) == 4);
+            dat.close();
+            const QString a = root + QStringLiteral("/date.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("impossible date"), a, {}, kMaxExchangeMember, true, QStringLiteral("Неможлива дата")});
+        }
+        // an institution naming a settlement neither the database nor the archive has: the
+        // institution and the dictionary are named
+        {
+            const QString f = root + QStringLiteral("/settlement");
+            copyBase(f);
+            QVERIFY(writeTable(f, QStringLiteral("REG_USTAN"),
+                               QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, dic_oblast_nas_id, "
+                                              "dic_rayon_ustan_id, 999999 as dic_nas_punkt_id from reg_ustan where dic_nas_punkt_id is not null "
+                                              "order by 1, 2, 3, 4")) == 1);
+            const QString a = root + QStringLiteral("/settlement.7z");
+            flat(f, a);
+            cases.append({QStringLiteral("unknown settlement"), a, {}, kMaxExchangeMember, true, QStringLiteral("DIC_NAS_PUNKT")});
+        }
         // an archive of a newer release
         {
             const QString f = root + QStringLiteral("/newer");
@@ -860,6 +926,37 @@ private slots:
         }
         // nothing landed outside the extraction folders
         QVERIFY(!QFile::exists(path(QStringLiteral("hostile/sub/REG_USTAN.dat"))));
+    }
+
+    // A row another workstation holds changed and not yet saved: the import is refused, in
+    // Ukrainian, nothing kept; once the other workstation has saved, the import goes.
+    void rowHeldByAnotherWorkstation()
+    {
+        const auto before = prints(*target);
+        db::Database other(test::embeddedParams(targetPath));
+        other.attach();
+        const QVariantList k = test::SelectRows(*target, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from reg_ustan "
+                                                                        "order by 1, 2, 3, 4")).value(0);
+        QCOMPARE(k.size(), 4);
+        db::Transaction held(other);
+        held.start();
+        {
+            db::Query q(other, held);
+            q.prepare(QStringLiteral("update reg_ustan set nom_ustan = nom_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                     "nom_ustan = :u"));
+            q.setParams({{"r", k[0]}, {"g", k[1]}, {"t", k[2]}, {"u", k[3]}});
+            q.execute();
+        }
+        TDbImport imp(*target);
+        QVERIFY2(imp.Assign(fullArchive, QStringLiteral("Пароль обміну 1")), qPrintable(imp.GetError()));
+        QVERIFY(imp.Select(QStringLiteral("REG_USTAN"), true));
+        QVERIFY(!imp.Execute());
+        QVERIFY2(imp.GetError().contains(QStringLiteral("інший користувач")) && !imp.GetError().contains(QStringLiteral("deadlock")) &&
+                     imp.GetError().contains(QStringLiteral("без змін")),
+                 qPrintable(imp.GetError()));
+        held.rollback();
+        QCOMPARE(test::DifferingTables(before, prints(*target)), QStringList());
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
     }
 
     // An import killed part-way (the process gone in the middle of a table): the database is
@@ -927,6 +1024,196 @@ private slots:
         }
         qInfo("exchange fuzz: %d archives, %d refused on opening, %d refused by the import (nothing kept), %d imported whole", rounds,
               refusedOpen, refusedImport, imported);
+    }
+
+    // A copy of `table`'s rows of institution `from` under institution number `number`.
+    void copyInstitutionRows(const QString& table, const QVariantList& from, int number)
+    {
+        QStringList columns, values;
+        for (const QVariantList& c : test::SelectRows(*source, QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f "
+                                                                              "on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :t "
+                                                                              "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
+                                                      {{QStringLiteral("t"), table}})) {
+            const QString name = c.value(0).toString();
+            columns << u'"' + name + u'"';
+            values << (name == QLatin1String("NOM_USTAN") ? QStringLiteral(":n") : u'"' + name + u'"');
+        }
+        test::ExecuteCommitted(*source, QStringLiteral("insert into %1 (%2) select %3 from %1 where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+                                                       "and nom_ustan = :u").arg(table, columns.join(u','), values.join(u',')),
+                               {{"r", from.value(0)}, {"g", from.value(1)}, {"t", from.value(2)}, {"u", from.value(3)}, {"n", number}});
+    }
+    // The institution the level cases export: the one with the most subdivisions; another
+    // institution of the same territory holds subdivisions like its own (as institutions of one
+    // kind do), made once.
+    QVariantList levelInstitution()
+    {
+        static bool twin = false;
+        if (!twin) {
+            twin = true;
+            const QVariantList k = test::SelectRows(*source, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd "
+                                                                            "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4"))
+                                       .value(0);
+            const int number = test::SelectValue(*source, QStringLiteral("select max(nom_ustan) + 1 from reg_ustan")).toInt();
+            copyInstitutionRows(QStringLiteral("REG_USTAN"), k, number);
+            copyInstitutionRows(QStringLiteral("DIC_PODRAZD"), k, number);
+            copyInstitutionRows(QStringLiteral("REG_SHTAT"), k, number);
+        }
+        return test::SelectRows(*source, QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan from dic_podrazd "
+                                                        "group by 1, 2, 3, 4 order by count(*) desc, 1, 2, 3, 4"))
+            .value(0);
+    }
+    // The tables that carry the institution key, as the archive holds them.
+    static bool institutionKeyed(const TExchangeTable& t)
+    {
+        static const QStringList key{QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN")};
+        return !t.rows.isEmpty() && std::all_of(key.begin(), key.end(), [&](const QString& c) { return t.rows.first().contains(c); });
+    }
+    bool exportLevel(const QVariantList& k, const QString& file)
+    {
+        TDbExport e(*source);
+        e.CheckAll(TTableKind::ttRegistry, true);
+        e.isExportMilitary = e.isExportVacation = e.isExportAdditionalDirectory = true; // the window's defaults
+        e.CheckLevel({k.value(0).toInt(), k.value(1).toInt(), k.value(2).toInt(), k.value(3).toInt()});
+        e.filePath = file;
+        e.password = QStringLiteral("Рівень");
+        const bool ok = e.DoExport();
+        if (!ok)
+            qWarning("%s", qPrintable(e.LastError()));
+        return ok;
+    }
+
+    // An institution's archive carries that institution's rows only, in every table that carries
+    // the institution key: its subdivisions (a dictionary of the institution) too.
+    void levelExportCarriesOnlyItsInstitution()
+    {
+        const QVariantList k = levelInstitution();
+        QCOMPARE(k.size(), 4);
+        QVERIFY2(test::SelectValue(*source, QStringLiteral("select count(*) from dic_podrazd where nom_ustan <> :u or dic_oblast_id <> :r "
+                                                           "or gruppa <> :g or territoriy <> :t"),
+                                   {{"r", k[0]}, {"g", k[1]}, {"t", k[2]}, {"u", k[3]}})
+                         .toInt() > 0,
+                 "the demo has subdivisions of other institutions");
+        const QString file = path(QStringLiteral("level-only.7z"));
+        QVERIFY(exportLevel(k, file));
+        QString error;
+        const QList<TExchangeTable> tables = ReadExchangeFile(file, &error, QStringLiteral("Рівень"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList keyed, foreign;
+        for (const TExchangeTable& t : tables) {
+            if (!institutionKeyed(t))
+                continue;
+            keyed << t.name;
+            for (const QVariantMap& r : t.rows)
+                if (QVariantList{r.value(QStringLiteral("DIC_OBLAST_ID")), r.value(QStringLiteral("GRUPPA")), r.value(QStringLiteral("TERRITORIY")),
+                                 r.value(QStringLiteral("NOM_USTAN"))} != k) {
+                    foreign << t.name;
+                    break;
+                }
+        }
+        QVERIFY(keyed.contains(QStringLiteral("DIC_PODRAZD")) && keyed.contains(QStringLiteral("REG_SHTAT")));
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u',')));
+        // every subdivision of the institution went
+        for (const TExchangeTable& t : tables)
+            if (t.name == QLatin1String("DIC_PODRAZD"))
+                QCOMPARE(t.rows.size(), test::SelectValue(*source, QStringLiteral("select count(*) from dic_podrazd where dic_oblast_id = :r and "
+                                                                                  "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                                          {{"r", k[0]}, {"g", k[1]}, {"t", k[2]}, {"u", k[3]}})
+                                             .toLongLong());
+    }
+
+    // An institution's archive imported as the import window imports it by default (update and
+    // append, dictionaries recoded), with and without its institution removed first, into the
+    // databases users import into: an older copy of the same database, one with other
+    // institutions only, and a database of no institutions (the dictionaries as the database maker
+    // leaves them). Afterwards every table holds the institution's rows of the archive, as many as
+    // the archive has; the institution's settlement is the source's.
+    void institutionArchiveImported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("clear");
+        for (const char* kind : {"older copy", "other institutions", "no institutions"})
+            for (const bool clear : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), clear ? QStringLiteral("cleared first") : QStringLiteral("kept"))))
+                    << QString::fromLatin1(kind) << clear;
+    }
+    void institutionArchiveImported()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, clear);
+        const QVariantList k = levelInstitution();
+        const QVariantMap key{{"r", k.value(0)}, {"g", k.value(1)}, {"t", k.value(2)}, {"u", k.value(3)}};
+        const QString older = path(QStringLiteral("older-%1-%2.fdb").arg(QTest::currentDataTag() ? qHash(QString::fromLatin1(QTest::currentDataTag())) : 0));
+        if (kind == QLatin1String("no institutions")) {
+            QVERIFY(test::CopyDatabase(test::SchemaDatabase::templatePath(), older));
+        } else {
+            source->detach();
+            const bool copied = test::CopyDatabase(sourcePath, older);
+            source->attach();
+            QVERIFY(copied);
+        }
+        {
+            db::Database d(test::embeddedParams(older));
+            d.attach();
+            if (kind == QLatin1String("other institutions"))
+                test::ExecuteCommitted(d, QStringLiteral("delete from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                       key);
+        }
+        // the institution changed since the copy: a subdivision renamed
+        test::ExecuteCommitted(*source, QStringLiteral("update dic_podrazd set nazva = nazva || ' (нова назва)' where dic_oblast_id = :r and gruppa = :g "
+                                                       "and territoriy = :t and nom_ustan = :u and dic_podrazd_id = (select min(dic_podrazd_id) from "
+                                                       "dic_podrazd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u) and nazva not like '%(нова назва)'"),
+                               key);
+        const QString file = path(QStringLiteral("institution.7z"));
+        QVERIFY(exportLevel(k, file));
+        QString error;
+        const QList<TExchangeTable> tables = ReadExchangeFile(file, &error, QStringLiteral("Рівень"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        db::Database d(test::embeddedParams(older));
+        d.attach();
+        TDbImport imp(d);
+        QVERIFY2(imp.Assign(file, QStringLiteral("Рівень")), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        imp.ImportMode = TDbImportMode::imUpdate;
+        imp.RecodeDictionaries = true;
+        imp.EmptyTerritories = false;
+        imp.IsClearInstituttion = clear;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        // every table of the institution holds the archive's rows of it
+        QStringList differing;
+        int compared = 0;
+        for (const TExchangeTable& t : tables) {
+            if (!institutionKeyed(t))
+                continue;
+            ++compared;
+            const qint64 here = test::SelectValue(d, QStringLiteral("select count(*) from \"%1\" where dic_oblast_id = :r and gruppa = :g and "
+                                                                    "territoriy = :t and nom_ustan = :u").arg(t.name),
+                                                  key)
+                                    .toLongLong();
+            if (here != t.rows.size())
+                differing << QStringLiteral("%1: %2 here, %3 in the archive").arg(t.name).arg(here).arg(t.rows.size());
+        }
+        QVERIFY(compared > 5);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u'\n')));
+        // the renamed subdivision arrived under its own key, in its own institution
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from dic_podrazd where nazva like '%(нова назва)' and dic_oblast_id = :r and "
+                                                     "gruppa = :g and territoriy = :t and nom_ustan = :u"),
+                                   key)
+                     .toInt(),
+                 1);
+        // no post of the institution names a staff row that is not there
+        QCOMPARE(test::SelectValue(d, QStringLiteral("select count(*) from reg_kadr_rabota r where r.dic_oblast_id = :r and r.gruppa = :g and "
+                                                     "r.territoriy = :t and r.nom_ustan = :u and r.reg_shtat_id is not null and not exists (select 1 "
+                                                     "from reg_shtat s where s.dic_oblast_id = r.dic_oblast_id and s.gruppa = r.gruppa and s.territoriy = "
+                                                     "r.territoriy and s.nom_ustan = r.nom_ustan and s.reg_shtat_id = r.reg_shtat_id)"),
+                                   key)
+                     .toInt(),
+                 0);
+        // the institution's settlement is the one the source names
+        const QString settlement = QStringLiteral("select p.nazva from reg_ustan u join dic_nas_punkt p on p.dic_oblast_id = u.dic_oblast_nas_id and "
+                                                  "p.dic_rayon_ustan_id = u.dic_rayon_ustan_id and p.dic_nas_punkt_id = u.dic_nas_punkt_id where "
+                                                  "u.dic_oblast_id = :r and u.gruppa = :g and u.territoriy = :t and u.nom_ustan = :u");
+        QCOMPARE(test::SelectValue(d, settlement, key).toString(), test::SelectValue(*source, settlement, key).toString());
     }
 
 };

@@ -95,6 +95,15 @@ int DeclensionGroup(const QString& w, TGender g) {
     return g == gNeuter ? 4 : 0;
 }
 
+// Nouns in -ар, -ир whose stem is hard although most such names of persons are soft (лікар →
+// лікаря, but санітар → санітара, касир → касира).
+bool IsHardArNoun(const QString& w) {
+    static const QStringList nouns = {u"санітар"_s, u"комісар"_s,  u"гусар"_s,  u"базар"_s,    u"самовар"_s,
+                                      u"гектар"_s,  u"нектар"_s,   u"радар"_s,  u"тротуар"_s,  u"семінар"_s,
+                                      u"кошмар"_s,  u"касир"_s,    u"командир"_s, u"бригадир"_s, u"пасажир"_s};
+    return nouns.contains(w.toLower());
+}
+
 StemKindValue StemKind(const QString& w, TGender g, int group) {
     const QChar c = Last(w);
     const QChar p = BeforeLast(w);
@@ -103,6 +112,8 @@ StemKindValue StemKind(const QString& w, TGender g, int group) {
     if (group != 2)
         return StemKindValue::Hard;
     const bool masc = g == gMasculine;
+    if (masc && IsHardArNoun(w))
+        return StemKindValue::Hard;
     if (masc && EndsWithAny(w, L({u"ар", u"ир"})))
         return StemKindValue::Soft;
     if (masc && (c == u'о' || (IsConsonant(c) && !IsSibilant(c) && c != u'й' && c != u'ь')))
@@ -263,6 +274,24 @@ bool IsInanimateMasculine(const QString& w) {
     return false;
 }
 
+// Masculine nouns naming a place whose і turns into о in the oblique cases (Приймальний покій →
+// Приймального покою): the oblique stem, empty for any other word. The capital of the first
+// letter is kept.
+QString AlternatingPlaceStem(const QString& w) {
+    static const std::pair<const char16_t*, const char16_t*> nouns[] = {{u"покій", u"поко"}};
+    const QString lower = w.toLower();
+    for (const auto& [nominative, oblique] : nouns) {
+        const QString nom = QString::fromUtf16(nominative);
+        if (lower != nom)
+            continue;
+        QString stem = QString::fromUtf16(oblique);
+        if (w.at(0).isUpper())
+            stem[0] = stem.at(0).toUpper();
+        return stem;
+    }
+    return {};
+}
+
 // The gender of a word of a phrase: the ending lists, else the ending itself (-а, -я feminine, -о,
 // -е neuter, a consonant masculine: Адміністрація, консультація, сторож).
 TGender PhraseWordGender(const QString& w) {
@@ -313,19 +342,99 @@ const QHash<QString, NameStem>& AlternatingFirstNames() {
     return names;
 }
 
-// Women's surnames of the possessive type (Петрова, Ковальова, Солов'їва, Бородіна) decline as
-// adjectives.
-bool IsFemininePossessive(const QString& w) {
-    return EndsWithAny(w, {u"ова"_s, u"ева"_s, u"єва"_s, u"іва"_s, u"їва"_s, u"іна"_s, u"їна"_s});
+// The oblique forms of a feminine soft adjective in -я (Синя, Крайня, Горішня, середня): the soft
+// sign stays before -ої and -ою (Синьої, Синьою) and drops before -ій and -ю (Синій, Синю).
+QString SoftFeminineAdjective(const QString& w, TCase acase) {
+    const QString stem = w.left(w.size() - 1);
+    const bool consonant = IsConsonant(Last(stem)) && Last(stem) != u'й';
+    const QString soft = consonant ? stem + u'ь' : stem;
+    switch (acase) {
+    case cGenitive: return soft + u"ої"_s;
+    case cDative:
+    case cLocative: return Join(stem, u"ій"_s);
+    case cAccusative: return stem + u"ю"_s;
+    case cAblative: return soft + u"ою"_s;
+    default: return w;
+    }
 }
 
-// Women's surnames that are hard adjectives (Чорна, Заболотна, Білецька, Стародубська): a
-// consonant before -на, or -цька, -зька; -сна is left to the nouns (Сосна, Весна).
-bool IsFeminineAdjectival(const QString& w) {
-    if (EndsWithAny(w, {u"цька"_s, u"зька"_s}))
-        return true;
-    return w.size() > 4 && w.endsWith(u"на") && IsConsonant(w.at(w.size() - 3)) && w.at(w.size() - 3) != u'с'
-           && w.at(w.size() - 3) != u'н';
+enum class FeminineSurnameKind { Noun, HardAdjective, SoftAdjective };
+
+// Women's surnames that are nouns although their ending is one an adjective also has: the
+// common nouns and names that surnames are made of (Сова, Голова, Лопата, Кропива, Вишня).
+bool IsListedFeminineNoun(const QString& lower) {
+    static const QStringList nouns = {
+        u"сова"_s,    u"голова"_s,   u"корова"_s,   u"підкова"_s,  u"діброва"_s,  u"основа"_s,   u"обнова"_s,
+        u"полова"_s,  u"вдова"_s,    u"удова"_s,    u"мова"_s,     u"брова"_s,    u"стіна"_s,    u"зміна"_s,
+        u"ціна"_s,    u"піна"_s,     u"тіна"_s,     u"лопата"_s,   u"палата"_s,   u"плата"_s,    u"зарплата"_s,
+        u"оплата"_s,  u"доплата"_s,  u"граната"_s,  u"соната"_s,   u"кімната"_s,  u"цитата"_s,   u"регата"_s,
+        u"кропива"_s, u"халява"_s,   u"сирена"_s,   u"мурена"_s,   u"антена"_s,   u"вишня"_s,    u"черешня"_s,
+        u"кухня"_s,   u"сотня"_s,    u"бійня"_s,    u"стайня"_s,   u"лазня"_s,    u"сосна"_s,    u"весна"_s,
+        u"війна"_s,   u"копна"_s,
+    };
+    return nouns.contains(lower);
+}
+
+// A woman's surname that is an adjective, told by its stem (the surname without -а or -я): the
+// possessive suffixes -ов-, -ев-, -єв-, -ів-, -їв-, -ін-, -їн- (Петрова, Бородіна), the relative
+// -ськ-, -цьк-, -зьк- (Ковальська, Білецька), -н- after a consonant (Чорна, Заболотна), the
+// qualitative -ат-, -аст-, -яст-, -ист-, -ен-, -ив-, -яв-, -ян-, -яч-, -юч-, -уч- on a stem long
+// enough not to be a noun's root (Головата, Зелена, Кучерява, Дерев'яна), the -ав- of a few
+// adjectives (Ласкава, Кривава), and the short adjectives surnames are made of (Біла, Крива, Лиса,
+// Гола, Довга, Руда, Сива). Soft: -ня after a consonant or и, і, ї (Синя, Крайня, Горішня). A
+// noun of these shapes is listed (Сова, Лопата, Вишня); any other word is a noun (Сковорода, Калина,
+// Ґонта, Заїка, Береза, Кава).
+FeminineSurnameKind FeminineSurnameKindOf(const QString& w) {
+    if (w.size() < 4)
+        return FeminineSurnameKind::Noun;
+    // the rules read lower-case letters: a capital first letter is read as small, a word in
+    // capitals (an abbreviation) matches nothing
+    const QString lower = w.front().toLower() + w.mid(1);
+    if (IsListedFeminineNoun(lower))
+        return FeminineSurnameKind::Noun;
+    const QString stem = lower.left(lower.size() - 1);
+    if (lower.endsWith(u'я')) {
+        if (!stem.endsWith(u'н') || stem.size() < 3)
+            return FeminineSurnameKind::Noun;
+        // the letter before н: a vowel other than и, і, ї, or с, л, р, begins a noun (Ганя, Яблуня,
+        // Пісня, Спальня, Пекарня)
+        static const QString nounBefore = u"аеєоуюясмлрьпбфгкґ'"_s;
+        return nounBefore.contains(stem.at(stem.size() - 2)) ? FeminineSurnameKind::Noun
+                                                              : FeminineSurnameKind::SoftAdjective;
+    }
+    if (!lower.endsWith(u'а'))
+        return FeminineSurnameKind::Noun;
+    static const QStringList roots = {
+        u"біл"_s,  u"крив"_s, u"лис"_s,   u"гол"_s,  u"довг"_s,  u"руд"_s,   u"сив"_s,  u"чорн"_s,  u"мал"_s,
+        u"велик"_s, u"глух"_s, u"сліп"_s, u"сух"_s,  u"сір"_s,   u"тих"_s,   u"лих"_s,  u"дик"_s,   u"жовт"_s,
+        u"рус"_s,  u"кругл"_s, u"весел"_s, u"горд"_s, u"добр"_s, u"молод"_s, u"стар"_s, u"нов"_s,   u"ряб"_s,
+        u"куц"_s,  u"мудр"_s, u"товст"_s, u"тонк"_s, u"прям"_s,  u"бур"_s,  u"лют"_s,   u"смирн"_s,
+    };
+    if (roots.contains(stem))
+        return FeminineSurnameKind::HardAdjective;
+    const auto ends = [&stem](std::initializer_list<const char16_t*> suffixes, qsizetype minStem) {
+        if (stem.size() < minStem)
+            return false;
+        for (const char16_t* s : suffixes)
+            if (stem.endsWith(QStringView(s)))
+                return true;
+        return false;
+    };
+    if (ends({u"ськ", u"цьк", u"зьк"}, 4) || ends({u"ов", u"ев", u"єв", u"ів", u"їв", u"ін", u"їн"}, 3) ||
+        ends({u"ат"}, 5) || ends({u"аст", u"яст", u"ист"}, 5) || ends({u"ен"}, 5) || ends({u"ив"}, 5) ||
+        ends({u"яв"}, 5) || ends({u"ян"}, 6) || ends({u"яч", u"юч", u"уч"}, 5))
+        return FeminineSurnameKind::HardAdjective;
+    static const QStringList avAdjectives = {u"ласкав"_s, u"лукав"_s, u"кривав"_s, u"моложав"_s,
+                                             u"цікав"_s,  u"яскрав"_s, u"величав"_s, u"жвав"_s};
+    if (avAdjectives.contains(stem))
+        return FeminineSurnameKind::HardAdjective;
+    // a consonant before -на, other than the с and н of nouns (Сосна, Весна, Ганна)
+    if (stem.size() >= 4 && stem.endsWith(u'н')) {
+        const QChar before = stem.at(stem.size() - 2);
+        if (IsConsonant(before) && before != u'с' && before != u'н')
+            return FeminineSurnameKind::HardAdjective;
+    }
+    return FeminineSurnameKind::Noun;
 }
 
 // Adjectival and possessive surnames (Ковальський, Ковальська, Петров, Кузьмін).
@@ -350,7 +459,7 @@ QString AlterAdjectivalSurname(const QString& w, TGender g, TCase acase) {
         if (g == gMasculine)
             return Apply(CutEnding(w, L({u"ій"})), {u"ого", u"ому", u"ого", u"ім", u"ому", u""}, acase);
         if (g == gFeminine)
-            return Apply(CutEnding(w, L({u"я"})), {u"ої", u"ій", u"ю", u"ою", u"ій", u""}, acase);
+            return SoftFeminineAdjective(w, acase);
         return w;
     }
     if (EndsWithAny(w, L({u"ов", u"ев", u"єв", u"ів", u"їв"}))) {
@@ -418,8 +527,22 @@ QString AlterLastName(const QString& text, TGender gender, TCase acase) {
         }
     }
 
+    // A woman's surname that is an adjective declines as one (Біла → Білої, Синя → Синьої); the
+    // vocative is the nominative.
+    if (gender == gFeminine) {
+        switch (FeminineSurnameKindOf(w)) {
+        case FeminineSurnameKind::HardAdjective:
+            if (acase == cVocative)
+                return text;
+            return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase) + rest;
+        case FeminineSurnameKind::SoftAdjective:
+            return SoftFeminineAdjective(w, acase) + rest;
+        case FeminineSurnameKind::Noun: break;
+        }
+    }
+
     int group;
-    if (EndsWithAny(w, L({u"ій", u"ий", u"ська", u"ня", u"ов", u"ев", u"єв", u"ів", u"їв", u"ин", u"ін", u"їн"})))
+    if (EndsWithAny(w, L({u"ій", u"ий", u"ська", u"ов", u"ев", u"єв", u"ів", u"їв", u"ин", u"ін", u"їн"})))
         group = 0;
     else if (gender == gFeminine && (IsConsonant(c) || w.endsWith(u'о')))
         group = 0;
@@ -427,11 +550,6 @@ QString AlterLastName(const QString& text, TGender gender, TCase acase) {
         group = DeclensionGroup(w, gender);
 
     const QString stem = CutEnding(w, L({u"а", u"о", u"е", u"я", u"ь", u"й"}));
-    if (gender == gFeminine && (IsFemininePossessive(w) || IsFeminineAdjectival(w))) {
-        if (acase == cVocative)
-            return text;
-        return Apply(CutEnding(w, L({u"а"})), {u"ої", u"ій", u"у", u"ою", u"ій", u""}, acase) + rest;
-    }
     if (gender == gMasculine && group == 2) {
         if (const QString fleeting = FleetingVowelStem(w); !fleeting.isEmpty())
             return Apply(fleeting, kGroup2Soft, acase) + rest;
@@ -542,7 +660,7 @@ QString AlterAdjective(const QString& w, TCase acase) {
         case gMasculine:
             return Apply(CutEnding(w, L({u"ій", u"їй", u"жній", u"шній", u"й"})),
                          {u"ого", u"ому", u"ого", u"ім", u"ому", u""}, acase);
-        case gFeminine: return Apply(CutEnding(w, L({u"я"})), {u"ої", u"ій", u"ю", u"ою", u"ій", u""}, acase);
+        case gFeminine: return SoftFeminineAdjective(w, acase);
         default: return Apply(CutEnding(w, L({u"є"})), {u"ого", u"ому", u"є", u"ім", u"ому", u""}, acase);
         }
     }
@@ -560,6 +678,11 @@ namespace {
 QString DeclinePhraseWord(const QString& w, TCase acase) {
     if (IsNominativeAdjective(w))
         return AlterAdjective(w, acase);
+    if (const QString oblique = AlternatingPlaceStem(w); !oblique.isEmpty()) {
+        if (acase == cAccusative)
+            return w;
+        return Apply(oblique, {u"ю", u"ю", u"", u"єм", u"ї", u"ю"}, acase);
+    }
     const TGender g = PhraseWordGender(w);
     if (g == gMasculine && IsInanimateMasculine(w) && IsConsonant(Last(w))) {
         if (acase == cAccusative)
@@ -610,7 +733,8 @@ QString DeclineNounPhrase(const QString& text, TCase acase) {
             const QString last = w.split(u'-').back();
             if (IsNominativeAdjective(last))
                 continue;
-            if (PhraseWordGender(last) == gMasculine && IsInanimateMasculine(last) && IsConsonant(Last(last)))
+            if ((PhraseWordGender(last) == gMasculine && IsInanimateMasculine(last) && IsConsonant(Last(last))) ||
+                !AlternatingPlaceStem(last).isEmpty())
                 return text;
             break;
         }

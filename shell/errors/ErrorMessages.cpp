@@ -3,6 +3,7 @@
 #include "core/connection/MainConnection.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/SilentAbort.h"
@@ -82,8 +83,16 @@ const char* const kDamaged = QT_TRANSLATE_NOOP(
     "Файл бази даних пошкоджено. Закрийте програму, зробіть копію файла бази даних і виконайте "
     "«Відновлення бази даних».");
 
+// the engine's "Token unknown" of a statement it cannot parse
+constexpr qint64 kTokenUnknown = 335544634;
+
 const QList<TDbErrorRule>& DbErrorRules() {
     static const QList<TDbErrorRule> rules = {
+        {kTokenUnknown, nullptr,
+         QT_TRANSLATE_NOOP("TExceptionHandler",
+                           "Текст запиту містить помилку, і база даних не може його виконати (наприклад, у ньому "
+                           "кілька інструкцій через «;», а виконується лише одна). Виправте текст запиту."),
+         true, TErrorFieldSource::None, true},
         {isc_no_priv, nullptr, "У Вас відсутні права для виконання даної операції!", false,
          TErrorFieldSource::None},
         {0, "*** null ***", QT_TRANSLATE_NOOP("TExceptionHandler", "Ви заповнили не всі необхідні поля"), true,
@@ -144,6 +153,7 @@ QString TranslateEngineText(const QString& text) {
         {"database file appears corrupt", isc_db_corrupt},
         {"wrong page type", isc_badpagtyp},
         {"checksum error on database page", isc_bad_checksum},
+        {"Token unknown", kTokenUnknown},
     };
     for (const auto& [phrase, code] : phrases) {
         if (!text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
@@ -302,6 +312,13 @@ TErrorReport DescribeException(const std::exception* e) {
     }
     if (r.message.contains(QStringLiteral("<@")) && r.message.contains(QStringLiteral("@>"))) {
         r.boxText = UserTextOfMessage(r.message);
+        return r;
+    }
+    // The engine's codes the data layer tells in the user's words (a value of the wrong type, an
+    // impossible date), the engine's text under the details
+    if (const QString known = db::DbErrorUserText(*dbError); !known.isEmpty()) {
+        r.boxText = known;
+        r.details = r.message;
         return r;
     }
     // An engine error no rule knows (a full disk, a trigger's own exception): told in Ukrainian,

@@ -1,4 +1,5 @@
 #include "shell/forms/FormBases.h"
+#include "shell/forms/ScreenFit.h"
 #include "shell/forms/DataWords.h"
 
 #include "core/log/Log.h"
@@ -82,6 +83,11 @@ bool closeOpenList(QWidget* window)
 }
 
 const char* const kDisplayedWords[] = {
+    QT_TRANSLATE_NOOP("DataWords", "жін."),
+    QT_TRANSLATE_NOOP("DataWords", "чол."),
+    QT_TRANSLATE_NOOP("DataWords", "присвоєна"),
+    QT_TRANSLATE_NOOP("DataWords", "підтверджена"),
+    QT_TRANSLATE_NOOP("DataWords", "подовжена"),
     QT_TRANSLATE_NOOP("DataWords", "так"),
     QT_TRANSLATE_NOOP("DataWords", "ні"),
     QT_TRANSLATE_NOOP("DataWords", "чоловіча"),
@@ -114,6 +120,9 @@ const char* const kStoredWords[] = {
     QT_TRANSLATE_NOOP("DataWords", "жіноча"),
     QT_TRANSLATE_NOOP("DataWords", "медична"),
     QT_TRANSLATE_NOOP("DataWords", "немедична"),
+    QT_TRANSLATE_NOOP("DataWords", "присвоєна"),
+    QT_TRANSLATE_NOOP("DataWords", "підтверджена"),
+    QT_TRANSLATE_NOOP("DataWords", "подовжена"),
 };
 
 QStringList wordList(const char* const* words, size_t n) {
@@ -183,6 +192,23 @@ void FitWindowToScreen(QWidget* w, bool keepSize) {
         outer.moveTop(free.top());
     if (outer.topLeft() + inset != w->pos())
         w->move(outer.topLeft() + inset);
+}
+
+void OpenOverFreeScreen(QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QSize frame = w->frameGeometry().size() - w->geometry().size();
+    QPoint inset(0, 0);
+    if (frame.isEmpty() || frame == QSize(0, 0)) {
+        const int border = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        frame = QSize(2 * border, titleBar + 2 * border);
+        inset = QPoint(border, titleBar + border);
+    }
+    w->resize((free.size() - frame).expandedTo(w->minimumSize()).boundedTo(w->maximumSize()));
+    w->move(free.topLeft() + inset);
 }
 
 // --- TFLanguage
@@ -262,6 +288,7 @@ void TParentForm::changeEvent(QEvent* e) {
 // --- TFParent
 
 void SetApplicationMessagesHook(TApplicationMessagesHook hook) { messagesHook() = std::move(hook); }
+bool HasApplicationMessagesHook() { return bool(messagesHook().Activate); }
 
 TFParent::TFParent(QWidget* parent, Qt::WindowFlags flags) : TFLanguage(parent, flags) { installListEscapeFilter(); }
 

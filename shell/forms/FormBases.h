@@ -59,6 +59,7 @@ struct TApplicationMessagesHook {
     std::function<bool(const QString& formClass)> IsActivateFormClass;
 };
 void SetApplicationMessagesHook(TApplicationMessagesHook hook);
+bool HasApplicationMessagesHook();
 
 // A window at least at the size its contents ask for (or its own size with keepSize), never
 // larger than the screen's free area, and wholly on it, frame included.

@@ -12,6 +12,7 @@
 #include "shell/forms/Glyphs.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/FieldCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -458,6 +459,12 @@ bool TDataBinding::changed(const Bound& b, bool tellAgain) {
     try {
         if (!editing)
             m_ds.edit(); // only a real change opens the row for editing
+        // a refusal names the field as the window shows it, not by its column
+        if (QString caption = VisibleCaptionOf(b.editor); !caption.isEmpty()) {
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            m_ds.setFieldLabel(b.field, caption.trimmed());
+        }
         m_ds.setValue(b.field, v);
     } catch (const db::DbError& e) {
         m_storing = false;

@@ -61,11 +61,6 @@ bool insideOwnFilterControl(QObject* o) {
     return false;
 }
 
-std::function<void(TTableListForm*)>& createdHook() {
-    static std::function<void(TTableListForm*)> h;
-    return h;
-}
-
 TEditorContext resolveContext(const TEditorContext& given) {
     TEditorContext c = given;
     if (!c.database)
@@ -76,8 +71,6 @@ TEditorContext resolveContext(const TEditorContext& given) {
 }
 
 } // namespace
-
-void TTableListForm::SetCreatedHook(std::function<void(TTableListForm*)> hook) { createdHook() = std::move(hook); }
 
 TTableListForm::TTableListForm(const TTableDef& def, QWidget* parent, const TEditorContext& context)
     : TFParent(parent), m_def(def), m_context(resolveContext(context)) {
@@ -97,8 +90,6 @@ TTableListForm::TTableListForm(const TTableDef& def, QWidget* parent, const TEdi
     FormStorage1().AddCheckable(Action(QStringLiteral("VidFilterZ")));
     FormStorage1().AddCheckable(Action(QStringLiteral("VidPanelZ")));
     FormStorage1().AddCheckable(m_auto);
-    if (createdHook())
-        createdHook()(this);
 }
 
 TTableListForm::~TTableListForm() {

@@ -120,10 +120,6 @@ public:
     // leaves its choice in the shared values, and a list closed otherwise has chosen nothing.
     static TPickResult PickWith(TTableListForm& list, const QString& currentName);
     static std::optional<QStringList> PickManyWith(TTableListForm& list, const QStringList& current);
-    // A hook the tests and the start-up may set to be told of every list window made (to drive
-    // it); unset: nothing.
-    static void SetCreatedHook(std::function<void(TTableListForm*)> hook);
-
 protected:
     // The first row of the filter panel: the code range, the name box, the filter buttons.
     QHBoxLayout* FilterRow() const { return m_filterRow; }

@@ -165,7 +165,6 @@ void TCommandDispatcher::Clear()
     m_targets.clear();
     m_commands.clear();
     m_owner = nullptr;
-    m_transactionKeeper = {};
     m_gate = {};
 }
 
@@ -364,10 +363,6 @@ void TCommandDispatcher::OpenFormByCode(QObject* sender)
 
 void TCommandDispatcher::keepTransaction()
 {
-    if (m_transactionKeeper) {
-        m_transactionKeeper();
-        return;
-    }
     if (TVellData* data = VellData()) {
         db::Transaction& tr = data->pFIBTransaction1();
         if (!tr.isActive() && data->pFIBDatabase().isAttached())

@@ -100,9 +100,6 @@ public:
     // The window that owns the windows opened by commands (the main window); may be null.
     void SetOwnerWindow(QWidget* owner) { m_owner = owner; }
     QWidget* OwnerWindow() const { return m_owner; }
-    // Starts the default transaction when it is not active; the data module's by default.
-    void SetTransactionKeeper(std::function<void()> keeper) { m_transactionKeeper = std::move(keeper); }
-
     // Makes the register navigation of the core open registers through this dispatcher.
     void InstallNavigationHook();
 
@@ -125,7 +122,6 @@ private:
     QHash<QString, CommandSlot> m_commands;
     QHash<QString, const TMenuEntry*> m_entries;
     QWidget* m_owner = nullptr;
-    std::function<void()> m_transactionKeeper;
     Gate m_gate;
 };
 

@@ -9,6 +9,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/LogOn.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QVariantMap>
@@ -18,34 +19,12 @@
 namespace vc {
 
 namespace {
-std::function<void()>& lastInstitutionHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 std::function<bool()>& restoreRoutine()
 {
     static std::function<bool()> routine;
     return routine;
 }
-std::function<int()>& repairStateGet()
-{
-    static std::function<int()> f;
-    return f;
-}
-std::function<void(int)>& repairStateSet()
-{
-    static std::function<void(int)> f;
-    return f;
-}
-std::function<void(const QString&)>& reportRowHook()
-{
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
 } // namespace
-
-void SetLastInstitutionSelectedHook(std::function<void()> hook) { lastInstitutionHook() = std::move(hook); }
 
 bool SelectLastInstitution()
 {
@@ -100,19 +79,11 @@ bool SelectLastInstitution()
     s.SelectedParentName = row.value(QStringLiteral("nazva_grp")).toString();
     s.SelectedTerritoryName = row.value(QStringLiteral("nazva_ter")).toString();
     s.CurrentInstitutionName = row.value(QStringLiteral("povna_nazva")).toString();
-    if (const auto& hook = lastInstitutionHook())
-        hook();
     return true;
 }
 
 void SetRestoreDatabaseRoutine(std::function<bool()> restore) { restoreRoutine() = std::move(restore); }
 bool HasRestoreDatabaseRoutine() { return bool(restoreRoutine()); }
-
-void SetRepairRestartStateAccess(std::function<int()> get, std::function<void(int)> set)
-{
-    repairStateGet() = std::move(get);
-    repairStateSet() = std::move(set);
-}
 
 void Un_Rar(bool closeOnFailure)
 {
@@ -122,8 +93,8 @@ void Un_Rar(bool closeOnFailure)
             main->close();
         return;
     }
-    if (repairStateGet() && repairStateSet() && repairStateGet()() == 2)
-        repairStateSet()(1);
+    if (RepairRestartState() == 2)
+        SetRepairRestartState(1);
 }
 
 void NewArcProgressCallback(QObject*, qint64 maximum, qint64 value)
@@ -195,17 +166,6 @@ TMemoryTable* TReportTables::Table(const QString& name) const
 {
     const auto it = m_tables.find(name);
     return it == m_tables.end() ? nullptr : it->second.get();
-}
-
-void TReportTables::jvMD1_2AfterScroll(const QString& tableName) const
-{
-    if (ReportRowTableNames().contains(tableName) && reportRowHook())
-        reportRowHook()(tableName);
-}
-
-void TReportTables::SetReportRowScrolledHook(std::function<void(const QString&)> hook)
-{
-    reportRowHook() = std::move(hook);
 }
 
 } // namespace vc

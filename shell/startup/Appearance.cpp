@@ -116,6 +116,18 @@ QLocale InterfaceLocale(const QString& language) {
     return language == u"ru" ? QLocale(QLocale::Russian, QLocale::Ukraine) : QLocale(QLocale::Ukrainian, QLocale::Ukraine);
 }
 
+void UseInterfaceLocaleForSystemTexts() {
+    // LC_ALL would override every category: its value goes to LANG, which it stood for
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        qputenv("LANG", all);
+        qunsetenv("LC_ALL");
+    }
+    const QByteArray ukrainian("uk_UA.UTF-8");
+    qputenv("LC_TIME", ukrainian);
+    qputenv("LC_MESSAGES", ukrainian);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
 QString QtCatalogueFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool InstallInterfaceLanguage(const QString& language) {

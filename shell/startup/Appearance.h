@@ -20,6 +20,12 @@ QLocale InterfaceLocale(const QString& language);
 // installed by an earlier call are removed first, so the call switches the language. Returns
 // whether the program's catalogue was found (always true for Ukrainian).
 bool InstallInterfaceLanguage(const QString& language);
+// Before the application object is made: the system's dialogs speak the interface's language
+// whatever the system's locale (LANG, LC_ALL). The dates, times and texts Qt takes from the
+// system (the file dialog's "Дата зміни" column) follow Ukrainian (the Russian interface writes
+// them the same way), the other categories keep the user's; the file dialogs are Qt's own, which
+// take Qt's catalogue of the interface language rather than the desktop's.
+void UseInterfaceLocaleForSystemTexts();
 // The folder of Qt's own catalogues.
 QString QtCatalogueFolder();
 

@@ -199,6 +199,77 @@ private slots:
     }
     void normativeForms() { allCases(); }
 
+    // Women's surnames that are adjectives decline as adjectives, hard (-а) and soft (-я); those
+    // that are nouns decline as nouns. The demo's own surnames (men's beside them) and the examples
+    // of the grammar: the adjectival stems by their suffixes and the short adjectives surnames are
+    // made of, the nouns of the same endings.
+    void adjectivalSurnames_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("forms");
+        // The demo's surnames.
+        addRow("Біла", awLastName, gFeminine, "Біла", "Білої|Білій|Білу|Білою|Білій|Біла");
+        addRow("Головата", awLastName, gFeminine, "Головата", "Головатої|Головатій|Головату|Головатою|Головатій|Головата");
+        addRow("Кучерява", awLastName, gFeminine, "Кучерява", "Кучерявої|Кучерявій|Кучеряву|Кучерявою|Кучерявій|Кучерява");
+        addRow("Вишневська", awLastName, gFeminine, "Вишневська",
+               "Вишневської|Вишневській|Вишневську|Вишневською|Вишневській|Вишневська");
+        addRow("В'язовська", awLastName, gFeminine, "В'язовська",
+               "В'язовської|В'язовській|В'язовську|В'язовською|В'язовській|В'язовська");
+        addRow("Соколова", awLastName, gFeminine, "Соколова", "Соколової|Соколовій|Соколову|Соколовою|Соколовій|Соколова");
+        addRow("Павлова", awLastName, gFeminine, "Павлова", "Павлової|Павловій|Павлову|Павловою|Павловій|Павлова");
+        addRow("Білий", awLastName, gMasculine, "Білий", "Білого|Білому|Білого|Білим|Білому|Білий");
+        addRow("Головатий", awLastName, gMasculine, "Головатий", "Головатого|Головатому|Головатого|Головатим|Головатому|Головатий");
+        addRow("Кучерявий", awLastName, gMasculine, "Кучерявий", "Кучерявого|Кучерявому|Кучерявого|Кучерявим|Кучерявому|Кучерявий");
+        addRow("Ґонта ж.", awLastName, gFeminine, "Ґонта", "Ґонти|Ґонті|Ґонту|Ґонтою|Ґонті|Ґонто");
+        addRow("Ґонта ч.", awLastName, gMasculine, "Ґонта", "Ґонти|Ґонті|Ґонту|Ґонтою|Ґонті|Ґонто");
+        addRow("Заїка ж.", awLastName, gFeminine, "Заїка", "Заїки|Заїці|Заїку|Заїкою|Заїці|Заїко");
+        addRow("Білик ж.", awLastName, gFeminine, "Білик", "Білик|Білик|Білик|Білик|Білик|Білик");
+        addRow("Данилів ж.", awLastName, gFeminine, "Данилів", "Данилів|Данилів|Данилів|Данилів|Данилів|Данилів");
+        // Hard adjectives: the short ones surnames are made of.
+        addRow("Крива", awLastName, gFeminine, "Крива", "Кривої|Кривій|Криву|Кривою|Кривій|Крива");
+        addRow("Лиса", awLastName, gFeminine, "Лиса", "Лисої|Лисій|Лису|Лисою|Лисій|Лиса");
+        addRow("Гола", awLastName, gFeminine, "Гола", "Голої|Голій|Голу|Голою|Голій|Гола");
+        addRow("Довга", awLastName, gFeminine, "Довга", "Довгої|Довгій|Довгу|Довгою|Довгій|Довга");
+        addRow("Руда", awLastName, gFeminine, "Руда", "Рудої|Рудій|Руду|Рудою|Рудій|Руда");
+        addRow("Сива", awLastName, gFeminine, "Сива", "Сивої|Сивій|Сиву|Сивою|Сивій|Сива");
+        addRow("Мала", awLastName, gFeminine, "Мала", "Малої|Малій|Малу|Малою|Малій|Мала");
+        addRow("Велика", awLastName, gFeminine, "Велика", "Великої|Великій|Велику|Великою|Великій|Велика");
+        addRow("Глуха", awLastName, gFeminine, "Глуха", "Глухої|Глухій|Глуху|Глухою|Глухій|Глуха");
+        addRow("Сліпа", awLastName, gFeminine, "Сліпа", "Сліпої|Сліпій|Сліпу|Сліпою|Сліпій|Сліпа");
+        // Hard adjectives by their suffixes.
+        addRow("Вусата", awLastName, gFeminine, "Вусата", "Вусатої|Вусатій|Вусату|Вусатою|Вусатій|Вусата");
+        addRow("Зубаста", awLastName, gFeminine, "Зубаста", "Зубастої|Зубастій|Зубасту|Зубастою|Зубастій|Зубаста");
+        addRow("Зелена", awLastName, gFeminine, "Зелена", "Зеленої|Зеленій|Зелену|Зеленою|Зеленій|Зелена");
+        addRow("Правдива", awLastName, gFeminine, "Правдива", "Правдивої|Правдивій|Правдиву|Правдивою|Правдивій|Правдива");
+        addRow("Чорнява", awLastName, gFeminine, "Чорнява", "Чорнявої|Чорнявій|Чорняву|Чорнявою|Чорнявій|Чорнява");
+        addRow("Ласкава", awLastName, gFeminine, "Ласкава", "Ласкавої|Ласкавій|Ласкаву|Ласкавою|Ласкавій|Ласкава");
+        addRow("Дерев'яна", awLastName, gFeminine, "Дерев'яна", "Дерев'яної|Дерев'яній|Дерев'яну|Дерев'яною|Дерев'яній|Дерев'яна");
+        addRow("Гаряча", awLastName, gFeminine, "Гаряча", "Гарячої|Гарячій|Гарячу|Гарячою|Гарячій|Гаряча");
+        addRow("Вільна", awLastName, gFeminine, "Вільна", "Вільної|Вільній|Вільну|Вільною|Вільній|Вільна");
+        addRow("Квітчаста ж.", awLastName, gFeminine, "Квітчаста", "Квітчастої|Квітчастій|Квітчасту|Квітчастою|Квітчастій|Квітчаста");
+        // Soft adjectives in -я.
+        addRow("Синя", awLastName, gFeminine, "Синя", "Синьої|Синій|Синю|Синьою|Синій|Синя");
+        addRow("Крайня", awLastName, gFeminine, "Крайня", "Крайньої|Крайній|Крайню|Крайньою|Крайній|Крайня");
+        addRow("Задорожня", awLastName, gFeminine, "Задорожня", "Задорожньої|Задорожній|Задорожню|Задорожньою|Задорожній|Задорожня");
+        addRow("Горішня", awLastName, gFeminine, "Горішня", "Горішньої|Горішній|Горішню|Горішньою|Горішній|Горішня");
+        addRow("Середня", awLastName, gFeminine, "Середня", "Середньої|Середній|Середню|Середньою|Середній|Середня");
+        // A double surname: each part by what it is.
+        addRow("Біла-Сова", awLastName, gFeminine, "Біла-Сова", "Білої-Сови|Білій-Сові|Білу-Сову|Білою-Совою|Білій-Сові|Біла-Сово");
+        // Nouns of the same endings.
+        addRow("Сова", awLastName, gFeminine, "Сова", "Сови|Сові|Сову|Совою|Сові|Сово");
+        addRow("Голова ж.", awLastName, gFeminine, "Голова", "Голови|Голові|Голову|Головою|Голові|Голово");
+        addRow("Береза", awLastName, gFeminine, "Береза", "Берези|Березі|Березу|Березою|Березі|Березо");
+        addRow("Кава", awLastName, gFeminine, "Кава", "Кави|Каві|Каву|Кавою|Каві|Каво");
+        addRow("Лопата ж.", awLastName, gFeminine, "Лопата", "Лопати|Лопаті|Лопату|Лопатою|Лопаті|Лопато");
+        addRow("Кропива ж.", awLastName, gFeminine, "Кропива", "Кропиви|Кропиві|Кропиву|Кропивою|Кропиві|Кропиво");
+        addRow("Слива ж.", awLastName, gFeminine, "Слива", "Сливи|Сливі|Сливу|Сливою|Сливі|Сливо");
+        addRow("Вишня ж.", awLastName, gFeminine, "Вишня", "Вишні|Вишні|Вишню|Вишнею|Вишні|Вишне");
+        addRow("Сковорода ж.", awLastName, gFeminine, "Сковорода", "Сковороди|Сковороді|Сковороду|Сковородою|Сковороді|Сковородо");
+        addRow("Гуня ч.", awLastName, gMasculine, "Гуня", "Гуні|Гуні|Гуню|Гунею|Гуні|Гуне");
+    }
+    void adjectivalSurnames() { allCases(); }
+
     // The post and subdivision names of the demo's dictionaries (and a few other common ones) in
     // the three cases the order templates use: genitive, dative, accusative. The forms are written
     // from Ukrainian grammar: the head noun and the adjectives agreeing with it decline, its
@@ -272,6 +343,11 @@ private slots:
         row("прибиральник службових приміщень",
             "прибиральника службових приміщень|прибиральнику службових приміщень|прибиральника службових приміщень");
         row("сторож", "сторожа|сторожеві|сторожа");
+        // Hard stems in -ар, -ир of a noun that names a person by a foreign word.
+        row("санітар", "санітара|санітару|санітара");
+        row("молодший санітар", "молодшого санітара|молодшому санітару|молодшого санітара");
+        row("касир", "касира|касиру|касира");
+        row("лікар", "лікаря|лікарю|лікаря");
         // Subdivisions.
         row("Адміністрація", "Адміністрації|Адміністрації|Адміністрацію");
         row("Терапевтичне відділення", "Терапевтичного відділення|Терапевтичному відділенню|Терапевтичне відділення");
@@ -294,6 +370,8 @@ private slots:
         row("Жіноча консультація", "Жіночої консультації|Жіночій консультації|Жіночу консультацію");
         row("Дитяче відділення", "Дитячого відділення|Дитячому відділенню|Дитяче відділення");
         row("відділ кадрів", "відділу кадрів|відділу кадрів|відділ кадрів");
+        // A place whose і turns into о in the oblique cases.
+        row("Приймальний покій", "Приймального покою|Приймальному покою|Приймальний покій");
     }
     void orderCases() {
         QFETCH(QString, word);

@@ -3,7 +3,11 @@
 #include "core/tests/support/TestMain.h"
 #include "MainWindowTestSupport.h"
 
+#include "core/data/VellData.h"
+#include "core/db/Database.h"
+#include "core/db/Transaction.h"
 #include "core/state/RegisterNavigation.h"
+#include "core/tests/support/TestDatabase.h"
 #include "core/state/RegisterState.h"
 #include "shell/mainwindow/Dispatcher.h"
 
@@ -11,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace vc;
@@ -19,7 +24,10 @@ class TstDispatcher : public QObject {
     Q_OBJECT
     TCommandDispatcher& d = TCommandDispatcher::instance();
     QStringList log;
-    int keeperRuns = 0;
+    // the data module whose default transaction the dispatcher keeps open
+    std::unique_ptr<test::SchemaDatabase> m_schema;
+    std::unique_ptr<TVellData> m_data;
+    bool defaultTransactionOpen() { return m_data->pFIBTransaction1().isActive(); }
 
     // A register window that, when shown, resets the command code as registers do and then runs
     // the step queued for this showing (storing a register or command code).
@@ -43,16 +51,31 @@ class TstDispatcher : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        m_schema = std::make_unique<test::SchemaDatabase>();
+        m_data = std::make_unique<TVellData>();
+        m_data->pFIBDatabase().setParams(m_schema->params());
+        m_data->pFIBDatabase().attach();
+    }
     void init()
     {
         d.Clear();
-        d.SetTransactionKeeper([this] { ++keeperRuns; });
         d.InstallNavigationHook();
         RegisterState::instance().Reset();
         log.clear();
-        keeperRuns = 0;
+        if (m_data->pFIBTransaction1().isActive())
+            m_data->pFIBTransaction1().commit();
     }
-    void cleanupTestCase() { d.Clear(); }
+    void cleanupTestCase()
+    {
+        d.Clear();
+        if (m_data->pFIBTransaction1().isActive())
+            m_data->pFIBTransaction1().commit();
+        m_data->pFIBDatabase().detach();
+        m_data.reset();
+        m_schema.reset();
+    }
 
     void opensRegisterByCodeAndReturns()
     {
@@ -62,7 +85,7 @@ private slots:
         QCOMPARE(log, QStringList{QStringLiteral("register 5")});
         QCOMPARE(RegisterState::instance().NextRegisterCode, 0);
         QCOMPARE(RegisterState::instance().NextCommandCode, 0);
-        QVERIFY(keeperRuns >= 1); // the default transaction is kept open for the register
+        QVERIFY(defaultTransactionOpen()); // the default transaction is kept open for the register
     }
 
     void commandStoredByRegisterRunsThenRegisterAgain()
@@ -135,7 +158,7 @@ private slots:
         d.OpenFormByCode();
         QCOMPARE(log, expected.isEmpty() ? QStringList{} : QStringList{expected});
         QCOMPARE(RegisterState::instance().NextCommandCode, code); // left for the command to read
-        QCOMPARE(keeperRuns, 1);
+        QVERIFY(defaultTransactionOpen());
     }
 
     void senderReachesTheCommand()

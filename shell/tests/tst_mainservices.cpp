@@ -12,6 +12,7 @@
 #include "core/tests/support/TestDatabase.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/startup/LogOn.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QSet>
@@ -58,13 +59,6 @@ private slots:
         QVERIFY(tables.Table(QStringLiteral("jvMD0")));
         QCOMPARE(tables.Table(QStringLiteral("jvMD0"))->fieldCount(), 0);
         QVERIFY(!tables.Table(QStringLiteral("jvMD999")));
-
-        QStringList scrolled;
-        TReportTables::SetReportRowScrolledHook([&](const QString& t) { scrolled << t; });
-        tables.jvMD1_2AfterScroll(QStringLiteral("jvMD1_2"));
-        tables.jvMD1_2AfterScroll(QStringLiteral("jvMD1")); // not a report-row table
-        TReportTables::SetReportRowScrolledHook({});
-        QCOMPARE(scrolled, QStringList{QStringLiteral("jvMD1_2")});
     }
 
     void restoreFromArchive_data()
@@ -84,14 +78,14 @@ private slots:
         TFMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        int repair = 2;
+        // a restore run from the emergency repair: the log-on's repair state
+        SetRepairRestartState(2);
         SetRestoreDatabaseRoutine([=] { return restored; });
-        SetRepairRestartStateAccess([&] { return repair; }, [&](int v) { repair = v; });
         Un_Rar(closeOnFailure);
         QCOMPARE(!w.isVisible(), closes);
-        QCOMPARE(repair, closes ? 2 : 1);
+        QCOMPARE(RepairRestartState(), closes ? 2 : 1);
         SetRestoreDatabaseRoutine({});
-        SetRepairRestartStateAccess({}, {});
+        SetRepairRestartState(0);
     }
 
     void archiveProgress()

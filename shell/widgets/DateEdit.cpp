@@ -1,4 +1,5 @@
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/FieldCaption.h"
 #include "core/hooks/MessageDialog.h"
 
 #include "shell/forms/Glyphs.h"
@@ -8,6 +9,10 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -151,11 +156,55 @@ void TDateEdit::inputMethodEvent(QInputMethodEvent* e) {
     QLineEdit::inputMethodEvent(e);
 }
 
+QString VisibleCaptionOf(const QWidget* field) {
+    if (!field)
+        return {};
+    const QWidget* window = field->window();
+    // a label that names the field (its buddy), shown beside it
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == field && label->isVisibleTo(window) && !label->text().trimmed().isEmpty())
+            return label->text().remove(u'&').simplified();
+    // the caption of its row in a form
+    for (const QFormLayout* form : window->findChildren<QFormLayout*>())
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+            label && label->isVisibleTo(window))
+            return label->text().remove(u'&').simplified();
+    // the label just before it in its row (a grid's cell to the left, a box's item before it)
+    if (const QWidget* parent = field->parentWidget(); parent && parent->layout()) {
+        const auto labelIn = [&](QLayout* layout) -> QString {
+            const int at = layout->indexOf(const_cast<QWidget*>(field));
+            if (at < 0)
+                return {};
+            QLayoutItem* before = nullptr;
+            if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(at, &row, &column, &rows, &columns);
+                before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+            } else if (qobject_cast<QBoxLayout*>(layout) && at > 0) {
+                before = layout->itemAt(at - 1);
+            }
+            auto* label = before ? qobject_cast<QLabel*>(before->widget()) : nullptr;
+            return label && label->isVisibleTo(window) && !label->buddy() ? label->text().remove(u'&').simplified() : QString();
+        };
+        QList<QLayout*> layouts{parent->layout()};
+        for (qsizetype i = 0; i < layouts.size(); ++i) {
+            if (const QString caption = labelIn(layouts.at(i)); !caption.isEmpty())
+                return caption;
+            for (int k = 0; k < layouts.at(i)->count(); ++k)
+                if (QLayout* inner = layouts.at(i)->itemAt(k)->layout())
+                    layouts << inner;
+        }
+    }
+    return {};
+}
+
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
     if (!edit || !edit->isWrong())
         return true;
     const QString text = QCoreApplication::translate("vc::TDateEdit", "Некоректна дата");
-    QString name = caption.trimmed();
+    // the field is named as the user sees it; the caller's name only where nothing shows one
+    const QString shown = VisibleCaptionOf(edit);
+    QString name = shown.isEmpty() ? caption.trimmed() : shown;
     if (name.endsWith(u':'))
         name.chop(1); // a label's colon is not the field's name
     ShowError(name.isEmpty() ? text

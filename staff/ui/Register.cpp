@@ -23,6 +23,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 #include "core/hooks/DataModuleHooks.h"
+#include "institutions/ustan/UstanEditor.h"
 #include "institutions/ustan/UstanRegister.h"
 
 #include <QApplication>
@@ -121,6 +122,19 @@ void RegisterSubsystem()
         chosen = window.Chosen();
         return chosen.Staff > 0;
     };
+    // The institution editor's head post: a row of the institution's staff schedule, picked in the
+    // same register as a post's
+    ustan::SetHeadPostPicker([](db::Database& database, db::Transaction&, const TInstitutionKey& institution,
+                                int startStaffId) -> std::optional<ustan::THeadPostChoice> {
+        TStaffPickRequest request;
+        request.institution = institution;
+        request.current = TStaffKey{institution, std::max(startStaffId, 0)};
+        request.action = TStaffPickAction::Edit;
+        TStaffKey chosen;
+        if (!staffRowPicker()(database, request, chosen, QApplication::activeWindow()))
+            return std::nullopt;
+        return ustan::THeadPostChoice{chosen.Institution, chosen.Staff};
+    });
     // "Відомість замін штатного розпису", register 4: shown for the current institution, chosen
     // in the institution register first when there is none.
     TCommandDispatcher::instance().RegisterRegister(4, [] {

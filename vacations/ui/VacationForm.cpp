@@ -266,8 +266,19 @@ void TVacationForm::fieldLeft(QWidget* field) {
     } else if (field == m_periodTo) {
         entitlementChanged(false);
     } else if (field == m_to) {
-        if (m_to->date().isValid() && m_to->date() != m_row.to)
-            recount(true);
+        // a new end: the days granted (and the days due, when the period is longer) recounted from
+        // the dates, or, on "Ні", kept with the end as typed
+        if (m_to->date().isValid() && m_to->date() != m_row.to) {
+            if (AskYesNo(tr("Змінився період відпустки.\r\nПерерахувати значення полів: \"Надати, подовжити\" та "
+                            "\"Тривалість\"(якщо період більше)?"))) {
+                recount(true);
+            } else {
+                pull();
+                RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate(), true);
+                m_endAsTyped = true;
+                push();
+            }
+        }
     } else if (field == m_from) {
         if (m_from->date() != m_row.from)
             recount(false);
@@ -435,12 +446,14 @@ void TVacationForm::entitlementChanged(bool newDays) {
         m_row.used = kind.countByPeriod ? std::max(0, m_ent.restBefore - m_ent.subDays) : m_row.due;
     }
     RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate());
+    m_endAsTyped = false;
     push();
 }
 
 void TVacationForm::recount(bool fromDates) {
     pull();
     RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), fromDates, WorkingDate());
+    m_endAsTyped = false;
     push();
 }
 
@@ -483,8 +496,9 @@ bool TVacationForm::Save() {
     }
     commitTypedField();
     pull();
-    // what was typed is kept; only the rest and the end follow the days granted
-    RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate());
+    // what was typed is kept; only the rest and the end follow the days granted (the end too is
+    // kept when its recount was declined)
+    RecalcRow(m_row, m_ent, m_calendar, countsHolidays(), false, WorkingDate(), m_endAsTyped);
     push();
     db::Database& db = requireVellData().pFIBDatabase();
     std::optional<TSaveStop> stop;

@@ -95,6 +95,8 @@ private:
     TRowEntitlement m_ent;
     int m_savedId = 0;
     bool m_updating = false;
+    // the end typed was kept when its recount was declined: "Зберегти" stores it as typed
+    bool m_endAsTyped = false;
 
     QComboBox* m_post = nullptr;
     QComboBox* m_kind = nullptr;

@@ -1710,8 +1710,8 @@ private slots:
     }
 
     // A post of another institution's schedule that the clean-up deletes, with its term at the zero
-    // date too: a check-only run lists all three repairs, a run that writes deletes the post and
-    // lists no repair of it after the deletion.
+    // date too: a run that writes deletes the post and lists no repair of it after the deletion,
+    // and a check-only run lists the same changes and no other.
     void deletedPostNotRepairedAgain() {
         const TInstitutionKey home = institutions.front(), other = institutions.at(1);
         const auto post = test::SelectRows(*d, QStringLiteral("select first 1 r.reg_kadr_pd_id, r.reg_kadr_rabota_id from reg_kadr_rabota r "
@@ -1741,14 +1741,13 @@ private slots:
             return columns;
         };
         const QStringList previewed = listed(run(true, home));
-        QCOMPARE(previewed.size(), 3);
+        QCOMPARE(previewed.size(), 2);
         QCOMPARE(previewed[0], QStringLiteral("TRG:2->0"));
         QVERIFY2(previewed[1].startsWith(QStringLiteral("NAZVA_POS:")) && previewed[1].endsWith(QStringLiteral("->вилучено")),
                  qPrintable(previewed[1]));
-        QCOMPARE(previewed[2], QStringLiteral("TEMP_DATE:30.12.1899->"));
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 1);
         const QStringList written = listed(run(false, home));
-        QCOMPARE(written, previewed.mid(0, 2));
+        QCOMPARE(written, previewed);
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
     }
 

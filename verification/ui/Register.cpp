@@ -4,6 +4,7 @@
 #include "verification/ApplicationMessages.h"
 #include "verification/VerifyExecution.h"
 
+#include "shell/forms/FormBases.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
 #include "verification/ui/MessageForm.h"
@@ -34,6 +35,9 @@ void RegisterSubsystem() {
     // and at the start, when the settings ask for it
     StartupHooks().showAppMessages = [] { ShowApplicationMessagesAtStart(TCommandDispatcher::instance().OwnerWindow()); };
     StartupHooks().activateAppMessages = [](bool activate) { ActivateApplicationMessages(activate); };
+    // the program's windows bring the message window forward as they come and go
+    SetApplicationMessagesHook({[](bool activate) { ActivateApplicationMessages(activate); },
+                                [](const QString& formClass) { return TApplicationMessages::IsActivateFormClass(formClass); }});
 }
 
 } // namespace vc::verification

@@ -680,12 +680,12 @@ TEHealthEdrpouReader& edrpouReader()
 } // namespace
 
 void SetEHealthEdrpouReader(TEHealthEdrpouReader reader) { edrpouReader() = std::move(reader); }
+bool HasEHealthEdrpouReader() { return bool(edrpouReader()); }
 
 bool EHealthInstitutionCredentials(const TInstitutionKey& institution, QString& clientId, QString& clientSecret, QString* error)
 {
     QString edrpou;
-    const bool found = edrpouReader() ? edrpouReader()(institution, edrpou)
-                                      : TInstitutionUtil::GetInstitutionEDRPOU(institution, edrpou);
+    const bool found = edrpouReader() && edrpouReader()(institution, edrpou);
     if (!found || edrpou.trimmed().isEmpty()) {
         if (error)
             *error = QCoreApplication::translate("vc::webservices", "У закладу не вказано код ЄДРПОУ.");

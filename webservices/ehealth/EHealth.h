@@ -138,9 +138,11 @@ void SetEHealthSignIn(TEHealthSignIn signIn);
 // The token sequence every sender runs first: the cached token, else the legal-entity
 // credentials and a sign-in; empty when there is none.
 QString EHealthAcquireToken(const TInstitutionKey& institution);
-// How the institution's EDRPOU code is read (the institution register; tests set their own).
+// How the institution's EDRPOU code is read: the program reads the institution register (tests
+// without a database give their own); unset: no code.
 using TEHealthEdrpouReader = std::function<bool(const TInstitutionKey&, QString&)>;
 void SetEHealthEdrpouReader(TEHealthEdrpouReader reader);
+bool HasEHealthEdrpouReader();
 // The client credentials of an institution (its EDRPOU code and the legal-entity service).
 bool EHealthInstitutionCredentials(const TInstitutionKey& institution, QString& clientId, QString& clientSecret,
                                    QString* error = nullptr);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -59,12 +58,13 @@ bool EHealthGetComboBoxId(QComboBox* combo, const QString& dictionary, QString& 
 namespace {
 TEHealthBrowserOpener& opener()
 {
-    static TEHealthBrowserOpener o = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static TEHealthBrowserOpener o;
     return o;
 }
 } // namespace
 
 void SetEHealthBrowserOpener(TEHealthBrowserOpener o) { opener() = std::move(o); }
+bool HasEHealthBrowserOpener() { return bool(opener()); }
 
 TForm_EHealth_SignIn::TForm_EHealth_SignIn(QWidget* parent) : QDialog(parent)
 {
@@ -100,9 +100,12 @@ bool TForm_EHealth_SignIn::ShowForm(const QString& clientId, const QString& clie
     TForm_EHealth_SignIn form(EHealthParentWindow());
     auto* again = qobject_cast<QPushButton*>(form.property("vcAgain").value<QObject*>());
     const QUrl page = session.signInUrl();
-    connect(again, &QPushButton::clicked, &form, [page] { opener()(page); });
+    connect(again, &QPushButton::clicked, &form, [page] {
+        if (opener())
+            opener()(page);
+    });
     connect(&session, &TEHealthSignInSession::finished, &form, &QDialog::accept);
-    if (!opener()(page))
+    if (!opener() || !opener()(page))
         form.m_text->setText(QCoreApplication::translate("vc::webservices::TForm_EHealth_SignIn",
                                                          "Не вдалося відкрити браузер. Відкрийте в ньому адресу:\n%1")
                                  .arg(page.toString()));

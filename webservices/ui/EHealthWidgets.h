@@ -24,9 +24,11 @@ bool EHealthFillComboBox(QComboBox* combo, const QString& dictionary, const QStr
 // The id of the selected record; false when none.
 bool EHealthGetComboBoxId(QComboBox* combo, const QString& dictionary, QString& id);
 
-// How the sign-in page is shown: the system's browser (tests set their own).
+// How the sign-in page is shown: the program sets the desktop's browser (tests play a browser of
+// their own); unset: the page cannot be opened and the window shows its address.
 using TEHealthBrowserOpener = std::function<bool(const QUrl&)>;
 void SetEHealthBrowserOpener(TEHealthBrowserOpener opener);
+bool HasEHealthBrowserOpener();
 
 // "Вхід у систему eHealth": opens the sign-in page in the browser and waits for its return.
 class TForm_EHealth_SignIn : public QDialog {

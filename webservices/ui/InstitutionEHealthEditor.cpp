@@ -26,18 +26,8 @@ namespace vc::webservices {
 
 namespace {
 
-TEHealthSaveFileChooser& chooser()
-{
-    static TEHealthSaveFileChooser c = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QString(), suggested, QStringLiteral("JSON (*.json)"));
-    };
-    return c;
-}
-
 QDate dateOf(const QDateEdit* e) { return e->date() == e->minimumDate() ? QDate() : e->date(); }
 } // namespace
-
-void SetEHealthSaveFileChooser(TEHealthSaveFileChooser c) { chooser() = std::move(c); }
 
 TFormReg_Ustan_EHealth_Ed::TFormReg_Ustan_EHealth_Ed(db::Database& database, const TInstitutionKey& key, QWidget* parent)
     : QDialog(parent), m_db(database)
@@ -403,7 +393,7 @@ void TFormReg_Ustan_EHealth_Ed::Generate()
         ShowError(QCoreApplication::translate("vc::webservices::TFormReg_Ustan_EHealth_Ed", "Під час генерації файлу виникли помилки"));
         return;
     }
-    QString path = chooser()(this, QStringLiteral("legal_entity.json"));
+    QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("legal_entity.json"), QStringLiteral("JSON (*.json)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

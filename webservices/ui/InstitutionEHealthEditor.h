@@ -22,10 +22,6 @@ class DataSet;
 
 namespace vc::webservices {
 
-// The file the user chooses for the legal-entity file (empty: cancelled); tests set their own.
-using TEHealthSaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-void SetEHealthSaveFileChooser(TEHealthSaveFileChooser chooser);
-
 class TFormReg_Ustan_EHealth_Ed : public QDialog {
     Q_OBJECT
 public:

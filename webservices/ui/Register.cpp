@@ -1,6 +1,7 @@
 #include "webservices/ui/Register.h"
 
 #include "core/hooks/MessageDialog.h"
+#include "core/objects/Institution.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "webservices/EHealthFacing.h"
@@ -13,6 +14,8 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace vc::webservices {
 
@@ -27,6 +30,11 @@ bool EHealthDictionariesAvailable()
 void RegisterSubsystem()
 {
     SetEHealthSignIn(&TForm_EHealth_SignIn::ShowForm);
+    // the sign-in page in the desktop's browser; the institution's EDRPOU code from its register
+    SetEHealthBrowserOpener([](const QUrl& page) { return QDesktopServices::openUrl(page); });
+    SetEHealthEdrpouReader([](const TInstitutionKey& institution, QString& edrpou) {
+        return TInstitutionUtil::GetInstitutionEDRPOU(institution, edrpou);
+    });
 
     TEHealthFacing& facing = eHealthFacing();
     facing.token = [](const TInstitutionKey& institution) { return EHealthAcquireToken(institution); };

@@ -46,12 +46,23 @@ void waitUntil(const std::function<bool()>& done, int giveUpMs = kGiveUpMs)
     }
 }
 
+// VC_OFFICE_TEST_KEEP set (as for the office tests) keeps the work folder with the documents the
+// program stored, to look at them; the folder is named in the test's output.
+void keepWhenAsked(QTemporaryDir& dir)
+{
+    if (qEnvironmentVariableIsEmpty("VC_OFFICE_TEST_KEEP"))
+        return;
+    dir.setAutoRemove(false);
+    qInfo("work folder kept: %s", qPrintable(dir.path()));
+}
+
 } // namespace
 
 TDemoHome::TDemoHome(int workers)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the work folder");
+    keepWhenAsked(m_dir);
     qputenv("VELLUMCARE_HOME", QFile::encodeName(m_dir.path()));
     const QString path = databasePath();
     if (!QFile::copy(test::SchemaDatabase::templatePath(), path))
@@ -74,6 +85,7 @@ TDemoHome::TDemoHome(const QString& demoDatabase)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the work folder");
+    keepWhenAsked(m_dir);
     qputenv("VELLUMCARE_HOME", QFile::encodeName(m_dir.path()));
     const QString path = databasePath();
     if (!QFile::copy(demoDatabase, path))

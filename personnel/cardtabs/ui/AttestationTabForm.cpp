@@ -1,4 +1,5 @@
 #include "personnel/cardtabs/ui/AttestationTabForm.h"
+#include "shell/forms/FormBases.h"
 
 #include "personnel/cardtabs/ui/CardPickers.h"
 #include "shell/framework/FieldEditors.h"
@@ -265,7 +266,8 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
                                 if (!order || !termTo || !type)
                                     return;
                                 termTo->setDate(QDate());
-                                const QString k = type->currentText();
+                                // the stored word, whatever language shows it
+                                const QString k = TFLanguage::GetDataWord(type->currentText());
                                 if (order->date().isValid() && (k == QStringLiteral("присвоєна") || k == QStringLiteral("підтверджена")))
                                     termTo->setDate(AttestationTermEnd(order->date()));
                             }});
@@ -298,7 +300,7 @@ void TFormReg_Kadr_Attest::EditorCreated(TTableEditForm* editor) {
             orderDate->setDate(d);
     });
     connect(orderDate, &TDateEdit::dateChanged, editor, [term, kind](const QDate& d) {
-        const QString k = kind->currentText();
+        const QString k = TFLanguage::GetDataWord(kind->currentText());
         if (d.isValid() && !term->date().isValid() && (k == QStringLiteral("присвоєна") || k == QStringLiteral("підтверджена")))
             term->setDate(AttestationTermEnd(d));
     });

@@ -583,6 +583,21 @@ void TFormReg_Kadr_Opl::EditorCreated(TTableEditForm* editor) {
     pickPost->setAutoDefault(false);
     form->insertRow(0, pickPost);
     connect(pickPost, &QPushButton::clicked, editor, [this, editor] { Guarded([this, editor] { PickPost(editor); }); });
+    // "Посада" shows the name of the worker's post, picked in the worker's posts window
+    if (auto* post = qobject_cast<TLookupEdit*>(editor->Editor(kPost))) {
+        post->setNameReader([this](const QVariant& code) {
+            db::Transaction tr(d_s().database(), db::TransactionParams::readOnly());
+            const QString name = PayPostName(tr, Worker(), code);
+            tr.commit();
+            return name;
+        });
+        post->setPicker([this, editor](const QString&) -> std::optional<QVariant> {
+            staff::TFormZvit_Rabota picker(d_s().database(), Worker(), staff::TWorkerPostsMode::NotLeft, editor);
+            if (picker.exec() != QDialog::Accepted || picker.aReg_kadr_rabota_id < 0)
+                return std::nullopt;
+            return QVariant(picker.aReg_kadr_rabota_id);
+        });
+    }
     if (QWidget* postBox = editor->Editor(kPost)) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), postBox);
         key->setContext(Qt::WidgetWithChildrenShortcut);

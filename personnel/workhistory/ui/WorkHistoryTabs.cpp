@@ -48,38 +48,6 @@ namespace {
 QString u8(const char* text) { return QString::fromUtf8(text); }
 const QString kDate = QStringLiteral("dd.MM.yyyy");
 
-std::function<void(TFormReg_Kadr_TrudEd*)>& bookEditorHook() {
-    static std::function<void(TFormReg_Kadr_TrudEd*)> hook;
-    return hook;
-}
-std::function<void(TFormReg_Kadr_TrudEd*)>& serviceEntryHook() {
-    static std::function<void(TFormReg_Kadr_TrudEd*)> hook;
-    return hook;
-}
-std::function<void(TFormReg_Kadr_ExperienceEd*)>& experienceEditorHook() {
-    static std::function<void(TFormReg_Kadr_ExperienceEd*)> hook;
-    return hook;
-}
-std::function<void(TFormReg_Kadr_PrizvEd*)>& surnameEditorHook() {
-    static std::function<void(TFormReg_Kadr_PrizvEd*)> hook;
-    return hook;
-}
-
-// Shows a modal editor; a hook set by the tests acts in it once it is open.
-template <class Editor>
-int runModal(Editor& editor, const std::function<void(Editor*)>& hook) {
-    if (hook) {
-        QPointer<Editor> p(&editor);
-        QMetaObject::invokeMethod(
-            &editor, [p, hook] {
-                if (p)
-                    hook(p.data());
-            },
-            Qt::QueuedConnection);
-    }
-    return editor.exec();
-}
-
 QPushButton* tabButton(const QString& text, const QString& name, const QString& hint = {}) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -282,7 +250,6 @@ void TFormReg_Kadr_Trud::ClearFilterControls() {
     }
 }
 
-void TFormReg_Kadr_Trud::SetEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook) { bookEditorHook() = std::move(hook); }
 
 void TFormReg_Kadr_Trud::keyPressEvent(QKeyEvent* e) {
     if (!passEscapeUp(this, e))
@@ -361,7 +328,7 @@ bool TFormReg_Kadr_Trud::runEditor(TNWorkBookRecord& rec, bool isNew, bool isCop
     TFormReg_Kadr_TrudEd editor(Source(), rec, isNew, false, &m_memory, this);
     editor.IsCopyRecord = isCopy;
     editor.BirthDate = birthDate();
-    const bool saved = runModal(editor, bookEditorHook()) == QDialog::Accepted;
+    const bool saved = editor.exec() == QDialog::Accepted;
     rollbackIfActive(m_saveTr);
     if (saved)
         SetModified();
@@ -607,12 +574,6 @@ TFormReg_Kadr_Experience::TFormReg_Kadr_Experience(const TWorkerKey& worker, QWi
 
 TFormReg_Kadr_Experience::~TFormReg_Kadr_Experience() { rollbackIfActive(m_tr); }
 
-void TFormReg_Kadr_Experience::SetExperienceEditorHook(std::function<void(TFormReg_Kadr_ExperienceEd*)> hook) {
-    experienceEditorHook() = std::move(hook);
-}
-void TFormReg_Kadr_Experience::SetEntryEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook) {
-    serviceEntryHook() = std::move(hook);
-}
 
 void TFormReg_Kadr_Experience::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
@@ -747,7 +708,7 @@ int TFormReg_Kadr_Experience::currentRecordRow() const {
 
 bool TFormReg_Kadr_Experience::runRecordEditor(TExperience& rec) {
     TFormReg_Kadr_ExperienceEd editor(source(), rec, birthDateOf(source(), m_worker), this);
-    const bool saved = runModal(editor, experienceEditorHook()) == QDialog::Accepted;
+    const bool saved = editor.exec() == QDialog::Accepted;
     rollbackIfActive(m_tr);
     Refresh();
     for (int r = 0; r < m_records->rowCount(); ++r)
@@ -821,7 +782,7 @@ bool TFormReg_Kadr_Experience::DeleteExperience(int row) {
 
 bool TFormReg_Kadr_Experience::runEntryEditor(TFormReg_Kadr_TrudEd& editor) {
     editor.BirthDate = birthDateOf(source(), m_worker);
-    const bool saved = runModal(editor, serviceEntryHook()) == QDialog::Accepted;
+    const bool saved = editor.exec() == QDialog::Accepted;
     rollbackIfActive(m_tr);
     Refresh();
     return saved;
@@ -947,7 +908,7 @@ bool TFormReg_Kadr_Prizv::runEditor(int id, const QString& previous, const TWork
         change.previous = previous;
     change.order = order;
     TFormReg_Kadr_PrizvEd editor(src, change, this);
-    const bool saved = runModal(editor, surnameEditorHook()) == QDialog::Accepted;
+    const bool saved = editor.exec() == QDialog::Accepted;
     rollbackIfActive(tr);
     if (saved)
         SetModified();
@@ -1065,10 +1026,6 @@ void TFormReg_Kadr_PrizvEd::orderButtonClicked() {
     m_number->setText(order.number);
     m_date->setDate(order.date);
     m_orderButton->setText(tr("Перегляд"));
-}
-
-void TFormReg_Kadr_PrizvEd::SetEditorHook(std::function<void(TFormReg_Kadr_PrizvEd*)> hook) {
-    surnameEditorHook() = std::move(hook);
 }
 
 bool TFormReg_Kadr_PrizvEd::Save() {

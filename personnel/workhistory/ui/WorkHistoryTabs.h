@@ -61,9 +61,6 @@ public:
     // Reads the worker's entries again at the next filtering.
     void Reload() { m_loaded = false; }
 
-    // Runs `action` with each entry editor this window opens (the tests act in it).
-    static void SetEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook);
-
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -147,9 +144,6 @@ public:
     // The card's memory of the last saved entry, shared with the book tab of the same page.
     void SetMemory(TWorkBookCardMemory* memory) { m_sharedMemory = memory; }
 
-    static void SetExperienceEditorHook(std::function<void(TFormReg_Kadr_ExperienceEd*)> hook);
-    static void SetEntryEditorHook(std::function<void(TFormReg_Kadr_TrudEd*)> hook);
-
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -215,8 +209,6 @@ public:
     // "Зберегти": the order questions, then "Змінити прізвище у паспортній частині?" before
     // anything is written; "Скасувати" there stores nothing and keeps the editor open.
     bool Save() override;
-
-    static void SetEditorHook(std::function<void(TFormReg_Kadr_PrizvEd*)> hook);
 
 private:
     TExperienceSource m_src;

@@ -181,8 +181,39 @@ private slots:
         const StoredSheet s = readOds(output::lastStoredDocument());
         QCOMPARE(s.text(0, 0), QStringLiteral("Мій звіт"));
         QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 03.02.2026"));
-        QCOMPARE(s.text(0, 3), QStringLiteral("Мар'яна"));
-        QCOMPARE(s.at(1, 3).number, 0.5);
+        QCOMPARE(s.text(0, 4), QStringLiteral("Мар'яна"));
+        QCOMPARE(s.at(1, 4).number, 0.5);
+    }
+
+    // A report without a template of its own: its name over the date and the institution, the
+    // columns' titles over the rows, on the sheet "Звіт", in either suite.
+    void configurableWithoutTemplate_data()
+    {
+        QTest::addColumn<int>("suite");
+        QTest::newRow("ODS") << 1;
+        QTest::newRow("XLSX") << 2;
+    }
+    void configurableWithoutTemplate()
+    {
+        QFETCH(int, suite);
+        TMemoryGrid g;
+        g.addField(QStringLiteral("FIO"), TFieldType::ftString, QStringLiteral("Прізвище, ім'я, по батькові"));
+        g.addField(QStringLiteral("STAVKA"), TFieldType::ftFloat, QStringLiteral("Ставка"));
+        g.rows << QVariantList{QStringLiteral("Мар'яна"), 0.5} << QVariantList{QStringLiteral("Ігор"), 1.0};
+        QVERIFY(PrintConfigurableReportCalc(g, 9, QString(), QStringLiteral("Лікарня № 1"), suite,
+                                            QDateTime(QDate(2026, 2, 3), QTime(1, 2, 3)), QDate(2026, 1, 31), false,
+                                            QStringLiteral("Кадри за віком")));
+        const QString file = output::lastStoredDocument();
+        const StoredSheet s = suite == 1 ? readOds(file) : readXlsx(file);
+        QCOMPARE(s.text(0, 0), QStringLiteral("Кадри за віком"));
+        QCOMPARE(s.text(0, 1), QStringLiteral("Дата друку: 03.02.2026"));
+        QCOMPARE(s.text(0, 2), QStringLiteral("Лікарня № 1"));
+        QCOMPARE(s.text(0, 3), QStringLiteral("Прізвище, ім'я, по батькові"));
+        QCOMPARE(s.text(1, 3), QStringLiteral("Ставка"));
+        QCOMPARE(s.text(0, 4), QStringLiteral("Мар'яна"));
+        QCOMPARE(s.at(1, 5).number, 1.0);
+        const QByteArray sheets = suite == 1 ? zipEntry(file, QStringLiteral("content.xml")) : zipEntry(file, QStringLiteral("xl/workbook.xml"));
+        QVERIFY2(sheets.contains(QStringLiteral("name=\"Звіт\"").toUtf8()), sheets.left(400).constData());
     }
 };
 

@@ -1,11 +1,14 @@
 #include "reports/universal/ui/DefinitionList.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
+#include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
 #include "shell/errors/ExceptionHandler.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace vc::universal {
 
@@ -28,6 +33,14 @@ TFormDic_Univers::TFormDic_Univers(QWidget* parent) : TFParent(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("EditNazva"));
     filter->addWidget(m_name, 1);
+    m_auto = new QCheckBox(tr("авто"), this);
+    m_auto->setObjectName(QStringLiteral("cbAuto"));
+    filter->addWidget(m_auto);
+    // with "авто" every change of the name filters at once
+    connect(m_name, &QLineEdit::textChanged, this, [this] {
+        if (m_auto->isChecked())
+            FilterZ();
+    });
     layout->addLayout(filter);
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
@@ -53,10 +66,33 @@ TFormDic_Univers::TFormDic_Univers(QWidget* parent) : TFParent(parent)
         buttons->addWidget(b);
     };
     action("SelectZ", tr("Вибрати"), QKeySequence(Qt::Key_F2), [this] { SelectZ(); });
+    action("NewZ", tr("Новий"), QKeySequence(Qt::Key_F7), [this] { NewZ(); });
     action("CopyZ", tr("Копія"), QKeySequence(Qt::Key_F5), [this] { CopyZ(); });
     action("EditZ", tr("Змінити"), QKeySequence(Qt::Key_F4), [this] { EditZ(); });
     action("DeleteZ", tr("Вилучити"), QKeySequence(Qt::Key_F8), [this] { DeleteZ(); });
     action("FilterZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), [this] { FilterZ(); });
+    action("CancelFilterZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), [this] {
+        m_name->clear();
+        FilterZ();
+    });
+    action("PrintZ", tr("Друк"), QKeySequence(Qt::Key_F11), [this] { ExportGridToOffice(nullptr, m_grid, 0); });
+    // the column widths, from the grid's context menu or F10
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto [name, text, key, fitOne] : {std::tuple{"AutoGridZ", tr("Автопідбір ширини колонок"), QKeySequence(Qt::Key_F10), false},
+                                           std::tuple{"AutoGridColZ", tr("Автопідбір ширини поточної колонки"), QKeySequence(), true}}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, fitOne] {
+            if (fitOne)
+                FitCurrentColumnWidth(m_grid);
+            else
+                FitColumnWidths(m_grid);
+        });
+        addAction(a);
+        m_grid->addAction(a);
+    }
     buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { SelectZ(); });
@@ -116,6 +152,22 @@ QString TFormDic_Univers::askName(const QString& given) const
     return ok ? name : QString();
 }
 
+bool TFormDic_Univers::NewZ(const QString& given)
+{
+    bool ok = true;
+    const QString name = !given.isEmpty() ? given
+                                          : QInputDialog::getText(this, windowTitle(), tr("Назва"), QLineEdit::Normal, QString(), &ok)
+                                                .trimmed();
+    if (!ok || name.isEmpty())
+        return false;
+    SaveDefinition(*mainConnection(), name, Matrix{}, QString());
+    FilterZ();
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        if (m_grid->item(r, 0) && m_grid->item(r, 0)->text() == name)
+            m_grid->setCurrentCell(r, 0);
+    return true;
+}
+
 bool TFormDic_Univers::CopyZ(const QString& given)
 {
     const int id = currentId();
@@ -133,7 +185,12 @@ bool TFormDic_Univers::EditZ(const QString& given)
     const QString name = id < 0 ? QString() : askName(given);
     if (name.isEmpty())
         return false;
-    RenameDefinition(*mainConnection(), id, name);
+    try {
+        RenameDefinition(*mainConnection(), id, name);
+    } catch (const db::DbError&) {
+        FilterZ(); // a definition another workstation deleted leaves the list
+        throw;
+    }
     FilterZ();
     return true;
 }
@@ -141,7 +198,13 @@ bool TFormDic_Univers::EditZ(const QString& given)
 bool TFormDic_Univers::DeleteZ()
 {
     const int id = currentId();
-    if (id < 0 || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+    if (id < 0)
+        return false;
+    if (!MayDeleteDefinitions(*mainConnection())) {
+        ShowError(NoDeleteRightMessage());
+        return false;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
         return false;
     DeleteDefinition(*mainConnection(), id);
     FilterZ();

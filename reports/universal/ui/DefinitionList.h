@@ -1,8 +1,10 @@
 #pragma once
 // "Універсальна звітність": the saved definitions of the universal report, to choose one
-// ("Вибрати") and to keep them (copy, rename, delete), filtered by the beginning of the name.
+// ("Вибрати") and to keep them (new, copy, rename, delete), filtered by the beginning of the name
+// (at once while "авто" is ticked), printed, its column widths fitted.
 #include "shell/forms/FormBases.h"
 
+class QCheckBox;
 class QLineEdit;
 class QTableWidget;
 
@@ -20,6 +22,8 @@ public:
 
     void FilterZ();
     bool SelectZ();
+    // An empty definition under a name (the report's criteria are saved from the report window).
+    bool NewZ(const QString& name = {});
     bool CopyZ(const QString& name = {});
     bool EditZ(const QString& name = {});
     bool DeleteZ();
@@ -31,6 +35,7 @@ private:
     QString askName(const QString& given) const;
 
     QLineEdit* m_name = nullptr;
+    QCheckBox* m_auto = nullptr;
     QTableWidget* m_grid = nullptr;
     int m_selectedId = -1;
     QString m_selectedName;

@@ -1,7 +1,10 @@
 #include "reports/universal/ui/Register.h"
 
+#include "institutions/dictionaries/TerritoryLists.h"
 #include "reports/universal/ui/UniversSel.h"
 #include "shell/mainwindow/Dispatcher.h"
+
+#include <QApplication>
 
 namespace vc::universal {
 
@@ -11,6 +14,13 @@ void RegisterSubsystem()
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TUnivers_Sel"), [](QObject*, const QVariant&) {
         TUnivers_Sel window(TCommandDispatcher::instance().OwnerWindow());
         window.exec();
+    });
+    // While its window is open, the territory lists it opens are pickers only
+    SetUniversalReportWindowQuery([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TUnivers_Sel*>(w))
+                return true;
+        return false;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "reports/universal/ui/UniversSel.h"
 
+#include "core/settings/Settings.h"
 #include "core/connection/MainConnection.h"
 #include "core/data/SqlText.h"
 #include "core/db/Database.h"
@@ -8,6 +9,7 @@
 #include "core/hooks/InstitutionPicker.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/rules/Dates.h"
+#include "core/rules/Numbers.h"
 #include "core/rules/GridRules.h"
 #include "core/rules/WaitWindow.h"
 #include "core/state/RegisterState.h"
@@ -64,6 +66,25 @@ namespace vc::universal {
 
 namespace {
 
+// A decimal number field that takes the number as typed by the program's rule: "0.75" and
+// "0,75" alike, whatever the desktop's separator.
+class TTypedDecimalBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int&) const override
+    {
+        if (!IsTypedNumberPrefix(text) || TypedDecimals(text) > decimals())
+            return QValidator::Invalid;
+        const std::optional<double> v = ParseTypedNumber(text);
+        if (!v)
+            return QValidator::Intermediate;
+        return *v >= minimum() && *v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    double valueFromText(const QString& text) const override { return ParseTypedNumber(text).value_or(minimum()); }
+};
+
 // A range of decimal numbers ("з" .. "по") switched by its check box.
 class TCheck_DecimalRange : public TCheckFrame {
 public:
@@ -71,10 +92,10 @@ public:
     {
         setObjectName(QStringLiteral("Check_RxSpinEdit"));
         auto* l1 = new QLabel(QCoreApplication::translate("TCheck_RxSpinEdit", "з"), this);
-        m_from = new QDoubleSpinBox(this);
+        m_from = new TTypedDecimalBox(this);
         m_from->setObjectName(QStringLiteral("RxSpinEdit1"));
         auto* l2 = new QLabel(QCoreApplication::translate("TCheck_RxSpinEdit", "по"), this);
-        m_to = new QDoubleSpinBox(this);
+        m_to = new TTypedDecimalBox(this);
         m_to->setObjectName(QStringLiteral("RxSpinEdit2"));
         for (QDoubleSpinBox* s : {m_from, m_to})
             s->setDecimals(2);
@@ -151,6 +172,21 @@ TUnivers_Sel::TUnivers_Sel(QWidget* parent) : TFParent(parent)
         m_pageOf.insert(tab, page);
         m_pages->addTab(page, TabLongCaption(tab));
         page->setToolTip(tab == 13 ? tr("Відсутність на робочому місті") : tab == 18 ? TabLongCaption(tab) : TabTitle(tab));
+    }
+    // the tabs of the card's pages the settings switch off are not offered either (the payment
+    // tab stays whatever its setting says)
+    {
+        using S = TIniSetting;
+        const std::pair<int, S> switched[] = {
+            {5, S::isShowTab_REG_RODYNA},        {16, S::isShowTab_REG_KADR_KATEG},  {14, S::isShowTab_REG_KADR_VIDP},
+            {13, S::isShowTab_REG_KADR_NEPRAC},  {12, S::isShowTab_REG_KADR_GOL},    {10, S::isShowTab_REG_KADR_DERG},
+            {15, S::isShowTab_REG_KADR_VIYSK},   {22, S::isShowTab_REG_KADR_LICENS}, {17, S::isShowTab_REG_KADR_NAGOROD},
+            {7, S::isShowTab_REG_KADR_VCHEN},    {26, S::isShowTab_REG_KADR_VCHEN},  {27, S::isShowTab_REG_KADR_VCHEN},
+            {18, S::isShowTab_REG_KADR_VIBIR},   {21, S::isShowTab_REG_KADR_MOVA},   {20, S::isShowTab_REG_KADR_PRIZV}};
+        TSettings* settings = TSettings::GetInstance();
+        for (const auto& [tab, setting] : switched)
+            if (QWidget* page = m_pageOf.value(tab))
+                m_pages->setTabVisible(m_pages->indexOf(page), settings->boolValue(setting));
     }
 
     auto* bottom = new QHBoxLayout;
@@ -293,7 +329,7 @@ void TUnivers_Sel::tabChanged(int index)
 {
     if (m_changing)
         return;
-    if (m_frame && !validateDateRanges()) {
+    if (m_frame && !validateRanges()) {
         m_changing = true;
         m_pages->setCurrentIndex(m_previousIndex);
         m_changing = false;
@@ -1161,10 +1197,36 @@ void TUnivers_Sel::matrixToFrame()
     }
 }
 
-bool TUnivers_Sel::validateDateRanges()
+bool TUnivers_Sel::validateRanges()
 {
     const auto from = tr("з"), to = tr("по");
-    // every range in order, then the pairs of criteria whose dates follow each other
+    // a ticked criterion's date typed that is no date, and a ticked number range typed that is
+    // no number or ends below its start, by the rules every window's fields follow
+    for (TCheckFrame* control : std::as_const(m_controls)) {
+        if (!control->CheckBox1()->isChecked())
+            continue;
+        const QString caption = control->CheckBox1()->text();
+        if (auto* d = qobject_cast<TCheck_DateEdit*>(control)) {
+            if (!AcceptTypedDate(d->DateEdit1(), caption + u' ' + from) || !AcceptTypedDate(d->DateEdit2(), caption + u' ' + to))
+                return false;
+        } else if (auto* r = dynamic_cast<TCheck_DecimalRange*>(control)) {
+            for (QDoubleSpinBox* box : {r->From(), r->To()})
+                if (!AcceptTypedNumber(box->text(), caption + u' ' + (box == r->From() ? from : to), false)) {
+                    box->setFocus();
+                    return false;
+                }
+            if (!CheckNumbersOrder(caption + u' ' + from, caption + u' ' + to, r->From()->value(), r->To()->value())) {
+                r->From()->setFocus();
+                return false;
+            }
+        } else if (auto* n = qobject_cast<TCheck_RxSpinEdit*>(control)) {
+            if (!CheckNumbersOrder(caption + u' ' + from, caption + u' ' + to, n->RxSpinEdit1()->value(), n->RxSpinEdit2()->value())) {
+                n->RxSpinEdit1()->setFocus();
+                return false;
+            }
+        }
+    }
+    // every date range in order, then the pairs of criteria whose dates follow each other
     for (TCheckFrame* control : std::as_const(m_controls)) {
         auto* d = qobject_cast<TCheck_DateEdit*>(control);
         if (!d)
@@ -1234,7 +1296,7 @@ SelectionLookups TUnivers_Sel::lookups()
 
 bool TUnivers_Sel::RunSelection()
 {
-    if (m_frame && !validateDateRanges())
+    if (m_frame && !validateRanges())
         return false;
     ShowTab(1);
     frameToMatrix();

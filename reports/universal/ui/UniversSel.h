@@ -81,7 +81,8 @@ private:
     void frameToMatrix();
     void matrixToFrame();
     void freeFrame();
-    bool validateDateRanges();
+    // the typed dates and numbers of the live tab, and the ranges in order; false after a message
+    bool validateRanges();
     void tabChanged(int index);
     void updateTabCaption(int tab);
     void fillList(TCheckFrame* frame, const CriterionRow& row);

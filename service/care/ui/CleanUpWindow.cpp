@@ -5,6 +5,7 @@
 #include "core/hooks/MessageDialog.h"
 #include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
+#include "core/rules/RunWhileWaiting.h"
 #include "core/state/RegisterState.h"
 #include "service/database/GBak.h"
 #include "service/ui/BackupRestore.h"
@@ -198,8 +199,16 @@ void TFormGarbageCollector::Run()
                       QStringLiteral("\n") + tr("Продовжити?"),
                   TMsgDlgBtn::mbNo))
         return;
-    const bool arc = m_arc->isChecked();
-    const TCleanResult r = RunCleanUp(*d, kinds, Scope(), [arc](QString*) { return !arc || service::BackupDatabase(false); });
+    // the backup first (it has windows of its own), then the deletion on a thread of its own
+    // while the wait window counts the kinds done and the windows go on painting
+    const bool backedUp = !m_arc->isChecked() || service::BackupDatabase(false);
+    const TCleanScope scope = Scope();
+    TCleanResult r;
+    RunWhileWaiting(tr("Видалення застарілих записів"), int(kinds.size()), [&](const std::function<void(int)>& progress) {
+        int done = 0;
+        r = RunCleanUp(*d, kinds, scope, [backedUp](QString*) { return backedUp; },
+                       [&](TCleanKind, int) { progress(++done); });
+    });
     if (!r.ok) {
         if (r.failures.isEmpty()) {
             ShowError(r.error);

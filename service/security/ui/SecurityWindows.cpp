@@ -11,8 +11,10 @@
 #include "core/ui/GridRoutines.h"
 #include "personnel/attachments/Attachments.h"
 #include "shell/forms/FormStorage.h"
+#include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/Dispatcher.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -103,7 +107,10 @@ TFSecurity::TFSecurity(TSecurityService& service, QWidget* parent) : TFParent(pa
     layout->addWidget(bar);
     addCommand(this, bar, tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewUser(); });
     addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditUser(); });
-    addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteUser(); });
+    QAction* remove = addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteUser(); });
+    // the users of a server are the server's: they are not deleted from here
+    remove->setVisible(TSecurityService::CurrentCaller().local);
+    remove->setEnabled(TSecurityService::CurrentCaller().local);
     addCommand(this, bar, tr("Ролі користувачів"), "actRoles", {}, [this] { ShowRoles(); });
     addCommand(this, bar, tr("Оновити користувачів"), "acUpdateUsers", {}, [this] { UpdateUsers(); });
     m_grid = makeGrid(this, {tr("Користувач"), tr("Надавач прав"), tr("Має права")}, "rxdbgUser");
@@ -543,37 +550,138 @@ TUserChange TFSecurityEd::Change() const
         if (now != m_rolesBefore.contains(role))
             c.roles.insert(role, now ? TGrantMode::grantOn : TGrantMode::grantOff);
     }
+    // the stored pairs the editor does not offer stay as they are
     TDeniedAccess denied;
+    for (const auto& pair : m_deniedBefore)
+        if (std::none_of(std::begin(kAccessItems), std::end(kAccessItems),
+                         [&](const TAccessItem& a) { return std::pair{a.area, a.action} == pair; }))
+            denied.append(pair);
     for (int i = 0; i < m_access->count(); ++i)
         if (m_access->item(i)->checkState() != Qt::Checked)
             denied.append({kAccessItems[i].area, kAccessItems[i].action});
     c.denied = denied;
     c.institution = m_bound->isChecked() ? m_institution : TInstitutionKey{-1, -1, -1, -1};
+    if (!m_creating) {
+        // only what this editor changes is written, while it is as read here
+        c.deniedRead = m_deniedBefore;
+        c.institutionRead = m_institutionBefore;
+    }
     c.subdivisions = m_subdivisions;
     return c;
 }
 
 // ---- the roles
 
-TFRole::TFRole(TSecurityService& service, QWidget* parent) : QDialog(parent), m_service(service)
+namespace {
+
+// A cell of the role list: the titles sort it without regard to letter case.
+class TRoleItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+} // namespace
+
+TFRole::TFRole(TSecurityService& service, QWidget* parent) : TFParent(parent), m_service(service)
 {
     setObjectName(QStringLiteral("FRole"));
     setWindowTitle(tr("Ролі користувачів"));
     auto* layout = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu"));
+    layout->setMenuBar(menu);
     auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(bar);
-    addCommand(this, bar, tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), [this] { NewRole(false); });
-    addCommand(this, bar, tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), [this] { NewRole(true); });
-    addCommand(this, bar, tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), [this] { EditRole(); });
-    addCommand(this, bar, tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), [this] { DeleteRole(); });
-    auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(new QLabel(tr("Назва"), this));
-    m_filter = new QLineEdit(this);
+    const auto command = [&](const QString& text, const char* name, const QKeySequence& key, const char* glyph,
+                             const std::function<void()>& run) {
+        QAction* a = addCommand(this, bar, text, name, key, run);
+        if (glyph)
+            a->setIcon(GlyphIcon(QString::fromLatin1(glyph)));
+        if (!key.isEmpty())
+            a->setToolTip(text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+        return a;
+    };
+    QAction* add = command(tr("Новий"), "NewZ", QKeySequence(Qt::Key_F7), "bt_new", [this] { NewRole(false); });
+    QAction* copy = command(tr("Копія"), "CopyZ", QKeySequence(Qt::Key_F5), "bt_copy", [this] { NewRole(true); });
+    QAction* edit = command(tr("Змінити"), "EditZ", QKeySequence(Qt::Key_F4), "bt_edit", [this] { EditRole(); });
+    QAction* del = command(tr("Вилучити"), "DeleteZ", QKeySequence(Qt::Key_F8), "bt_delete", [this] { DeleteRole(); });
+    bar->addSeparator();
+    QAction* filter = command(tr("Фiльтр"), "FilterZ", QKeySequence(Qt::Key_F12), "bt_filter", [this] { fill(); });
+    QAction* cancelFilter = command(tr("Скасувати фільтр"), "CancelFilterZ", QKeySequence(Qt::Key_F9), "bt_kill_filter", [this] {
+        m_filter->clear();
+        fill();
+    });
+    bar->addSeparator();
+    QAction* print = command(tr("Друк"), "PrintZ", QKeySequence(Qt::Key_F11), "bt_print", [this] {
+        ExportGridToOffice(nullptr, m_grid, 0, windowTitle());
+    });
+    // the view: tool bar, filter panel, column widths (not on the tool bar)
+    QAction* panel = new QAction(tr("Панель інструментів"), this);
+    panel->setObjectName(QStringLiteral("VidPanelZ"));
+    panel->setCheckable(true);
+    panel->setChecked(true);
+    connect(panel, &QAction::toggled, bar, &QToolBar::setVisible);
+    QAction* vidFilter = new QAction(tr("Фільтрація записів"), this);
+    vidFilter->setObjectName(QStringLiteral("VidFilterZ"));
+    vidFilter->setCheckable(true);
+    vidFilter->setChecked(true);
+    QAction* fit = new QAction(tr("Автопідбір ширини колонок"), this);
+    fit->setObjectName(QStringLiteral("AutoGridZ"));
+    fit->setShortcut(QKeySequence(Qt::Key_F10));
+    fit->setShortcutContext(Qt::WindowShortcut);
+    QAction* fitOne = new QAction(tr("Автопідбір ширини поточної колонки"), this);
+    fitOne->setObjectName(QStringLiteral("AutoGridColZ"));
+    for (QAction* a : {panel, vidFilter, fit, fitOne})
+        addAction(a);
+    QMenu* editMenu = menu->addMenu(tr("Правка"));
+    editMenu->setObjectName(QStringLiteral("EditMenu"));
+    editMenu->addActions({add, copy, edit, del});
+    editMenu->addSeparator();
+    editMenu->addActions({filter, cancelFilter});
+    QMenu* docMenu = menu->addMenu(tr("Документи"));
+    docMenu->setObjectName(QStringLiteral("DocumentsMenu"));
+    docMenu->addAction(print);
+    QMenu* viewMenu = menu->addMenu(tr("Вид"));
+    viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    viewMenu->addActions({panel, vidFilter, fit, fitOne});
+
+    auto* filterPanel = new QWidget(this);
+    filterPanel->setObjectName(QStringLiteral("FilterPanel"));
+    auto* filterRow = new QHBoxLayout(filterPanel);
+    filterRow->setContentsMargins(0, 0, 0, 0);
+    auto* nameLabel = new QLabel(tr("Назва"), filterPanel);
+    filterRow->addWidget(nameLabel);
+    m_filter = new QLineEdit(filterPanel);
     m_filter->setObjectName(QStringLiteral("eFilter"));
-    filterRow->addWidget(m_filter);
-    layout->addLayout(filterRow);
-    connect(m_filter, &QLineEdit::textChanged, this, [this] { fill(); });
+    nameLabel->setBuddy(m_filter);
+    filterRow->addWidget(m_filter, 1);
+    m_auto = new QCheckBox(tr("авто"), filterPanel);
+    m_auto->setObjectName(QStringLiteral("cbAuto"));
+    m_auto->setChecked(true);
+    filterRow->addWidget(m_auto);
+    layout->addWidget(filterPanel);
+    connect(vidFilter, &QAction::toggled, filterPanel, &QWidget::setVisible);
+    // with "авто" every change of the text filters at once; else "Фiльтр" (F12 or Enter) does
+    connect(m_filter, &QLineEdit::textChanged, this, [this] {
+        if (m_auto->isChecked())
+            fill();
+    });
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] { fill(); });
     m_grid = makeGrid(this, {tr("Назва"), tr("Опис")}, "grRole");
+    // a click on a column title sorts on it, either way
+    m_grid->setSortingEnabled(true);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grid->addActions({fit, fitOne});
+    connect(fit, &QAction::triggered, this, [this] { FitColumnWidths(m_grid); });
+    connect(fitOne, &QAction::triggered, this, [this] { FitCurrentColumnWidth(m_grid); });
     layout->addWidget(m_grid);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { EditRole(); });
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -581,6 +689,19 @@ TFRole::TFRole(TSecurityService& service, QWidget* parent) : QDialog(parent), m_
     layout->addWidget(close);
     resize(520, 400);
     fill();
+    // the placement and the ticks of the view are kept with the window's layout
+    FormStorage1().AddCheckable(panel);
+    FormStorage1().AddCheckable(vidFilter);
+    FormStorage1().AddCheckable(m_auto);
+}
+
+void TFRole::showEvent(QShowEvent* e)
+{
+    TFParent::showEvent(e);
+    if (!m_fitted) {
+        m_fitted = true;
+        FitColumnWidths(m_grid);
+    }
 }
 
 void TFRole::fill()
@@ -588,15 +709,18 @@ void TFRole::fill()
     const QString current = CurrentRole();
     // A text beginning with "%" is looked for anywhere in the name, else at its beginning.
     const QString f = m_filter->text().trimmed().toUpper();
+    const bool sorted = m_grid->isSortingEnabled();
+    m_grid->setSortingEnabled(false); // rows are put in whole, then sorted as the title asks
     m_grid->setRowCount(0);
     for (const QString& role : m_service.Roles()) {
         if (!f.isEmpty() && (f.startsWith(QLatin1Char('%')) ? !role.contains(f.mid(1)) : !role.startsWith(f)))
             continue;
         const int row = m_grid->rowCount();
         m_grid->insertRow(row);
-        m_grid->setItem(row, 0, new QTableWidgetItem(role));
-        m_grid->setItem(row, 1, new QTableWidgetItem(m_service.RoleDescriptionByName(role)));
+        m_grid->setItem(row, 0, new TRoleItem(role));
+        m_grid->setItem(row, 1, new TRoleItem(m_service.RoleDescriptionByName(role)));
     }
+    m_grid->setSortingEnabled(sorted);
     if (!SelectRole(current) && m_grid->rowCount() > 0)
         m_grid->selectRow(0);
 }
@@ -681,6 +805,8 @@ TFRoleEd::TFRoleEd(TSecurityService& service, const QString& role, bool creating
     QList<TSecurityService::TGroupRights> rights;
     try {
         rights = m_service.RoleRights(role);
+        if (!m_creating)
+            m_read = TSecurityService::TRoleRead{m_description->text().trimmed(), rights};
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("TFRoleEd: ") + QString::fromUtf8(e.what()));
     }
@@ -717,7 +843,7 @@ void TFRoleEd::save()
         rights.append({m_rights->item(i, 0)->text(), m_rights->item(i, 1)->checkState() == Qt::Checked,
                        m_rights->item(i, 2)->checkState() == Qt::Checked,
                        m_rights->item(i, 3)->checkState() == Qt::Checked});
-    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating))
+    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating, m_read))
         accept();
     else
         ShowError(m_service.LastError());

@@ -91,7 +91,7 @@ private:
     bool m_shown = false;
 };
 
-class TFRole : public QDialog {
+class TFRole : public TFParent {
     Q_OBJECT
 public:
     explicit TFRole(TSecurityService& service, QWidget* parent = nullptr);
@@ -101,12 +101,17 @@ public:
     void EditRole();
     void DeleteRole();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void fill();
 
     TSecurityService& m_service;
     QTableWidget* m_grid = nullptr;
     QLineEdit* m_filter = nullptr;
+    QCheckBox* m_auto = nullptr;
+    bool m_fitted = false;
 };
 
 class TFRoleEd : public QDialog {
@@ -124,6 +129,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_description = nullptr;
     QTableWidget* m_rights = nullptr;
+    std::optional<TSecurityService::TRoleRead> m_read; // the role as this editor read it
 };
 
 } // namespace vc::security

@@ -1,0 +1,106 @@
+// The program started under the plain system locale (LANG and LC_ALL C.UTF-8), as main()
+// starts it: the file dialog of "Імпорт інформації" ("...", the archive to import) shows the
+// files' dates the Ukrainian way ("07.03.25 09:05"), not the system's ("3/7/25 9:05 AM").
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "service/exchange/ui/GdbImport.h"
+#include "app/SystemLocale.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace vc;
+
+namespace {
+
+// The test's main: the system's locale is English, then the program's own preparation before the
+// application object (as main() runs it).
+template <typename T>
+int RunUnderEnglishSystemLocale(int argc, char** argv)
+{
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + config));
+    app::PrepareSystemLocale();
+    QApplication application(argc, argv);
+    app::RestoreLibraryLocale();
+    T t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+} // namespace
+
+class TstSystemLocaleE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<apptest::TDemoHome>(10);
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    void fileDialogDatesAreUkrainian()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("obmin.7z"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("7z");
+        }
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(9, 5)), QFileDevice::FileModificationTime));
+        }
+        QString shown;
+        bool dialog = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N80z"), [&](QWidget* w) {
+                     auto* form = qobject_cast<service::TGdbImport*>(w);
+                     QVERIFY(form);
+                     auto* choose = form->findChild<QToolButton*>(QStringLiteral("sbInputFile"));
+                     QVERIFY(choose);
+                     dialog = apptest::WithNextWindow([choose] { choose->click(); }, [&](QWidget* d) {
+                         auto* files = qobject_cast<QFileDialog*>(d);
+                         QVERIFY(files);
+                         files->setViewMode(QFileDialog::Detail);
+                         files->setDirectory(folder.path());
+                         auto* model = files->findChild<QFileSystemModel*>();
+                         QVERIFY(model);
+                         QTRY_VERIFY(model->index(file).isValid() && !model->index(file, 3).data().toString().isEmpty());
+                         shown = model->index(file, 3).data().toString();
+                         files->reject();
+                     });
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(dialog);
+        QCOMPARE(shown, QStringLiteral("07.03.25 09:05"));
+    }
+};
+
+VC_TEST_RUNNER(TstSystemLocaleE2E, RunUnderEnglishSystemLocale)
+
+#include "tst_systemlocale_e2e.moc"
