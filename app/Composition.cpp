@@ -1,5 +1,4 @@
 #include "app/Composition.h"
-#include "app/NotBuilt.h"
 
 #include "core/db/Database.h"
 #include "core/ui/WebAddress.h"
@@ -215,8 +214,6 @@ TProgramOptions ProgramOptionsFromEnvironment()
 
 void ComposeServices()
 {
-    // The least working bodies first: a built subsystem's registration replaces its own.
-    RegisterNotBuiltSubsystems();
     registerShell();
     institutions::RegisterSubsystem();
     output::RegisterSubsystem();
@@ -256,7 +253,7 @@ QStringList UnsetHooks()
     QStringList unset;
     for (const THookProbe& p : hookProbes()) {
         const QString name = QString::fromLatin1(p.name);
-        if (!p.isSet() && !IsDeclaredNotBuilt(name))
+        if (!p.isSet())
             unset << name;
     }
     return unset;
@@ -277,7 +274,9 @@ QStringList UnsetMenuCommands()
             if (seen.contains(e->action))
                 continue;
             seen.insert(e->action);
-            if (!d.IsAvailable(e->action) && !IsDeclaredNotBuilt(e->action))
+            // registered is enough: a command may wait for the log-on (a configured report for
+            // its database's configuration)
+            if (!d.IsRegistered(e->action))
                 unset << e->action;
         }
     return unset;
@@ -288,15 +287,6 @@ QStringList CompositionFaults()
     QStringList faults;
     for (const QString& h : UnsetHooks())
         faults << QStringLiteral("hook ") + h;
-    // A stand-in of a subsystem not built, or a hook declared absent, that its subsystem sets
-    // after all: the stand-in must go, lest it hide the subsystem's own body.
-    for (const QString& h : ReplacedPlaceholders())
-        faults << QStringLiteral("placeholder ") + h;
-    for (const THookProbe& p : hookProbes()) {
-        const QString name = QString::fromLatin1(p.name);
-        if (IsDeclaredNotBuilt(name) && p.isSet())
-            faults << QStringLiteral("placeholder ") + name;
-    }
     for (const QString& c : UnsetMenuCommands())
         faults << QStringLiteral("menu command ") + c;
     return faults;

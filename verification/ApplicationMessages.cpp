@@ -63,6 +63,14 @@ void TApplicationMessages::Clear() {
     m_warnings.clear();
 }
 
+void TApplicationMessages::Add(const TMessageDescription& message) {
+    switch (message.type) {
+    case TMessageDescriptionType::dtError: m_errors.append(message); break;
+    case TMessageDescriptionType::dtInfo: m_info.append(message); break;
+    case TMessageDescriptionType::dtWarning: m_warnings.append(message); break;
+    }
+}
+
 bool TApplicationMessages::IsActivateFormClass(const QString& name) {
     return name == QLatin1String("TFormReg_Kadr_PD") || name == QLatin1String("TMessageForm") ||
            name == QLatin1String("TMainForm");

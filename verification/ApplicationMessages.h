@@ -46,6 +46,8 @@ public:
     // Reads the lists that are still empty.
     void Load(db::Database& database);
     void Clear();
+    // Appends a message to the list of its kind.
+    void Add(const TMessageDescription& message);
     // "TFormReg_Kadr_PD", "TMessageForm" and "TMainForm" bring the message window forward.
     static bool IsActivateFormClass(const QString& name);
 

@@ -1,15 +1,15 @@
 // The composition root: the program as put together for a run has every declared hook and every
-// main-menu command set (or declared as belonging to a subsystem not built yet), and the check
-// refuses a program with one unset.
+// main-menu command set, and the check refuses a program with one unset.
 #include "core/tests/support/TestMain.h"
 #include "app/Composition.h"
-#include "app/NotBuilt.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/hooks/DataModuleHooks.h"
 #include "core/rules/RulesHooks.h"
 #include "institutions/ustan/UstanRegister.h"
 #include "webservices/CertificateRegister.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/MenuTable.h"
 #include "shell/startup/StartUp.h"
 
 #include "shell/mainwindow/MainWindow.h"
@@ -92,32 +92,40 @@ private slots:
         QVERIFY(app::CompositionFaults().isEmpty());
     }
 
-    // The stand-ins of subsystems not built are named one by one, each a hook the check knows;
-    // a stand-in whose subsystem registers its own body after all is refused by name.
-    void placeholdersNamedAndReplacedOnesRefused()
+    // Before the log-on a configured report's command is registered but not available (its
+    // configuration is read from the database): the check accepts it, and refuses it once nothing
+    // serves it. A form the program does not build is hidden, serves nothing and is accepted.
+    void registeredButNotYetAvailable_data()
     {
-        const QStringList inUse = app::PlaceholdersInUse();
-        for (const QString& name : inUse)
-            qInfo("placeholder in use: %s", qPrintable(name));
-        QVERIFY2(app::ReplacedPlaceholders().isEmpty(), qPrintable(app::ReplacedPlaceholders().join(u',')));
-        const QString name = QStringLiteral("ustanRegisterHooks.eHealthEditor");
-        if (!inUse.contains(name))
-            return; // every subsystem built: no stand-in left to replace
-
-        // a subsystem sets the hook a stand-in serves
-        auto& hooks = ustan::UstanRegisterHooks();
-        auto saved = hooks.eHealthEditor;
-        hooks.eHealthEditor = [](db::DataSet&) { return true; };
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("absent");
+        QTest::newRow("Form 17 table 1000") << "acForm17t1000" << false;
+        QTest::newRow("table 5000") << "Action3" << false;
+        QTest::newRow("military register") << "acReportDodatok12" << false;
+        QTest::newRow("verification without a window") << "acVerifyExecute" << false;
+        QTest::newRow("Form 24") << "actF24_2100" << true;
+        QTest::newRow("Form 40 table 7 before 2013") << "N_f40_7z" << true;
+        QTest::newRow("Form 46 table 2 before 2013") << "N4021z" << true;
+    }
+    void registeredButNotYetAvailable()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, absent);
+        auto& d = TCommandDispatcher::instance();
+        QCOMPARE(IsAbsentCommand(name), absent);
+        QCOMPARE(d.IsRegistered(name), !absent);
+        if (name.startsWith(QLatin1String("ac")) && name != QLatin1String("acVerifyExecute"))
+            QVERIFY(!d.IsAvailable(name)); // no database yet
+        QVERIFY2(app::CompositionFaults().isEmpty(), qPrintable(app::CompositionFaults().join(QLatin1Char('\n'))));
+        if (absent)
+            return;
+        // nothing serves it: neither its own command nor the target of its entry
+        d.RegisterCommand(name, {});
+        if (const TMenuEntry* e = FindMenuEntry(name))
+            d.RegisterTarget(e->target, {});
         const QStringList faults = app::CompositionFaults();
-        bool refused = false;
-        try {
-            m_program->CheckComposition();
-        } catch (const std::logic_error& e) {
-            refused = QString::fromUtf8(e.what()).contains(QStringLiteral("placeholder ") + name);
-        }
-        hooks.eHealthEditor = saved;
-        QVERIFY2(faults.contains(QStringLiteral("placeholder ") + name), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY(refused);
+        app::ComposeServices();
+        QVERIFY2(faults.contains(QStringLiteral("menu command ") + name), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(app::CompositionFaults().isEmpty());
     }
 

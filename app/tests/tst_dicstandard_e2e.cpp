@@ -1,7 +1,8 @@
 // The reference dictionaries at log-on, for the administrator the README names: SYSDBA, logged on
 // without a role. A database whose worker statuses are older than their reference script (as the
 // previous releases made them) asks "Версії еталонних довідників були оновлені…" once: "Так"
-// brings them to the reference without a refusal, and the next start asks nothing. "Сервіс" → "Приведення довідників до еталонних" opens the reference page at once,
+// brings them to the reference and says so in the update window, and the next start asks
+// nothing. "Сервіс" → "Приведення довідників до еталонних" opens the reference page at once,
 // without asking SYSDBA to log on again.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
@@ -66,7 +67,7 @@ private slots:
         options.unattendedLogOn = input; // no role, as the README tells
         m_program = std::make_unique<apptest::TTestProgram>(*m_home, options);
         m_program->SetAnswerer([](const MessageRequest& r) {
-            return r.text == QLatin1String(kQuestion) ? int(mrYes) : ModalResultOf(r.defaultButton);
+            return r.text == QString::fromUtf8(kQuestion) ? int(mrYes) : ModalResultOf(r.defaultButton);
         });
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
@@ -81,11 +82,11 @@ private slots:
         QCOMPARE(database().params().role, QString());
         QCOMPARE(texts().count(QString::fromUtf8(kQuestion)), 1);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        if (TFUpdateProgress* window = TFUpdateProgress::Existing())
-            QVERIFY2(!window->LogText().contains(QStringLiteral("POWERADMIN")), qPrintable(window->LogText()));
-        // Known open fault: on this path the run leaves the stored version at 0 (its error goes
-        // to the update window only); still to be found.
-        QEXPECT_FAIL("", "the start-up run on SYSDBA's own attachment does not store the version yet", Abort);
+        TFUpdateProgress* window = TFUpdateProgress::Existing();
+        QVERIFY(window);
+        QVERIFY2(window->LogText().contains(QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!")),
+                 qPrintable(window->LogText()));
+        QVERIFY2(!window->LogText().contains(QStringLiteral("POWERADMIN")), qPrintable(window->LogText()));
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'")).toInt(), 1);
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5")).toString(),
                  QStringLiteral("тимчасово відсутні без ставки"));

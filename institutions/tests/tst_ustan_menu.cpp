@@ -188,7 +188,7 @@ private slots:
         QTest::newRow("Накази") << "N88z" << 6 << 0 << true;
         QTest::newRow("Графік відпусток") << "actVacationSchedule" << 8 << 0 << true;
         QTest::newRow("Універсальний звіт") << "N76z" << 0 << 21 << true;
-        QTest::newRow("Форма 44") << "actF44_1001" << 0 << 79 << true;
+        QTest::newRow("Форма 46 (2013)") << "actF46_2013_t1" << 0 << 62 << true;
         QTest::newRow("Медичний заклад") << "N6z" << 0 << 0 << false;
         QTest::newRow("submenu header") << "N35z" << 0 << 0 << false;
     }

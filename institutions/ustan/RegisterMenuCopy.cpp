@@ -66,6 +66,7 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         if (!e.children.empty()) {
             QMenu* sub = menu->addMenu(MenuCaption(e.caption));
             sub->setObjectName(e.action);
+            sub->menuAction()->setVisible(!IsAbsentSubmenu(e));
             addEntries(sub, e.children, window, ownRegisterCode);
             continue;
         }

@@ -102,6 +102,7 @@ void addEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, QDialog* wi
         if (!e.children.empty()) {
             QMenu* sub = menu->addMenu(MenuCaption(e.caption));
             sub->setObjectName(e.action);
+            sub->menuAction()->setVisible(!IsAbsentSubmenu(e));
             addEntries(sub, e.children, window);
             continue;
         }
@@ -210,6 +211,19 @@ const TMenuEntry* mainEntry(const QString& name) {
     return FindMenuEntry(name);
 }
 
+// Every item under the node is a form the program does not build.
+bool allAbsent(const TDocNode& node) {
+    bool any = false;
+    for (const TDocNode& n : node.children) {
+        if (QLatin1String(n.name) == QLatin1String("-"))
+            continue;
+        if (n.children.empty() ? !IsAbsentCommand(QLatin1String(n.name)) : !allAbsent(n))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* window) {
     for (const TDocNode& n : nodes) {
         const QString name = QLatin1String(n.name);
@@ -222,6 +236,7 @@ void addDocNodes(QMenu* menu, const std::vector<TDocNode>& nodes, QDialog* windo
         if (!n.children.empty()) {
             QMenu* sub = menu->addMenu(caption);
             sub->setObjectName(name);
+            sub->menuAction()->setVisible(!allAbsent(n));
             addDocNodes(sub, n.children, window);
             continue;
         }

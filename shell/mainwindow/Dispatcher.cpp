@@ -253,6 +253,15 @@ bool TCommandDispatcher::IsAvailable(const QString& name) const
     return entry && entryAvailable(*entry);
 }
 
+bool TCommandDispatcher::IsRegistered(const QString& name) const
+{
+    const QString key = CommandNameOf(name);
+    if (m_commands.contains(key))
+        return true;
+    const TMenuEntry* entry = entryOf(key);
+    return entry && entryAvailable(*entry);
+}
+
 bool TCommandDispatcher::MayRun(const QString& name) const
 {
     return !m_gate || m_gate(CommandNameOf(name));

@@ -78,6 +78,9 @@ public:
 
     // Whether the command of an action or item can run now.
     bool IsAvailable(const QString& name) const;
+    // Whether something serves the command of an action or item: a registered command (whatever
+    // its availability says now, e.g. before the log-on) or the register or target its entry names.
+    bool IsRegistered(const QString& name) const;
     // The user's rights: a command the gate refuses (given its item name) does not run, whoever
     // asks for it (the main menu, a register's copy of it, a stored command code). No gate: every
     // command may run.

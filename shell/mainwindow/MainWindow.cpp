@@ -285,7 +285,7 @@ void TFMain::addEntries(QWidget* menu, const std::vector<TMenuEntry>& entries)
             QAction* a = sub->menuAction();
             a->setProperty(kCaptionProperty, e.caption);
             a->setObjectName(e.action);
-            a->setVisible(!e.hidden);
+            a->setVisible(!e.hidden && !IsAbsentSubmenu(e));
             if (!e.action.isEmpty())
                 m_actions[e.action].append(a);
             addEntries(sub, e.children);
@@ -301,7 +301,7 @@ QAction* TFMain::makeAction(const TMenuEntry& entry, QObject* owner)
     auto* a = new QAction(MenuCaption(entry.caption), owner);
     a->setProperty(kCaptionProperty, entry.caption);
     a->setObjectName(entry.action);
-    a->setVisible(!entry.hidden);
+    a->setVisible(!entry.hidden && !IsAbsentCommand(entry.action));
     if (!entry.hint.isEmpty()) {
         a->setProperty(kHintProperty, entry.hint);
         a->setStatusTip(MenuCaption(entry.hint));

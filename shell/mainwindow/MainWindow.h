@@ -50,7 +50,7 @@ public:
     QAction* Action(const QString& name) const;
     QList<QAction*> Actions(const QString& name) const;
     // Shows or hides an entry everywhere it stands (settings-driven entries: acExportWorkerData,
-    // acExportMaster, actF17t1000d...).
+    // acExportMaster...). An absent command (AbsentCommands.h) is never shown.
     void SetActionVisible(const QString& name, bool visible);
 
     // Enables the entries whose command can run now and disables the others; run again when
@@ -81,7 +81,7 @@ public:
 
     // The address "Веб-сторінка програми" opens.
     static QString HomePageUrl();
-    // "Веб-сторінка програми": the page opened, or the subsystem that serves it asked.
+    // "Веб-сторінка програми": opens HomePageUrl() in the desktop's browser (OpenWebAddress).
     static void OpenHomePage(QObject* sender = nullptr);
 
 protected:

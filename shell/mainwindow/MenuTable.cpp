@@ -515,8 +515,26 @@ bool IsAbsentCommand(const QString& action)
         QStringLiteral("N1710001z"), QStringLiteral("N_f17_1001z"), QStringLiteral("N1710003z"),
         QStringLiteral("N1710004z"), QStringLiteral("actF17t1000d"), QStringLiteral("N201001z"),
         QStringLiteral("N2011001exz"), QStringLiteral("N_f20_1101ez"), QStringLiteral("N1710001ez"),
-        QStringLiteral("N_f17_1001ez")};
+        QStringLiteral("N_f17_1001ez"),
+        // Forms 22, 24, 25 and 44, and the editions of Forms 40 and 46 before 2013
+        QStringLiteral("actF22_0001"), QStringLiteral("actF22_1100"), QStringLiteral("actF22_0003"),
+        QStringLiteral("actF22_0004"), QStringLiteral("actF24_2100"), QStringLiteral("actF25_2100"),
+        QStringLiteral("actF44_1001"), QStringLiteral("N_f40_7z"), QStringLiteral("N_f40_7az"),
+        QStringLiteral("N_f40_8z"), QStringLiteral("N_f40_8az"), QStringLiteral("N4011z"), QStringLiteral("N4021z")};
     return absent.contains(action);
+}
+
+bool IsAbsentSubmenu(const TMenuEntry& submenu)
+{
+    bool any = false;
+    for (const TMenuEntry& e : submenu.children) {
+        if (e.family == TCommandFamily::Separator)
+            continue;
+        if (e.family == TCommandFamily::Submenu ? !IsAbsentSubmenu(e) : !IsAbsentCommand(e.action))
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 } // namespace vc

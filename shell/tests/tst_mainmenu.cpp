@@ -8,12 +8,14 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/state/RegisterState.h"
 #include "shell/framework/PlainDictionaries.h"
+#include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/startup/StartUp.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -163,6 +165,45 @@ private slots:
             QVERIFY2(!w.Action(QString::fromLatin1(name))->isVisible(), name);
         QCOMPARE(w.ActionMainMenuBar1()->actions().size(), 7);
         QCOMPARE(w.amSchedule()->actions().size(), 4);
+    }
+
+    // The forms the program does not build never show, not even when a setting asks for them; a
+    // submenu of such forms alone does not show either, a submenu with a built form does.
+    void absentFormsAndTheirSubmenusHidden_data()
+    {
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<bool>("submenuShown");
+        QTest::newRow("Form 22") << "Форма 22. Звіт станції шв. мед. доп."
+                                 << QStringList{"actF22_0001", "actF22_1100", "actF22_0003", "actF22_0004"} << false;
+        QTest::newRow("Form 24") << "Форма 24. Звіт &ФАПу" << QStringList{"actF24_2100"} << false;
+        QTest::newRow("Form 25") << "Форма 2&5. Звіт будинку дитини" << QStringList{"actF25_2100"} << false;
+        QTest::newRow("Form 44") << "Форма 44. Звіт &санаторію" << QStringList{"actF44_1001"} << false;
+        QTest::newRow("Form 40") << "" << QStringList{"N_f40_7z", "N_f40_7az", "N_f40_8z", "N_f40_8az"} << true;
+        QTest::newRow("Form 46") << "" << QStringList{"N4011z", "N4021z"} << true;
+    }
+    void absentFormsAndTheirSubmenusHidden()
+    {
+        QFETCH(QString, submenu);
+        QFETCH(QStringList, absent);
+        QFETCH(bool, submenuShown);
+        TFMain w;
+        for (const QString& name : absent) {
+            QVERIFY2(IsAbsentCommand(name), qPrintable(name));
+            w.SetActionVisible(name, true);
+            QVERIFY2(!w.Actions(name).isEmpty(), qPrintable(name));
+            for (QAction* a : w.Actions(name))
+                QVERIFY2(!a->isVisible(), qPrintable(name));
+        }
+        const QMenu* holder = nullptr;
+        for (const QMenu* m : w.findChildren<QMenu*>())
+            for (const QAction* a : m->actions())
+                if (a->objectName() == absent.first())
+                    holder = m;
+        QVERIFY(holder);
+        if (!submenu.isEmpty())
+            QCOMPARE(holder->title(), MenuCaption(submenu));
+        QCOMPARE(holder->menuAction()->isVisible(), submenuShown);
     }
 
     void entriesEnabledOnlyWhenTheirWindowExists()

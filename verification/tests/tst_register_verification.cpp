@@ -10,7 +10,9 @@
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
 #include "scripts/demo/DemoData.h"
+#include "verification/ApplicationMessages.h"
 #include "verification/RegisterVerification.h"
+#include "verification/VerifyExecution.h"
 #include "verification/PostVerifier.h"
 #include "verification/VerifyPayment.h"
 #include "verification/VerifyPhone.h"
@@ -1779,6 +1781,55 @@ private slots:
         QCOMPARE(row.value(QStringLiteral("STAVKA")).toDouble(), 1.0);
         QVERIFY(TVerifyRow().isEmpty());
         QVERIFY(!TVerifyRow().value(QLatin1String("FIO")).isValid());
+    }
+
+    // The verification run without a window (acVerifyExecute): the stored messages first, then
+    // one message per finding of the personnel register, pointing at its worker with the worker's
+    // name; nothing is written.
+    void executionFillsTheMessageLists() {
+        const TInstitutionKey home = institutions.back();
+        const int worker = test::SelectValue(*d, QStringLiteral("select min(reg_kadr_pd_id) from reg_kadr_pd") + kWhere +
+                                                     QStringLiteral(" and dic_stan_zapisi_id = 0"),
+                                             keyParams(home, 0))
+                               .toInt();
+        QVERIFY(worker > 0);
+        test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_pd set sex = null") + kWhere + QStringLiteral(" and reg_kadr_pd_id = :id"),
+                               keyParams(home, worker));
+        test::ExecuteCommitted(*d, QStringLiteral("insert into usr$messages (id0, id1, id2, id3, id4, idtype, messagetext, messagetype) "
+                                                  "values (:r, :g, :t, :n, :id, 0, 'Збережене повідомлення', 1)"),
+                               keyParams(home, worker));
+        const QString fio = test::SelectValue(*d, QStringLiteral("select fio from reg_kadr_pd") + kWhere +
+                                                      QStringLiteral(" and reg_kadr_pd_id = :id"),
+                                              keyParams(home, worker))
+                                .toString()
+                                .trimmed();
+        const QString before = snapshot(*d);
+        const TRegisterVerification expected = run(true, home);
+        const QList<TVerifyProtocolLine> lines = linesOf(expected, TVerifyProtocolLine::Personnel, home, worker);
+        QVERIFY(!lines.isEmpty());
+
+        TApplicationMessages& messages = TApplicationMessages::instance();
+        messages.Clear();
+        ExecuteVerification(*d, messages, kToday);
+        QCOMPARE(snapshot(*d), before);
+        const auto about = [&](const QList<TMessageDescription>& list) {
+            QStringList out;
+            for (const TMessageDescription& m : list)
+                if (m.dataType == TMessageDataType::dtWorker && m.id == worker && m.institution.Region == home.Region &&
+                    m.institution.Group == home.Group && m.institution.Territory == home.Territory &&
+                    m.institution.Institution == home.Institution)
+                    out << m.text;
+            return out;
+        };
+        QStringList errors, warnings;
+        for (const TVerifyProtocolLine& l : lines)
+            (l.warning ? warnings : errors) << l.text;
+        QCOMPARE(about(messages.Errors()), QStringList{QStringLiteral("Збережене повідомлення")} + errors);
+        QCOMPARE(about(messages.Warnigs()), warnings);
+        for (const TMessageDescription& m : messages.Errors())
+            if (m.id == worker && m.institution.Region == home.Region && m.institution.Institution == home.Institution)
+                QCOMPARE(m.name, fio);
+        messages.Clear();
     }
 };
 

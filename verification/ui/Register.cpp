@@ -1,5 +1,9 @@
 #include "verification/ui/Register.h"
 
+#include "core/objects/DefaultTransaction.h"
+#include "verification/ApplicationMessages.h"
+#include "verification/VerifyExecution.h"
+
 #include "shell/forms/FormBases.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/StartUp.h"
@@ -22,6 +26,11 @@ void RegisterSubsystem() {
     // "Повідомлення" of the main menu: the stored messages of the registers
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TApplicationMessages.ShowMessages"), [](QObject*, const QVariant&) {
         ShowApplicationMessages(TCommandDispatcher::instance().OwnerWindow());
+    });
+    // acVerifyExecute: the personnel check over every worker, its findings put into the lists of
+    // the message window
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TVerifyExecution.Execute"), [](QObject*, const QVariant&) {
+        ExecuteVerification(requireMainConnection(), TApplicationMessages::instance());
     });
     // and at the start, when the settings ask for it
     StartupHooks().showAppMessages = [] { ShowApplicationMessagesAtStart(TCommandDispatcher::instance().OwnerWindow()); };
