@@ -45,7 +45,7 @@ int form(stat::TReportType kind, bool all)
 {
     stat::TMemoryTable table;
     const std::unique_ptr<stat::TCommonReport> report = stat::TCommonReport::GetReport(kind, table);
-    report->SetCondition(QString::fromUtf8(stat::kCardCondition));
+    report->SetCondition(stat::CardCondition(all ? TInstitutionKey{-1, -1, -1, -1} : env().inst));
     report->SetJoin(QString::fromUtf8(stat::kMainPostJoin));
     const QVariantMap p = params(all);
     report->Execute(database(), &p);

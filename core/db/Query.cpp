@@ -583,6 +583,12 @@ bool Query::isSelect() const {
     return m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
 }
 
+QString Query::plan() {
+    prepare();
+    const char* text = guarded(*m_db, [&](auto* st) { return m_stmt->getPlan(st, false); });
+    return text ? fromCp1251(QByteArray(text)).trimmed() : QString();
+}
+
 void Query::describeOutput() {
     m_fields.clear();
     m_fieldIndex.clear();

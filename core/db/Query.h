@@ -92,6 +92,9 @@ public:
     // instead of preparing it again. For the reads a run repeats item after item.
     void setKeepPrepared(bool on) { m_keep = on; }
     bool isSelect() const; // prepares when needed
+    // The engine's plan of the statement as it prepared it ("PLAN JOIN (P INDEX (…), …)"); a
+    // table it reads whole shows as "NATURAL". Prepares when needed.
+    QString plan();
 
     // Parameters by name, case-insensitive; a name used several times in the text is bound once.
     void setParam(const QString& name, const QVariant& value);

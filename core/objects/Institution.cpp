@@ -242,6 +242,19 @@ SqlCondition TInstitutionUtil::GetParamCondition(const TInstitutionKey& akey, co
     return c;
 }
 
+SqlCondition TInstitutionUtil::GetScopeCondition(const TInstitutionKey& akey, const QString& aprefix) {
+    SqlCondition c;
+    QStringList parts;
+    for (const auto& [column, value] : conditionTerms(akey, false)) {
+        if (value == -1)
+            continue;
+        parts << aprefix + column + QStringLiteral(" = :") + column;
+        c.params.insert(column, value);
+    }
+    c.text = parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" and "));
+    return c;
+}
+
 bool TInstitutionUtil::SetKeyParams(db::Query& aquery, const TInstitutionKey& ainstitution) {
     const QVariantMap params = keyParams(ainstitution);
     for (auto it = params.cbegin(); it != params.cend(); ++it)

@@ -87,6 +87,11 @@ public:
     static SqlCondition GetParamCondition(const TInstitutionKey& akey, const QString& aprefix = QString(),
                                           const QString& apostfix = QString(), bool aexistsvalue = false);
 
+    // The condition of a scope whose parts may be -1 (any): a term aprefix + column = :column for
+    // each part that is not -1, with its parameter, so that the engine can use the key's index;
+    // "1 = 1" when every part is -1. Never write "(x = :p or -1 = :p)": the engine scans for it.
+    static SqlCondition GetScopeCondition(const TInstitutionKey& akey, const QString& aprefix = QString());
+
     // Sets the parameters dic_oblast_id, gruppa, territoriy, nom_ustan of a query or of a data
     // set's select; false when the statement lacks one of them.
     static bool SetKeyParams(db::Query& aquery, const TInstitutionKey& ainstitution);

@@ -3,26 +3,13 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/objects/Institution.h"
 
 #include <algorithm>
 
 namespace vc::personnel {
 
 namespace {
-
-QString institutionFilter(const QString& prefix) {
-    QStringList parts;
-    for (const char* c : {"dic_oblast_id", "gruppa", "territoriy", "nom_ustan"})
-        parts << QStringLiteral("(%1%2 = :%2 or -1 = :%2)").arg(prefix, QLatin1String(c));
-    return parts.join(QStringLiteral(" and "));
-}
-
-void bindInstitution(db::Query& q, const TInstitutionKey& key) {
-    q.setParam(QStringLiteral("dic_oblast_id"), key.Region);
-    q.setParam(QStringLiteral("gruppa"), key.Group);
-    q.setParam(QStringLiteral("territoriy"), key.Territory);
-    q.setParam(QStringLiteral("nom_ustan"), key.Institution);
-}
 
 TWorkerKey keyOf(const db::Query& q) {
     return {{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()}, q.value(4).toInt()};
@@ -42,6 +29,7 @@ bool TExperienceBatch::Load(TExperienceSource src, const TInstitutionKey& key,
     m_workingDate = DayOf(WorkingDate(src.db));
     qint64 rows = 0;
     const auto tick = [&]() { return !progress || (++rows % 2000) != 0 || progress(rows); };
+    const SqlCondition scope = TInstitutionUtil::GetScopeCondition(key);
 
     {
         db::Query q(src.db, src.tr);
@@ -55,8 +43,8 @@ bool TExperienceBatch::Load(TExperienceSource src, const TInstitutionKey& key,
         q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                  "dic_experience_type_id, years, months, days, accededate from reg_kadr_experience "
                                  "where ") +
-                  institutionFilter(QString()));
-        bindInstitution(q, key);
+                  scope.text);
+        q.setParams(scope.params);
         q.execute();
         while (q.next()) {
             Stored s;
@@ -73,9 +61,8 @@ bool TExperienceBatch::Load(TExperienceSource src, const TInstitutionKey& key,
         db::Query q(src.db, src.tr);
         q.prepare(QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
                                  "trud_date_from, trud_date_to, experiencies, substract from reg_kadr_trud where ") +
-                  institutionFilter(QString()) +
-                  QStringLiteral(" and trud_date_from is not null and experiencies is not null"));
-        bindInstitution(q, key);
+                  scope.text + QStringLiteral(" and trud_date_from is not null and experiencies is not null"));
+        q.setParams(scope.params);
         q.execute();
         while (q.next()) {
             BookRow r;

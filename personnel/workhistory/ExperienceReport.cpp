@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
 #include "personnel/workhistory/ExperienceBatch.h"
 
@@ -29,9 +30,7 @@ const char* const kBaseSelect =
     "r.org_nom_ustan = s.nom_ustan and r.reg_shtat_id = s.reg_shtat_id) left join dic_podrazd sd on "
     "(s.dic_oblast_id = sd.dic_oblast_id and s.gruppa = sd.gruppa and s.territoriy = sd.territoriy and "
     "s.nom_ustan = sd.nom_ustan and s.dic_podrazd_id = sd.dic_podrazd_id) where not e.reg_kadr_experience_id "
-    "is null and coalesce(p.dic_stan_zapisi_id, 0) not in (8,9) and (p.dic_oblast_id = :dic_oblast_id or -1 = "
-    ":dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and (p.territoriy = :territoriy or -1 = "
-    ":territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan) ";
+    "is null and coalesce(p.dic_stan_zapisi_id, 0) not in (8,9) and ";
 
 QString orderLine(bool bySubdivision, bool byMedType) {
     QString o = QStringLiteral(" order by p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan");
@@ -80,10 +79,8 @@ QString TExperienceReport::BonusTitle(const QDate& p, const QDate& q) {
 
 TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TExperienceReportConditions& c) {
     TExperienceReportResult result;
-    QVariantMap params{{QStringLiteral("dic_oblast_id"), c.institution.Region},
-                       {QStringLiteral("gruppa"), c.institution.Group},
-                       {QStringLiteral("territoriy"), c.institution.Territory},
-                       {QStringLiteral("nom_ustan"), c.institution.Institution}};
+    const SqlCondition keyScope = TInstitutionUtil::GetScopeCondition(c.institution, QStringLiteral("p."));
+    QVariantMap params = keyScope.params;
     src.tr.startIfNeeded();
 
     QString condition;
@@ -124,7 +121,8 @@ TExperienceReportResult TExperienceReport::Build(TExperienceSource src, const TE
     std::vector<QList<QVariant>> source;
     {
         db::Query q(src.db, src.tr);
-        q.prepare(QString::fromUtf8(kBaseSelect) + condition + orderLine(c.groupBySubdivision, c.groupByMedType));
+        q.prepare(QString::fromUtf8(kBaseSelect) + keyScope.text + QLatin1Char(' ') + condition +
+                  orderLine(c.groupBySubdivision, c.groupByMedType));
         for (auto it = params.begin(); it != params.end(); ++it)
             q.setParam(it.key(), it.value());
         q.execute();

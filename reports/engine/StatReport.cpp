@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/objects/Institution.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
 #include "office/office/GridData.h"
@@ -414,6 +415,16 @@ bool TCommonReport::Print(const QStringList& replacements)
         WriteLog(QStringLiteral("%1: %2").arg(GetName(), QString::fromUtf8(e.what())));
         return false;
     }
+}
+
+QString InstitutionCondition(const TInstitutionKey& key)
+{
+    return QStringLiteral("where ") + TInstitutionUtil::GetScopeCondition(key, QStringLiteral("p.")).text;
+}
+
+QString CardCondition(const TInstitutionKey& key)
+{
+    return InstitutionCondition(key) + QStringLiteral(" and p.dic_stan_zapisi_id in (0, 4, 6)");
 }
 
 QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic)

@@ -11,6 +11,7 @@
 // that fails stops the run with TStatReportError naming the row and the column; the table is
 // then left empty.
 
+#include "core/keys/Keys.h"
 #include "office/office/OfficeTypes.h"
 
 #include <QAbstractTableModel>
@@ -173,17 +174,14 @@ bool HasStatReport(int kind);
 // blank when not empty.
 QString JoinFullName(const QString& surname, const QString& name, const QString& patronymic);
 
-// The institution's part of the filter of personal cards: its key parts (-1: any).
-inline constexpr const char* kInstitutionCondition =
-    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
-    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan)";
+// The institution's part of the filter of personal cards: "where" and a term for each of the key's
+// parts that is set (-1: any), over the parameters dic_oblast_id, gruppa, territoriy, nom_ustan
+// the caller binds.
+QString InstitutionCondition(const TInstitutionKey& key);
 
-// The filter of personal cards the report window gives: the institution's key parts (-1: any,
-// parameters dic_oblast_id, gruppa, territoriy, nom_ustan) and the working statuses.
-inline constexpr const char* kCardCondition =
-    "where (p.dic_oblast_id = :dic_oblast_id or -1 = :dic_oblast_id) and (p.gruppa = :gruppa or -1 = :gruppa) and "
-    "(p.territoriy = :territoriy or -1 = :territoriy) and (p.nom_ustan = :nom_ustan or -1 = :nom_ustan) and "
-    "p.dic_stan_zapisi_id in (0, 4, 6)";
+// The filter of personal cards the report window gives: the institution's part as above and the
+// working statuses.
+QString CardCondition(const TInstitutionKey& key);
 
 // The worker's main post (current record), its staff row, the post in the dictionary and the
 // subdivision: the aliases r, s, dd and sd of the forms 6-Б.

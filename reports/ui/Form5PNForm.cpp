@@ -169,7 +169,7 @@ bool TForm5PNForm::Build()
                           {QStringLiteral("nom_ustan"), m_institution.Institution}};
     try {
         const WaitWindowScope wait(0);
-        const QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(key);
+        const QString condition = InstitutionCondition(m_institution) + m_conditions->Condition(key);
         m_rows = Form5PNRows(*database, condition, key, from, till);
     } catch (const TStatReportError& e) {
         m_rows = {};

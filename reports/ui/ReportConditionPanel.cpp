@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/objects/Institution.h"
 #include "core/state/RegisterState.h"
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "institutions/podrazd/SubdivisionUtil.h"
@@ -45,16 +46,6 @@ QStringList dictionaryNames(const QString& sql)
         q.close();
     }, db::TransactionParams::readOnly());
     return names;
-}
-
-// The window's institution scope over reg_ustan's columns, the key parts bound (-1: any).
-constexpr const char* kScope = "(dic_oblast_id = :r or -1 = :r) and (gruppa = :g or -1 = :g) and (territoriy = :t or -1 = :t) "
-                               "and (nom_ustan = :u or -1 = :u)";
-
-QVariantMap scopeParams(const TInstitutionKey& k)
-{
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("u"), k.Institution}};
 }
 
 constexpr int kRedFrom = 51;
@@ -244,10 +235,11 @@ void TReportConditionPanel::fillTypes()
         db::RunInTransaction(*database, [&](db::Transaction& tr) {
             const auto fill = [&](QComboBox* box, const char* id, const char* name) {
                 db::Query q(*database, tr);
+                const SqlCondition scope = TInstitutionUtil::GetScopeCondition(m_institution);
                 q.prepare(QStringLiteral("select %1, max(%2) from reg_ustan where %1 is not null and ")
                               .arg(QLatin1String(id), QLatin1String(name)) +
-                          QLatin1String(kScope) + QStringLiteral(" group by 1 order by 2"));
-                q.setParams(scopeParams(m_institution));
+                          scope.text + QStringLiteral(" group by 1 order by 2"));
+                q.setParams(scope.params);
                 q.execute();
                 while (q.next())
                     box->addItem(q.value(1).toString().trimmed(), q.value(0).toInt());
@@ -307,10 +299,11 @@ void TReportConditionPanel::fillList()
         db::Database* database = mainConnection();
         if (database && database->isAttached())
             db::RunInTransaction(*database, [&](db::Transaction& tr) {
-                QVariantMap params = scopeParams(m_institution);
+                const SqlCondition scope = TInstitutionUtil::GetScopeCondition(m_institution);
+                QVariantMap params = scope.params;
                 QString sql = QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, povna_nazva, nazva_tip_ustan, "
                                              "nazva_tip_zakladu, nazva_ter, nazva_grp, nazva_obl from reg_ustan where ") +
-                              QLatin1String(kScope);
+                              scope.text;
                 const int typeShort = m_typeShort->currentData().isValid() ? m_typeShort->currentData().toInt() : -1;
                 const int typeLong = m_typeLong->currentData().isValid() ? m_typeLong->currentData().toInt() : -1;
                 if (typeShort >= 0) {

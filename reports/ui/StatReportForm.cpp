@@ -285,7 +285,7 @@ bool TStatReportForm::Build()
     m_protocol->clear();
     m_protocol->parentWidget()->setVisible(false);
     QVariantMap params;
-    QString condition = QString::fromUtf8(kInstitutionCondition) + m_conditions->Condition(params);
+    QString condition = InstitutionCondition(m_institution) + m_conditions->Condition(params);
     if (m_military && !m_military->Condition(condition, params))
         return false;
     if (m_report->NeedsYear() || m_kind == form10poi) {

@@ -358,17 +358,13 @@ void TReportExperienciesForm::SetInstitution(const TInstitutionKey& key) {
         e->clear();
     const TExperienceSource src = source();
     db::Query q(src.db, src.tr);
+    const SqlCondition scope = TInstitutionUtil::GetScopeCondition(key, QStringLiteral("u."));
     q.prepare(QStringLiteral("select first 1 u.povna_nazva, t.nazva, g.nazva, o.nazva from reg_ustan u left join "
                              "dic_territoriy t on (u.dic_oblast_id = t.dic_oblast_id and u.gruppa = t.dic_gruppa_id and "
                              "u.territoriy = t.dic_territoriy_id) left join dic_gruppa g on (t.dic_oblast_id = "
                              "g.dic_oblast_id and t.dic_gruppa_id = g.dic_gruppa_id) left join dic_oblast o on "
-                             "(g.dic_oblast_id = o.dic_oblast_id) where (u.dic_oblast_id = :r or -1 = :r) and "
-                             "(u.gruppa = :g or -1 = :g) and (u.territoriy = :t or -1 = :t) and (u.nom_ustan = :i or "
-                             "-1 = :i)"));
-    q.setParam(QStringLiteral("r"), key.Region);
-    q.setParam(QStringLiteral("g"), key.Group);
-    q.setParam(QStringLiteral("t"), key.Territory);
-    q.setParam(QStringLiteral("i"), key.Institution);
+                             "(g.dic_oblast_id = o.dic_oblast_id) where ") + scope.text);
+    q.setParams(scope.params);
     src.tr.startIfNeeded();
     q.execute();
     if (q.next()) {

@@ -7,6 +7,9 @@
 // The report-definition manual explains a report's rows: a number once, the operators shown, the
 // report's common select taken out of a row's statement.
 
+#include "core/db/Query.h"
+#include "core/db/StatementWatch.h"
+#include "core/db/Transaction.h"
 #include "core/rules/WaitWindow.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
@@ -14,6 +17,8 @@
 #include "reports/engine/Form6PV.h"
 #include "reports/engine/ReportsManual.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace vc;
@@ -88,7 +93,7 @@ class TstStatForms : public QObject {
     }
     static QString condition()
     {
-        return QString::fromUtf8(kCardCondition) + QStringLiteral(" and (p.prin_date <= :rep_date)");
+        return CardCondition({1, 1, 1, 1}) + QStringLiteral(" and (p.prin_date <= :rep_date)");
     }
 
 private slots:
@@ -222,6 +227,70 @@ private slots:
     }
 
     // The cancel key stops the run between rows; the table is left empty.
+    // Every statement a form runs for one institution reaches the register tables by their keys:
+    // the engine's plan reads none of them whole (a condition written "x = :p or -1 = :p" for an
+    // unset part made it scan the whole register for a single institution).
+    void formsPlanByTheKey_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("6-ПВ") << int(form6pv);
+        QTest::newRow("6-Б") << int(form6b);
+        QTest::newRow("6-Б т.2") << int(form6bt2);
+        QTest::newRow("10-ПОІ") << int(form10poi);
+        QTest::newRow("військовий облік") << int(formMilitaryRecord);
+        QTest::newRow("кваліфікація, лікарі") << int(formQualReqDoc);
+        QTest::newRow("кваліфікація, сестри") << int(formQualReqNurse);
+        QTest::newRow("за роками") << int(formWorkerByYear);
+        QTest::newRow("атестація") << int(formAttestReport);
+    }
+    void formsPlanByTheKey()
+    {
+        QFETCH(int, kind);
+        TMemoryTable md;
+        auto report = TCommonReport::GetReport(TReportType(kind), md);
+        QVERIFY(report);
+        report->SetCondition(condition());
+        report->SetJoin(QString::fromUtf8(kMainPostJoin));
+        QVariantMap p = params(2012);
+        p.insert("termin_date_to", QDate(2012, 12, 31));
+        QSet<QString> texts;
+        db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { texts.insert(sql); });
+        try {
+            report->Execute(*m_db, &p);
+        } catch (...) {
+            db::SetStatementWatcher({});
+            throw;
+        }
+        db::SetStatementWatcher({});
+        QVERIFY(!texts.isEmpty());
+        int registerReads = 0;
+        static const QRegularExpression tableAlias(
+            QStringLiteral("\\b(reg_(?:kadr|shtat|ustan)\\w*)\\s+(?!(?:on|where|join|left|inner|right|full|order|group|union|having|rows)\\b)(?:as\\s+)?(\\w+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        db::Transaction tr(*m_db, db::TransactionParams::readOnly());
+        tr.start();
+        for (const QString& sql : std::as_const(texts)) {
+            db::Query q(*m_db, tr);
+            q.setSql(sql);
+            if (!q.isSelect())
+                continue;
+            const QString plan = q.plan().toUpper();
+            for (auto m = tableAlias.globalMatch(sql); m.hasNext();) {
+                const auto hit = m.next();
+                if (!hit.captured(1).startsWith(QStringLiteral("reg_kadr_pd"), Qt::CaseInsensitive) &&
+                    !hit.captured(1).startsWith(QStringLiteral("reg_kadr_rabota"), Qt::CaseInsensitive) &&
+                    !hit.captured(1).startsWith(QStringLiteral("reg_shtat"), Qt::CaseInsensitive))
+                    continue;
+                ++registerReads;
+                const QString alias = hit.captured(2).toUpper();
+                QVERIFY2(!plan.contains(QRegularExpression(QStringLiteral("(^|[ (,])") + alias + QStringLiteral(" NATURAL"))),
+                         qPrintable(hit.captured(1) + QStringLiteral(" ") + alias + QStringLiteral(" read whole: ") + plan +
+                                    QStringLiteral("\n") + sql));
+            }
+        }
+        QVERIFY(registerReads > 0);
+    }
+
     void form6pvCancelled()
     {
         TStatFormsWait wait;
@@ -311,7 +380,7 @@ private slots:
     void form5pnRows()
     {
         const QVariantMap key{{"dic_oblast_id", 1}, {"gruppa", 1}, {"territoriy", 1}, {"nom_ustan", 1}};
-        const QString cond = QString::fromUtf8(kCardCondition);
+        const QString cond = CardCondition({1, 1, 1, 1});
         const auto surnames = [&](const QDate& from, const QDate& till) {
             QStringList n;
             const TPersonList l = Form5PNRows(*m_db, cond, key, from, till);

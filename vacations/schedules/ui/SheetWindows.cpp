@@ -427,17 +427,13 @@ void TfP5Tuning::setInstitution(const TInstitutionKey& key) {
         db::Transaction tr(db, db::TransactionParams::readOnly());
         tr.start();
         db::Query q(db, tr);
+        const SqlCondition scope = TInstitutionUtil::GetScopeCondition(key, QStringLiteral("u."));
         q.setSql(QStringLiteral("select first 1 o.nazva, g.nazva, t.nazva, u.povna_nazva from reg_ustan u"
                                 " left join dic_oblast o on o.dic_oblast_id = u.dic_oblast_id"
                                 " left join dic_gruppa g on g.dic_oblast_id = u.dic_oblast_id and g.dic_gruppa_id = u.gruppa"
                                 " left join dic_territoriy t on t.dic_oblast_id = u.dic_oblast_id and t.dic_gruppa_id = u.gruppa"
-                                " and t.dic_territoriy_id = u.territoriy"
-                                " where (u.dic_oblast_id = :r or -1 = :r) and (u.gruppa = :g or -1 = :g)"
-                                " and (u.territoriy = :t or -1 = :t) and (u.nom_ustan = :n or -1 = :n)"));
-        q.setParam(QStringLiteral("r"), key.Region);
-        q.setParam(QStringLiteral("g"), key.Group);
-        q.setParam(QStringLiteral("t"), key.Territory);
-        q.setParam(QStringLiteral("n"), key.Institution);
+                                " and t.dic_territoriy_id = u.territoriy where ") + scope.text);
+        q.setParams(scope.params);
         q.execute();
         if (q.next()) {
             const int parts[4] = {key.Region, key.Group, key.Territory, key.Institution};
