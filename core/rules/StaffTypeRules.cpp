@@ -29,13 +29,13 @@ bool sameValue(const QVariant& a, const QVariant& b) {
 }
 
 // "<prefix>dic_oblast_id = :dic_oblast_id and … and <prefix>reg_kadr_pd_id = :reg_kadr_pd_id"
-QString workerCondition(const QString& prefix) {
+QString staffWorkerCondition(const QString& prefix) {
     return QStringLiteral("%1dic_oblast_id = :dic_oblast_id and %1gruppa = :gruppa and %1territoriy = :territoriy"
                           " and %1nom_ustan = :nom_ustan and %1reg_kadr_pd_id = :reg_kadr_pd_id")
         .arg(prefix);
 }
 
-QVariantMap workerParams(const TWorkerKey& w) {
+QVariantMap staffWorkerParams(const TWorkerKey& w) {
     return {{QStringLiteral("dic_oblast_id"), w.Institution.Region},
             {QStringLiteral("gruppa"), w.Institution.Group},
             {QStringLiteral("territoriy"), w.Institution.Territory},
@@ -165,9 +165,9 @@ int GetWorkerPostCodeByKey(const TWorkerKey& worker) {
                        " (s.dic_oblast_id = r.ORG_DIC_OBLAST_ID and s.gruppa = r.ORG_GRUPPA and"
                        "  s.territoriy = r.ORG_TERRITORIY and s.nom_ustan = r.ORG_NOM_USTAN and"
                        "  s.reg_shtat_id = r.REG_SHTAT_ID) where ") +
-            workerCondition(QStringLiteral("r.")) +
+            staffWorkerCondition(QStringLiteral("r.")) +
             QStringLiteral(" and r.dic_tip_sumis_id in (0, 1)  and r.NOVIY = 'так'  and r.stan_zapisi <> '2' "),
-        workerParams(worker), QStringLiteral("GetWorkerPostCodeByKey"));
+        staffWorkerParams(worker), QStringLiteral("GetWorkerPostCodeByKey"));
     if (!v || isNull(*v))
         return -1;
     return v->toInt();
@@ -186,17 +186,17 @@ bool GetWorkerSpeciality(int& specialityId, QString& staffTypeName, const db::Da
     TWorkerKey worker;
     if (!GetWorkerKeyOfRow(dataSet, &worker))
         return false;
-    const QVariantMap params = workerParams(worker);
+    const QVariantMap params = staffWorkerParams(worker);
 
     const auto name = TmpQueryValue(
         QStringLiteral("select m.nazva from reg_kadr_pd r left join dic_med_prac m on "
                        "m.dic_med_prac_id = r.dic_med_prac_id2 where ") +
-            workerCondition(QStringLiteral("r.")),
+            staffWorkerCondition(QStringLiteral("r.")),
         params);
     staffTypeName = name && !isNull(*name) ? name->toString() : QString();
 
     const QString base = QStringLiteral("select reg_shtat_id \r\nfrom reg_kadr_rabota \r\nwhere ") +
-                         workerCondition(QString()) + QStringLiteral("  and stan_zapisi='1'");
+                         staffWorkerCondition(QString()) + QStringLiteral("  and stan_zapisi='1'");
     std::optional<QVariant> post;
     for (const QString& extra : {QStringLiteral("  and dic_tip_sumis_id=0  and noviy='так'"),
                                  QStringLiteral("  and dic_tip_sumis_id=0"), QString()}) {
@@ -230,8 +230,8 @@ QString GetWorkerSpecialityIdsByKey(const TWorkerKey& worker) {
                        " and s.gruppa = :gruppa and s.territoriy = :territoriy and s.nom_ustan = :nom_ustan"
                        " and s.dic_spec_id is not null and s.reg_shtat_id in (select distinct reg_shtat_id \r\n"
                        "from reg_kadr_rabota \r\nwhere ") +
-            workerCondition(QString()) + QStringLiteral("  and stan_zapisi='1')"),
-        workerParams(worker), QStringLiteral("GetWorkerSpecialityIds"));
+            staffWorkerCondition(QString()) + QStringLiteral("  and stan_zapisi='1')"),
+        staffWorkerParams(worker), QStringLiteral("GetWorkerSpecialityIds"));
     QStringList ids;
     for (const auto& row : rows)
         ids << QString::number(row.value(0).toLongLong());
@@ -247,9 +247,9 @@ QString GetWorkerSpecialityIds(const db::DataSet* dataSet) {
 
 TLastAttestation GetLastAttestationCategory(const TWorkerKey& worker, const QVariant& speciality, int staffType,
                                             db::Transaction* transaction) {
-    QVariantMap params = workerParams(worker);
+    QVariantMap params = staffWorkerParams(worker);
     QString sql = QStringLiteral("select first 1 dic_kateg_id, reg_kadr_attest_id from reg_kadr_attest  where ") +
-                  workerCondition(QString());
+                  staffWorkerCondition(QString());
     if (specialityCounts(staffType))
         sql += specialityCondition(QStringLiteral("dic_spec_id"), speciality, params);
     sql += QStringLiteral(" order by ATTEST_NAKAZ_DATE desc, TERMIN_DATE_TO desc");
@@ -286,7 +286,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
     const TLastAttestation last = GetLastAttestationCategory(worker, speciality, staffType, &readTr);
     const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
 
-    const QString where = QStringLiteral(" WHERE ") + workerCondition(QStringLiteral("r.")) + u' ';
+    const QString where = QStringLiteral(" WHERE ") + staffWorkerCondition(QStringLiteral("r.")) + u' ';
     const QList<QList<QVariant>> posts =
         RowsIn(readTr,
                QStringLiteral("select r.dic_kateg_id, r.reg_kadr_attest_id, s.dic_spec_id from reg_kadr_rabota r "
@@ -294,7 +294,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
                               "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and "
                               "s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = r.reg_shtat_id) ") +
                    where,
-               workerParams(worker), QStringLiteral("UpdatePostCategories"));
+               staffWorkerParams(worker), QStringLiteral("UpdatePostCategories"));
     bool needed = false;
     for (const auto& post : posts) {
         const QVariant postSpeciality = post.value(2);
@@ -310,7 +310,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
         return false;
 
     // 1. release the posts bound to the attestation concerned
-    QVariantMap releaseParams = workerParams(worker);
+    QVariantMap releaseParams = staffWorkerParams(worker);
     releaseParams.insert(QStringLiteral("attestation_id"), attestationId);
     const QString release =
         QStringLiteral("UPDATE reg_kadr_rabota r set ") +
@@ -320,7 +320,7 @@ bool UpdatePostCategories(int staffType, const TWorkerKey& worker, const QVarian
         QStringLiteral("   and r.reg_kadr_attest_id = :attestation_id   and r.STAN_ZAPISI <> '2'");
 
     // 2. bind the posts of that speciality to the latest attestation
-    QVariantMap bindParams = workerParams(worker);
+    QVariantMap bindParams = staffWorkerParams(worker);
     QString bind = QStringLiteral("UPDATE reg_kadr_rabota r set ");
     if (isNull(last.categoryId)) {
         bind += QStringLiteral(" r.dic_kateg_id = Null, ");
