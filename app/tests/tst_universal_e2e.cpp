@@ -10,6 +10,7 @@
 #include "service/exchange/DbExport.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/InstitutionPicker.h"
@@ -24,6 +25,7 @@
 #include "reports/universal/Selection.h"
 #include "reports/universal/ui/DefinitionList.h"
 #include "reports/universal/ui/UniversSel.h"
+#include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/CheckFrames.h"
@@ -1535,6 +1537,90 @@ private slots:
                          apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers")).toInt());
             }));
         });
+    }
+
+    // A saved definition another workstation deleted meanwhile: renaming it in the list tells
+    // the user it is gone (nothing is stored) and the list no longer shows it.
+    void renamingADeletedDefinition()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Вилучений іншим"), m, {});
+        withWindow([&](TUnivers_Sel* w) {
+            TFormDic_Univers list(w);
+            list.NameFilter()->setText(QStringLiteral("Вилучений іншим"));
+            list.FilterZ();
+            QCOMPARE(list.Grid()->rowCount(), 1);
+            list.Grid()->setCurrentCell(0, 0);
+            db::Database second(database().params());
+            second.attach();
+            DeleteDefinition(second, id);
+            second.detach();
+            m_program->ClearMessages();
+            RunGuarded(&list, [&] { list.EditZ(QStringLiteral("Нова назва")); });
+            QCOMPARE(m_program->Errors(),
+                     QStringList{QStringLiteral("Збережений звіт не перейменовано: його вже вилучив інший користувач.")});
+            QCOMPARE(list.Grid()->rowCount(), 0);
+        });
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id or nazva = 'Нова назва'"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 0);
+    }
+
+    // Deleting a saved definition asks the delete right of the user's role ("Вилучення" in the
+    // role editor): a user whose role may read and write definitions but not delete them is
+    // refused by the operation itself, whichever window calls it, and nothing is deleted.
+    void deletingNeedsTheDeleteRight()
+    {
+        Matrix m;
+        m.Tick(4, 6, QStringLiteral("Мар'яна"));
+        const int id = SaveDefinition(database(), QStringLiteral("Без права вилучення"), m, {});
+        db::ConnectParams admin = database().params();
+        admin.user = QStringLiteral("SYSDBA");
+        admin.password.clear();
+        admin.role.clear();
+        {
+            db::Database sysdba(admin);
+            sysdba.attach();
+            for (const char* sql : {"create role UNIV_NO_DELETE", "grant select, insert, update on dic_univers to UNIV_NO_DELETE",
+                                    "grant select, insert, update, delete on dic_univers_cond to UNIV_NO_DELETE",
+                                    "grant UNIV_NO_DELETE to UNIV_CLERK"}) {
+                db::Transaction tr(sysdba);
+                tr.start();
+                sysdba.executeImmediate(tr, QString::fromLatin1(sql));
+                tr.commit();
+            }
+            sysdba.detach();
+        }
+        const auto stored = [&] {
+            return apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers_cond where dic_univers_id = :id"),
+                                   {{QStringLiteral("id"), id}})
+                       .toInt();
+        };
+        const int criteria = stored();
+        QVERIFY(criteria > 0);
+        db::ConnectParams p = admin;
+        p.user = QStringLiteral("UNIV_CLERK");
+        p.role = QStringLiteral("UNIV_NO_DELETE");
+        db::Database clerk(p);
+        clerk.attach();
+        QVERIFY(!MayDeleteDefinitions(clerk));
+        try {
+            DeleteDefinition(clerk, id);
+            QFAIL("deleted without the right");
+        } catch (const db::DbError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Ви не маєте прав для вилучення цього запису!"));
+        }
+        clerk.detach();
+        QCOMPARE(stored(), criteria);
+        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from dic_univers where dic_univers_id = :id"),
+                                 {{QStringLiteral("id"), id}})
+                     .toInt(),
+                 1);
+        QVERIFY(MayDeleteDefinitions(database()));
+        DeleteDefinition(database(), id);
+        QCOMPARE(stored(), 0);
     }
 };
 

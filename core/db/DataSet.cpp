@@ -751,16 +751,15 @@ DataSet::Private::Plan DataSet::Private::plan(StatementKind kind, const QList<QV
 
 // Conditions that the columns still hold their old values (appended to a key condition). Nulls
 // compare as nulls. Times are read to the millisecond while the engine keeps a tenth of it, so
-// they match within that millisecond. BLOB columns are left out: the engine cannot compare them
-// cheaply, and none of them is edited by more than one user at a time.
+// they match within that millisecond. BLOB columns are compared too (the engine compares their
+// contents): a dictionary's note or a report row's statement that another user changed since is
+// not overwritten.
 QString DataSet::Private::unchangedSince(const std::vector<int>& columns, Plan& p) {
     QString out;
     for (int i : columns) {
         const FieldInfo& f = fields[size_t(i)];
         const QString col = quoteIdent(f.column);
         switch (f.type) {
-        case FieldType::TextBlob:
-        case FieldType::Blob:
         case FieldType::Null:
             break;
         case FieldType::Time:

@@ -45,9 +45,22 @@ QDate GetSystemDate(db::Database &database) {
 }
 
 bool SetRegLogActive(db::Database &database, bool active) {
-    return execCommitted(database, QStringLiteral("SetRegLogActive"),
-                         QStringLiteral("update prg_tuning2 set is_reg_log = :state"),
-                         {{QStringLiteral("state"), active ? RegLogOn : RegLogSuspended}});
+    // The session variable PR_REG_LOG_WRITE reads: this attachment's own changes go unlogged
+    // while it is '1'; the switch every workstation shares is the administrator's alone. The
+    // variable is set when the row is fetched.
+    db::Transaction tr(database, db::TransactionParams::write());
+    db::Query q(database, tr);
+    try {
+        q.setSql(QStringLiteral("select rdb$set_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED', :state) "
+                                "from rdb$database"));
+        q.setParam(QStringLiteral("state"), active ? QVariant() : QVariant(QStringLiteral("1")));
+        q.scalar();
+        tr.commit();
+        return true;
+    } catch (const std::exception &e) {
+        WriteSqlErrorLog(QStringLiteral("SetRegLogActive"), q, e);
+        return false;
+    }
 }
 
 bool IsRegLogEnabled(db::Database &database) {
@@ -65,8 +78,10 @@ bool IsRegLogEnabled(db::Database &database) {
             return false;
         }
     }
-    if (state == RegLogSuspended)
-        SetRegLogActive(database, true); // a suspension that was never ended
+    if (state == RegLogSuspended) // a suspension of every workstation, left by an older program
+        execCommitted(database, QStringLiteral("IsRegLogEnabled"),
+                      QStringLiteral("update prg_tuning2 set is_reg_log = :on where is_reg_log = :suspended"),
+                      {{QStringLiteral("on"), RegLogOn}, {QStringLiteral("suspended"), RegLogSuspended}});
     return state == RegLogOn || state == RegLogSuspended;
 }
 

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/settings/ProgramTuning.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestPaths.h"
 
@@ -333,6 +334,126 @@ private slots:
         }
         QCOMPARE(found, rows);
         tr.rollback();
+    }
+
+    // The audit-log switch is the administrator's (SYSDBA or the POWERADMIN role): an attachment
+    // under any other role is refused
+    // switching it off, removing its row or adding another (a raw client too, since the database
+    // refuses); a suspension is that of one attachment, and the other attachments' changes are
+    // still logged meanwhile.
+    void auditSwitchIsTheAdministrators_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("sql");
+        for (const char* role : {"SIMPLYUSER", "POWERUSER", "SIMPLYADMIN"}) {
+            QTest::addRow("%s switches off", role) << role << QStringLiteral("update prg_tuning2 set is_reg_log = 0");
+            QTest::addRow("%s suspends for all", role) << role << QStringLiteral("update prg_tuning2 set is_reg_log = 2");
+            QTest::addRow("%s deletes the row", role) << role << QStringLiteral("delete from prg_tuning2");
+            QTest::addRow("%s adds a row", role)
+                << role << QStringLiteral("insert into prg_tuning2 (prg_tuning2_id, is_reg_log) values (7, 0)");
+        }
+    }
+    void auditSwitchIsTheAdministrators() {
+        QFETCH(QString, role);
+        QFETCH(QString, sql);
+        const QString user = QStringLiteral("VC_CLERK_") + role;
+        {
+            Transaction tr(*m_db);
+            Query on(*m_db, tr);
+            on.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+            on.execute();
+            m_db->executeImmediate(tr, QStringLiteral("grant %1 to %2").arg(role, user));
+            tr.commit();
+        }
+        ConnectParams p = m_file->params();
+        p.user = user;
+        p.role = role;
+        Database clerk(p);
+        clerk.attach();
+        {
+            Transaction tr(clerk);
+            Query q(clerk, tr);
+            q.prepare(sql);
+            try {
+                q.execute();
+                QFAIL("the audit-log switch was changed by a user under a role");
+            } catch (const DbError& e) {
+                QVERIFY2(e.text().contains(QStringLiteral("може лише адміністратор (SYSDBA або роль POWERADMIN)")), qPrintable(e.text()));
+            }
+            tr.rollback();
+        }
+        // the row and the switch as the administrator left them
+        Transaction check(*m_db, TransactionParams::readOnly());
+        Query q(*m_db, check);
+        q.prepare(QStringLiteral("select count(*), max(is_reg_log) from prg_tuning2"));
+        q.execute();
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toInt(), 1);
+        check.commit();
+        // the same user's other settings are his to store, the switch left as it is
+        {
+            Transaction tr(clerk);
+            Query other(clerk, tr);
+            other.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1, reg_log_max_count = 500"));
+            other.execute();
+            tr.rollback();
+        }
+        clerk.detach();
+    }
+
+    void auditSuspendedForOneAttachment() {
+        {
+            Transaction tr(*m_db);
+            Query on(*m_db, tr);
+            on.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+            on.execute();
+            tr.commit();
+        }
+        Database other(m_file->params());
+        other.attach();
+        const auto changeWorker = [](Database& d, const QString& name) {
+            Transaction tr(d);
+            Query up(d, tr);
+            up.prepare(QStringLiteral("update reg_kadr_pd set fio = :f where nom_ustan = 900 and reg_kadr_pd_id = 1"));
+            up.setParam(QStringLiteral("f"), name);
+            up.execute();
+            tr.commit();
+        };
+        {
+            Transaction tr(*m_db);
+            insertWorker(tr);
+            Query on(*m_db, tr);
+            on.prepare(QStringLiteral("update prg_tuning2 set is_reg_log = 1"));
+            on.execute();
+            tr.commit();
+        }
+        const auto logged = [this] {
+            Transaction tr(*m_db, TransactionParams::readOnly());
+            Query q(*m_db, tr);
+            q.prepare(QStringLiteral("select count(*) from reg_log where nom_ustan = 900 and table_name = 'REG_KADR_PD' and operation = 1"));
+            const int n = q.scalar().toInt();
+            tr.commit();
+            return n;
+        };
+        const int before = logged();
+        QVERIFY(vc::SetRegLogActive(*m_db, false));
+        changeWorker(*m_db, QStringLiteral("Не в журналі"));
+        QCOMPARE(logged(), before);
+        changeWorker(other, QStringLiteral("В журналі"));
+        QCOMPARE(logged(), before + 1);
+        QVERIFY(vc::SetRegLogActive(*m_db, true));
+        changeWorker(*m_db, QStringLiteral("Знову в журналі"));
+        QCOMPARE(logged(), before + 2);
+        other.detach();
+        // the worker of this test goes again
+        Transaction tr(*m_db);
+        Query del(*m_db, tr);
+        del.prepare(QStringLiteral("delete from reg_kadr_pd where nom_ustan = 900 and reg_kadr_pd_id = 1"));
+        del.execute();
+        Query ustan(*m_db, tr);
+        ustan.prepare(QStringLiteral("delete from reg_ustan where nom_ustan = 900"));
+        ustan.execute();
+        tr.commit();
     }
 
     void everyNamedProcedureExists() {

@@ -388,10 +388,14 @@ private slots:
     void regLogSwitch() {
         exec("delete from prg_tuning2");
         exec("insert into prg_tuning2 (prg_tuning2_id, is_reg_log) values (0, 1)");
+        // suspended for this attachment only: the shared switch stays on
         QVERIFY(vc::SetRegLogActive(*m_db, false));
-        QCOMPARE(scalar("select is_reg_log from prg_tuning2").toInt(), 2);
+        QCOMPARE(scalar("select is_reg_log from prg_tuning2").toInt(), 1);
+        QCOMPARE(scalar("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') from rdb$database").toString(),
+                 QStringLiteral("1"));
         QVERIFY(vc::SetRegLogActive(*m_db, true));
         QCOMPARE(scalar("select is_reg_log from prg_tuning2").toInt(), 1);
+        QVERIFY(scalar("select rdb$get_context('USER_SESSION', 'VC_REG_LOG_SUSPENDED') from rdb$database").isNull());
 
         exec("insert into reg_log (id) values (1)");
         QVERIFY(vc::ClearRegLog(*m_db));
@@ -403,7 +407,7 @@ private slots:
         vc::db::Database db(bare.params());
         db.attach();
         QVERIFY(!vc::IsRegLogEnabled(db));
-        QVERIFY(!vc::SetRegLogActive(db, true));
+        QVERIFY(vc::SetRegLogActive(db, true)); // the attachment's own variable: no table needed
         QVERIFY(!vc::ClearRegLog(db));
         QVERIFY_THROWS_EXCEPTION(vc::db::DbError, vc::GetSystemDate(db)); // a read error is not "no date"
         db.detach();

@@ -437,4 +437,11 @@
         <translation>Запись%1 не удалена: её тем временем изменил другой пользователь. Откройте запись снова, чтобы увидеть текущие данные.</translation>
     </message>
 </context>
+<context>
+    <name>vc::db::StoredSelect</name>
+    <message>
+        <source>Збережений запит змінює значення генератора (GEN_ID або NEXT VALUE FOR): такий запит може змінити дані, тому його не виконано.</source>
+        <translation>Сохранённый запрос изменяет значение генератора (GEN_ID или NEXT VALUE FOR): такой запрос может изменить данные, поэтому он не выполнен.</translation>
+    </message>
+</context>
 </TS>

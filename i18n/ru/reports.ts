@@ -162,6 +162,10 @@
         <source>, графа «%1»</source>
         <translation>, графа «%1»</translation>
     </message>
+    <message>
+        <source>Звіт «%1», %2: %3 Звіт не сформовано.</source>
+        <translation>Отчёт «%1», %2: %3 Отчёт не сформирован.</translation>
+    </message>
 </context>
 <context>
     <name>TCheck_RxSpinEdit</name>
@@ -1549,6 +1553,10 @@
     <message>
         <source>Табл.8а. Атестація середніх медичних працівників (версія 2013р.)</source>
         <translation>Табл.8а. Аттестация средних медицинских работников (версия 2013г.)</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: %3 Звіт не сформовано.</source>
+        <translation>%1, строка %2: %3 Отчёт не сформирован.</translation>
     </message>
 </context>
 <context>
@@ -7902,6 +7910,17 @@
     <message>
         <source>Не знайдено шаблон документа «%1»</source>
         <translation>Не найден шаблон документа «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>vc::universal</name>
+    <message>
+        <source>Збережений звіт не перейменовано: його вже вилучив інший користувач.</source>
+        <translation>Сохранённый отчёт не переименован: его уже удалил другой пользователь.</translation>
+    </message>
+    <message>
+        <source>Ви не маєте прав для вилучення цього запису!</source>
+        <translation>У вас нет прав на удаление этой записи!</translation>
     </message>
 </context>
 <context>

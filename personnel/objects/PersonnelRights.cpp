@@ -17,6 +17,15 @@ bool IsRestrictedView() {
            role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saRestrictedView);
 }
 
+bool MayViewWorkers() {
+    const ISecurityRole* role = currentRoleProvider() ? currentRoleProvider()() : nullptr;
+    if (!role || role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView) ||
+        role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saRestrictedView))
+        return true;
+    ShowError(NoRightsMessage());
+    return false;
+}
+
 QString NoRightsMessage() {
     return QCoreApplication::translate("TWorkerUtil", "У Вас відсутні права для виконання даної операції!");
 }

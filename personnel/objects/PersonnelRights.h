@@ -18,6 +18,10 @@ bool IsRestrictedView();
 // Whether the user may change workers (area raWorkers, action saEdit, and not only the restricted
 // view). False after telling the user "У Вас відсутні права для виконання даної операції!".
 bool MayChangeWorkers();
+// Whether the user may see workers at all (viewing or restricted viewing allowed): every opener of
+// a card, a worker's posts or the personnel register asks it, whichever window calls it. False
+// after telling the user "У Вас відсутні права для виконання даної операції!".
+bool MayViewWorkers();
 QString NoRightsMessage();
 
 } // namespace vc::personnel

@@ -1,6 +1,7 @@
 #include "personnel/ui/PersonnelWindows.h"
 
 #include "core/hooks/MessageDialog.h"
+#include "personnel/objects/PersonnelRights.h"
 
 #include <QCoreApplication>
 
@@ -21,12 +22,17 @@ TPersonnelWindows& PersonnelWindows()
     return table;
 }
 
+// The rights are checked here, not by the callers: the staff register, the reports' drill-downs,
+// the schedules and the messages all open workers through these functions. The card and the
+// posts window then show only what the restricted view allows.
 bool openCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& post)
 {
     if (!PersonnelWindows().openCard) {
         tellNotAvailable();
         return false;
     }
+    if (!MayViewWorkers())
+        return false;
     PersonnelWindows().openCard(worker, parent, post);
     return true;
 }
@@ -37,6 +43,8 @@ TWorkerKey newCard(const TInstitutionKey& institution, QWidget* parent)
         tellNotAvailable();
         return {};
     }
+    if (!MayViewWorkers())
+        return {};
     return PersonnelWindows().newCard(institution, parent);
 }
 
@@ -46,6 +54,8 @@ bool openPosts(const TWorkerKey& worker, QWidget* parent)
         tellNotAvailable();
         return false;
     }
+    if (!MayViewWorkers())
+        return false;
     PersonnelWindows().openPosts(worker, parent);
     return true;
 }
@@ -56,6 +66,8 @@ bool openRegister(const TWorkerKey& worker, QWidget* parent)
         tellNotAvailable();
         return false;
     }
+    if (!MayViewWorkers())
+        return false;
     PersonnelWindows().openRegister(worker, parent);
     return true;
 }

@@ -256,8 +256,8 @@ public:
 
             db::Query q(m_db, m_tr);
             if (own) {
-                if (!db::PrepareStoredSelect(q, part.sql)) {
-                    skip(d, reportId, QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT"));
+                if (QString why; !db::PrepareStoredSelect(q, part.sql, &why)) {
+                    skip(d, reportId, why.isEmpty() ? QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT") : why);
                     continue;
                 }
             } else {
@@ -778,8 +778,8 @@ QList<TPersonKey> collectPersons(db::Database& database, db::Transaction& tr, co
         }
         db::Query q(database, tr);
         if (!d.def.ownSelect.trimmed().isEmpty()) {
-            if (!db::PrepareStoredSelect(q, part.sql)) {
-                skip(d, QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT"));
+            if (QString why; !db::PrepareStoredSelect(q, part.sql, &why)) {
+                skip(d, why.isEmpty() ? QCoreApplication::translate("vc::reports::DrillDown", "власний запит рядка не є запитом SELECT") : why);
                 continue;
             }
         } else {

@@ -160,11 +160,14 @@ struct TRun {
         try {
             db::Query q(db, trans);
             if (stored) {
-                if (!db::PrepareStoredSelect(q, part.sql))
+                if (QString why; !db::PrepareStoredSelect(q, part.sql, &why)) {
+                    if (!why.isEmpty())
+                        throw TReportError(TSesFormBuilder::tr("%1, рядок %2: %3 Звіт не сформовано.").arg(tableName).arg(line).arg(why));
                     throw TReportError(TSesFormBuilder::tr("%1, рядок %2: власний запит рядка не є одним запитом SELECT; звіт не "
                                           "сформовано.")
                                            .arg(tableName)
                                            .arg(line));
+                }
             } else {
                 q.prepare(part.sql);
             }

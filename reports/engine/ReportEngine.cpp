@@ -161,8 +161,10 @@ struct Context {
     QString report;
 };
 
-[[noreturn]] void refuse(const Context& c, const QString& where)
+[[noreturn]] void refuse(const Context& c, const QString& where, const QString& why = {})
 {
+    if (!why.isEmpty())
+        throw TReportError(QCoreApplication::translate("ReportEngine", "Звіт «%1», %2: %3 Звіт не сформовано.").arg(c.report, where, why));
     throw TReportError(QCoreApplication::translate("ReportEngine", "Звіт «%1», %2: текст SQL конфігурації не є одним запитом SELECT, його не виконано. "
                           "Звіт не сформовано.")
                            .arg(c.report, where));
@@ -174,8 +176,9 @@ std::unique_ptr<db::Query> openQuery(const Context& c, const QString& sql, const
     auto q = std::make_unique<db::Query>(c.db, c.tr);
     q->setKeepPrepared(true);
     try {
-        if (!db::PrepareStoredSelect(*q, sql))
-            refuse(c, where);
+        QString why;
+        if (!db::PrepareStoredSelect(*q, sql, &why))
+            refuse(c, where, why);
         q->setParams(params.Values());
         const QStringList names = q->paramNames();
         for (const QString& name : names)
@@ -419,8 +422,9 @@ TSelectResult RunStoredSelect(db::Database& database, const TSqlPart& statement,
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
-    if (!db::PrepareStoredSelect(q, statement.sql))
-        throw TReportError(refusal);
+    QString why;
+    if (!db::PrepareStoredSelect(q, statement.sql, &why))
+        throw TReportError(why.isEmpty() ? refusal : why);
     q.setParams(statement.params);
     q.execute();
     TSelectResult out;

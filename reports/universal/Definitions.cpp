@@ -1,8 +1,11 @@
 #include "reports/universal/Definitions.h"
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+
+#include <QCoreApplication>
 
 namespace vc::universal {
 
@@ -108,11 +111,43 @@ void RenameDefinition(db::Database& database, int id, const QString& name)
     q.prepare(QStringLiteral("update dic_univers set nazva = :nazva where dic_univers_id = :id"));
     q.setParams({{QStringLiteral("nazva"), name}, {QStringLiteral("id"), id}});
     q.execute();
+    if (q.rowsAffected() == 0) {
+        tr.rollback();
+        throw db::DbError::forUser(QCoreApplication::translate(
+            "vc::universal", "Збережений звіт не перейменовано: його вже вилучив інший користувач."));
+    }
     tr.commit();
+}
+
+bool MayDeleteDefinitions(db::Database& database)
+{
+    db::Transaction tr(database, db::TransactionParams::readOnly());
+    db::Query q(database, tr);
+    // the administrator and the table's owner, or the delete right ("Вилучення") of the
+    // attachment's role, of the user or of everybody
+    q.prepare(QStringLiteral(
+        "select case when current_user = 'SYSDBA' or current_role = 'RDB$ADMIN' "
+        "or exists (select 1 from rdb$relations r where r.rdb$relation_name = 'DIC_UNIVERS' "
+        "and trim(r.rdb$owner_name) = current_user) "
+        "or exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = 'DIC_UNIVERS' "
+        "and p.rdb$privilege = 'D' and p.rdb$field_name is null "
+        "and ((p.rdb$user_type = 13 and trim(p.rdb$user) = current_role) "
+        "or (p.rdb$user_type = 8 and trim(p.rdb$user) in (current_user, 'PUBLIC')))) then 1 else 0 end "
+        "from rdb$database"));
+    const bool may = q.scalar().toInt() == 1;
+    tr.commit();
+    return may;
+}
+
+QString NoDeleteRightMessage()
+{
+    return QCoreApplication::translate("vc::universal", "Ви не маєте прав для вилучення цього запису!");
 }
 
 void DeleteDefinition(db::Database& database, int id)
 {
+    if (!MayDeleteDefinitions(database))
+        throw db::DbError::forUser(NoDeleteRightMessage());
     db::Transaction tr(database);
     db::Query q(database, tr);
     // the criteria first: a database whose key does not cascade keeps no orphans either

@@ -26,7 +26,13 @@ int SaveDefinition(db::Database& db, const QString& name, const Matrix& m, const
 // A copy of a definition with its criteria under a new key and name, in one transaction.
 int CopyDefinition(db::Database& db, int id, const QString& name);
 void RenameDefinition(db::Database& db, int id, const QString& name);
-// Deletes a definition with its criteria, in one transaction.
+// Whether the attachment's user may delete saved definitions: the administrator, or the delete
+// right of his role on them (the role editor's "Вилучення").
+bool MayDeleteDefinitions(db::Database& db);
+// "Ви не маєте прав для вилучення цього запису!"
+QString NoDeleteRightMessage();
+// Deletes a definition with its criteria, in one transaction; without the delete right refused
+// (DbError for the user) before anything is deleted.
 void DeleteDefinition(db::Database& db, int id);
 // Puts a definition into the matrix (reset first). False when it holds no criteria (nothing to
 // run: a stored statement is never run as it stands).

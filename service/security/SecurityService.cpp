@@ -7,6 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/db/Services.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/rules/PasswordHash.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace vc::security {
 
@@ -54,6 +56,33 @@ QStringList rolesOf(db::Database& d, db::Transaction& tr, const QString& user)
     q.close();
     return out;
 }
+
+// Another administrator changed, since this editor read it, an item this editor changes.
+[[noreturn]] void userChangedMeanwhile(const QString& user)
+{
+    throw db::DbError::forUser(QCoreApplication::translate(
+        "vc::security", "Права користувача %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; "
+                        "відкрийте користувача знову, щоб побачити чинні права.")
+                                   .arg(user));
+}
+
+[[noreturn]] void roleChangedMeanwhile(const QString& role)
+{
+    throw db::DbError::forUser(QCoreApplication::translate(
+        "vc::security", "Права ролі %1 тим часом змінив інший адміністратор. Ваші зміни не збережено; "
+                        "відкрийте роль знову, щоб побачити чинні права.")
+                                   .arg(role));
+}
+
+QVariant keyPart(const TInstitutionKey& k, int part)
+{
+    if (k.IsEmpty())
+        return QVariant();
+    const int v[] = {k.Region, k.Group, k.Territory, k.Institution};
+    return v[part];
+}
+
+const char* const kBindingColumns[] = {"DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN"};
 
 } // namespace
 
@@ -306,7 +335,40 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
             schedulerRevoked = true;
     }
     db::Query q(d, tr);
-    if (change.denied) {
+    if (change.denied && change.deniedRead) {
+        // Only the items this editor changed, each while it is still as the editor read it: an
+        // item another administrator changed meanwhile refuses the whole save.
+        using Pair = std::pair<int, int>;
+        std::set<Pair> before, after;
+        for (const auto& [area, action] : *change.deniedRead)
+            before.insert({int(area), int(action)});
+        for (const auto& [area, action] : *change.denied)
+            after.insert({int(area), int(action)});
+        std::set<Pair> all = before;
+        all.insert(after.begin(), after.end());
+        for (const Pair& item : all) {
+            const bool wasDenied = before.count(item) > 0;
+            const bool denied = after.count(item) > 0;
+            if (wasDenied == denied)
+                continue;
+            const db::StoredRowKey row{QStringLiteral("USR$ACCESS"),
+                                       {{QStringLiteral("USERNAME"), user},
+                                        {QStringLiteral("ACCESSID"), item.first},
+                                        {QStringLiteral("ACCESSACTION"), item.second}}};
+            if (db::LockStoredRow(d, tr, row) != wasDenied)
+                userChangedMeanwhile(user);
+            if (denied) {
+                q.prepare(QStringLiteral("insert into usr$access (username, accessid, accessaction, accesscondition) "
+                                         "values (:name, :id, :action, '0')"));
+                q.setParam(QStringLiteral("name"), user);
+                q.setParam(QStringLiteral("id"), item.first);
+                q.setParam(QStringLiteral("action"), item.second);
+                q.execute();
+            } else {
+                db::DeleteStoredRow(d, tr, row);
+            }
+        }
+    } else if (change.denied) {
         q.prepare(QStringLiteral("delete from usr$access where username = :name"));
         q.setParam(QStringLiteral("name"), user);
         q.execute();
@@ -319,7 +381,35 @@ void TSecurityService::applyChange(db::Database& d, db::Transaction& tr, const Q
             q.execute();
         }
     }
-    if (change.institution) {
+    if (change.institution && change.institutionRead) {
+        // The binding as the editor read it: changed only when the editor changed it, and only
+        // while it is still as read.
+        const TInstitutionKey& k = *change.institution;
+        const TInstitutionKey& read = *change.institutionRead;
+        const bool same = (k.IsEmpty() && read.IsEmpty()) || k == read;
+        if (!same) {
+            const db::StoredRowKey row{QStringLiteral("USR$USERS"), {{QStringLiteral("LOGIN"), user}}};
+            if (db::LockStoredRow(d, tr, row)) {
+                QVariantMap original, edited;
+                for (int i = 0; i < 4; ++i) {
+                    original.insert(QLatin1String(kBindingColumns[i]), keyPart(read, i));
+                    edited.insert(QLatin1String(kBindingColumns[i]), keyPart(k, i));
+                }
+                db::UpdateStoredRow(d, tr, row, original, edited);
+            } else {
+                if (!read.IsEmpty()) // the binding read is gone
+                    userChangedMeanwhile(user);
+                q.prepare(QStringLiteral("insert into usr$users (login, name, dic_oblast_id, gruppa, territoriy, nom_ustan) "
+                                         "values (:login, null, :r, :g, :t, :u)"));
+                q.setParam(QStringLiteral("login"), user);
+                q.setParam(QStringLiteral("r"), keyPart(k, 0));
+                q.setParam(QStringLiteral("g"), keyPart(k, 1));
+                q.setParam(QStringLiteral("t"), keyPart(k, 2));
+                q.setParam(QStringLiteral("u"), keyPart(k, 3));
+                q.execute();
+            }
+        }
+    } else if (change.institution) {
         const TInstitutionKey& k = *change.institution;
         q.prepare(QStringLiteral("update or insert into usr$users (login, name, dic_oblast_id, gruppa, territoriy, nom_ustan) "
                                  "values (:login, null, :r, :g, :t, :u) matching (login)"));
@@ -504,15 +594,10 @@ QStringList TSecurityService::PrivilegeGroups()
     return out;
 }
 
-QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString& role)
+// The rights of `role` per group of `out` (a group has a right when any of its tables has it).
+static void readRoleRights(db::Database& d, db::Transaction& tr, const QString& role, QList<TSecurityService::TGroupRights>& out)
 {
-    QList<TGroupRights> out;
-    for (const QString& g : PrivilegeGroups())
-        out.append({g, false, false, false});
-    if (role.isEmpty())
-        return out;
-    db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    db::Query q(m_main, tr);
+    db::Query q(d, tr);
     q.prepare(QStringLiteral("select distinct trim(dt.privilege_group), up.rdb$privilege from dic_tables dt "
                              "join rdb$user_privileges up on (upper(trim(dt.nazva)) = trim(up.rdb$relation_name)) "
                              "where up.rdb$user = :role and up.rdb$field_name is null and up.rdb$user_type = 13"));
@@ -521,7 +606,7 @@ QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString
     while (q.next()) {
         const QString g = q.value(0).toString();
         const QString p = q.value(1).toString().trimmed();
-        for (TGroupRights& r : out)
+        for (TSecurityService::TGroupRights& r : out)
             if (r.group == g) {
                 r.insert = r.insert || p == QLatin1String("I");
                 r.update = r.update || p == QLatin1String("U");
@@ -529,12 +614,23 @@ QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString
             }
     }
     q.close();
+}
+
+QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString& role)
+{
+    QList<TGroupRights> out;
+    for (const QString& g : PrivilegeGroups())
+        out.append({g, false, false, false});
+    if (role.isEmpty())
+        return out;
+    db::Transaction tr(m_main, db::TransactionParams::readOnly());
+    readRoleRights(m_main, tr, role, out);
     tr.commit();
     return out;
 }
 
 bool TSecurityService::SaveRole(const QString& roleIn, const QString& description, const QList<TGroupRights>& rights,
-                                bool creating)
+                                bool creating, const std::optional<TRoleRead>& read)
 {
     m_error.clear();
     const QString role = roleIn.trimmed();
@@ -566,13 +662,49 @@ bool TSecurityService::SaveRole(const QString& roleIn, const QString& descriptio
             q.setParam(QStringLiteral("name"), role);
             q.execute();
         }
-        q.prepare(QStringLiteral("update reg_role set description = :description where name = :name"));
-        q.setParam(QStringLiteral("description"), description.trimmed());
-        q.setParam(QStringLiteral("name"), role);
-        q.execute();
+        QList<TGroupRights> toStore = rights;
+        if (!creating && read) {
+            // Only what the editor changed, each right only while it is still as the editor read
+            // it: another administrator's change meanwhile refuses the save.
+            if (description.trimmed() != read->description.trimmed())
+                db::UpdateStoredRow(*work, tr, {QStringLiteral("REG_ROLE"), {{QStringLiteral("NAME"), role}}},
+                                    {{QStringLiteral("DESCRIPTION"), read->description}},
+                                    {{QStringLiteral("DESCRIPTION"), description.trimmed()}});
+            QList<TGroupRights> now;
+            for (const TGroupRights& r : rights)
+                now.append({r.group, false, false, false});
+            readRoleRights(*work, tr, role, now);
+            toStore.clear();
+            for (int i = 0; i < rights.size(); ++i) {
+                const TGroupRights& want = rights[i];
+                const auto was = std::find_if(read->rights.cbegin(), read->rights.cend(),
+                                              [&](const TGroupRights& r) { return r.group == want.group; });
+                const TGroupRights before = was != read->rights.cend() ? *was : now[i];
+                TGroupRights store = now[i];
+                bool changed = false;
+                const auto apply = [&](bool TGroupRights::*flag) {
+                    if (want.*flag == before.*flag)
+                        return;
+                    if (now[i].*flag != before.*flag)
+                        roleChangedMeanwhile(role);
+                    store.*flag = want.*flag;
+                    changed = true;
+                };
+                apply(&TGroupRights::insert);
+                apply(&TGroupRights::update);
+                apply(&TGroupRights::remove);
+                if (changed)
+                    toStore.append(store);
+            }
+        } else {
+            q.prepare(QStringLiteral("update reg_role set description = :description where name = :name"));
+            q.setParam(QStringLiteral("description"), description.trimmed());
+            q.setParam(QStringLiteral("name"), role);
+            q.execute();
+        }
         q.prepare(QStringLiteral("execute procedure pr_role_privilege(:role_name, :privilege_group, :is_insert, "
                                  ":is_update, :is_delete)"));
-        for (const TGroupRights& r : rights) {
+        for (const TGroupRights& r : toStore) {
             q.setParam(QStringLiteral("role_name"), role);
             q.setParam(QStringLiteral("privilege_group"), r.group);
             q.setParam(QStringLiteral("is_insert"), r.insert ? 1 : 0);
@@ -587,6 +719,8 @@ bool TSecurityService::SaveRole(const QString& roleIn, const QString& descriptio
         q.setParam(QStringLiteral("is_delete"), 1);
         q.execute();
         tr.commit();
+    } catch (const db::DbError& e) {
+        return refuse(e.isForUser() ? e.text() : QStringLiteral("TFRoleEd.Save: ") + errorText(e));
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("TFRoleEd.Save: ") + errorText(e));
     }

@@ -61,6 +61,11 @@ struct TUserChange {
     QMap<QString, TGrantMode> roles;            // role name -> grant, revoke (absent: unchanged)
     std::optional<TDeniedAccess> denied;        // set: replace the denied areas
     std::optional<TInstitutionKey> institution; // set: the binding (Empty(): none)
+    // What the editor read when it opened the user (an existing user): with them only the denied
+    // items and the binding the editor changed are written, each only while it is still as read;
+    // another administrator's change meanwhile refuses the save (LastError says so).
+    std::optional<TDeniedAccess> deniedRead;
+    std::optional<TInstitutionKey> institutionRead;
     std::optional<QList<TSubdivisionKey>> subdivisions; // set: the scheduler's subdivisions
 };
 
@@ -116,7 +121,15 @@ public:
     };
     QStringList PrivilegeGroups();
     QList<TGroupRights> RoleRights(const QString& role);
-    bool SaveRole(const QString& role, const QString& description, const QList<TGroupRights>& rights, bool creating);
+    // What the role editor read when it opened an existing role: with it only the description and
+    // the rights the editor changed are written, each only while it is still as read; another
+    // administrator's change meanwhile refuses the save (LastError says so).
+    struct TRoleRead {
+        QString description;
+        QList<TGroupRights> rights;
+    };
+    bool SaveRole(const QString& role, const QString& description, const QList<TGroupRights>& rights, bool creating,
+                  const std::optional<TRoleRead>& read = std::nullopt);
     bool DeleteRole(const QString& role);
 
 private:

@@ -54,6 +54,8 @@ TCardWindow::~TCardWindow() {
 TFormReg_Kadr_PDEd* TCardWindow::get() const { return m_own ? m_own.get() : keptCard().window.data(); }
 
 bool ShowWorkerCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& post) {
+    if (!MayViewWorkers())
+        return false;
     TCardWindow card(parent);
     try {
         card->OpenCard(worker);
@@ -67,7 +69,7 @@ bool ShowWorkerCard(const TWorkerKey& worker, QWidget* parent, const TPostKey& p
 }
 
 TWorkerKey ShowNewWorkerCard(const TInstitutionKey& institution, QWidget* parent) {
-    if (!MayChangeWorkers())
+    if (!MayViewWorkers() || !MayChangeWorkers())
         return {institution, 0};
     TCardWindow card(parent);
     card->StartNewCard(institution);

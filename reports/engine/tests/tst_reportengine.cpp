@@ -96,6 +96,7 @@ private slots:
         m_db->attach();
         exec(QStringLiteral("create table tst_person (id integer not null, grp integer, sex varchar(10), "
                             "name varchar(60), born date)"));
+        exec(QStringLiteral("create sequence GEN_TST_PERSON"));
         const struct {
             int id, grp;
             const char *sex, *name;
@@ -210,6 +211,67 @@ private slots:
             QVERIFY(report->DataSet().rows.isEmpty());
             QCOMPARE(personsSnapshot(), before);
         }
+    }
+
+    // A stored select that would move a sequence is refused before it runs, with the reason named;
+    // the same words inside a literal, a quoted name or a comment are only text.
+    void storedSelectsMoveNoSequence_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("gen_id") << QStringLiteral("select gen_id(GEN_TST_PERSON, 1000) as CNT from rdb$database") << true;
+        QTest::newRow("gen_id backwards, mixed case") << QStringLiteral("select Gen_Id (GEN_TST_PERSON, -5) as CNT from rdb$database") << true;
+        QTest::newRow("next value for") << QStringLiteral("select next value for GEN_TST_PERSON as CNT from rdb$database") << true;
+        QTest::newRow("next value for over lines and a comment")
+            << QStringLiteral("select next /* one */ value\n  for GEN_TST_PERSON as CNT from rdb$database") << true;
+        QTest::newRow("in a subquery") << QStringLiteral("select count(*) as CNT from tst_person p where p.id < (select gen_id(GEN_TST_PERSON, 1) from rdb$database)") << true;
+        QTest::newRow("in a literal") << QStringLiteral("select count(*) as CNT from tst_person p where p.name <> 'gen_id(GEN_TST_PERSON, 1)'") << false;
+        QTest::newRow("in a doubled-quote literal") << QStringLiteral("select count(*) as CNT from tst_person p where p.name <> 'it''s next value for x'") << false;
+        QTest::newRow("in a q-literal") << QStringLiteral("select count(*) as CNT from tst_person p where p.name <> q'{gen_id(GEN_TST_PERSON, 1)}'") << false;
+        QTest::newRow("in a line comment") << QStringLiteral("select count(*) as CNT from tst_person p -- gen_id(GEN_TST_PERSON, 1)\n") << false;
+        QTest::newRow("in a block comment") << QStringLiteral("select count(*) as CNT /* next value for GEN_TST_PERSON */ from tst_person p") << false;
+        QTest::newRow("part of a name") << QStringLiteral("select count(*) as MY_GEN_ID from tst_person p") << false;
+    }
+    void storedSelectsMoveNoSequence()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QCOMPARE(db::MovesSequence(sql), refused);
+        const auto sequence = [this] {
+            return test::SelectValue(*m_db, QStringLiteral("select gen_id(GEN_TST_PERSON, 0) from rdb$database")).toLongLong();
+        };
+        const qint64 before = sequence();
+        QString json = QStringLiteral(R"({"name": "Генератор", "sqls": [%1], "main": {"kind": "condition",
+               "columns": [{"field": "NAME", "type": 1, "index": 0}, {"field": "CNT", "type": 3, "index": 1}],
+               "rows": [{"kind": "condition", "columns": [{"value": "Перший"}, {"parent": 1, "kind": "sql", "sqlindex": 0}]}]}})");
+        TDataObject quoted;
+        quoted.SetValue(QStringLiteral("s"), sql);
+        json = json.arg(quoted.Json().mid(5).chopped(1));
+        store(71, QStringLiteral("Звіт з генератором"), json);
+        auto report = load(71);
+        if (refused) {
+            try {
+                report->Execute(*m_db);
+                QFAIL("the statement ran");
+            } catch (const TReportError& e) {
+                QVERIFY2(e.text().contains(QStringLiteral("GEN_ID або NEXT VALUE FOR")), qPrintable(e.text()));
+                QVERIFY2(e.text().contains(QStringLiteral("Звіт з генератором")), qPrintable(e.text()));
+            }
+        } else {
+            report->Execute(*m_db);
+        }
+        QCOMPARE(sequence(), before);
+        // the stored statement of a drill-down is held to the same rule
+        TSqlPart part;
+        part.sql = sql;
+        try {
+            RunStoredSelect(*m_db, part, QStringLiteral("refused"));
+            QVERIFY(!refused);
+        } catch (const TReportError& e) {
+            QVERIFY(refused);
+            QCOMPARE(e.text(), db::MovesSequenceMessage());
+        }
+        QCOMPARE(sequence(), before);
     }
 
     void guardOfStoredSelects()

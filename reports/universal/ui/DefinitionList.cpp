@@ -1,6 +1,7 @@
 #include "reports/universal/ui/DefinitionList.h"
 
 #include "core/connection/MainConnection.h"
+#include "core/db/DbError.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/ui/GridRoutines.h"
 #include "reports/universal/Definitions.h"
@@ -184,7 +185,12 @@ bool TFormDic_Univers::EditZ(const QString& given)
     const QString name = id < 0 ? QString() : askName(given);
     if (name.isEmpty())
         return false;
-    RenameDefinition(*mainConnection(), id, name);
+    try {
+        RenameDefinition(*mainConnection(), id, name);
+    } catch (const db::DbError&) {
+        FilterZ(); // a definition another workstation deleted leaves the list
+        throw;
+    }
     FilterZ();
     return true;
 }
@@ -192,7 +198,13 @@ bool TFormDic_Univers::EditZ(const QString& given)
 bool TFormDic_Univers::DeleteZ()
 {
     const int id = currentId();
-    if (id < 0 || !AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
+    if (id < 0)
+        return false;
+    if (!MayDeleteDefinitions(*mainConnection())) {
+        ShowError(NoDeleteRightMessage());
+        return false;
+    }
+    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgBtn::mbNo))
         return false;
     DeleteDefinition(*mainConnection(), id);
     FilterZ();

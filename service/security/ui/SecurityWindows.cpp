@@ -14,6 +14,7 @@
 #include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/Dispatcher.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -549,12 +550,22 @@ TUserChange TFSecurityEd::Change() const
         if (now != m_rolesBefore.contains(role))
             c.roles.insert(role, now ? TGrantMode::grantOn : TGrantMode::grantOff);
     }
+    // the stored pairs the editor does not offer stay as they are
     TDeniedAccess denied;
+    for (const auto& pair : m_deniedBefore)
+        if (std::none_of(std::begin(kAccessItems), std::end(kAccessItems),
+                         [&](const TAccessItem& a) { return std::pair{a.area, a.action} == pair; }))
+            denied.append(pair);
     for (int i = 0; i < m_access->count(); ++i)
         if (m_access->item(i)->checkState() != Qt::Checked)
             denied.append({kAccessItems[i].area, kAccessItems[i].action});
     c.denied = denied;
     c.institution = m_bound->isChecked() ? m_institution : TInstitutionKey{-1, -1, -1, -1};
+    if (!m_creating) {
+        // only what this editor changes is written, while it is as read here
+        c.deniedRead = m_deniedBefore;
+        c.institutionRead = m_institutionBefore;
+    }
     c.subdivisions = m_subdivisions;
     return c;
 }
@@ -794,6 +805,8 @@ TFRoleEd::TFRoleEd(TSecurityService& service, const QString& role, bool creating
     QList<TSecurityService::TGroupRights> rights;
     try {
         rights = m_service.RoleRights(role);
+        if (!m_creating)
+            m_read = TSecurityService::TRoleRead{m_description->text().trimmed(), rights};
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("TFRoleEd: ") + QString::fromUtf8(e.what()));
     }
@@ -830,7 +843,7 @@ void TFRoleEd::save()
         rights.append({m_rights->item(i, 0)->text(), m_rights->item(i, 1)->checkState() == Qt::Checked,
                        m_rights->item(i, 2)->checkState() == Qt::Checked,
                        m_rights->item(i, 3)->checkState() == Qt::Checked});
-    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating))
+    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating, m_read))
         accept();
     else
         ShowError(m_service.LastError());

@@ -129,6 +129,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_description = nullptr;
     QTableWidget* m_rights = nullptr;
+    std::optional<TSecurityService::TRoleRead> m_read; // the role as this editor read it
 };
 
 } // namespace vc::security
