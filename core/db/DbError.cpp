@@ -1,7 +1,5 @@
 #include "core/db/DbError.h"
 
-#include "core/db/DamagedFile.h"
-
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -73,20 +71,6 @@ DbError DbError::forUser(const QString& text, const DbError* cause) {
 
 bool DbError::isLockConflict() const {
     return hasGds(LockConflict) || hasGds(Deadlock) || hasGds(UpdateConflict);
-}
-
-// What is wrong with a damaged file (core/db/DamagedFile.h).
-QString DamagedFileText(const DbError& e)
-{
-    if (!e.isCorruption())
-        return {};
-    if (e.hasGds(DbError::BadDbFormat))
-        return QCoreApplication::translate("vc::db::DamagedFile", "файл не є базою даних або його заголовок пошкоджено");
-    if (e.hasGds(DbError::IoError))
-        return QCoreApplication::translate("vc::db::DamagedFile", "файл бази даних коротший, ніж має бути (його обрізано)");
-    if (e.hasGds(DbError::WrongOds))
-        return QCoreApplication::translate("vc::db::DamagedFile", "файл бази даних має формат іншої версії сервера");
-    return QCoreApplication::translate("vc::db::DamagedFile", "сторінки файлу бази даних пошкоджені");
 }
 
 } // namespace vc::db

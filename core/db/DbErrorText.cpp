@@ -14,6 +14,18 @@ constexpr qint64 kTimestampRange = 335544913; // "value exceeds the range for va
 constexpr qint64 kInvalidDate = 335545012;    // "Invalid date"
 } // namespace
 
+QString DamagedFileText(const DbError& e) {
+    if (!e.isCorruption())
+        return {};
+    if (e.hasGds(DbError::BadDbFormat))
+        return QCoreApplication::translate("vc::db::DamagedFile", "файл не є базою даних або його заголовок пошкоджено");
+    if (e.hasGds(DbError::IoError))
+        return QCoreApplication::translate("vc::db::DamagedFile", "файл бази даних коротший, ніж має бути (його обрізано)");
+    if (e.hasGds(DbError::WrongOds))
+        return QCoreApplication::translate("vc::db::DamagedFile", "файл бази даних має формат іншої версії сервера");
+    return QCoreApplication::translate("vc::db::DamagedFile", "сторінки файлу бази даних пошкоджені");
+}
+
 QString DbErrorUserText(const DbError& e) {
     if (e.isForUser())
         return e.text();
@@ -34,7 +46,7 @@ QString DbErrorUserText(const DbError& e) {
     if (e.isReadOnlyDatabase())
         return QCoreApplication::translate("vc::db::DbError", "База даних відкрита лише для читання: зміни не збережено.");
     if (e.isCorruption())
-        return QCoreApplication::translate("vc::db::DbError", "Файл бази даних пошкоджено.");
+        return QCoreApplication::translate("vc::db::DbError", "Файл бази даних пошкоджено: %1.").arg(DamagedFileText(e));
     if (e.isLostConnection())
         return QCoreApplication::translate("vc::db::DbError", "Зв'язок з сервером бази даних втрачено.");
     return {};

@@ -8,6 +8,12 @@ namespace vc::db {
 
 class DbError;
 
+// What is wrong with a damaged database file, for a message that names the file in its own words
+// (a restore's check of an unpacked copy): "файл не є базою даних…", "файл бази даних коротший,
+// ніж має бути…", "сторінки … пошкоджені"; empty when the failure is no damage of the file
+// (DbError::isCorruption() false). DbErrorUserText tells a damaged file with it.
+QString DamagedFileText(const DbError& e);
+
 // The refusal in the user's words, for the refusals a user can meet and act on (a value of the
 // wrong type or out of range, an impossible date, a record another workstation holds, a key or
 // reference refused, a text too long, a damaged or read-only database, a lost connection); empty

@@ -402,8 +402,8 @@
         <translation>База данных открыта только для чтения: изменения не сохранены.</translation>
     </message>
     <message>
-        <source>Файл бази даних пошкоджено.</source>
-        <translation>Файл базы данных повреждён.</translation>
+        <source>Файл бази даних пошкоджено: %1.</source>
+        <translation>Файл базы данных повреждён: %1.</translation>
     </message>
     <message>
         <source>Зв&apos;язок з сервером бази даних втрачено.</source>

@@ -1,7 +1,7 @@
 #include "service/database/LocalBackup.h"
 
 #include "core/db/Database.h"
-#include "core/db/DamagedFile.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/DbError.h"
 #include "core/db/Services.h"
 #include "core/files/IniFile.h"

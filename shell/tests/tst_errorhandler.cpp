@@ -7,6 +7,7 @@
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/DbErrorText.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/files/WorkFolder.h"
@@ -179,6 +180,31 @@ private slots:
         QCOMPARE(messages.requests.size(), 1);
         QCOMPARE(messages.requests.first().text, box.isEmpty() ? text : box);
         QCOMPARE(messages.requests.first().details, box.isEmpty() ? QString() : text);
+    }
+
+    // The data layer's one table of the engine's refusals tells a damaged file with what is wrong
+    // with it, in the same words a restore's check of an unpacked copy gives.
+    void damagedFileInTheUsersWords_data() {
+        QTest::addColumn<QList<qint64>>("codes");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << QList<qint64>{db::DbError::BadDbFormat}
+                                        << QStringLiteral("файл не є базою даних або його заголовок пошкоджено");
+        QTest::newRow("cut short") << QList<qint64>{db::DbError::IoError, db::DbError::IoReadError}
+                                   << QStringLiteral("файл бази даних коротший, ніж має бути (його обрізано)");
+        QTest::newRow("other server version") << QList<qint64>{db::DbError::WrongOds}
+                                              << QStringLiteral("файл бази даних має формат іншої версії сервера");
+        QTest::newRow("bad page") << QList<qint64>{db::DbError::BadPage} << QStringLiteral("сторінки файлу бази даних пошкоджені");
+        QTest::newRow("no damage") << QList<qint64>{db::DbError::LockConflict} << QString();
+    }
+    void damagedFileInTheUsersWords() {
+        QFETCH(QList<qint64>, codes);
+        QFETCH(QString, damage);
+        const db::DbError e(QStringLiteral("engine text"), codes);
+        QCOMPARE(db::DamagedFileText(e), damage);
+        if (!damage.isEmpty())
+            QCOMPARE(db::DbErrorUserText(e), QStringLiteral("Файл бази даних пошкоджено: %1.").arg(damage));
+        else
+            QVERIFY(!db::DbErrorUserText(e).contains(QStringLiteral("пошкоджено")));
     }
 
     void otherFailures() {
