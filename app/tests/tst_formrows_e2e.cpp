@@ -13,6 +13,7 @@
 #include "shell/tests/WindowFit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -122,14 +123,21 @@ private slots:
         QVERIFY2(a, qPrintable(why));
         QVERIFY2(a->statusTip().contains(QStringLiteral("таблиця «Налаштування звітів»")), qPrintable(a->statusTip()));
         m_program->ClearMessages();
+        const auto shown = [] {
+            QSet<QWidget*> out;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    out.insert(w);
+            return out;
+        };
+        const QSet<QWidget*> before = shown();
         a->trigger();
         QCOMPARE(m_program->Messages().size(), 1);
         const QString text = m_program->Messages()[0].text;
         QVERIFY2(text.startsWith(QStringLiteral("Звіт «%1» не налаштовано в цій базі даних.").arg(caption)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("«Сервіс» → «Імпорт інформації»")), qPrintable(text));
-        // nothing else opened
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!(w->isVisible() && w->inherits("QDialog")), qPrintable(w->objectName()));
+        // and no window opened
+        QCOMPARE(shown(), before);
     }
 };
 
