@@ -459,7 +459,7 @@ void TstEHealthE2E::institutionFile()
     // the save dialog answered as the user does: the file's name, then "Зберегти"
     test::OnShown<QFileDialog>([path](QFileDialog* d) {
         d->selectFile(path);
-        d->accept();
+        static_cast<QDialog*>(d)->accept();
     });
     m_program->SetAnswerer([](const MessageRequest& r) { return r.kind == TMsgDlgType::mtConfirmation ? int(mrYes) : int(mrOk); });
     m_program->ClearMessages();

@@ -529,14 +529,14 @@ private slots:
                     b->setChecked(false);
 
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Відсутні дані для експортування"));
             // a form needs no level
             rsClick(&window, "bOk");
             QVERIFY(window.Formed());
             QVERIFY(rowNumbered(window.Result(), 1) >= 0 && rowNumbered(window.Result(), 47) >= 0);
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування неможливе для розроблювальних таблиць"));
 
             // two institutions marked: the doctors' rates are theirs, and the export refuses
@@ -548,7 +548,7 @@ private slots:
             for (const TInstitutionKey& k : m_institutions)
                 window.ToggleInstitution(int(window.ListedInstitutions().indexOf(k)));
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Спочатку сформуйте звіт"));
             rsClick(&window, "bOk");
             double rates = 0;
@@ -559,7 +559,7 @@ private slots:
             QVERIFY(rates > 0);
             QVERIFY(qAbs(apptest::NumberOf(window.Result().Value(doctors, QStringLiteral("STAVKA"))) - rates) < 0.005);
             m_program->ClearMessages();
-            window.ExportTervolk();
+            rsClick(&window, "Button16");
             QCOMPARE(messages().value(0), QStringLiteral("Експортування можливе лише для вибраного рівня або однієї установи"));
             window.Pages()->setCurrentIndex(0);
             window.ToggleInstitution(int(window.ListedInstitutions().indexOf(m_institutions[1])));

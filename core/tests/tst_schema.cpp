@@ -336,14 +336,15 @@ private slots:
         tr.rollback();
     }
 
-    // The audit-log switch is the administrator's: an attachment under any role is refused
+    // The audit-log switch is the administrator's (SYSDBA or the POWERADMIN role): an attachment
+    // under any other role is refused
     // switching it off, removing its row or adding another (a raw client too, since the database
     // refuses); a suspension is that of one attachment, and the other attachments' changes are
     // still logged meanwhile.
     void auditSwitchIsTheAdministrators_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("sql");
-        for (const char* role : {"SIMPLYUSER", "POWERUSER", "SIMPLYADMIN", "POWERADMIN"}) {
+        for (const char* role : {"SIMPLYUSER", "POWERUSER", "SIMPLYADMIN"}) {
             QTest::addRow("%s switches off", role) << role << QStringLiteral("update prg_tuning2 set is_reg_log = 0");
             QTest::addRow("%s suspends for all", role) << role << QStringLiteral("update prg_tuning2 set is_reg_log = 2");
             QTest::addRow("%s deletes the row", role) << role << QStringLiteral("delete from prg_tuning2");
@@ -376,7 +377,7 @@ private slots:
                 q.execute();
                 QFAIL("the audit-log switch was changed by a user under a role");
             } catch (const DbError& e) {
-                QVERIFY2(e.text().contains(QStringLiteral("може лише адміністратор бази даних")), qPrintable(e.text()));
+                QVERIFY2(e.text().contains(QStringLiteral("може лише адміністратор (SYSDBA або роль POWERADMIN)")), qPrintable(e.text()));
             }
             tr.rollback();
         }

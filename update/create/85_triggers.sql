@@ -23,11 +23,11 @@ END#
    suspension left over (2 back to 1) only switches the log on again and stays open to all. Work
    that must not be logged suspends the log for its own attachment (the session variable
    VC_REG_LOG_SUSPENDED), never here. */
-CREATE EXCEPTION EXC_REG_LOG_SWITCH '<@Вмикати й вимикати системний лог може лише адміністратор бази даних (SYSDBA)@>'#
+CREATE EXCEPTION EXC_REG_LOG_SWITCH '<@Вмикати й вимикати системний лог може лише адміністратор (SYSDBA або роль POWERADMIN)@>'#
 
 CREATE TRIGGER PRG_TUNING2_AUDIT_SWITCH FOR PRG_TUNING2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 0 AS
 BEGIN
-  IF (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN') THEN
+  IF (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE IN ('RDB$ADMIN', 'POWERADMIN')) THEN
     EXIT;
   IF (DELETING) THEN
     EXCEPTION EXC_REG_LOG_SWITCH;

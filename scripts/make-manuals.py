@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the manuals of Doc/ from their texts in scripts/manuals/: "<name>.txt" becomes the RTF
+"Doc/<name>.doc", "<name>.docx.txt" the Word document "Doc/<name>.docx" (its styles and settings
+taken from the document already there). A text's first block is the title; blocks are separated
+by a blank line; a block starting with "## " is a heading, one starting with "- " a list item.
+
+    python3 scripts/make-manuals.py            # writes every manual
+    python3 scripts/make-manuals.py --check    # fails when a manual in Doc/ differs from its text
+"""
+import html
+import io
+import pathlib
+import sys
+import zipfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+DOC = HERE.parent / "Doc"
+
+
+def rtf_text(text: str) -> str:
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if ch in "\\{}":
+            out.append("\\" + ch)
+        elif code < 128:
+            out.append(ch)
+        else:
+            out.append("\\u%d?" % (code if code < 32768 else code - 65536))
+    return "".join(out)
+
+
+def manual(source: pathlib.Path) -> str:
+    blocks = [b.strip() for b in source.read_text(encoding="utf-8").split("\n\n") if b.strip()]
+    title, body = blocks[0], blocks[1:]
+    parts = ["{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\uc1\n",
+             "{\\pard\\qc\\b\\fs32 %s\\par}\n" % rtf_text(title)]
+    for block in body:
+        line = " ".join(block.split())
+        if line.startswith("## "):
+            parts.append("{\\pard\\b\\fs26\\sb200\\sa120 %s\\par}\n" % rtf_text(line[3:]))
+        elif line.startswith("- "):
+            parts.append("{\\pard\\fs24\\li360\\fi-240\\sa60 \\u8226? %s\\par}\n" % rtf_text(line[2:]))
+        else:
+            parts.append("{\\pard\\fs24\\sa120 %s\\par}\n" % rtf_text(line))
+    parts.append("}\n")
+    return "".join(parts)
+
+
+def blocks_of(source: pathlib.Path):
+    blocks = [" ".join(b.split()) for b in source.read_text(encoding="utf-8").split("\n\n") if b.strip()]
+    return blocks[0], blocks[1:]
+
+
+def docx_paragraph(text: str, size: int, bold=False, center=False, before=0, after=120, indent=False) -> str:
+    ppr = '<w:pPr><w:pStyle w:val="Normal"/><w:spacing w:before="%d" w:after="%d"/>' % (before, after)
+    if indent:
+        ppr += '<w:ind w:left="360" w:hanging="240"/>'
+    ppr += '<w:jc w:val="%s"/></w:pPr>' % ("center" if center else "left")
+    rpr = "<w:rPr>%s<w:sz w:val=\"%d\"/></w:rPr>" % ("<w:b/>" if bold else "", size)
+    return '<w:p>%s<w:r>%s<w:t xml:space="preserve">%s</w:t></w:r></w:p>' % (ppr, rpr, html.escape(text, quote=False))
+
+
+def docx_bytes(source: pathlib.Path, target: pathlib.Path) -> bytes:
+    title, body = blocks_of(source)
+    paragraphs = [docx_paragraph(title, 32, bold=True, center=True)]
+    for block in body:
+        if block.startswith("## "):
+            paragraphs.append(docx_paragraph(block[3:], 26, bold=True, before=200))
+        elif block.startswith("- "):
+            paragraphs.append(docx_paragraph("\u2022 " + block[2:], 24, after=60, indent=True))
+        else:
+            paragraphs.append(docx_paragraph(block, 24))
+    with zipfile.ZipFile(target) as old:
+        parts = {name: old.read(name) for name in old.namelist()}
+    document = parts["word/document.xml"].decode("utf-8")
+    head = document[: document.index("<w:body>") + len("<w:body>")]
+    tail = document[document.index("<w:sectPr"):] if "<w:sectPr" in document else "</w:body></w:document>"
+    parts["word/document.xml"] = (head + "".join(paragraphs) + tail).encode("utf-8")
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as new:
+        for name, data in parts.items():  # a fixed time, so that an unchanged text gives the same file
+            new.writestr(zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0)), data, zipfile.ZIP_DEFLATED)
+    return out.getvalue()
+
+
+def main() -> int:
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for source in sorted((HERE / "manuals").glob("*.txt")):
+        if source.stem.endswith(".docx"):
+            target = DOC / source.stem
+            data = docx_bytes(source, target)
+        else:
+            target = DOC / (source.stem + ".doc")
+            data = manual(source).encode("ascii")
+        if check:
+            if not target.exists() or target.read_bytes() != data:
+                stale.append(target.name)
+        else:
+            target.write_bytes(data)
+            print(target.name)
+    for name in stale:
+        print("Doc/%s differs from its text in scripts/manuals: run scripts/make-manuals.py" % name)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
