@@ -11,9 +11,9 @@ namespace vc::reports {
 QList<int> TFormRows::Held(db::Database& database, int reportId)
 {
     QList<int> out;
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
+    db::Transaction trans(database, db::TransactionParams::readOnly());
+    trans.start();
+    db::Query q(database, trans);
     q.prepare(QStringLiteral("select nom_str from dic_zvit where dic_zvit_id = :report and nom_str is not null"));
     q.setParams({{QStringLiteral("report"), reportId}});
     q.execute();
@@ -23,7 +23,7 @@ QList<int> TFormRows::Held(db::Database& database, int reportId)
             out << n;
     }
     q.close();
-    tr.commit();
+    trans.commit();
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -78,9 +78,9 @@ QString TFormRows::Form20Notice(db::Database& database, int reportId, const QLis
 
 QString TFormRows::SesNotice(db::Database& database, int reportId)
 {
-    db::Transaction tr(database, db::TransactionParams::readOnly());
-    tr.start();
-    db::Query q(database, tr);
+    db::Transaction trans(database, db::TransactionParams::readOnly());
+    trans.start();
+    db::Query q(database, trans);
     // a line of a single speciality or post names a speciality, a post code other than "*" or its
     // own select; the staff-category lines name only the staff type
     q.prepare(QStringLiteral("select nom_str, dic_spec_id, trim(coalesce(kod_z, '*')), trim(coalesce(kod_po, '*')), prim "
@@ -99,7 +99,7 @@ QString TFormRows::SesNotice(db::Database& database, int reportId)
             speciality = true;
     }
     q.close();
-    tr.commit();
+    trans.commit();
     if (held.isEmpty())
         return tr("У довіднику «Звіти» немає жодного визначення рядків цієї форми: звіт буде порожнім.") + u' ' + HowToAdd();
     if (speciality)
