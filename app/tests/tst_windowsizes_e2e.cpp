@@ -762,7 +762,15 @@ private slots:
             if (top.action == QLatin1String("ADMIN"))
                 for (const TMenuEntry* e : FlattenMenu(top.children))
                     developers.insert(e->action);
+        // a configured report the demo database holds no configuration of opens no window but
+        // says why (tst_formrows_e2e)
+        QSet<int> configured;
+        for (const QVariantList& r : apptest::Rows(requireVellData().pFIBDatabase(),
+                                                   QStringLiteral("select distinct reportid from reports where recordtype = 0")))
+            configured.insert(r.value(0).toInt());
         for (const TMenuEntry* e : FlattenMenu(FullMenuBar())) {
+            if (e->target == QLatin1String("TReportForm.ShowReport") && !configured.contains(e->argument.toInt()))
+                continue;
             // an invisible entry no user reaches (its window has a test of its own below); the
             // administrators' entries that the main window shows to the demo's administrator
             static const QSet<QString> administrators{QStringLiteral("N118z")};

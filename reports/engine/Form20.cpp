@@ -47,6 +47,27 @@ const TForm20TableInfo& Form20TableInfo(TForm20Table table)
     return info[int(table)];
 }
 
+QList<int> Form20ReliedRows(TForm20Table table)
+{
+    switch (table) {
+    case TForm20Table::t1100: {
+        // 1 and 47, 48, 93 the dental transfers; 106, 107 the pharmacists; 92, 109 and 112..133
+        // the posts without the base education; 2, 27, 74, 77, 78, 84, 88, 110 the deductions of
+        // table 1101's persons; 90 the interns and 91 the reception doctors' exception
+        QList<int> rows{1, 2, 27, 47, 48, 74, 77, 78, 84, 88, 90, 91, 92, 93, 106, 107, 109, 110};
+        for (int n = 112; n <= 133; ++n)
+            rows << n;
+        return rows;
+    }
+    case TForm20Table::t1101:
+        return {1, 2, 3, 4}; // the table's four columns, one row each
+    case TForm20Table::t1106:
+        return {1, 2, 3}; // staff posts, occupied posts, persons
+    default:
+        return {};
+    }
+}
+
 std::optional<TForm20Table> Form20TableOfProcedure(const QString& procedure, bool extended)
 {
     static const QHash<QString, TForm20Table> tables = {

@@ -47,6 +47,11 @@ const TForm20TableInfo& Form20TableInfo(TForm20Table table);
 // picks the extended rows); nullopt for a name that is no table of the form.
 std::optional<TForm20Table> Form20TableOfProcedure(const QString& procedure, bool extended = false);
 
+// The row numbers a table's computation names itself (the rows its transfers and deductions move
+// figures between, the rows it treats apart); a table whose definitions lack one of them counts
+// and prints less than its blank. Empty for a table that names no row.
+QList<int> Form20ReliedRows(TForm20Table table);
+
 // The levels of the roll-up.
 enum TForm20Level { f20Region = 0, f20Group, f20Territory, f20Institution };
 

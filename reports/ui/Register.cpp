@@ -51,6 +51,20 @@ bool ReportConfigured(int id)
     }
 }
 
+// Why a configured report of the menu does not open and how its configuration is brought in.
+QString NotConfiguredText(const QString& caption)
+{
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    return QCoreApplication::translate("vc::reports::ConfiguredReports",
+                                       "Звіт «%1» не налаштовано в цій базі даних.\n\n"
+                                       "Налаштування таких звітів зберігаються в самій базі (таблиця «Налаштування звітів»); "
+                                       "програма, створюючи базу, їх не записує. Перенесіть цю таблицю з бази установи, де звіт "
+                                       "налаштовано, архівом обміну: «Сервіс» → «Експорт інформації» там і «Сервіс» → "
+                                       "«Імпорт інформації» тут.")
+        .arg(name);
+}
+
 // The report-definition manual of the reports it explains, opened for the user.
 void ShowReportsManual()
 {
@@ -101,9 +115,16 @@ void RegisterReportWindows()
     for (const TMenuEntry* e : FlattenMenu(FullMenuBar()))
         if (e->target == kShowReport) {
             const int id = e->argument.toInt();
-            dispatcher.RegisterCommand(
-                e->action, [id](QObject*) { TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow()); },
-                [id] { return ReportConfigured(id); });
+            const QString caption = MenuCaption(e->caption);
+            // a report the database holds no configuration of says so and how one is brought in,
+            // rather than a silent grey item
+            dispatcher.RegisterCommand(e->action, [id, caption](QObject*) {
+                if (!ReportConfigured(id)) {
+                    ShowWarning(NotConfiguredText(caption));
+                    return;
+                }
+                TReportForm::ShowReport(id, TCommandDispatcher::instance().OwnerWindow());
+            });
         }
     // the report-definition manual (the personnel register's test button)
     dispatcher.RegisterTarget(QStringLiteral("BuildReportsManual"), [](QObject*, const QVariant&) { ShowReportsManual(); });

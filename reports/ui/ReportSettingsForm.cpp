@@ -515,6 +515,15 @@ TZvitTuning::TZvitTuning(const TReportProcedure& procedure, QWidget* parent) : T
     setObjectName(QStringLiteral("ZvitTuning"));
     setWindowTitle(procedure.caption.isEmpty() ? tr("Настройка звіту") : procedure.caption);
     auto* top = new QVBoxLayout(this);
+    if (!procedure.notice.isEmpty()) {
+        auto* notice = new QLabel(procedure.notice);
+        notice->setObjectName(QStringLiteral("lMissingRows"));
+        notice->setWordWrap(true);
+        notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        notice->setFrameShape(QFrame::StyledPanel);
+        notice->setStyleSheet(QStringLiteral("QLabel { color: #8a1c00; padding: 4px; }"));
+        top->addWidget(notice);
+    }
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->addTab(conditionsPage(), tr("Умови звіту"));

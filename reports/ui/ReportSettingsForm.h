@@ -72,6 +72,8 @@ struct TReportProcedure {
     std::function<TExplainResult(TZvitTuning&, int row)> explain;
     // sets the report's own state of the controls once the window is made (a level always on)
     std::function<void(TZvitTuning&)> prepare;
+    // what the report's definitions lack, shown above the conditions before it runs; empty: nothing
+    QString notice;
 };
 
 // The template and rows of a statutory form printed from the window ("Друк звіту").

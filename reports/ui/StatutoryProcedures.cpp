@@ -10,6 +10,7 @@
 #include "office/export/SuiteChoice.h"
 #include "office/office/GridData.h"
 #include "reports/engine/Form4640.h"
+#include "reports/engine/FormRows.h"
 #include "reports/output/FormPrint.h"
 
 #include <QComboBox>
@@ -59,6 +60,16 @@ TReportProcedure Form20Procedure(form20::TForm20Table table)
     // table 1100 counts the budget only
     if (table == TForm20Table::t1100)
         p.prepare = [](TZvitTuning& w) { w.FixFinancing(QStringLiteral("бюджет")); };
+    p.notice = [&info, table] {
+        db::Database* database = mainConnection();
+        if (!database)
+            return QString();
+        try {
+            return TFormRows::Form20Notice(*database, info.reportId, form20::Form20ReliedRows(table));
+        } catch (const std::exception&) {
+            return QString(); // the run itself tells what fails
+        }
+    }();
     p.compute = [table](TZvitTuning& w) {
         db::Database* database = mainConnection();
         if (!database)
@@ -109,6 +120,13 @@ TReportProcedure Form4640Procedure(int reportId)
                QStringLiteral("cbNomUstan"), QStringLiteral("cbPodrazd"), QStringLiteral("DBEdit3"),
                QStringLiteral("CheckBox5"), QStringLiteral("lcbSubdivisionType"), QStringLiteral("DBEdit2")};
     p.shown << (form.isForm40() ? QStringLiteral("DateEdit1") : QStringLiteral("RxDBCB_Shtat"));
+    if (db::Database* database = mainConnection()) {
+        try {
+            p.notice = TFormRows::SesNotice(*database, reportId);
+        } catch (const std::exception&) {
+            // the run itself tells what fails
+        }
+    }
     // the choices of the last run, for its print
     auto built = std::make_shared<TSesChoice>();
     auto conditionText = std::make_shared<QString>();

@@ -44,6 +44,14 @@ const char* const kForm6PV = "TfReportForm6PV.ShowReport";
 const char* const kOperational = "TfReportOperational.ShowReport";
 const char* const kVacationList = "TfVacationList.ShowInstance";
 const char* const kReportForm = "TReportForm.ShowReport";
+// A report configured in the database (REPORTS): a new database holds no configuration, so the
+// item tells where one comes from.
+TMenuEntry configured(const char* action, const QString& caption, int report)
+{
+    return hinted(W(action, caption, kReportForm, report),
+                  QT_TRANSLATE_NOOP("MainMenu", "Звіт за налаштуванням у базі даних (таблиця «Налаштування звітів»); нова база "
+                                                "налаштувань не містить, їх переносять архівом обміну з бази, де звіт налаштовано"));
+}
 
 Entries dictionaries()
 {
@@ -205,12 +213,12 @@ Entries documents()
                 hidden(P("N1710003z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&3. Веллумкер. Лікарі пенс.віку, сільська місцевість"), "BuildForm17Table1003")),
                 hidden(P("N1710004z", QT_TRANSLATE_NOOP("MainMenu", "Табл.100&4. Веллумкер. Середній медичний персонал пенс.віку, сільська місцевість"), "BuildForm17Table1004")),
                 sep(),
-                W("acForm17t1000", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1000. Штат працівників та кадри"), kReportForm, 1),
-                W("Action4", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1100. Дані щодо інтернів з розподілом за спеціальностями"), kReportForm, 3),
-                W("Action7", QT_TRANSLATE_NOOP("MainMenu", "Таблиця &2000. Дані щодо професіоналів з вищою немедичною освітою, які займають посади лікарів"), kReportForm, 6),
-                W("Action6", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 3000. Дані щодо лікарів-інтернів, які проходять інтернатуру за кошти фізичних"), kReportForm, 4),
-                W("Action5", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 4000. Дані щодо лікарів, які отримують інші види післядипломної освіти, окрім інтернатури"), kReportForm, 5),
-                W("Action3", QT_TRANSLATE_NOOP("MainMenu", "Таблиця &5000. Розподіл за віком та статтю фактично працюючих"), kReportForm, 2),
+                configured("acForm17t1000", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1000. Штат працівників та кадри"), 1),
+                configured("Action4", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 1100. Дані щодо інтернів з розподілом за спеціальностями"), 3),
+                configured("Action7", QT_TRANSLATE_NOOP("MainMenu", "Таблиця &2000. Дані щодо професіоналів з вищою немедичною освітою, які займають посади лікарів"), 6),
+                configured("Action6", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 3000. Дані щодо лікарів-інтернів, які проходять інтернатуру за кошти фізичних"), 4),
+                configured("Action5", QT_TRANSLATE_NOOP("MainMenu", "Таблиця 4000. Дані щодо лікарів, які отримують інші види післядипломної освіти, окрім інтернатури"), 5),
+                configured("Action3", QT_TRANSLATE_NOOP("MainMenu", "Таблиця &5000. Розподіл за віком та статтю фактично працюючих"), 2),
             }),
             sub("N_f20z", QT_TRANSLATE_NOOP("MainMenu", "Форма &20. Звіт лік-проф. закладу"), {
                 hidden(P("N201001z", QT_TRANSLATE_NOOP("MainMenu", "Табл.1&001. Заклад та  його підрозділи"), "BuildForm20Table1001")),
@@ -273,7 +281,7 @@ Entries documents()
             W("actForm6B", QT_TRANSLATE_NOOP("MainMenu", "Форма &6-Б. Про чисельність працюючих та військовозобов'язаних"), kForm6PV, form6b),
             W("actForm6BT2", QT_TRANSLATE_NOOP("MainMenu", "Таблиця щодо окремих лікарських і військово-облікових спеціальностей співробітників"), kForm6PV, form6bt2),
             W("actFormMilitaryRecord", QT_TRANSLATE_NOOP("MainMenu", "Списки персонального військового обліку"), kForm6PV, formMilitaryRecord),
-            W("acReportDodatok12", QT_TRANSLATE_NOOP("MainMenu", "Відомість оперативного обліку військовозобов'язаних"), kReportForm, 10),
+            configured("acReportDodatok12", QT_TRANSLATE_NOOP("MainMenu", "Відомість оперативного обліку військовозобов'язаних"), 10),
         }),
         K("actFormP5", QT_TRANSLATE_NOOP("MainMenu", "Форма П-&5. Табель обліку викорис. робочого. часу"), "TfP5Tuning.ShowInstance"),
         sub("actVacationList", QT_TRANSLATE_NOOP("MainMenu", "Заплановані відпустки"), {

@@ -14,6 +14,7 @@
 #include "core/tests/support/TestPaths.h"
 #include "office/tests/OfficeFixture.h"
 #include "reports/engine/Form20.h"
+#include "reports/engine/FormRows.h"
 
 #include <QFile>
 #include <QTest>
@@ -347,6 +348,26 @@ private slots:
         QCOMPARE(test::SelectValue(*m_db, QStringLiteral("select nazva from dic_zvit where dic_zvit_id = 4 and nom_str = 100")).toString(),
                  QStringLiteral("Лікарі (закладу)"));
         exec(QStringLiteral("update dic_zvit set nazva = 'Лікарі' where dic_zvit_id = 4 and nom_str = 100"));
+    }
+
+    // The notice of a table names the rows its computation names that the dictionary lacks,
+    // joining runs; once an office adds them the notice is gone.
+    void missingRowsNotice()
+    {
+        using reports::TFormRows;
+        QCOMPARE(TFormRows::NumberList({2, 27, 48, 112, 113, 114, 120, 121}), QStringLiteral("2, 27, 48, 112–114, 120, 121"));
+        const QString n1100 = TFormRows::Form20Notice(*m_db, 1, Form20ReliedRows(TForm20Table::t1100));
+        QVERIFY2(n1100.contains(QStringLiteral("немає рядків 2, 27, 48, 74, 77, 78, 84, 88, 91, 92, 109, 110, 112–133,")), qPrintable(n1100));
+        QVERIFY2(n1100.contains(QStringLiteral("(є лише рядки 1, 47, 90, 93, 106, 107)")), qPrintable(n1100));
+        QVERIFY(TFormRows::Form20Notice(*m_db, 6, Form20ReliedRows(TForm20Table::t1106)).isEmpty());
+        QVERIFY(TFormRows::Form20Notice(*m_db, 2, Form20ReliedRows(TForm20Table::t1101)).contains(QStringLiteral("немає рядків 3, 4,")));
+        exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values (2, 3, 300, 'Рядок 3')"));
+        exec(QStringLiteral("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva) values (2, 4, 400, 'Рядок 4')"));
+        const QString after = TFormRows::Form20Notice(*m_db, 2, Form20ReliedRows(TForm20Table::t1101));
+        exec(QStringLiteral("delete from dic_zvit where dic_zvit_id = 2 and nom_str in (300, 400)"));
+        QVERIFY2(after.isEmpty(), qPrintable(after));
+        // a table without a single definition says so
+        QVERIFY(TFormRows::Form20Notice(*m_db, 999, {1}).contains(QStringLiteral("немає жодного визначення")));
     }
 };
 
