@@ -2,7 +2,7 @@
 #include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
-#include "core/db/Query.h"
+#include "core/db/QueryPrivate.h"
 #include "core/db/Transaction.h"
 
 #include <QRegularExpression>
@@ -95,7 +95,7 @@ void Database::drop() {
     for (Transaction* t : std::set<Transaction*>(m_transactions))
         t->release();
     for (Query* q : std::set<Query*>(m_queries))
-        q->release();
+        q->d->release();
     detail::Status st(client());
     m_att->dropDatabase(&st);
     if (st.failed()) {
@@ -162,7 +162,7 @@ void Database::detach() noexcept {
     m_columnsRead = false;
     m_structureChange = nullptr;
     for (Query* q : std::set<Query*>(m_queries))
-        q->release();
+        q->d->release();
     for (Transaction* t : std::set<Transaction*>(m_transactions))
         t->release();
     detail::Status st(client());

@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 #include "core/db/PackedRow.h"
+#include "core/db/QueryPrivate.h"
 #include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 
@@ -435,180 +436,197 @@ QString rewriteNamedParams(const QString& sql, QStringList* names) {
     return out;
 }
 
-Query::Query(Database& db, Transaction& tr) : m_db(&db), m_tr(&tr) { m_db->m_queries.insert(this); }
+Query::Query(Database& db, Transaction& tr) : d(std::make_unique<Private>(this, db, tr)) { db.m_queries.insert(this); }
 
 Query::~Query() {
     try {
         close();
     } catch (...) {
-        dropCursor();
+        d->dropCursor();
     }
-    unprepare();
-    m_db->m_queries.erase(this);
+    d->unprepare();
+    d->db->m_queries.erase(this);
 }
 
+Database& Query::database() const { return *d->db; }
+Transaction& Query::transaction() const { return *d->tr; }
+QString Query::sql() const { return d->sql; }
+bool Query::isPrepared() const { return d->stmt != nullptr; }
+void Query::setKeepPrepared(bool on) { d->keep = on; }
+int Query::paramCount() const { return int(d->paramNames.size()); }
+const char* Query::rawRow() const { return d->outBuf.constData(); }
+bool Query::isOpen() const { return d->rs != nullptr || d->singleton; }
+bool Query::eof() const { return d->eof; }
+quint64 Query::rowsAffected() const { return d->rowsAffected; }
+int Query::fieldCount() const { return int(d->fields.size()); }
+const FieldInfo& Query::field(int i) const { return d->fields[size_t(i)]; }
+const std::vector<FieldInfo>& Query::fields() const { return d->fields; }
+QVariant Query::value(int i) const { return d->row.value(i); }
+const QList<QVariant>& Query::row() const { return d->row; }
+QList<QVariant> Query::takeRow() { return std::exchange(d->row, QList<QVariant>()); }
+
 void Query::setTransaction(Transaction& tr) {
-    if (&tr == m_tr)
+    if (&tr == d->tr)
         return;
     close();
-    m_tr = &tr;
+    d->tr = &tr;
 }
 
 void Query::setSql(const QString& sql) {
-    if (sql == m_sql && m_stmt)
+    if (sql == d->sql && d->stmt)
         return;
     close();
-    unprepare();
-    m_sql = sql;
-    m_paramNames.clear();
-    m_byName.clear();
-    m_params.clear();
+    d->unprepare();
+    d->sql = sql;
+    d->paramNames.clear();
+    d->byName.clear();
+    d->params.clear();
     QStringList names;
     rewriteNamedParams(sql, &names);
-    m_paramNames = names;
+    d->paramNames = names;
     for (int i = 0; i < names.size(); ++i)
         if (!names[i].isEmpty())
-            m_byName[names[i]].append(i);
-    m_params.resize(names.size());
+            d->byName[names[i]].append(i);
+    d->params.resize(names.size());
 }
 
-void Query::releaseDescriptions() noexcept {
-    if (m_inMeta) {
-        m_inMeta->release();
-        m_inMeta = nullptr;
+void Query::Private::releaseDescriptions() noexcept {
+    if (inMeta) {
+        inMeta->release();
+        inMeta = nullptr;
     }
-    m_inSignature.clear();
-    if (m_ownInMeta) {
-        m_ownInMeta->release();
-        m_ownInMeta = nullptr;
+    inSignature.clear();
+    if (ownInMeta) {
+        ownInMeta->release();
+        ownInMeta = nullptr;
     }
-    m_ownIn.clear();
-    m_ownInLength = 0;
-    if (m_outMeta) {
-        m_outMeta->release();
-        m_outMeta = nullptr;
+    ownIn.clear();
+    ownInLength = 0;
+    if (outMeta) {
+        outMeta->release();
+        outMeta = nullptr;
     }
 }
 
-void Query::unprepare() noexcept {
-    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
-    if (m_stmt && m_keep && select && !m_rs && m_db->isAttached() && !m_db->m_kept.contains(m_sql)) {
-        if (m_db->m_kept.size() >= 256)
-            m_db->freeKeptStatements();
+void Query::Private::unprepare() noexcept {
+    const bool select = stmtType == isc_info_sql_stmt_select || stmtType == isc_info_sql_stmt_select_for_upd;
+    if (stmt && keep && select && !rs && db->isAttached() && !db->m_kept.contains(sql)) {
+        if (db->m_kept.size() >= 256)
+            db->freeKeptStatements();
         auto description = std::make_shared<Database::KeptDescription>();
-        description->outMeta = std::exchange(m_outMeta, nullptr);
-        description->fields = std::move(m_fields);
-        description->fieldIndex = std::move(m_fieldIndex);
-        description->outLength = unsigned(m_outBuf.size());
-        description->inMeta = std::exchange(m_inMeta, nullptr);
-        description->inSignature = std::move(m_inSignature);
-        description->inOffsets = std::move(m_inOffsets);
-        description->inLength = m_inLength;
-        m_db->m_kept.insert(m_sql, {m_stmt, m_stmtType, std::move(description)});
-        m_stmt = nullptr;
+        description->outMeta = std::exchange(outMeta, nullptr);
+        description->fields = std::move(fields);
+        description->fieldIndex = std::move(fieldIndex);
+        description->outLength = unsigned(outBuf.size());
+        description->inMeta = std::exchange(inMeta, nullptr);
+        description->inSignature = std::move(inSignature);
+        description->inOffsets = std::move(inOffsets);
+        description->inLength = inLength;
+        db->m_kept.insert(sql, {stmt, stmtType, std::move(description)});
+        stmt = nullptr;
     }
     releaseDescriptions();
-    if (m_stmt) {
-        detail::Status st(m_db->client());
-        m_stmt->free(&st);
+    if (stmt) {
+        detail::Status st(db->client());
+        stmt->free(&st);
         if (st.failed())
-            m_stmt->release();
-        m_stmt = nullptr;
+            stmt->release();
+        stmt = nullptr;
     }
-    m_fields.clear();
-    m_fieldIndex.clear();
+    fields.clear();
+    fieldIndex.clear();
 }
 
-void Query::release() noexcept {
+void Query::Private::release() noexcept {
     dropCursor();
     releaseDescriptions();
-    if (m_stmt) {
-        m_stmt->release();
-        m_stmt = nullptr;
+    if (stmt) {
+        stmt->release();
+        stmt = nullptr;
     }
 }
 
-void Query::dropCursor() noexcept {
-    if (m_rs) {
-        m_rs->release();
-        m_rs = nullptr;
+void Query::Private::dropCursor() noexcept {
+    if (rs) {
+        rs->release();
+        rs = nullptr;
     }
-    m_singleton = false;
-    m_eof = true;
-    m_tr->m_cursors.erase(this);
+    singleton = false;
+    eof = true;
+    tr->m_cursors.erase(q);
 }
 
 void Query::prepare() {
-    if (m_stmt)
+    if (d->stmt)
         return;
-    if (!m_db->isAttached())
+    if (!d->db->isAttached())
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
-    m_tr->startIfNeeded();
-    if (m_keep) {
-        const auto kept = m_db->m_kept.constFind(m_sql);
-        if (kept != m_db->m_kept.constEnd()) {
-            m_stmt = kept->statement;
-            m_stmtType = kept->type;
+    d->tr->startIfNeeded();
+    if (d->keep) {
+        const auto kept = d->db->m_kept.constFind(d->sql);
+        if (kept != d->db->m_kept.constEnd()) {
+            d->stmt = kept->statement;
+            d->stmtType = kept->type;
             const std::shared_ptr<Database::KeptDescription> description = kept->description;
-            m_db->m_kept.erase(kept);
+            d->db->m_kept.erase(kept);
             if (description && description->outMeta) {
                 // the descriptions made by the query that kept it
-                releaseDescriptions();
-                m_outMeta = std::exchange(description->outMeta, nullptr);
-                m_fields = std::move(description->fields);
-                m_fieldIndex = std::move(description->fieldIndex);
-                m_outBuf = QByteArray(int(description->outLength), Qt::Uninitialized);
-                m_inMeta = std::exchange(description->inMeta, nullptr);
-                m_inSignature = std::move(description->inSignature);
-                m_inOffsets = std::move(description->inOffsets);
-                m_inLength = description->inLength;
+                d->releaseDescriptions();
+                d->outMeta = std::exchange(description->outMeta, nullptr);
+                d->fields = std::move(description->fields);
+                d->fieldIndex = std::move(description->fieldIndex);
+                d->outBuf = QByteArray(int(description->outLength), Qt::Uninitialized);
+                d->inMeta = std::exchange(description->inMeta, nullptr);
+                d->inSignature = std::move(description->inSignature);
+                d->inOffsets = std::move(description->inOffsets);
+                d->inLength = description->inLength;
             } else {
-                describeOutput();
+                d->describeOutput();
             }
             return;
         }
     }
     QStringList names;
-    const QByteArray text = toCp1251(rewriteNamedParams(m_sql, &names));
-    m_stmt = guarded(*m_db, [&](auto* st) {
-        return m_db->handle()->prepare(st, m_tr->handle(), text.size(), text.constData(),
-                                       unsigned(m_db->params().sqlDialect), IStatement::PREPARE_PREFETCH_METADATA);
+    const QByteArray text = toCp1251(rewriteNamedParams(d->sql, &names));
+    d->stmt = guarded(*d->db, [&](auto* st) {
+        return d->db->handle()->prepare(st, d->tr->handle(), text.size(), text.constData(),
+                                       unsigned(d->db->params().sqlDialect), IStatement::PREPARE_PREFETCH_METADATA);
     });
-    m_stmtType = guarded(*m_db, [&](auto* st) { return m_stmt->getType(st); });
-    describeOutput();
+    d->stmtType = guarded(*d->db, [&](auto* st) { return d->stmt->getType(st); });
+    d->describeOutput();
 }
 
 bool Query::isSelect() const {
     const_cast<Query*>(this)->prepare();
-    return m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+    return d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
 }
 
 QString Query::plan() {
     prepare();
-    const char* text = guarded(*m_db, [&](auto* st) { return m_stmt->getPlan(st, false); });
+    const char* text = guarded(*d->db, [&](auto* st) { return d->stmt->getPlan(st, false); });
     return text ? fromCp1251(QByteArray(text)).trimmed() : QString();
 }
 
-void Query::describeOutput() {
-    m_fields.clear();
-    m_fieldIndex.clear();
-    m_outMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getOutputMetadata(st); });
-    const unsigned count = guarded(*m_db, [&](auto* st) { return m_outMeta->getCount(st); });
-    m_fields.resize(count);
+void Query::Private::describeOutput() {
+    fields.clear();
+    fieldIndex.clear();
+    outMeta = guarded(*db, [&](auto* st) { return stmt->getOutputMetadata(st); });
+    const unsigned count = guarded(*db, [&](auto* st) { return outMeta->getCount(st); });
+    fields.resize(count);
     for (unsigned i = 0; i < count; ++i) {
-        FieldInfo& f = m_fields[i];
-        detail::Status st(m_db->client());
-        f.name = fromCp1251(QByteArray(m_outMeta->getAlias(&st, i)));
-        f.relation = fromCp1251(QByteArray(m_outMeta->getRelation(&st, i)));
-        f.column = fromCp1251(QByteArray(m_outMeta->getField(&st, i)));
-        f.sqlType = m_outMeta->getType(&st, i) & ~1u;
-        f.subType = unsigned(m_outMeta->getSubType(&st, i));
-        f.charSet = m_outMeta->getCharSet(&st, i);
-        f.nullable = m_outMeta->isNullable(&st, i);
-        f.byteLength = m_outMeta->getLength(&st, i);
-        f.offset = m_outMeta->getOffset(&st, i);
-        f.nullOffset = m_outMeta->getNullOffset(&st, i);
-        const int scale = m_outMeta->getScale(&st, i);
+        FieldInfo& f = fields[i];
+        detail::Status st(db->client());
+        f.name = fromCp1251(QByteArray(outMeta->getAlias(&st, i)));
+        f.relation = fromCp1251(QByteArray(outMeta->getRelation(&st, i)));
+        f.column = fromCp1251(QByteArray(outMeta->getField(&st, i)));
+        f.sqlType = outMeta->getType(&st, i) & ~1u;
+        f.subType = unsigned(outMeta->getSubType(&st, i));
+        f.charSet = outMeta->getCharSet(&st, i);
+        f.nullable = outMeta->isNullable(&st, i);
+        f.byteLength = outMeta->getLength(&st, i);
+        f.offset = outMeta->getOffset(&st, i);
+        f.nullOffset = outMeta->getNullOffset(&st, i);
+        const int scale = outMeta->getScale(&st, i);
         st.check();
         f.scale = scale < 0 ? -scale : 0;
         f.length = int(f.byteLength);
@@ -662,67 +680,67 @@ void Query::describeOutput() {
             f.length = int(f.byteLength);
         }
         const QString key = f.name.toUpper();
-        if (!m_fieldIndex.contains(key))
-            m_fieldIndex.insert(key, int(i));
+        if (!fieldIndex.contains(key))
+            fieldIndex.insert(key, int(i));
     }
-    const unsigned len = guarded(*m_db, [&](auto* st) { return m_outMeta->getMessageLength(st); });
-    m_outBuf = QByteArray(int(len), Qt::Uninitialized);
+    const unsigned len = guarded(*db, [&](auto* st) { return outMeta->getMessageLength(st); });
+    outBuf = QByteArray(int(len), Qt::Uninitialized);
 }
 
 void Query::setParam(const QString& name, const QVariant& value) {
-    const auto it = m_byName.constFind(name.toUpper());
-    if (it == m_byName.cend())
+    const auto it = d->byName.constFind(name.toUpper());
+    if (it == d->byName.cend())
         throw DbError(QStringLiteral("Параметр %1 не знайдено в запиті").arg(name));
     for (int pos : *it)
-        m_params[pos] = value;
+        d->params[pos] = value;
 }
 
 void Query::setParam(int index, const QVariant& value) {
-    if (index < 0 || index >= m_params.size())
+    if (index < 0 || index >= d->params.size())
         throw DbError(QStringLiteral("Параметр №%1 не знайдено в запиті").arg(index + 1));
-    m_params[index] = value;
+    d->params[index] = value;
 }
 
 void Query::setParams(const QVariantMap& params) {
     for (auto it = params.begin(); it != params.end(); ++it) {
-        const auto named = m_byName.constFind(it.key().toUpper());
-        if (named == m_byName.cend())
+        const auto named = d->byName.constFind(it.key().toUpper());
+        if (named == d->byName.cend())
             continue;
         for (int pos : *named)
-            m_params[pos] = it.value();
+            d->params[pos] = it.value();
     }
 }
 
 QVariant Query::param(const QString& name) const {
-    const auto it = m_byName.constFind(name.toUpper());
-    return it == m_byName.cend() ? QVariant() : m_params.value(it->first());
+    const auto it = d->byName.constFind(name.toUpper());
+    return it == d->byName.cend() ? QVariant() : d->params.value(it->first());
 }
 
-bool Query::hasParam(const QString& name) const { return m_byName.contains(name.toUpper()); }
+bool Query::hasParam(const QString& name) const { return d->byName.contains(name.toUpper()); }
 
 QStringList Query::paramNames() const {
     QStringList out;
-    for (const QString& n : m_paramNames)
+    for (const QString& n : d->paramNames)
         if (!n.isEmpty() && !out.contains(n))
             out.append(n);
     return out;
 }
 
 void Query::clearParams() {
-    for (QVariant& v : m_params)
+    for (QVariant& v : d->params)
         v = QVariant();
 }
 
-QByteArray Query::buildInput(IMessageMetadata** metaOut) {
+QByteArray Query::Private::buildInput(IMessageMetadata** metaOut) {
     *metaOut = nullptr;
     // the statement's own description of its values: read once for each preparation
-    const std::vector<InputSlot>& described = inputLayout();
+    const std::vector<InputSlot>& described = q->inputLayout();
     const unsigned count = unsigned(described.size());
     if (count == 0) {
-        *metaOut = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+        *metaOut = guarded(*db, [&](auto* st) { return stmt->getInputMetadata(st); });
         return QByteArray();
     }
-    if (int(count) != m_params.size())
+    if (int(count) != params.size())
         throw DbError(QStringLiteral("Кількість параметрів запиту не збігається з описом сервера"));
     // Describe each parameter by the value it gets; the engine converts to the column's type.
     struct Bound {
@@ -736,12 +754,12 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     };
     std::vector<Bound> bound(count);
     // The values of a select are searched for, those of a write stored.
-    const bool searched = m_stmtType == isc_info_sql_stmt_select;
+    const bool searched = stmtType == isc_info_sql_stmt_select;
     {
         for (unsigned i = 0; i < count; ++i) {
             const InputSlot& own = described[i];
             const unsigned descType = own.type;
-            const QVariant& v = m_params[int(i)];
+            const QVariant& v = params[int(i)];
             Bound& b = bound[i];
             if (isNullValue(v)) {
                 b.null = true;
@@ -755,14 +773,14 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                 b.subType = own.subType;
                 b.length = sizeof(ISC_QUAD);
                 b.bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : toCp1251(v.toString());
-                IBlob* blob = guarded(*m_db, [&](auto* s) {
-                    return m_db->handle()->createBlob(s, m_tr->handle(), &b.blob, 0, nullptr);
+                IBlob* blob = guarded(*db, [&](auto* s) {
+                    return db->handle()->createBlob(s, tr->handle(), &b.blob, 0, nullptr);
                 });
                 for (qsizetype off = 0; off < b.bytes.size(); off += 32768) {
                     const unsigned chunk = unsigned(qMin<qsizetype>(32768, b.bytes.size() - off));
-                    guarded(*m_db, [&](auto* s) { blob->putSegment(s, chunk, b.bytes.constData() + off); });
+                    guarded(*db, [&](auto* s) { blob->putSegment(s, chunk, b.bytes.constData() + off); });
                 }
-                guarded(*m_db, [&](auto* s) { blob->close(s); });
+                guarded(*db, [&](auto* s) { blob->close(s); });
             } else {
                 switch (v.typeId()) {
                 case QMetaType::Bool:
@@ -860,20 +878,20 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
     for (unsigned i = 0; i < count; ++i)
         signature[i] = {int(bound[i].type), int(bound[i].subType), int(bound[i].length), int(bound[i].charSet),
                         bound[i].scale};
-    if (!m_inMeta || signature != m_inSignature) {
-        IMessageMetadata* inMeta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+    if (!inMeta || signature != inSignature) {
+        IMessageMetadata* statementIn = guarded(*db, [&](auto* st) { return stmt->getInputMetadata(st); });
         IMetadataBuilder* builder = nullptr;
         try {
-            builder = guarded(*m_db, [&](auto* st) { return inMeta->getBuilder(st); });
+            builder = guarded(*db, [&](auto* st) { return statementIn->getBuilder(st); });
         } catch (...) {
-            inMeta->release();
+            statementIn->release();
             throw;
         }
-        inMeta->release();
+        statementIn->release();
         IMessageMetadata* built = nullptr;
         try {
             for (unsigned i = 0; i < count; ++i) {
-                detail::Status st(m_db->client());
+                detail::Status st(db->client());
                 builder->setType(&st, i, bound[i].type | 1u);
                 builder->setSubType(&st, i, int(bound[i].subType));
                 builder->setLength(&st, i, bound[i].length);
@@ -881,30 +899,30 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
                 builder->setScale(&st, i, bound[i].scale);
                 st.check();
             }
-            built = guarded(*m_db, [&](auto* st) { return builder->getMetadata(st); });
+            built = guarded(*db, [&](auto* st) { return builder->getMetadata(st); });
         } catch (...) {
             builder->release();
             throw;
         }
         builder->release();
-        if (m_inMeta)
-            m_inMeta->release();
-        m_inMeta = built;
-        m_inSignature = signature;
-        m_inLength = guarded(*m_db, [&](auto* st) { return built->getMessageLength(st); });
-        m_inOffsets.assign(count, {0u, 0u});
+        if (inMeta)
+            inMeta->release();
+        inMeta = built;
+        inSignature = signature;
+        inLength = guarded(*db, [&](auto* st) { return built->getMessageLength(st); });
+        inOffsets.assign(count, {0u, 0u});
         for (unsigned i = 0; i < count; ++i) {
-            detail::Status st(m_db->client());
-            m_inOffsets[i] = {built->getOffset(&st, i), built->getNullOffset(&st, i)};
+            detail::Status st(db->client());
+            inOffsets[i] = {built->getOffset(&st, i), built->getNullOffset(&st, i)};
             st.check();
         }
     }
-    IMessageMetadata* meta = m_inMeta;
+    IMessageMetadata* meta = inMeta;
     meta->addRef(); // the caller releases its reference; the description stays for the next run
-    QByteArray buf(int(m_inLength), '\0');
+    QByteArray buf(int(inLength), '\0');
     for (unsigned i = 0; i < count; ++i) {
-        const unsigned off = m_inOffsets[i].first;
-        const unsigned nullOff = m_inOffsets[i].second;
+        const unsigned off = inOffsets[i].first;
+        const unsigned nullOff = inOffsets[i].second;
         char* p = buf.data() + off;
         const Bound& b = bound[i];
         *reinterpret_cast<short*>(buf.data() + nullOff) = b.null ? -1 : 0;
@@ -933,7 +951,7 @@ QByteArray Query::buildInput(IMessageMetadata** metaOut) {
             *reinterpret_cast<ISC_TIME*>(p) = ISC_TIME(b.i64);
             break;
         case SQL_TIMESTAMP: {
-            const QDateTime dt = m_params[int(i)].toDateTime();
+            const QDateTime dt = params[int(i)].toDateTime();
             auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(p);
             ts->timestamp_date = encodeDate(dt.date());
             ts->timestamp_time = encodeTime(dt.time());
@@ -965,13 +983,13 @@ void SetStatementWatcher(StatementWatcher watcher) { statementWatcher() = std::m
 
 void Query::execute() {
     close();
-    m_tr->startIfNeeded();
+    d->tr->startIfNeeded();
     prepare();
     if (const StatementWatcher& watch = statementWatcher())
-        watch(*m_db, m_sql, m_params);
-    m_rowsAffected = 0;
+        watch(*d->db, d->sql, d->params);
+    d->rowsAffected = 0;
     IMessageMetadata* inMeta = nullptr;
-    const QByteArray in = buildInput(&inMeta);
+    const QByteArray in = d->buildInput(&inMeta);
     struct MetaGuard {
         IMessageMetadata* m;
         ~MetaGuard() {
@@ -979,100 +997,100 @@ void Query::execute() {
                 m->release();
         }
     } guard{inMeta};
-    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
-    if (m_stmtType == isc_info_sql_stmt_ddl)
-        m_db->structureChanging(*m_tr); // a structure change must find no statement holding its tables
+    const bool select = d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
+    if (d->stmtType == isc_info_sql_stmt_ddl)
+        d->db->structureChanging(*d->tr); // a structure change must find no statement holding its tables
     if (select) {
-        m_rs = guarded(*m_db, [&](auto* st) {
-            return m_stmt->openCursor(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()), m_outMeta, 0);
+        d->rs = guarded(*d->db, [&](auto* st) {
+            return d->stmt->openCursor(st, d->tr->handle(), inMeta, const_cast<char*>(in.constData()), d->outMeta, 0);
         });
-        m_tr->m_cursors.insert(this);
-        m_eof = false;
+        d->tr->m_cursors.insert(this);
+        d->eof = false;
     } else {
-        const bool hasOut = !m_fields.empty();
-        guarded(*m_db, [&](auto* st) {
-            m_stmt->execute(st, m_tr->handle(), inMeta, const_cast<char*>(in.constData()),
-                            hasOut ? m_outMeta : nullptr, hasOut ? m_outBuf.data() : nullptr);
+        const bool hasOut = !d->fields.empty();
+        guarded(*d->db, [&](auto* st) {
+            d->stmt->execute(st, d->tr->handle(), inMeta, const_cast<char*>(in.constData()),
+                            hasOut ? d->outMeta : nullptr, hasOut ? d->outBuf.data() : nullptr);
         });
         if (hasOut) {
-            m_singleton = true;
-            m_singletonRead = false;
-            m_eof = false;
+            d->singleton = true;
+            d->singletonRead = false;
+            d->eof = false;
         }
     }
-    m_rowsAffected = guarded(*m_db, [&](auto* st) { return m_stmt->getAffectedRecords(st); });
+    d->rowsAffected = guarded(*d->db, [&](auto* st) { return d->stmt->getAffectedRecords(st); });
 }
 
 const std::vector<Query::InputSlot>& Query::inputLayout() {
     prepare();
-    if (m_ownInMeta)
-        return m_ownIn;
-    IMessageMetadata* meta = guarded(*m_db, [&](auto* st) { return m_stmt->getInputMetadata(st); });
+    if (d->ownInMeta)
+        return d->ownIn;
+    IMessageMetadata* meta = guarded(*d->db, [&](auto* st) { return d->stmt->getInputMetadata(st); });
     try {
-        const unsigned n = guarded(*m_db, [&](auto* st) { return meta->getCount(st); });
+        const unsigned n = guarded(*d->db, [&](auto* st) { return meta->getCount(st); });
         std::vector<InputSlot> layout(n);
-        detail::Status st(m_db->client());
+        detail::Status st(d->db->client());
         for (unsigned i = 0; i < n; ++i) {
             layout[i] = {meta->getType(&st, i) & ~1u, unsigned(meta->getSubType(&st, i)), meta->getLength(&st, i),
                         meta->getCharSet(&st, i), meta->getScale(&st, i), meta->getOffset(&st, i), meta->getNullOffset(&st, i)};
             st.check();
         }
-        m_ownInLength = guarded(*m_db, [&](auto* s) { return meta->getMessageLength(s); });
-        m_ownIn = std::move(layout);
+        d->ownInLength = guarded(*d->db, [&](auto* s) { return meta->getMessageLength(s); });
+        d->ownIn = std::move(layout);
     } catch (...) {
         meta->release();
         throw;
     }
-    m_ownInMeta = meta;
-    return m_ownIn;
+    d->ownInMeta = meta;
+    return d->ownIn;
 }
 
 unsigned Query::inputLength() {
     inputLayout();
-    return m_ownInLength;
+    return d->ownInLength;
 }
 
 void Query::executeMessage(const char* message) {
     close();
-    m_tr->startIfNeeded();
+    d->tr->startIfNeeded();
     inputLayout();
     if (const StatementWatcher& watch = statementWatcher())
-        watch(*m_db, m_sql, {});
-    m_rowsAffected = 0;
-    const bool select = m_stmtType == isc_info_sql_stmt_select || m_stmtType == isc_info_sql_stmt_select_for_upd;
+        watch(*d->db, d->sql, {});
+    d->rowsAffected = 0;
+    const bool select = d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
     if (select) {
-        m_rs = guarded(*m_db, [&](auto* st) {
-            return m_stmt->openCursor(st, m_tr->handle(), m_ownInMeta, const_cast<char*>(message), m_outMeta, 0);
+        d->rs = guarded(*d->db, [&](auto* st) {
+            return d->stmt->openCursor(st, d->tr->handle(), d->ownInMeta, const_cast<char*>(message), d->outMeta, 0);
         });
-        m_tr->m_cursors.insert(this);
-        m_eof = false;
+        d->tr->m_cursors.insert(this);
+        d->eof = false;
     } else {
-        const bool hasOut = !m_fields.empty();
-        guarded(*m_db, [&](auto* st) {
-            m_stmt->execute(st, m_tr->handle(), m_ownInMeta, const_cast<char*>(message), hasOut ? m_outMeta : nullptr,
-                            hasOut ? m_outBuf.data() : nullptr);
+        const bool hasOut = !d->fields.empty();
+        guarded(*d->db, [&](auto* st) {
+            d->stmt->execute(st, d->tr->handle(), d->ownInMeta, const_cast<char*>(message), hasOut ? d->outMeta : nullptr,
+                            hasOut ? d->outBuf.data() : nullptr);
         });
         if (hasOut) {
-            m_singleton = true;
-            m_singletonRead = false;
-            m_eof = false;
+            d->singleton = true;
+            d->singletonRead = false;
+            d->eof = false;
         }
-        m_rowsAffected = guarded(*m_db, [&](auto* st) { return m_stmt->getAffectedRecords(st); });
+        d->rowsAffected = guarded(*d->db, [&](auto* st) { return d->stmt->getAffectedRecords(st); });
     }
 }
 
 void Query::writeBlob(const char* bytes, qsizetype size, char* id) {
-    m_tr->startIfNeeded();
+    d->tr->startIfNeeded();
     ISC_QUAD quad{};
-    IBlob* blob = guarded(*m_db, [&](auto* s) { return m_db->handle()->createBlob(s, m_tr->handle(), &quad, 0, nullptr); });
+    IBlob* blob = guarded(*d->db, [&](auto* s) { return d->db->handle()->createBlob(s, d->tr->handle(), &quad, 0, nullptr); });
     try {
         for (qsizetype off = 0; off < size; off += 32768) {
             const unsigned chunk = unsigned(qMin<qsizetype>(32768, size - off));
-            guarded(*m_db, [&](auto* s) { blob->putSegment(s, chunk, bytes + off); });
+            guarded(*d->db, [&](auto* s) { blob->putSegment(s, chunk, bytes + off); });
         }
-        guarded(*m_db, [&](auto* s) { blob->close(s); });
+        guarded(*d->db, [&](auto* s) { blob->close(s); });
     } catch (...) {
-        detail::Status st(m_db->client());
+        detail::Status st(d->db->client());
         blob->cancel(&st);
         if (st.failed())
             blob->release();
@@ -1086,67 +1104,67 @@ bool Query::next() {
     auto deliver = [this] {
         detail::PackedFetch* packed = t_packedFetch;
         if (!packed || packed->m_query != this) {
-            readRow();
+            d->readRow();
             return;
         }
         if (!packed->m_ready) {
-            packed->m_layout = detail::PackedLayout::of(m_fields);
+            packed->m_layout = detail::PackedLayout::of(d->fields);
             packed->m_ready = true;
         }
-        m_row.clear();
+        d->row.clear();
         packed->m_row =
-            detail::packRow(packed->m_layout, m_fields, m_outBuf.constData(), *packed->m_arena, *m_db, *m_tr);
+            detail::packRow(packed->m_layout, d->fields, d->outBuf.constData(), *packed->m_arena, *d->db, *d->tr);
     };
-    if (!fetch())
+    if (!d->fetch())
         return false;
     deliver();
     return true;
 }
 
 bool Query::nextRaw() {
-    if (!fetch())
+    if (!d->fetch())
         return false;
-    m_row.clear();
+    d->row.clear();
     return true;
 }
 
-bool Query::fetch() {
-    if (m_singleton) {
-        if (m_singletonRead) {
-            m_eof = true;
+bool Query::Private::fetch() {
+    if (singleton) {
+        if (singletonRead) {
+            eof = true;
             return false;
         }
-        m_singletonRead = true;
+        singletonRead = true;
         return true;
     }
-    if (!m_rs || m_eof)
+    if (!rs || eof)
         return false;
-    detail::Status& st = fetchStatus(m_db->client());
-    const int r = m_rs->fetchNext(st.get(), m_outBuf.data());
+    detail::Status& st = fetchStatus(db->client());
+    const int r = rs->fetchNext(st.get(), outBuf.data());
     if (st.failed()) {
         try {
             st.check();
         } catch (const DbError& e) {
-            m_db->fail(e);
+            db->fail(e);
         }
     }
     if (r != IStatus::RESULT_OK) {
-        m_eof = true;
+        eof = true;
         return false;
     }
     return true;
 }
 
 QByteArray Query::rawBlob(int i) const {
-    return readBlob(*m_db, *m_tr, m_outBuf.constData() + m_fields[size_t(i)].offset);
+    return readBlob(*d->db, *d->tr, d->outBuf.constData() + d->fields[size_t(i)].offset);
 }
 
-void Query::readRow() {
-    const char* buf = m_outBuf.constData();
-    m_row.resize(qsizetype(m_fields.size()));
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        const FieldInfo& f = m_fields[i];
-        QVariant& out = m_row[qsizetype(i)];
+void Query::Private::readRow() {
+    const char* buf = outBuf.constData();
+    row.resize(qsizetype(fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldInfo& f = fields[i];
+        QVariant& out = row[qsizetype(i)];
         if (load<short>(buf + f.nullOffset)) {
             out = QVariant();
             continue;
@@ -1163,7 +1181,7 @@ void Query::readRow() {
         }
         case FieldType::TextBlob:
         case FieldType::Blob: {
-            const QByteArray data = readBlob(*m_db, *m_tr, p);
+            const QByteArray data = readBlob(*db, *tr, p);
             out = f.type == FieldType::TextBlob ? QVariant(fromCp1251(data)) : QVariant(data);
             break;
         }
@@ -1175,14 +1193,14 @@ void Query::readRow() {
 }
 
 void Query::close() {
-    m_singleton = false;
-    m_eof = true;
-    if (!m_rs)
+    d->singleton = false;
+    d->eof = true;
+    if (!d->rs)
         return;
-    m_tr->m_cursors.erase(this);
-    IResultSet* rs = m_rs;
-    m_rs = nullptr;
-    detail::Status st(m_db->client());
+    d->tr->m_cursors.erase(this);
+    IResultSet* rs = d->rs;
+    d->rs = nullptr;
+    detail::Status st(d->db->client());
     rs->close(&st);
     if (st.failed()) {
         rs->release();
@@ -1190,18 +1208,18 @@ void Query::close() {
             st.check();
         } catch (const DbError& e) {
             if (!e.isLostConnection())
-                m_db->fail(e);
+                d->db->fail(e);
         }
     }
 }
 
-int Query::fieldIndex(const QString& name) const { return m_fieldIndex.value(name.toUpper(), -1); }
+int Query::fieldIndex(const QString& name) const { return d->fieldIndex.value(name.toUpper(), -1); }
 
 QVariant Query::value(const QString& name) const {
     const int i = fieldIndex(name);
     if (i < 0)
         throw DbError(QStringLiteral("Поле %1 не знайдено").arg(name));
-    return m_row.value(i);
+    return d->row.value(i);
 }
 
 QString Query::asString(const QString& name) const {
@@ -1259,11 +1277,11 @@ std::optional<QVariant> Query::firstValue(const QString& sql, const QVariantMap&
     close();
     setSql(sql);
     // A statement kept prepared from the last read keeps no value of that read.
-    for (QVariant& p : m_params)
+    for (QVariant& p : d->params)
         p = QVariant();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         setParam(it.key(), it.value());
-    m_tr->startIfNeeded();
+    d->tr->startIfNeeded();
     execute();
     std::optional<QVariant> out;
     try {

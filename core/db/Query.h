@@ -3,23 +3,15 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
-#include <utility>
-#include <array>
 #include <vector>
-
-namespace Firebird {
-class IStatement;
-class IResultSet;
-class IMessageMetadata;
-} // namespace Firebird
 
 namespace vc::db {
 
@@ -74,23 +66,23 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    Database& database() const { return *m_db; }
-    Transaction& transaction() const { return *m_tr; }
+    Database& database() const;
+    Transaction& transaction() const;
     void setTransaction(Transaction& tr);
 
     // Sets the statement text; it is prepared at the first execution (or by prepare()).
     void setSql(const QString& sql);
-    QString sql() const { return m_sql; }
+    QString sql() const;
     void prepare(const QString& sql) {
         setSql(sql);
         prepare();
     }
     void prepare();
-    bool isPrepared() const { return m_stmt != nullptr; }
+    bool isPrepared() const;
     // A query that keeps its prepared select: when it lets the statement go (another text, or its
     // own end) the database keeps it, and the next keeping query of the same text takes it over
     // instead of preparing it again. For the reads a run repeats item after item.
-    void setKeepPrepared(bool on) { m_keep = on; }
+    void setKeepPrepared(bool on);
     bool isSelect() const; // prepares when needed
     // The engine's plan of the statement as it prepared it ("PLAN JOIN (P INDEX (…), …)"); a
     // table it reads whole shows as "NATURAL". Prepares when needed.
@@ -104,7 +96,7 @@ public:
     QVariant param(const QString& name) const;
     bool hasParam(const QString& name) const;
     QStringList paramNames() const; // distinct, upper case, in order of first use
-    int paramCount() const { return int(m_paramNames.size()); }
+    int paramCount() const;
     void clearParams();
 
     // Runs the statement; a select opens its cursor. Starts the transaction when needed.
@@ -115,23 +107,23 @@ public:
     // Moves to the next row and leaves it in the engine's own layout, unconverted: rawRow() at the
     // fields' offsets (a nonzero short at nullOffset is NULL), BLOBs by rawBlob(). row() stays empty.
     bool nextRaw();
-    const char* rawRow() const { return m_outBuf.constData(); }
+    const char* rawRow() const;
     QByteArray rawBlob(int i) const;
-    bool isOpen() const { return m_rs != nullptr || m_singleton; }
-    bool eof() const { return m_eof; }
+    bool isOpen() const;
+    bool eof() const;
     void close();
-    quint64 rowsAffected() const { return m_rowsAffected; }
+    quint64 rowsAffected() const;
 
-    int fieldCount() const { return int(m_fields.size()); }
-    const FieldInfo& field(int i) const { return m_fields[size_t(i)]; }
-    const std::vector<FieldInfo>& fields() const { return m_fields; }
+    int fieldCount() const;
+    const FieldInfo& field(int i) const;
+    const std::vector<FieldInfo>& fields() const;
     int fieldIndex(const QString& name) const; // -1 when none; case-insensitive
-    QVariant value(int i) const { return m_row.value(i); }
+    QVariant value(int i) const;
     QVariant value(const QString& name) const; // throws DbError for an unknown name
     bool isNull(const QString& name) const { return !value(name).isValid(); }
-    const QList<QVariant>& row() const { return m_row; }
+    const QList<QVariant>& row() const;
     // Hands the fetched row over without copying it; the query holds no row until the next fetch.
-    QList<QVariant> takeRow() { return std::exchange(m_row, QList<QVariant>()); }
+    QList<QVariant> takeRow();
 
     QString asString(const QString& name) const;
     int asInt(const QString& name) const;
@@ -169,46 +161,12 @@ public:
                                        const QString& column = {});
 
 private:
+    // The statement's handles, buffers and descriptions (core/db/QueryPrivate.h): a change there
+    // recompiles the data layer only.
+    struct Private;
     friend class Transaction;
     friend class Database;
-    void releaseDescriptions() noexcept; // the value and column descriptions
-    void unprepare() noexcept;
-    void release() noexcept;    // the attachment is going away
-    void dropCursor() noexcept; // the transaction ended without us
-    void describeOutput();
-    void readRow();
-    bool fetch(); // the next row into the buffer; false at the end
-    QByteArray buildInput(Firebird::IMessageMetadata** meta);
-
-    Database* m_db;
-    Transaction* m_tr;
-    QString m_sql;
-    QStringList m_paramNames;           // per position
-    QHash<QString, QList<int>> m_byName; // upper name -> positions
-    QList<QVariant> m_params;
-    Firebird::IStatement* m_stmt = nullptr;
-    Firebird::IResultSet* m_rs = nullptr;
-    Firebird::IMessageMetadata* m_outMeta = nullptr;
-    // The description of the last execution's values, kept while their types stay the same.
-    Firebird::IMessageMetadata* m_inMeta = nullptr;
-    std::vector<std::array<int, 5>> m_inSignature;
-    std::vector<std::pair<unsigned, unsigned>> m_inOffsets; // value and null-flag offsets
-    unsigned m_inLength = 0;
-    // The statement's own description of its values, read once for each preparation: it types
-    // the values bound, and lays out the messages a caller builds itself (inputLayout()).
-    Firebird::IMessageMetadata* m_ownInMeta = nullptr;
-    std::vector<InputSlot> m_ownIn;
-    unsigned m_ownInLength = 0;
-    unsigned m_stmtType = 0;
-    std::vector<FieldInfo> m_fields;
-    QHash<QString, int> m_fieldIndex;
-    QByteArray m_outBuf;
-    QList<QVariant> m_row;
-    bool m_eof = true;
-    bool m_singleton = false; // execute procedure / returning: one row already in the buffer
-    bool m_singletonRead = false;
-    bool m_keep = false;
-    quint64 m_rowsAffected = 0;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace vc::db

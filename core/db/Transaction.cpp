@@ -2,7 +2,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
-#include "core/db/Query.h"
+#include "core/db/QueryPrivate.h"
 
 namespace vc::db {
 
@@ -151,7 +151,7 @@ void Transaction::rollbackRetaining() {
 void Transaction::release() noexcept {
     m_db->structureSettled(*this);
     for (Query* q : std::set<Query*>(m_cursors))
-        q->dropCursor();
+        q->d->dropCursor();
     m_cursors.clear();
     if (m_tra) {
         detail::Status st(m_db->client());
