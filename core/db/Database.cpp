@@ -1,9 +1,10 @@
 #include "core/db/Database.h"
+#include "core/db/DatabasePrivate.h"
 #include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 #include "core/db/QueryPrivate.h"
-#include "core/db/Transaction.h"
+#include "core/db/TransactionPrivate.h"
 
 #include <QRegularExpression>
 #include <utility>
@@ -12,14 +13,22 @@ namespace vc::db {
 
 using namespace Firebird;
 
-Database::Database() = default;
-Database::Database(ConnectParams params) : m_params(std::move(params)) {}
+Database::Database() : d(std::make_unique<Private>()) {}
+Database::Database(ConnectParams params) : d(std::make_unique<Private>(std::move(params))) {}
 Database::~Database() { detach(); }
 
+const ConnectParams& Database::params() const { return d->params; }
+ConnectParams& Database::params() { return d->params; }
+void Database::setParams(const ConnectParams& p) { d->params = p; }
+bool Database::isAttached() const { return d->att != nullptr; }
+void Database::setErrorHook(std::function<void(const DbError&)> hook) { d->errorHook = std::move(hook); }
+Firebird::IAttachment* Database::handle() const { return d->att; }
+int Database::keptStatementCount() const { return int(d->kept.size()); }
+
 FbClient& Database::client() const {
-    if (!m_client)
-        const_cast<Database*>(this)->m_client = &FbClient::load(m_params.clientLibrary);
-    return *m_client;
+    if (!d->client)
+        d->client = &FbClient::load(d->params.clientLibrary);
+    return *d->client;
 }
 
 bool Database::isRemote(const QString& name) {
@@ -44,19 +53,19 @@ QByteArray Database::buildDpb(bool create) const {
             st.check();
         }
     };
-    put(isc_dpb_user_name, m_params.user.toUtf8());
-    put(isc_dpb_password, m_params.password.toUtf8());
-    put(isc_dpb_sql_role_name, m_params.role.toUtf8());
-    put(isc_dpb_lc_ctype, m_params.charset.toLatin1());
-    dpb->insertInt(&st, isc_dpb_sql_dialect, m_params.sqlDialect);
-    if (m_params.noDbTriggers) {
+    put(isc_dpb_user_name, d->params.user.toUtf8());
+    put(isc_dpb_password, d->params.password.toUtf8());
+    put(isc_dpb_sql_role_name, d->params.role.toUtf8());
+    put(isc_dpb_lc_ctype, d->params.charset.toLatin1());
+    dpb->insertInt(&st, isc_dpb_sql_dialect, d->params.sqlDialect);
+    if (d->params.noDbTriggers) {
         dpb->insertInt(&st, isc_dpb_no_db_triggers, 1);
         st.check();
     }
     if (create) {
-        put(isc_dpb_set_db_charset, m_params.charset.toLatin1());
-        if (m_params.pageSize > 0)
-            dpb->insertInt(&st, isc_dpb_page_size, m_params.pageSize);
+        put(isc_dpb_set_db_charset, d->params.charset.toLatin1());
+        if (d->params.pageSize > 0)
+            dpb->insertInt(&st, isc_dpb_page_size, d->params.pageSize);
     }
     st.check();
     QByteArray out(reinterpret_cast<const char*>(dpb->getBuffer(&st)), dpb->getBufferLength(&st));
@@ -65,11 +74,11 @@ QByteArray Database::buildDpb(bool create) const {
 }
 
 void Database::connect(bool create) {
-    if (m_att)
+    if (d->att)
         throw DbError(QStringLiteral("З'єднання з базою даних вже відкрите"));
     FbClient& c = client();
     const QByteArray dpb = buildDpb(create);
-    const QByteArray name = m_params.databaseName.toLocal8Bit();
+    const QByteArray name = d->params.databaseName.toLocal8Bit();
     detail::Status st(c);
     IAttachment* att = create ? c.provider()->createDatabase(&st, name.constData(), dpb.size(),
                                                              reinterpret_cast<const unsigned char*>(dpb.constData()))
@@ -82,22 +91,22 @@ void Database::connect(bool create) {
             fail(e);
         }
     }
-    m_att = att;
+    d->att = att;
 }
 
 void Database::attach() { connect(false); }
 void Database::create() { connect(true); }
 
 void Database::drop() {
-    if (!m_att)
+    if (!d->att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     freeKeptStatements();
-    for (Transaction* t : std::set<Transaction*>(m_transactions))
+    for (Transaction* t : std::set<Transaction*>(d->transactions))
         t->release();
-    for (Query* q : std::set<Query*>(m_queries))
+    for (Query* q : std::set<Query*>(d->queries))
         q->d->release();
     detail::Status st(client());
-    m_att->dropDatabase(&st);
+    d->att->dropDatabase(&st);
     if (st.failed()) {
         try {
             st.check();
@@ -105,12 +114,12 @@ void Database::drop() {
             fail(e);
         }
     }
-    m_att = nullptr; // dropDatabase releases the attachment on success
+    d->att = nullptr; // dropDatabase releases the attachment on success
 }
 
 void Database::freeKeptStatements() noexcept {
-    const QHash<QString, KeptStatement> kept = std::exchange(m_kept, {});
-    for (const KeptStatement& k : kept) {
+    const QHash<QString, Private::KeptStatement> kept = std::exchange(d->kept, {});
+    for (const Private::KeptStatement& k : kept) {
         detail::Status st(client());
         k.statement->free(&st);
         if (st.failed())
@@ -120,22 +129,22 @@ void Database::freeKeptStatements() noexcept {
 
 void Database::structureChanging(Transaction& tr) noexcept {
     freeKeptStatements();
-    m_columns.clear();
-    m_columnsRead = false;
-    m_structureChange = &tr;
+    d->columns.clear();
+    d->columnsRead = false;
+    d->structureChange = &tr;
 }
 
 void Database::structureSettled(Transaction& tr) noexcept {
-    if (m_structureChange != &tr)
+    if (d->structureChange != &tr)
         return;
-    m_structureChange = nullptr;
-    m_columns.clear();
-    m_columnsRead = false;
+    d->structureChange = nullptr;
+    d->columns.clear();
+    d->columnsRead = false;
 }
 
 QHash<QString, QSet<QString>> Database::tableColumns() {
-    if (m_columnsRead)
-        return m_columns;
+    if (d->columnsRead)
+        return d->columns;
     Transaction tr(*this, TransactionParams::readOnly());
     Query q(*this, tr);
     q.prepare(QStringLiteral("select trim(rf.rdb$relation_name), trim(rf.rdb$field_name) from rdb$relation_fields rf "
@@ -147,41 +156,41 @@ QHash<QString, QSet<QString>> Database::tableColumns() {
         columns[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper());
     q.close();
     tr.commit();
-    if (!m_structureChange) {
-        m_columns = columns;
-        m_columnsRead = true;
+    if (!d->structureChange) {
+        d->columns = columns;
+        d->columnsRead = true;
     }
     return columns;
 }
 
 void Database::detach() noexcept {
-    if (!m_att)
+    if (!d->att)
         return;
     freeKeptStatements();
-    m_columns.clear();
-    m_columnsRead = false;
-    m_structureChange = nullptr;
-    for (Query* q : std::set<Query*>(m_queries))
+    d->columns.clear();
+    d->columnsRead = false;
+    d->structureChange = nullptr;
+    for (Query* q : std::set<Query*>(d->queries))
         q->d->release();
-    for (Transaction* t : std::set<Transaction*>(m_transactions))
+    for (Transaction* t : std::set<Transaction*>(d->transactions))
         t->release();
     detail::Status st(client());
-    m_att->detach(&st);
+    d->att->detach(&st);
     if (st.failed()) {
         // a broken connection cannot detach cleanly: drop our reference
-        m_att->release();
+        d->att->release();
     }
-    m_att = nullptr;
+    d->att = nullptr;
 }
 
 void Database::executeImmediate(Transaction& tr, const QString& sql) {
-    if (!m_att)
+    if (!d->att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     tr.startIfNeeded();
     structureChanging(tr);
     const QByteArray text = toCp1251(sql);
     detail::Status st(client());
-    m_att->execute(&st, tr.handle(), text.size(), text.constData(), unsigned(m_params.sqlDialect), nullptr,
+    d->att->execute(&st, tr.handle(), text.size(), text.constData(), unsigned(d->params.sqlDialect), nullptr,
                    nullptr, nullptr, nullptr);
     if (st.failed()) {
         try {
@@ -201,8 +210,8 @@ QString Database::engineVersion() {
 }
 
 void Database::fail(const DbError& e) const {
-    if (m_errorHook)
-        m_errorHook(e);
+    if (d->errorHook)
+        d->errorHook(e);
     throw e;
 }
 

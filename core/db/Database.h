@@ -2,14 +2,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
-#include <set>
 
 namespace Firebird {
 class IAttachment;
-class IStatement;
 }
 
 namespace vc::db {
@@ -40,9 +37,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    const ConnectParams& params() const { return m_params; }
-    ConnectParams& params() { return m_params; }
-    void setParams(const ConnectParams& p) { m_params = p; }
+    const ConnectParams& params() const;
+    ConnectParams& params();
+    void setParams(const ConnectParams& p);
 
     void attach();
     // Creates the database file (character set WIN1251) and stays attached to it.
@@ -51,12 +48,12 @@ public:
     void drop();
     // Rolls back open transactions, frees statements, detaches. Never throws.
     void detach() noexcept;
-    bool isAttached() const { return m_att != nullptr; }
+    bool isAttached() const;
 
     // A name that goes to a server: a colon not followed by a backslash or slash-less drive
     // ("C:\x", "C:/x" are local Windows-style paths; "host:/x", "host/3051:/x" are remote).
     static bool isRemote(const QString& databaseName);
-    bool isRemote() const { return isRemote(m_params.databaseName); }
+    bool isRemote() const { return isRemote(params().databaseName); }
 
     // Runs one statement without parameters or results (DDL, PSQL bodies). Starts `tr` when needed.
     void executeImmediate(Transaction& tr, const QString& sql);
@@ -66,10 +63,10 @@ public:
 
     // Called with every error raised by calls on this database (before it is thrown), e.g. to
     // notice a lost connection.
-    void setErrorHook(std::function<void(const DbError&)> hook) { m_errorHook = std::move(hook); }
+    void setErrorHook(std::function<void(const DbError&)> hook);
 
     FbClient& client() const;
-    Firebird::IAttachment* handle() const { return m_att; }
+    Firebird::IAttachment* handle() const;
 
     // Raises `e` after giving it to the error hook. Used by the layer's own classes.
     [[noreturn]] void fail(const DbError& e) const;
@@ -77,7 +74,7 @@ public:
     // The prepared selects handed back by queries that keep theirs (Query::setKeepPrepared),
     // waiting for the next such query of the same text; freed at detach and before a statement
     // that changes the structure.
-    int keptStatementCount() const { return int(m_kept.size()); }
+    int keptStatementCount() const;
     void freeKeptStatements() noexcept;
 
     // The columns of the database's own tables by table, names in upper case. Read at the first
@@ -96,25 +93,10 @@ private:
     void structureChanging(Transaction& tr) noexcept;
     void structureSettled(Transaction& tr) noexcept; // `tr` ended
 
-
-    ConnectParams m_params;
-    FbClient* m_client = nullptr;
-    Firebird::IAttachment* m_att = nullptr;
-    std::function<void(const DbError&)> m_errorHook;
-    std::set<Transaction*> m_transactions;
-    std::set<Query*> m_queries;
-    // A kept select with the descriptions of its values and columns, so that the query taking
-    // it over describes nothing again.
-    struct KeptDescription;
-    struct KeptStatement {
-        Firebird::IStatement* statement = nullptr;
-        unsigned type = 0;
-        std::shared_ptr<KeptDescription> description;
-    };
-    QHash<QString, KeptStatement> m_kept;
-    QHash<QString, QSet<QString>> m_columns;
-    bool m_columnsRead = false;
-    Transaction* m_structureChange = nullptr; // the transaction of a structure change not yet ended
+    // The attachment, its transactions, queries and kept statements (core/db/DatabasePrivate.h):
+    // a change there recompiles the data layer only.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace vc::db

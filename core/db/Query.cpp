@@ -1,12 +1,12 @@
 #include "core/db/Query.h"
 #include "core/db/Cp1251.h"
-#include "core/db/Database.h"
+#include "core/db/DatabasePrivate.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 #include "core/db/PackedRow.h"
 #include "core/db/QueryPrivate.h"
 #include "core/db/StatementWatch.h"
-#include "core/db/Transaction.h"
+#include "core/db/TransactionPrivate.h"
 
 #include <cstring>
 #include <limits>
@@ -16,7 +16,7 @@ namespace vc::db {
 
 using namespace Firebird;
 
-struct Database::KeptDescription {
+struct Database::Private::KeptDescription {
     IMessageMetadata* outMeta = nullptr;
     std::vector<FieldInfo> fields;
     QHash<QString, int> fieldIndex;
@@ -436,7 +436,7 @@ QString rewriteNamedParams(const QString& sql, QStringList* names) {
     return out;
 }
 
-Query::Query(Database& db, Transaction& tr) : d(std::make_unique<Private>(this, db, tr)) { db.m_queries.insert(this); }
+Query::Query(Database& db, Transaction& tr) : d(std::make_unique<Private>(this, db, tr)) { db.d->queries.insert(this); }
 
 Query::~Query() {
     try {
@@ -445,7 +445,7 @@ Query::~Query() {
         d->dropCursor();
     }
     d->unprepare();
-    d->db->m_queries.erase(this);
+    d->db->d->queries.erase(this);
 }
 
 Database& Query::database() const { return *d->db; }
@@ -510,10 +510,10 @@ void Query::Private::releaseDescriptions() noexcept {
 
 void Query::Private::unprepare() noexcept {
     const bool select = stmtType == isc_info_sql_stmt_select || stmtType == isc_info_sql_stmt_select_for_upd;
-    if (stmt && keep && select && !rs && db->isAttached() && !db->m_kept.contains(sql)) {
-        if (db->m_kept.size() >= 256)
+    if (stmt && keep && select && !rs && db->isAttached() && !db->d->kept.contains(sql)) {
+        if (db->d->kept.size() >= 256)
             db->freeKeptStatements();
-        auto description = std::make_shared<Database::KeptDescription>();
+        auto description = std::make_shared<Database::Private::KeptDescription>();
         description->outMeta = std::exchange(outMeta, nullptr);
         description->fields = std::move(fields);
         description->fieldIndex = std::move(fieldIndex);
@@ -522,7 +522,7 @@ void Query::Private::unprepare() noexcept {
         description->inSignature = std::move(inSignature);
         description->inOffsets = std::move(inOffsets);
         description->inLength = inLength;
-        db->m_kept.insert(sql, {stmt, stmtType, std::move(description)});
+        db->d->kept.insert(sql, {stmt, stmtType, std::move(description)});
         stmt = nullptr;
     }
     releaseDescriptions();
@@ -553,7 +553,7 @@ void Query::Private::dropCursor() noexcept {
     }
     singleton = false;
     eof = true;
-    tr->m_cursors.erase(q);
+    tr->d->cursors.erase(q);
 }
 
 void Query::prepare() {
@@ -563,12 +563,12 @@ void Query::prepare() {
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     d->tr->startIfNeeded();
     if (d->keep) {
-        const auto kept = d->db->m_kept.constFind(d->sql);
-        if (kept != d->db->m_kept.constEnd()) {
+        const auto kept = d->db->d->kept.constFind(d->sql);
+        if (kept != d->db->d->kept.constEnd()) {
             d->stmt = kept->statement;
             d->stmtType = kept->type;
-            const std::shared_ptr<Database::KeptDescription> description = kept->description;
-            d->db->m_kept.erase(kept);
+            const std::shared_ptr<Database::Private::KeptDescription> description = kept->description;
+            d->db->d->kept.erase(kept);
             if (description && description->outMeta) {
                 // the descriptions made by the query that kept it
                 d->releaseDescriptions();
@@ -1004,7 +1004,7 @@ void Query::execute() {
         d->rs = guarded(*d->db, [&](auto* st) {
             return d->stmt->openCursor(st, d->tr->handle(), inMeta, const_cast<char*>(in.constData()), d->outMeta, 0);
         });
-        d->tr->m_cursors.insert(this);
+        d->tr->d->cursors.insert(this);
         d->eof = false;
     } else {
         const bool hasOut = !d->fields.empty();
@@ -1062,7 +1062,7 @@ void Query::executeMessage(const char* message) {
         d->rs = guarded(*d->db, [&](auto* st) {
             return d->stmt->openCursor(st, d->tr->handle(), d->ownInMeta, const_cast<char*>(message), d->outMeta, 0);
         });
-        d->tr->m_cursors.insert(this);
+        d->tr->d->cursors.insert(this);
         d->eof = false;
     } else {
         const bool hasOut = !d->fields.empty();
@@ -1197,7 +1197,7 @@ void Query::close() {
     d->eof = true;
     if (!d->rs)
         return;
-    d->tr->m_cursors.erase(this);
+    d->tr->d->cursors.erase(this);
     IResultSet* rs = d->rs;
     d->rs = nullptr;
     detail::Status st(d->db->client());

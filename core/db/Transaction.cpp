@@ -1,5 +1,6 @@
 #include "core/db/Transaction.h"
-#include "core/db/Database.h"
+#include "core/db/TransactionPrivate.h"
+#include "core/db/DatabasePrivate.h"
 #include "core/db/DbError.h"
 #include "core/db/FbInternal.h"
 #include "core/db/QueryPrivate.h"
@@ -8,26 +9,32 @@ namespace vc::db {
 
 using namespace Firebird;
 
-Transaction::Transaction(Database& db, TransactionParams params) : m_db(&db), m_params(std::move(params)) {
-    m_db->m_transactions.insert(this);
+Transaction::Transaction(Database& db, TransactionParams params) : d(std::make_unique<Private>(db, std::move(params))) {
+    db.d->transactions.insert(this);
 }
 
+Database& Transaction::database() const { return *d->db; }
+void Transaction::setParams(const TransactionParams& p) { d->params = p; }
+const TransactionParams& Transaction::params() const { return d->params; }
+bool Transaction::isActive() const { return d->tra != nullptr; }
+ITransaction* Transaction::handle() const { return d->tra; }
+
 Transaction::~Transaction() {
-    if (m_tra) {
+    if (d->tra) {
         try {
             rollback();
         } catch (...) {
             release();
         }
     }
-    m_db->structureSettled(*this);
-    m_db->m_transactions.erase(this);
+    d->db->structureSettled(*this);
+    d->db->d->transactions.erase(this);
 }
 
 QByteArray Transaction::buildTpb() const {
     QByteArray tpb;
     tpb.append(char(isc_tpb_version3));
-    for (const QString& w : m_params.words) {
+    for (const QString& w : d->params.words) {
         const QString k = w.trimmed().toLower();
         if (k == u"write")
             tpb.append(char(isc_tpb_write));
@@ -75,28 +82,28 @@ QByteArray Transaction::buildTpb() const {
 }
 
 void Transaction::start() {
-    if (m_tra)
+    if (d->tra)
         return;
-    if (!m_db->isAttached())
+    if (!d->db->isAttached())
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
     const QByteArray tpb = buildTpb();
-    detail::Status st(m_db->client());
-    ITransaction* t = m_db->handle()->startTransaction(&st, tpb.size(),
+    detail::Status st(d->db->client());
+    ITransaction* t = d->db->handle()->startTransaction(&st, tpb.size(),
                                                        reinterpret_cast<const unsigned char*>(tpb.constData()));
     if (st.failed()) {
         try {
             st.check();
         } catch (const DbError& e) {
-            m_db->fail(e);
+            d->db->fail(e);
         }
     }
-    m_tra = t;
+    d->tra = t;
 }
 
 void Transaction::closeCursors() {
-    for (Query* q : std::set<Query*>(m_cursors))
+    for (Query* q : std::set<Query*>(d->cursors))
         q->close();
-    m_cursors.clear();
+    d->cursors.clear();
 }
 
 template <typename Fn>
@@ -119,46 +126,46 @@ static void finish(Database& db, ITransaction*& tra, bool keep, Fn call) {
 }
 
 void Transaction::commit() {
-    if (!m_tra)
+    if (!d->tra)
         return;
     closeCursors();
-    finish(*m_db, m_tra, false, [&](auto* st) { m_tra->commit(st); });
-    m_db->structureSettled(*this);
+    finish(*d->db, d->tra, false, [&](auto* st) { d->tra->commit(st); });
+    d->db->structureSettled(*this);
 }
 
 void Transaction::commitRetaining() {
-    if (!m_tra)
+    if (!d->tra)
         return;
-    finish(*m_db, m_tra, true, [&](auto* st) { m_tra->commitRetaining(st); });
-    m_db->structureSettled(*this);
+    finish(*d->db, d->tra, true, [&](auto* st) { d->tra->commitRetaining(st); });
+    d->db->structureSettled(*this);
 }
 
 void Transaction::rollback() {
-    if (!m_tra)
+    if (!d->tra)
         return;
     closeCursors();
-    finish(*m_db, m_tra, false, [&](auto* st) { m_tra->rollback(st); });
-    m_db->structureSettled(*this);
+    finish(*d->db, d->tra, false, [&](auto* st) { d->tra->rollback(st); });
+    d->db->structureSettled(*this);
 }
 
 void Transaction::rollbackRetaining() {
-    if (!m_tra)
+    if (!d->tra)
         return;
-    finish(*m_db, m_tra, true, [&](auto* st) { m_tra->rollbackRetaining(st); });
-    m_db->structureSettled(*this);
+    finish(*d->db, d->tra, true, [&](auto* st) { d->tra->rollbackRetaining(st); });
+    d->db->structureSettled(*this);
 }
 
 void Transaction::release() noexcept {
-    m_db->structureSettled(*this);
-    for (Query* q : std::set<Query*>(m_cursors))
+    d->db->structureSettled(*this);
+    for (Query* q : std::set<Query*>(d->cursors))
         q->d->dropCursor();
-    m_cursors.clear();
-    if (m_tra) {
-        detail::Status st(m_db->client());
-        m_tra->rollback(&st);
+    d->cursors.clear();
+    if (d->tra) {
+        detail::Status st(d->db->client());
+        d->tra->rollback(&st);
         if (st.failed())
-            m_tra->release();
-        m_tra = nullptr;
+            d->tra->release();
+        d->tra = nullptr;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <QStringList>
-#include <set>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -36,22 +36,22 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    Database& database() const { return *m_db; }
-    void setParams(const TransactionParams& p) { m_params = p; }
-    const TransactionParams& params() const { return m_params; }
+    Database& database() const;
+    void setParams(const TransactionParams& p);
+    const TransactionParams& params() const;
 
     void start();
     void startIfNeeded() {
         if (!isActive())
             start();
     }
-    bool isActive() const { return m_tra != nullptr; }
+    bool isActive() const;
     void commit();
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
 
-    Firebird::ITransaction* handle() const { return m_tra; }
+    Firebird::ITransaction* handle() const;
 
 private:
     friend class Database;
@@ -60,10 +60,9 @@ private:
     void release() noexcept; // the attachment is going away
     QByteArray buildTpb() const;
 
-    Database* m_db;
-    TransactionParams m_params;
-    Firebird::ITransaction* m_tra = nullptr;
-    std::set<Query*> m_cursors;
+    // The engine's transaction and the cursors open in it (core/db/TransactionPrivate.h).
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // One user action in one transaction: runs work(tr) in a new transaction of `db`, commits it

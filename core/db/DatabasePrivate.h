@@ -1,0 +1,42 @@
+#pragma once
+// Private to core/db: what a Database holds, its attachment and the transactions, queries and
+// kept statements made on it. Only the data layer includes it.
+#include "core/db/Database.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace Firebird {
+class IStatement;
+}
+
+namespace vc::db {
+
+struct Database::Private {
+    explicit Private(ConnectParams p = {}) : params(std::move(p)) {}
+
+    ConnectParams params;
+    FbClient* client = nullptr;
+    Firebird::IAttachment* att = nullptr;
+    std::function<void(const DbError&)> errorHook;
+    std::set<Transaction*> transactions;
+    std::set<Query*> queries;
+    // A kept select with the descriptions of its values and columns, so that the query taking
+    // it over describes nothing again (defined where queries are).
+    struct KeptDescription;
+    struct KeptStatement {
+        Firebird::IStatement* statement = nullptr;
+        unsigned type = 0;
+        std::shared_ptr<KeptDescription> description;
+    };
+    QHash<QString, KeptStatement> kept;
+    QHash<QString, QSet<QString>> columns;
+    bool columnsRead = false;
+    Transaction* structureChange = nullptr; // the transaction of a structure change not yet ended
+};
+
+} // namespace vc::db
