@@ -62,7 +62,7 @@
 #include "reports/ui/Register.h"
 #include "verification/VerificationHooks.h"
 #include "verification/ui/Register.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ui/EHealthWidgets.h"
 
@@ -175,8 +175,8 @@ const std::vector<THookProbe>& hookProbes()
         {"webAddressOpener", [] { return probeBySetter([](WebAddressOpener o) { return SetWebAddressOpener(std::move(o)); }); }},
         {"headSalaryCalculator", [] { return probeBySetter([](dictionaries::HeadSalaryCalculator c) { return dictionaries::SetHeadSalaryCalculator(std::move(c)); }); }},
         {"workerCardOpener", [] { return HasWorkerCardOpener(); }},
-        {"certificateRegister.findByNumber", [] { return bool(webservices::certificateRegister().findByNumber); }},
-        {"certificateRegister.importWindow", [] { return bool(webservices::certificateRegister().importWindow); }},
+        {"certificateRegister.findByNumber", [] { return bool(cardtabs::certificateRegister().findByNumber); }},
+        {"certificateRegister.importWindow", [] { return bool(cardtabs::certificateRegister().importWindow); }},
         {"paySummaryFunction", [] { return bool(personnel::PaySummaryFunction()); }},
         {"applicationMessagesHook", [] { return HasApplicationMessagesHook(); }},
         {"headPostPicker", [] { return ustan::HasHeadPostPicker(); }},

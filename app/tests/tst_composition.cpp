@@ -6,7 +6,7 @@
 #include "core/hooks/DataModuleHooks.h"
 #include "core/rules/RulesHooks.h"
 #include "institutions/ustan/UstanRegister.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MenuTable.h"

@@ -19,7 +19,7 @@
 #include "office/tests/OfficeFixture.h"
 #include "reports/ui/ReportSettingsForm.h"
 #include "shell/tests/WindowFit.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"
 #include "webservices/Master.h"
 #include "webservices/tests/CpdTestServer.h"
@@ -573,7 +573,7 @@ private slots:
                                        "coalesce(pobatkovi, '') <> '' order by reg_kadr_pd_id"),
             key());
         QCOMPARE(w.size(), 1);
-        webservices::TCertificateWorker worker;
+        cardtabs::TCertificateWorker worker;
         worker.key = {m_inst, w[0][0].toInt()};
         worker.lastName = w[0][1].toString();
         worker.firstName = w[0][2].toString();
@@ -595,9 +595,9 @@ private slots:
         apptest::Exec(database(), QStringLiteral("delete from reg_kadr_kval_mapping where dic_oblast_id = :r and gruppa = :g and "
                                                  "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"),
                       workerKey);
-        const auto& window = webservices::certificateRegister().importWindow;
+        const auto& window = cardtabs::certificateRegister().importWindow;
         QVERIFY(window);
-        std::optional<QList<webservices::TImportedCertificate>> result;
+        std::optional<QList<cardtabs::TImportedCertificate>> result;
         QVERIFY(apptest::WithNextWindow([&] { result = window(worker, &m_program->MainForm()); }, [&](QWidget* dlg) {
             QCOMPARE(dlg->objectName(), QStringLiteral("TFormImport_Kadr_KvalEd"));
             auto* form = qobject_cast<webservices::TFormImport_Kadr_KvalEd*>(dlg);

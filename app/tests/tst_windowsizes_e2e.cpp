@@ -37,7 +37,7 @@
 #include "shell/mainwindow/MenuTable.h"
 #include "shell/startup/Appearance.h"
 #include "shell/startup/StartUp.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/WaitForm.h"
 
@@ -931,11 +931,11 @@ private slots:
     // "Імпорт сертифікатів", as the card's course tab opens it.
     void certificateImportWindowFits()
     {
-        webservices::TCertificateWorker worker;
+        cardtabs::TCertificateWorker worker;
         worker.lastName = QStringLiteral("Об'єдкова");
         worker.fio = QStringLiteral("Об'єдкова Зоя Іванівна");
         QStringList faults;
-        QVERIFY(WithModal([&] { webservices::certificateRegister().importWindow(worker, &m_program->MainForm()); },
+        QVERIFY(WithModal([&] { cardtabs::certificateRegister().importWindow(worker, &m_program->MainForm()); },
                           [&](QWidget* w) { faults << faultsOf(w, w->objectName()); }));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -61,7 +61,7 @@ QString CertificateNumberFormatMessage() {
     return QCoreApplication::translate("Certificates", "Номер сертифікату не відповідає формату: 202X-XXXX-XXXXXXX-XXXXXX, де X-цифра");
 }
 
-QString FoundCertificateQuestion(const webservices::TFoundCertificate& c) {
+QString FoundCertificateQuestion(const cardtabs::TFoundCertificate& c) {
     QString q = QCoreApplication::translate("Certificates", "За вказаними номером сертифіката знайдено такі дані:") + QStringLiteral("\r\n");
     q += QCoreApplication::translate("Certificates", "ПІП: ") + c.lastName + QLatin1Char(' ') + c.firstName + QLatin1Char(' ') + c.middleName + QStringLiteral("\r\n");
     if (!c.typeCourse.trimmed().isEmpty())
@@ -104,7 +104,7 @@ QDate ParseCertificateDate(const QString& text) {
     return d;
 }
 
-TCertificateFill FillFromCertificate(db::Transaction& tr, const webservices::TFoundCertificate& c, int workerStaffType,
+TCertificateFill FillFromCertificate(db::Transaction& tr, const cardtabs::TFoundCertificate& c, int workerStaffType,
                                      const std::function<QVariant(const QString& kind, int staffType)>& addKind) {
     TCertificateFill fill;
     // Texts first: a text the program cannot read ends before anything is looked up.
@@ -194,11 +194,11 @@ QVariant AddTrainingKind(db::Transaction& tr, const QString& name, int staffType
 }
 
 void ImportCertificates(db::Database& database, const TCertificateImportWorker& w,
-                        const QList<webservices::TImportedCertificate>& rows, QStringList& imported) {
-    for (const webservices::TImportedCertificate& row : rows) {
+                        const QList<cardtabs::TImportedCertificate>& rows, QStringList& imported) {
+    for (const cardtabs::TImportedCertificate& row : rows) {
         if (row.existing)
             continue;
-        const webservices::TFoundCertificate& c = row.certificate;
+        const cardtabs::TFoundCertificate& c = row.certificate;
         // The register's texts are read before anything is written.
         const QVariant points = ParseCertificatePoints(c.pointsBpr);
         const QDate date = ParseCertificateDate(c.timeCreated);

@@ -6,7 +6,7 @@
 // The register's texts are parsed strictly (a date or a number that is not one is refused with a
 // message naming it) and reach SQL only as bound parameters.
 #include "core/keys/Keys.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 
 #include <QDate>
 #include <QStringList>
@@ -37,7 +37,7 @@ bool IsCertificateNumberAccepted(const QString& number);
 QString CertificateNumberFormatMessage();
 
 // The question "Записати знайдені дані?" with what the register holds.
-QString FoundCertificateQuestion(const webservices::TFoundCertificate& c);
+QString FoundCertificateQuestion(const cardtabs::TFoundCertificate& c);
 
 // Strict readings of the register's texts: points (blank: none), a date "yyyy-mm-dd..." and a
 // date "dd.mm.yyyy" (blank: none). A text that is not one raises TCertificateTextError.
@@ -62,7 +62,7 @@ struct TCertificateFill {
 // adds (its result: the new kind, or an invalid value when none may be added); the place of the
 // number's institution code when the number has its full 24 characters and a speciality was
 // found.
-TCertificateFill FillFromCertificate(db::Transaction& tr, const webservices::TFoundCertificate& c, int workerStaffType,
+TCertificateFill FillFromCertificate(db::Transaction& tr, const cardtabs::TFoundCertificate& c, int workerStaffType,
                                      const std::function<QVariant(const QString& kind, int staffType)>& addKind);
 // Writes the values into the course row (editing or inserting).
 void ApplyCertificateFill(db::DataSet& row, const TCertificateFill& fill);
@@ -81,7 +81,7 @@ struct TCertificateImportWorker {
 // transaction of its own; `imported` gets the numbers stored. An error ends the import: the
 // courses stored before it stay, the failing one is not stored, and the error is raised.
 void ImportCertificates(db::Database& database, const TCertificateImportWorker& worker,
-                        const QList<webservices::TImportedCertificate>& rows, QStringList& imported);
+                        const QList<cardtabs::TImportedCertificate>& rows, QStringList& imported);
 // The message after an import.
 QString CertificateImportSummary(const QString& fio, const QStringList& imported);
 

@@ -10,15 +10,13 @@
 #include "personnel/tests/CardTabTestSupport.h"
 #include "shell/forms/WorkingDate.h"
 #include "shell/tests/ShellTestSupport.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 using namespace vc;
 using namespace vc::cardtabs;
-using webservices::TFoundCertificate;
-using webservices::TImportedCertificate;
 
 namespace {
 TFoundCertificate certificate(const QString& number, const QString& speciality, const QString& kind, const QString& points,
@@ -52,7 +50,7 @@ private slots:
         SetWorkingDateSource([] { return QDate(2024, 3, 20); });
     }
     void cleanupTestCase() {
-        webservices::certificateRegister() = {};
+        cardtabs::certificateRegister() = {};
         f.destroy();
     }
     void init() { f.exec(QStringLiteral("delete from reg_kadr_kval")); }
@@ -145,9 +143,9 @@ private slots:
     // certificate fills the course when the user agrees, and Зберегти stores it.
     void searchInTheEditor() {
         QStringList asked;
-        webservices::certificateRegister().findByNumber = [&asked](const QString& number) {
+        cardtabs::certificateRegister().findByNumber = [&asked](const QString& number) {
             asked << number;
-            webservices::TCertificateLookup r;
+            cardtabs::TCertificateLookup r;
             r.ok = true;
             r.certificates << certificate(number, QStringLiteral("Кардіологія"), QStringLiteral("Симуляційний тренінг"),
                                           QStringLiteral("20"));
@@ -205,11 +203,11 @@ private slots:
     void importAction() {
         f.exec(QStringLiteral("insert into reg_kadr_kval (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, reg_kadr_kval_id, "
                               "certificate_num_k) values (3, 1, 2, 10, 1, 1, '2023-0012-1234567-000001')"));
-        webservices::TCertificateWorker seen;
+        cardtabs::TCertificateWorker seen;
         // the window offers a speciality: the new course is stored under it, by id and name
         const QString offered = f.rows(QStringLiteral("select first 1 dic_spec_id from dic_spec order by dic_spec_id desc")).value(0);
         QVERIFY(!offered.isEmpty());
-        webservices::certificateRegister().importWindow = [&seen, &offered](const webservices::TCertificateWorker& w, QWidget*) {
+        cardtabs::certificateRegister().importWindow = [&seen, &offered](const cardtabs::TCertificateWorker& w, QWidget*) {
             seen = w;
             TImportedCertificate fresh{certificate(QStringLiteral("2023-0012-1234567-000009"), {}, {}, QStringLiteral("7")), false};
             fresh.specialityId = offered.toInt();

@@ -8,7 +8,7 @@
 #include "personnel/tests/PersonnelFixture.h"
 #include "core/db/DataSet.h"
 #include "shell/widgets/DateEdit.h"
-#include "webservices/EHealthFacing.h"
+#include "personnel/posts/EHealthFacing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,14 +167,14 @@ private slots:
         form->Action("zEHealthStatus")->trigger();
         QCOMPARE(f.messages.value(0), QString("Помилка авторизації в системі eHealth"));
         QCOMPARE(f.scalar("select e_health_request_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("req-1"));
-        auto& facing = webservices::eHealthFacing();
+        auto& facing = personnel::eHealthFacing();
         const auto saved = facing;
         facing.token = [](const TInstitutionKey&) { return QString("token"); };
         facing.employeeId = [](const QString&, const QString& request) {
-            return webservices::TEHealthCallResult{request == "req-1", "emp-7", {}};
+            return personnel::TEHealthCallResult{request == "req-1", "emp-7", {}};
         };
         facing.deactivateEmployee = [](const QString&, const QString& employee) {
-            return webservices::TEHealthCallResult{employee == "emp-7", {}, {}};
+            return personnel::TEHealthCallResult{employee == "emp-7", {}, {}};
         };
         form->Action("zEHealthStatus")->trigger();
         QCOMPARE(f.scalar("select e_health_id from reg_kadr_rabota where reg_kadr_pd_id = 65").toString(), QString("emp-7"));

@@ -4,7 +4,7 @@
 // "Імпортувати" hands the list to the personnel card, which stores those the worker lacks. The
 // window keeps the form in which the register writes the worker's name, so that the next search
 // starts with it by itself.
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"
 
 #include <QDialog>
@@ -24,6 +24,11 @@ class Transaction;
 }
 
 namespace vc::webservices {
+
+// The personnel card's own description of the register's certificates, which this window fills.
+using cardtabs::TCertificateWorker;
+using cardtabs::TFoundCertificate;
+using cardtabs::TImportedCertificate;
 
 class TFormImport_Kadr_KvalEd : public QDialog {
     Q_OBJECT

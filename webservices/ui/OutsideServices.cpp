@@ -1,7 +1,7 @@
 #include "webservices/ui/OutsideServices.h"
 
 #include "shell/mainwindow/Dispatcher.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 #include "webservices/Certificates.h"
 #include "webservices/ui/CertificateImportForm.h"
 #include "webservices/ui/MasterImportForm.h"
@@ -15,12 +15,12 @@ void RegisterOutsideServices()
     d.RegisterTarget(QStringLiteral("ReportNSZUStaffSchedule"), [](QObject*, const QVariant&) { ReportNSZUStaffSchedule(); });
     d.RegisterTarget(QStringLiteral("TMasterImportForm"), [](QObject*, const QVariant&) { TMasterImportForm::ShowForm(); });
 
-    TCertificateRegister& certificates = certificateRegister();
+    cardtabs::TCertificateRegister& certificates = cardtabs::certificateRegister();
     certificates.findByNumber = [](const QString& number) {
         TCertificate cert;
         cert.LoadData(QString(), number);
         const TRecArray found = cert.GetDataSet();
-        TCertificateLookup r;
+        cardtabs::TCertificateLookup r;
         r.ok = !cert.IsError();
         r.error = cert.ErrorText();
         if (r.ok)

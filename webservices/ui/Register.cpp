@@ -4,7 +4,7 @@
 #include "core/objects/Institution.h"
 #include "institutions/podrazd/SubdivisionRegister.h"
 #include "institutions/ustan/UstanRegister.h"
-#include "webservices/EHealthFacing.h"
+#include "personnel/posts/EHealthFacing.h"
 #include "webservices/ehealth/EHealth.h"
 #include "webservices/ui/EHealthWidgets.h"
 #include "webservices/ui/OutsideServices.h"
@@ -36,17 +36,17 @@ void RegisterSubsystem()
         return TInstitutionUtil::GetInstitutionEDRPOU(institution, edrpou);
     });
 
-    TEHealthFacing& facing = eHealthFacing();
+    personnel::TEHealthFacing& facing = personnel::eHealthFacing();
     facing.token = [](const TInstitutionKey& institution) { return EHealthAcquireToken(institution); };
     facing.employeeId = [](const QString& token, const QString& requestId) {
-        TEHealthCallResult r;
+        personnel::TEHealthCallResult r;
         QString error;
         r.ok = EHealthGetEmployeeId(requestId, token, error, r.value);
         r.error = r.ok ? QString() : EHealthErrorForUser(error);
         return r;
     };
     facing.deactivateEmployee = [](const QString& token, const QString& employeeId) {
-        TEHealthCallResult r;
+        personnel::TEHealthCallResult r;
         QString error;
         r.ok = EHealthDeactivateEmployee(employeeId, token, error);
         r.error = r.ok ? QString() : EHealthErrorForUser(error);

@@ -18,7 +18,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
 #include "shell/widgets/DateEdit.h"
-#include "webservices/CertificateRegister.h"
+#include "personnel/cardtabs/CertificateRegister.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +50,7 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
     db::Database& database = d_s().database();
     TCertificateImportWorker w;
     w.key = Worker();
-    webservices::TCertificateWorker person;
+    cardtabs::TCertificateWorker person;
     {
         db::Transaction rt(database, db::TransactionParams::readOnly());
         const TAttestationWorker facts = ReadAttestationWorker(rt, w.key);
@@ -94,10 +94,10 @@ void TFormReg_Kadr_Kval::ImportCertificates() {
         if (courses.state() != db::DataSetState::Insert && !courses.isEmpty())
             person.courseSpeciality = courses.value(QStringLiteral("DIC_SPEC_ID"));
     }
-    const auto& window = webservices::certificateRegister().importWindow;
+    const auto& window = cardtabs::certificateRegister().importWindow;
     if (!window)
         return;
-    const std::optional<QList<webservices::TImportedCertificate>> rows = window(person, this);
+    const std::optional<QList<cardtabs::TImportedCertificate>> rows = window(person, this);
     if (!rows)
         return;
     QStringList imported;
@@ -124,10 +124,10 @@ void TFormReg_Kadr_Kval::LookUpCertificate(TTableEditForm* editor) {
         ShowInfo(CertificateNumberFormatMessage());
         return;
     }
-    const auto& find = webservices::certificateRegister().findByNumber;
+    const auto& find = cardtabs::certificateRegister().findByNumber;
     if (!find)
         return;
-    webservices::TCertificateLookup found;
+    cardtabs::TCertificateLookup found;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Restore {
@@ -143,7 +143,7 @@ void TFormReg_Kadr_Kval::LookUpCertificate(TTableEditForm* editor) {
         ShowInfo(tr("За вказаними номером сертифіката, даних не знайдено!"));
         return;
     }
-    const webservices::TFoundCertificate& c = found.certificates.first();
+    const cardtabs::TFoundCertificate& c = found.certificates.first();
     if (MessageDialog(FoundCertificateQuestion(c), TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0,
                       TMsgDlgBtn::mbNo) != mrYes)
         return;

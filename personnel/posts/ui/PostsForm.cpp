@@ -21,7 +21,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/forms/FormStorage.h"
 #include "staff/ReplacementChains.h"
-#include "webservices/EHealthFacing.h"
+#include "personnel/posts/EHealthFacing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -806,13 +806,13 @@ void TPostsForm::cmdEHealth(bool deactivate) {
         return;
     if (!MayChangeWorkers())
         return;
-    const QString token = webservices::eHealthFacing().token(m_worker.Institution);
+    const QString token = personnel::eHealthFacing().token(m_worker.Institution);
     if (token.isEmpty()) {
         ShowError(QCoreApplication::translate("vc::personnel::TPostsForm", "Помилка авторизації в системі eHealth"));
         return;
     }
-    const webservices::TEHealthCallResult r = deactivate ? webservices::eHealthFacing().deactivateEmployee(token, id)
-                                                         : webservices::eHealthFacing().employeeId(token, id);
+    const personnel::TEHealthCallResult r = deactivate ? personnel::eHealthFacing().deactivateEmployee(token, id)
+                                                         : personnel::eHealthFacing().employeeId(token, id);
     if (!r.ok) {
         if (!r.error.isEmpty())
             ShowError((deactivate ? QCoreApplication::translate("vc::personnel::TPostsForm", "Під час деактивації працівника виникли помилки:\r\n") : QCoreApplication::translate("vc::personnel::TPostsForm", "Під час перевірки статусу виникли помилки:\r\n")) +

@@ -2,8 +2,8 @@
 // What the personnel card needs of the national register of certificates of continuing
 // professional development: the certificates the register holds for a certificate number, and
 // the import window in which the user finds a worker's certificates in the register. The register
-// client sets these when it is built; until then the program's least working bodies (set at
-// start-up) answer that the register cannot be reached, and nothing is filled or imported.
+// client sets these at start-up (webservices/ui/OutsideServices.cpp); while they are unset the card
+// neither looks a number up nor imports anything.
 //
 // The texts of a found certificate are the register's, as it sent them: the card parses them
 // strictly and binds them wherever they reach the database.
@@ -11,13 +11,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-namespace vc::webservices {
+class QWidget;
+
+namespace vc::cardtabs {
 
 // A certificate as the register gives it.
 struct TFoundCertificate {
@@ -76,4 +78,4 @@ inline TCertificateRegister& certificateRegister() {
     return r;
 }
 
-} // namespace vc::webservices
+} // namespace vc::cardtabs

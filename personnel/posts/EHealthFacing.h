@@ -1,15 +1,15 @@
 #pragma once
 // What the personnel windows need of the eHealth exchange: a token for an institution, the
 // employee id a registration request ended in, and the deactivation of an employee. The eHealth
-// subsystem sets these when it is built; until then the built-in bodies have no token, so every
-// command tells that the sign-in failed and changes nothing.
+// subsystem sets these at start-up (webservices/ui/Register.cpp); until then the built-in bodies
+// have no token, so every command tells that the sign-in failed and changes nothing.
 
 #include "core/keys/Keys.h"
 
 #include <QString>
 #include <functional>
 
-namespace vc::webservices {
+namespace vc::personnel {
 
 struct TEHealthCallResult {
     bool ok = false;
@@ -33,4 +33,4 @@ inline TEHealthFacing& eHealthFacing() {
     return facing;
 }
 
-} // namespace vc::webservices
+} // namespace vc::personnel
