@@ -14,6 +14,7 @@
 #include "personnel/card/ui/CardWindows.h"
 #include "personnel/cardtabs/CardDictionaries.h"
 #include "personnel/cardtabs/ui/CardPickers.h"
+#include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "personnel/cardtabs/ui/ExperienceTypes.h"
 #include "personnel/objects/Form17Attributes.h"
 #include "personnel/interns/ui/FormInternPostLink.h"
@@ -223,9 +224,10 @@ void RegisterSubsystem()
     RegisterTableDef(&FormDic_Tip_Sumis());
     // The dictionaries the card's tabs pick from, opened from the main menu by name.
     cardtabs::RegisterCardDictionaries();
-    // The educational institutions, the composition profiles and the restricted pickers; the
-    // recoding of typed institution names.
+    // The composition profiles and the restricted pickers.
     cardtabs::RegisterCardPickers();
+    // The educational institutions and the recoding of typed institution names.
+    cardtabs::RegisterInstitutionForms();
     // "Вид стажу": browsed from the main menu, picked by name from the work-book editors.
     RegisterTableDef(&cardtabs::FormDic_ExperienceType());
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_ExperienceType.ShowDictionary"),

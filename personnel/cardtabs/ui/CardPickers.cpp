@@ -1,6 +1,5 @@
 #include "personnel/cardtabs/ui/CardPickers.h"
 
-#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Transaction.h"
 #include "core/rules/DictionaryCodes.h"
@@ -10,7 +9,6 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CardDictionaries.h"
-#include "personnel/cardtabs/ui/InstitutionForms.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
@@ -375,7 +373,6 @@ std::optional<QStringList> PickTrainingKinds(QWidget* parent, const QStringList&
 // --- the program
 
 void RegisterCardPickers() {
-    RegisterTableDef(&FormDic_Institut());
     RegisterTableDef(&FormDic_Country());
     RegisterTableDef(&FormDic_Sklad());
     RegisterListWindow(QStringLiteral("TFormDic_Vidsutnist"), [](bool asPicker) {
@@ -383,18 +380,10 @@ void RegisterCardPickers() {
         w->SetPickerMode(asPicker);
         return std::unique_ptr<QDialog>(std::move(w));
     });
-    RegisterListWindow(QStringLiteral("TFormDic_Institut"), [](bool asPicker) {
-        auto w = std::make_unique<TFormDic_Institut>(owner());
-        w->SetPickerMode(asPicker);
-        return std::unique_ptr<QDialog>(std::move(w));
-    });
     // The main menu's "Склад" passes -1: every composition.
     TCommandDispatcher::instance().RegisterTarget(QStringLiteral("TFormDic_Sklad"), [](QObject*, const QVariant& arg) {
         TFormDic_Sklad w(arg.isValid() ? arg.toInt() : -1, owner());
         w.exec();
-    });
-    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("RecodeTextInstitutName"), [](QObject*, const QVariant&) {
-        ShowRecodeTextInstitutName(owner(), requireVellData().pFIBDatabase());
     });
 }
 

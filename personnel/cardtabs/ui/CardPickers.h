@@ -5,7 +5,7 @@
 // locked to one kind (TFormDic_Vchen_Stup), the diploma specialities and qualifications of allowed
 // codes, the military registration office picked in two steps (region, then its offices), and the
 // multi-select pickers of absence reasons and training kinds. RegisterCardPickers() lends these
-// windows and the educational institutions dictionary to the program.
+// windows to the program.
 #include "core/keys/Keys.h"
 #include "personnel/cardtabs/RestrictedDictionaries.h"
 #include "shell/framework/TableListForm.h"

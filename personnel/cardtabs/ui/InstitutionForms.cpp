@@ -2,6 +2,7 @@
 
 #include "personnel/cardtabs/ui/CardPickers.h"
 
+#include "core/data/VellData.h"
 #include "core/db/DataSet.h"
 #include "core/db/Database.h"
 #include "core/db/Transaction.h"
@@ -14,6 +15,8 @@
 #include "institutions/ustan/UstanData.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/TableEditForm.h"
+#include "shell/mainwindow/Dispatcher.h"
+#include "shell/mainwindow/DrillDown.h"
 #include "core/log/Log.h"
 
 #include <QAction>
@@ -289,6 +292,18 @@ bool TFormRecodeInstitutNames::Execute() {
 void ShowRecodeTextInstitutName(QWidget* parent, db::Database& database) {
     TFormRecodeInstitutNames w(database, parent);
     w.exec();
+}
+
+void RegisterInstitutionForms() {
+    RegisterTableDef(&FormDic_Institut());
+    RegisterListWindow(QStringLiteral("TFormDic_Institut"), [](bool asPicker) {
+        auto w = std::make_unique<TFormDic_Institut>(TCommandDispatcher::instance().OwnerWindow());
+        w->SetPickerMode(asPicker);
+        return std::unique_ptr<QDialog>(std::move(w));
+    });
+    TCommandDispatcher::instance().RegisterTarget(QStringLiteral("RecodeTextInstitutName"), [](QObject*, const QVariant&) {
+        ShowRecodeTextInstitutName(TCommandDispatcher::instance().OwnerWindow(), requireVellData().pFIBDatabase());
+    });
 }
 
 } // namespace vc::cardtabs

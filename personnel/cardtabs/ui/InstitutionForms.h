@@ -95,4 +95,8 @@ private:
 };
 void ShowRecodeTextInstitutName(QWidget* parent, db::Database& database);
 
+// Lends the program the dictionary window (browsed from the main menu and picked by name) and the
+// recoding of typed institution names.
+void RegisterInstitutionForms();
+
 } // namespace vc::cardtabs
