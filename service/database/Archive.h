@@ -14,6 +14,7 @@
 //             a.ExtractFile(name); read the members before the object goes (it removes both
 //             temporary folders with everything in them).
 
+#include <QFile>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
