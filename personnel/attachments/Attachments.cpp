@@ -21,27 +21,6 @@
 
 namespace vc::personnel {
 
-namespace {
-
-const char* kCreateTable =
-    "CREATE TABLE REG_IMAGES ( IMAGEID VARCHAR(36) NOT NULL, DIC_OBLAST_ID INTEGER, GRUPPA INTEGER, "
-    "TERRITORIY INTEGER, NOM_USTAN INTEGER, REG_KADR_PD_ID INTEGER, DATA_ID INTEGER, "
-    "IMAGETYPE SMALLINT DEFAULT 0, IMAGETYPETEXT VARCHAR(20) DEFAULT '', IMAGENAME VARCHAR(200) DEFAULT '', "
-    "IMAGETEXT VARCHAR(2000) DEFAULT '', IMAGEDATE DATE DEFAULT 'NOW', "
-    "SMALLIMAGE BLOB SUB_TYPE 0 SEGMENT SIZE 4096, FULLIMAGE BLOB SUB_TYPE 0 SEGMENT SIZE 4096, "
-    "LINKTABLENAME VARCHAR(32) DEFAULT '', LINKFIELDNAME VARCHAR(200) DEFAULT '', NOTE VARCHAR(2000) )";
-
-// The file of a local database name is known to be missing (a remote one cannot be looked at:
-// the engine's codes alone decide there).
-bool LocalFileMissing(const QString& name)
-{
-    if (db::Database::isRemote(name))
-        return true;
-    return !QFileInfo::exists(name);
-}
-
-} // namespace
-
 const QList<TLinkTable>& LinkTables()
 {
     static const QList<TLinkTable> tables = {
@@ -60,56 +39,6 @@ QString LinkTableCaption(const QString& table)
         if (table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0)
             return QCoreApplication::translate("vc::personnel::TAttachments", t.caption);
     return {};
-}
-
-QString ImagesDatabaseName(const QString& mainDatabaseName)
-{
-    // "host:path" or "host/port:path": the prefix stays; a drive-less local path has none.
-    QString prefix, path = mainDatabaseName;
-    if (db::Database::isRemote(mainDatabaseName)) {
-        const int colon = mainDatabaseName.indexOf(QLatin1Char(':'));
-        prefix = mainDatabaseName.left(colon + 1);
-        path = mainDatabaseName.mid(colon + 1);
-    }
-    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return prefix + path.left(slash + 1) + QStringLiteral("images.gdb");
-}
-
-bool ConnectImagesDatabase(db::Database& images, const db::ConnectParams& main)
-{
-    if (images.isAttached())
-        return true;
-    db::ConnectParams p = main;
-    p.databaseName = ImagesDatabaseName(main.databaseName);
-    p.charset = QStringLiteral("WIN1251");
-    images.setParams(p);
-    try {
-        images.attach();
-        return true;
-    } catch (const db::DbError& e) {
-        // Only a file that is not there is made; any other failure leaves the attachments out.
-        if (!(e.hasGds(db::DbError::IoOpenError) || e.hasGds(db::DbError::IoError)) || !LocalFileMissing(p.databaseName))
-            return false;
-    }
-    try {
-        images.params().pageSize = 4096;
-        images.create();
-        db::RunInTransaction(images, [&](db::Transaction& tr) {
-            db::Query q(images, tr);
-            q.prepare(QString::fromLatin1(kCreateTable));
-            q.execute();
-        });
-        db::RunInTransaction(images, [&](db::Transaction& tr) {
-            db::Query q(images, tr);
-            q.prepare(QStringLiteral("ALTER TABLE REG_IMAGES ADD CONSTRAINT PK_REG_IMAGES PRIMARY KEY (IMAGEID)"));
-            q.execute();
-        });
-        return true;
-    } catch (const db::DbError&) {
-        if (images.isAttached())
-            images.detach();
-        return false;
-    }
 }
 
 int AttachmentTypeOf(const QString& fileName)

@@ -6,6 +6,7 @@
 // Opening an attachment writes it into a private folder of this program under its base name
 // only, and refuses programs, scripts and desktop launchers.
 
+#include "core/data/ImagesDatabase.h"
 #include "core/keys/Keys.h"
 
 #include <QByteArray>
@@ -31,15 +32,9 @@ struct TLinkTable {
 const QList<TLinkTable>& LinkTables();
 QString LinkTableCaption(const QString& table);
 
-// The attachments database beside the main one: the main name's folder (with its "host:" prefix)
-// and "images.gdb".
-QString ImagesDatabaseName(const QString& mainDatabaseName);
-
-// Attaches `images` to the attachments database of the main connection `main` (its user,
-// password, role and client library); a missing file is created with its table. True when
-// attached; another failure gives false without a message (the callers then leave the
-// attachments out).
-bool ConnectImagesDatabase(db::Database& images, const db::ConnectParams& main);
+// The attachments database's name and connection (core/data/ImagesDatabase.h).
+using vc::ConnectImagesDatabase;
+using vc::ImagesDatabaseName;
 
 // The kind of a file by its extension, in any letter case.
 int AttachmentTypeOf(const QString& fileName);

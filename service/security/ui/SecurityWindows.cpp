@@ -1,5 +1,6 @@
 #include "service/security/ui/SecurityWindows.h"
 
+#include "core/data/ImagesDatabase.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -9,7 +10,6 @@
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
 #include "core/ui/GridRoutines.h"
-#include "personnel/attachments/Attachments.h"
 #include "shell/forms/FormStorage.h"
 #include "shell/forms/Glyphs.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -241,7 +241,7 @@ bool TFSecurity::editUser(bool creating)
 void TFSecurity::UpdateUsers(bool quiet)
 {
     TVellData* data = VellData();
-    if (!data || !personnel::ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params()))
+    if (!data || !ConnectImagesDatabase(data->ImagesDatabase(), data->pFIBDatabase().params()))
         return;
     try {
         SyncImagesDatabaseUsers(data->ImagesDatabase(), m_service.Users());
