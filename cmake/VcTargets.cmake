@@ -19,6 +19,7 @@ function(vc_add_library target folder)
   vc_use_pch(${target} vc_pch_data)
   vc_unity(${target})
   vc_lean_mocs(${target})
+  vc_check_headers(${target})
 endfunction()
 
 # vc_add_tests(<folder> [SERIAL] LIBS <libs...> [LABELS <labels...>]): every tests/tst_*.cpp of
@@ -80,6 +81,7 @@ function(vc_add_ui_library target folder)
   vc_use_pch(${target}_ui vc_pch_ui)
   vc_unity(${target}_ui)
   vc_lean_mocs(${target}_ui)
+  vc_check_headers(${target}_ui)
 endfunction()
 
 # vc_make_pch(<target> <header> <libs...>): the target that makes a shared precompiled header. It
@@ -126,4 +128,42 @@ function(vc_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   set_source_files_properties(${VC_UNITY_SKIP} TARGET_DIRECTORY ${target}
                               PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# vc_check_headers(<target>): every header among the library's sources is compiled alone, in a unit
+# of its own that includes only that header, with the library's include folders, definitions and
+# options, but without the precompiled header and without unity (either would hand the header
+# what it forgot to include). The units make the object library <target>_headers, outside the
+# default build; the target vc_header_check builds them all and the test scripts_headers runs it.
+# Each unit is an object file, so a second run compiles only the headers that changed (and the
+# compiler cache serves them).
+if(VC_BUILD_TESTS)
+  add_custom_target(vc_header_check)
+endif()
+function(vc_check_headers target)
+  if(NOT VC_BUILD_TESTS)
+    return()
+  endif()
+  get_target_property(_srcs ${target} SOURCES)
+  set(_units)
+  foreach(_src IN LISTS _srcs)
+    if(_src MATCHES "\\.h$")
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_src})
+      set(_unit ${CMAKE_BINARY_DIR}/header_check/${_rel}.cpp)
+      file(CONFIGURE OUTPUT ${_unit} CONTENT "#include \"${_rel}\"\n")
+      list(APPEND _units ${_unit})
+    endif()
+  endforeach()
+  if(NOT _units)
+    return()
+  endif()
+  add_library(${target}_headers OBJECT EXCLUDE_FROM_ALL ${_units})
+  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  # The library's public usage (Qt and the libraries it links), then its private folders,
+  # definitions and options.
+  target_link_libraries(${target}_headers PRIVATE ${target})
+  target_include_directories(${target}_headers PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target}_headers PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_compile_options(${target}_headers PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> ${VC_TEST_FLAGS})
+  add_dependencies(vc_header_check ${target}_headers)
 endfunction()
