@@ -8,7 +8,9 @@ An include of a project header is refused when
     through the libraries it links): the arrow has no link under it;
   - the header's library stands on a higher layer than the file's library (the layers of
     ARCHITECTURE.md, LAYERS below): the arrow runs upward even where a link allows it.
-Test programs may include the header-only helpers of any folder's tests. Within a library, two
+A header that says at its top that it is "Private to <folder>" (the inside of a class kept out of
+its public header, so that a change there recompiles that folder alone) may be included only by
+the files of that folder and its tests. Test programs may include the header-only helpers of any folder's tests. Within a library, two
 files may not depend on each other through their includes (a file, its header and its private
 header "<name>Private.h" count as one): a circle is refused unless it is one of the known circles listed in
 KNOWN_CIRCLES, which are left to untangle; a new one fails the check.
@@ -71,6 +73,7 @@ KNOWN_CIRCLES = [
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+PRIVATE_TO = re.compile(r'^//\s*Private to ([\w/]+)', re.M)
 COMMENT = re.compile(r"#.*$", re.M)
 
 
@@ -233,6 +236,12 @@ def main():
             if f.endswith((".h", ".cpp")):
                 sources.append(os.path.relpath(os.path.join(root, f), top))
     known = set(sources)
+    private_to = {}
+    for path in sources:
+        if path.endswith(".h"):
+            m = PRIVATE_TO.search("\n".join(read(os.path.join(top, path)).split("\n")[:4]))
+            if m:
+                private_to[path] = m.group(1).rstrip("/")
     graph = {}
     for path in sorted(sources):
         target = project.owner(path)
@@ -244,6 +253,10 @@ def main():
         for header in INCLUDE.findall(read(os.path.join(top, path))):
             if header not in known:
                 continue  # generated (moc), or a header beside the file named without its folder
+            folder = private_to.get(header)
+            if folder and not path.startswith(folder + "/"):
+                faults.append(f"{path}: includes {header}, which is private to {folder}")
+                continue
             used = project.owner(header)
             if used is None or used == target:
                 if used == target and "/tests/" not in path:
