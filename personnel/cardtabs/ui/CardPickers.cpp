@@ -9,6 +9,7 @@
 #include "institutions/dictionaries/InstitutionDictionaries.h"
 #include "personnel/cardtabs/AttestationTab.h"
 #include "personnel/cardtabs/CardDictionaries.h"
+#include "personnel/cardtabs/Institutions.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/framework/TableEditForm.h"
