@@ -245,7 +245,6 @@ private slots:
     // other's value stays.
     void twoAdministratorsEditOneUser()
     {
-        QSKIP("unfinished: the nested editors end in a fatal error under the test driver; to be mended");
         apptest::TTestProgram program(*m_home);
         QVERIFY(program.Start());
         db::Database& d = program.Program().DataModule().pFIBDatabase();
@@ -316,7 +315,6 @@ private slots:
     // changed; a description the other changed meanwhile is refused with a message.
     void twoAdministratorsEditOneRole()
     {
-        QSKIP("open: the second administrator's save of a role still writes rights he did not change");
         apptest::TTestProgram program(*m_home);
         QVERIFY(program.Start());
         db::Database& d = program.Program().DataModule().pFIBDatabase();

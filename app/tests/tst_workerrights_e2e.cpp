@@ -107,7 +107,6 @@ private slots:
     // Both views denied: the card of the staff register's worker does not open; the user is
     // told; the table every other window opens workers through refuses each of its windows.
     void bothViewsDeniedOpenNothing() {
-        QSKIP("open: the card from the staff register's worker grid still opens for a user denied both views");
         deny({0, 3});
         QVERIFY(!TApplicationInstance::Instance().UserRole().Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saView));
         m_program->ClearMessages();
@@ -128,7 +127,6 @@ private slots:
     // Only the restricted view allowed: the card opens with the personal data hidden, the pages
     // of the passport, pay and posts only, and nothing to store.
     void restrictedViewShowsWhatItAllows() {
-        QSKIP("open: the restricted card view is not yet reached this way");
         deny({0});
         m_program->ClearMessages();
         bool checked = false;

@@ -594,13 +594,27 @@ QStringList TSecurityService::PrivilegeGroups()
     return out;
 }
 
+// The tables every role writes in ordinary work (the settings rows, verification messages,
+// declension forms, saved universal reports, the cache of remaining vacation days): the final
+// call of pr_role_privilege (null group) grants them to every role whatever its groups say, so a
+// group's rights are read from its other tables only. The list is the procedure's own
+// (update/create/80_procedures.sql).
+static const char* const kTablesEveryRoleWrites[] = {"PRG_TUNING",  "PRG_TUNING2",      "USR$MESSAGES",     "DICTIONARYALTER",
+                                                     "DIC_UNIVERS", "DIC_UNIVERS_COND", "REG_VACATION_REST"};
+
 // The rights of `role` per group of `out` (a group has a right when any of its tables has it).
 static void readRoleRights(db::Database& d, db::Transaction& tr, const QString& role, QList<TSecurityService::TGroupRights>& out)
 {
+    QStringList everyRole;
+    for (const char* table : kTablesEveryRoleWrites)
+        everyRole << QStringLiteral("'%1'").arg(QLatin1String(table));
     db::Query q(d, tr);
+    // the table names are the program's own constants above
     q.prepare(QStringLiteral("select distinct trim(dt.privilege_group), up.rdb$privilege from dic_tables dt "
                              "join rdb$user_privileges up on (upper(trim(dt.nazva)) = trim(up.rdb$relation_name)) "
-                             "where up.rdb$user = :role and up.rdb$field_name is null and up.rdb$user_type = 13"));
+                             "where up.rdb$user = :role and up.rdb$field_name is null and up.rdb$user_type = 13 "
+                             "and upper(trim(dt.nazva)) not in (%1)")
+                  .arg(everyRole.join(QLatin1Char(','))));
     q.setParam(QStringLiteral("role"), role.toUpper());
     q.execute();
     while (q.next()) {
@@ -618,13 +632,27 @@ static void readRoleRights(db::Database& d, db::Transaction& tr, const QString& 
 
 QList<TSecurityService::TGroupRights> TSecurityService::RoleRights(const QString& role)
 {
-    QList<TGroupRights> out;
+    return ReadRole(role).rights;
+}
+
+TSecurityService::TRoleRead TSecurityService::ReadRole(const QString& role)
+{
+    TRoleRead out;
     for (const QString& g : PrivilegeGroups())
-        out.append({g, false, false, false});
+        out.rights.append({g, false, false, false});
     if (role.isEmpty())
         return out;
     db::Transaction tr(m_main, db::TransactionParams::readOnly());
-    readRoleRights(m_main, tr, role, out);
+    {
+        db::Query q(m_main, tr);
+        q.prepare(QStringLiteral("select trim(description) from reg_role where name = :name"));
+        q.setParam(QStringLiteral("name"), role);
+        q.execute();
+        if (q.next())
+            out.description = q.value(0).toString().trimmed();
+        q.close();
+    }
+    readRoleRights(m_main, tr, role, out.rights);
     tr.commit();
     return out;
 }

@@ -128,6 +128,9 @@ public:
         QString description;
         QList<TGroupRights> rights;
     };
+    // The role as stored now (not as the list read it): its description (empty when it has none)
+    // and its rights per group, in one transaction. An empty name: no rights in every group.
+    TRoleRead ReadRole(const QString& role);
     bool SaveRole(const QString& role, const QString& description, const QList<TGroupRights>& rights, bool creating,
                   const std::optional<TRoleRead>& read = std::nullopt);
     bool DeleteRole(const QString& role);

@@ -294,6 +294,7 @@ void TFormReg_Kadr_PDEd::prepareRefill() {
             continue;
         d.widget->setProperty(kReadOnly, false);
         if (auto* e = qobject_cast<QLineEdit*>(d.widget.data())) {
+            e->setInputMask(d.inputMask);
             e->setMaxLength(d.maxLength);
             e->setReadOnly(d.readOnly);
         }
@@ -361,7 +362,8 @@ void TFormReg_Kadr_PDEd::done(int result) {
 
 void TFormReg_Kadr_PDEd::detach(const QString& column, QWidget* w) {
     auto* e = qobject_cast<QLineEdit*>(w);
-    m_detached.append({w, w->testAttribute(Qt::WA_ForceDisabled), e && e->isReadOnly(), IsLocked(w), e ? e->maxLength() : 0});
+    m_detached.append({w, w->testAttribute(Qt::WA_ForceDisabled), e && e->isReadOnly(), IsLocked(w), e ? e->maxLength() : 0,
+                       e ? e->inputMask() : QString()});
     m_bound.remove(column, w);
     w->setProperty(kReadOnly, true);
 }
@@ -478,6 +480,7 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
             if (passport->isAncestorOf(w)) {
                 if (auto* e = qobject_cast<QLineEdit*>(w)) {
                     detach(column, e);
+                    e->setInputMask(QString()); // a date's mask would keep only its dots
                     e->setMaxLength(32767);
                     e->setText(tr("Доступ обмежено"));
                 }

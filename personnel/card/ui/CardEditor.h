@@ -226,6 +226,7 @@ private:
         bool readOnly;
         bool locked;
         int maxLength;
+        QString inputMask; // a date's mask, taken off while the edit shows "Доступ обмежено"
     };
     QList<TDetached> m_detached;
     QHash<QString, QList<std::pair<QString, QString>>> m_codes; // coded combos: column -> (stored, shown)

@@ -796,17 +796,23 @@ TFRoleEd::TFRoleEd(TSecurityService& service, const QString& role, bool creating
     form->addRow(tr("Назва"), m_name);
     auto* hint = new QLabel(tr("Лише латинські літери, цифри та символ '_'"), this);
     form->addRow(QString(), hint);
-    m_description = new QLineEdit(role.isEmpty() ? QString() : m_service.RoleDescriptionByName(role), this);
+    m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("eDescription"));
     m_description->setMaxLength(255);
     form->addRow(tr("Опис"), m_description);
     m_rights = makeGrid(this, {tr("Права"), tr("Додавання"), tr("Редагування"), tr("Вилучення")}, "grPrivileges");
     layout->addWidget(m_rights);
+    // The role as stored now, not as the list read it: another administrator may have changed it
+    // since, and what is shown here is what the save compares with.
     QList<TSecurityService::TGroupRights> rights;
     try {
-        rights = m_service.RoleRights(role);
+        const TSecurityService::TRoleRead read = m_service.ReadRole(role);
+        rights = read.rights;
+        // a role without a description shows its name, which is not stored unless changed
+        m_shownDescription = read.description.isEmpty() ? role : read.description;
+        m_description->setText(m_shownDescription);
         if (!m_creating)
-            m_read = TSecurityService::TRoleRead{m_description->text().trimmed(), rights};
+            m_read = read;
     } catch (const std::exception& e) {
         WriteLog(QStringLiteral("TFRoleEd: ") + QString::fromUtf8(e.what()));
     }
@@ -843,7 +849,10 @@ void TFRoleEd::save()
         rights.append({m_rights->item(i, 0)->text(), m_rights->item(i, 1)->checkState() == Qt::Checked,
                        m_rights->item(i, 2)->checkState() == Qt::Checked,
                        m_rights->item(i, 3)->checkState() == Qt::Checked});
-    if (m_service.SaveRole(RoleName(), m_description->text(), rights, m_creating, m_read))
+    QString description = m_description->text().trimmed();
+    if (m_read && description == m_shownDescription)
+        description = m_read->description;
+    if (m_service.SaveRole(RoleName(), description, rights, m_creating, m_read))
         accept();
     else
         ShowError(m_service.LastError());

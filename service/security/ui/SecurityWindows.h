@@ -130,6 +130,7 @@ private:
     QLineEdit* m_description = nullptr;
     QTableWidget* m_rights = nullptr;
     std::optional<TSecurityService::TRoleRead> m_read; // the role as this editor read it
+    QString m_shownDescription;                         // the description as first shown
 };
 
 } // namespace vc::security
