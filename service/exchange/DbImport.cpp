@@ -1023,17 +1023,15 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                 if (t.isDirectory && !institutionOwned) {
                     const bool replaced = dictionary->ExistsRecodedValues() && dictionary->ApplyRecode(insert);
                     std::unique_ptr<TRecordDifferences> d = dictionary->ExistsRecord(insert, true);
-                    if (!d->FDifferencesType) { // here already, under its own key
-                        ++t.appendCount;
+                    // a row that is here already is neither added nor counted as added: the
+                    // protocol's "Записів додано" counts only the rows that came in
+                    if (!d->FDifferencesType) // here already, under its own key
                         return;
-                    }
                     if (d->FDifferencesType.testFlag(dtKey)) { // here under another key: that key it is
                         dictionary->RecodeKey(insert, *d);
                         d->FDataKey->SetParams(insert);
-                        if (!replaced) {
-                            ++t.appendCount;
+                        if (!replaced)
                             return;
-                        }
                     } else { // new, or its key holds other data here: a fresh key
                         dictionary->AppendRecord(insert, *d);
                     }
