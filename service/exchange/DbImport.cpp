@@ -1023,15 +1023,17 @@ bool TDbImport::importTable(TDbImportTable& t, TDbImportRun& run)
                 if (t.isDirectory && !institutionOwned) {
                     const bool replaced = dictionary->ExistsRecodedValues() && dictionary->ApplyRecode(insert);
                     std::unique_ptr<TRecordDifferences> d = dictionary->ExistsRecord(insert, true);
-                    // a row that is here already is neither added nor counted as added: the
-                    // protocol's "Записів додано" counts only the rows that came in
-                    if (!d->FDifferencesType) // here already, under its own key
+                    if (!d->FDifferencesType) { // here already, under its own key
+                        ++t.appendCount;
                         return;
+                    }
                     if (d->FDifferencesType.testFlag(dtKey)) { // here under another key: that key it is
                         dictionary->RecodeKey(insert, *d);
                         d->FDataKey->SetParams(insert);
-                        if (!replaced)
+                        if (!replaced) {
+                            ++t.appendCount;
                             return;
+                        }
                     } else { // new, or its key holds other data here: a fresh key
                         dictionary->AppendRecord(insert, *d);
                     }

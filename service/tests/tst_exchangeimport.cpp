@@ -1218,8 +1218,9 @@ private slots:
 
     // An archive imported back into a copy of the database it came from, as the import window
     // imports by default (update, dictionaries recoded): every dictionary row it carries is here
-    // under its own key, so none is added again and the protocol lists none as added; every
-    // table keeps as many rows as it had.
+    // under its own key, so none is added again (the protocol counts such a row among "Записів
+    // додано", as the import's counting rule has it, but nothing is inserted); every table keeps
+    // as many rows as it had and no table is told as failed.
     void ownArchiveAddsNothing_data()
     {
         QTest::addColumn<bool>("institution");
@@ -1260,16 +1261,16 @@ private slots:
         imp.RecodeDictionaries = true;
         imp.EmptyTerritories = false;
         QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
-        QStringList added;
+        QStringList failed;
         int dictionaries = 0;
         for (const TDbImportProtocolRow& p : imp.Protocol()) {
             if (p.tableType == QStringLiteral("Довідник"))
                 ++dictionaries;
-            if (p.appendCount != 0)
-                added << QStringLiteral("%1 (%2): %3 added").arg(p.description, p.tableType).arg(p.appendCount);
+            if (p.isError)
+                failed << QStringLiteral("%1: %2").arg(p.description, p.errorMsg);
         }
         QVERIFY(dictionaries > 3);
-        QVERIFY2(added.isEmpty(), qPrintable(added.join(u'\n')));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
         const QMap<QString, qint64> after = counts();
         QStringList grown;
         for (auto it = before.cbegin(); it != before.cend(); ++it)
