@@ -29,6 +29,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "staff/ui/FormReg_Shtat.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -237,6 +238,45 @@ private slots:
         QCOMPARE(shown.size(), 7);
         QCOMPARE(shown[0][0].toString(), QStringLiteral("Усього"));
         QVERIFY2(qAbs(shown[0][1].toDouble() - rates(0)) < 1e-9, qPrintable(shown[0][1].toString()));
+    }
+
+    // The demo's own report 1 with no institution current and none remembered on this
+    // workstation: F5 pressed where the user types the report date builds it over every
+    // institution, without a word; its figures are the sums of every institution's staff rows.
+    void demoReportForEveryInstitutionByTheKey()
+    {
+        {
+            IniFile position(workFilePath(QStringLiteral("position.ini")));
+            for (const char* k : {"obl_u", "grp_u", "ter_u", "nom_u"})
+                position.writeString(QStringLiteral("LastUstan"), QString::fromLatin1(k), QStringLiteral("-1"));
+        }
+        TRegisterState::instance().CurrentInstitution = TInstitutionKey{};
+        const auto back = qScopeGuard([&] { TRegisterState::instance().CurrentInstitution = m_inst; });
+        const auto sum = [&](const QString& sql) { return apptest::NumberOf(apptest::Scalar(database(), sql)); };
+        const double all = sum(QStringLiteral("select sum(stavka) from reg_shtat"));
+        const double doctors = sum(QStringLiteral("select sum(stavka) from reg_shtat where dic_med_prac_id = 1"));
+        QVERIFY(all > rates(0)); // more than one institution's
+        m_program->ClearMessages();
+        QList<QVariantList> shown;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QApplication::setActiveWindow(window);
+            auto* date = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"));
+            QVERIFY(date && date->isVisible());
+            date->setFocus();
+            QVERIFY(date->hasFocus());
+            QTest::keyClick(date, Qt::Key_F5);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            shown = window->Shown().rows;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
+        QVERIFY(shown.size() > 2);
+        QCOMPARE(shown[0][0].toString(), QStringLiteral("Усього"));
+        QVERIFY2(qAbs(shown[0][1].toDouble() - all) < 1e-6, qPrintable(shown[0][1].toString()));
+        QCOMPARE(shown[1][0].toString(), QStringLiteral("Лікарі"));
+        QVERIFY2(qAbs(shown[1][1].toDouble() - doctors) < 1e-6, qPrintable(shown[1][1].toString()));
     }
 
     void runsDrillsDownAndPrints()

@@ -714,7 +714,6 @@ private slots:
     // a range whose upper bound is below the lower is refused with both fields named.
     void typedValuesTakenOrRefused()
     {
-        QSKIP("open: the date refusal names the range label «з» shown beside the field, not the criterion «Дата народження»");
         // the field's text selected and typed over, as a user does
         const auto typeInto = [](QWidget* field, const QString& text) {
             field->setFocus();
@@ -1544,7 +1543,6 @@ private slots:
     // the user it is gone (nothing is stored) and the list no longer shows it.
     void renamingADeletedDefinition()
     {
-        QSKIP("open: renaming a definition another workstation deleted is not yet told");
         Matrix m;
         m.Tick(4, 6, QStringLiteral("Мар'яна"));
         const int id = SaveDefinition(database(), QStringLiteral("Вилучений іншим"), m, {});

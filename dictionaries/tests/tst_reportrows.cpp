@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <memory>
+
 using namespace vc;
 using namespace vc::dictionaries;
 
@@ -246,14 +248,16 @@ private slots:
     // Two workstations edit one report row's own statement (a BLOB): the second save does not
     // overwrite the first's; the user is told and keeps the edit.
     void ownSelectChangedMeanwhile() {
-        QSKIP("unfinished: two report-row windows open at once corrupt memory in the window; to be mended");
         test::DictFixture f;
         f.create(true);
         f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (909, 'Звіт двох робочих місць')");
         f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (909, 1, 100, 'Лікарі', "
                "'select * from reg_shtat')");
         RegisterState::instance().CurrentReportId = 909;
-        TFormDic_Zvit first, second;
+        // the windows go before the data module they read through (f.destroy() below)
+        auto firstWindow = std::make_unique<TFormDic_Zvit>(), secondWindow = std::make_unique<TFormDic_Zvit>();
+        TFormDic_Zvit& first = *firstWindow;
+        TFormDic_Zvit& second = *secondWindow;
         for (TFormDic_Zvit* list : {&first, &second}) {
             list->show();
             QVERIFY(QTest::qWaitForWindowExposed(list));
@@ -284,6 +288,8 @@ private slots:
                  QStringLiteral("select * from reg_shtat where stavka > 0"));
         first.close();
         second.close();
+        firstWindow.reset();
+        secondWindow.reset();
         f.destroy();
     }
 

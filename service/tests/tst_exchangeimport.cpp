@@ -1216,6 +1216,69 @@ private slots:
         QCOMPARE(test::SelectValue(d, settlement, key).toString(), test::SelectValue(*source, settlement, key).toString());
     }
 
+    // An archive imported back into a copy of the database it came from, as the import window
+    // imports by default (update, dictionaries recoded): every dictionary row it carries is here
+    // under its own key, so none is added again (the protocol counts such a row among "Записів
+    // додано", as the import's counting rule has it, but nothing is inserted); every table keeps
+    // as many rows as it had and no table is told as failed.
+    void ownArchiveAddsNothing_data()
+    {
+        QTest::addColumn<bool>("institution");
+        QTest::newRow("one institution") << true;
+        QTest::newRow("the whole database") << false;
+    }
+    void ownArchiveAddsNothing()
+    {
+        QFETCH(bool, institution);
+        QString file = fullArchive, password = QStringLiteral("Пароль обміну 1");
+        if (institution) {
+            file = path(QStringLiteral("own-institution.7z"));
+            password = QStringLiteral("Рівень");
+            QVERIFY(exportLevel(levelInstitution(), file));
+        }
+        const QString copy = path(QStringLiteral("own-%1.fdb").arg(institution ? 1 : 0));
+        source->detach();
+        const bool copied = test::CopyDatabase(sourcePath, copy);
+        source->attach();
+        QVERIFY(copied);
+        db::Database d(test::embeddedParams(copy));
+        d.attach();
+        QStringList tables;
+        for (const QVariantList& r : test::SelectRows(d, QStringLiteral("select trim(rdb$relation_name) from rdb$relations where "
+                                                                        "rdb$system_flag = 0 and rdb$view_blr is null order by 1")))
+            tables << r.value(0).toString();
+        const auto counts = [&] {
+            QMap<QString, qint64> out;
+            for (const QString& t : std::as_const(tables))
+                out.insert(t, test::SelectValue(d, QStringLiteral("select count(*) from \"%1\"").arg(t)).toLongLong());
+            return out;
+        };
+        const QMap<QString, qint64> before = counts();
+        TDbImport imp(d);
+        QVERIFY2(imp.Assign(file, password), qPrintable(imp.GetError()));
+        imp.SelectAll(true);
+        imp.ImportMode = TDbImportMode::imUpdate;
+        imp.RecodeDictionaries = true;
+        imp.EmptyTerritories = false;
+        QVERIFY2(imp.Execute(), qPrintable(imp.GetError()));
+        QStringList failed;
+        int dictionaries = 0;
+        for (const TDbImportProtocolRow& p : imp.Protocol()) {
+            if (p.tableType == QStringLiteral("Довідник"))
+                ++dictionaries;
+            if (p.isError)
+                failed << QStringLiteral("%1: %2").arg(p.description, p.errorMsg);
+        }
+        QVERIFY(dictionaries > 3);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+        const QMap<QString, qint64> after = counts();
+        QStringList grown;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (after.value(it.key()) != it.value())
+                grown << QStringLiteral("%1: %2 before, %3 after").arg(it.key()).arg(it.value()).arg(after.value(it.key()));
+        QVERIFY2(grown.isEmpty(), qPrintable(grown.join(u'\n')));
+    }
+
 };
 
 VC_TEST_MAIN(TestExchangeImport)

@@ -5,9 +5,11 @@
 #include "shell/widgets/ComboBoxPatch.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/GridHelpers.h"
+#include "shell/tests/ShellTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +64,49 @@ private slots:
         c.ComboBox1()->setEditText(QStringLiteral("y"));
         c.ClearValue();
         QVERIFY(c.ComboBox1()->currentText().isEmpty());
+    }
+
+    // A date typed that is no date is refused naming the field as the window shows it: the
+    // label beside it, or the caller's name where none shows or where that name ends with the
+    // label and says more (a range's "з" beside the criterion "Дата народження").
+    void typedDateRefusalNamesTheField_data() {
+        QTest::addColumn<QString>("layout"); // "range": a criterion frame; "form": a labelled row; "bare": no label
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("message");
+        const QString wrong = QStringLiteral("Некоректна дата \"%1\": 31.02.2026");
+        QTest::newRow("range start named by its criterion") << "range" << "Дата народження з" << wrong.arg(QStringLiteral("Дата народження з"));
+        QTest::newRow("range start, the caller's blanks") << "range" << "Дата народження   з " << wrong.arg(QStringLiteral("Дата народження з"));
+        QTest::newRow("range start, nothing given") << "range" << "" << wrong.arg(QStringLiteral("з"));
+        QTest::newRow("range start, a name not ending with the label") << "range" << "BIRTH_DATE" << wrong.arg(QStringLiteral("з"));
+        QTest::newRow("labelled row over a column name") << "form" << "NAKAZ_DATE" << wrong.arg(QStringLiteral("Дата наказу"));
+        QTest::newRow("labelled row, a word ending like the label") << "form" << "Нова дата наказу" << wrong.arg(QStringLiteral("Дата наказу"));
+        QTest::newRow("no label: the caller's name") << "bare" << "Дата звіту" << wrong.arg(QStringLiteral("Дата звіту"));
+    }
+    void typedDateRefusalNamesTheField() {
+        QFETCH(QString, layout);
+        QFETCH(QString, caller);
+        QFETCH(QString, message);
+        QWidget window;
+        TDateEdit* edit = nullptr;
+        if (layout == QLatin1String("range")) {
+            auto* frame = new TCheck_DateEdit(&window);
+            frame->CheckBox1()->setText(QStringLiteral("Дата народження"));
+            frame->CheckBox1()->setChecked(true);
+            edit = frame->DateEdit1();
+        } else if (layout == QLatin1String("form")) {
+            auto* form = new QFormLayout(&window);
+            edit = new TDateEdit(&window);
+            form->addRow(QStringLiteral("Дата наказу:"), edit);
+        } else {
+            edit = new TDateEdit(&window);
+        }
+        edit->setText(QStringLiteral("31.02.2026"));
+        QVERIFY(edit->isWrong());
+        test::MessageRecorder messages;
+        QVERIFY(!AcceptTypedDate(edit, caller));
+        QCOMPARE(messages.requests.size(), 1);
+        QCOMPARE(messages.lastText(), message);
+        QCOMPARE(edit->text(), QStringLiteral("31.02.2026"));
     }
 
     // The hint shows a text that does not fit; an edit's text must be more than 10 pixels wider

@@ -202,9 +202,13 @@ bool AcceptTypedDate(TDateEdit* edit, const QString& caption) {
     if (!edit || !edit->isWrong())
         return true;
     const QString text = QCoreApplication::translate("vc::TDateEdit", "Некоректна дата");
-    // the field is named as the user sees it; the caller's name only where nothing shows one
+    // the field is named as the user sees it; the caller's name where nothing shows one, or
+    // where it names the field more fully and ends with what shows (a range's "з" beside it,
+    // "Дата народження з" in full)
     const QString shown = VisibleCaptionOf(edit);
-    QString name = shown.isEmpty() ? caption.trimmed() : shown;
+    const QString given = caption.simplified();
+    const bool fuller = !shown.isEmpty() && given.size() > shown.size() && given.endsWith(u' ' + shown);
+    QString name = shown.isEmpty() || fuller ? given : shown;
     if (name.endsWith(u':'))
         name.chop(1); // a label's colon is not the field's name
     ShowError(name.isEmpty() ? text

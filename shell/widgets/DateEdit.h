@@ -60,7 +60,9 @@ private:
 // The check a window runs on "Зберегти" before it takes a typed date: a field holding text that
 // is no date ("31.02.2025", "12.13.2024") is refused with the error "Некоректна дата" (followed
 // by the field's caption and the text typed when a caption is given, a label's colon left out)
-// and gets the focus, its text kept; false then. An empty field or a date passes.
+// and gets the focus, its text kept; false then. An empty field or a date passes. The caption is
+// the one the window shows beside the field; `caption` where none shows, or where it ends with
+// the one shown and names the field more fully (a range's "з" is "Дата народження з").
 bool AcceptTypedDate(TDateEdit* edit, const QString& caption = QString());
 
 } // namespace vc

@@ -1,7 +1,8 @@
 #pragma once
 // How a window names one of its fields to the user: by the caption it shows for it. The refusal
 // of a typed date (AcceptTypedDate, shell/widgets/DateEdit.h) and the refusals of the bound
-// editors (TDataBinding) take this caption before any name the caller passes.
+// editors (TDataBinding) take this caption before any name the caller passes (the date's refusal
+// keeps the caller's name where it ends with this caption and says more).
 
 #include <QString>
 
