@@ -1,7 +1,8 @@
 // The reference dictionaries at log-on, for the administrator the README names: SYSDBA, logged on
-// without a role. A database whose worker statuses are older than their reference script (as the
-// previous releases made them) asks "Версії еталонних довідників були оновлені…" once: "Так"
-// brings them to the reference and says so in the update window, and the next start asks
+// without a role. A database whose worker statuses and absence reasons are older than their
+// reference scripts (as the previous releases made them: row 16 of the absence reasons, which the
+// time sheet marks ПР, named as sick care) asks "Версії еталонних довідників були оновлені…" once:
+// "Так" brings them to the reference and says so in the update window, and the next start asks
 // nothing. "Сервіс" → "Приведення довідників до еталонних" opens the reference page at once,
 // without asking SYSDBA to log on again.
 #include "core/tests/support/TestMain.h"
@@ -22,6 +23,20 @@
 using namespace vc;
 
 namespace {
+// A reference row an older release left otherwise: its dictionary, key, text then and now.
+struct OldRow {
+    const char* table;
+    const char* key;
+    int id;
+    const char* column;
+    const char* before;
+    const char* reference;
+};
+const OldRow kOldRows[] = {
+    {"DIC_STAN_ZAPISI", "DIC_STAN_ZAPISI_ID", 5, "NAZVA3", "тимч. відсутні зовн. сумісники", "тимчасово відсутні без ставки"},
+    {"DIC_VIDSUTNIST", "DIC_VIDSUTNIST_ID", 16, "NAZVA", "Тимчасова непрацездатність (догляд за хворим)", "Прогул"},
+};
+
 const char* const kQuestion = "Версії еталонних довідників були оновлені. \r\nВиконати приведення довідників бази даних до "
                               "еталонного вигляду?";
 }
@@ -32,6 +47,15 @@ class TstDicStandardE2E : public QObject {
     std::unique_ptr<apptest::TTestProgram> m_program;
 
     db::Database& database() const { return m_program->Program().DataModule().pFIBDatabase(); }
+
+    static QString rowText(db::Database& d, const OldRow& r)
+    {
+        return apptest::Scalar(d, QStringLiteral("select %1 from %2 where %3 = :id")
+                                      .arg(QString::fromLatin1(r.column), QString::fromLatin1(r.table), QString::fromLatin1(r.key)),
+                               {{QStringLiteral("id"), r.id}})
+            .toString()
+            .trimmed();
+    }
 
     QStringList texts() const
     {
@@ -50,14 +74,20 @@ private slots:
         {
             db::Database d(test::embeddedParams(m_home->databasePath()));
             d.attach();
-            // the program's own database needs no standardisation
-            QCOMPARE(apptest::Scalar(d, QStringLiteral("select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'")).toInt(), 1);
-            // SYSDBA made the administrator as vc-makedb makes it; the worker statuses as an older
-            // release left them
+            // SYSDBA made the administrator as vc-makedb makes it
             demo::MakeAdministrator(d, QStringLiteral("SYSDBA"), QStringLiteral("Адмін'с 2024"));
-            apptest::Exec(d, QStringLiteral("update dic_tables set version = 0 where nazva = 'DIC_STAN_ZAPISI'"));
-            apptest::Exec(d, QStringLiteral("update dic_stan_zapisi set nazva3 = 'тимч. відсутні зовн. сумісники' "
-                                            "where dic_stan_zapisi_id = 5"));
+            for (const OldRow& r : kOldRows) {
+                const QVariantMap table{{QStringLiteral("t"), QString::fromLatin1(r.table)}};
+                // the program's own database needs no standardisation
+                QCOMPARE(apptest::Scalar(d, QStringLiteral("select version from dic_tables where nazva = :t"), table).toInt(), 1);
+                QCOMPARE(rowText(d, r), QString::fromUtf8(r.reference));
+                // the dictionary as an older release left it
+                apptest::Exec(d, QStringLiteral("update dic_tables set version = 0 where nazva = :t"), table);
+                apptest::Exec(d, QStringLiteral("update %1 set %2 = :v where %3 = :id")
+                                     .arg(QString::fromLatin1(r.table), QString::fromLatin1(r.column), QString::fromLatin1(r.key)),
+                              {{QStringLiteral("v"), QString::fromUtf8(r.before)}, {QStringLiteral("id"), r.id}});
+                QCOMPARE(rowText(d, r), QString::fromUtf8(r.before));
+            }
             d.detach();
         }
         app::TProgramOptions options = apptest::TTestProgram::TestOptions();
@@ -87,9 +117,13 @@ private slots:
         QVERIFY2(window->LogText().contains(QStringLiteral("Приведення довідників до еталонного вигляду виконано успішно!")),
                  qPrintable(window->LogText()));
         QVERIFY2(!window->LogText().contains(QStringLiteral("POWERADMIN")), qPrintable(window->LogText()));
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select version from dic_tables where nazva = 'DIC_STAN_ZAPISI'")).toInt(), 1);
-        QCOMPARE(apptest::Scalar(database(), QStringLiteral("select nazva3 from dic_stan_zapisi where dic_stan_zapisi_id = 5")).toString(),
-                 QStringLiteral("тимчасово відсутні без ставки"));
+        for (const OldRow& r : kOldRows) {
+            QCOMPARE(apptest::Scalar(database(), QStringLiteral("select version from dic_tables where nazva = :t"),
+                                     {{QStringLiteral("t"), QString::fromLatin1(r.table)}})
+                         .toInt(),
+                     1);
+            QCOMPARE(rowText(database(), r), QString::fromUtf8(r.reference));
+        }
 
         // the next start (the same start-up sequence) asks nothing
         m_program->ClearMessages();

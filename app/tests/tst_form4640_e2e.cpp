@@ -8,7 +8,10 @@
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
+#include "core/settings/Settings.h"
 #include "core/state/RegisterState.h"
+#include "office/engine/OfficeService.h"
+#include "office/tests/OfficeFixture.h"
 #include "reports/ui/ReportSettingsForm.h"
 #include "shell/tests/WindowFit.h"
 #include "shell/widgets/DateEdit.h"
@@ -21,6 +24,11 @@
 #include <QTest>
 
 using namespace vc;
+
+namespace {
+const char* const kLongName = "Головне управління Держсанепідслужби у Вінницькій області (лабораторний центр з гігієни праці "
+                              "та профпатології)";
+} // namespace
 
 class TstForm4640E2E : public QObject {
     Q_OBJECT
@@ -136,6 +144,7 @@ class TstForm4640E2E : public QObject {
 private slots:
     void initTestCase()
     {
+        qputenv("VC_OFFICE_STORE_ONLY", "1");
         m_home = std::make_unique<apptest::TDemoHome>();
         m_program = std::make_unique<apptest::TTestProgram>(*m_home);
         QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
@@ -145,9 +154,12 @@ private slots:
                                        "group by 1, 2, 3 order by 1, 2, 3"));
         QCOMPARE(inst.size(), 1);
         m_key = {inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
+        // its full name as long as such names are, wider than the table it heads
+        QVariantMap named = key();
+        named.insert(QStringLiteral("name"), QString::fromUtf8(kLongName));
         exec(QStringLiteral("insert into reg_ustan (dic_oblast_id, gruppa, territoriy, nom_ustan, nazva, povna_nazva, "
-                            "dic_tip_zakladu_id) values (:r, :g, :t, :u, 'ГУ ДСЕС', 'Головне управління Держсанепідслужби', 226)"),
-             key());
+                            "dic_tip_zakladu_id) values (:r, :g, :t, :u, 'ГУ ДСЕС', :name, 226)"),
+             named);
         exec(QStringLiteral("insert into dic_podrazd (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, "
                             "prioritet, nazva, st_pol) values (:r, :g, :t, :u, 1, '001', 'Відділ гігієни', '0')"),
              key());
@@ -161,6 +173,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        output::OfficeService::instance().shutdown();
         m_program.reset();
         m_home.reset();
     }
@@ -260,6 +273,30 @@ private slots:
             explain->setChecked(true);
             w->ResultGrid()->setCurrentCell(rowOf(w, 1), 2);
             QCOMPARE(w->PersonsGrid()->rowCount(), 4);
+            // "Друк звіту" in either suite: one portrait page across, its columns within the page
+            // (17 cm inside the margins), the institution's whole name over the whole table,
+            // wrapped, not run past the page's edge
+            for (const int suite : {1, 2}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString last = output::lastStoredDocument();
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                const QString stored = output::lastStoredDocument();
+                QVERIFY(stored != last);
+                const test::StoredSheet sheet = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+                QCOMPARE(sheet.text(0, 0), QString::fromUtf8(kLongName));
+                QVERIFY2(sheet.hasMerge(QStringLiteral("A1:N1")), qPrintable(sheet.merges.join(u' ')));
+                QVERIFY(sheet.at(0, 0).wrap);
+                QCOMPARE(sheet.text(0, 4), QStringLiteral("Таблиця 8. Атестація лікарів-спеціалістів"));
+                QCOMPARE(sheet.pagesWide, 1);
+                QVERIFY(!sheet.landscape);
+                if (suite == 1) {
+                    double width = 0;
+                    for (int c = 0; c < 14; ++c)
+                        width += sheet.colWidths.value(c);
+                    QVERIFY2(width <= 17.0, qPrintable(QString::number(width)));
+                }
+            }
         });
     }
 };

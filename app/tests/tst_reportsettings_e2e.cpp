@@ -835,6 +835,31 @@ private slots:
             QVERIFY(w->Explained().rowBound);
             QVERIFY(w->PostsGrid()->rowCount() > 0);
             QCOMPARE(sum(w->Explained().posts, "STAVKA"), figure);
+            // "Друк звіту" in either suite: one portrait page across (columns 4 and 5 went to a
+            // second page), the columns within the page (17 cm inside the margins), the
+            // institution's name over the whole table
+            for (const int suite : {1, 2}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString last = output::lastStoredDocument();
+                rsClick(w, "BitBtn15");
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                const QString stored = output::lastStoredDocument();
+                QVERIFY(stored != last);
+                const test::StoredSheet sheet = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+                QCOMPARE(sheet.text(0, 0), GetInstitutionFullName(inst).trimmed());
+                QVERIFY2(sheet.hasMerge(QStringLiteral("A1:G1")), qPrintable(sheet.merges.join(u' ')));
+                QVERIFY(sheet.at(0, 0).wrap);
+                QCOMPARE(sheet.text(0, 2), QStringLiteral("Таблиця 1100. Штати закладу на кінець звітного року"));
+                QCOMPARE(sheet.text(6, 5), QStringLiteral("Кількість фізичних осіб основних працівників на зайнятих посадах"));
+                QCOMPARE(sheet.pagesWide, 1);
+                QVERIFY(!sheet.landscape);
+                if (suite == 1) {
+                    double width = 0;
+                    for (int c = 0; c < 7; ++c)
+                        width += sheet.colWidths.value(c);
+                    QVERIFY2(width <= 17.0, qPrintable(QString::number(width)));
+                }
+            }
             // by institution with two marked: the row's lines are the institutions' totals
             w->Pages()->setCurrentIndex(0);
             w->ToggleInstitution(int(w->ListedInstitutions().indexOf(m_institutions[0])));

@@ -1162,6 +1162,59 @@ private slots:
         apptest::Exec(database(), QStringLiteral("delete") + where, key);
     }
 
+    // Esc closes the P-5 window as it closes the other windows, whatever control has the focus:
+    // a field of the conditions, a list, a spin box, a button, the sheet's grid after "Сформувати";
+    // an open drop-down list is closed first and the window stays.
+    void timeSheetClosesByEscape_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("institution name") << QStringLiteral("InstitutionName") << false;
+        QTest::newRow("document number") << QStringLiteral("DocumentNumber") << false;
+        QTest::newRow("period start") << QStringLiteral("FromDate") << false;
+        QTest::newRow("working day hours") << QStringLiteral("FullHours") << false;
+        QTest::newRow("legend list") << QStringLiteral("PrintLegendBox") << false;
+        QTest::newRow("build button") << QStringLiteral("BuildButton") << false;
+        QTest::newRow("sheet grid") << QStringLiteral("SheetGrid") << true;
+        QTest::newRow("column width") << QStringLiteral("ColumnWidth") << true;
+    }
+    void timeSheetClosesByEscape() {
+        QFETCH(QString, focus);
+        QFETCH(bool, built);
+        m_program->ClearMessages();
+        bool closed = false;
+        const bool opened = m_program->RunMenuCommand(QStringLiteral("actFormP5"), [&](QWidget* w) {
+            auto* p5 = qobject_cast<TfP5Tuning*>(w);
+            QVERIFY(p5);
+            QVERIFY(QTest::qWaitForWindowActive(p5));
+            if (built) {
+                const TInstitutionKey k{m_sub[0].toInt(), m_sub[1].toInt(), m_sub[2].toInt(), m_sub[3].toInt()};
+                pickP5Institution(p5, k);
+                tickP5Subdivisions(p5, {}, m_sub[4].toInt());
+                apptest::Find<QPushButton>(p5, QStringLiteral("BuildButton"))->click();
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+                QVERIFY(!p5->Sheet().Rows.isEmpty());
+            }
+            QWidget* target = apptest::Find<QWidget>(p5, focus);
+            QVERIFY(target->isVisible());
+            target->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(p5->focusWidget(), target->focusProxy() ? target->focusProxy() : target);
+            if (auto* box = qobject_cast<QComboBox*>(target)) {
+                // the first Esc closes the open list only
+                box->showPopup();
+                QTRY_VERIFY(box->view()->isVisible());
+                QTest::keyClick(box->view(), Qt::Key_Escape);
+                QTRY_VERIFY(!box->view()->isVisible());
+                QVERIFY(p5->isVisible());
+            }
+            apptest::PressKey(p5, Qt::Key_Escape);
+            QTRY_VERIFY(!p5->isVisible());
+            closed = true;
+        });
+        QVERIFY2(opened, qPrintable(m_program->LastFailure()));
+        QVERIFY(closed);
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join('\n')));
+    }
+
     // The P-5 window opens on the subdivision of the last sheet, with the settings the user left:
     // the day-off caption and colour, the working day and the shortened one, the shortened day
     // before holidays, the legend and the column width.

@@ -910,8 +910,20 @@ private slots:
                                                     opened = card->WorkerKey();
                                             }));
             QCOMPARE(opened, (TWorkerKey{m_institution, expectedWorker}));
+            // printed in Excel's format first: one portrait page across, "Вік" and "Ювілей" on
+            // it (they went to a second page), the institution over the whole list
+            TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 2);
+            QString last = output::lastStoredDocument();
+            pressScopeButton(window, "bPrintReport");
+            QVERIFY(output::lastStoredDocument() != last);
+            const test::StoredSheet xlsx = test::readXlsx(output::lastStoredDocument());
+            QCOMPARE(xlsx.pagesWide, 1);
+            QVERIFY(!xlsx.landscape);
+            QCOMPARE(xlsx.text(5, 4), QStringLiteral("Вік"));
+            QCOMPARE(xlsx.text(6, 4), QStringLiteral("Ювілей"));
+            QVERIFY2(xlsx.hasMerge(QStringLiteral("A1:G1")), qPrintable(xlsx.merges.join(u' ')));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
-            const QString last = output::lastStoredDocument();
+            last = output::lastStoredDocument();
             pressScopeButton(window, "bPrintReport");
             QVERIFY(output::lastStoredDocument() != last);
             stored = output::lastStoredDocument();
@@ -958,6 +970,16 @@ private slots:
         // the print: the institution, the title and the names in the template's rows
         const test::StoredSheet sheet = test::readOds(stored);
         QCOMPARE(sheet.text(0, 0).trimmed(), GetInstitutionFullName(m_institution).trimmed());
+        QVERIFY2(sheet.hasMerge(QStringLiteral("A1:G1")), qPrintable(sheet.merges.join(u' ')));
+        QVERIFY(sheet.at(0, 0).wrap);
+        QCOMPARE(sheet.pagesWide, 1);
+        QVERIFY(!sheet.landscape);
+        QCOMPARE(sheet.text(5, 4), QStringLiteral("Вік"));
+        QCOMPARE(sheet.text(6, 4), QStringLiteral("Ювілей"));
+        double width = 0; // the columns within a portrait page inside its margins (17 cm)
+        for (int c = 0; c < 7; ++c)
+            width += sheet.colWidths.value(c);
+        QVERIFY2(width <= 17.0, qPrintable(QString::number(width)));
         QStringList printedNames;
         for (int r = 3; r < 3 + 2 * int(shown.size()) + 10; ++r)
             printedNames << sheet.text(1, r);

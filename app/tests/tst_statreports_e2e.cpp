@@ -37,8 +37,10 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
+#include <numeric>
 
 using namespace vc;
 
@@ -66,6 +68,57 @@ struct Person {
 
 using Pred = std::function<bool(const Person&)>;
 
+} // namespace
+
+namespace {
+// The widths of the columns of a stored text document's table (0-based, in the document's order):
+// an ODF document's column styles, a Word document's table grid. Relative where the file gives
+// only relative widths: the shares are what a test compares.
+QList<double> tableColumnWidths(const QString& file, int tableNo)
+{
+    QList<double> widths;
+    int table = -1, depth = 0;
+    if (file.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)) {
+        QXmlStreamReader x(test::zipEntry(file, QStringLiteral("word/document.xml")));
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"tbl") {
+                if (depth++ == 0)
+                    ++table;
+            } else if (x.isEndElement() && x.name() == u"tbl") {
+                --depth;
+            } else if (x.isStartElement() && x.name() == u"gridCol" && table == tableNo && depth == 1) {
+                widths << x.attributes().value(QLatin1String("w:w")).toDouble();
+            }
+        }
+        return widths;
+    }
+    QMap<QString, double> styleWidth;
+    QString style;
+    QXmlStreamReader x(test::zipEntry(file, QStringLiteral("content.xml")));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == u"style") {
+                style = x.attributes().value(QLatin1String("style:name")).toString();
+            } else if (x.name() == u"table-column-properties") {
+                const QString relative = x.attributes().value(QLatin1String("style:rel-column-width")).toString();
+                const double absolute = test::odfLength(x.attributes().value(QLatin1String("style:column-width")).toString());
+                styleWidth[style] = absolute > 0 ? absolute : relative.chopped(relative.endsWith(u'*') ? 1 : 0).toDouble();
+            } else if (x.name() == u"table" && x.namespaceUri().endsWith(u"table:1.0")) {
+                if (depth++ == 0)
+                    ++table;
+            } else if (x.name() == u"table-column" && table == tableNo && depth == 1) {
+                const int n = std::max(1, x.attributes().value(QLatin1String("table:number-columns-repeated")).toInt());
+                for (int i = 0; i < n; ++i)
+                    widths << styleWidth.value(x.attributes().value(QLatin1String("table:style-name")).toString());
+            }
+        } else if (x.isEndElement() && x.name() == u"table" && x.namespaceUri().endsWith(u"table:1.0")) {
+            --depth;
+        }
+    }
+    return widths;
+}
 } // namespace
 
 class TstStatReportsE2E : public QObject {
@@ -381,28 +434,56 @@ private slots:
             QCOMPARE(m_program->Messages().size(), 1);
             QVERIFY(m_program->Messages()[0].text.startsWith(QStringLiteral("Період звіту не може бути більше 10 днів")));
             QCOMPARE(window->Rows().rows.size(), expected.size());
+            // "Друк звіту" in either office suite: Writer (ODT) and Word (DOCX)
+            for (const int suite : {1, 2}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString last = output::lastStoredDocument();
+                QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                const QString stored = output::lastStoredDocument();
+                QVERIFY(stored != last);
+                QVERIFY2(stored.endsWith(suite == 1 ? QLatin1String(".odt") : QLatin1String(".docx")), qPrintable(stored));
+                const test::StoredText doc = suite == 1 ? test::readOdt(stored) : test::readDocx(stored);
+                QCOMPARE(doc.tables.size(), 2);
+                QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
+                QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
+                QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
+                // the blank's headings: one line over the nine columns, their titles, their numbers
+                QCOMPARE(doc.tables[1][0].value(0), QStringLiteral("Відомості про прийнятих працівників"));
+                QCOMPARE(doc.tables[1][1].mid(0, 9),
+                         (QStringList{QStringLiteral("№ з/п"), QStringLiteral("Прізвище, ім'я, по батькові"),
+                                      QStringLiteral("Реєстраційний номер облікової картки платника податків або серія та номер паспорта"),
+                                      QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
+                                      QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
+                                      QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
+                // the columns shared by what they hold, as on the blank: none over a fifth of the
+                // table (the subdivision took two fifths, the names wrapped letter by letter), the
+                // name wider than the number
+                const QList<double> widths = tableColumnWidths(stored, 1);
+                QCOMPARE(widths.size(), 9);
+                const double whole = std::accumulate(widths.cbegin(), widths.cend(), 0.0);
+                for (double w : widths)
+                    QVERIFY2(w > 0 && w < whole / 5, qPrintable(QStringLiteral("%1 of %2 (suite %3)").arg(w).arg(whole).arg(suite)));
+                QVERIFY(widths[1] > 3 * widths[0]);
+                // the contacts' labels apart whether a number is known or not
+                static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
+                                                         QRegularExpression::MultilineOption);
+                QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
+            }
+            // over every institution (none chosen): no institution's contacts, the labels still apart
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbInstitutionClear")), Qt::LeftButton);
+            window->PeriodTill()->setDate(hired.addDays(5));
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("ExecuteButton")), Qt::LeftButton);
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
             const QString last = output::lastStoredDocument();
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("bPrintReport")), Qt::LeftButton);
             QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
             QVERIFY(output::lastStoredDocument() != last);
-            const test::StoredText doc = test::readOdt(output::lastStoredDocument());
-            QCOMPARE(doc.tables.size(), 2);
-            QCOMPARE(doc.tables[1].size(), 3 + int(expected.size()));
-            QCOMPARE(doc.tables[1][3][0].trimmed(), QStringLiteral("1"));
-            QVERIFY(doc.tables[1][3][1].startsWith(window->Rows().rows[0].value(5).toString().trimmed()));
-            // the blank's headings: one line over the nine columns, their titles, their numbers
-            QCOMPARE(doc.tables[1][0].value(0), QStringLiteral("Відомості про прийнятих працівників"));
-            QCOMPARE(doc.tables[1][1],
-                     (QStringList{QStringLiteral("№ з/п"), QStringLiteral("Прізвище, ім'я, по батькові"),
-                                  QStringLiteral("Реєстраційний номер облікової картки платника податків або серія та номер паспорта"),
-                                  QStringLiteral("Місце реєстрації"), QStringLiteral("Назва професії (посади)"),
-                                  QStringLiteral("Код професії за КП"), QStringLiteral("Номер і дата наказу про прийняття"),
-                                  QStringLiteral("Дата прийняття на роботу"), QStringLiteral("Структурний підрозділ")}));
-            // the contacts' labels apart whether a number is known or not
-            static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
-                                                     QRegularExpression::MultilineOption);
-            QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
+            const test::StoredText all = test::readOdt(output::lastStoredDocument());
+            static const QRegularExpression apart(QStringLiteral("^Телефон: _+ факс: _+ електронна пошта: _+"),
+                                                  QRegularExpression::MultilineOption);
+            QVERIFY2(apart.match(all.plain).hasMatch(), qPrintable(all.plain.left(800)));
         });
         QVERIFY2(ran, qPrintable(m_program->LastFailure()));
     }

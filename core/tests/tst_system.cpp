@@ -258,8 +258,10 @@ private slots:
             opened << f;
             return succeed;
         });
-        QVERIFY(!OpenDocument(path(QStringLiteral("немає.odt"))));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено")});
+        // each message names the file, as the user can look for it
+        const QString missing = path(QStringLiteral("немає.odt"));
+        QVERIFY(!OpenDocument(missing));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено: \"%1\"").arg(QDir::toNativeSeparators(missing))});
         QVERIFY(opened.isEmpty());
         QCOMPARE(m_wait.shows, 0);
 
@@ -274,7 +276,17 @@ private slots:
 
         succeed = false;
         QVERIFY(!OpenDocument(doc));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Не вдалося відкрити файл")});
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Не вдалося відкрити файл \"%1\"").arg(QDir::toNativeSeparators(doc))});
+        // a name without a folder is named with the folder it was looked for in
+        m_messages.clear();
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(doc).absolutePath()));
+        QVERIFY(!OpenDocument(QFileInfo(doc).fileName()));
+        QVERIFY(QDir::setCurrent(here));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Не вдалося відкрити файл \"%1\"").arg(QDir::toNativeSeparators(doc))});
+        m_messages.clear();
+        QVERIFY(!OpenDocument(QString()));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено")});
         SetDocumentOpener({});
     }
 

@@ -93,7 +93,9 @@ DocumentOpener SetDocumentOpener(DocumentOpener o) {
 
 bool OpenDocument(const QString& fileName) {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
-        ShowError(QCoreApplication::translate("SystemDialogs", "Файл не знайдено"));
+        ShowError(fileName.isEmpty() ? QCoreApplication::translate("SystemDialogs", "Файл не знайдено")
+                                     : QCoreApplication::translate("SystemDialogs", "Файл не знайдено: \"%1\"")
+                                           .arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
     bool opened = false;
@@ -108,7 +110,8 @@ bool OpenDocument(const QString& fileName) {
     }
     HideWaitWindow(0);
     if (!opened)
-        ShowError(QCoreApplication::translate("SystemDialogs", "Не вдалося відкрити файл"));
+        ShowError(QCoreApplication::translate("SystemDialogs", "Не вдалося відкрити файл \"%1\"")
+                      .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
     return opened;
 }
 

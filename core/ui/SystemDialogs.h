@@ -31,7 +31,7 @@ bool BrowseForFolder(QWidget* owner, QString& folder, const QString& title, cons
 
 // Opens an existing document in the desktop's program for it, the wait window showing meanwhile.
 // A missing file gives the error box "Файл не знайдено"; a failure to open "Не вдалося відкрити
-// файл". True when the document was handed over.
+// файл"; each names the file. True when the document was handed over.
 bool OpenDocument(const QString& fileName);
 // Replaces the opener (the office layer may open documents itself; tests record them) and
 // returns the previous one; an empty one restores the desktop's.

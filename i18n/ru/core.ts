@@ -134,8 +134,12 @@
         <translation>Файл не найден</translation>
     </message>
     <message>
-        <source>Не вдалося відкрити файл</source>
-        <translation>Не удалось открыть файл</translation>
+        <source>Файл не знайдено: &quot;%1&quot;</source>
+        <translation>Файл не найден: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити файл &quot;%1&quot;</source>
+        <translation>Не удалось открыть файл &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

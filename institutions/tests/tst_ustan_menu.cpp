@@ -442,10 +442,11 @@ private slots:
         QCOMPARE(m_opened.size(), 1);
         QVERIFY(m_opened[0].endsWith(QStringLiteral("/Doc/Реєстр наказів.doc")));
         QVERIFY(m_messages.isEmpty());
-        // A missing one gives the opener's message.
+        // A missing one gives the opener's message, which names the file.
         w->MainMenu1()->findChild<QAction*>(QStringLiteral("actUserGuide"))->trigger();
         QCOMPARE(m_opened.size(), 1);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено")});
+        const QString missing = QDir(dataFolder(QStringLiteral("Doc"))).filePath(QStringLiteral("Посiбник користувача.doc"));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Файл не знайдено: \"%1\"").arg(QDir::toNativeSeparators(missing))});
         QVERIFY(w->isVisible());
     }
 

@@ -140,21 +140,24 @@ bool WriteForm5PN(IOfficeTextDocumentExport& doc, const QString& templatePath, c
     const auto put = [&](const char* bookmark, const QString& text, double size, TOpenFS style) {
         ok = doc.ReplaceBookmark(QLatin1String(bookmark), text, size, style) && ok;
     };
-    if (h.single) {
-        if (h.found) {
-            put("edrpou", h.edrpou, 10, bold);
-            put("institution", h.name, 10, bold);
-            put("address", h.address, 10, bold);
-            // an unknown number keeps the blank's line, so that the labels stay apart
-            const auto orLine = [](const QString& v) { return v.trimmed().isEmpty() ? QString(12, QLatin1Char('_')) : v.trimmed(); };
-            put("phone", orLine(h.phone), 10, plain);
-            put("fax", orLine(h.fax), 10, plain);
-            put("email", orLine(h.email), 10, plain);
-        }
-        put("chief", h.chief, 10, plain);
-    } else {
+    // an unknown number (or no one institution to take it from) keeps the blank's line, so that
+    // the labels stay apart
+    const bool known = h.single && h.found;
+    const auto orLine = [known](const QString& v) {
+        return !known || v.trimmed().isEmpty() ? QString(12, QLatin1Char('_')) : v.trimmed();
+    };
+    if (known) {
+        put("edrpou", h.edrpou, 10, bold);
+        put("institution", h.name, 10, bold);
+        put("address", h.address, 10, bold);
+    } else if (!h.single) {
         put("institution", QString(94, QLatin1Char('_')), 10.5, plain);
     }
+    put("phone", orLine(h.phone), 10, plain);
+    put("fax", orLine(h.fax), 10, plain);
+    put("email", orLine(h.email), 10, plain);
+    if (h.single)
+        put("chief", h.chief, 10, plain);
     if (reportDate.isValid()) {
         const QString text = QLocale(QLocale::Ukrainian).toString(reportDate, QStringLiteral("d MMMM yyyy 'р.'"));
         put("rep_date", text, 12, plain);
