@@ -20,6 +20,7 @@
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
+#include "shell/widgets/HelpWindows.h"
 #include "staff/ui/StaffRowPicker.h"
 #include "core/rules/Dates.h"
 
@@ -449,7 +450,7 @@ QString ReportHelpText(const QString& resultName)
         return QCoreApplication::translate(
             "vc::reports::ReportHelp",
             "    Кількість працівників на неповних ставках.\r\n\r\n    Звіт формується за даними з таблиці \"Реєстр кадрів\" по кожному закладу.\r\n    Вміст граф:\r\n    3-5) кількість осіб, сума ставок яких за основним місцем роботи (за вибраним джерелом фінансування) дорівнює 0,25, 0,5 або 0,75, а всіх ставок за основним місцем роботи менша 1;\r\n    6) разом;\r\n    7) кількість фізичних осіб за формою 20;\r\n    8) відсоток осіб на неповних ставках.");
-    return QCoreApplication::translate("vc::reports::ReportHelp", "Текст допомоги для даного звіту в стадії розробки...");
+    return {};
 }
 
 // ---- style picker
@@ -2285,6 +2286,10 @@ bool TZvitTuning::PrintTable()
 void TZvitTuning::ShowHelp()
 {
     const QString text = ReportHelpText(m_proc.resultName);
+    if (text.isEmpty()) { // a report without its own explanation: the manual's page on the forms
+        ShowWindowHelp(this);
+        return;
+    }
     QDialog d(this);
     d.setObjectName(QStringLiteral("FormHelp"));
     d.setWindowTitle(tr("Допомога"));
