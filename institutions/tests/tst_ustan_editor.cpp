@@ -137,6 +137,26 @@ private slots:
                  QStringLiteral("01234567"));
     }
 
+    // The three extra phones stand under their heading "Додаткові телефони", right after the
+    // institution's category, with no other row between.
+    void extraPhonesUnderTheirHeading() {
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        auto* heading = w.findChild<QLabel*>(QStringLiteral("lMorePhones"));
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), QStringLiteral("Додаткові телефони"));
+        auto* form = qobject_cast<QFormLayout*>(heading->parentWidget()->layout());
+        QVERIFY(form);
+        int headingRow = -1, phoneRow = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(heading, &headingRow, &role);
+        form->getWidgetPosition(w.ControlOf("REGISTRYPHONE"), &phoneRow, &role);
+        QVERIFY(headingRow >= 0);
+        QCOMPARE(phoneRow, headingRow + 1);
+        w.reject();
+    }
+
     void regionChangeClearsGroupTerritoryNumber() {
         openOn({3, 1, 2, 10});
         TFormReg_UstanEd w(*m_ds);
