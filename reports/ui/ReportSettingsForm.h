@@ -91,6 +91,9 @@ const TFormPrintEntry* FindFormPrintEntry(int reportId);
 // manual's page).
 QString ReportHelpText(const QString& resultName);
 
+// A font in a style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".
+QFont StyledFont(QFont f, const QString& code);
+
 // A style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".
 class TFormSel_Font : public TFParent {
     Q_OBJECT
