@@ -156,6 +156,12 @@ private slots:
             "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
             "k.reg_kadr_pd_id = r.reg_kadr_pd_id")).toInt();
 
+        const QString linkedToStaffRows = QStringLiteral(
+            "select count(*) from reg_kadr_rabota r join reg_shtat s on s.dic_oblast_id = r.org_dic_oblast_id and "
+            "s.gruppa = r.org_gruppa and s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and "
+            "s.reg_shtat_id = r.reg_shtat_id");
+        const int postsOnStaffRows = apptest::Scalar(database(), linkedToStaffRows).toInt();
+        QVERIFY(postsOnStaffRows > 0);
         bool disabledFirst = true;
         QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
                      auto* tuning = qobject_cast<TPrgTuning*>(w);
@@ -198,6 +204,10 @@ private slots:
                      "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
                      "k.reg_kadr_pd_id = r.reg_kadr_pd_id")).toInt(),
                  postsOfCards);
+        // the posts' links to their staff rows are columns without a foreign key: the shared rule
+        // that moves the identifiers leaves them on the old numbers
+        QEXPECT_FAIL("", "the identifier move does not carry the posts' links to their staff rows", Continue);
+        QCOMPARE(apptest::Scalar(database(), linkedToStaffRows).toInt(), postsOnStaffRows);
     }
 
     // The register's year buttons: the working date set in the settings window to a year some

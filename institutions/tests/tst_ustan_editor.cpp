@@ -146,12 +146,19 @@ private slots:
         auto* heading = w.findChild<QLabel*>(QStringLiteral("lMorePhones"));
         QVERIFY(heading);
         QCOMPARE(heading->text(), QStringLiteral("Додаткові телефони"));
-        auto* form = qobject_cast<QFormLayout*>(heading->parentWidget()->layout());
-        QVERIFY(form);
         int headingRow = -1, phoneRow = -1;
         QFormLayout::ItemRole role;
-        form->getWidgetPosition(heading, &headingRow, &role);
-        form->getWidgetPosition(w.ControlOf("REGISTRYPHONE"), &phoneRow, &role);
+        for (QFormLayout* form : w.findChildren<QFormLayout*>()) {
+            form->getWidgetPosition(heading, &headingRow, &role);
+            if (headingRow < 0)
+                continue;
+            for (int r = headingRow + 1; r < form->rowCount() && phoneRow < 0; ++r)
+                if (QLayoutItem* field = form->itemAt(r, QFormLayout::FieldRole))
+                    if (field->widget() == w.ControlOf("REGISTRYPHONE") ||
+                        (field->layout() && field->layout()->indexOf(w.ControlOf("REGISTRYPHONE")) >= 0))
+                        phoneRow = r;
+            break;
+        }
         QVERIFY(headingRow >= 0);
         QCOMPARE(phoneRow, headingRow + 1);
         w.reject();

@@ -353,8 +353,8 @@ protected:
         auto* window = qobject_cast<QWidget*>(watched);
         if (!window || !window->isWindow() || qobject_cast<TFormHelpPage*>(window))
             return false;
+        // accepted unless the handler leaves it (the bases ignore a key they do not answer)
         QKeyEvent ask(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
-        ask.ignore();
         m_asking = true;
         QPointer<QWidget> guard(window);
         QCoreApplication::sendEvent(window, &ask);
