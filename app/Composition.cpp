@@ -55,6 +55,7 @@
 #include "shell/startup/AboutWindows.h"
 #include "shell/startup/Appearance.h"
 #include "shell/startup/StartUp.h"
+#include "shell/widgets/HelpWindows.h"
 #include "shell/widgets/WaitForm.h"
 #include "staff/ui/Register.h"
 #include "reports/lists/ui/Register.h"
@@ -305,6 +306,8 @@ TProgram::TProgram(const TProgramOptions& options)
         ui::installMessageBoxes();
     // The desktop's icon theme, or the program's own when the desktop names none.
     ChooseIconTheme();
+    // F1 in any window opens its page of the manuals.
+    InstallWindowHelpKey();
     if (m_options.unattendedLogOn)
         SetUnattendedLogOn(*m_options.unattendedLogOn);
     SetExitAfterStart(m_options.exitAfterStart);

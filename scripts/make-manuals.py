@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the manuals of Doc/ from their texts in scripts/manuals/: "<name>.txt" becomes the RTF
 "Doc/<name>.doc", "<name>.docx.txt" the Word document "Doc/<name>.docx" (its styles and settings
-taken from the document already there). A text's first block is the title; blocks are separated
+taken from the document already there); each text also becomes the page "Doc/<name>.html" that the
+program's help window shows (F1), with an anchor named after each heading. A text's first block is the title; blocks are separated
 by a blank line; a block starting with "## " is a heading, one starting with "- " a list item.
 
     python3 scripts/make-manuals.py            # writes every manual
@@ -84,6 +85,33 @@ def docx_bytes(source: pathlib.Path, target: pathlib.Path) -> bytes:
     return out.getvalue()
 
 
+def html_page(source: pathlib.Path) -> str:
+    title, body = blocks_of(source)
+    parts = ['<!DOCTYPE html>\n<html lang="uk">\n<head>\n<meta charset="utf-8">\n<title>%s</title>\n</head>\n<body>\n'
+             % html.escape(title), "<h1>%s</h1>\n" % html.escape(title)]
+    in_list = False
+    for block in body:
+        if block.startswith("- ") != in_list:
+            parts.append("<ul>\n" if not in_list else "</ul>\n")
+            in_list = not in_list
+        if block.startswith("## "):
+            heading = block[3:]
+            parts.append('<h2><a name="%s"></a>%s</h2>\n' % (html.escape(heading, quote=True), html.escape(heading)))
+        elif block.startswith("- "):
+            parts.append("<li>%s</li>\n" % html.escape(block[2:]))
+        else:
+            parts.append("<p>%s</p>\n" % html.escape(block))
+    if in_list:
+        parts.append("</ul>\n")
+    parts.append("</body>\n</html>\n")
+    return "".join(parts)
+
+
+def html_name(source: pathlib.Path) -> str:
+    stem = source.stem  # "<name>" or "<name>.docx"
+    return (stem[: -len(".docx")] if stem.endswith(".docx") else stem) + ".html"
+
+
 def main() -> int:
     check = "--check" in sys.argv[1:]
     stale = []
@@ -94,12 +122,14 @@ def main() -> int:
         else:
             target = DOC / (source.stem + ".doc")
             data = manual(source).encode("ascii")
-        if check:
-            if not target.exists() or target.read_bytes() != data:
-                stale.append(target.name)
-        else:
-            target.write_bytes(data)
-            print(target.name)
+        page = DOC / html_name(source)
+        for out, content in ((target, data), (page, html_page(source).encode("utf-8"))):
+            if check:
+                if not out.exists() or out.read_bytes() != content:
+                    stale.append(out.name)
+            else:
+                out.write_bytes(content)
+                print(out.name)
     for name in stale:
         print("Doc/%s differs from its text in scripts/manuals: run scripts/make-manuals.py" % name)
     return 1 if stale else 0

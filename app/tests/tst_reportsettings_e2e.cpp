@@ -604,8 +604,8 @@ private slots:
         QCOMPARE(reports::FindFormPrintEntry(1001)->centre, false);
         QVERIFY(!reports::FindFormPrintEntry(-1));
         QVERIFY(reports::ReportHelpText(QStringLiteral("jvMD20_1101_2")).startsWith(QStringLiteral("    Форма 20. Таблиця 1101\r\n\r\n")));
-        QCOMPARE(reports::ReportHelpText(QStringLiteral("jvMDxx")),
-                 QStringLiteral("Текст допомоги для даного звіту в стадії розробки..."));
+        // a report without its own text: F1 opens the manual's page instead
+        QVERIFY(reports::ReportHelpText(QStringLiteral("jvMDxx")).isEmpty());
 
         // the table of Form 20 table 1100: year, cut 0, the institution's levels, no subdivision,
         // the row code and the five figures of the blank (posts, occupied, of them in the

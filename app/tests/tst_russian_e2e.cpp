@@ -1,14 +1,20 @@
 // The program with the Russian interface (the language its settings window offers with
 // "allow.ini"): the personnel register shows the workers' sex the Russian way ("жен.", "муж."),
-// not the Ukrainian abbreviations the list's statement makes.
+// not the Ukrainian abbreviations the list's statement makes; its status and staff-kind lists
+// show the dictionaries' names in Russian and still filter by them; the personal card shows the
+// kind of education and of attestation the database keeps in Ukrainian in Russian.
 #include "core/tests/support/TestMain.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/settings/Settings.h"
 #include "core/ui/GridRoutines.h"
+#include "personnel/card/ui/CardEditor.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/startup/Appearance.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -59,6 +65,83 @@ private slots:
                  qPrintable(QStringList(shown.values()).join(u' ')));
         QVERIFY2(!shown.contains(QStringLiteral("жін.")) && !shown.contains(QStringLiteral("чол.")),
                  qPrintable(QStringList(shown.values()).join(u' ')));
+    }
+
+    // The lists of the statuses and of the kinds of medical staff: Russian names, the register
+    // opening on the main workers, and the Russian text read back as the filter it names (the
+    // main workers fewer than all, the dismissed among them).
+    void registerStatusListsInRussian()
+    {
+        QString status, firstStatus, firstKind;
+        int mainWorkers = -1, everyone = -1;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+                     QVERIFY(reg);
+                     auto* statuses = reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+                     auto* kinds = reg->findChild<QComboBox*>(QStringLiteral("ComboBox13"));
+                     QVERIFY(statuses && kinds);
+                     status = statuses->currentText();
+                     firstStatus = statuses->itemText(0);
+                     firstKind = kinds->itemText(0);
+                     QTableView* grid = nullptr;
+                     for (QTableView* g : reg->findChildren<QTableView*>())
+                         if (g->isVisible() && FindColumnByField(g, QStringLiteral("SEX1")) >= 0)
+                             grid = g;
+                     QVERIFY(grid);
+                     reg->KadrFilter();
+                     mainWorkers = grid->model()->rowCount();
+                     statuses->setCurrentIndex(0);
+                     reg->KadrFilter();
+                     everyone = grid->model()->rowCount();
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(status, QStringLiteral("основные работники"));
+        QCOMPARE(firstStatus, QStringLiteral("все кадры"));
+        QCOMPARE(firstKind, QStringLiteral("все"));
+        QVERIFY(mainWorkers > 0);
+        QVERIFY2(mainWorkers < everyone, qPrintable(QStringLiteral("%1 of %2").arg(mainWorkers).arg(everyone)));
+    }
+
+    // The card's summary of a worker whose education is all medical and whose attestations are
+    // all confirmations: "медицинское" and "подтверждена", not the stored Ukrainian words.
+    void cardSummaryInRussian()
+    {
+        db::Database& database = m_program->Program().DataModule().pFIBDatabase();
+        const QList<QVariantList> found = apptest::Rows(database, QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id from reg_kadr_pd k "
+            "where k.reg_kadr_obraz_id is not null and k.reg_kadr_attest_id is not null "
+            "and exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa "
+            "and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id) "
+            "and not exists (select 1 from reg_kadr_obraz o where o.dic_oblast_id = k.dic_oblast_id and o.gruppa = k.gruppa "
+            "and o.territoriy = k.territoriy and o.nom_ustan = k.nom_ustan and o.reg_kadr_pd_id = k.reg_kadr_pd_id "
+            "and coalesce(o.med_not, '') <> 'медична') "
+            "and exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+            "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id) "
+            "and not exists (select 1 from reg_kadr_attest a where a.dic_oblast_id = k.dic_oblast_id and a.gruppa = k.gruppa "
+            "and a.territoriy = k.territoriy and a.nom_ustan = k.nom_ustan and a.reg_kadr_pd_id = k.reg_kadr_pd_id "
+            "and coalesce(a.kategoriya_tip, '') <> 'підтверджена') "
+            "order by 1, 2, 3, 4, 5"));
+        if (found.isEmpty())
+            QSKIP("the demo has no worker with medical education and confirmed attestations only");
+        const QVariantList& k = found.front();
+        const TWorkerKey key{{k[0].toInt(), k[1].toInt(), k[2].toInt(), k[3].toInt()}, k[4].toInt()};
+        QString education, attestation;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* w) {
+                     auto* reg = qobject_cast<personnel::TFormReg_Kadr_PD*>(w);
+                     QVERIFY(reg);
+                     reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0);
+                     reg->KadrFilter();
+                     QVERIFY(reg->LocateWorker(key));
+                     QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                         QVERIFY(qobject_cast<personnel::TFormReg_Kadr_PDEd*>(c));
+                         QTRY_VERIFY(!c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text().isEmpty());
+                         education = c->findChild<QLineEdit*>(QStringLiteral("OBRAZ_MED_NOT"))->text();
+                         attestation = c->findChild<QLineEdit*>(QStringLiteral("ATTEST_KATEGORIYA_TIP"))->text();
+                     }));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(education, QStringLiteral("медицинское"));
+        QCOMPARE(attestation, QStringLiteral("подтверждена"));
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vc;
@@ -258,7 +259,7 @@ private slots:
         }
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, key).toInt(), 0);
         // the mark set back and the post deleted, in the preview as in the run
-        QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("TRG"), QStringLiteral("NAZVA_POS")}));
+        QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("Позначка вилучення"), QStringLiteral("Посада")}));
         QCOMPARE(previewed, ofRecord(written));
     }
 
@@ -315,9 +316,17 @@ private slots:
                                                     qPrintable(grid->objectName()));
                                        }
                                        staffLines = staff->rowCount();
+                                       // the tab of the repairs names tables and fields in the user's
+                                       // words, never the database's identifiers
+                                       const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+                                       for (int r = 0; r < changes->rowCount(); ++r)
+                                           for (const int c : {0, 2})
+                                               QVERIFY2(!identifier.match(changes->item(r, c)->text()).hasMatch(),
+                                                        qPrintable(changes->item(r, c)->text()));
                                        for (int r = 0; r < changes->rowCount(); ++r)
                                            if (changes->item(r, 1)->text() == record)
-                                               changedColumns << changes->item(r, 2)->text() + QLatin1Char('=') +
+                                               changedColumns << changes->item(r, 0)->text() + QLatin1Char(':') +
+                                                                     changes->item(r, 2)->text() + QLatin1Char('=') +
                                                                      changes->item(r, 3)->text() + QStringLiteral("->") +
                                                                      changes->item(r, 4)->text();
                                        w->findChild<QPushButton*>(QStringLiteral("bExport"))->click();
@@ -332,7 +341,7 @@ private slots:
         QVERIFY(told);
         QVERIFY(!personnelTexts.isEmpty());
         QCOMPARE(changedColumns.size(), 1);
-        QVERIFY2(changedColumns.front().startsWith(QStringLiteral("STAVKA_ZAN=")), qPrintable(changedColumns.front()));
+        QVERIFY2(changedColumns.front().startsWith(QStringLiteral("Штатний розпис:Зайнято ставок=")), qPrintable(changedColumns.front()));
         // nothing was written
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
                      .toString(),
@@ -731,7 +740,7 @@ private:
         QCOMPARE(diff(before.staff, after.staff), QStringList());
         const QString countedRecord =
             QStringLiteral("[%1,%2,%3,%4,%5] ").arg(number(counted[0]), number(counted[1]), number(counted[2]), number(counted[3]), number(counted[4]));
-        QCOMPARE(diff(after.changes, before.changes), QStringList{countedRecord + QStringLiteral("STAVKA_ZAN")});
+        QCOMPARE(diff(after.changes, before.changes), QStringList{countedRecord + QStringLiteral("Зайнято ставок")});
         // the check-only run wrote nothing
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + ofRow,
                                  staffKey(counted))

@@ -1994,6 +1994,10 @@
         <source>Невірне значення</source>
         <translation>Неверное значение</translation>
     </message>
+    <message>
+        <source>Додаткові телефони</source>
+        <translation>Дополнительные телефоны</translation>
+    </message>
 </context>
 <context>
     <name>vc::ustan::TUstanRecordEditor</name>

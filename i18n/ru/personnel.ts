@@ -5355,6 +5355,14 @@
         <source>Експорт в eHealth</source>
         <translation>Экспорт в eHealth</translation>
     </message>
+    <message>
+        <source>За останній рік (рік системної дати з настройок)</source>
+        <translation>За последний год (год системной даты из настроек)</translation>
+    </message>
+    <message>
+        <source>рік</source>
+        <translation>год</translation>
+    </message>
 </context>
 <context>
     <name>vc::personnel::TFormReg_Kadr_PDEd</name>

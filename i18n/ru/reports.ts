@@ -6729,10 +6729,6 @@
     8) відсоток осіб на неповних ставках.</source>
         <translation>    Количество работников на неполных ставках.</translation>
     </message>
-    <message>
-        <source>Текст допомоги для даного звіту в стадії розробки...</source>
-        <translation>Текст помощи для данного отчёта в стадии разработки...</translation>
-    </message>
 </context>
 <context>
     <name>vc::reports::ReportsManual</name>

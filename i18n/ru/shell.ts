@@ -1382,6 +1382,26 @@
         <source>показувати інший персонал</source>
         <translation>показывать другой персонал</translation>
     </message>
+    <message>
+        <source>всі кадри</source>
+        <translation>все кадры</translation>
+    </message>
+    <message>
+        <source>всі</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>тимч. відсутні працівники</source>
+        <translation>врем. отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>тимчасово відсутні без ставки</source>
+        <translation>временно отсутствующие без ставки</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
 </context>
 <context>
     <name>TableDef</name>
@@ -1619,6 +1639,17 @@
     <message>
         <source>Скасувати</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>vc::TFormHelpPage</name>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Помощь</translation>
     </message>
 </context>
 <context>
@@ -2333,6 +2364,98 @@
     <message>
         <source>Розрахунок по оплаті праці</source>
         <translation>Расчёт по оплате труда</translation>
+    </message>
+    <message>
+        <source>Реєстр кадрів</source>
+        <translation>Реестр кадров</translation>
+    </message>
+    <message>
+        <source>Закладка &quot;Посади&quot;</source>
+        <translation>Закладка &quot;Должности&quot;</translation>
+    </message>
+    <message>
+        <source>Закладка &quot;Відпустки&quot;</source>
+        <translation>Закладка &quot;Отпуска&quot;</translation>
+    </message>
+    <message>
+        <source>Звіти</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>Медичний заклад</source>
+        <translation>Медицинское учреждение</translation>
+    </message>
+    <message>
+        <source>Зовнішній вигляд вікон в програмі</source>
+        <translation>Внешний вид окон в программе</translation>
+    </message>
+    <message>
+        <source>Інше</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Вкажіть коректний номер віддаленого підрозділу</source>
+        <translation>Укажите корректный номер удалённого подразделения</translation>
+    </message>
+    <message>
+        <source>Перетворення БД для використання у віддаленому підрозділі виконано успішно</source>
+        <translation>Преобразование БД для использования в удалённом подразделении выполнено успешно</translation>
+    </message>
+    <message>
+        <source>Перетворення БД для використання у віддаленому підрозділі виконано з помилками</source>
+        <translation>Преобразование БД для использования в удалённом подразделении выполнено с ошибками</translation>
+    </message>
+    <message>
+        <source>Періодичність корегування</source>
+        <translation>Периодичность корректировки</translation>
+    </message>
+    <message>
+        <source>Інформація про СУБД</source>
+        <translation>Информация о СУБД</translation>
+    </message>
+    <message>
+        <source>Віддалений підрозділ:</source>
+        <translation>Удалённое подразделение:</translation>
+    </message>
+    <message>
+        <source>Перетворити БД</source>
+        <translation>Преобразовать БД</translation>
+    </message>
+    <message>
+        <source>Для адміністратора</source>
+        <translation>Для администратора</translation>
+    </message>
+    <message>
+        <source>Розміщення файлів за змовчуванням</source>
+        <translation>Размещение файлов по умолчанию</translation>
+    </message>
+    <message>
+        <source>Системний лог</source>
+        <translation>Системный лог</translation>
+    </message>
+    <message>
+        <source>Розрахунок окладів вакантних посад</source>
+        <translation>Расчёт окладов вакантных должностей</translation>
+    </message>
+    <message>
+        <source>Для керівників:</source>
+        <translation>Для руководителей:</translation>
+    </message>
+    <message>
+        <source> Реєстр наказів </source>
+        <translation> Реестр приказов </translation>
+    </message>
+    <message>
+        <source> Заголовок наказу </source>
+        <translation> Заголовок приказа </translation>
+    </message>
+    <message>
+        <source> Пiдпис наказу </source>
+        <translation> Подпись приказа </translation>
+    </message>
+    <message>
+        <source> Друкувати </source>
+        <translation> Печатать </translation>
     </message>
 </context>
 <context>

@@ -1850,6 +1850,166 @@
         <source>Заклади</source>
         <translation>Учреждения</translation>
     </message>
+    <message>
+        <source>Статус працівника</source>
+        <translation>Статус работника</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс.</source>
+        <translation>Тип мед. перс.</translation>
+    </message>
+    <message>
+        <source>Тип мед. перс. (за формами)</source>
+        <translation>Тип мед. перс. (по формам)</translation>
+    </message>
+    <message>
+        <source>Спеціальність основна</source>
+        <translation>Специальность основная</translation>
+    </message>
+    <message>
+        <source>Основна посада</source>
+        <translation>Основная должность</translation>
+    </message>
+    <message>
+        <source>Посади</source>
+        <translation>Должности</translation>
+    </message>
+    <message>
+        <source>Позначка вилучення</source>
+        <translation>Отметка удаления</translation>
+    </message>
+    <message>
+        <source>Посада</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Замість основного працівника</source>
+        <translation>Вместо основного работника</translation>
+    </message>
+    <message>
+        <source>Відсутній основний працівник</source>
+        <translation>Отсутствующий основной работник</translation>
+    </message>
+    <message>
+        <source>Табельний №</source>
+        <translation>Табельный №</translation>
+    </message>
+    <message>
+        <source>Термін тимчасової роботи</source>
+        <translation>Срок временной работы</translation>
+    </message>
+    <message>
+        <source>Атестація</source>
+        <translation>Аттестация</translation>
+    </message>
+    <message>
+        <source>Категорія</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Основне місце роботи</source>
+        <translation>Основное место работы</translation>
+    </message>
+    <message>
+        <source>Переведення посад</source>
+        <translation>Перевод должностей</translation>
+    </message>
+    <message>
+        <source>Посада, з якої переведено</source>
+        <translation>Должность, с которой переведён</translation>
+    </message>
+    <message>
+        <source>Дата переведення</source>
+        <translation>Дата перевода</translation>
+    </message>
+    <message>
+        <source>Підрозділ попередньої посади</source>
+        <translation>Подразделение предыдущей должности</translation>
+    </message>
+    <message>
+        <source>Назва попередньої посади</source>
+        <translation>Название предыдущей должности</translation>
+    </message>
+    <message>
+        <source>Відпустки</source>
+        <translation>Отпуска</translation>
+    </message>
+    <message>
+        <source>Підрозділ</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Кількість днів</source>
+        <translation>Количество дней</translation>
+    </message>
+    <message>
+        <source>Залишок днів</source>
+        <translation>Остаток дней</translation>
+    </message>
+    <message>
+        <source>Додано днів</source>
+        <translation>Добавлено дней</translation>
+    </message>
+    <message>
+        <source>Віднято днів</source>
+        <translation>Отнято дней</translation>
+    </message>
+    <message>
+        <source>Залишки відпусток</source>
+        <translation>Остатки отпусков</translation>
+    </message>
+    <message>
+        <source>Термін до</source>
+        <translation>Срок до</translation>
+    </message>
+    <message>
+        <source>Штатний розпис</source>
+        <translation>Штатное расписание</translation>
+    </message>
+    <message>
+        <source>Зайнято ставок</source>
+        <translation>Занято ставок</translation>
+    </message>
+    <message>
+        <source>Вільно ставок</source>
+        <translation>Свободно ставок</translation>
+    </message>
+    <message>
+        <source>Зайнято на час відсутності основного працівника</source>
+        <translation>Занято на время отсутствия основного работника</translation>
+    </message>
+    <message>
+        <source>Зайнято сумісниками</source>
+        <translation>Занято совместителями</translation>
+    </message>
+    <message>
+        <source>Фізичних осіб</source>
+        <translation>Физических лиц</translation>
+    </message>
+    <message>
+        <source>Фізичних осіб (форма 20)</source>
+        <translation>Физических лиц (форма 20)</translation>
+    </message>
+    <message>
+        <source>Оклад від</source>
+        <translation>Оклад от</translation>
+    </message>
+    <message>
+        <source>Оклад до</source>
+        <translation>Оклад до</translation>
+    </message>
+    <message>
+        <source>Оклад вакантної посади</source>
+        <translation>Оклад вакантной должности</translation>
+    </message>
+    <message>
+        <source>Базовий рівень освіти</source>
+        <translation>Базовый уровень образования</translation>
+    </message>
+    <message>
+        <source>Зміни до штатного розпису</source>
+        <translation>Изменения штатного расписания</translation>
+    </message>
 </context>
 <context>
     <name>vc::TMessageForm</name>

@@ -137,6 +137,33 @@ private slots:
                  QStringLiteral("01234567"));
     }
 
+    // The three extra phones stand under their heading "Додаткові телефони", right after the
+    // institution's category, with no other row between.
+    void extraPhonesUnderTheirHeading() {
+        openOn({3, 1, 2, 10});
+        TFormReg_UstanEd w(*m_ds);
+        w.show();
+        auto* heading = w.findChild<QLabel*>(QStringLiteral("lMorePhones"));
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), QStringLiteral("Додаткові телефони"));
+        int headingRow = -1, phoneRow = -1;
+        QFormLayout::ItemRole role;
+        for (QFormLayout* form : w.findChildren<QFormLayout*>()) {
+            form->getWidgetPosition(heading, &headingRow, &role);
+            if (headingRow < 0)
+                continue;
+            for (int r = headingRow + 1; r < form->rowCount() && phoneRow < 0; ++r)
+                if (QLayoutItem* field = form->itemAt(r, QFormLayout::FieldRole))
+                    if (field->widget() == w.ControlOf("REGISTRYPHONE") ||
+                        (field->layout() && field->layout()->indexOf(w.ControlOf("REGISTRYPHONE")) >= 0))
+                        phoneRow = r;
+            break;
+        }
+        QVERIFY(headingRow >= 0);
+        QCOMPARE(phoneRow, headingRow + 1);
+        w.reject();
+    }
+
     void regionChangeClearsGroupTerritoryNumber() {
         openOn({3, 1, 2, 10});
         TFormReg_UstanEd w(*m_ds);

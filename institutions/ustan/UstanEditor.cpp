@@ -362,6 +362,9 @@ void TFormReg_UstanEd::build() {
     add(p1, tr("Катег. закладу (СЕС)"), QStringLiteral("SES_KATEG"), Kind::List, 0,
         {QStringLiteral("І"), QStringLiteral("ІІ"), QStringLiteral("ІІІ"), QStringLiteral("Позакатегорійна")})
         ->setToolTip(tr("Категорія закладу (СЕС)"));
+    auto* morePhones = new QLabel(tr("Додаткові телефони"));
+    morePhones->setObjectName(QStringLiteral("lMorePhones"));
+    p1->addRow(morePhones);
     add(p1, tr("Реєстратура"), QStringLiteral("REGISTRYPHONE"), Kind::Text, 21);
     add(p1, tr("Стіл довідок"), QStringLiteral("HELPPHONE"), Kind::Text, 21);
     add(p1, tr("Відповідальний черг."), QStringLiteral("DUTYPHONE"), Kind::Text, 21)

@@ -87,7 +87,8 @@ struct TFormPrintEntry {
 };
 // The entry of a report's number; nullptr for a report the window does not print itself.
 const TFormPrintEntry* FindFormPrintEntry(int reportId);
-// The help text of a result table (by its name); the standing text for one without.
+// The help text of a result table (by its name); empty for one without (F1 then opens the
+// manual's page).
 QString ReportHelpText(const QString& resultName);
 
 // A font in a style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".

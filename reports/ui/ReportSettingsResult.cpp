@@ -17,6 +17,7 @@
 #include "office/office/GridData.h"
 #include "reports/output/FormPrint.h"
 #include "reports/ui/TervolkExportForm.h"
+#include "shell/widgets/HelpWindows.h"
 #include "shell/errors/ExceptionHandler.h"
 #include "shell/pickers/WorkerSelect.h"
 #include "shell/widgets/DateEdit.h"
@@ -475,6 +476,10 @@ bool TZvitTuning::PrintTable()
 void TZvitTuning::ShowHelp()
 {
     const QString text = ReportHelpText(m_proc.resultName);
+    if (text.isEmpty()) { // a report without its own explanation: the manual's page on the forms
+        ShowWindowHelp(this);
+        return;
+    }
     QDialog d(this);
     d.setObjectName(QStringLiteral("FormHelp"));
     d.setWindowTitle(tr("Допомога"));

@@ -14,6 +14,8 @@
 #include "core/hooks/MessageDialog.h"
 #include "shell/settingsui/PrgTuningHooks.h"
 #include "core/rules/Dates.h"
+#include "core/rules/DictionaryCodes.h"
+#include "core/rules/WaitWindow.h"
 #include "core/rules/GridRules.h"
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
@@ -97,6 +99,19 @@ const GeneralRow kGeneral[] = {
     {u"bVerifyPhone", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Перевіряти телефонний номер при заповненні карток та мед.закладів"), 1, Ini::isVerifyPhone},
     {u"AppMessages", QT_TRANSLATE_NOOP("vc::TPrgTuning", "При старті програми відображати повідомлення"), 1, Ini::isAppMessages},
 };
+
+// The headings of page "Загальні": each over the row named and those after it. The right column
+// starts with the institution's heading.
+const std::pair<const char16_t*, const char*> kGeneralHeadings[] = {
+    {u"KADR_START", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Реєстр кадрів")},
+    {u"AutoFilterFreeStavka", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Закладка \"Посади\"")},
+    {u"VacationByPost", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Закладка \"Відпустки\"")},
+    {u"PrintGrouping", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Звіти")},
+    {u"RORDER", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Медичний заклад")},
+    {u"isXP", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Зовнішній вигляд вікон в програмі")},
+    {u"GBAK_BU", QT_TRANSLATE_NOOP("vc::TPrgTuning", "Інше")},
+};
+const char16_t* const kGeneralRightColumn = u"RORDER";
 
 // Checked in this order; the driver bonuses are percents like the others.
 const char16_t* const kPercentFields[] = {u"eSeniorityBonus3",        u"eSeniorityBonus10",        u"eSeniorityBonus20",
@@ -368,6 +383,33 @@ QGroupBox* TPrgTuning::addRadio(QWidget* page, QFormLayout* form, const QString&
     return box;
 }
 
+QLabel* TPrgTuning::addHeading(QWidget* page, QFormLayout* form, const QString& caption) {
+    auto* label = new QLabel(caption.trimmed(), page);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    form->addRow(label);
+    return label;
+}
+
+void TPrgTuning::convertForWorkstation() {
+    bool number = false;
+    const int workstation = Control<QLineEdit>(u"eWorkstationId"_s)->text().trimmed().toInt(&number);
+    if (!number || workstation < 1) {
+        ShowError(QCoreApplication::translate("vc::TPrgTuning", "Вкажіть коректний номер віддаленого підрозділу"));
+        return;
+    }
+    bool done = false;
+    {
+        WaitWindowScope wait(0);
+        done = PrepareTablesForWorkstation(WorkstationTables(), workstation);
+    }
+    if (done)
+        ShowInfo(QCoreApplication::translate("vc::TPrgTuning", "Перетворення БД для використання у віддаленому підрозділі виконано успішно"));
+    else
+        ShowError(QCoreApplication::translate("vc::TPrgTuning", "Перетворення БД для використання у віддаленому підрозділі виконано з помилками"));
+}
+
 int TPrgTuning::radioIndex(const QString& name) const {
     const QButtonGroup* g = m_radios.value(name);
     return g ? g->checkedId() : -1;
@@ -389,11 +431,14 @@ void TPrgTuning::buildGeneral() {
     columns->addLayout(left, 1);
     columns->addSpacing(2 * columns->spacing());
     columns->addLayout(right, 1);
-    int row = 0;
-    const int half = int((std::size(kGeneral) + 1) / 2);
+    QFormLayout* form = left;
     for (const GeneralRow& r : kGeneral) {
-        QFormLayout* form = row++ < half ? left : right;
         const QString name = QString::fromUtf16(r.name);
+        if (name == QStringView(kGeneralRightColumn))
+            form = right;
+        for (const auto& [first, heading] : kGeneralHeadings)
+            if (name == QStringView(first))
+                addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", heading));
         QStringList items = yesNo();
         int initial = r.initial;
         if (name == u"RORDER"_s)
@@ -442,23 +487,39 @@ void TPrgTuning::buildSystem() {
         if (!dir.isEmpty())
             docPath->setText(QDir::toNativeSeparators(dir) + QDir::separator());
     });
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Періодичність корегування"));
     QLineEdit* period = addEdit(page, form, u"GBAK_PERIOD"_s, QCoreApplication::translate("vc::TPrgTuning", "Період. корегування БД (днів)"), 5);
     period->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), period));
     addEdit(page, form, u"DBEdit7"_s, QCoreApplication::translate("vc::TPrgTuning", "Останнє корегування"), 0, false)->setReadOnly(true);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Інформація про СУБД"));
     addEdit(page, form, u"DBEdit8"_s, QCoreApplication::translate("vc::TPrgTuning", "Версія бази даних"), 0, false)->setReadOnly(true);
     addEdit(page, form, u"DBEdit10"_s, QCoreApplication::translate("vc::TPrgTuning", "Організація власник СУБД"), 1000, false);
     addEdit(page, form, u"DBEdit9"_s, QCoreApplication::translate("vc::TPrgTuning", "П.І.Б. відповідальної особи"), 1000, false);
     addEdit(page, form, u"DBEdit11"_s, QCoreApplication::translate("vc::TPrgTuning", "Коментар"), 1000, false);
 
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Віддалений підрозділ:"));
     QCheckBox* remote = addCheck(page, form, u"cbEnableWorkastation"_s, QCoreApplication::translate("vc::TPrgTuning", "Увімкнути режим віддаленого підрозділу"));
     QLineEdit* wsId = addEdit(page, form, u"eWorkstationId"_s, QCoreApplication::translate("vc::TPrgTuning", "Номер робочого місця"), 3);
     wsId->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), wsId));
-    connect(remote, &QCheckBox::toggled, this, [this, remote](bool on) {
+    auto* convert = new QPushButton(QCoreApplication::translate("vc::TPrgTuning", "Перетворити БД"), page);
+    convert->setObjectName(u"bWorkstation"_s);
+    convert->setAutoDefault(false);
+    PlaceBesideField(form, wsId, convert);
+    connect(convert, &QPushButton::clicked, this, &TPrgTuning::convertForWorkstation);
+    // The number and the conversion only while the mode is on (also after the stored state is
+    // restored, which sets the box without this window's question).
+    const auto followRemote = [wsId, convert, remote] {
+        wsId->setEnabled(remote->isChecked());
+        convert->setEnabled(remote->isChecked());
+    };
+    connect(remote, &QCheckBox::toggled, this, [this, remote, followRemote](bool on) {
         onProtectedToggled(remote, settingsui::ProtectedSwitch::RemoteDepartment);
-        Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(remote->isChecked());
+        followRemote();
         Q_UNUSED(on);
     });
+    followRemote();
 
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Для адміністратора"));
     addEdit(page, form, u"pa_obl"_s, QCoreApplication::translate("vc::TPrgTuning", "Код обл., установи (префікс)"), 0, false)->setEnabled(false);
     addEdit(page, form, u"pa_nom_u"_s, QString(), 0, false)->setEnabled(false);
 
@@ -484,6 +545,7 @@ void TPrgTuning::buildSystem() {
             resolveFolder(edit, label);
         });
     };
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Розміщення файлів за змовчуванням"));
     addFolder(u"eArcDirNew"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка розміщення резервних копій та файлів оновлення"), u"sbArcDir"_s,
               u"sbArcDirReset"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка для резервних копій"), m_arcFull);
     addFolder(u"eExportDirNew"_s, QCoreApplication::translate("vc::TPrgTuning", "Папка розміщення файлів експорту"), u"sbExportDir"_s, u"sbExportDirReset"_s,
@@ -497,6 +559,7 @@ void TPrgTuning::buildSystem() {
     connect(kod, &QCheckBox::toggled, this, [this, kod] { onProtectedToggled(kod, settingsui::ProtectedSwitch::SystemCodes); });
     connect(obl, &QCheckBox::toggled, this, [this, obl] { onProtectedToggled(obl, settingsui::ProtectedSwitch::PrefixedCodes); });
 
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Системний лог"));
     QCheckBox* regLog = addCheck(page, form, u"cbRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Зберігати лог усіх операцій з реєстром"), false);
     QLineEdit* maxCount = addEdit(page, form, u"dbeRegLogMaxCount"_s, QCoreApplication::translate("vc::TPrgTuning", "Максимальна кількість записів у лозі"), 9, false);
     maxCount->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), maxCount));
@@ -517,6 +580,7 @@ void TPrgTuning::buildPayment() {
     const QStringList rounding = {QCoreApplication::translate("vc::TPrgTuning", "гривень"), QCoreApplication::translate("vc::TPrgTuning", "десятків гривень"), QCoreApplication::translate("vc::TPrgTuning", "копійок")};
     addList(page, form, u"cmbRoundSalaryMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Округляти при розрахунку: оклад до"), rounding, 0);
     addList(page, form, u"cmbRoundBonusesMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Підвищення, доплати, надбавки до"), rounding, 0);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Розрахунок окладів вакантних посад"));
     addList(page, form, u"cmbVacanciesCalculatingMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "Для мед. персоналу (лікарі, середній мед.перс.)"),
             {QCoreApplication::translate("vc::TPrgTuning", "за середнім арифметичним"), QCoreApplication::translate("vc::TPrgTuning", "за категоріями заданими на посадах")}, 0);
     addList(page, form, u"cmb4OthersVacanciesCalculatingMethod"_s, QCoreApplication::translate("vc::TPrgTuning", "інший персонал"),
@@ -537,6 +601,7 @@ void TPrgTuning::buildPayment() {
     addNumber(u"eDriverBonus3"_s, QCoreApplication::translate("vc::TPrgTuning", "Три роки і більше"), u"10"_s);
     addNumber(u"eDriverBonus10"_s, QCoreApplication::translate("vc::TPrgTuning", "5 років і більше"), u"20"_s);
     addNumber(u"eDriverBonus20"_s, QCoreApplication::translate("vc::TPrgTuning", "7 років і більше"), u"30"_s);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", "Для керівників:"));
     form->addRow(new QLabel(QCoreApplication::translate("vc::TPrgTuning", "Підвищення за категорію, % (лікарів)"), page));
     addNumber(u"eCategoryBonus2"_s, QCoreApplication::translate("vc::TPrgTuning", "II категорія, %"), u"24.1"_s);
     addNumber(u"eCategoryBonus1"_s, QCoreApplication::translate("vc::TPrgTuning", "I категорія, %"), u"31.9"_s);
@@ -594,18 +659,22 @@ void TPrgTuning::buildOrders() {
     from->setObjectName(u"OrderFromDateEdit"_s);
     auto* to = new TDateEdit(page);
     to->setObjectName(u"OrderToDateEdit"_s);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", " Реєстр наказів "));
     form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Показувати накази          від "), from);
     form->addRow(QCoreApplication::translate("vc::TPrgTuning", "по"), to);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", " Заголовок наказу "));
     addRadio(page, form, u"HeadContent"_s, QCoreApplication::translate("vc::TPrgTuning", " Зміст заголовку "), {QCoreApplication::translate("vc::TPrgTuning", "назва закладу"), QCoreApplication::translate("vc::TPrgTuning", "текст"), QCoreApplication::translate("vc::TPrgTuning", "з файлу")});
     m_headerMemo = new QPlainTextEdit(page);
     m_headerMemo->setObjectName(u"HeaderMemo"_s);
     form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Текст заголовку:"), m_headerMemo);
     addEdit(page, form, u"HeadFilename"_s, QCoreApplication::translate("vc::TPrgTuning", "Назва файлу:"), 0, false);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", " Пiдпис наказу "));
     addRadio(page, form, u"FooterContent"_s, QCoreApplication::translate("vc::TPrgTuning", " Зміст підпису "), {QCoreApplication::translate("vc::TPrgTuning", "ПІБ"), QCoreApplication::translate("vc::TPrgTuning", "текст"), QCoreApplication::translate("vc::TPrgTuning", "з файлу")});
     m_footerMemo = new QPlainTextEdit(page);
     m_footerMemo->setObjectName(u"FooterMemo"_s);
     form->addRow(QCoreApplication::translate("vc::TPrgTuning", "Тескт підпису:"), m_footerMemo);
     addEdit(page, form, u"FooterFilename"_s, QCoreApplication::translate("vc::TPrgTuning", "Назва файлу:"), 0, false);
+    addHeading(page, form, QCoreApplication::translate("vc::TPrgTuning", " Друкувати "));
     QCheckBox* sign = addCheck(page, form, u"SignBox"_s, QCoreApplication::translate("vc::TPrgTuning", "З наказом ознайомлені"), false);
     QGroupBox* place = addRadio(page, form, u"SignPlace"_s, QString(), {QCoreApplication::translate("vc::TPrgTuning", "по пунктах"), QCoreApplication::translate("vc::TPrgTuning", "у кінці наказу ")});
     connect(sign, &QCheckBox::toggled, place, &QWidget::setEnabled);
@@ -885,8 +954,10 @@ void TPrgTuning::onProtectedToggled(QCheckBox* box, settingsui::ProtectedSwitch 
         m_guardProtected = true;
         box->setChecked(!on);
         m_guardProtected = false;
-        if (which == settingsui::ProtectedSwitch::RemoteDepartment)
+        if (which == settingsui::ProtectedSwitch::RemoteDepartment) {
             Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(box->isChecked());
+            Control<QPushButton>(u"bWorkstation"_s)->setEnabled(box->isChecked());
+        }
         return;
     }
     if (which == settingsui::ProtectedSwitch::MasterExport)
@@ -946,7 +1017,9 @@ void TPrgTuning::LoadSettings() {
     Control<QCheckBox>(u"CBOblCode"_s)->setChecked(AllowPrefixedCodes);
     m_kod10000AtShow = AllowSystemCodes;
     m_oblCodeAtShow = AllowPrefixedCodes;
-    Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(Control<QCheckBox>(u"cbEnableWorkastation"_s)->isChecked());
+    const bool remoteMode = Control<QCheckBox>(u"cbEnableWorkastation"_s)->isChecked();
+    Control<QLineEdit>(u"eWorkstationId"_s)->setEnabled(remoteMode);
+    Control<QPushButton>(u"bWorkstation"_s)->setEnabled(remoteMode);
 
     if (db::Database* database = mainConnection()) {
         m_db = settingsui::ReadDatabaseTuning(*database);

@@ -84,6 +84,10 @@ private:
                        int maxLength, bool stored = true);
     QGroupBox* addRadio(QWidget* page, QFormLayout* form, const QString& name, const QString& caption,
                         const QStringList& items);
+    // A heading over the rows that follow it.
+    QLabel* addHeading(QWidget* page, QFormLayout* form, const QString& caption);
+    // "Перетворити БД": this workstation's identifier block for the register tables.
+    void convertForWorkstation();
     int radioIndex(const QString& name) const;
     void setRadioIndex(const QString& name, int index);
 

@@ -7,6 +7,7 @@
 #include "core/files/WorkFolder.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/state/RegisterState.h"
+#include "shell/widgets/HelpWindows.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/mainwindow/Dispatcher.h"
@@ -15,6 +16,9 @@
 #include "shell/startup/StartUp.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -147,6 +151,24 @@ private slots:
                 QVERIFY2(QFileInfo(QDir(doc).filePath(e->target)).size() > 0, qPrintable(e->target));
             }
         QVERIFY(manuals > 0);
+    }
+
+    // Every window's help page is a section of a manual delivered in the Doc folder: its HTML
+    // copy is there beside it and holds the section's heading as an anchor.
+    void everyHelpPageIsInItsManual()
+    {
+        const QString doc = findDataFolder(QStringLiteral("Doc"), dataFolderRoots().mid(1)); // not the work folder
+        for (const THelpPageEntry& e : HelpPageTable()) {
+            const QString window = QString::fromLatin1(e.windowClass);
+            QVERIFY2(QFileInfo(QDir(doc).filePath(e.page.manual)).isFile(), qPrintable(window + QStringLiteral(": ") + e.page.manual));
+            const QString page = QDir(doc).filePath(QFileInfo(HelpPageFile(e.page.manual)).fileName());
+            QFile file(page);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
+            const QString html = QString::fromUtf8(file.readAll());
+            if (!e.page.section.isEmpty())
+                QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(e.page.section.toHtmlEscaped())),
+                         qPrintable(window + QStringLiteral(": ") + e.page.section));
+        }
     }
 
     void windowBuildsBothBars()

@@ -1,7 +1,8 @@
 #pragma once
 // The help windows: TFHelp, a compact read-only text with the box "Не показувати це вікно
 // автоматично наступного разу" tied to the setting isAutoShowHelp; TFormHelp, a large read-only
-// text window.
+// text window; TFormHelpPage, a page of the users' manuals, and the table that names the page of
+// every window, which F1 opens.
 #include "shell/forms/FormBases.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTextBrowser;
 class QTextEdit;
 
 namespace vc {
@@ -55,5 +57,54 @@ protected:
 private:
     QPlainTextEdit* m_memo;
 };
+
+// A page of the users' manuals: the manual's file in "Doc" as the help menu names it (the help
+// window shows its HTML copy, "<name>.html") and the heading of the section (empty: the top).
+struct THelpPage {
+    QString manual;
+    QString section;
+    bool isEmpty() const { return manual.isEmpty(); }
+};
+
+// The windows and their pages: a window's class name (without namespace) and its page.
+struct THelpPageEntry {
+    const char* windowClass;
+    THelpPage page;
+};
+const QList<THelpPageEntry>& HelpPageTable();
+
+// The page of `window`: the entry of its class or of a class it derives from, else that of the
+// window it was opened from, and so on up to the main window; the user's guide when none has one.
+THelpPage WindowHelpPage(const QWidget* window);
+
+// The manual's HTML copy in "Doc": "<name>.html" for the manual "<name>.doc" or "<name>.docx".
+QString HelpPageFile(const QString& manual);
+
+// The help window of a manual page: the manual shown from its section on.
+class TFormHelpPage : public TFParent {
+    Q_OBJECT
+public:
+    explicit TFormHelpPage(const THelpPage& page, QWidget* parent = nullptr);
+
+    // Shows the page modally; when the manual has no HTML copy, opens the manual file itself.
+    static void ShowPage(const THelpPage& page, QWidget* parent = nullptr);
+
+    QTextBrowser* Text() const { return m_text; }
+    const THelpPage& Page() const { return m_page; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    THelpPage m_page;
+    QTextBrowser* m_text;
+};
+
+// Opens the page of `window` (WindowHelpPage) in the help window.
+void ShowWindowHelp(QWidget* window);
+
+// F1 (without modifiers) in any window that does not answer it itself opens the window's page.
+// Installed once on the application by the program's start-up.
+void InstallWindowHelpKey();
 
 } // namespace vc

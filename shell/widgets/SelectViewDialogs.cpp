@@ -115,7 +115,49 @@ quint16 TFormSelectViewBase::valueBits() const {
     return bits;
 }
 
-quint16 TFormSelectViewBase::ParseNames(const QString& text) const {
+namespace {
+
+// The names the reference dictionaries give the statuses and the kinds of medical staff, and the
+// lists' "all", shown in the interface's language.
+[[maybe_unused]] const char* const kDictionaryNames[] = {
+    QT_TRANSLATE_NOOP("TFormSelectView", "всі кадри"),
+    QT_TRANSLATE_NOOP("TFormSelectView", "всі"),
+    QT_TRANSLATE_NOOP("TFormSelectView", "тимч. відсутні працівники"),
+    QT_TRANSLATE_NOOP("TFormSelectView", "тимчасово відсутні без ставки"),
+    QT_TRANSLATE_NOOP("TFormSelectView", "звільнені працівники"),
+};
+
+QString shownName(const QString& stored) {
+    return QCoreApplication::translate("TFormSelectView", stored.toUtf8().constData());
+}
+
+} // namespace
+
+QString TFormSelectViewBase::ShownText(const QString& storedText) const {
+    QStringList names = m_names.values();
+    names << m_allName;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString text = storedText;
+    for (const QString& n : names)
+        if (!n.isEmpty() && shownName(n) != n)
+            text.replace(n, shownName(n));
+    return text;
+}
+
+QString TFormSelectViewBase::StoredText(const QString& shownText) const {
+    QStringList names = m_names.values();
+    names << m_allName;
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return shownName(a).size() > shownName(b).size(); });
+    QString text = shownText;
+    for (const QString& n : names)
+        if (!n.isEmpty() && shownName(n) != n)
+            text.replace(shownName(n), n);
+    return text;
+}
+
+quint16 TFormSelectViewBase::ParseNames(const QString& shown) const {
+    const QString text = StoredText(shown);
     if (text == m_allName)
         return 255;
     QList<Value> byBit = m_values;
@@ -239,13 +281,13 @@ void TFormSelectViewBase::SetStaticList(QComboBox* names) const {
         if (found != position && position < items.size())
             items.swapItemsAt(found, position);
     };
-    place(m_allName, 0);
+    place(shownName(m_allName), 0);
     QList<Value> byBit = m_values;
     std::sort(byBit.begin(), byBit.end(), [](const Value& a, const Value& b) { return a.bit < b.bit; });
     int position = 1;
     for (const Value& v : byBit) {
         if (!nameOf(v.bit).isEmpty())
-            place(nameOf(v.bit), position);
+            place(shownName(nameOf(v.bit)), position);
         ++position;
     }
     const QSignalBlocker block(names);
@@ -258,10 +300,10 @@ void TFormSelectViewBase::SetList(QComboBox* names) const {
     if (!names)
         return;
     SetStaticList(names);
-    const QString text = NamesText();
+    const QString text = ShownText(NamesText());
     if (!text.isEmpty() && names->findText(text) < 0) {
         if (names->count() > 15) {
-            const int all = names->findText(m_allName);
+            const int all = names->findText(shownName(m_allName));
             if (all >= 0 && all + 1 < names->count())
                 names->removeItem(all + 1);
         }

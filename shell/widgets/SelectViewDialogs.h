@@ -38,8 +38,13 @@ public:
 
     // Keeps a caller's combo box of names texts: the fixed entries first ("all" at 0, then one
     // per value), then SetList adds the current names text (at most 16 items) and selects it.
+    // The lists show the names in the interface's language; a names text in either language is
+    // read back (ParseNames).
     void SetStaticList(QComboBox* names) const;
     void SetList(QComboBox* names) const;
+    // A names text as shown in the interface's language, and a shown text as the names stored.
+    QString ShownText(const QString& storedText) const;
+    QString StoredText(const QString& shownText) const;
 
     QString TableName; // the alias before the column; empty: "k_pd"
     QCheckBox* AllBox() const { return m_allBox; }

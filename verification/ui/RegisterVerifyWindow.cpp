@@ -63,6 +63,71 @@ private:
     int m_current = 0;
 };
 
+// The repairs' tables and fields under the names the user knows them by (an unknown one shows
+// as it is stored).
+struct TChangeCaption {
+    const char* table;
+    const char* column; // nullptr: the table's own caption
+    const char* caption;
+};
+const TChangeCaption kChangeCaptions[] = {
+    {"REG_KADR_PD", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Кадри")},
+    {"REG_KADR_PD", "DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Статус працівника")},
+    {"REG_KADR_PD", "DIC_MED_PRAC_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Тип мед. перс.")},
+    {"REG_KADR_PD", "DIC_MED_PRAC_ID2", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Тип мед. перс. (за формами)")},
+    {"REG_KADR_PD", "DIC_SPEC_ID2", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Спеціальність основна")},
+    {"REG_KADR_PD", "REG_KADR_RABOTA_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Основна посада")},
+    {"REG_KADR_RABOTA", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Посади")},
+    {"REG_KADR_RABOTA", "TRG", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Позначка вилучення")},
+    {"REG_KADR_RABOTA", "NAZVA_POS", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Посада")},
+    {"REG_KADR_RABOTA", "ZA_OSN", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Замість основного працівника")},
+    {"REG_KADR_RABOTA", "REG_KADR_PD_ID_V", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Відсутній основний працівник")},
+    {"REG_KADR_RABOTA", "TAB_NOM", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Табельний №")},
+    {"REG_KADR_RABOTA", "TEMP_DATE", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Термін тимчасової роботи")},
+    {"REG_KADR_RABOTA", "REG_KADR_ATTEST_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Атестація")},
+    {"REG_KADR_RABOTA", "DIC_KATEG_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Категорія")},
+    {"REG_KADR_RABOTA", "NOVIY", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Основне місце роботи")},
+    {"POSTTRANSFER", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Переведення посад")},
+    {"POSTTRANSFER", "TRANSFER_RABOTA_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Посада, з якої переведено")},
+    {"POSTTRANSFER", "TRANSFERDATE", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Дата переведення")},
+    {"POSTTRANSFER", "NAZVA_PODR", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Підрозділ попередньої посади")},
+    {"POSTTRANSFER", "NAZVA_POS", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Назва попередньої посади")},
+    {"REG_KADR_VIDP", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Відпустки")},
+    {"REG_KADR_VIDP", "REG_KADR_RABOTA_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Посада")},
+    {"REG_KADR_VIDP", "NAZVA_DOLGN", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Посада")},
+    {"REG_KADR_VIDP", "NAZVA_PODR", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Підрозділ")},
+    {"REG_KADR_VIDP", "VIDP_KILK_DNIV", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Кількість днів")},
+    {"REG_KADR_VIDP", "OSTAL_DNI", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Залишок днів")},
+    {"REG_KADR_VIDP", "ADDDAYS", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Додано днів")},
+    {"REG_KADR_VIDP", "SUBDAYS", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Віднято днів")},
+    {"REG_VACATION_REST", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Залишки відпусток")},
+    {"REG_VACATION_REST", "REST", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Залишок днів")},
+    {"REG_KADR_ATTEST", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Атестація")},
+    {"REG_KADR_ATTEST", "TERMIN_DATE_TO", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Термін до")},
+    {"REG_SHTAT", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Штатний розпис")},
+    {"REG_SHTAT", "STAVKA_ZAN", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Зайнято ставок")},
+    {"REG_SHTAT", "STAVKA_SVOB", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Вільно ставок")},
+    {"REG_SHTAT", "STAVKA_ZAN_DEK", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Зайнято на час відсутності основного працівника")},
+    {"REG_SHTAT", "STAVKA_ZAN_SUM", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Зайнято сумісниками")},
+    {"REG_SHTAT", "STAVKA_FIZ", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Фізичних осіб")},
+    {"REG_SHTAT", "STAVKA_FIZ_20", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Фізичних осіб (форма 20)")},
+    {"REG_SHTAT", "OKLAD_SHTAT_1", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Оклад від")},
+    {"REG_SHTAT", "OKLAD_SHTAT_2", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Оклад до")},
+    {"REG_SHTAT", "OKLAD_SHTAT_V", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Оклад вакантної посади")},
+    {"REG_SHTAT", "DIC_MED_PRAC_ID", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Тип мед. перс.")},
+    {"REG_SHTAT", "RIVEN_BASE", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Базовий рівень освіти")},
+    {"REG_SHTAT_ZAM", nullptr, QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Зміни до штатного розпису")},
+    {"REG_SHTAT_ZAM", "TRG", QT_TRANSLATE_NOOP("vc::TFVerifyReport", "Позначка вилучення")},
+};
+
+QString changeCaption(const QString& table, const QString& column) {
+    for (const TChangeCaption& c : kChangeCaptions)
+        if (table.compare(QLatin1String(c.table), Qt::CaseInsensitive) == 0 &&
+            (column.isEmpty() ? !c.column : c.column && column.compare(QLatin1String(c.column), Qt::CaseInsensitive) == 0))
+            return QCoreApplication::translate("vc::TFVerifyReport", c.caption);
+    return column.isEmpty() ? table : column;
+}
+
 QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList& titles) {
     auto* t = new QTableWidget(0, int(titles.size()), parent);
     t->setObjectName(name);
@@ -260,7 +325,7 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     for (const QString& bad : run.BadRules())
         addRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
     for (const TVerifyChange& c : run.Changes())
-        addRow(m_changes, {c.table, c.record, c.column, c.oldValue, c.newValue});
+        addRow(m_changes, {changeCaption(c.table, {}), c.record, changeCaption(c.table, c.column), c.oldValue, c.newValue});
     fitColumns(m_personnel, 5);
     fitColumns(m_staff, 5);
     fitColumns(m_institutions, 5);

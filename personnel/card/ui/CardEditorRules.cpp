@@ -377,7 +377,7 @@ void TFormReg_Kadr_PDEd::showSummary() {
         {"KVAL_PROHOD_DATE_TO", date(s.courseEnd)}, {"SPEC_NAZVA", s.mainSpeciality}};
     for (const auto& [name, text] : shown)
         if (auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(name))) {
-            e->setText(text);
+            e->setText(TranslateFieldText(text)); // the stored data words in the interface's language
             e->setCursorPosition(0);
         }
     // the colour through the label's palette: a style sheet would polish the label anew each time

@@ -80,6 +80,7 @@
 #include <QActionGroup>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -152,7 +153,26 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         *b = new TDateEdit(panel);
         (*b)->setObjectName(QLatin1String(to));
         g->addWidget(*a, row, 1);
-        g->addWidget(*b, row++, 2);
+        g->addWidget(*b, row, 2);
+        // the year of the working date, from 1 January to 31 December; one refilter
+        auto* year = new QToolButton(panel);
+        year->setObjectName(QLatin1String(from == QByteArrayView("DateEdit1") ? "sbDate" : "sbDate1"));
+        year->setToolTip(tr("За останній рік (рік системної дати з настройок)"));
+        year->setIcon(GlyphIcon(QStringLiteral("time")));
+        if (year->icon().isNull())
+            year->setText(tr("рік"));
+        g->addWidget(year, row++, 3);
+        TDateEdit* first = *a;
+        TDateEdit* last = *b;
+        connect(year, &QToolButton::clicked, this, [this, first, last] {
+            guarded([this, first, last] {
+                const int y = GetSystemDate(m_db).year();
+                first->setDate(QDate(y, 1, 1));
+                last->setDate(QDate(y, 12, 31));
+                if (m_auto->isChecked())
+                    KadrFilter();
+            });
+        });
     };
 
     m_surname = edit("Edit1", tr("Прізвище"));

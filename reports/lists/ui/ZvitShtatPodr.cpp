@@ -1069,7 +1069,11 @@ void TZvitShtatPodr::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-        TFormHelp::ShowText(HelpText(), this);
+        const QString text = HelpText();
+        if (text.isEmpty()) // the conditions: the manual's page on these reports
+            ShowWindowHelp(this);
+        else
+            TFormHelp::ShowText(text, this);
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {

@@ -1,0 +1,117 @@
+// F1 in a window reached through the main menu opens the users' manual at the section about that
+// window, in the program's own help window: the registers, the statistical forms' settings window,
+// form P-5 and the settings window. A report window with its own explanation keeps it.
+#include "core/tests/support/TestMain.h"
+#include "app/tests/support/CommandReach.h"
+#include "app/tests/support/ProgramFixture.h"
+#include "shell/widgets/HelpWindows.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTest>
+
+using namespace vc;
+
+namespace {
+
+// What the help window showed: its title, whether the manual holds the heading and whether the
+// heading is in sight.
+struct TShownHelp {
+    bool opened = false;
+    QString title;
+    bool hasHeading = false;
+    bool headingInSight = false;
+};
+
+TShownHelp pressF1(QWidget* window, const QString& heading) {
+    TShownHelp shown;
+    apptest::WithNextWindow([window] { apptest::PressKey(window, Qt::Key_F1); },
+                            [&](QWidget* help) {
+                                auto* page = qobject_cast<TFormHelpPage*>(help);
+                                if (!page)
+                                    return;
+                                shown.opened = true;
+                                shown.title = page->windowTitle();
+                                QTextBrowser* text = page->Text();
+                                // the scroll to the section is made once the window has its size
+                                QTest::qWait(50);
+                                QCoreApplication::processEvents();
+                                for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+                                    if (b.text() != heading)
+                                        continue;
+                                    shown.hasHeading = true;
+                                    const QRectF r = text->document()->documentLayout()->blockBoundingRect(b);
+                                    const int top = text->verticalScrollBar()->value();
+                                    shown.headingInSight = r.top() >= top - 1 && r.bottom() <= top + text->viewport()->height() + 1;
+                                    break;
+                                }
+                            },
+                            30000);
+    return shown;
+}
+
+} // namespace
+
+class TstWindowHelpE2E : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::TDemoHome> m_home;
+    std::unique_ptr<apptest::TTestProgram> m_program;
+
+private slots:
+    void initTestCase() {
+        m_home = std::make_unique<apptest::TDemoHome>(20);
+        m_program = std::make_unique<apptest::TTestProgram>(*m_home);
+        QVERIFY2(m_program->Start(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+    void cleanupTestCase() {
+        m_program.reset();
+        m_home.reset();
+    }
+
+    // The window a menu command opens, the manual's title and the heading of the section F1
+    // shows (the manuals' own texts).
+    void f1OpensTheWindowsSection_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("manual");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Кадри") << "N18z" << "Посібник користувача" << "Кадри і особова картка";
+        QTest::newRow("Штатний розпис") << "N14z" << "Посібник користувача" << "Штатний розпис";
+        QTest::newRow("Накази") << "N88z" << "Реєстр наказів" << "Наказ";
+        QTest::newRow("Форма 20, табл. 1103") << "zF201103" << "Посібник з формування звітів" << "Статистичні форми МОЗ України";
+        QTest::newRow("Форма П-5") << "actFormP5" << "Графік роботи та форма П-5" << "Табель за формою П-5";
+        QTest::newRow("Налаштування програми") << "N74z" << "Посібник користувача" << "Налаштування програми";
+    }
+    void f1OpensTheWindowsSection() {
+        QFETCH(QString, action);
+        QFETCH(QString, manual);
+        QFETCH(QString, heading);
+        TShownHelp shown;
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) { shown = pressF1(w, heading); }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(shown.opened, "F1 opened the help window");
+        QVERIFY2(shown.title.contains(manual), qPrintable(shown.title));
+        QVERIFY2(shown.hasHeading, qPrintable(heading));
+        QVERIFY2(shown.headingInSight, qPrintable(heading));
+    }
+
+    // A report with its own explanation (form 20, table 1101) shows it, not the manual.
+    void reportWithItsOwnTextKeepsIt() {
+        bool own = false, manual = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N_f20_1101z"), [&](QWidget* w) {
+                     apptest::WithNextWindow([w] { apptest::PressKey(w, Qt::Key_F1); },
+                                             [&](QWidget* help) {
+                                                 manual = qobject_cast<TFormHelpPage*>(help) != nullptr;
+                                                 own = help->objectName() == QStringLiteral("FormHelp");
+                                             },
+                                             30000);
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY(own);
+        QVERIFY(!manual);
+    }
+};
+
+VC_TEST_MAIN(TstWindowHelpE2E)
+#include "tst_windowhelp_e2e.moc"
