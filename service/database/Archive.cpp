@@ -169,6 +169,13 @@ public:
         return m_code == TArchive::errNone && note(member, size) && checkDisk(false);
     }
 
+    // Once everything is out: the disk, asked now.
+    bool DiskNow()
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_code == TArchive::errNone && checkDisk(true);
+    }
+
     // Removes what this extraction wrote (after its runs are stopped).
     void RemoveWritten()
     {
@@ -1039,7 +1046,9 @@ bool TArchive::extractRar(const QString& member)
     const std::shared_ptr<TExtractGuard> guard = guardExtraction(wanted >= 0 ? QStringList{FileList.at(wanted)} : FileList);
     if (!guard)
         return false;
-    const bool ok = readRar(member, guard.get());
+    // the disk is asked once more when everything is out (a small archive is out before the
+    // first look at it)
+    const bool ok = readRar(member, guard.get()) && guard->DiskNow();
     if (!ok)
         extractFailed(*guard);
     return ok;
