@@ -1,14 +1,18 @@
 // The program's backup and restore through the Firebird services (the maintenance's backup, the
 // restore into a file beside the database with its check, the swap) against the engine's own
-// tool `gbak` doing a backup and a restore of the same file in the same run. The database is the
-// 50,000-worker demo (vc-makedb --demo --workers 50000 FILE), named by VC_BENCH_DB; it is copied
-// into a temporary folder first and never touched:
+// tool `gbak` doing a backup and a restore of the same file in the same run; and the user's
+// "Резервування бази даних" (the database file packed into a 7z archive, tested and put in its
+// place) against `gbak -b` of the same file, its archive's size against `7zz a -mx3`'s (the
+// "bytes" counter). The database is the 50,000-worker demo (vc-makedb --demo --workers 50000
+// FILE), named by VC_BENCH_DB; it is copied into a temporary folder first and never touched:
 //   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_gbak --benchmark_repetitions=3
 #include "core/db/Database.h"
 #include "service/database/GBak.h"
+#include "service/database/LocalBackup.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,8 +60,65 @@ void BM_ProgramBackupRestore(benchmark::State& state)
     }
 }
 
+// `gbak -b` alone, as BM_GbakTool backs up
+void BM_GbakBackup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile::remove(path("alone.gbk"));
+        if (!runGbak({QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-ig"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), g_copy,
+                      path("alone.gbk")}))
+            state.SkipWithError("gbak failed");
+    }
+}
+
+// `gbak -c` alone, from the backup BM_GbakBackup made
+void BM_GbakRestore(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile::remove(path("alone.fdb"));
+        if (!QFileInfo::exists(path("alone.gbk")) ||
+            !runGbak({QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path("alone.gbk"), path("alone.fdb")}))
+            state.SkipWithError("gbak failed");
+    }
+}
+
+// The user's backup of the database file, as the menu command runs it
+void BM_UserBackup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QString archive = path("user.7z");
+        QFile::remove(archive);
+        db::ConnectParams p;
+        p.databaseName = g_copy;
+        db::Database d(p);
+        const service::TLocalBackupResult r = service::BackupDatabaseFile(d, archive, {});
+        if (!r.Ok)
+            state.SkipWithError(qPrintable(r.Error));
+        state.counters["bytes"] = double(QFileInfo(archive).size());
+    }
+}
+
+// `7zz a -mx3` of the same file (LZMA2 on every core, the program's default)
+void BM_SevenZipMx3(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QString archive = path("tool.7z");
+        QFile::remove(archive);
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("7zz")),
+                {QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-mx3"), QStringLiteral("-bd"), QStringLiteral("--"), archive, g_copy});
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            state.SkipWithError("7zz failed");
+        state.counters["bytes"] = double(QFileInfo(archive).size());
+    }
+}
+
 BENCHMARK(BM_GbakTool)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_ProgramBackupRestore)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GbakBackup)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GbakRestore)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_UserBackup)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SevenZipMx3)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -5,6 +5,11 @@
 // tested by `7zz t`.
 //   build/bench/bench_lzma [--rounds N] <folder>...
 // Run under `taskset -c 0,1` for two cores.
+// With --big <GB>, a member past 4 GB instead: a sparse file of that size (marked bytes on both
+// sides of each 4 GB boundary) packed by the writer, listed and extracted through the program's
+// reader with its watch over the sizes and the disk, `7zz t` of it, the marks read back. It
+// writes the whole size to the temporary folder's disk once.
+#include "service/database/Archive.h"
 #include "service/database/SevenZipWriter.h"
 
 #include <QCoreApplication>
@@ -66,6 +71,67 @@ double toolSeconds(const QString& folder, const QString& archive)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// A member of `gb` GB through the writer and back through the reader; the exit code.
+int bigMember(double gb, const QString& folder)
+{
+    const qint64 size = qint64(gb * 1024 * 1024 * 1024);
+    const QString source = QDir(folder).filePath(QStringLiteral("BIG.dat"));
+    QList<QPair<qint64, char>> marks{{0, 'a'}, {size - 1, 'z'}};
+    for (qint64 at = 4LL << 30; at < size; at += 4LL << 30)
+        marks << QPair<qint64, char>{at - 1, 'l'} << QPair<qint64, char>{at, 'h'};
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+            return 1;
+        for (const auto& [at, c] : std::as_const(marks))
+            if (!f.seek(at) || !f.putChar(c))
+                return 1;
+    }
+    const QString archive = QDir(folder).filePath(QStringLiteral("big.7z"));
+    QElapsedTimer t;
+    t.start();
+    {
+        TSevenZipWriter w;
+        if (!w.Open(archive, {}) || !w.Add(source, QStringLiteral("BIG.dat")) || !w.Finish()) {
+            std::fprintf(stderr, "the writer failed: %s\n", qPrintable(w.Error()));
+            return 1;
+        }
+    }
+    QFile::remove(source);
+    std::printf("packed %lld bytes into %lld in %.1f s\n", size, QFileInfo(archive).size(), double(t.nsecsElapsed()) / 1e9);
+    t.start();
+    if (run7zz({QStringLiteral("t"), QStringLiteral("--"), archive}) != 0) {
+        std::fprintf(stderr, "7zz t refuses the archive\n");
+        return 2;
+    }
+    std::printf("7zz t passes in %.1f s\n", double(t.nsecsElapsed()) / 1e9);
+    vc::service::TArchive read(true);
+    read.ArchiveName = archive;
+    read.FileDirectory = read.TempDirectorySecondary;
+    read.TestMember = QStringLiteral("BIG.dat");
+    if (!read.ListArchive() || read.FileSizes.value(0) != size) {
+        std::fprintf(stderr, "the listing does not give the size: %lld\n", read.FileSizes.value(0));
+        return 3;
+    }
+    t.start();
+    if (!read.StartExtract() || !read.WaitMember(QStringLiteral("BIG.dat"))) {
+        std::fprintf(stderr, "the reader failed: %s %s\n", qPrintable(read.GetError()), qPrintable(read.ErrorDetail()));
+        return 3;
+    }
+    QFile back(QDir(read.FileDirectory).filePath(QStringLiteral("BIG.dat")));
+    if (!back.open(QIODevice::ReadOnly) || back.size() != size)
+        return 4;
+    for (const auto& [at, c] : std::as_const(marks)) {
+        char got = 0;
+        if (!back.seek(at) || !back.getChar(&got) || got != c) {
+            std::fprintf(stderr, "byte %lld differs\n", at);
+            return 4;
+        }
+    }
+    std::printf("extracted through the reader in %.1f s, %d marks read back\n", double(t.nsecsElapsed()) / 1e9, int(marks.size()));
+    return 0;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -80,13 +146,18 @@ int main(int argc, char** argv)
     int rounds = 3;
     QStringList folders;
     for (int a = 1; a < argc; ++a) {
-        if (qstrcmp(argv[a], "--rounds") == 0 && a + 1 < argc)
+        if (qstrcmp(argv[a], "--rounds") == 0 && a + 1 < argc) {
             rounds = qMax(1, atoi(argv[++a]));
-        else
+        } else if (qstrcmp(argv[a], "--big") == 0 && a + 1 < argc) {
+            QTemporaryDir tmp;
+            qputenv("VELLUMCARE_HOME", QFile::encodeName(tmp.path()));
+            return bigMember(atof(argv[a + 1]), tmp.path());
+        } else {
             folders << QString::fromLocal8Bit(argv[a]);
+        }
     }
     if (folders.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_lzma [--rounds N] <folder>...\n");
+        std::fprintf(stderr, "usage: bench_lzma [--rounds N] <folder>... | bench_lzma --big <GB>\n");
         return 1;
     }
     QTemporaryDir tmp;

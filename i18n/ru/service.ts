@@ -985,6 +985,42 @@
         <source>Відсутня бібліотека читання архівів RAR</source>
         <translation>Отсутствует библиотека чтения архивов RAR</translation>
     </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 ГБ</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>Для розпакування архіву потрібно %1 вільного місця на диску папки %2, а можна зайняти %3</source>
+        <translation>Для распаковки архива требуется %1 свободного места на диске папки %2, а можно занять %3</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; архіву розпаковується більшим, ніж указано в архіві (%2): архів пошкоджений</source>
+        <translation>Файл &quot;%1&quot; архива распаковывается большим, чем указано в архиве (%2): архив повреждён</translation>
+    </message>
+    <message>
+        <source>Розпаковане з архіву перевищило %1, які можна зайняти на диску папки %2</source>
+        <translation>Распакованное из архива превысило %1, которые можно занять на диске папки %2</translation>
+    </message>
+    <message>
+        <source>На диску папки %1 залишилось лише %2 вільного місця</source>
+        <translation>На диске папки %1 осталось лишь %2 свободного места</translation>
+    </message>
+    <message>
+        <source>Недостатньо вільного місця на диску для розпакування архіву</source>
+        <translation>Недостаточно свободного места на диске для распаковки архива</translation>
+    </message>
+    <message>
+        <source>Файл архіву розпаковується більшим, ніж указано в архіві: архів пошкоджений</source>
+        <translation>Файл архива распаковывается большим, чем указано в архиве: архив повреждён</translation>
+    </message>
 </context>
 <context>
     <name>vc::service::TBatchFile</name>
@@ -1294,18 +1330,6 @@
         <translation>Архив содержит файл &quot;%1&quot; дважды</translation>
     </message>
     <message>
-        <source>%1 КБ</source>
-        <translation>%1 КБ</translation>
-    </message>
-    <message>
-        <source>%1 МБ</source>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
-        <source>%1 ГБ</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
         <source>Архів не вказує розмір файлу &quot;%1&quot;: це не архів обміну</source>
         <translation>Архив не указывает размер файла &quot;%1&quot;: это не архив обмена</translation>
     </message>
@@ -1324,6 +1348,14 @@
     <message>
         <source>На диску тимчасової папки не вистачило вільного місця для розпакування архіву. Звільніть місце на диску та повторіть імпорт</source>
         <translation>На диске временной папки не хватило свободного места для распаковки архива. Освободите место на диске и повторите импорт</translation>
+    </message>
+    <message>
+        <source>Архів пошкоджений або це не архів обміну: %1. Розпаковані файли видалено, база даних без змін</source>
+        <translation>Архив повреждён или это не архив обмена: %1. Распакованные файлы удалены, база данных без изменений</translation>
+    </message>
+    <message>
+        <source>Розпакування архіву зупинено: %1. Розпаковані файли видалено. Звільніть місце на диску та повторіть імпорт</source>
+        <translation>Распаковка архива остановлена: %1. Распакованные файлы удалены. Освободите место на диске и повторите импорт</translation>
     </message>
 </context>
 <context>

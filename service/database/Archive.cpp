@@ -10,20 +10,27 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -77,6 +84,181 @@ QString entryName(archive_entry* e)
 }
 
 } // namespace
+
+qint64 FreeDiskSpace(const QString& path)
+{
+    const QStorageInfo info(path);
+    if (info.isValid() && info.bytesAvailable() >= 0)
+        return info.bytesAvailable();
+    // without the mount table (a chroot): the file system's own count
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_frsize > 0)
+        return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+    return -1;
+}
+
+QString ArchiveSizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024;
+    if (bytes < mb)
+        return QCoreApplication::translate("vc::service::TArchive", "%1 КБ").arg((bytes + kb - 1) / kb);
+    if (bytes < gb)
+        return QCoreApplication::translate("vc::service::TArchive", "%1 МБ").arg((bytes + mb - 1) / mb);
+    return QCoreApplication::translate("vc::service::TArchive", "%1 ГБ").arg(QLocale(QLocale::Ukrainian).toString(double(bytes) / double(gb), 'f', 1));
+}
+
+// What one extraction may write: each member no more than the archive lists for it, all of them
+// together within the budget, and the disk never below the reserve. The runs of the 7-Zip program
+// are watched by the sizes of their files as they grow, the RAR reader by the bytes it writes; on
+// a breach the caller stops the extraction and the guard removes what it wrote. A file that was
+// in the folder before and has not been touched since is neither counted nor removed.
+class TExtractGuard {
+public:
+    TExtractGuard(const QString& folder, const QStringList& members, const QHash<QString, qint64>& listed, qint64 budget, qint64 reserve)
+        : m_folder(folder), m_members(members), m_listed(listed), m_reserve(std::max<qint64>(0, reserve))
+    {
+        if (budget >= 0) {
+            m_budget = budget;
+        } else {
+            const qint64 free = FreeDiskSpace(folder);
+            m_budget = free >= 0 ? std::max<qint64>(0, free - m_reserve) : -1;
+        }
+        for (const QString& m : std::as_const(m_members)) {
+            const QFileInfo fi(path(m));
+            if (fi.exists() || fi.isSymLink())
+                m_before.insert(m, {fi.size(), fi.lastModified()});
+        }
+        m_diskClock.start();
+    }
+
+    // Before anything is written: the listed sizes against the budget.
+    bool CheckListed()
+    {
+        qint64 total = 0;
+        for (const QString& m : std::as_const(m_members))
+            total = add(total, std::max<qint64>(0, m_listed.value(m, -1)));
+        if (m_budget >= 0 && total > m_budget)
+            return breach(TArchive::errNoSpace,
+                          QCoreApplication::translate("vc::service::TArchive",
+                                                      "Для розпакування архіву потрібно %1 вільного місця на диску папки %2, а можна зайняти %3")
+                              .arg(ArchiveSizeText(total), QDir::toNativeSeparators(m_folder), ArchiveSizeText(m_budget)));
+        return true;
+    }
+
+    // While the runs of the 7-Zip program write: every member's file as it is now, and the disk
+    // (a few times a second, or now).
+    bool Poll(bool diskNow = false)
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (m_code != TArchive::errNone)
+            return false;
+        for (const QString& m : std::as_const(m_members)) {
+            const QFileInfo fi(path(m));
+            if (fi.isSymLink() || !fi.exists() || untouched(m, fi))
+                continue;
+            if (!note(m, fi.size()))
+                return false;
+        }
+        return checkDisk(diskNow);
+    }
+
+    // The RAR reader: `size` bytes of the member written so far.
+    bool Written(const QString& member, qint64 size)
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_code == TArchive::errNone && note(member, size) && checkDisk(false);
+    }
+
+    // Once everything is out: the disk, asked now.
+    bool DiskNow()
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_code == TArchive::errNone && checkDisk(true);
+    }
+
+    // Removes what this extraction wrote (after its runs are stopped).
+    void RemoveWritten()
+    {
+        for (const QString& m : std::as_const(m_members)) {
+            const QFileInfo fi(path(m));
+            if ((fi.exists() || fi.isSymLink()) && !untouched(m, fi))
+                QFile::remove(fi.filePath());
+        }
+    }
+
+    int Code() const
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_code;
+    }
+    QString Detail() const
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return m_detail;
+    }
+
+private:
+    QString path(const QString& member) const { return QDir(m_folder).filePath(member); }
+    static qint64 add(qint64 a, qint64 b) { return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b; }
+    bool untouched(const QString& member, const QFileInfo& fi) const
+    {
+        const auto it = m_before.constFind(member);
+        return it != m_before.cend() && it->first == fi.size() && it->second == fi.lastModified();
+    }
+    bool breach(int code, const QString& detail)
+    {
+        if (m_code == TArchive::errNone) {
+            m_code = code;
+            m_detail = detail;
+        }
+        return false;
+    }
+    // One member's size now: within its listed size, and all of them within the budget.
+    bool note(const QString& member, qint64 size)
+    {
+        const qint64 listed = m_listed.value(member, -1);
+        if (listed >= 0 && size > listed)
+            return breach(TArchive::errMemberSize,
+                          QCoreApplication::translate("vc::service::TArchive",
+                                                      "Файл \"%1\" архіву розпаковується більшим, ніж указано в архіві (%2): архів пошкоджений")
+                              .arg(member, ArchiveSizeText(listed)));
+        qint64& known = m_written[member];
+        m_total += size - known;
+        known = size;
+        if (m_budget >= 0 && m_total > m_budget)
+            return breach(TArchive::errNoSpace,
+                          QCoreApplication::translate("vc::service::TArchive",
+                                                      "Розпаковане з архіву перевищило %1, які можна зайняти на диску папки %2")
+                              .arg(ArchiveSizeText(m_budget), QDir::toNativeSeparators(m_folder)));
+        return true;
+    }
+    // The disk's free space (asked a few times a second): never below the reserve.
+    bool checkDisk(bool now)
+    {
+        if (!now && m_diskClock.elapsed() < 200)
+            return true;
+        m_diskClock.restart();
+        const qint64 free = FreeDiskSpace(m_folder);
+        if (free >= 0 && free < m_reserve)
+            return breach(TArchive::errNoSpace,
+                          QCoreApplication::translate("vc::service::TArchive", "На диску папки %1 залишилось лише %2 вільного місця")
+                              .arg(QDir::toNativeSeparators(m_folder), ArchiveSizeText(free)));
+        return true;
+    }
+
+    const QString m_folder;
+    const QStringList m_members;
+    const QHash<QString, qint64> m_listed;
+    const qint64 m_reserve;
+    qint64 m_budget = -1;
+    QHash<QString, QPair<qint64, QDateTime>> m_before;
+    QHash<QString, qint64> m_written;
+    qint64 m_total = 0;
+    QElapsedTimer m_diskClock;
+    mutable std::mutex m_mutex;
+    int m_code = TArchive::errNone;
+    QString m_detail;
+};
 
 TArchive::TArchive(bool isForExtract) : m_isForExtract(isForExtract)
 {
@@ -132,8 +314,9 @@ public:
     };
 
     TBackgroundExtract(const QStringList& args, const QString& password, const QString& folder, QList<Group> groups,
-                       const QHash<QString, qint64>& sizes, int runs)
-        : m_args(args), m_password(password), m_folder(folder), m_groups(std::move(groups)), m_sizes(sizes), m_runs(std::max(1, runs))
+                       const QHash<QString, qint64>& sizes, int runs, std::shared_ptr<TExtractGuard> guard)
+        : m_args(args), m_password(password), m_folder(folder), m_groups(std::move(groups)), m_sizes(sizes), m_runs(std::max(1, runs)),
+          m_guard(std::move(guard))
     {
         for (int g = 0; g < m_groups.size(); ++g) {
             m_queue << g;
@@ -186,6 +369,9 @@ public:
         m_queue = first;
     }
 
+    // The watch over what the runs write (its code and account once it stopped them).
+    const TExtractGuard& Guard() const { return *m_guard; }
+
     // What the failed runs printed (for the log).
     QString Output()
     {
@@ -226,6 +412,7 @@ private:
     void run()
     {
         std::vector<Run> running;
+        bool tripped = false;
         for (;;) {
             std::vector<int> starting;
             {
@@ -261,14 +448,38 @@ private:
                     copy = m_groups.at(it->group);
                 }
                 ok = ok && whole(copy);
+                // a run's members count as out only while the guard holds
+                if (!m_guard->Poll(true)) {
+                    tripped = true;
+                    break;
+                }
                 finish(*it, ok);
                 it = running.erase(it);
+            }
+            if (tripped) {
+                WriteLog(QStringLiteral("TArchive: extraction stopped: ") + m_guard->Detail());
+                break;
+            }
+            // a member grown past its listed size, more than the budget, a disk running out:
+            // every run stops at once and what came out goes
+            if (!m_guard->Poll()) {
+                WriteLog(QStringLiteral("TArchive: extraction stopped: ") + m_guard->Detail());
+                tripped = true;
+                break;
             }
         }
         // stopped: the runs still going end here, and whoever waits hears of it
         for (Run& r : running) {
             r.process->kill();
             r.process->waitForFinished(-1);
+        }
+        if (tripped)
+            m_guard->RemoveWritten();
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            if (tripped)
+                for (Group& g : m_groups)
+                    g.state = Group::Failed;
         }
         {
             std::lock_guard<std::mutex> l(m_mutex);
@@ -286,6 +497,7 @@ private:
     const QHash<QString, qint64> m_sizes;
     QHash<QString, int> m_groupOf;
     const int m_runs;
+    const std::shared_ptr<TExtractGuard> m_guard;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<int> m_queue;
@@ -323,6 +535,8 @@ QString TArchive::ErrorText(int code)
     case errCreate: return QCoreApplication::translate("vc::service::TArchive", "Помилка під час створення архіву");
     case errNo7Zip: return QCoreApplication::translate("vc::service::TArchive", "Відсутня програма архівації: 7zz");
     case errNoRarReader: return QCoreApplication::translate("vc::service::TArchive", "Відсутня бібліотека читання архівів RAR");
+    case errNoSpace: return QCoreApplication::translate("vc::service::TArchive", "Недостатньо вільного місця на диску для розпакування архіву");
+    case errMemberSize: return QCoreApplication::translate("vc::service::TArchive", "Файл архіву розпаковується більшим, ніж указано в архіві: архів пошкоджений");
     default: return {};
     }
 }
@@ -596,7 +810,7 @@ bool TArchive::ExtractArchive()
         ok = m_kind == TKind::SevenZip ? extractSevenZip({}) : extractRar({});
         closeWait();
     }
-    if (!ok)
+    if (!ok && ErrorCode != errNoSpace && ErrorCode != errMemberSize)
         ErrorCode = errExtract;
     WriteDebugLog(QStringLiteral("TArchive.ExtractArchive result: ") + GetError());
     return ok;
@@ -613,7 +827,7 @@ bool TArchive::ExtractFile(const QString& fileName)
         showWait(1);
         ok = m_kind == TKind::SevenZip ? extractSevenZip(FileList.at(index)) : extractRar(FileList.at(index));
         closeWait();
-        if (!ok)
+        if (!ok && ErrorCode != errNoSpace && ErrorCode != errMemberSize)
             ErrorCode = errExtract;
     }
     m_listed = false;
@@ -667,10 +881,13 @@ bool TArchive::StartExtract()
         groups[g].members << name;
         groups[g].size += size;
     }
+    std::shared_ptr<TExtractGuard> guard = guardExtraction(FileList);
+    if (!guard)
+        return false;
     const QStringList args{QStringLiteral("x"), QStringLiteral("-bso0"), QStringLiteral("-bsp0"), QStringLiteral("-y"), QStringLiteral("-spd"),
                            QStringLiteral("-o") + FileDirectory, QStringLiteral("--"), ArchiveName};
     m_background = std::make_unique<TBackgroundExtract>(args, Password, FileDirectory, groups, sizes,
-                                                        std::min(4, std::max(1, QThread::idealThreadCount())));
+                                                        std::min(4, std::max(1, QThread::idealThreadCount())), std::move(guard));
     return true;
 }
 
@@ -689,11 +906,41 @@ bool TArchive::WaitMember(const QString& fileName)
     }
     if (!out) {
         ErrorCode = errExtract;
-        if (m_background)
+        if (m_background && m_background->Guard().Code() != errNone)
+            noteExtractProblem(m_background->Guard());
+        else if (m_background)
             WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + m_background->Output().trimmed().section(QLatin1Char('\n'), -1));
         return false;
     }
     return true;
+}
+
+std::shared_ptr<TExtractGuard> TArchive::guardExtraction(const QStringList& members)
+{
+    {
+        QMutexLocker lock(&m_detailMutex);
+        m_errorDetail.clear();
+    }
+    QHash<QString, qint64> listed; // a name listed twice: the larger size (the later one replaces the earlier)
+    for (int i = 0; i < FileList.size(); ++i) {
+        const qint64 size = FileSizes.value(i, -1);
+        const auto it = listed.constFind(FileList.at(i));
+        listed.insert(FileList.at(i), it == listed.cend() || (size >= 0 && *it >= 0) ? std::max(size, it == listed.cend() ? size : *it) : -1);
+    }
+    auto guard = std::make_shared<TExtractGuard>(FileDirectory, members, listed, ExtractBudget, ExtractReserve);
+    if (!guard->CheckListed()) {
+        noteExtractProblem(*guard);
+        return {};
+    }
+    return guard;
+}
+
+void TArchive::noteExtractProblem(const TExtractGuard& guard)
+{
+    ErrorCode = guard.Code();
+    WriteLog(QStringLiteral("TArchive: ") + guard.Detail());
+    QMutexLocker lock(&m_detailMutex);
+    m_errorDetail = guard.Detail();
 }
 
 void TArchive::noteWriterError()
@@ -729,6 +976,9 @@ bool TArchive::extractSevenZip(const QString& member)
     if (!QDir().mkpath(FileDirectory))
         return false;
     WriteDebugLog(QStringLiteral("Extract"));
+    const std::shared_ptr<TExtractGuard> guard = guardExtraction(member.isEmpty() ? FileList : QStringList{member});
+    if (!guard)
+        return false;
     QStringList args{QStringLiteral("x"), QStringLiteral("-bsp1"), QStringLiteral("-y"), QStringLiteral("-spd"),
                      QStringLiteral("-o") + FileDirectory, QStringLiteral("--"), ArchiveName};
     if (!member.isEmpty())
@@ -762,22 +1012,50 @@ bool TArchive::extractSevenZip(const QString& member)
             QList<QStringList> argLists;
             for (const QStringList& m : std::as_const(members))
                 argLists << args + m;
-            const bool ok = runSevenZipTogether(argLists, Password);
+            const bool ok = runSevenZipTogether(argLists, Password, {}, guard.get());
             if (!ok)
-                WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+                extractFailed(*guard);
             return ok;
         }
     }
-    const bool ok = runSevenZip(args, Password);
+    const bool ok = runSevenZipTogether({args}, Password, {}, guard.get());
     if (!ok)
-        WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+        extractFailed(*guard);
     return ok;
+}
+
+void TArchive::extractFailed(TExtractGuard& guard)
+{
+    if (guard.Code() != errNone) {
+        guard.RemoveWritten();
+        noteExtractProblem(guard);
+    } else {
+        WriteDebugLog(QStringLiteral("ExtractArchive ErrorCode: ") + ToolOutput.trimmed().section(QLatin1Char('\n'), -1));
+    }
 }
 
 bool TArchive::extractRar(const QString& member)
 {
     if (!QDir().mkpath(FileDirectory))
         return false;
+    int wanted = -1;
+    if (!member.isEmpty())
+        for (int i = 0; i < FileList.size() && wanted < 0; ++i)
+            if (upperCased(FileList.at(i)) == upperCased(member))
+                wanted = i;
+    const std::shared_ptr<TExtractGuard> guard = guardExtraction(wanted >= 0 ? QStringList{FileList.at(wanted)} : FileList);
+    if (!guard)
+        return false;
+    // the disk is asked once more when everything is out (a small archive is out before the
+    // first look at it)
+    const bool ok = readRar(member, guard.get()) && guard->DiskNow();
+    if (!ok)
+        extractFailed(*guard);
+    return ok;
+}
+
+bool TArchive::readRar(const QString& member, TExtractGuard* guard)
+{
     RarReader r(ArchiveName);
     if (!r.a)
         return false;
@@ -810,9 +1088,14 @@ bool TArchive::extractRar(const QString& member)
             return false;
         char buf[64 * 1024];
         la_ssize_t n = 0;
-        while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0)
-            if (out.write(buf, n) != n)
+        qint64 written = 0;
+        // the bytes the reader gives are counted against what the archive lists for the member,
+        // before they are written
+        while ((n = archive_read_data(r.a, buf, sizeof buf)) > 0) {
+            written += n;
+            if (!guard->Written(name, written) || out.write(buf, n) != n)
                 return false;
+        }
         if (n < 0) {
             WriteDebugLog(QStringLiteral("UnRar Err:") + r.error());
             return false;
@@ -1112,7 +1395,7 @@ bool TArchive::packWithTool(const QString& workDir, const QStringList& names, in
     return ok;
 }
 
-bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir)
+bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir, TExtractGuard* guard)
 {
     ToolOutput.clear();
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -1153,9 +1436,30 @@ bool TArchive::runSevenZipTogether(const QList<QStringList>& argLists, const QSt
             --running;
         processes.push_back(std::move(p));
     }
+    // what an extraction writes is watched while it runs: a breach stops every run at once
+    QTimer watch;
+    if (guard) {
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (guard->Poll())
+                return;
+            WriteLog(QStringLiteral("TArchive: extraction stopped: ") + guard->Detail());
+            ok = false;
+            for (auto& p : processes)
+                if (p->state() != QProcess::NotRunning)
+                    p->kill();
+            loop.quit();
+        });
+        watch.start(50);
+    }
     // the interface keeps painting while the programs work
     if (ok && running > 0)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    watch.stop();
+    // the last of the output, measured once the runs are over
+    if (guard && ok && !guard->Poll(true)) {
+        WriteLog(QStringLiteral("TArchive: extraction stopped: ") + guard->Detail());
+        ok = false;
+    }
     for (int i = 0; i < int(processes.size()); ++i) {
         QProcess& p = *processes[size_t(i)];
         if (p.state() != QProcess::NotRunning && !ok)

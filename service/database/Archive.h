@@ -15,6 +15,7 @@
 //             temporary folders with everything in them).
 
 #include <QFile>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,12 @@ namespace vc::service {
 
 class TSevenZipWriter;
 class TBackgroundExtract;
+class TExtractGuard;
+
+// The free bytes of the disk that holds `path`; -1 when the system does not tell them.
+qint64 FreeDiskSpace(const QString& path);
+// A size as the messages give it: in KB below a megabyte, in MB below a gigabyte, else in GB.
+QString ArchiveSizeText(qint64 bytes);
 
 class TArchive {
 public:
@@ -44,6 +51,8 @@ public:
         errCreate = 10,
         errNo7Zip = 11,
         errNoRarReader = 12,
+        errNoSpace = 13,
+        errMemberSize = 14,
     };
     enum class TKind { Unknown = -1, SevenZip = 0, Rar = 1 };
 
@@ -80,6 +89,15 @@ public:
     // StartExtract: blocks smaller than this share a run of the program while together they stay
     // below it; a larger one has a run of its own.
     qint64 ExtractTogetherBelow = 16LL * 1024 * 1024;
+    // Extracting: the most bytes one extraction may write into FileDirectory; negative: what the
+    // disk holds (its free space less ExtractReserve; no limit when the system does not tell the
+    // free space, a write that fails for space is told when it fails). The listed sizes of the
+    // members to extract are held against it before anything is written (code 13); while they
+    // come out, each member is watched against its listed size (code 14) and the disk against
+    // ExtractReserve (code 13), and the extraction stops at once and removes what it wrote.
+    qint64 ExtractBudget = -1;
+    // Extracting: the free space an extraction leaves on FileDirectory's disk for everything else.
+    qint64 ExtractReserve = 64LL * 1024 * 1024;
     // 7-Zip volume size in bytes; 0: one file. The volumes are "<ArchiveName>.001", ".002", ...
     qint64 VolumSize = 0;
     // 7-Zip compression level (0..9): 5 normal, 3 for the database's restore points.
@@ -122,7 +140,8 @@ public:
     // What the background runs that failed printed (empty when none failed).
     QString BackgroundOutput() const;
     // The writer's own account of the last failure to build an archive (the system's words for a
-    // write refused, naming the file); empty when none.
+    // write refused, naming the file), or of an extraction stopped for its size or the disk's
+    // space (naming the member and the sizes); empty when none.
     QString ErrorDetail() const;
     // Packs FileDirectory into ArchiveName (LZMA2 on every core, CompressionLevel, Password, VolumSize). The
     // archive is built in TempDirectorySecondary and then copied to its place, replacing an older
@@ -156,10 +175,19 @@ private:
     bool listRar();
     bool extractSevenZip(const QString& member);
     bool extractRar(const QString& member);
+    bool readRar(const QString& member, TExtractGuard* guard);
+    // A failed extraction: after a breach its files removed and the guard's account kept.
+    void extractFailed(TExtractGuard& guard);
+    // The watch over an extraction of these members (ExtractBudget, ExtractReserve); null, with
+    // code 13 and the account in ErrorDetail, when their listed sizes do not fit.
+    std::shared_ptr<TExtractGuard> guardExtraction(const QStringList& members);
+    void noteExtractProblem(const TExtractGuard& guard); // the guard's code and account kept
     // Runs 7zz; the password (when not null) is written to its standard input.
     bool runSevenZip(const QStringList& args, const QString& password, const QString& workDir = {});
-    // Several runs of the 7-Zip program at once; true when every one succeeded.
-    bool runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir = {});
+    // Several runs of the 7-Zip program at once; true when every one succeeded. An extraction's
+    // guard (when given) watches what they write and stops them all at its first breach.
+    bool runSevenZipTogether(const QList<QStringList>& argLists, const QString& password, const QString& workDir = {},
+                             TExtractGuard* guard = nullptr);
     // 7zz packs these files of workDir into ArchiveName (through TempDirectorySecondary).
     bool packWithTool(const QString& workDir, const QStringList& names, int gauges);
     // The finished archive in TempDirectorySecondary taken to ArchiveName.

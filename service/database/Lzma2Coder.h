@@ -22,9 +22,12 @@ class TLzma2Coder {
 public:
     // Normal: 7-Zip's "normal" level (binary-tree match finder, normal parse). Fast: the quick
     // parse over a hash chain, for data that is mostly runs and long repeats, as the exchange's
-    // row files are (their texts padded with zeros). Stored: LZMA2's uncompressed chunks, for data
-    // that does not compress (photos, packed files, random bytes), where a coder would only spend
-    // time to make it a little larger.
+    // row files are (their texts padded with zeros). Stored: the stream begins as data that does
+    // not compress (photos, packed files, random bytes). Whatever the preset, every piece of the
+    // input (up to a MiB as it comes, from 64 KiB on) that looks packed goes out in LZMA2's
+    // uncompressed chunks, where a coder would only spend time to make it a little larger, and
+    // the others are coded (at the normal level in a Stored stream); the coder begins afresh, with
+    // a dictionary reset, after each run of uncompressed chunks.
     enum class TPreset { Normal, Fast, Stored };
 
     // A 16 MiB dictionary, or the input's size when it is known (expectedSize >= 0) and smaller.
@@ -44,7 +47,7 @@ public:
     QString Error() const;
 
     // The preset that suits a sample of the data (its first bytes): Fast when most of it is runs
-    // of one byte, Stored when its bytes are spread as evenly as packed data's (at least 7.9 bits
+    // of one byte, Stored when its bytes are spread as evenly as packed data's (at least 7.99 bits
     // of entropy a byte), Normal otherwise.
     static TPreset PresetFor(const char* data, qint64 size);
     // The bytes one coder holds.

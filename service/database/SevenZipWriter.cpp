@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ namespace {
 constexpr qint64 kBlockSize = qint64(1) << 24;
 constexpr qint64 kSample = qint64(1) << 20; // the bytes a block's preset is chosen by
 constexpr int kBuffer = 1 << 20;
+constexpr qint64 kStall = 5000; // ms without a piece taken: a member's caller stops waiting for its packing
 constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
 
 // The encoders' share of the machine: a quarter of its memory, within the budget above.
@@ -168,9 +170,12 @@ struct TSevenZipWriter::TFeed {
     QWaitCondition changed;
     std::deque<QByteArray> pieces;
     qint64 queued = 0;
+    qint64 taken = 0; // pieces the packing has taken so far
     std::vector<QByteArray> spare; // pieces packed, their memory ready for the next ones
-    // When the packing falls behind, the pieces that follow go to a file beside the archive
-    // instead of keeping the caller waiting; they are packed after the ones in memory.
+    // When the packing falls behind, the caller waits for it while it takes pieces (writing them
+    // to disk and reading them back would only cost the machine more); when it takes none for a
+    // while (its thread not yet free), the pieces that follow go to a file beside the archive
+    // instead; they are packed after the ones in memory.
     QString spillPath;
     qint64 spilled = 0; // bytes in that file
     bool closed = false;  // the last piece is in
@@ -282,7 +287,8 @@ protected:
     }
 
 private:
-    // Hands the piece to the packing: in memory while it keeps up, else into the spill file.
+    // Hands the piece to the packing: in memory while it keeps up (waiting for room as long as it
+    // takes pieces), else into the spill file.
     bool push()
     {
         TFeed& f = *m_entry->feed;
@@ -292,6 +298,20 @@ private:
         }
         {
             QMutexLocker lock(&f.mutex);
+            if (!m_spill.isOpen() && f.queued + m_piece.size() > m_limit && f.taken > 0) {
+                // the packing has begun: wait while it moves; a second without a piece taken
+                // sends the rest to the file
+                qint64 seen = f.taken;
+                QElapsedTimer still;
+                still.start();
+                while (f.queued + m_piece.size() > m_limit && !*m_cancel && still.elapsed() < kStall) {
+                    f.changed.wait(&f.mutex, 50);
+                    if (f.taken != seen) {
+                        seen = f.taken;
+                        still.restart();
+                    }
+                }
+            }
             if (!m_spill.isOpen() && f.queued + m_piece.size() <= m_limit) {
                 f.queued += m_piece.size();
                 f.pieces.push_back(std::exchange(m_piece, QByteArray()));
@@ -727,6 +747,8 @@ void TSevenZipWriter::compress(TEntry* e)
                 inBuf = std::move(f.pieces.front());
                 f.pieces.pop_front();
                 f.queued -= inBuf.size();
+                ++f.taken;
+                f.changed.wakeAll(); // the caller may wait for room
                 fromFeed = true;
                 n = inBuf.size();
             } else {

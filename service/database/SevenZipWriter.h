@@ -59,8 +59,9 @@ public:
     QString Error() const;
 
     void SetProgress(TProgress progress) { m_progress = std::move(progress); }
-    // How much of a written member may wait in memory for its packing (64 MiB); the rest waits
-    // in a file beside the archive.
+    // How much of a written member may wait in memory for its packing (64 MiB); beyond it the
+    // caller waits while the packing takes pieces, and only when the packing does not move for
+    // a few seconds (its thread not yet free) does the rest wait in a file beside the archive.
     void SetMemoryQueue(qint64 bytes) { m_feedLimit = bytes; }
     // How many files are packed at once (after Open).
     int ThreadCount() const { return m_pool.maxThreadCount(); }

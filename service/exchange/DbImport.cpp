@@ -146,6 +146,7 @@ bool TDbImport::Assign(const QString& fileName, const QString& password)
     m_reader = std::make_unique<TExchangeArchiveReader>();
     m_reader->maxMember = maxMember;
     m_reader->freeSpace = freeSpace;
+    m_reader->diskReserve = diskReserve;
     if (fileName.trimmed().isEmpty() || !QFileInfo(fileName).isFile())
         return fail(4, QCoreApplication::translate("vc::service::TDbImport", "Не вказане ім'я файлу"));
     if (!m_reader->Open(fileName, password))
@@ -162,6 +163,7 @@ bool TDbImport::AssignExtracted(const QString& folder)
     m_reader = std::make_unique<TExchangeArchiveReader>();
     m_reader->maxMember = maxMember;
     m_reader->freeSpace = freeSpace;
+    m_reader->diskReserve = diskReserve;
     if (!m_reader->OpenExtracted(folder))
         return fail(1, m_reader->Error());
     return readTables(folder);

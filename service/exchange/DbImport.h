@@ -144,10 +144,12 @@ public:
     // Told after every row an import reads (the table, the rows of it read so far): a gauge.
     std::function<void(const QString& table, qint64 rows)> progress;
 
-    // Archive's unpacked size limits (the tests lower them): a row file's largest size, and the
-    // free space of the extraction folder's disk (negative: as the disk reports it).
+    // Archive's unpacked size limits (the tests change them): a row file's largest size, the
+    // free space of the extraction folder's disk (negative: as the disk reports it), and the free
+    // space the extraction leaves there (negative: the archive reader's own).
     qint64 maxMember = kMaxExchangeMember;
     qint64 freeSpace = -1;
+    qint64 diskReserve = -1;
 
 private:
     struct Columns;

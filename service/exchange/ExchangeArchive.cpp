@@ -10,10 +10,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QXmlStreamReader>
 
-#include <sys/statvfs.h>
+#include <limits>
 
 namespace vc::service {
 
@@ -31,30 +30,12 @@ const QRegularExpression& versionRe()
     return re;
 }
 
-// A size as the messages give it: in KB below a megabyte, in MB below a gigabyte, else in GB.
-QString sizeText(qint64 bytes)
-{
-    constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024;
-    if (bytes < mb)
-        return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 КБ").arg((bytes + kb - 1) / kb);
-    if (bytes < gb)
-        return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 МБ").arg((bytes + mb - 1) / mb);
-    return QCoreApplication::translate("vc::service::TExchangeArchive", "%1 ГБ").arg(QLocale(QLocale::Ukrainian).toString(double(bytes) / double(gb), 'f', 1));
-}
+QString sizeText(qint64 bytes) { return ArchiveSizeText(bytes); }
+
+// a + b, no further than the largest size
+qint64 sizeSum(qint64 a, qint64 b) { return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b; }
 
 } // namespace
-
-qint64 FreeDiskSpace(const QString& path)
-{
-    const QStorageInfo info(path);
-    if (info.isValid() && info.bytesAvailable() >= 0)
-        return info.bytesAvailable();
-    // without the mount table (a chroot): the file system's own count
-    struct statvfs fs {};
-    if (::statvfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_frsize > 0)
-        return qint64(fs.f_bavail) * qint64(fs.f_frsize);
-    return -1;
-}
 
 qint64 ExchangeFreeSpaceMargin(qint64 total) { return qMax<qint64>(256LL * 1024 * 1024, total / 10); }
 
@@ -70,15 +51,17 @@ QString CheckExchangeListing(const QStringList& names, const QList<qint64>& size
         if (size > ceiling)
             return QCoreApplication::translate("vc::service::TExchangeArchive", "Файл \"%1\" архіву завеликий для архіву обміну: %2, найбільше %3")
                 .arg(name, sizeText(size), sizeText(ceiling));
-        total += size;
+        total = sizeSum(total, size);
     }
     // a disk whose free space the system does not tell (a chroot, some containers and network
-    // folders) is written to: a write that fails for space is told when it fails
-    if (available >= 0 && total + ExchangeFreeSpaceMargin(total) > available)
+    // folders) is written to: the extraction watches what it writes and a write that fails for
+    // space is told when it fails
+    const qint64 needed = sizeSum(total, ExchangeFreeSpaceMargin(total));
+    if (available >= 0 && needed > available)
         return QCoreApplication::translate("vc::service::TExchangeArchive",
                                            "Для розпакування архіву потрібно %1 вільного місця на диску тимчасової папки (разом із запасом), "
                                            "а вільно %2. Звільніть місце на диску та повторіть імпорт")
-            .arg(sizeText(total + ExchangeFreeSpaceMargin(total)), sizeText(qMax<qint64>(available, 0)));
+            .arg(sizeText(needed), sizeText(qMax<qint64>(available, 0)));
     return {};
 }
 
@@ -249,6 +232,11 @@ bool TExchangeArchiveReader::Open(const QString& path, const QString& password)
     m_arc->ArchiveName = path;
     m_arc->Password = password;
     m_arc->FileDirectory = m_arc->TempDirectorySecondary;
+    // the free space the tests give stands for the disk's while the members come out too
+    if (freeSpace >= 0)
+        m_arc->ExtractBudget = freeSpace;
+    if (diskReserve >= 0)
+        m_arc->ExtractReserve = diskReserve;
     // a wrong password shows on the first member read: rc.ini is tested before anything else; the
     // extraction below checks every other member as it goes (the archive is not read twice)
     m_arc->TestMember = QStringLiteral("rc.ini");
@@ -383,6 +371,15 @@ QString TExchangeArchiveReader::notExtracted(const QString& member) const
     for (const QString& name : std::as_const(names))
         if (QFileInfo(QDir(m_arc->FileDirectory).filePath(name)).isSymLink())
             return QCoreApplication::translate("vc::service::TExchangeArchive", "Архів містить посилання \"%1\" замість файлу: це не архів обміну").arg(name);
+    // the extraction stopped by its watch: a member larger than listed, the disk running out
+    if (m_arc->ErrorCode == TArchive::errMemberSize)
+        return QCoreApplication::translate("vc::service::TExchangeArchive",
+                                           "Архів пошкоджений або це не архів обміну: %1. Розпаковані файли видалено, база даних без змін")
+            .arg(m_arc->ErrorDetail());
+    if (m_arc->ErrorCode == TArchive::errNoSpace)
+        return QCoreApplication::translate("vc::service::TExchangeArchive",
+                                           "Розпакування архіву зупинено: %1. Розпаковані файли видалено. Звільніть місце на диску та повторіть імпорт")
+            .arg(m_arc->ErrorDetail());
     // the disk that receives the files filled up
     const QString output = m_arc->BackgroundOutput();
     if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive) || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive) ||

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <limits>
 #include <memory>
 
 namespace vc::service {
@@ -47,13 +48,15 @@ bool IsExchangeMemberName(const QString& name);
 int CompareExchangeVersion(const QString& archiveVersion, const QString& localVersion);
 
 // What an import lets the archive's listing claim before anything is extracted. A region's row
-// files are large (texts are written padded to their full length, so one table of a big region
-// passes 100 MB and packs into a few MB): a row file may claim up to kMaxExchangeMember, rc.ini and
-// version.xml (a few lines each) up to kMaxExchangeSmallMember, and everything listed together
-// must fit the free space of the extraction folder's disk with ExchangeFreeSpaceMargin to spare.
-// How well a member packs is no reason to refuse it. What a member unpacks to must be what the
-// listing claimed (checked once extracted).
-inline constexpr qint64 kMaxExchangeMember = 4LL * 1024 * 1024 * 1024;
+// files are large (texts are written padded to their full length: the work history of 50,000
+// workers is 1.6 GB, and packs into a few MB): a row file may claim any size the archive's 64-bit
+// sizes hold (kMaxExchangeMember; the tests lower it), rc.ini and version.xml (a few lines each)
+// up to kMaxExchangeSmallMember, and everything listed together must fit the free space of the
+// extraction folder's disk with ExchangeFreeSpaceMargin to spare. How well a member packs is no
+// reason to refuse it. While the members come out, each is held to the size listed and the disk
+// to its reserve (TArchive::ExtractBudget): the extraction stops at the first breach and what
+// came out is removed.
+inline constexpr qint64 kMaxExchangeMember = std::numeric_limits<qint64>::max();
 inline constexpr qint64 kMaxExchangeSmallMember = 1024LL * 1024;
 // The free space left after extracting `total` bytes: a tenth of it, at least 256 MB.
 qint64 ExchangeFreeSpaceMargin(qint64 total);
@@ -63,9 +66,6 @@ qint64 ExchangeFreeSpaceMargin(qint64 total);
 // write that fails for space is told when it fails).
 QString CheckExchangeListing(const QStringList& names, const QList<qint64>& sizes, qint64 available,
                              qint64 maxMember = kMaxExchangeMember);
-
-// The free bytes of the disk that holds `path`; -1 when the system does not tell them.
-qint64 FreeDiskSpace(const QString& path);
 
 // An archive from outside, opened for reading.
 class TExchangeArchiveReader {
@@ -92,10 +92,13 @@ public:
     QStringList TableNames() const;
     QString Folder() const;
 
-    // Limits (the tests lower them): a row file's largest size, and the free space of the
+    // Limits (the tests change them): a row file's largest size, and the free space of the
     // extraction folder's disk (negative: as the disk reports it).
     qint64 maxMember = kMaxExchangeMember;
     qint64 freeSpace = -1;
+    // The free space the extraction leaves on that disk (negative: TArchive's own reserve); the
+    // extraction stops when the disk falls below it.
+    qint64 diskReserve = -1;
 
 private:
     // `listed`: the unpacked size of each member by its name in lower case, as listed (empty

@@ -1,7 +1,8 @@
 // The archive wrapper: packing a folder or one file and reading it back (with and without a
 // password, Cyrillic names), listing and lookup by name in any letter case, volumes, a wrong
 // password or a damaged archive refused before anything is extracted, members that would land
-// outside the target folder refused, RAR archives read, and the error codes of the callers.
+// outside the target folder refused, RAR archives read, an extraction held to the sizes listed
+// and to the disk's space, and the error codes of the callers.
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
 #include "service/tests/RandomBytes.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
+
+#include <limits>
 
 using namespace vc;
 using namespace vc::service;
@@ -58,8 +61,9 @@ void flipMiddleByte(const QString& path)
 }
 
 // A RAR 4 archive of stored (uncompressed) members, as the format's description lays it out:
-// marker, archive header, one file header and its bytes per member, end of archive.
-QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members)
+// marker, archive header, one file header and its bytes per member, end of archive. `claimed`:
+// an unpacked size a member's header states instead of its real one.
+QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members, const QHash<QByteArray, quint32>& claimed = {})
 {
     auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
     auto le32 = [&](QByteArray& b, quint32 v) {
@@ -85,7 +89,7 @@ QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& members)
         le16(h, 0x8000);
         le16(h, quint16(32 + name.size()));
         le32(h, quint32(data.size()));
-        le32(h, quint32(data.size()));
+        le32(h, claimed.value(name, quint32(data.size())));
         h.append(char(3)); // made on Unix
         le32(h, crc32Of(data));
         le32(h, 0x5a210000); // 2025-01-01
@@ -443,6 +447,146 @@ private slots:
         QCOMPARE(read.ErrorCode, int(TArchive::errExtract));
         QVERIFY(!QFileInfo::exists(QDir(read.TempDirectorySecondary).filePath(QStringLiteral("escaped.txt"))));
         QVERIFY(!QFileInfo::exists(QDir(read.FileDirectory).filePath(QStringLiteral("ok.txt"))));
+    }
+
+    // A member that unpacks to more than the archive lists for it (a RAR's stored member whose
+    // header claims 10 bytes and carries 300 KB) is stopped as it comes out, with its own code and
+    // the member named; nothing of it stays, nor of the members written before it.
+    void memberLargerThanListedStopped_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("whole archive") << true;
+        QTest::newRow("that member") << false;
+    }
+    void memberLargerThanListedStopped()
+    {
+        QFETCH(bool, whole);
+        const QString archive = out(QStringLiteral("bomb.rar"));
+        writeFile(archive, storedRar({{"notes.txt", "n"}, {"VELLUMCARE.GDB", QByteArray(300000, 'x')}}, {{"VELLUMCARE.GDB", 10}}));
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.FileDirectory = read.TempDirectorySecondary;
+        QVERIFY2(read.ListArchive(), qPrintable(read.GetError()));
+        QCOMPARE(read.FileSizes, (QList<qint64>{1, 10}));
+        QVERIFY(!(whole ? read.ExtractArchive() : read.ExtractFile(QStringLiteral("VELLUMCARE.GDB"))));
+        QCOMPARE(read.ErrorCode, int(TArchive::errMemberSize));
+        QVERIFY2(read.ErrorDetail().contains(QStringLiteral("\"VELLUMCARE.GDB\"")), qPrintable(read.ErrorDetail()));
+        QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // The sizes an archive lists are held against what the extraction may write before anything
+    // is written: three members of 100 KB with room for 150 KB are refused whole, in the
+    // background as at once, 7-Zip as RAR, and the folder stays empty; one of them alone fits.
+    void listedTotalAboveTheBudgetRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how"); // "whole", "background", "one"
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("7z whole") << QStringLiteral("7z") << QStringLiteral("whole") << false;
+        QTest::newRow("7z background") << QStringLiteral("7z") << QStringLiteral("background") << false;
+        QTest::newRow("7z one member") << QStringLiteral("7z") << QStringLiteral("one") << true;
+        QTest::newRow("rar whole") << QStringLiteral("rar") << QStringLiteral("whole") << false;
+        QTest::newRow("rar one member") << QStringLiteral("rar") << QStringLiteral("one") << true;
+    }
+    void listedTotalAboveTheBudgetRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        QFETCH(bool, fits);
+        QList<QPair<QByteArray, QByteArray>> members;
+        for (int i = 0; i < 3; ++i)
+            members.append({QByteArray("M") + QByteArray::number(i) + ".dat", test::RandomBytes(100000, 50 + i)});
+        const QString archive = out(QStringLiteral("budget.") + kind);
+        QFile::remove(archive);
+        if (kind == QLatin1String("rar")) {
+            writeFile(archive, storedRar(members));
+        } else {
+            TArchive pack(false);
+            for (const auto& m : std::as_const(members))
+                writeFile(QDir(pack.TempDirectory).filePath(QString::fromLatin1(m.first)), m.second);
+            pack.ArchiveName = archive;
+            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
+        }
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.FileDirectory = read.TempDirectorySecondary;
+        read.ExtractBudget = 150000;
+        bool ok = false;
+        if (how == QLatin1String("whole"))
+            ok = read.ExtractArchive();
+        else if (how == QLatin1String("one"))
+            ok = read.ExtractFile(QStringLiteral("m1.dat"));
+        else
+            ok = read.StartExtract() && read.WaitMember(QStringLiteral("M0.dat"));
+        if (fits) {
+            QVERIFY2(ok, qPrintable(read.GetError() + read.ErrorDetail()));
+            QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("M1.dat"))), members.at(1).second);
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(read.ErrorCode, int(TArchive::errNoSpace));
+        QCOMPARE(read.GetError(), QStringLiteral("Недостатньо вільного місця на диску для розпакування архіву"));
+        QVERIFY2(read.ErrorDetail().contains(QStringLiteral("293 КБ")) && read.ErrorDetail().contains(QStringLiteral("147 КБ")),
+                 qPrintable(read.ErrorDetail()));
+        QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // The disk falling below the space the extraction must leave (here: a reserve no disk has)
+    // stops it while the members come out, whatever their listed sizes allowed: in the background
+    // as at once, 7-Zip as RAR; what came out is removed.
+    void diskBelowTheReserveStops_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("background");
+        QTest::newRow("7z at once") << QStringLiteral("7z") << false;
+        QTest::newRow("7z background") << QStringLiteral("7z") << true;
+        QTest::newRow("rar") << QStringLiteral("rar") << false;
+    }
+    void diskBelowTheReserveStops()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, background);
+        const QList<QPair<QByteArray, QByteArray>> members{{"A.dat", test::RandomBytes(50000, 61)}, {"B.dat", QByteArray(80000, 'b')}};
+        const QString archive = out(QStringLiteral("reserve.") + kind);
+        QFile::remove(archive);
+        if (kind == QLatin1String("rar")) {
+            writeFile(archive, storedRar(members));
+        } else {
+            TArchive pack(false);
+            for (const auto& m : std::as_const(members))
+                writeFile(QDir(pack.TempDirectory).filePath(QString::fromLatin1(m.first)), m.second);
+            pack.ArchiveName = archive;
+            QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
+        }
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.FileDirectory = read.TempDirectorySecondary;
+        read.ExtractBudget = 1LL << 30;
+        read.ExtractReserve = std::numeric_limits<qint64>::max();
+        const bool ok = background ? read.StartExtract() && read.WaitMember(QStringLiteral("A.dat")) && read.WaitMember(QStringLiteral("B.dat"))
+                                   : read.ExtractArchive();
+        QVERIFY(!ok);
+        QCOMPARE(read.ErrorCode, int(TArchive::errNoSpace));
+        QVERIFY2(read.ErrorDetail().contains(QStringLiteral("вільного місця")), qPrintable(read.ErrorDetail()));
+        QCOMPARE(QDir(read.FileDirectory).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    }
+
+    // A file of a member's name already in the folder, larger than the member, is neither taken
+    // for the member grown too large nor removed unread: the extraction replaces it as before.
+    void olderFileOfTheSameNameReplaced()
+    {
+        TArchive pack(false);
+        writeFile(QDir(pack.TempDirectory).filePath(QStringLiteral("S.dat")), QByteArray("small"));
+        const QString archive = out(QStringLiteral("stale.7z"));
+        QFile::remove(archive);
+        pack.ArchiveName = archive;
+        QVERIFY2(pack.CreateArchive(), qPrintable(pack.GetError()));
+        TArchive read(true);
+        read.ArchiveName = archive;
+        read.FileDirectory = read.TempDirectorySecondary;
+        writeFile(QDir(read.FileDirectory).filePath(QStringLiteral("S.dat")), QByteArray(200000, 'o'));
+        QVERIFY2(read.ExtractArchive(), qPrintable(read.GetError() + read.ErrorDetail()));
+        QCOMPARE(readAll(QDir(read.FileDirectory).filePath(QStringLiteral("S.dat"))), QByteArray("small"));
     }
 
     void memberNames_data()

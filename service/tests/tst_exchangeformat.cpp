@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <limits>
+
 using namespace vc;
 using namespace vc::service;
 
@@ -293,10 +295,11 @@ private slots:
     }
 
     // The listing an import lets in, with the program's own ceilings: a big region's export
-    // (one row file of 150 MB, padded texts) passes; a row file over 4 GB, an rc.ini over 1 MB,
-    // a size the archive does not tell, and more than the disk holds with its margin (a tenth
-    // of the total, at least 256 MB) are refused with the reason; a disk that does not tell its
-    // free space is written to.
+    // (one row file of 150 MB, padded texts) passes, and so does a region of 120,000 workers
+    // whose work history alone is past 4 GB; an rc.ini over 1 MB, a size the archive does not
+    // tell, and more than the disk holds with its margin (a tenth of the total, at least 256 MB)
+    // are refused with the reason, sizes whose sum passes the largest number too; a disk that
+    // does not tell its free space is written to.
     void listingLimits()
     {
         constexpr qint64 MB = 1024LL * 1024, GB = 1024 * MB;
@@ -318,7 +321,9 @@ private slots:
             {"disk one byte short", regionSizes, 1306 * MB + 2347, QStringLiteral("вільного місця")},
             // 8 GB listed: 819 MB margin; with a margin of only 256 MB it would fit
             {"margin of a tenth", {2048, 300, 4 * GB, 4 * GB}, 8 * GB + 700 * MB, QStringLiteral("вільного місця")},
-            {"row file over 4 GB", {2048, 300, 4 * GB + 1, 0}, 100 * GB, QStringLiteral("\"REG_KADR_ATTEST.dat\" архіву завеликий")},
+            {"row files summing past the largest number", {2048, 300, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()}, 100 * GB,
+             QStringLiteral("вільного місця")},
+            {"one row file past the disk", {2048, 300, 5 * GB, 0}, 5 * GB, QStringLiteral("вільного місця")},
             {"rc.ini over 1 MB", {MB + 1, 300, 0, 0}, 100 * GB, QStringLiteral("\"rc.ini\" архіву завеликий")},
             {"size not told", {2048, 300, -1, 0}, 100 * GB, QStringLiteral("не вказує розмір")},
         };
@@ -330,8 +335,11 @@ private slots:
         // folder) is no reason to refuse: the extraction goes on and a write that fails says why
         QCOMPARE(CheckExchangeListing(region, regionSizes, -1), QString());
         QVERIFY(FreeDiskSpace(QDir::tempPath()) > 0);
-        // exactly 4 GB is a row file's ceiling, not past it
-        QCOMPARE(CheckExchangeListing(region, {2048, 300, 4 * GB, 0}, 100 * GB), QString());
+        // a row file past 4 GB (the work history of a region of 120,000 workers) with room for it,
+        // and on a disk that does not tell its space
+        QCOMPARE(CheckExchangeListing(region, {2048, 300, 4 * GB + 1, 0}, 100 * GB), QString());
+        QCOMPARE(CheckExchangeListing(region, {2048, 300, 5 * GB, 2 * GB}, 8 * GB), QString());
+        QCOMPARE(CheckExchangeListing(region, {2048, 300, 5 * GB, 0}, -1), QString());
     }
 };
 

@@ -34,6 +34,8 @@
 #include <QtEndian>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 using namespace vc;
 using namespace vc::service;
 
@@ -738,6 +740,7 @@ private slots:
             bool importFails = false; // opened, refused while importing
             QString words;            // a part of the message
             qint64 freeSpace = -1;    // the extraction disk's free bytes (-1: as it is)
+            qint64 diskReserve = -1;  // the free space the extraction leaves (-1: the reader's own)
         };
         QList<Case> cases;
         // a member that climbs out of the folder, and one with an absolute path
@@ -888,6 +891,10 @@ private slots:
         cases.append({QStringLiteral("size"), fullArchive, QStringLiteral("Пароль обміну 1"), 4096, false, QStringLiteral("завеликий")});
         cases.append({QStringLiteral("disk"), fullArchive, QStringLiteral("Пароль обміну 1"), kMaxExchangeMember, false,
                       QStringLiteral("вільного місця"), 200LL * 1024 * 1024});
+        // the listing fits, but the disk runs out while the members come out (a reserve no disk
+        // has): the extraction stops, what came out goes, and the user is told to free space
+        cases.append({QStringLiteral("disk running out"), fullArchive, QStringLiteral("Пароль обміну 1"), kMaxExchangeMember, false,
+                      QStringLiteral("Звільніть місце"), 100LL * 1024 * 1024 * 1024, std::numeric_limits<qint64>::max()});
         // the ceiling is reached by the largest row file, not passed: one byte lower refuses it
         qint64 largest = 0;
         {
@@ -910,6 +917,7 @@ private slots:
             TDbImport imp(*target);
             imp.maxMember = c.maxMember;
             imp.freeSpace = c.freeSpace;
+            imp.diskReserve = c.diskReserve;
             const bool opened = imp.Assign(c.archive, c.password);
             QString message = imp.GetError();
             if (opened) {

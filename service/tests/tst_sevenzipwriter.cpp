@@ -240,6 +240,47 @@ private slots:
         }
     }
 
+    // Bytes that do not compress are stored only where they are: rows after a packed file in
+    // the same member (the stream's first MiB alone does not compress), and rows between two
+    // packed files, are still packed, in one stream as in blocks; the archive reads back whole.
+    void packedPiecesStoredOnlyWhereTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("blockSize"); // 0: the writer's own
+        QTest::addColumn<qint64>("packedBytes"); // of them, the bytes that do not compress
+        const QByteArray photo = test::RandomBytes(3 * 512 * 1024, 21), rows = szwRows(20000);
+        QTest::newRow("rows after a photo") << photo + rows << qint64(0) << qint64(photo.size());
+        QTest::newRow("rows between photos") << photo + rows + photo << qint64(0) << qint64(2 * photo.size());
+        QTest::newRow("rows after a photo, in blocks") << photo + rows + photo + rows << qint64((1 << 20) + 4099) << qint64(2 * photo.size());
+    }
+    void packedPiecesStoredOnlyWhereTheyAre()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, blockSize);
+        QFETCH(qint64, packedBytes);
+        const QString dir = m_dir.filePath(QStringLiteral("pieces-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(dir));
+        const QString file = QDir(dir).filePath(QStringLiteral("mixed.bin")), archive = QDir(dir).filePath(QStringLiteral("a.7z"));
+        QVERIFY(szwWrite(file, bytes));
+        TSevenZipWriter w;
+        QVERIFY2(w.Open(archive, {}), qPrintable(w.Error()));
+        if (blockSize > 0)
+            w.SetBlockSize(blockSize);
+        QVERIFY2(w.Add(file, QStringLiteral("mixed.bin")), qPrintable(w.Error()));
+        QVERIFY2(w.Finish(), qPrintable(w.Error()));
+        // the rows pack to well under a fifth of themselves; stored whole they would not shrink
+        const qint64 rowBytes = bytes.size() - packedBytes;
+        QVERIFY2(QFileInfo(archive).size() < packedBytes + rowBytes / 5,
+                 qPrintable(QStringLiteral("%1 bytes of %2").arg(QFileInfo(archive).size()).arg(bytes.size())));
+        QString out;
+        QCOMPARE(szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out), 0);
+        TArchive a(true);
+        a.ArchiveName = archive;
+        a.FileDirectory = a.TempDirectorySecondary;
+        QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
+        QVERIFY(szwRead(QDir(a.FileDirectory).filePath(QStringLiteral("mixed.bin"))) == bytes);
+    }
+
     // The wrapper packs a folder file by file at the normal strength, and the same call with
     // volumes still goes through the tool.
     void archiveWrapperPacksFileByFile()
