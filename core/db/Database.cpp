@@ -174,6 +174,16 @@ void Database::detach() noexcept {
     m_att = nullptr;
 }
 
+void Database::cancelOperation() noexcept {
+    if (!m_att)
+        return;
+    try {
+        detail::Status st(client());
+        m_att->cancelOperation(&st, fb_cancel_raise);
+    } catch (...) {
+    }
+}
+
 void Database::executeImmediate(Transaction& tr, const QString& sql) {
     if (!m_att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));
