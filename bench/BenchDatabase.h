@@ -1,6 +1,7 @@
 #pragma once
 // The demo database a benchmark runs on (VC_BENCH_DB), opened with a private work folder, with its
-// largest institution and its working date.
+// largest institution, the largest institution of its largest region (with that institution's
+// share of the workers) and its working date.
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/keys/Keys.h"
@@ -20,6 +21,11 @@ struct BenchDatabase {
     QTemporaryDir home;
     std::unique_ptr<TVellData> data;
     TInstitutionKey inst;
+    // The largest institution (by workers) of the region with the most workers, and its share of
+    // all the workers of the database: a report of that one institution should take about that
+    // share of the report of every institution.
+    TInstitutionKey regionInst;
+    double regionInstShare = 0;
     QDate date;
     bool ok = false;
 
@@ -46,6 +52,16 @@ struct BenchDatabase {
         if (!q.next())
             return;
         inst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+        q.close();
+        q.prepare(QStringLiteral("select first 1 p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, count(*), "
+                                 "(select count(*) from reg_kadr_pd) from reg_kadr_pd p where p.dic_oblast_id = "
+                                 "(select first 1 dic_oblast_id from reg_kadr_pd group by 1 order by count(*) desc) "
+                                 "group by 1, 2, 3, 4 order by 5 desc"));
+        q.execute();
+        if (q.next()) {
+            regionInst = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+            regionInstShare = q.value(5).toDouble() > 0 ? q.value(4).toDouble() / q.value(5).toDouble() : 0;
+        }
         q.close();
         q.prepare(QStringLiteral("select syst_date from prg_tuning"));
         q.execute();

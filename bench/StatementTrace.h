@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -59,10 +61,17 @@ inline int CountStatements(const std::function<void()>& work) {
 // The trace run bare on `database` in one transaction that is rolled back at the end (a write of the program's
 // side changes nothing): each text prepared once, its values bound by position, every row of a
 // select fetched. Returns the rows fetched; `statements` gets the statements run, counted as the
-// program's are.
-inline int ReplayStatements(db::Database& database, const StatementTrace& trace, int* statements) {
+// program's are, and `ran` (when given) the statements themselves.
+inline int ReplayStatements(db::Database& database, const StatementTrace& trace, int* statements,
+                            StatementTrace* ran = nullptr) {
     int rows = 0;
-    *statements = CountStatements([&] {
+    int n = 0;
+    db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>& values) {
+        ++n;
+        if (ran)
+            ran->statements.append({sql, values});
+    });
+    try {
         db::Transaction tr(database);
         tr.start();
         QHash<QString, std::shared_ptr<db::Query>> prepared;
@@ -82,7 +91,12 @@ inline int ReplayStatements(db::Database& database, const StatementTrace& trace,
         }
         prepared.clear();
         tr.rollback();
-    });
+    } catch (...) {
+        db::SetStatementWatcher({});
+        throw;
+    }
+    db::SetStatementWatcher({});
+    *statements = n;
     return rows;
 }
 
@@ -90,23 +104,50 @@ inline int ReplayStatements(db::Database& database, const StatementTrace& trace,
 
 namespace vc::bench {
 
-// The bare side of a benchmark: `work` (the program's side) recorded once, then its statements
-// replayed in every iteration; the counters hold both sides' statements, and a mismatch is
-// reported instead of a time.
+// The first place where two recordings differ (a text, its values, or their number); empty when
+// they ran the same statements with the same values.
+inline QString FirstDifference(const StatementTrace& a, const StatementTrace& b) {
+    const qsizetype n = std::min(a.statements.size(), b.statements.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a.statements[i].sql != b.statements[i].sql)
+            return QStringLiteral("statement %1: \"%2\" against \"%3\"")
+                .arg(i + 1)
+                .arg(a.statements[i].sql.simplified().left(120), b.statements[i].sql.simplified().left(120));
+        if (a.statements[i].values != b.statements[i].values)
+            return QStringLiteral("statement %1 (\"%2\"): other values").arg(i + 1).arg(a.statements[i].sql.simplified().left(120));
+    }
+    if (a.statements.size() != b.statements.size())
+        return QStringLiteral("%1 statements against %2").arg(a.statements.size()).arg(b.statements.size());
+    return {};
+}
+
+// The bare side of a benchmark: `work` (the program's side) run once unrecorded (what the program
+// reads once per process is read), then recorded twice, and its statements replayed in every
+// iteration. The run fails instead of giving a time when the program's two recordings differ
+// (texts, values or number) or when the replay ran other texts or another number than the
+// program; the counters hold both sides' statements.
 template <class State>
 void RunBareSide(State& state, db::Database& database, const std::function<void()>& work) {
+    work();
     const StatementTrace trace = RecordStatements(work);
-    const int program = CountStatements(work);
+    const StatementTrace again = RecordStatements(work);
     int bare = 0, rows = 0;
+    StatementTrace replayed;
+    rows = ReplayStatements(database, trace, &bare, &replayed);
+    const QString differs = FirstDifference(trace, again);
+    const QString replayDiffers = FirstDifference(trace, replayed);
     for (auto _ : state)
         rows = ReplayStatements(database, trace, &bare);
-    state.counters["statements"] = program;
+    state.counters["statements"] = double(trace.statements.size());
     state.counters["bare_statements"] = bare;
     state.counters["rows"] = rows;
-    if (bare != program || int(trace.statements.size()) != program)
-        state.SkipWithError(QStringLiteral("the statements differ: the program runs %1, the bare side %2")
-                                .arg(program)
+    if (!differs.isEmpty())
+        state.SkipWithError(QStringLiteral("the program's two runs differ: %1").arg(differs).toLocal8Bit().constData());
+    else if (!replayDiffers.isEmpty() || bare != int(trace.statements.size()))
+        state.SkipWithError(QStringLiteral("the statements differ: the program runs %1, the bare side %2 (%3)")
+                                .arg(trace.statements.size())
                                 .arg(bare)
+                                .arg(replayDiffers)
                                 .toLocal8Bit()
                                 .constData());
 }

@@ -15,6 +15,7 @@
 //
 //   [VC_BENCH_DB=demo.fdb] build/bench/bench_card [workers [runs]]
 #include "app/tests/support/ProgramFixture.h"
+#include "bench/StatementTrace.h"
 #include "core/data/VellData.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -215,17 +216,45 @@ int main(int argc, char** argv) {
             }
         }
     });
+    // The statements of each side, counted once after the runs.
+    int reopenStatements = 0, firstStatements = 0, openBareStatements = 0, saveStatements = 0, saveBareStatements = 0;
+    program.RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* reg) {
+        reopenStatements = bench::CountStatements([&] {
+            TCardWindow window(reg);
+            window->OpenCard(key);
+            window->show();
+            QTest::qWaitForWindowExposed(window.get());
+            window->reject();
+        });
+        firstStatements = bench::CountStatements([&] {
+            TFormReg_Kadr_PDEd window(d);
+            window.OpenCard(key);
+            window.show();
+            QTest::qWaitForWindowExposed(&window);
+            window.reject();
+        });
+        TFormReg_Kadr_PDEd window(d);
+        window.OpenCard(key);
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+        saveStatements = bench::CountStatements([&] { window.SaveCard(); });
+        window.reject();
+    });
+    openBareStatements = bench::CountStatements([&] { bareOpen(d, key); });
+    saveBareStatements = bench::CountStatements([&] { bareSave(d, card); });
     if (!ran || reopen.empty()) {
         std::fprintf(stderr, "the register did not open: %s\n", qPrintable(program.LastFailure()));
         return 1;
     }
     const double reopenMs = median(reopen), firstMs = median(first), openBareMs = median(openBare), saveMs = median(save),
                  saveBareMs = median(saveBare);
-    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx)\n", reopenMs, openBareMs, reopenMs / openBareMs);
+    std::printf("open until shown:  %.2f ms, the same reads bare %.2f ms (%.2fx); statements %d, bare %d\n", reopenMs,
+                openBareMs, reopenMs / openBareMs, reopenStatements, openBareStatements);
     const double unpaintedMs = median(unpainted);
     std::printf("  without painting: %.2f ms (%.2fx); painting the card %.2f ms (%.2fx the reads)\n", unpaintedMs,
                 unpaintedMs / openBareMs, reopenMs - unpaintedMs, (reopenMs - unpaintedMs) / openBareMs);
-    std::printf("first card shown:  %.2f ms (%.2fx)\n", firstMs, firstMs / openBareMs);
-    std::printf("save unchanged:    %.2f ms, the same checks bare %.2f ms (%.2fx)\n", saveMs, saveBareMs, saveMs / saveBareMs);
+    std::printf("first card shown:  %.2f ms (%.2fx); statements %d\n", firstMs, firstMs / openBareMs, firstStatements);
+    std::printf("save unchanged:    %.2f ms, %d statements; the card's checks bare %.2f ms, %d statements (%.2fx)\n", saveMs,
+                saveStatements, saveBareMs, saveBareStatements, saveMs / saveBareMs);
     return 0;
 }

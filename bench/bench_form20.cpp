@@ -6,6 +6,7 @@
 //
 // The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
 #include "bench/BenchDatabase.h"
+#include "bench/Scope.h"
 #include "bench/StatementTrace.h"
 #include "reports/engine/Form20.h"
 
@@ -28,11 +29,20 @@ Env& env()
 
 db::Database& database() { return env().data->pFIBDatabase(); }
 
-// Forms table 1100 of every institution; returns its rows so that an empty run shows.
-int form()
+// Forms table 1100 of every institution (or, with `one`, of the largest institution of the
+// largest region); returns its rows so that an empty run shows.
+int form(bool one = false)
 {
     form20::TForm20Report report(form20::TForm20Table::t1100);
-    report.Execute(database(), form20::TForm20Options());
+    form20::TForm20Options options;
+    if (one) {
+        const TInstitutionKey& k = env().regionInst;
+        options.conditions.region = k.Region;
+        options.conditions.group = k.Group;
+        options.conditions.territory = k.Territory;
+        options.conditions.institution = k.Institution;
+    }
+    report.Execute(database(), options);
     return report.Result().rowCount();
 }
 
@@ -53,10 +63,19 @@ void BM_Form20Table1100Bare(benchmark::State& state)
     bench::RunBareSide(state, database(), [] { form(); });
 }
 
+// One institution of the largest region against every institution.
+void BM_Form20Table1100Scope(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { form(!whole); });
+}
+
 } // namespace
 
 BENCHMARK(BM_Form20Table1100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Form20Table1100Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Form20Table1100Scope)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

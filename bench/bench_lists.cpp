@@ -1,19 +1,19 @@
 // The staffing completeness and the age distribution of the largest institution of a demo
-// database (grouped by subdivisions with their posts), against the statements they run,
-// replayed bare on the same database in the same run (the subdivisions' codes, the staff rows,
-// the persons on them and, for the staffing, the rates of kinds of employment without working
-// time) with the rows fetched and nothing else done.
+// database (grouped by subdivisions with their posts), against the statements they run, recorded
+// and replayed bare on the same database in the same run (the same texts with the same values in
+// the same number; both sides counted, a mismatch reported instead of a time); and each list of
+// the largest institution of the largest region against the list of every institution, with the
+// ratio of their times beside the institution's share of the workers.
 //
 //   VC_BENCH_DB=/path/demo50k.fdb build/bench/bench_lists --benchmark_repetitions=3
 //
 // The database is made by: build/scripts/vc-makedb --demo --workers 50000 <file>
 #include "bench/BenchDatabase.h"
-#include "core/db/Query.h"
-#include "core/db/Transaction.h"
+#include "bench/Scope.h"
+#include "bench/StatementTrace.h"
 #include "reports/lists/InternalLists.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,10 +24,13 @@ namespace {
 
 struct Env : bench::BenchDatabase {
     Env() : BenchDatabase(bench::LargestBy::Workers) {}
-    reports::TListConditions conditions() const
+    // The largest institution; with `scope` 0 the largest institution of the largest region, with
+    // 1 every institution.
+    reports::TListConditions conditions(int scope = -1) const
     {
         reports::TListConditions c;
-        c.region = inst.Region, c.group = inst.Group, c.territory = inst.Territory, c.institution = inst.Institution;
+        const TInstitutionKey k = scope == 1 ? TInstitutionKey{-1, -1, -1, -1} : scope == 0 ? regionInst : inst;
+        c.region = k.Region, c.group = k.Group, c.territory = k.Territory, c.institution = k.Institution;
         c.levels.institution = c.levels.subdivision = c.levels.post = true;
         return c;
     }
@@ -39,42 +42,15 @@ Env& env()
     return e;
 }
 
-int fetchAll(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
+int staffing(int scope = -1)
 {
-    db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
-    int n = 0;
-    while (q.next()) {
-        for (int i = 0; i < q.fieldCount(); ++i)
-            benchmark::DoNotOptimize(q.value(i));
-        ++n;
-    }
-    return n;
+    return int(lists::BuildStaffingReport(env().data->pFIBDatabase(), env().conditions(scope)).rows.size());
 }
 
-const QString kPersons = QStringLiteral(
-    "select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-    "k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.sex, k.narodg_date, k.fio "
-    "from reg_kadr_rabota r join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa "
-    "and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id "
-    "where r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = r.territoriy "
-    "and r.org_nom_ustan = r.nom_ustan and r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi <> '2' "
-    "and r.org_dic_oblast_id = :dic_oblast_id and r.org_gruppa = :gruppa and r.org_territoriy = :territoriy "
-    "and r.org_nom_ustan = :nom_ustan");
-
-// the statements both lists start with: the subdivisions' codes and the staff rows
-int bareStaffRows(db::Database& database, db::Transaction& tr, const QString& own)
+int ageDistribution(int scope = -1)
 {
-    const reports::TListSql s = reports::BuildStaffListSql(env().conditions(), false);
-    int n = fetchAll(database, tr,
-                     QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, prioritet from "
-                                    "dic_podrazd where dic_oblast_id = :dic_oblast_id and gruppa = :gruppa and "
-                                    "territoriy = :territoriy and nom_ustan = :nom_ustan"),
-                     s.params);
-    n += fetchAll(database, tr, s.sql + own, s.params);
-    return n;
+    return int(lists::BuildAgeDistributionReport(env().data->pFIBDatabase(), env().conditions(scope), env().date)
+                   .table.rows.size());
 }
 
 void BM_StaffingReport(benchmark::State& state)
@@ -83,7 +59,7 @@ void BM_StaffingReport(benchmark::State& state)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int rows = 0;
     for (auto _ : state)
-        rows = int(lists::BuildStaffingReport(env().data->pFIBDatabase(), env().conditions()).rows.size());
+        rows = staffing();
     state.counters["rows"] = rows;
 }
 
@@ -91,36 +67,7 @@ void BM_StaffingBare(benchmark::State& state)
 {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
-    db::Database& database = env().data->pFIBDatabase();
-    const reports::TListSql s = reports::BuildStaffListSql(env().conditions(), false);
-    const QString filter = QStringLiteral(" and r.org_dic_oblast_id = :dic_oblast_id and r.org_gruppa = :gruppa and "
-                                          "r.org_territoriy = :territoriy and r.org_nom_ustan = :nom_ustan");
-    const QString persons = QStringLiteral(
-        "select org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id, count(*) from "
-        "(select distinct r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, r.reg_shtat_id, "
-        "r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id from reg_kadr_rabota r "
-        "where r.dic_tip_sumis_id = 0 and r.noviy = 'так' and r.stan_zapisi = '1'%1%2) "
-        "group by org_dic_oblast_id, org_gruppa, org_territoriy, org_nom_ustan, reg_shtat_id");
-    int rows = 0;
-    for (auto _ : state) {
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        tr.start();
-        rows = bareStaffRows(database, tr, QString());
-        rows += fetchAll(database, tr, persons.arg(QString(), filter), s.params);
-        rows += fetchAll(database, tr, persons.arg(QStringLiteral(" and r.postiyno = 'тимчасово' and r.za_osn = 'ні'"), filter),
-                         s.params);
-        rows += fetchAll(database, tr,
-                         QStringLiteral("select r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, r.org_nom_ustan, "
-                                        "r.reg_shtat_id, sum(r.stavka) from reg_kadr_rabota r join dic_tip_sumis tips on "
-                                        "tips.dic_tip_sumis_id = r.dic_tip_sumis_id where r.stan_zapisi = '1' and tips.tip2 = 1 "
-                                        "and not (r.postiyno = 'тимчасово' and r.za_osn = 'так')") +
-                             filter +
-                             QStringLiteral(" group by r.org_dic_oblast_id, r.org_gruppa, r.org_territoriy, "
-                                            "r.org_nom_ustan, r.reg_shtat_id"),
-                         s.params);
-        tr.commit();
-    }
-    state.counters["rows"] = rows;
+    bench::RunBareSide(state, env().data->pFIBDatabase(), [] { staffing(); });
 }
 
 void BM_AgeDistribution(benchmark::State& state)
@@ -129,8 +76,7 @@ void BM_AgeDistribution(benchmark::State& state)
         return state.SkipWithError("VC_BENCH_DB is not set");
     int rows = 0;
     for (auto _ : state)
-        rows = int(lists::BuildAgeDistributionReport(env().data->pFIBDatabase(), env().conditions(), env().date)
-                       .table.rows.size());
+        rows = ageDistribution();
     state.counters["rows"] = rows;
 }
 
@@ -138,17 +84,22 @@ void BM_AgeDistributionBare(benchmark::State& state)
 {
     if (!env().ok)
         return state.SkipWithError("VC_BENCH_DB is not set");
-    db::Database& database = env().data->pFIBDatabase();
-    const reports::TListSql s = reports::BuildStaffListSql(env().conditions(), false);
-    int rows = 0;
-    for (auto _ : state) {
-        db::Transaction tr(database, db::TransactionParams::readOnly());
-        tr.start();
-        rows = bareStaffRows(database, tr, QStringLiteral(" and shtat.stavka_fiz > 0"));
-        rows += fetchAll(database, tr, kPersons, s.params);
-        tr.commit();
-    }
-    state.counters["rows"] = rows;
+    bench::RunBareSide(state, env().data->pFIBDatabase(), [] { ageDistribution(); });
+}
+
+// One institution of the largest region against every institution.
+void BM_StaffingScope(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { staffing(whole ? 1 : 0); });
+}
+
+void BM_AgeDistributionScope(benchmark::State& state)
+{
+    if (!env().ok)
+        return state.SkipWithError("VC_BENCH_DB is not set");
+    bench::RunScopeRatio(state, env().regionInstShare, [](bool whole) { ageDistribution(whole ? 1 : 0); });
 }
 
 } // namespace
@@ -157,6 +108,8 @@ BENCHMARK(BM_StaffingReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaffingBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeDistribution)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeDistributionBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StaffingScope)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgeDistributionScope)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,8 @@
 // Start-up of the program as the database administrator logs on, on one or more demo databases
 // (made with vc-makedb --demo --workers N): the whole process from exec to exit, and inside it the
 // time from main() to the main window ready (log-on and start-up sequence run) and to the end of
-// the work left for after the window is shown (the resync of the posts' staff-type names). Each
+// the work left for after the window is shown (the resync of the posts' staff-type names), and the
+// time the exit takes after that (what the process's end waits for). Each
 // database is copied into a work folder of its own; the runs alternate between the databases
 // and their medians are printed.
 //
@@ -19,6 +20,7 @@
 #include "shell/startup/StartUp.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,7 +76,8 @@ int child(QElapsedTimer& sinceMain) {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     const double after = sinceMain.nsecsElapsed() / 1e6;
-    std::printf("ready %.1f after %.1f\n", ready, after);
+    // the moment the work is done, for the parent to tell how long the exit took after it
+    std::printf("ready %.1f after %.1f at %lld\n", ready, after, QDateTime::currentMSecsSinceEpoch());
     std::fflush(stdout);
     return 0;
 }
@@ -109,11 +112,11 @@ int main(int argc, char** argv) {
         QString source;
         std::unique_ptr<QTemporaryDir> dir;
         QString path;
-        std::vector<double> process, ready, after;
+        std::vector<double> process, ready, after, exit;
     };
     std::vector<Home> homes;
     for (const QString& source : args) {
-        Home h{source, keptHome.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr, {}, {}, {}, {}};
+        Home h{source, keptHome.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr, {}, {}, {}, {}, {}};
         const QString home = keptHome.isEmpty() ? h.dir->path() : keptHome;
         h.path = home;
         const QString target = QDir(home).filePath(QStringLiteral("VELLUMCARE.GDB"));
@@ -146,9 +149,10 @@ int main(int argc, char** argv) {
             p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
             p.waitForFinished(-1);
             const double whole = t.nsecsElapsed() / 1e6;
+            const qint64 ended = QDateTime::currentMSecsSinceEpoch();
             const QString out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
             const QStringList parts = out.split(QLatin1Char(' '));
-            if (p.exitCode() != 0 || parts.size() != 4) {
+            if (p.exitCode() != 0 || parts.size() != 6) {
                 std::fprintf(stderr, "%s: the start failed (%s)\n", qPrintable(h.source), qPrintable(out));
                 return 1;
             }
@@ -157,10 +161,12 @@ int main(int argc, char** argv) {
             h.process.push_back(whole);
             h.ready.push_back(parts.at(1).toDouble());
             h.after.push_back(parts.at(3).toDouble());
+            h.exit.push_back(double(ended - parts.at(5).toLongLong()));
         }
     }
     for (const Home& h : homes)
-        std::printf("%s: window ready %.0f ms, deferred work done %.0f ms, whole process %.0f ms (medians of %d)\n",
-                    qPrintable(h.source), median(h.ready), median(h.after), median(h.process), runs);
+        std::printf("%s: window ready %.0f ms, deferred work done %.0f ms, whole process %.0f ms, of it the exit after the "
+                    "work %.0f ms (medians of %d)\n",
+                    qPrintable(h.source), median(h.ready), median(h.after), median(h.process), median(h.exit), runs);
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "shell/widgets/DateEdit.h"
 #include "core/ui/GridRoutines.h"
 #include "core/db/DataSet.h"
+#include "core/db/StatementWatch.h"
 #include "verification/PhotoMarks.h"
 
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -533,6 +535,79 @@ private slots:
         }));
         QCOMPARE(cardRow(key), card);
         QCOMPARE(posts(), held);
+    }
+
+    // "Зберегти" (F2) on a demo worker's card opened by "Змінити" of the personnel register, with
+    // nothing typed, runs no write statement, leaves his row as it was and closes the card: also
+    // when the stored row is one the card's checks would correct (the series "-" of an ID card,
+    // a staff type other than his main post's, which the check offers to take, answered yes).
+    void savingUnchangedCardWritesNothing_data() {
+        QTest::addColumn<QString>("stored"); // the column set before the card opens, "COLUMN=value"
+        QTest::newRow("as the demo made it") << QString();
+        QTest::newRow("ID card stored with the series '-'") << QStringLiteral("PASPORT_SER=-");
+        QTest::newRow("staff type other than the main post's") << QStringLiteral("DIC_MED_PRAC_ID2=@other");
+    }
+    void savingUnchangedCardWritesNothing() {
+        QFETCH(QString, stored);
+        // a working demo worker whose main post names a staff type of the dictionary
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, "
+                                       "m.dic_med_prac_id from reg_kadr_rabota r join dic_med_prac m on m.nazva = "
+                                       "r.nazva_med_prac join reg_kadr_pd k on k.dic_oblast_id = r.dic_oblast_id and k.gruppa = "
+                                       "r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
+                                       "k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.noviy = 'так' and r.dic_tip_sumis_id = 0 "
+                                       "and r.stan_zapisi = '1' and k.dic_med_prac_id2 = m.dic_med_prac_id and "
+                                       "k.dic_stan_zapisi_id = 1 order by 1, 2, 3, 4, 5"));
+        QVERIFY(!found.isEmpty());
+        const QVariantList& w = found.first();
+        const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};
+        const QVariantMap original = cardRow(key);
+        auto restore = qScopeGuard([&] {
+            if (!stored.isEmpty()) {
+                const QString column = stored.section('=', 0, 0);
+                execute(QStringLiteral("update reg_kadr_pd set %1 = :v").arg(column), key, {{"v", original.value(column)}});
+            }
+        });
+        if (!stored.isEmpty()) {
+            const QString column = stored.section('=', 0, 0);
+            QVariant value = stored.section('=', 1);
+            if (value == QStringLiteral("@other"))
+                value = scalar(QStringLiteral("select min(dic_med_prac_id) from dic_med_prac where dic_med_prac_id <> :t"),
+                               {{"t", w[5]}});
+            QVERIFY(value.isValid());
+            execute(QStringLiteral("update reg_kadr_pd set %1 = :v").arg(column), key, {{"v", value}});
+        }
+        const QVariantMap before = cardRow(key);
+        QStringList ran;
+        bool shown = false, closed = false;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N18z"), [&](QWidget* r) {
+            auto* reg = qobject_cast<TFormReg_Kadr_PD*>(r);
+            QVERIFY(reg);
+            reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(0); // "всі кадри"
+            reg->KadrFilter();
+            QVERIFY(reg->LocateWorker(key));
+            QVERIFY(apptest::WithNextWindow([reg] { reg->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* c) {
+                auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(c);
+                QVERIFY(card);
+                QCOMPARE(card->WorkerKey().Worker, key.Worker);
+                QCOMPARE(pages(card)->currentIndex(), pageIndex(card, QStringLiteral("REG_KADR_PD")));
+                shown = true;
+                db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { ran << sql; });
+                auto unwatch = qScopeGuard([] { db::SetStatementWatcher({}); });
+                QTest::keyClick(card, Qt::Key_F2);
+                closed = !card->isVisible();
+            }));
+        }), qPrintable(m_program->Errors().join('\n')));
+        QVERIFY(shown);
+        QStringList writes;
+        static const QRegularExpression write(QStringLiteral("^\\s*(insert|update|delete|merge|execute|alter|create|drop)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        for (const QString& sql : std::as_const(ran))
+            if (write.match(sql).hasMatch())
+                writes << sql.simplified();
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QStringLiteral(" | "))));
+        QCOMPARE(cardRow(key), before);
+        QVERIFY(closed);
     }
 
     // Leaving a data page stores its row when something changed and only then.

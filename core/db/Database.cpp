@@ -183,6 +183,16 @@ void Database::detach() noexcept {
     d->att = nullptr;
 }
 
+void Database::cancelOperation() noexcept {
+    if (!d->att)
+        return;
+    try {
+        detail::Status st(client());
+        d->att->cancelOperation(&st, fb_cancel_raise);
+    } catch (...) {
+    }
+}
+
 void Database::executeImmediate(Transaction& tr, const QString& sql) {
     if (!d->att)
         throw DbError(QStringLiteral("З'єднання з базою даних не відкрите"));

@@ -49,6 +49,11 @@ public:
     // Rolls back open transactions, frees statements, detaches. Never throws.
     void detach() noexcept;
     bool isAttached() const;
+    // Breaks off what the attachment runs at this moment, from another thread: the statement (or
+    // the wait for a lock) fails with the engine's "operation was cancelled" error in its own
+    // thread. Does nothing when nothing runs. The caller keeps the attachment from being detached
+    // meanwhile. Never throws.
+    void cancelOperation() noexcept;
 
     // A name that goes to a server: a colon not followed by a backslash or slash-less drive
     // ("C:\x", "C:/x" are local Windows-style paths; "host:/x", "host/3051:/x" are remote).

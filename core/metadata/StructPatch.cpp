@@ -1,6 +1,8 @@
 #include "core/metadata/StructPatch.h"
 
 #include <QCoreApplication>
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "core/db/Database.h"
@@ -310,6 +312,8 @@ const std::vector<TStructPatch::Index> &TStructPatch::Indexes() {
              {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN", "ORG_REG_KADR_PD_ID", "REG_KADR_RABOTA_ID"}},
             {"IX_REG_KADR_VIDP_POST", "REG_KADR_VIDP",
              {"REG_KADR_RABOTA_ID", "DIC_OBLAST_ID", "GRUPPA", "TERRITORIY", "NOM_USTAN", "REG_KADR_PD_ID"}},
+            // the staff-type names of the posts, which the start's check walks name by name
+            {"IX_REG_KADR_RABOTA_MED_PRAC", "REG_KADR_RABOTA", {"NAZVA_MED_PRAC"}},
         };
         // the order's link, and the ending order's link of posts and pay rows (suffix "0")
         const struct {
@@ -517,29 +521,53 @@ bool TStructPatch::Run(bool resyncPostNames) {
 bool TStructPatch::PostStaffTypeNamesOutdated() {
     db::Transaction tr(m_db, db::TransactionParams::readOnly());
     tr.start();
-    // The staff types are a handful of rows: their names, bound as a list, are compared with every
-    // post in one pass, several times cheaper than a look-up in the dictionary for each post. A
-    // dictionary too long for a list is looked up row by row.
+    bool indexed = false;
+    {
+        db::Query q(m_db, tr);
+        q.setSql(QStringLiteral("select count(*) from rdb$indices i join rdb$index_segments s on s.rdb$index_name = "
+                                "i.rdb$index_name where i.rdb$relation_name = 'REG_KADR_RABOTA' and i.rdb$segment_count = 1 "
+                                "and s.rdb$field_name = 'NAZVA_MED_PRAC' and coalesce(i.rdb$index_inactive, 0) = 0 and "
+                                "coalesce(i.rdb$index_type, 0) = 0 and i.rdb$expression_blr is null"));
+        indexed = q.scalar().toInt() > 0;
+    }
+    // The staff types are a handful of rows: their names, in the order the posts' column sorts
+    // them.
     QStringList names;
     {
         db::Query d(m_db, tr);
-        d.setSql(QStringLiteral("select distinct nazva from dic_med_prac where nazva is not null"));
+        d.setSql(QStringLiteral("select distinct m.nazva from dic_med_prac m where m.nazva is not null order by "
+                                "cast(m.nazva as type of column reg_kadr_rabota.nazva_med_prac)"));
         d.execute();
         while (d.next())
             names << d.value(0).toString();
         d.close();
     }
     constexpr int kListedNames = 1000;
-    db::Query q(m_db, tr);
-    QString sql = QStringLiteral("select first 1 1 from reg_kadr_rabota r where r.nazva_med_prac is not null");
-    if (names.size() > kListedNames) {
-        sql += QStringLiteral(" and not exists (select 1 from dic_med_prac m where m.nazva = r.nazva_med_prac)");
-    } else if (!names.isEmpty()) {
+    QString sql = QStringLiteral("select first 1 1 from reg_kadr_rabota r where ");
+    if (names.isEmpty()) {
+        sql += QStringLiteral("r.nazva_med_prac is not null");
+    } else if (names.size() > kListedNames) {
+        // a dictionary too long for a list is looked up post by post
+        sql += QStringLiteral("r.nazva_med_prac is not null and not exists (select 1 from dic_med_prac m where m.nazva = "
+                              "r.nazva_med_prac)");
+    } else if (indexed) {
+        // A name none of the names is lies before the first, between two of them or after the
+        // last: ranges of the index on the posts' names, nearly all of them empty, so that only
+        // the posts of an outdated name are read.
+        QStringList ranges{QStringLiteral("r.nazva_med_prac < :n0")};
+        for (int i = 1; i < names.size(); ++i)
+            ranges << QStringLiteral("(r.nazva_med_prac > :n%1 and r.nazva_med_prac < :n%2)").arg(i - 1).arg(i);
+        ranges << QStringLiteral("r.nazva_med_prac > :n%1").arg(names.size() - 1);
+        sql += ranges.join(QStringLiteral(" or "));
+    } else {
+        // without the index (it could not be made): every post compared with the list in one pass
         QStringList params;
         for (int i = 0; i < names.size(); ++i)
             params << QStringLiteral(":n%1").arg(i);
-        sql += QStringLiteral(" and r.nazva_med_prac not in (%1)").arg(params.join(QStringLiteral(", ")));
+        sql += QStringLiteral("r.nazva_med_prac is not null and r.nazva_med_prac not in (%1)")
+                   .arg(params.join(QStringLiteral(", ")));
     }
+    db::Query q(m_db, tr);
     q.prepare(sql);
     if (names.size() <= kListedNames)
         for (int i = 0; i < names.size(); ++i)
@@ -558,9 +586,36 @@ std::thread &postResyncThread() {
     return t;
 }
 
+// The attachment the resync runs on while it runs (guarded by the mutex), so that the program's
+// end can break off what it runs instead of waiting for it.
+std::mutex &postResyncMutex() {
+    static std::mutex m;
+    return m;
+}
+db::Database *&postResyncAttachment() {
+    static db::Database *d = nullptr;
+    return d;
+}
+std::atomic<bool> &postResyncStopping() {
+    static std::atomic<bool> stopping{false};
+    return stopping;
+}
+
 void joinPostResync() {
     if (postResyncThread().joinable())
         postResyncThread().join();
+}
+
+// At the program's end: the statement the resync runs (the check, or its writing, which is rolled
+// back and done again at the next start) is broken off, and the thread ends at once.
+void stopPostResync() {
+    postResyncStopping() = true;
+    {
+        const std::lock_guard<std::mutex> lock(postResyncMutex());
+        if (db::Database *d = postResyncAttachment())
+            d->cancelOperation();
+    }
+    joinPostResync();
 }
 
 } // namespace
@@ -569,22 +624,35 @@ void WaitPostStaffTypeResync() { joinPostResync(); }
 
 void StartPostStaffTypeResync(const db::ConnectParams &params) {
     joinPostResync();
-    static bool waitedAtExit = false;
-    if (!waitedAtExit) {
-        qAddPostRoutine(joinPostResync);
-        waitedAtExit = true;
+    static bool stoppedAtExit = false;
+    if (!stoppedAtExit) {
+        qAddPostRoutine(stopPostResync);
+        stoppedAtExit = true;
     }
+    postResyncStopping() = false;
     postResyncThread() = std::thread([params] {
         db::Database own(params);
+        {
+            const std::lock_guard<std::mutex> lock(postResyncMutex());
+            postResyncAttachment() = &own;
+        }
         try {
-            own.attach();
-            TStructPatch patch(own);
-            if (patch.PostStaffTypeNamesOutdated())
-                patch.ResyncPostStaffTypeNames();
+            if (!postResyncStopping()) {
+                own.attach();
+                TStructPatch patch(own);
+                if (!postResyncStopping() && patch.PostStaffTypeNamesOutdated() && !postResyncStopping())
+                    patch.ResyncPostStaffTypeNames();
+            }
         } catch (const db::DbError &e) {
-            WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+            if (!postResyncStopping())
+                WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
         } catch (const std::exception &e) {
-            WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
+            if (!postResyncStopping())
+                WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
+        }
+        {
+            const std::lock_guard<std::mutex> lock(postResyncMutex());
+            postResyncAttachment() = nullptr;
         }
         own.detach();
     });
@@ -595,7 +663,8 @@ bool TStructPatch::ResyncPostStaffTypeNames() {
         resyncPostStaffTypeNames();
         return true;
     } catch (const db::DbError &e) {
-        WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
+        if (!postResyncStopping()) // broken off at the program's end: nothing to tell
+            WriteLog(QStringLiteral("Структура бази даних: ") + e.text());
     } catch (const std::exception &e) {
         WriteLog(QStringLiteral("Структура бази даних: ") + QString::fromLocal8Bit(e.what()));
     }

@@ -37,6 +37,7 @@ public:
     bool ResyncPostStaffTypeNames();
     // One look at the posts' staff-type names without the staff rows: some post names a staff type
     // by a name no staff type has any more (the names were renamed), so that the resync is needed.
+    // With the index on the posts' names it reads one post per name; without it, every post.
     bool PostStaffTypeNamesOutdated();
 
     // True when the table POSTTRANSFER exists; when it exists and POWERADMIN holds no right on
@@ -95,8 +96,10 @@ bool CheckStruct(db::Database &db, bool resyncPostNames = true);
 
 // The resync of the posts' staff-type names as the start-up leaves it for after the main window is
 // shown: on an attachment of its own (with `params`) and a thread of its own, so that the window's
-// thread goes on; it looks first whether any name is outdated and writes only then. The program
-// waits for it to end before it ends itself. Failures are logged.
+// thread goes on; it looks first whether any name is outdated (through the index on the posts'
+// names, one step per name) and writes only then. The program's end never waits for it: what it
+// runs then is broken off (a writing rolled back, done again at the next start). Failures are
+// logged.
 void StartPostStaffTypeResync(const db::ConnectParams &params);
 // Waits until the resync started last has ended (at once when none runs).
 void WaitPostStaffTypeResync();

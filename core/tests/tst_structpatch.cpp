@@ -2,12 +2,14 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StatementWatch.h"
 #include "core/db/Transaction.h"
 #include "core/hooks/MessageDialog.h"
 #include "core/metadata/StructPatch.h"
 #include "core/tests/support/TestDatabase.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -412,6 +414,51 @@ private slots:
         QVERIFY(patch.PostStaffTypeNamesOutdated());
     }
 
+    // The start's look at the posts' names reads the posts through the index on their names, never
+    // the whole table: every statement of the look that reads the posts is planned without a
+    // natural read of them, on an older database the patch gave the index and on a new one. A
+    // name outside the dictionary is still found (the cases above and below).
+    void postNamesCheckReadsByTheIndex_data() {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("older database after the patch") << true;
+        QTest::newRow("new database") << false;
+    }
+    void postNamesCheckReadsByTheIndex() {
+        QFETCH(bool, older);
+        test::ScratchDatabase scratch;
+        test::SchemaDatabase schema;
+        db::Database d(older ? scratch.params() : schema.params());
+        d.attach();
+        if (older) {
+            makeOlderDatabase(d);
+            TStructPatch patch(d);
+            QVERIFY2(patch.Run(false), qPrintable(patch.ErrorText()));
+        }
+        QVERIFY(scalar(d, QStringLiteral("select count(*) from dic_med_prac where nazva is not null")).toInt() > 0);
+        QStringList ran;
+        db::SetStatementWatcher([&](const db::Database &, const QString &sql, const QList<QVariant> &) { ran << sql; });
+        TStructPatch patch(d);
+        const bool outdated = patch.PostStaffTypeNamesOutdated();
+        db::SetStatementWatcher({});
+        QCOMPARE(outdated, older); // the older database's posts still name "провізори"
+        static const QRegularExpression readsPosts(QStringLiteral("\\bfrom\\s+reg_kadr_rabota\\s+(\\w+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        int reads = 0;
+        for (const QString &sql : std::as_const(ran)) {
+            const QRegularExpressionMatch m = readsPosts.match(sql);
+            if (!m.hasMatch())
+                continue;
+            ++reads;
+            db::Transaction tr(d, db::TransactionParams::readOnly());
+            db::Query q(d, tr);
+            q.setSql(sql);
+            const QString plan = q.plan().toUpper();
+            QVERIFY2(!plan.contains(m.captured(1).toUpper() + QStringLiteral(" NATURAL")), qPrintable(plan + QStringLiteral(": ") + sql));
+            QVERIFY2(plan.contains(QStringLiteral("IX_REG_KADR_RABOTA_MED_PRAC")), qPrintable(plan));
+        }
+        QVERIFY(reads > 0);
+    }
+
     // The resync gives each post exactly what the plain comparison of every post with its staff
     // row finds: the posts whose name differs from the name of their staff row's type, and no
     // other. The posts of the table below are checked against that comparison, run before the
@@ -549,7 +596,7 @@ private slots:
         db::Database d(schema.params());
         d.attach();
         const std::vector<TStructPatch::Index> &indexes = TStructPatch::Indexes();
-        QCOMPARE(int(indexes.size()), 13);
+        QCOMPARE(int(indexes.size()), 14);
         QStringList drops;
         for (const TStructPatch::Index &ix : indexes) {
             QCOMPARE(segments(d, ix.name), ix.columns);

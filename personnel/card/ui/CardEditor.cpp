@@ -607,12 +607,33 @@ bool TFormReg_Kadr_PDEd::storeNow() {
     return false;
 }
 
+bool TFormReg_Kadr_PDEd::unchangedSinceRead() {
+    if (m_card.inserting)
+        return false;
+    pullCurrent();
+    if (m_card.changed())
+        return false;
+    // a date typed wrongly stays in its edit, not in the row: something was typed
+    for (TDateEdit* d : m_pages->currentWidget()->findChildren<TDateEdit*>())
+        if (d->isWrong() && m_bound.contains(d->objectName(), d))
+            return false;
+    // "ID-картка" as the stored passport shows it (ticking it clears the series on storing)
+    const QString series = m_card.old.value(QStringLiteral("PASPORT_SER")).toString().trimmed();
+    return m_idCard->isChecked() == (series.isEmpty() || series == QStringLiteral("-"));
+}
+
 bool TFormReg_Kadr_PDEd::SaveCard() {
     const int index = m_pages->currentIndex();
     if (!isDataPage(index) || m_restricted)
         return false;
     if (!MayChangeWorkers())
         return false;
+    // nothing typed since the row was read or stored: nothing is checked or written, the card
+    // closes (what its docked pages stored counts as before)
+    if (unchangedSinceRead()) {
+        accept();
+        return true;
+    }
     if (!ValidateCard())
         return false;
     // automatic form 17 data only for the staff types that have it

@@ -6,7 +6,9 @@
 //
 // The card stores its row when a changed data page is left and on "Зберегти" (F2), after the
 // card's checks; a new card gets its id and tab number at its first store. Opening and looking at
-// a card never writes anything. "Скасувати" (Esc) drops what was not stored yet.
+// a card never writes anything, and "Зберегти" on a stored card with nothing typed since it was
+// read closes it at once, without the checks and without writing. "Скасувати" (Esc) drops what
+// was not stored yet.
 //
 // A closed card may be opened again for another worker (OpenCard, StartNewCard): its pages are
 // kept and filled anew, and nothing of the previous worker stays (values, docked windows, the
@@ -142,6 +144,9 @@ private:
     void pageChanged(int index);
     bool leaveDataPage(int index);
     bool storeNow();
+    // Nothing of the row was typed since it was read or stored (the current page's values taken
+    // into the row first): a stored card, no change, no date typed wrongly, "ID-картка" as stored.
+    bool unchangedSinceRead();
     void showPage(int index);
     // A docked window whose tabs stored something makes the worker changed.
     void noteTabChanges(QWidget* docked);
