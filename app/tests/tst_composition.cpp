@@ -92,8 +92,8 @@ private slots:
         QVERIFY(app::CompositionFaults().isEmpty());
     }
 
-    // Before the log-on a configured report's command is registered but not available (its
-    // configuration is read from the database): the check accepts it, and refuses it once nothing
+    // A configured report's command is registered before the log-on (without a configuration in
+    // the database it says why when chosen): the check accepts it, and refuses it once nothing
     // serves it. A form the program does not build is hidden, serves nothing and is accepted.
     void registeredButNotYetAvailable_data()
     {
@@ -114,8 +114,6 @@ private slots:
         auto& d = TCommandDispatcher::instance();
         QCOMPARE(IsAbsentCommand(name), absent);
         QCOMPARE(d.IsRegistered(name), !absent);
-        if (name.startsWith(QLatin1String("ac")) && name != QLatin1String("acVerifyExecute"))
-            QVERIFY(!d.IsAvailable(name)); // no database yet
         QVERIFY2(app::CompositionFaults().isEmpty(), qPrintable(app::CompositionFaults().join(QLatin1Char('\n'))));
         if (absent)
             return;

@@ -90,6 +90,9 @@ const TFormPrintEntry* FindFormPrintEntry(int reportId);
 // The help text of a result table (by its name); the standing text for one without.
 QString ReportHelpText(const QString& resultName);
 
+// A font in a style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".
+QFont StyledFont(QFont f, const QString& code);
+
 // A style code of a level's total rows: "З", "Ж", "К", "П", "ЖК", "ЖП", "КП", "ЖКП".
 class TFormSel_Font : public TFParent {
     Q_OBJECT
