@@ -673,6 +673,47 @@ void staffMember(TBreakdown& b, S source, int reportId, int nomStr, TDrillDownRe
     out.posts = b.postRows(keys);
 }
 
+// The detail of a person the card-based members list (the partial-rates report, Form 17): his
+// card with its category, speciality, subdivision, institution, post and state, the speciality
+// and post by the columns the member names.
+QString personDetailSql(const QString& speciality, const QString& post)
+{
+    return QStringLiteral(
+               "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, %1, rabota.nazva_podr, "
+               "ustan.povna_nazva, %2, s.nazva2 "
+               "from reg_kadr_pd kadr "
+               "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+               "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+               "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
+               "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
+               "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
+               "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
+               "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
+               "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
+               "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
+               "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
+               "and kadr.reg_kadr_pd_id = :w")
+        .arg(speciality, post);
+}
+
+// The worker row of the person detail the query stands on.
+TDrillDownWorker personWorker(db::Query& q, const TInstitutionKey& institution, int worker)
+{
+    TDrillDownWorker w;
+    w.institution = institution;
+    w.worker = worker;
+    w.tabNumber = trimmed(q.value(0));
+    w.name = trimmed(q.value(1));
+    w.workerStateId = q.value(2).toInt();
+    w.category = trimmed(q.value(3));
+    w.speciality = trimmed(q.value(4));
+    w.subdivisionName = trimmed(q.value(5));
+    w.institutionName = trimmed(q.value(6));
+    w.postName = trimmed(q.value(7));
+    w.workerState = trimmed(q.value(8));
+    return w;
+}
+
 // The persons of the partial-rates report's line, for the rate of the current cell's column: the
 // persons the report counts (the same reader, the card's staff type DIC_MED_PRAC_ID2, rates
 // compared in hundredths).
@@ -688,21 +729,8 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
         only = rq.column - 2;
     const QList<lists::TPartialRatePerson> persons = lists::PartialRatePersons(database, rq.listConditions, rq.line);
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, coalesce(sp.nazva, rabota.nazva_spec), "
-        "rabota.nazva_podr, ustan.povna_nazva, case when d.nazva is null then rabota.NAZVA_POS else d.nazva end, s.nazva2 "
-        "from reg_kadr_pd kadr "
-        "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
-        "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
-        "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
-        "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
-        "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
-        "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-        "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
-        "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
-        "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
-        "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
-        "and kadr.reg_kadr_pd_id = :w"));
+    q.prepare(personDetailSql(QStringLiteral("coalesce(sp.nazva, rabota.nazva_spec)"),
+                              QStringLiteral("case when d.nazva is null then rabota.NAZVA_POS else d.nazva end")));
     for (int rate = 0; rate < 3; ++rate) {
         if (only != -1 && rate != only)
             continue;
@@ -716,19 +744,8 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
                          {QStringLiteral("w"), p.worker}});
             q.execute();
             if (q.next()) {
-                TDrillDownWorker w;
-                w.institution = p.institution;
-                w.worker = p.worker;
+                TDrillDownWorker w = personWorker(q, p.institution, p.worker);
                 w.rate = p.rate;
-                w.tabNumber = trimmed(q.value(0));
-                w.name = trimmed(q.value(1));
-                w.workerStateId = q.value(2).toInt();
-                w.category = trimmed(q.value(3));
-                w.speciality = trimmed(q.value(4));
-                w.subdivisionName = trimmed(q.value(5));
-                w.institutionName = trimmed(q.value(6));
-                w.postName = trimmed(q.value(7));
-                w.workerState = trimmed(q.value(8));
                 out.workers << w;
             }
             q.close();
@@ -925,41 +942,13 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
         persons = aged;
     }
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-                  "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, %1, rabota.nazva_podr, "
-                  "ustan.povna_nazva, %2, s.nazva2 "
-                  "from reg_kadr_pd kadr "
-                  "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
-                  "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
-                  "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
-                  "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
-                  "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
-                  "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-                  "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
-                  "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
-                  "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
-                  "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
-                  "and kadr.reg_kadr_pd_id = :w")
-                  .arg(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("sp.nazva"),
-                       table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
+    q.prepare(personDetailSql(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("sp.nazva"),
+                              table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
     for (const TPersonKey& p : persons) {
         q.setParams(personParams(p.institution, p.worker));
         q.execute();
-        if (q.next()) {
-            TDrillDownWorker w;
-            w.institution = p.institution;
-            w.worker = p.worker;
-            w.tabNumber = trimmed(q.value(0));
-            w.name = trimmed(q.value(1));
-            w.workerStateId = q.value(2).toInt();
-            w.category = trimmed(q.value(3));
-            w.speciality = trimmed(q.value(4));
-            w.subdivisionName = trimmed(q.value(5));
-            w.institutionName = trimmed(q.value(6));
-            w.postName = trimmed(q.value(7));
-            w.workerState = trimmed(q.value(8));
-            out.workers << w;
-        }
+        if (q.next())
+            out.workers << personWorker(q, p.institution, p.worker);
         q.close();
     }
 }
