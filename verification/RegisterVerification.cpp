@@ -2076,6 +2076,103 @@ QString allowedQualifications(int base, int speciality) {
     return {};
 }
 
+// A dictionary code of a record: the dictionaries' row 0 is their "-", so 0 and below (and null)
+// are "nothing chosen", -1.
+int dictionaryCode(const TVerifyRow& row, const char* column) {
+    const int v = integer(row, column);
+    return v <= 0 ? -1 : v;
+}
+
+// What a field check holds a field to.
+enum class FieldCondition {
+    Required,         // medical staff with medical education fill it (a null id fails)
+    RangeByStaffType, // a chosen code lies in the range of the worker's type of medical staff
+    FromDictionary,   // medical staff with medical education choose it from the dictionary
+    TextOnly,         // other staff type it as text: a chosen code fails
+    SystemCode        // only the dictionary's own codes (up to 10000) may be chosen
+};
+
+// The range of codes one group of staff types may choose; low above high: none.
+struct TypeRange {
+    QList<int> types;
+    int low, high;
+    bool warning;
+};
+
+// The dictionary whose names a message quotes.
+enum FieldDictionary { NoDictionary, DiplomaSpecialities, DiplomaQualifications };
+
+// What the message's %1 and %2 take.
+enum class FieldArgs { NameAndType, Name, Type };
+
+// One field check: the left side is the field of the record, the operator the condition, the
+// right side the ranges (or the dictionary); then its importance and text.
+struct FieldCheck {
+    int code;
+    TRegisterVerification::FieldRecord record;
+    const char* idColumn;   // the chosen code
+    const char* textColumn; // the typed text beside it, where the field may be typed
+    FieldDictionary dictionary;
+    FieldCondition condition;
+    QList<TypeRange> ranges; // RangeByStaffType only
+    bool warning;            // the others: warning or error
+    FieldArgs args;
+    const char* message;
+    bool repairable; // whether the repair may change the field (never: the user chooses these)
+};
+
+const QList<FieldCheck>& fieldChecks() {
+    using R = TRegisterVerification::FieldRecord;
+    using C = FieldCondition;
+    static const QList<FieldCheck> rows = {
+        {112, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::RangeByStaffType,
+         {{{1, 4}, 1, 59, false}, {{2, 5}, 40, 99, true}, {{3, 6}, 1, 0, false}}, false, FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
+                                                    "типу мед. персоналу працівника - \"%2\"."),
+         false},
+        {114, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::FromDictionary, {}, true,
+         FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                    "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         false},
+        {115, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::TextOnly, {}, false,
+         FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                    "типу мед. персоналу - \"%2\" повинно вводитись текстом."),
+         false},
+        {116, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::SystemCode, {}, false, FieldArgs::Name,
+         QT_TRANSLATE_NOOP("TRegisterVerification",
+                           "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
+                           "вибиратись лише значення з системними (менше 10000) кодами."),
+         false},
+        {117, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::RangeByStaffType,
+         {{{1, 4}, 1, 59, false}, {{2, 5}, 50, 99, true}, {{3, 6}, 1, 0, false}}, false, FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
+                                                    "типу мед. персоналу працівника - \"%2\"."),
+         false},
+        {119, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::FromDictionary, {}, true,
+         FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                    "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         false},
+        {120, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::TextOnly, {}, false,
+         FieldArgs::NameAndType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                    "типу мед. персоналу - \"%2\" повинно вводитись текстом."),
+         false},
+        {121, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::SystemCode, {}, false, FieldArgs::Name,
+         QT_TRANSLATE_NOOP("TRegisterVerification",
+                           "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
+                           "вибиратись лише значення з системними (менше 10000) кодами."),
+         false},
+        {181, R::Education, "DIC_INSTITUT_ID", nullptr, NoDictionary, C::Required, {}, true, FieldArgs::Type,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
+                                                    "персоналу - \"%1\" повинно вибиратись з довідника."),
+         false},
+    };
+    return rows;
+}
+
 } // namespace
 
 void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
@@ -2097,6 +2194,73 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
             {{QStringLiteral("f"), QString::fromLatin1(fields[i])}});
         m_diplomaFieldNames[i] = r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? QString::fromLatin1(fields[i])
                                                                                       : str(r.front(), "NAZVA_RUS");
+    }
+}
+
+const QHash<int, QString>* TRegisterVerification::fieldDictionary(int dictionary) const {
+    switch (dictionary) {
+    case DiplomaSpecialities:
+        return &m_diplomaSpecialities;
+    case DiplomaQualifications:
+        return &m_diplomaQualifications;
+    default:
+        return nullptr;
+    }
+}
+
+void TRegisterVerification::applyFieldChecks(const TVerifyRow& card, FieldRecord record, const TVerifyRow& row, int type,
+                                             const QString& typeName) {
+    const bool medical = str(row, "MED_NOT") == QStringLiteral("медична");
+    for (const FieldCheck& c : fieldChecks()) {
+        if (c.record != record)
+            continue;
+        const int v = dictionaryCode(row, c.idColumn);
+        std::optional<bool> warning; // set: the check failed, with this importance
+        switch (c.condition) {
+        case FieldCondition::Required:
+            if (medical && isMedicalType(type) && isNull(row.value(QLatin1String(c.idColumn))))
+                warning = c.warning;
+            break;
+        case FieldCondition::RangeByStaffType:
+            if (v != -1)
+                for (const TypeRange& r : c.ranges)
+                    if (r.types.contains(type)) {
+                        if (v < r.low || v > r.high)
+                            warning = r.warning;
+                        break;
+                    }
+            break;
+        case FieldCondition::FromDictionary: {
+            const QString text = c.textColumn ? str(row, c.textColumn) : QString();
+            if (medical && isMedicalType(type) && (v == -1 || text.isEmpty() || text == QStringLiteral("-")))
+                warning = c.warning;
+            break;
+        }
+        case FieldCondition::TextOnly:
+            if ((type == 3 || type == 6) && v != -1)
+                warning = c.warning;
+            break;
+        case FieldCondition::SystemCode:
+            if (v > 10000)
+                warning = c.warning;
+            break;
+        }
+        if (!warning)
+            continue;
+        const QHash<int, QString>* names = fieldDictionary(c.dictionary);
+        const QString name = names ? names->value(v) : QString();
+        const QString text = QCoreApplication::translate("TRegisterVerification", c.message);
+        switch (c.args) {
+        case FieldArgs::NameAndType:
+            addWorker(card, c.code, text.arg(name, typeName), *warning);
+            break;
+        case FieldArgs::Name:
+            addWorker(card, c.code, text.arg(name), *warning);
+            break;
+        case FieldArgs::Type:
+            addWorker(card, c.code, text.arg(typeName), *warning);
+            break;
+        }
     }
 }
 
@@ -2175,83 +2339,12 @@ void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const Q
             if (noDate)
                 missing << m_diplomaFieldNames[2];
         }
-        // the diploma's speciality
-        // the dictionaries' row 0 is their "-": nothing chosen
-        const int s = integer(o, "DIC_SPEC_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_SPEC_DIPL_ID");
+        // the diploma's speciality, qualification and school, by the rows of the field checks
+        applyFieldChecks(card, TRegisterVerification::FieldRecord::Education, o, type, typeName);
+        const int s = dictionaryCode(o, "DIC_SPEC_DIPL_ID");
         const QString sName = m_diplomaSpecialities.value(s);
-        if (s != -1) {
-            const QString text = QCoreApplication::translate("TRegisterVerification",
-                                                             "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
-                                                             "типу мед. персоналу працівника - \"%2\".")
-                                     .arg(sName, typeName);
-            if (isDoctorType(type) && (s < 1 || s > 59))
-                addWorker(card, 112, text, false);
-            else if ((type == 2 || type == 5) && (s < 40 || s > 99))
-                addWorker(card, 112, text, true);
-            else if (type == 3 || type == 6)
-                addWorker(card, 112, text, false);
-        }
-        const QString sText = str(o, "NAZVA_SPEC_DIPL");
-        if (medical && isMedicalType(type) && (s == -1 || sText.isEmpty() || sText == QStringLiteral("-")))
-            addWorker(card, 114,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                                           "типу мед. персоналу - \"%2\" повинно вибиратись з довідника.")
-                          .arg(sName, typeName),
-                      true);
-        else if ((type == 3 || type == 6) && s != -1)
-            addWorker(card, 115,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                                           "типу мед. персоналу - \"%2\" повинно вводитись текстом.")
-                          .arg(sName, typeName),
-                      false);
-        if (s > 10000)
-            addWorker(card, 116,
-                      QCoreApplication::translate("TRegisterVerification",
-                                                  "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
-                                                  "вибиратись лише значення з системними (менше 10000) кодами.")
-                          .arg(sName),
-                      false);
-        // the diploma's qualification
-        const int q = integer(o, "DIC_KVAL_DIPL_ID") <= 0 ? -1 : integer(o, "DIC_KVAL_DIPL_ID");
+        const int q = dictionaryCode(o, "DIC_KVAL_DIPL_ID");
         const QString qName = m_diplomaQualifications.value(q);
-        if (q != -1) {
-            const QString text = QCoreApplication::translate("TRegisterVerification",
-                                                             "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
-                                                             "типу мед. персоналу працівника - \"%2\".")
-                                     .arg(qName, typeName);
-            if (isDoctorType(type) && (q < 1 || q > 59))
-                addWorker(card, 117, text, false);
-            else if ((type == 2 || type == 5) && (q < 50 || q > 99))
-                addWorker(card, 117, text, true);
-            else if (type == 3 || type == 6)
-                addWorker(card, 117, text, false);
-        }
-        const QString qText = str(o, "NAZVA_KVAL_DIPL");
-        if (medical && isMedicalType(type) && (q == -1 || qText.isEmpty() || qText == QStringLiteral("-")))
-            addWorker(card, 119,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                                           "типу мед. персоналу - \"%2\" повинно вибиратись з довідника.")
-                          .arg(qName, typeName),
-                      true);
-        else if ((type == 3 || type == 6) && q != -1)
-            addWorker(card, 120,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                                           "типу мед. персоналу - \"%2\" повинно вводитись текстом.")
-                          .arg(qName, typeName),
-                      false);
-        if (q > 10000)
-            addWorker(card, 121,
-                      QCoreApplication::translate("TRegisterVerification",
-                                                  "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
-                                                  "вибиратись лише значення з системними (менше 10000) кодами.")
-                          .arg(qName),
-                      false);
-        if (medical && isMedicalType(type) && isNull(o.value(QStringLiteral("DIC_INSTITUT_ID"))))
-            addWorker(card, 181,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
-                                                                           "персоналу - \"%1\" повинно вибиратись з довідника.")
-                          .arg(typeName),
-                      true);
         // the qualification the speciality allows
         const QString allowed = allowedQualifications(base, s);
         if (!allowed.isEmpty()) {

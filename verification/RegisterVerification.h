@@ -115,6 +115,9 @@ public:
     int WorkersChecked() const { return m_workers; }
     int StaffRowsChecked() const { return m_staffRows; }
 
+    // The records the rows of the field checks are written for.
+    enum class FieldRecord { Education };
+
 private:
     // The rows of one worker the checks read, each table read once per run in the worker's order.
     struct WorkerRows {
@@ -216,6 +219,10 @@ private:
     };
     WorkerFacts workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts);
     void checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& educations, WorkerFacts& facts);
+    // Applies the rows of the field checks of one kind of record to a record of a worker whose
+    // type of medical staff is `type`.
+    void applyFieldChecks(const TVerifyRow& card, FieldRecord record, const TVerifyRow& row, int type, const QString& typeName);
+    const QHash<int, QString>* fieldDictionary(int dictionary) const;
     void checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& qualifications,
                                   const QList<TVerifyRow>& attestations, const WorkerFacts& facts);
     void loadDictionaries(db::Transaction& tr);

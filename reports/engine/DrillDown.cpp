@@ -562,114 +562,156 @@ void table1100(TBreakdown& b, const TDrillDownRequest& rq, int reportId, int r, 
     out.posts = b.postRows(last);
 }
 
-// The staff-post breakdowns of Form 20 tables 1103 to 1106 and of the staff schedule of the
-// national health service.
+// The staff-post members: how each selects its posts and the workers on them, and the columns
+// its two grids show.
+struct TStaffMemberRow {
+    S source;
+    TStaffMember member;
+    QStringList postColumns;
+    QStringList workerColumns;
+};
+
+QStringList columns(std::initializer_list<const char*> names)
+{
+    QStringList out;
+    for (const char* n : names)
+        out << QLatin1String(n);
+    return out;
+}
+
+// Form 46, both editions: the posts with rates and their main-post holders, table 2 only the
+// holders of the post's own institution; the 2013 edition by the institution kind of the
+// department or the laboratory centre.
+TStaffMemberRow form46Row(S source, bool table2, const QString& institutionClause)
+{
+    TStaffMember m{.baseWhere = QStringLiteral("0 = 0 \n  and shtat.stavka>0 "),
+                   .joinInstitutionKind = false,
+                   .extra = QStringLiteral("  and shtat.stavka>0 \n"),
+                   .subdivision = false,
+                   .institutionClause = institutionClause,
+                   .postNamesFromPost = true,
+                   .assignmentFilter = table2 ? QStringLiteral("  and r.dic_tip_sumis_id=0 and r.NOVIY='так' "
+                                                               "  and r.dic_oblast_id = r.org_dic_oblast_id and r.gruppa = r.org_gruppa "
+                                                               "  and r.territoriy = r.org_territoriy and r.nom_ustan = r.org_nom_ustan "
+                                                               "  and r.stan_zapisi<>'2' ")
+                                              : QStringLiteral("  and r.NOVIY='так' and r.stan_zapisi<>'2' ")};
+    QStringList workers =
+        columns({"tab_nom", "fio", "stavka", "priyiom_date_on", "tip_nazva", "noviy", "povna_nazva", "podr_nazva"});
+    workers << (table2 ? columns({"riven_nazva", "MED_NOT", "NEPOLNIY", "spec_nazva", "shtat_nazva"})
+                       : columns({"st_pol", "BUD_HOZ", "shtat_nazva", "status_prac"}));
+    return {source, m,
+            table2 ? columns({"PRIORITET", "NAZVA", "STAVKA", "stavka_zan_all", "STAVKA_FIZ", "povna_nazva", "nazva1"})
+                   : columns({"PRIORITET", "NAZVA", "STAVKA", "stavka_zan_all", "STAVKA_FIZ", "povna_nazva", "nazva1", "ST_POL",
+                              "BUD_HOZ"}),
+            workers};
+}
+
+// Form 20 tables 1103 to 1106: filter P on the posts' records, details B.
+TStaffMemberRow form20Row(S source, const QString& baseWhere, const QString& extra, bool financing)
+{
+    return {source,
+            TStaffMember{.baseWhere = baseWhere,
+                         .extra = QStringLiteral("  and shtat.stavka > 0 \n") + extra,
+                         .financing = financing,
+                         .assignmentFilter = kOccupiedOrMain,
+                         .detailB = true},
+            columns({"PRIORITET", "NAZVA", "STAVKA", "stavka_zan_all", "STAVKA_FIZ_20", "povna_nazva", "nazva1", "BUD_HOZ"}),
+            kStaffWorkerColumnsB};
+}
+
+const QList<TStaffMemberRow>& staffMembers()
+{
+    static const QList<TStaffMemberRow> rows = {
+        form20Row(S::Form20Table1103, QStringLiteral("shtat.k_sklad <> 'керівник' "),
+                  QStringLiteral("  and shtat.dic_med_prac_id in (1, 2) \n"), true),
+        form20Row(S::Form20Table1104, QStringLiteral("shtat.shtat_bud_hoz = 'госпрозрахунок' \n  and ustan.f20 = 'так' "), QString(),
+                  false),
+        form20Row(S::Form20Table1105,
+                  QStringLiteral("shtat.shtat_bud_hoz = 'госпрозрахунок' \n  and podr.dic_tip_podrazd_id = 102 "), QString(), false),
+        form20Row(S::Form20Table1106, QStringLiteral("podr.dic_tip_podrazd_id = 2 "), QString(), true),
+        {S::Form17Table1000Ru,
+         TStaffMember{.baseWhere = QStringLiteral("ustan.f20 = 'так' \n  and podr.f20 = 'так' \n  and shtat.stavka>0 "),
+                      .extra = QStringLiteral("  and shtat.stavka>0 \n"),
+                      .financing = false,
+                      .assignmentFilter = QStringLiteral("  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
+                                                         "  and ((r.stan_zapisi='1') "
+                                                         "   or (r.dic_tip_sumis_id = 0 "
+                                                         "  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
+                                                         "  and (r.stan_zapisi <> '2') and (r.stan_zapisi <> '4'))) ")},
+         columns({"PRIORITET", "NAZVA", "STAVKA", "stavka_zan_all", "STAVKA_FIZ_20", "povna_nazva", "nazva1", "ST_POL"}),
+         columns({"tab_nom", "fio", "stavka", "priyiom_date_on", "tip_nazva", "noviy", "povna_nazva", "podr_nazva", "st_pol",
+                  "BUD_HOZ", "shtat_nazva", "stan_zapisi", "POSTIYNO", "STAVKA_FIZ_20"})},
+        form46Row(S::Form46Table1, false, QString()),
+        form46Row(S::Form46Table2, true, QString()),
+        form46Row(S::Form46Table1Ed2013, false, QStringLiteral(" and (ustan.dic_tip_zakladu_id between 225 and 229) \n")),
+        form46Row(S::Form46Table2Ed2013, true, QStringLiteral(" and (ustan.dic_tip_zakladu_id between 225 and 229) \n")),
+        form46Row(S::Form46LcTable1Ed2013, false, QStringLiteral(" and (ustan.dic_tip_zakladu_id between 230 and 234) \n")),
+        form46Row(S::Form46LcTable2Ed2013, true, QStringLiteral(" and (ustan.dic_tip_zakladu_id between 230 and 234) \n")),
+        {S::NszuStaffSchedule,
+         TStaffMember{.financing = false,
+                      .rowConditions = false,
+                      .ownSelectOnly = true,
+                      .assignmentFilter = QStringLiteral("  and (r.stan_zapisi='1') ")},
+         columns({"PRIORITET", "NAZVA", "STAVKA", "STAVKA_ZAN", "STAVKA_FIZ_20", "povna_nazva", "nazva1", "ST_POL"}),
+         kStaffWorkerColumnsA},
+    };
+    return rows;
+}
+
+// A staff-post member by its row: the posts of the row's definitions and the workers on them.
 void staffMember(TBreakdown& b, S source, int reportId, int nomStr, TDrillDownResult& out)
 {
-    TStaffMember m;
-    m.assignmentFilter = kOccupiedOrMain;
-    m.detailB = true;
-    m.extra = QStringLiteral("  and shtat.stavka > 0 \n");
-    out.postColumns = {QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
-                       QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("povna_nazva"),
-                       QStringLiteral("nazva1"), QStringLiteral("BUD_HOZ")};
-    out.workerColumns = kStaffWorkerColumnsB;
-    out.postNameTitle = staffPostTitle();
-    switch (source) {
-    case S::Form20Table1103:
-        m.baseWhere = QStringLiteral("shtat.k_sklad <> 'керівник' ");
-        m.extra += QStringLiteral("  and shtat.dic_med_prac_id in (1, 2) \n");
-        break;
-    case S::Form20Table1104:
-        m.baseWhere = QStringLiteral("shtat.shtat_bud_hoz = 'госпрозрахунок' \n  and ustan.f20 = 'так' ");
-        m.financing = false;
-        break;
-    case S::Form20Table1105:
-        m.baseWhere = QStringLiteral("shtat.shtat_bud_hoz = 'госпрозрахунок' \n  and podr.dic_tip_podrazd_id = 102 ");
-        m.financing = false;
-        break;
-    case S::Form20Table1106:
-        m.baseWhere = QStringLiteral("podr.dic_tip_podrazd_id = 2 ");
-        break;
-    case S::Form17Table1000Ru:
-        m.baseWhere = QStringLiteral("ustan.f20 = 'так' \n  and podr.f20 = 'так' \n  and shtat.stavka>0 ");
-        m.extra = QStringLiteral("  and shtat.stavka>0 \n");
-        m.financing = false;
-        m.detailB = false;
-        m.assignmentFilter = QStringLiteral(
-            "  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
-            "  and ((r.stan_zapisi='1') "
-            "   or (r.dic_tip_sumis_id = 0 "
-            "  and not ((r.postiyno = 'тимчасово') and (r.za_osn = 'так')) "
-            "  and (r.stan_zapisi <> '2') and (r.stan_zapisi <> '4'))) ");
-        out.postColumns = {QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
-                           QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("povna_nazva"),
-                           QStringLiteral("nazva1"), QStringLiteral("ST_POL")};
-        out.workerColumns = {QStringLiteral("tab_nom"),    QStringLiteral("fio"),         QStringLiteral("stavka"),
-                             QStringLiteral("priyiom_date_on"), QStringLiteral("tip_nazva"), QStringLiteral("noviy"),
-                             QStringLiteral("povna_nazva"), QStringLiteral("podr_nazva"), QStringLiteral("st_pol"),
-                             QStringLiteral("BUD_HOZ"),    QStringLiteral("shtat_nazva"), QStringLiteral("stan_zapisi"),
-                             QStringLiteral("POSTIYNO"),   QStringLiteral("STAVKA_FIZ_20")};
-        break;
-    case S::Form46Table1:
-    case S::Form46Table2:
-    case S::Form46Table1Ed2013:
-    case S::Form46Table2Ed2013:
-    case S::Form46LcTable1Ed2013:
-    case S::Form46LcTable2Ed2013: {
-        const bool table2 = source == S::Form46Table2 || source == S::Form46Table2Ed2013 || source == S::Form46LcTable2Ed2013;
-        m.baseWhere = QStringLiteral("0 = 0 \n  and shtat.stavka>0 ");
-        m.joinInstitutionKind = false;
-        m.extra = QStringLiteral("  and shtat.stavka>0 \n");
-        m.subdivision = false;
-        m.detailB = false;
-        m.postNamesFromPost = true;
-        if (source == S::Form46Table1Ed2013 || source == S::Form46Table2Ed2013)
-            m.institutionClause = QStringLiteral(" and (ustan.dic_tip_zakladu_id between 225 and 229) \n");
-        else if (source == S::Form46LcTable1Ed2013 || source == S::Form46LcTable2Ed2013)
-            m.institutionClause = QStringLiteral(" and (ustan.dic_tip_zakladu_id between 230 and 234) \n");
-        // table 2: only main jobs of workers of the post's own institution
-        m.assignmentFilter = table2 ? QStringLiteral("  and r.dic_tip_sumis_id=0 and r.NOVIY='так' "
-                                                     "  and r.dic_oblast_id = r.org_dic_oblast_id and r.gruppa = r.org_gruppa "
-                                                     "  and r.territoriy = r.org_territoriy and r.nom_ustan = r.org_nom_ustan "
-                                                     "  and r.stan_zapisi<>'2' ")
-                                    : QStringLiteral("  and r.NOVIY='так' and r.stan_zapisi<>'2' ");
-        out.postColumns = table2 ? QStringList{QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
-                                               QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ"),
-                                               QStringLiteral("povna_nazva"), QStringLiteral("nazva1")}
-                                 : QStringList{QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
-                                               QStringLiteral("stavka_zan_all"), QStringLiteral("STAVKA_FIZ"),
-                                               QStringLiteral("povna_nazva"), QStringLiteral("nazva1"), QStringLiteral("ST_POL"),
-                                               QStringLiteral("BUD_HOZ")};
-        out.workerColumns = {QStringLiteral("tab_nom"), QStringLiteral("fio"),        QStringLiteral("stavka"),
-                             QStringLiteral("priyiom_date_on"), QStringLiteral("tip_nazva"), QStringLiteral("noviy"),
-                             QStringLiteral("povna_nazva"), QStringLiteral("podr_nazva")};
-        if (table2)
-            out.workerColumns << QStringLiteral("riven_nazva") << QStringLiteral("MED_NOT") << QStringLiteral("NEPOLNIY")
-                              << QStringLiteral("spec_nazva") << QStringLiteral("shtat_nazva");
-        else
-            out.workerColumns << QStringLiteral("st_pol") << QStringLiteral("BUD_HOZ") << QStringLiteral("shtat_nazva")
-                              << QStringLiteral("status_prac");
-        break;
-    }
-    case S::NszuStaffSchedule:
-        m.ownSelectOnly = true;
-        m.extra.clear();
-        m.financing = false;
-        m.rowConditions = false;
-        m.assignmentFilter = QStringLiteral("  and (r.stan_zapisi='1') ");
-        m.detailB = false;
-        out.postColumns = {QStringLiteral("PRIORITET"), QStringLiteral("NAZVA"), QStringLiteral("STAVKA"),
-                           QStringLiteral("STAVKA_ZAN"), QStringLiteral("STAVKA_FIZ_20"), QStringLiteral("povna_nazva"),
-                           QStringLiteral("nazva1"), QStringLiteral("ST_POL")};
-        out.workerColumns = kStaffWorkerColumnsA;
-        break;
-    default:
+    const auto& rows = staffMembers();
+    const auto row = std::find_if(rows.begin(), rows.end(), [source](const TStaffMemberRow& r) { return r.source == source; });
+    if (row == rows.end())
         return;
-    }
-    const QList<TPostKey> keys = b.posts(m, reportId, nomStr);
-    b.workers(m, keys, QString(), {});
+    out.postColumns = row->postColumns;
+    out.workerColumns = row->workerColumns;
+    out.postNameTitle = staffPostTitle();
+    const QList<TPostKey> keys = b.posts(row->member, reportId, nomStr);
+    b.workers(row->member, keys, QString(), {});
     out.posts = b.postRows(keys);
+}
+
+// The detail of a person the card-based members list (the partial-rates report, Form 17): his
+// card with its category, speciality, subdivision, institution, post and state, the speciality
+// and post by the columns the member names.
+QString personDetailSql(const QString& speciality, const QString& post)
+{
+    return QStringLiteral(
+               "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, %1, rabota.nazva_podr, "
+               "ustan.povna_nazva, %2, s.nazva2 "
+               "from reg_kadr_pd kadr "
+               "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
+               "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
+               "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
+               "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
+               "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
+               "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
+               "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
+               "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
+               "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
+               "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
+               "and kadr.reg_kadr_pd_id = :w")
+        .arg(speciality, post);
+}
+
+// The worker row of the person detail the query stands on.
+TDrillDownWorker personWorker(db::Query& q, const TInstitutionKey& institution, int worker)
+{
+    TDrillDownWorker w;
+    w.institution = institution;
+    w.worker = worker;
+    w.tabNumber = trimmed(q.value(0));
+    w.name = trimmed(q.value(1));
+    w.workerStateId = q.value(2).toInt();
+    w.category = trimmed(q.value(3));
+    w.speciality = trimmed(q.value(4));
+    w.subdivisionName = trimmed(q.value(5));
+    w.institutionName = trimmed(q.value(6));
+    w.postName = trimmed(q.value(7));
+    w.workerState = trimmed(q.value(8));
+    return w;
 }
 
 // The persons of the partial-rates report's line, for the rate of the current cell's column: the
@@ -687,21 +729,8 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
         only = rq.column - 2;
     const QList<lists::TPartialRatePerson> persons = lists::PartialRatePersons(database, rq.listConditions, rq.line);
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-        "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, coalesce(sp.nazva, rabota.nazva_spec), "
-        "rabota.nazva_podr, ustan.povna_nazva, case when d.nazva is null then rabota.NAZVA_POS else d.nazva end, s.nazva2 "
-        "from reg_kadr_pd kadr "
-        "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
-        "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
-        "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
-        "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
-        "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
-        "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-        "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
-        "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
-        "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
-        "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
-        "and kadr.reg_kadr_pd_id = :w"));
+    q.prepare(personDetailSql(QStringLiteral("coalesce(sp.nazva, rabota.nazva_spec)"),
+                              QStringLiteral("case when d.nazva is null then rabota.NAZVA_POS else d.nazva end")));
     for (int rate = 0; rate < 3; ++rate) {
         if (only != -1 && rate != only)
             continue;
@@ -715,19 +744,8 @@ void partialRates(db::Database& database, db::Transaction& tr, const TDrillDownR
                          {QStringLiteral("w"), p.worker}});
             q.execute();
             if (q.next()) {
-                TDrillDownWorker w;
-                w.institution = p.institution;
-                w.worker = p.worker;
+                TDrillDownWorker w = personWorker(q, p.institution, p.worker);
                 w.rate = p.rate;
-                w.tabNumber = trimmed(q.value(0));
-                w.name = trimmed(q.value(1));
-                w.workerStateId = q.value(2).toInt();
-                w.category = trimmed(q.value(3));
-                w.speciality = trimmed(q.value(4));
-                w.subdivisionName = trimmed(q.value(5));
-                w.institutionName = trimmed(q.value(6));
-                w.postName = trimmed(q.value(7));
-                w.workerState = trimmed(q.value(8));
                 out.workers << w;
             }
             q.close();
@@ -924,41 +942,13 @@ void form17(db::Database& database, db::Transaction& tr, const TDrillDownRequest
         persons = aged;
     }
     db::Query q(database, tr);
-    q.prepare(QStringLiteral(
-                  "select kadr.tab_nom, kadr.fio, kadr.dic_stan_zapisi_id, kateg.nazva, %1, rabota.nazva_podr, "
-                  "ustan.povna_nazva, %2, s.nazva2 "
-                  "from reg_kadr_pd kadr "
-                  "join reg_ustan ustan on ustan.dic_oblast_id = kadr.dic_oblast_id and ustan.gruppa = kadr.gruppa "
-                  "and ustan.territoriy = kadr.territoriy and ustan.nom_ustan = kadr.nom_ustan "
-                  "left join reg_kadr_rabota rabota on rabota.dic_oblast_id = kadr.dic_oblast_id and rabota.gruppa = kadr.gruppa "
-                  "and rabota.territoriy = kadr.territoriy and rabota.nom_ustan = kadr.nom_ustan "
-                  "and rabota.reg_kadr_pd_id = kadr.reg_kadr_pd_id and rabota.reg_kadr_rabota_id = kadr.reg_kadr_rabota_id "
-                  "left join dic_kateg kateg on kateg.dic_kateg_id = kadr.dic_kateg_id "
-                  "left join dic_spec sp on sp.dic_spec_id = kadr.dic_spec_id "
-                  "left join dic_dolgnost d on d.k4_prof = kadr.k4_prof "
-                  "left join dic_stan_zapisi s on s.dic_stan_zapisi_id = kadr.dic_stan_zapisi_id "
-                  "where kadr.dic_oblast_id = :o and kadr.gruppa = :g and kadr.territoriy = :t and kadr.nom_ustan = :n "
-                  "and kadr.reg_kadr_pd_id = :w")
-                  .arg(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("sp.nazva"),
-                       table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
+    q.prepare(personDetailSql(table1001 ? QStringLiteral("rabota.nazva_spec") : QStringLiteral("sp.nazva"),
+                              table1001 ? QStringLiteral("rabota.nazva_pos") : QStringLiteral("d.nazva")));
     for (const TPersonKey& p : persons) {
         q.setParams(personParams(p.institution, p.worker));
         q.execute();
-        if (q.next()) {
-            TDrillDownWorker w;
-            w.institution = p.institution;
-            w.worker = p.worker;
-            w.tabNumber = trimmed(q.value(0));
-            w.name = trimmed(q.value(1));
-            w.workerStateId = q.value(2).toInt();
-            w.category = trimmed(q.value(3));
-            w.speciality = trimmed(q.value(4));
-            w.subdivisionName = trimmed(q.value(5));
-            w.institutionName = trimmed(q.value(6));
-            w.postName = trimmed(q.value(7));
-            w.workerState = trimmed(q.value(8));
-            out.workers << w;
-        }
+        if (q.next())
+            out.workers << personWorker(q, p.institution, p.worker);
         q.close();
     }
 }
@@ -1287,6 +1277,90 @@ void smallStaffForm(db::Database& database, db::Transaction& tr, const TDrillDow
     }
 }
 
+// ---- the members
+
+enum class Routine { Table1100, StaffPosts, PartialRates, Form17, Table1101, SmallStaffForm, Form40 };
+
+// One member of the drill-down: the routine that reads it, the report whose row definitions it
+// reads (or the running report's id among its variants), how its rows are numbered, and the
+// routine's own parameters.
+struct TMember {
+    S source;
+    Routine routine;
+    int reportId = 0;              // the definitions' report when the running one is no variant
+    QList<QPair<int, int>> variants; // running report id -> the definitions' report
+    bool anyRunning = false;       // the running report's id whenever one is given
+    bool hundreds = true;          // row n is defined by NOM_STR n * 100 (else by n)
+    bool table1001 = false;        // Form 17 table 1001: the post's speciality and name
+    int retirementRow = 0;         // Form 17 tables 1003 and 1004: the retirement and rural rows
+    int rowCount = 0;              // Form 20 table 1101: the rows its one line counts
+    int staffType = 0;             // Form 40: the posts' staff type (0: any)
+    bool attestation = false;      // Form 40 tables 8, 8a: the category in force
+    bool edition2013 = false;      // Form 40 of 2013
+
+    int reportIdFor(int running) const
+    {
+        if (anyRunning && running > 0)
+            return running;
+        for (const auto& [run, id] : variants)
+            if (run == running)
+                return id;
+        return reportId;
+    }
+};
+
+const QList<TMember>& members()
+{
+    using R = Routine;
+    static const QList<TMember> rows = {
+        {.source = S::Form20Table1100, .routine = R::Table1100, .reportId = 1, .variants = {{1, 1}, {40, 40}}},
+        {.source = S::ExtendedForm20Table1100, .routine = R::Table1100, .reportId = 40, .variants = {{1, 1}, {40, 40}}},
+        {.source = S::Form20Table1103, .routine = R::StaffPosts, .reportId = 3},
+        {.source = S::Form20Table1104, .routine = R::StaffPosts, .reportId = 4, .variants = {{39, 39}}},
+        {.source = S::Form20Table1105, .routine = R::StaffPosts, .reportId = 5},
+        {.source = S::Form20Table1106, .routine = R::StaffPosts, .reportId = 6},
+        {.source = S::Form17Table1000Ru, .routine = R::StaffPosts, .reportId = 101},
+        {.source = S::Form46Table1, .routine = R::StaffPosts, .reportId = 20},
+        {.source = S::Form46Table2, .routine = R::StaffPosts, .reportId = 21},
+        {.source = S::Form46Table1Ed2013, .routine = R::StaffPosts, .reportId = 30},
+        {.source = S::Form46Table2Ed2013, .routine = R::StaffPosts, .reportId = 31},
+        {.source = S::Form46LcTable1Ed2013, .routine = R::StaffPosts, .reportId = 36},
+        {.source = S::Form46LcTable2Ed2013, .routine = R::StaffPosts, .reportId = 37},
+        // its rows are numbered by the bare row number
+        {.source = S::NszuStaffSchedule, .routine = R::StaffPosts, .reportId = 41, .hundreds = false},
+        {.source = S::EmployeesAtPartialRates, .routine = R::PartialRates},
+        {.source = S::Form17Table1000, .routine = R::Form17, .reportId = 7},
+        {.source = S::ExtendedForm17Table1000, .routine = R::Form17, .reportId = 7},
+        {.source = S::Form17Table1001, .routine = R::Form17, .reportId = 8, .table1001 = true},
+        {.source = S::ExtendedForm17Table1001, .routine = R::Form17, .reportId = 8, .table1001 = true},
+        {.source = S::Form17Tables1003And1004, .routine = R::Form17, .reportId = 9, .variants = {{10, 10}, {171004, 10}},
+         .retirementRow = 2},
+        {.source = S::Form20Table1101, .routine = R::Table1101, .reportId = 2, .anyRunning = true, .rowCount = 4},
+        {.source = S::ExtendedForm20Table1101, .routine = R::Table1101, .reportId = 38, .rowCount = 6},
+        {.source = S::Form22Section2, .routine = R::SmallStaffForm},
+        {.source = S::Form24Table2100, .routine = R::SmallStaffForm},
+        {.source = S::Form25Table2100, .routine = R::SmallStaffForm},
+        {.source = S::Form40Table7, .routine = R::Form40, .reportId = 22, .staffType = 1},
+        {.source = S::Form40Table7a, .routine = R::Form40, .reportId = 23, .staffType = 2},
+        {.source = S::Form40Table8, .routine = R::Form40, .reportId = 24, .staffType = 1, .attestation = true},
+        {.source = S::Form40Table8a, .routine = R::Form40, .reportId = 25, .staffType = 2, .attestation = true},
+        {.source = S::Form40Table7Ed2013, .routine = R::Form40, .reportId = 32, .staffType = 1, .edition2013 = true},
+        {.source = S::Form40Table7aEd2013, .routine = R::Form40, .reportId = 33, .edition2013 = true},
+        {.source = S::Form40Table8Ed2013, .routine = R::Form40, .reportId = 34, .staffType = 1, .attestation = true,
+         .edition2013 = true},
+        {.source = S::Form40Table8aEd2013, .routine = R::Form40, .reportId = 35, .attestation = true, .edition2013 = true},
+    };
+    return rows;
+}
+
+const TMember* memberOf(S source)
+{
+    for (const TMember& m : members())
+        if (m.source == source)
+            return &m;
+    return nullptr;
+}
+
 } // namespace
 
 const QList<TDrillDownRoute>& DrillDownRoutes() { return kRoutes; }
@@ -1349,104 +1423,33 @@ TDrillDownResult DrillDown(db::Database& database, const TDrillDownRequest& rq)
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     TBreakdown b(database, tr, rq, out);
-    switch (rq.source) {
-    case S::Form20Table1100:
-    case S::ExtendedForm20Table1100: {
-        const int id = rq.reportId == 1 || rq.reportId == 40 ? rq.reportId : (rq.source == S::Form20Table1100 ? 1 : 40);
-        table1100(b, rq, id, r, out);
-        break;
-    }
-    case S::Form20Table1103:
-        staffMember(b, rq.source, 3, r * 100, out);
-        break;
-    case S::Form20Table1104:
-        staffMember(b, rq.source, rq.reportId == 39 ? 39 : 4, r * 100, out);
-        break;
-    case S::Form20Table1105:
-        staffMember(b, rq.source, 5, r * 100, out);
-        break;
-    case S::Form20Table1106:
-        staffMember(b, rq.source, 6, r * 100, out);
-        break;
-    case S::Form17Table1000Ru:
-        staffMember(b, rq.source, 101, r * 100, out);
-        break;
-    case S::Form46Table1:
-        staffMember(b, rq.source, 20, r * 100, out);
-        break;
-    case S::Form46Table2:
-        staffMember(b, rq.source, 21, r * 100, out);
-        break;
-    case S::Form46Table1Ed2013:
-        staffMember(b, rq.source, 30, r * 100, out);
-        break;
-    case S::Form46Table2Ed2013:
-        staffMember(b, rq.source, 31, r * 100, out);
-        break;
-    case S::Form46LcTable1Ed2013:
-        staffMember(b, rq.source, 36, r * 100, out);
-        break;
-    case S::Form46LcTable2Ed2013:
-        staffMember(b, rq.source, 37, r * 100, out);
-        break;
-    case S::NszuStaffSchedule:
-        // its rows are numbered by the bare row number
-        if (numeric)
-            staffMember(b, rq.source, 41, r, out);
-        break;
-    case S::EmployeesAtPartialRates:
-        partialRates(database, tr, rq, out);
-        break;
-    case S::Form17Table1000:
-    case S::ExtendedForm17Table1000:
-        form17(database, tr, rq, 7, r, false, 0, out);
-        break;
-    case S::Form17Table1001:
-    case S::ExtendedForm17Table1001:
-        form17(database, tr, rq, 8, r, true, 0, out);
-        break;
-    case S::Form17Tables1003And1004: {
-        const int id = rq.reportId == 10 || rq.reportId == 171004 ? 10 : 9;
-        form17(database, tr, rq, id, r, false, 2, out);
-        break;
-    }
-    case S::Form20Table1101:
-        table1101(database, tr, rq, rq.reportId > 0 ? rq.reportId : 2, 4, out);
-        break;
-    case S::ExtendedForm20Table1101:
-        table1101(database, tr, rq, 38, 6, out);
-        break;
-    case S::Form22Section2:
-    case S::Form24Table2100:
-    case S::Form25Table2100:
-        smallStaffForm(database, tr, rq, rq.source, b, out);
-        break;
-    case S::Form40Table7:
-        form40(database, tr, rq, 22, r, 1, false, false, out);
-        break;
-    case S::Form40Table7a:
-        form40(database, tr, rq, 23, r, 2, false, false, out);
-        break;
-    case S::Form40Table8:
-        form40(database, tr, rq, 24, r, 1, true, false, out);
-        break;
-    case S::Form40Table8a:
-        form40(database, tr, rq, 25, r, 2, true, false, out);
-        break;
-    case S::Form40Table7Ed2013:
-        form40(database, tr, rq, 32, r, 1, false, true, out);
-        break;
-    case S::Form40Table7aEd2013:
-        form40(database, tr, rq, 33, r, 0, false, true, out);
-        break;
-    case S::Form40Table8Ed2013:
-        form40(database, tr, rq, 34, r, 1, true, true, out);
-        break;
-    case S::Form40Table8aEd2013:
-        form40(database, tr, rq, 35, r, 0, true, true, out);
-        break;
-    default:
-        break;
+    const TMember* m = memberOf(rq.source);
+    if (m && (m->hundreds || numeric)) {
+        const int id = m->reportIdFor(rq.reportId);
+        const int nomStr = m->hundreds ? r * 100 : r;
+        switch (m->routine) {
+        case Routine::Table1100:
+            table1100(b, rq, id, r, out);
+            break;
+        case Routine::StaffPosts:
+            staffMember(b, rq.source, id, nomStr, out);
+            break;
+        case Routine::PartialRates:
+            partialRates(database, tr, rq, out);
+            break;
+        case Routine::Form17:
+            form17(database, tr, rq, id, r, m->table1001, m->retirementRow, out);
+            break;
+        case Routine::Table1101:
+            table1101(database, tr, rq, id, m->rowCount, out);
+            break;
+        case Routine::SmallStaffForm:
+            smallStaffForm(database, tr, rq, rq.source, b, out);
+            break;
+        case Routine::Form40:
+            form40(database, tr, rq, id, r, m->staffType, m->attestation, m->edition2013, out);
+            break;
+        }
     }
     tr.commit();
     std::stable_sort(out.workers.begin(), out.workers.end(), [](const TDrillDownWorker& a, const TDrillDownWorker& b) {

@@ -82,22 +82,31 @@ std::optional<TForm20Table> Form20TableOfProcedure(const QString& procedure, boo
     return *it;
 }
 
-QList<int> ParseForm20RowList(const QString& text)
+QList<TRowNumberItem> SplitRowNumbers(const QString& text)
 {
-    QList<int> rows;
+    QList<TRowNumberItem> items;
     if (text.trimmed().isEmpty())
-        return rows;
+        return items;
     for (const QString& item : text.split(QLatin1Char(','))) {
         const QString t = item.trimmed();
         bool ok = !t.isEmpty();
         for (const QChar ch : t)
             ok = ok && ch.isDigit() && ch.unicode() < 128;
         const int v = ok ? t.toInt(&ok) : 0;
-        if (!ok || v <= 0)
+        items << TRowNumberItem{item, ok ? std::optional<int>(v) : std::nullopt};
+    }
+    return items;
+}
+
+QList<int> ParseForm20RowList(const QString& text)
+{
+    QList<int> rows;
+    for (const TRowNumberItem& item : SplitRowNumbers(text)) {
+        if (!item.number || *item.number <= 0)
             throw TForm20Error(TForm20Report::tr("Невірний номер рядка: \"%1\". Номери рядків пишуть цілими числами через кому.")
-                                   .arg(item));
-        if (!rows.contains(v))
-            rows << v;
+                                   .arg(item.text));
+        if (!rows.contains(*item.number))
+            rows << *item.number;
     }
     return rows;
 }

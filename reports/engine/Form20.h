@@ -66,6 +66,17 @@ struct TForm20Options {
     bool printGrouping = false;           // the level names prefixed with "Oблacть - " and the like
 };
 
+// One item of a list of chosen rows: its text as typed and its number, none when the item is not
+// a whole number in plain digits (blanks around it allowed).
+struct TRowNumberItem {
+    QString text;
+    std::optional<int> number;
+};
+
+// The items of a list of chosen rows "3, 47,93", split at the commas; none for a blank list. Each
+// statutory form judges the numbers by its own rule.
+QList<TRowNumberItem> SplitRowNumbers(const QString& text);
+
 // Parses the chosen rows "3, 47,93": whole numbers separated by commas, blanks allowed around
 // them. Throws TForm20Error ("Невірний номер рядка: ...") for an empty item or a non-number.
 QList<int> ParseForm20RowList(const QString& text);

@@ -1,4 +1,5 @@
 #include "reports/engine/Form4640.h"
+#include "reports/engine/Form20.h"
 
 #include "core/db/Database.h"
 #include "core/db/Decimal.h"
@@ -271,6 +272,22 @@ void fillNames(TDetail& d, const TRows& rs, int r)
     d.subdivision = rs.at(r, "podrazd_nazva").toString().trimmed();
 }
 
+// A detail row of line `line` from row r of a statement: its names, its institution key, its
+// measures zero (the subdivision is the caller's: a post's may be none).
+TDetail detailOf(const QString& caption, int line, int measures, const TRows& rs, int r)
+{
+    TDetail d;
+    d.nazva = caption;
+    d.line = line;
+    d.m = QVector<double>(measures, 0.0);
+    fillNames(d, rs, r);
+    d.key[0] = toInt(rs.at(r, "dic_oblast_id"));
+    d.key[1] = toInt(rs.at(r, "gruppa"));
+    d.key[2] = toInt(rs.at(r, "territoriy"));
+    d.key[3] = toInt(rs.at(r, "nom_ustan"));
+    return d;
+}
+
 QVariantMap keyParams(int o, int g, int t, int n)
 {
     return {{QStringLiteral("o"), o}, {QStringLiteral("g"), g}, {QStringLiteral("t"), t}, {QStringLiteral("n"), n}};
@@ -336,18 +353,11 @@ QList<TListField> TSesFormBuilder::ResultFields(const TSesForm& form)
 QList<int> TSesFormBuilder::ParseRowList(const QString& list)
 {
     QList<int> out;
-    if (list.trimmed().isEmpty())
-        return out;
-    for (const QString& item : list.split(QLatin1Char(','))) {
-        const QString t = item.trimmed();
-        bool ok = !t.isEmpty();
-        for (const QChar ch : t)
-            ok = ok && ch.isDigit() && ch.unicode() < 128;
-        const int n = ok ? t.toInt(&ok) : 0;
-        if (!ok || n > 9999999)
+    for (const form20::TRowNumberItem& item : form20::SplitRowNumbers(list)) {
+        if (!item.number || *item.number > 9999999)
             throw TReportError(TSesFormBuilder::tr("Номер рядка \"%1\" не є числом. Введіть номери рядків через кому, наприклад: 1,2,3")
-                                   .arg(t));
-        out << n;
+                                   .arg(item.text.trimmed()));
+        out << *item.number;
     }
     return out;
 }
@@ -462,15 +472,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
 
         QSet<QString> reached; // subdivisions that a record of this line reached
         for (int r = 0; r < data.rows.size(); ++r) {
-            TDetail d;
-            d.nazva = caption;
-            d.line = line;
-            d.m = QVector<double>(M, 0.0);
-            fillNames(d, data, r);
-            d.key[0] = toInt(data.at(r, "dic_oblast_id"));
-            d.key[1] = toInt(data.at(r, "gruppa"));
-            d.key[2] = toInt(data.at(r, "territoriy"));
-            d.key[3] = toInt(data.at(r, "nom_ustan"));
+            TDetail d = detailOf(caption, line, M, data, r);
             d.key[4] = data.at(r, "dic_podrazd_id").isNull() ? -1 : data.at(r, "dic_podrazd_id").toInt();
             if (form.isForm40()) {
                 // the worker's own institution (a line's own select without the worker's key
@@ -590,15 +592,7 @@ TSesResult TSesFormBuilder::Build(db::Database& database, int reportId, const TS
         // totals by subdivision list every subdivision, with zeros where nothing was reached
         if (bySubdivision) {
             for (int r = 0; r < subdivisions.rows.size(); ++r) {
-                TDetail d;
-                d.nazva = caption;
-                d.line = line;
-                d.m = QVector<double>(M, 0.0);
-                fillNames(d, subdivisions, r);
-                d.key[0] = toInt(subdivisions.at(r, "dic_oblast_id"));
-                d.key[1] = toInt(subdivisions.at(r, "gruppa"));
-                d.key[2] = toInt(subdivisions.at(r, "territoriy"));
-                d.key[3] = toInt(subdivisions.at(r, "nom_ustan"));
+                TDetail d = detailOf(caption, line, M, subdivisions, r);
                 d.key[4] = toInt(subdivisions.at(r, "dic_podrazd_id"));
                 if (reached.contains(QStringLiteral("%1/%2/%3/%4/%5").arg(d.key[0]).arg(d.key[1]).arg(d.key[2]).arg(d.key[3]).arg(d.key[4])))
                     continue;

@@ -166,6 +166,13 @@ TStatField Hidden(TStatField f)
     return f;
 }
 
+// The key of the person a row lists, hidden.
+QList<TStatField> PersonKeyFields()
+{
+    return {Hidden(Int("DIC_OBLAST_ID")), Hidden(Int("GRUPPA")), Hidden(Int("TERRITORIY")), Hidden(Int("NOM_USTAN")),
+            Hidden(Int("REG_KADR_PD_ID"))};
+}
+
 // A count column of a form: its field, caption and the condition that makes a person count
 // there. The count statement sums the condition and the drill-down appends the same text, so
 // the persons listed behind a figure are exactly those counted.
@@ -255,6 +262,61 @@ QStringList MilitaryDetailCaptions()
 } // namespace
 
 // ---- the framework
+
+// What the window's own report kinds differ in besides their computation: the spreadsheet
+// template and the cells their data start at, the figures' decimals, whether the persons behind
+// a figure are listed, whether the window prints them into the template, and whether a run asks
+// a date or a year.
+struct TStatReportParams {
+    TReportType kind;
+    const char* templateName = ""; // none: the report is not printed into a template
+    int firstRow = 0, firstCol = 0, firstDataField = 0, precision = 0;
+    bool hasDescription = false;
+    bool canPrint = true;
+    bool needsDate = false;
+    bool needsYear = false;
+};
+
+namespace {
+
+const TStatReportParams kStatReports[] = {
+    {.kind = form6b, .templateName = "f6b_t1.xlt", .firstRow = 11, .firstCol = 1, .firstDataField = 1, .hasDescription = true},
+    // the window prints table 1 of the form only
+    {.kind = form6bt2, .templateName = "f6b_t2.xlt", .firstRow = 10, .firstCol = 2, .firstDataField = 2, .hasDescription = true,
+     .canPrint = false},
+    // a text document the report settings fill from the two rows
+    {.kind = form10poi, .hasDescription = true, .canPrint = false},
+    {.kind = formMilitaryRecord, .templateName = "fmilrecord.xlt", .firstRow = 5},
+    {.kind = formQualReqDoc, .templateName = "qualreqdoc.xlt", .firstRow = 5},
+    {.kind = formQualReqNurse, .templateName = "qualreqnurse.xlt", .firstRow = 5},
+    {.kind = formWorkerByYear, .templateName = "yearwork.xlt", .firstRow = 1, .precision = 2},
+    {.kind = formAttestReport, .templateName = "attestdoc.xlt", .firstRow = 5, .needsDate = true},
+};
+
+} // namespace
+
+TCommonReport::TCommonReport(TMemoryTable& md, TReportType kind) : _md(md)
+{
+    for (const TStatReportParams& p : kStatReports)
+        if (p.kind == kind)
+            m_params = &p;
+}
+
+bool TCommonReport::HasDescription() const { return m_params && m_params->hasDescription; }
+bool TCommonReport::NeedsDate() const { return m_params && m_params->needsDate; }
+bool TCommonReport::NeedsYear() const { return m_params && m_params->needsYear; }
+bool TCommonReport::CanPrint() const { return !m_params || m_params->canPrint; }
+
+void TCommonReport::PrepareForPrint()
+{
+    if (!m_params)
+        return;
+    _template = QString::fromLatin1(m_params->templateName);
+    _first_xlt_row = m_params->firstRow;
+    _first_xlt_col = m_params->firstCol;
+    _first_data_field = m_params->firstDataField;
+    _precision = m_params->precision;
+}
 
 void TCommonReport::Init()
 {
@@ -452,7 +514,7 @@ QString Age(int from, int to)
 class TReport6B : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TReport6B)
 public:
-    explicit TReport6B(TMemoryTable& md) : TCommonReport(md)
+    explicit TReport6B(TMemoryTable& md) : TCommonReport(md, form6b)
     {
         Init();
         const char* const rows[] = {
@@ -474,7 +536,6 @@ public:
             _colConditions << c.condition;
     }
     QString GetName() const override { return tr("Форма 6-Б. Про чисельність працюючих та військовозобов'язаних"); }
-    bool HasDescription() const override { return true; }
 
     static QList<TCountColumn> Columns()
     {
@@ -504,13 +565,6 @@ protected:
         for (const TCountColumn& c : Columns())
             f << Int(c.field, tr(c.caption));
         return f;
-    }
-    void PrepareForPrint() override
-    {
-        _template = QStringLiteral("f6b_t1.xlt");
-        _first_xlt_col = 1;
-        _first_xlt_row = 11;
-        _first_data_field = 1;
     }
     void Fill(db::Database& database) override
     {
@@ -548,7 +602,7 @@ protected:
 class TReport6BT2 : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TReport6BT2)
 public:
-    explicit TReport6BT2(TMemoryTable& md) : TCommonReport(md)
+    explicit TReport6BT2(TMemoryTable& md) : TCommonReport(md, form6bt2)
     {
         Init();
         for (const TCountColumn& c : Columns())
@@ -601,9 +655,6 @@ public:
     {
         return tr("Таблиця щодо окремих лікарських і військово-облікових спеціальностей співробітників");
     }
-    bool HasDescription() const override { return true; }
-    // The window prints table 1 of the form only.
-    bool CanPrint() const override { return false; }
 
     static QList<TCountColumn> Columns()
     {
@@ -627,13 +678,6 @@ protected:
         for (const TCountColumn& c : Columns())
             f << Int(c.field, tr(c.caption));
         return f;
-    }
-    void PrepareForPrint() override
-    {
-        _template = QStringLiteral("f6b_t2.xlt");
-        _first_xlt_col = 2;
-        _first_xlt_row = 10;
-        _first_data_field = 2;
     }
     void Fill(db::Database& database) override
     {
@@ -681,7 +725,7 @@ const char* const kSettlementJoin =
 class TReport10POI : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TReport10POI)
 public:
-    explicit TReport10POI(TMemoryTable& md) : TCommonReport(md)
+    explicit TReport10POI(TMemoryTable& md) : TCommonReport(md, form10poi)
     {
         Init();
         _rowConditions << QStringLiteral(" and p.DIC_STAN_ZAPISI_ID in (0,4,6)")
@@ -696,9 +740,6 @@ public:
                        << w + QStringLiteral(" and np.priznak = 'село'") << m + a << w + a << m + b << w + b << m + c << w + c;
     }
     QString GetName() const override { return tr("Звіт про зайнятість і працевлаштування осіб з інвалідністю"); }
-    bool HasDescription() const override { return true; }
-    // The form is a text document the report settings fill from the two rows.
-    bool CanPrint() const override { return false; }
 
 protected:
     QList<TStatField> CreateFields() override
@@ -776,13 +817,13 @@ protected:
 class TReportPersonMilitaryRecord : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TReportPersonMilitaryRecord)
 public:
-    explicit TReportPersonMilitaryRecord(TMemoryTable& md) : TCommonReport(md) { Init(); }
+    explicit TReportPersonMilitaryRecord(TMemoryTable& md) : TCommonReport(md, formMilitaryRecord) { Init(); }
     QString GetName() const override { return tr("Списки персонального військового обліку"); }
 
 protected:
     QList<TStatField> CreateFields() override
     {
-        return {Hidden(Int("RecId")),
+        return QList<TStatField>{Hidden(Int("RecId")),
                 Str("RecNumber", tr("Порядковий номер"), 54),
                 Str("CategoryName", tr("Категорія військового обов'язку"), 128),
                 Str("MilitaryName", tr("Військове звання"), 128),
@@ -805,19 +846,8 @@ protected:
                 Str("PASSERVICE", tr("Відомості про проходження військової служби"), 128),
                 Str("MPName", tr("Відомості про наявність мобілізаційного розпорядження (дата видачі)"), 128),
                 Str("PostName", tr("Посада, реквізити акта про призначення на посаду/звільнення з посади"), 128),
-                Str("NotifyBegin", tr("Реквізити повідомлення про призначення на посаду/звільнення з посади"), 128),
-                Hidden(Int("DIC_OBLAST_ID")),
-                Hidden(Int("GRUPPA")),
-                Hidden(Int("TERRITORIY")),
-                Hidden(Int("NOM_USTAN")),
-                Hidden(Int("REG_KADR_PD_ID"))};
-    }
-    void PrepareForPrint() override
-    {
-        _template = QStringLiteral("fmilrecord.xlt");
-        _first_xlt_col = 0;
-        _first_xlt_row = 5;
-        _first_data_field = 0;
+                Str("NotifyBegin", tr("Реквізити повідомлення про призначення на посаду/звільнення з посади"), 128)} +
+               PersonKeyFields();
     }
     void Fill(db::Database& database) override
     {
@@ -995,13 +1025,13 @@ private:
 class TWorkerByYearReport : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TWorkerByYearReport)
 public:
-    explicit TWorkerByYearReport(TMemoryTable& md) : TCommonReport(md) { Init(); }
+    explicit TWorkerByYearReport(TMemoryTable& md) : TCommonReport(md, formWorkerByYear) { Init(); }
     QString GetName() const override { return tr("Перелік працівників на кінець року"); }
 
 protected:
     QList<TStatField> CreateFields() override
     {
-        return {Hidden(Int("RecId")),
+        return QList<TStatField>{Hidden(Int("RecId")),
                 Str("RegionName", tr("Область"), 72),
                 Str("edrpou", tr("Код ЄДРПОУ"), 42),
                 Str("fullname", tr("Повна назва"), 128),
@@ -1020,20 +1050,8 @@ protected:
                 Str("medtype", tr("Тип мед. персоналу"), 72),
                 Str("fio", tr("Працівник"), 255),
                 Dat("bdate", tr("Дата прийому на посаду"), 72),
-                Dat("edate", tr("Дата звільнення з посади"), 72),
-                Hidden(Int("DIC_OBLAST_ID")),
-                Hidden(Int("GRUPPA")),
-                Hidden(Int("TERRITORIY")),
-                Hidden(Int("NOM_USTAN")),
-                Hidden(Int("REG_KADR_PD_ID"))};
-    }
-    void PrepareForPrint() override
-    {
-        _template = QStringLiteral("yearwork.xlt");
-        _first_xlt_col = 0;
-        _first_xlt_row = 1;
-        _first_data_field = 0;
-        _precision = 2;
+                Dat("edate", tr("Дата звільнення з посади"), 72)} +
+               PersonKeyFields();
     }
     void Fill(db::Database& database) override
     {
@@ -1098,7 +1116,7 @@ const char* const kCertificateJoin =
 class TQualListReport : public TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TQualListReport)
 public:
-    TQualListReport(TMemoryTable& md, TReportType kind) : TCommonReport(md), m_kind(kind) { Init(); }
+    TQualListReport(TMemoryTable& md, TReportType kind) : TCommonReport(md, kind), m_kind(kind) { Init(); }
     QString GetName() const override
     {
         switch (m_kind) {
@@ -1107,7 +1125,6 @@ public:
         default: return tr("Відомості по атестації робітників");
         }
     }
-    bool NeedsDate() const override { return m_kind == formAttestReport; }
 
 protected:
     QList<TStatField> CreateFields() override
@@ -1135,15 +1152,6 @@ protected:
                                 "номер, дата видачі, ким виданий, категорія)(за наявності)"),
                  128);
         return f;
-    }
-    void PrepareForPrint() override
-    {
-        _template = m_kind == formQualReqDoc     ? QStringLiteral("qualreqdoc.xlt")
-                    : m_kind == formQualReqNurse ? QStringLiteral("qualreqnurse.xlt")
-                                                 : QStringLiteral("attestdoc.xlt");
-        _first_xlt_col = 0;
-        _first_xlt_row = 5;
-        _first_data_field = 0;
     }
     void Fill(db::Database& database) override
     {

@@ -95,6 +95,8 @@ private:
     QString m_text;
 };
 
+struct TStatReportParams;
+
 class TCommonReport {
     Q_DECLARE_TR_FUNCTIONS(TCommonReport)
 public:
@@ -111,15 +113,15 @@ public:
     void Execute(db::Database& database, const QVariantMap* params);
     // Whether a figure of the report has persons behind it; the persons of the cell at table
     // row `row`, table column `column` (none for a column that is not a figure).
-    virtual bool HasDescription() const { return false; }
+    virtual bool HasDescription() const;
     virtual TPersonList GetDescription(db::Database& database, int row, int column);
     // Whether the report asks the date its attestations must end after (parameter termin_date_to).
-    virtual bool NeedsDate() const { return false; }
+    virtual bool NeedsDate() const;
     // Whether the report counts as of the end of a year (parameters rep_date, 31 December, and
     // rep_year).
-    virtual bool NeedsYear() const { return false; }
+    virtual bool NeedsYear() const;
     // Whether the report prints into a spreadsheet template.
-    virtual bool CanPrint() const { return true; }
+    virtual bool CanPrint() const;
     // The persons of the last run whose data the report's rules could not judge (no birth date,
     // a post without a classifier code), one line each; they are counted nowhere silently.
     virtual QStringList Protocol() const { return {}; }
@@ -135,9 +137,12 @@ public:
 
 protected:
     explicit TCommonReport(TMemoryTable& md) : _md(md) {}
+    // A report of the window's own kinds: its template, first cells, decimals and what the window
+    // offers for it come from the table of the kinds' parameters.
+    TCommonReport(TMemoryTable& md, TReportType kind);
     void Init(); // CreateFields and the condition lists
     virtual QList<TStatField> CreateFields() = 0;
-    virtual void PrepareForPrint() {}
+    virtual void PrepareForPrint();
     virtual void Fill(db::Database& database) = 0;
     virtual void SetGridColums() {}
 
@@ -161,6 +166,9 @@ protected:
     QVariantMap _params;
     QStringList _rowConditions;
     QStringList _colConditions;
+
+private:
+    const TStatReportParams* m_params = nullptr;
 };
 
 // A report kind of the window provided from elsewhere: `make` returns the report over the table.

@@ -345,11 +345,24 @@ private slots:
             return out;
         };
         const QList<int> doctors = workersOfType(1), nurses = workersOfType(2);
-        QVERIFY2(doctors.size() >= 3 && nurses.size() >= 1, "the demo has doctors and nurses with diplomas and courses");
+        QVERIFY2(doctors.size() >= 6 && nurses.size() >= 2, "the demo has doctors and nurses with diplomas and courses");
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_spec_dipl (dic_spec_dipl_id, nazva) values (5, 'Лікувальна справа') "
+                                "matching (dic_spec_dipl_id)"));
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_kval_dipl (dic_kval_dipl_id, nazva) values (10001, 'Власна кваліфікація') "
+                                "matching (dic_kval_dipl_id)"));
         const QString ofWorker = kWhere + QStringLiteral(" and reg_kadr_pd_id = :id");
         const QString mainEducation =
             ofWorker + QStringLiteral(" and reg_kadr_obraz_id = (select reg_kadr_obraz_id from reg_kadr_pd") + ofWorker +
             QStringLiteral(")");
+        // two doctors start with a medical diploma whose school and speciality are chosen from the
+        // dictionaries, so that the fault each case plants is the only one
+        const int schoolChosen = doctors[4], specialityChosen = doctors[5];
+        test::ExecuteCommitted(*d, QStringLiteral("update or insert into dic_institut (dic_institut_id, nazva) values (1, "
+                                "'Національний медичний університет') matching (dic_institut_id)"));
+        for (int worker : {schoolChosen, specialityChosen})
+            test::ExecuteCommitted(*d, QStringLiteral("update reg_kadr_obraz set med_not = 'медична', dic_institut_id = 1, "
+                                    "dic_spec_dipl_id = 5, nazva_spec_dipl = 'Лікувальна справа'") + mainEducation,
+                                   keyParams(home, worker));
         struct Case {
             const char* name;
             int worker;
@@ -373,6 +386,21 @@ private slots:
                                  "лише для інтернатури.")},
             {"a doctor without courses", doctors[2], QStringLiteral("delete from reg_kadr_kval") + ofWorker, 187,
              QStringLiteral("E Не заповнена закладка \"Кваліфікація\"")},
+            // a nurse may hold a speciality of the doctors' range that is also hers: a warning
+            {"a nurse's diploma speciality of doctors", nurses[1],
+             QStringLiteral("update reg_kadr_obraz set dic_spec_dipl_id = 5, med_not = 'медична'") + mainEducation, 112,
+             QStringLiteral("W Значення поля \"Спеціальність по диплому\" - \"Лікувальна справа\" не відповідає типу мед. "
+                            "персоналу працівника - \"")},
+            {"a doctor's diploma qualification of a user's own code", doctors[3],
+             QStringLiteral("update reg_kadr_obraz set dic_kval_dipl_id = 10001") + mainEducation, 121,
+             QStringLiteral("E Некоректне значення поля \"Кваліфікація по диплому\" - \"Власна кваліфікація\". З довідника "
+                            "повинні вибиратись лише значення з системними (менше 10000) кодами.")},
+            {"a doctor's medical school typed, not chosen", schoolChosen,
+             QStringLiteral("update reg_kadr_obraz set dic_institut_id = null, med_not = 'медична'") + mainEducation, 181,
+             QStringLiteral("W Значення поля \"Навчальний заклад\" для типу мед. персоналу - \"")},
+            {"a doctor's medical diploma speciality not chosen", specialityChosen,
+             QStringLiteral("update reg_kadr_obraz set dic_spec_dipl_id = null, med_not = 'медична'") + mainEducation, 114,
+             QStringLiteral("W Значення поля \"Спеціальність по диплому\" - \"\" для типу мед. персоналу - \"")},
         };
         const TRegisterVerification before = run(true, home);
         for (const Case& c : cases)

@@ -326,6 +326,68 @@ private slots:
             QVERIFY2(route.available, route.routine);
     }
 
+    // Each member reads the row definitions of its own report, or of the variant the running
+    // report names: a row without definitions says which report it looked in.
+    void membersReadTheirReports_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("running");
+        QTest::addColumn<int>("read");
+        using S = TDrillDownSource;
+        const struct {
+            const char* name;
+            S source;
+            int running, read;
+        } rows[] = {
+            {"1100", S::Form20Table1100, 0, 1},
+            {"1100 run as the extended", S::Form20Table1100, 40, 40},
+            {"extended 1100", S::ExtendedForm20Table1100, 0, 40},
+            {"extended 1100 run as the plain", S::ExtendedForm20Table1100, 1, 1},
+            {"1103", S::Form20Table1103, 0, 3},
+            {"1104", S::Form20Table1104, 0, 4},
+            {"1104, second variant", S::Form20Table1104, 39, 39},
+            {"1105", S::Form20Table1105, 0, 5},
+            {"1106", S::Form20Table1106, 0, 6},
+            {"17 (Russian edition) 1000", S::Form17Table1000Ru, 0, 101},
+            {"46 table 1", S::Form46Table1, 0, 20},
+            {"46 table 2", S::Form46Table2, 0, 21},
+            {"46 (2013) table 1", S::Form46Table1Ed2013, 0, 30},
+            {"46 (2013) table 2", S::Form46Table2Ed2013, 0, 31},
+            {"46 (2013) laboratory table 1", S::Form46LcTable1Ed2013, 0, 36},
+            {"46 (2013) laboratory table 2", S::Form46LcTable2Ed2013, 0, 37},
+            {"staff schedule of the health service", S::NszuStaffSchedule, 0, 41},
+            {"17 table 1000", S::Form17Table1000, 0, 7},
+            {"extended 17 table 1000", S::ExtendedForm17Table1000, 0, 7},
+            {"17 table 1001", S::Form17Table1001, 0, 8},
+            {"extended 17 table 1001", S::ExtendedForm17Table1001, 0, 8},
+            {"17 table 1003", S::Form17Tables1003And1004, 0, 9},
+            {"17 table 1004", S::Form17Tables1003And1004, 10, 10},
+            {"17 table 1004 by its long id", S::Form17Tables1003And1004, 171004, 10},
+            {"40 table 7", S::Form40Table7, 0, 22},
+            {"40 table 7a", S::Form40Table7a, 0, 23},
+            {"40 table 8", S::Form40Table8, 0, 24},
+            {"40 table 8a", S::Form40Table8a, 0, 25},
+            {"40 (2013) table 7", S::Form40Table7Ed2013, 0, 32},
+            {"40 (2013) table 7a", S::Form40Table7aEd2013, 0, 33},
+            {"40 (2013) table 8", S::Form40Table8Ed2013, 0, 34},
+            {"40 (2013) table 8a", S::Form40Table8aEd2013, 0, 35},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << int(r.source) << r.running << r.read;
+    }
+    void membersReadTheirReports()
+    {
+        QFETCH(int, source);
+        QFETCH(int, running);
+        QFETCH(int, read);
+        // row 98 has no definitions in any report
+        const TDrillDownResult r = run(TDrillDownSource(source), running, 98);
+        QVERIFY(r.posts.isEmpty() && r.workers.isEmpty());
+        QCOMPARE(r.protocol.size(), 1);
+        QVERIFY2(r.protocol.first().startsWith(QStringLiteral("Рядок 98 звіту %1 не має визначень").arg(read)),
+                 qPrintable(r.protocol.first()));
+    }
+
     void form20Table1100()
     {
         // row 1: the posts of codes 1000..1999 in Form 20 subdivisions: 10, 11, 12, 13, 15 (5);

@@ -180,6 +180,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TForm20Error, r.Execute(*m_db, o));
         QVERIFY_THROWS_EXCEPTION(TForm20Error, ParseForm20RowList(QStringLiteral("1,,2")));
         QCOMPARE(ParseForm20RowList(QStringLiteral(" 1, 47")), (QList<int>{1, 47}));
+        // each row once; no row 0; the refusal quotes the item as typed
+        QCOMPARE(ParseForm20RowList(QStringLiteral("3,1,3")), (QList<int>{3, 1}));
+        QVERIFY_THROWS_EXCEPTION(TForm20Error, ParseForm20RowList(QStringLiteral("0")));
+        try {
+            ParseForm20RowList(QStringLiteral("1, x2"));
+            QFAIL("a row list with a letter was taken");
+        } catch (const TForm20Error& e) {
+            QVERIFY2(e.Text().startsWith(QStringLiteral("Невірний номер рядка: \" x2\".")), qPrintable(e.Text()));
+        }
     }
 
     // Table 1103 by the instruction: per kind of health point the points holding posts and the

@@ -347,6 +347,16 @@ private slots:
         exec(QStringLiteral("delete from dic_zvit where dic_zvit_id = 30 and kod_str = 99"));
         QVERIFY_THROWS_EXCEPTION(TReportError, TSesFormBuilder::ParseRowList(QStringLiteral("1,,2")));
         QCOMPARE(TSesFormBuilder::ParseRowList(QStringLiteral("3, 1")), (QList<int>{3, 1}));
+        // the form's own rule: any number up to 9999999, repeated as typed; the refusal quotes the
+        // item without its blanks
+        QCOMPARE(TSesFormBuilder::ParseRowList(QStringLiteral("0,3,3")), (QList<int>{0, 3, 3}));
+        QVERIFY_THROWS_EXCEPTION(TReportError, TSesFormBuilder::ParseRowList(QStringLiteral("10000000")));
+        try {
+            TSesFormBuilder::ParseRowList(QStringLiteral("1, x2"));
+            QFAIL("a row list with a letter was taken");
+        } catch (const TReportError& e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("Номер рядка \"x2\" не є числом.")), qPrintable(e.text()));
+        }
     }
 
     // Every form printed into its template and read back: the column headings, their numbers

@@ -174,6 +174,51 @@ private slots:
         m_schema.reset();
     }
 
+    // What each report kind of the window prints into and offers: the template and the cells its
+    // data start at, whether the persons behind a figure are listed, whether the window prints
+    // it into the template, and whether a run asks a date.
+    void reportKindParameters_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("templ");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("dataField");
+        QTest::addColumn<bool>("persons");
+        QTest::addColumn<bool>("prints");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("6-Б table 1") << int(form6b) << "f6b_t1.xlt" << 11 << 1 << 1 << true << true << false;
+        QTest::newRow("6-Б table 2") << int(form6bt2) << "f6b_t2.xlt" << 10 << 2 << 2 << true << false << false;
+        QTest::newRow("10-ПОІ") << int(form10poi) << "" << 0 << 0 << 0 << true << false << false;
+        QTest::newRow("military registration") << int(formMilitaryRecord) << "fmilrecord.xlt" << 5 << 0 << 0 << false << true << false;
+        QTest::newRow("doctors' requirements") << int(formQualReqDoc) << "qualreqdoc.xlt" << 5 << 0 << 0 << false << true << false;
+        QTest::newRow("nurses' requirements") << int(formQualReqNurse) << "qualreqnurse.xlt" << 5 << 0 << 0 << false << true << false;
+        QTest::newRow("workers at the year's end") << int(formWorkerByYear) << "yearwork.xlt" << 1 << 0 << 0 << false << true << false;
+        QTest::newRow("attestations in force") << int(formAttestReport) << "attestdoc.xlt" << 5 << 0 << 0 << false << true << true;
+    }
+    void reportKindParameters()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, templ);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, dataField);
+        QFETCH(bool, persons);
+        QFETCH(bool, prints);
+        QFETCH(bool, date);
+        TMemoryTable md;
+        auto report = TCommonReport::GetReport(TReportType(kind), md);
+        QVERIFY(report);
+        QCOMPARE(report->TemplateName(), templ);
+        QCOMPARE(report->GetFirstXltRow(), row);
+        QCOMPARE(report->GetFirstXltCol(), column);
+        QCOMPARE(report->FirstDataField(), dataField);
+        QCOMPARE(report->HasDescription(), persons);
+        QCOMPARE(report->CanPrint(), prints);
+        QCOMPARE(report->NeedsDate(), date);
+        QVERIFY(!report->NeedsYear());
+    }
+
     void form6pvFigures()
     {
         TMemoryTable md;
