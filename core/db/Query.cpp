@@ -547,13 +547,15 @@ void Query::Private::release() noexcept {
 }
 
 void Query::Private::dropCursor() noexcept {
+    // only an open cursor is listed in its transaction: a query whose transaction has ended (and
+    // may be gone) has none, and its transaction is not touched
     if (rs) {
         rs->release();
         rs = nullptr;
+        tr->d->cursors.erase(q);
     }
     singleton = false;
     eof = true;
-    tr->d->cursors.erase(q);
 }
 
 void Query::prepare() {

@@ -34,6 +34,22 @@ private slots:
         m_scratch.reset();
     }
 
+    // A query kept past the end of its transaction (a window's query over a transaction of one
+    // command) is let go when the connection closes, without touching the transaction that is gone.
+    void queryOutlivingItsTransactionLetGoAtDetach() {
+        Database db(m_scratch->params());
+        db.attach();
+        auto tr = std::make_unique<Transaction>(db);
+        Query q(db, *tr);
+        q.setSql(QStringLiteral("select count(*) from people"));
+        q.execute();
+        QVERIFY(q.next());
+        tr->commit();
+        tr.reset();
+        db.detach(); // used to read the freed transaction's cursor list
+        QVERIFY(!db.isAttached());
+    }
+
     void namedParamsRewrite_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("rewritten");
