@@ -557,7 +557,7 @@ private slots:
                                        "r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
                                        "k.reg_kadr_pd_id = r.reg_kadr_pd_id where r.noviy = 'так' and r.dic_tip_sumis_id = 0 "
                                        "and r.stan_zapisi = '1' and k.dic_med_prac_id2 = m.dic_med_prac_id and "
-                                       "k.dic_stan_zapisi_id = 1 order by 1, 2, 3, 4, 5"));
+                                       "k.dic_stan_zapisi_id = 0 order by 1, 2, 3, 4, 5"));
         QVERIFY(!found.isEmpty());
         const QVariantList& w = found.first();
         const TWorkerKey key{{w[0].toInt(), w[1].toInt(), w[2].toInt(), w[3].toInt()}, w[4].toInt()};

@@ -168,7 +168,7 @@ private slots:
             OpenDocument(file.fileName());
             SetDocumentOpener(opener);
             SetMessageHandler(previous);
-            return told;
+            return told.section(QLatin1Char('"'), 0, 0).trimmed(); // the text without the file it names
         }) << QStringLiteral("Не удалось открыть файл");
     }
     void routinesSpeakRussian() {
