@@ -204,9 +204,7 @@ private slots:
                      "k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = r.nom_ustan and "
                      "k.reg_kadr_pd_id = r.reg_kadr_pd_id")).toInt(),
                  postsOfCards);
-        // the posts' links to their staff rows are columns without a foreign key: the shared rule
-        // that moves the identifiers leaves them on the old numbers
-        QEXPECT_FAIL("", "the identifier move does not carry the posts' links to their staff rows", Continue);
+        // the posts' links to their staff rows (columns without a foreign key) follow the rows
         QCOMPARE(apptest::Scalar(database(), linkedToStaffRows).toInt(), postsOnStaffRows);
     }
 

@@ -309,6 +309,76 @@ struct MovedId {
     qint64 newId;
 };
 
+// The rows of other tables that name a moved row by its identifier column (posts name their
+// staff rows, workers' records their cards; many of these columns have no foreign key to carry
+// them): each follows the row to its new number, within the same institution where the table
+// carries the institution key.
+void carryReferences(db::Transaction& tr, const QString& table, const QString& idColumn, const QStringList& key,
+                     const QList<QVariant>& row, qint64 newId) {
+    struct Referrer {
+        QString sql;
+        QStringList keyColumns;
+    };
+    static thread_local QHash<QString, QList<Referrer>> cache;
+    static thread_local const db::Transaction* cachedFor = nullptr;
+    if (cachedFor != &tr) {
+        cache.clear();
+        cachedFor = &tr;
+    }
+    auto it = cache.find(table);
+    if (it == cache.end()) {
+        QList<Referrer> referrers;
+        db::Query q(tr.database(), tr);
+        q.setSql(QStringLiteral(
+            "select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = "
+            "f.rdb$relation_name where trim(f.rdb$field_name) = :col and trim(f.rdb$relation_name) <> :tab and "
+            "r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0 order by 1"));
+        q.setParam(QStringLiteral("col"), idColumn.toUpper());
+        q.setParam(QStringLiteral("tab"), table.toUpper());
+        q.execute();
+        QStringList children;
+        while (q.next())
+            children << q.value(0).toString();
+        q.close();
+        for (const QString& child : children) {
+            RequireSqlName(child, "table");
+            Referrer r;
+            QStringList where{QStringLiteral("%1 = :OLD_ID").arg(idColumn)};
+            for (const QString& k : key) {
+                if (k.compare(idColumn, Qt::CaseInsensitive) == 0)
+                    continue;
+                // a table that names the row's institution apart from its own (a post names the
+                // institution of its staff row in ORG_…) is matched on those columns
+                for (const QString& column : {QStringLiteral("ORG_") + k.toUpper(), k.toUpper()}) {
+                    db::Query c(tr.database(), tr);
+                    c.setSql(QStringLiteral("select count(*) from rdb$relation_fields where trim(rdb$relation_name) = :t and "
+                                            "trim(rdb$field_name) = :f"));
+                    c.setParam(QStringLiteral("t"), child);
+                    c.setParam(QStringLiteral("f"), column);
+                    if (c.scalar().toInt() > 0) {
+                        where << QStringLiteral("%1 = :K_%2").arg(column, k);
+                        r.keyColumns << k;
+                        break;
+                    }
+                }
+            }
+            r.sql = QStringLiteral("update %1 set %2 = :NEW_ID where %3").arg(child, idColumn, where.join(QStringLiteral(" and ")));
+            referrers << r;
+        }
+        it = cache.insert(table, referrers);
+    }
+    const qint64 oldId = row.at(int(key.indexOf(idColumn))).toLongLong();
+    for (const Referrer& r : *it) {
+        db::Query u(tr.database(), tr);
+        u.setSql(r.sql);
+        u.setParam(QStringLiteral("NEW_ID"), newId);
+        u.setParam(QStringLiteral("OLD_ID"), oldId);
+        for (const QString& k : r.keyColumns)
+            u.setParam(QStringLiteral("K_") + k, row.at(int(key.indexOf(k))));
+        u.execute();
+    }
+}
+
 void moveTableIntoBlock(db::Transaction& tr, const QString& name, int workstation, std::vector<MovedId>& moved) {
     const QString table = identifier(name, "table");
     const QString idColumn = table + QStringLiteral("_ID");
@@ -356,6 +426,7 @@ void moveTableIntoBlock(db::Transaction& tr, const QString& name, int workstatio
         upd.setParam(QStringLiteral("NEW_ID"), a);
         upd.execute();
         moved.push_back({name, row.at(idAt).toLongLong(), a});
+        carryReferences(tr, table, idColumn, key, row, a);
         ++a;
     }
 }
