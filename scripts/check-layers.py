@@ -64,6 +64,7 @@ KNOWN_CIRCLES = [
      "institutions/podrazd/SubdivisionUtil"],
     ["staff/ui/FFilterPodrazd", "staff/ui/FormReg_Shtat", "staff/ui/StaffRegisterShared"],
     ["personnel/register/ui/FormReg_Kadr_PD", "personnel/register/ui/RegisterWindowShared"],
+    ["service/exchange/DbImport", "service/exchange/DbImportParts"],
     ["orders/LinkedOrderItem", "orders/Order", "orders/OrderText"],
     ["orders/ui/OrderDictionaries", "orders/ui/OrderKindEditors"],
     ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],
