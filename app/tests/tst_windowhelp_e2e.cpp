@@ -7,6 +7,7 @@
 #include "shell/widgets/HelpWindows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -94,6 +95,41 @@ private slots:
         QVERIFY2(shown.title.contains(manual), qPrintable(shown.title));
         QVERIFY2(shown.hasHeading, qPrintable(heading));
         QVERIFY2(shown.headingInSight, qPrintable(heading));
+    }
+
+    // The help menu's manuals open in the program's help window with their own text, with no
+    // desktop or office suite to open the document (the test machine has neither).
+    void helpMenuManualsOpenInTheHelpWindow_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("manual");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("повний посібник") << "actUserGuide" << "Посібник користувача" << "Кадри і особова картка";
+        QTest::newRow("зміни в програмі") << "actReleaseNotes" << "Зміни в програмі" << QString();
+        QTest::newRow("поширені запитання") << "actReportsOperationalManual" << "Посібник найбільш поширених запитань" << QString();
+    }
+    void helpMenuManualsOpenInTheHelpWindow() {
+        QFETCH(QString, action);
+        QFETCH(QString, manual);
+        QFETCH(QString, heading);
+        bool opened = false, found = heading.isEmpty();
+        QString title;
+        int words = 0;
+        QVERIFY2(m_program->RunMenuCommand(action, [&](QWidget* w) {
+                                            auto* page = qobject_cast<TFormHelpPage*>(w);
+                                            if (!page)
+                                                return;
+                                            opened = true;
+                                            title = page->windowTitle();
+                                            const QString text = page->Text()->toPlainText();
+                                            words = int(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size());
+                                            found = found || text.contains(heading);
+                                        }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(opened, qPrintable(action));
+        QVERIFY2(title.contains(manual), qPrintable(title));
+        QVERIFY2(words > 100, qPrintable(QString::number(words)));
+        QVERIFY2(found, qPrintable(heading));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
     }
 
     // A report with its own explanation (form 20, table 1101) shows it, not the manual.

@@ -1,4 +1,5 @@
 #include "institutions/ustan/UstanMenu.h"
+#include "shell/widgets/HelpWindows.h"
 
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
@@ -301,7 +302,7 @@ void RunUstanMenuCommand(const QString& action, QDialog* window) {
             window->close();
         return;
     case TUstanMenuKind::Manual:
-        OpenDocument(QDir(dataFolder(QStringLiteral("Doc"))).filePath(c.target));
+        TFormHelpPage::ShowPage({c.target, QString()}, window);
         return;
     case TUstanMenuKind::Forward:
         TCommandDispatcher::instance().Run(c.target, window);

@@ -12,6 +12,7 @@
 #include "shell/framework/TableDef.h"
 #include "shell/framework/TableListForm.h"
 #include "shell/mainwindow/RoleGating.h"
+#include "shell/widgets/HelpWindows.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -297,7 +298,9 @@ void TCommandDispatcher::runEntry(const TMenuEntry& entry, QObject* sender)
         }
         return;
     case TCommandFamily::Manual:
-        OpenDocument(QDir(dataFolder(QStringLiteral("Doc"))).filePath(entry.target));
+        // the manual's own text in the program's help window (the document itself where it has
+        // no text copy): no office suite or desktop needed to read it
+        TFormHelpPage::ShowPage({entry.target, QString()}, m_owner);
         return;
     case TCommandFamily::ReportProcedure:
     case TCommandFamily::ReportWindow:
