@@ -3,6 +3,10 @@
 // institution, picking and its public fields, the ticks of the multiple pick, the access set-up,
 // and the menu copy's register, command and manual entries.
 #include "core/tests/support/TestMain.h"
+#include "core/tests/support/ShownWindows.h"
+#include "shell/widgets/HelpWindows.h"
+
+#include <QTextBrowser>
 #include "../../shell/tests/ShellTestSupport.h"
 
 #include "core/data/VellData.h"
@@ -460,16 +464,20 @@ private slots:
 
     // A manual entry opens its file of the folder "Doc" and leaves the register open.
     void manualOpens() {
-        QString opened;
-        const DocumentOpener previous = SetDocumentOpener([&](const QString& file) {
-            opened = file;
-            return true;
+        // the manual's text in the program's help window (it has a text copy beside the document)
+        QString title;
+        int length = 0;
+        vc::test::OnShown<TFormHelpPage>([&](TFormHelpPage* page) {
+            title = page->windowTitle();
+            length = int(page->Text()->toPlainText().size());
+            page->reject();
         });
         TFormDic_Podrazd w(key(1));
         showWindow(w);
         w.findChild<QAction*>("actPayment")->trigger();
-        SetDocumentOpener(previous);
-        QVERIFY2(opened.endsWith("Doc/Оплата праці. Тарифікація.doc"), qPrintable(opened));
+        vc::test::OnShown<TFormHelpPage>({});
+        QVERIFY2(title.contains(QStringLiteral("Оплата праці. Тарифікація")), qPrintable(title));
+        QVERIFY(length > 200);
         QVERIFY(w.isVisible());
         w.reject();
     }
