@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
 
 using namespace vc;
@@ -198,6 +199,10 @@ private slots:
                      form->rgImportMode->button(1)->click();
                      form->bOk->click();
                      QVERIFY(form->grdProtocol->rowCount() > 0);
+                     // the counts' titles are read whole ("Записів додано", "Записів оновлено")
+                     for (int c = 2; c <= 3; ++c)
+                         QVERIFY2(form->grdProtocol->columnWidth(c) >= form->grdProtocol->horizontalHeader()->sectionSizeHint(c),
+                                  qPrintable(form->grdProtocol->horizontalHeaderItem(c)->text()));
                      QVERIFY(form->cbRecodeDictionaries->isChecked() && !form->cbEmptyTerritories->isChecked());
                      // two archives chosen at once: both imported, each under its bold heading
                      service::TGdbImport::FileChooser() = [&](QWidget*, const QString&) { return QStringList{m_archive, m_archive}; };

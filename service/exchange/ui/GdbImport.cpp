@@ -21,6 +21,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
@@ -312,6 +314,9 @@ void TGdbImport::showProtocol()
             }
         }
     }
+    // the type and the two counts at least as wide as their titles ("Записів оновлено" whole)
+    for (int c = 1; c <= 3; ++c)
+        grdProtocol->setColumnWidth(c, std::max(grdProtocol->columnWidth(c), grdProtocol->horizontalHeader()->sectionSizeHint(c)));
     const auto& issues = m_engine->Issues();
     grdIssues->setRowCount(int(issues.size()));
     for (int r = 0; r < issues.size(); ++r) {
