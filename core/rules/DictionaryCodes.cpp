@@ -22,6 +22,7 @@
 #include <QList>
 #include <QUuid>
 #include <atomic>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -309,73 +310,62 @@ struct MovedId {
     qint64 newId;
 };
 
-// The rows of other tables that name a moved row by its identifier column (posts name their
-// staff rows, workers' records their cards; many of these columns have no foreign key to carry
-// them): each follows the row to its new number, within the same institution where the table
-// carries the institution key.
-void carryReferences(db::Transaction& tr, const QString& table, const QString& idColumn, const QStringList& key,
-                     const QList<QVariant>& row, qint64 newId) {
-    struct Referrer {
-        QString sql;
-        QStringList keyColumns;
-    };
-    static thread_local QHash<QString, QList<Referrer>> cache;
-    static thread_local const db::Transaction* cachedFor = nullptr;
-    if (cachedFor != &tr) {
-        cache.clear();
-        cachedFor = &tr;
-    }
-    auto it = cache.find(table);
-    if (it == cache.end()) {
-        QList<Referrer> referrers;
-        db::Query q(tr.database(), tr);
-        q.setSql(QStringLiteral(
-            "select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = "
-            "f.rdb$relation_name where trim(f.rdb$field_name) = :col and trim(f.rdb$relation_name) <> :tab and "
-            "r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0 order by 1"));
-        q.setParam(QStringLiteral("col"), idColumn.toUpper());
-        q.setParam(QStringLiteral("tab"), table.toUpper());
-        q.execute();
-        QStringList children;
-        while (q.next())
-            children << q.value(0).toString();
-        q.close();
-        for (const QString& child : children) {
-            RequireSqlName(child, "table");
-            Referrer r;
-            QStringList where{QStringLiteral("%1 = :OLD_ID").arg(idColumn)};
-            for (const QString& k : key) {
-                if (k.compare(idColumn, Qt::CaseInsensitive) == 0)
-                    continue;
-                // a table that names the row's institution apart from its own (a post names the
-                // institution of its staff row in ORG_…) is matched on those columns
-                for (const QString& column : {QStringLiteral("ORG_") + k.toUpper(), k.toUpper()}) {
-                    db::Query c(tr.database(), tr);
-                    c.setSql(QStringLiteral("select count(*) from rdb$relation_fields where trim(rdb$relation_name) = :t and "
-                                            "trim(rdb$field_name) = :f"));
-                    c.setParam(QStringLiteral("t"), child);
-                    c.setParam(QStringLiteral("f"), column);
-                    if (c.scalar().toInt() > 0) {
-                        where << QStringLiteral("%1 = :K_%2").arg(column, k);
-                        r.keyColumns << k;
-                        break;
-                    }
+// A table that names rows of a moved table by its identifier column (posts name their staff
+// rows, workers' records their cards; many of these columns have no foreign key to carry them),
+// with its statement that moves those names to the row's new number, within the row's
+// institution where the table carries the institution key.
+struct Referrer {
+    std::unique_ptr<db::Query> update;
+    QList<int> keyAt; // position in the moved table's key of each institution column matched
+};
+
+std::vector<Referrer> referrersOf(db::Transaction& tr, const QString& table, const QString& idColumn, const QStringList& key) {
+    db::Query q(tr.database(), tr);
+    q.setSql(QStringLiteral(
+        "select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r on r.rdb$relation_name = "
+        "f.rdb$relation_name where trim(f.rdb$field_name) = :col and trim(f.rdb$relation_name) <> :tab and "
+        "r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0 order by 1"));
+    q.setParam(QStringLiteral("col"), idColumn.toUpper());
+    q.setParam(QStringLiteral("tab"), table.toUpper());
+    q.execute();
+    QStringList children;
+    while (q.next())
+        children << q.value(0).toString();
+    q.close();
+    std::vector<Referrer> referrers;
+    for (const QString& child : children) {
+        RequireSqlName(child, "table");
+        const QStringList columns = GetFieldNames(child, &tr);
+        Referrer r;
+        QStringList where{QStringLiteral("%1 = :OLD_ID").arg(idColumn)};
+        for (int i = 0; i < key.size(); ++i) {
+            const QString k = key.at(i).toUpper();
+            if (k == idColumn.toUpper())
+                continue;
+            // a table that names the row's institution apart from its own (a post names the
+            // institution of its staff row in ORG_…) is matched on those columns
+            for (const QString& column : {QStringLiteral("ORG_") + k, k})
+                if (columns.contains(column)) {
+                    where << QStringLiteral("%1 = :K%2").arg(column).arg(i);
+                    r.keyAt << i;
+                    break;
                 }
-            }
-            r.sql = QStringLiteral("update %1 set %2 = :NEW_ID where %3").arg(child, idColumn, where.join(QStringLiteral(" and ")));
-            referrers << r;
         }
-        it = cache.insert(table, referrers);
+        r.update = std::make_unique<db::Query>(tr.database(), tr);
+        r.update->setSql(QStringLiteral("update %1 set %2 = :NEW_ID where %3").arg(child, idColumn, where.join(QStringLiteral(" and "))));
+        referrers.push_back(std::move(r));
     }
-    const qint64 oldId = row.at(int(key.indexOf(idColumn))).toLongLong();
-    for (const Referrer& r : *it) {
-        db::Query u(tr.database(), tr);
-        u.setSql(r.sql);
-        u.setParam(QStringLiteral("NEW_ID"), newId);
-        u.setParam(QStringLiteral("OLD_ID"), oldId);
-        for (const QString& k : r.keyColumns)
-            u.setParam(QStringLiteral("K_") + k, row.at(int(key.indexOf(k))));
-        u.execute();
+    return referrers;
+}
+
+void carryReferences(std::vector<Referrer>& referrers, const QList<QVariant>& row, int idAt, qint64 newId) {
+    for (Referrer& r : referrers) {
+        r.update->clearParams();
+        r.update->setParam(QStringLiteral("NEW_ID"), newId);
+        r.update->setParam(QStringLiteral("OLD_ID"), row.at(idAt));
+        for (int i : r.keyAt)
+            r.update->setParam(QStringLiteral("K%1").arg(i), row.at(i));
+        r.update->execute();
     }
 }
 
@@ -416,6 +406,7 @@ void moveTableIntoBlock(db::Transaction& tr, const QString& name, int workstatio
     db::Query upd(db, tr);
     upd.setSql(QStringLiteral("update %1 set %2 = :NEW_ID where %3").arg(table, idColumn, where.join(QStringLiteral(" and "))));
     const int idAt = int(key.indexOf(idColumn));
+    std::vector<Referrer> referrers = referrersOf(tr, table, idColumn, key);
     for (const QList<QVariant>& row : rows) {
         if (a >= till)
             throw db::DbError(QCoreApplication::translate("DictionaryCodes",
@@ -426,7 +417,7 @@ void moveTableIntoBlock(db::Transaction& tr, const QString& name, int workstatio
         upd.setParam(QStringLiteral("NEW_ID"), a);
         upd.execute();
         moved.push_back({name, row.at(idAt).toLongLong(), a});
-        carryReferences(tr, table, idColumn, key, row, a);
+        carryReferences(referrers, row, idAt, a);
         ++a;
     }
 }
