@@ -296,6 +296,7 @@ struct DataSet::Private {
     int compareKeys(const QVariant* a, const QVariant* b, const std::vector<std::pair<int, bool>>& keys) const;
     std::vector<int> filtered_(const std::vector<int>& ids) const;
     void insertRow(int id, int viewAt, int orderAt);
+    void addNewRow(int viewAt, int orderAt);
     void removeRow(int id);
     bool matches(const Row& row, const std::vector<int>& idx, const QVariantList& values,
                  LocateOptions options) const;

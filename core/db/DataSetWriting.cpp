@@ -398,30 +398,7 @@ void DataSet::append() {
     checkBrowseMode();
     d->fire(d->events.beforeInsert);
     d->fire(d->events.beforeScroll);
-    QList<QVariant> cells(qsizetype(d->fields.size()));
-    d->applyDefaults(cells);
-    const int id = int(d->store.size());
-    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true, false, {}});
-    const int viewAt = int(d->view.size());
-    d->insertRow(id, viewAt, int(d->order.size()));
-    d->cur = viewAt;
-    d->bof = d->eof = false;
-    d->editOld.clear();
-    d->setState(DataSetState::Insert);
-    d->emitCurrent();
-    try {
-        d->fire(d->events.onNewRecord);
-    } catch (...) {
-        d->store[size_t(id)].alive = false;
-        d->removeRow(id);
-        Private::forget(d->store[size_t(id)]);
-        d->setState(DataSetState::Browse);
-        d->emitCurrent();
-        throw;
-    }
-    d->modified = false;
-    d->fire(d->events.afterInsert);
-    d->fire(d->events.afterScroll);
+    d->addNewRow(int(d->view.size()), int(d->order.size()));
 }
 
 void DataSet::insert() {
@@ -433,33 +410,37 @@ void DataSet::insert() {
     }
     d->fire(d->events.beforeInsert);
     d->fire(d->events.beforeScroll);
-    QList<QVariant> cells(qsizetype(d->fields.size()));
-    d->applyDefaults(cells);
-    const int id = int(d->store.size());
-    d->store.push_back(Private::Row{cells, UpdateKind::Inserted, true, false, {}});
-    const int viewAt = d->cur;
-    const int before = d->currentId();
-    const auto oit = std::find(d->order.begin(), d->order.end(), before);
-    d->insertRow(id, viewAt, int(oit - d->order.begin()));
-    d->cur = viewAt;
-    d->bof = d->eof = false;
-    d->editOld.clear();
-    d->setState(DataSetState::Insert);
-    d->emitCurrent();
+    const auto oit = std::find(d->order.begin(), d->order.end(), d->currentId());
+    d->addNewRow(d->cur, int(oit - d->order.begin()));
+}
+
+// A new row with the fields' defaults at a place of the view and of the order, made current in
+// insert mode; a refusal of its OnNewRecord takes it away again and leaves the nearest row current.
+void DataSet::Private::addNewRow(int viewAt, int orderAt) {
+    QList<QVariant> cells(qsizetype(fields.size()));
+    applyDefaults(cells);
+    const int id = int(store.size());
+    store.push_back(Row{cells, UpdateKind::Inserted, true, false, {}});
+    insertRow(id, viewAt, orderAt);
+    cur = viewAt;
+    bof = eof = false;
+    editOld.clear();
+    setState(DataSetState::Insert);
+    emitCurrent();
     try {
-        d->fire(d->events.onNewRecord);
+        fire(events.onNewRecord);
     } catch (...) {
-        d->store[size_t(id)].alive = false;
-        d->removeRow(id);
-        Private::forget(d->store[size_t(id)]);
-        d->cur = std::min(viewAt, int(d->view.size()) - 1);
-        d->setState(DataSetState::Browse);
-        d->emitCurrent();
+        store[size_t(id)].alive = false;
+        removeRow(id);
+        forget(store[size_t(id)]);
+        cur = std::min(viewAt, int(view.size()) - 1);
+        setState(DataSetState::Browse);
+        emitCurrent();
         throw;
     }
-    d->modified = false;
-    d->fire(d->events.afterInsert);
-    d->fire(d->events.afterScroll);
+    modified = false;
+    fire(events.afterInsert);
+    fire(events.afterScroll);
 }
 
 void DataSet::edit() {
