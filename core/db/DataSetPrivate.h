@@ -166,7 +166,7 @@ struct DataSet::Private {
     QString updateTable;
     QStringList givenKeys;
     QString given[4];
-    bool changedOnly = false;
+    bool changedOnly = false; // also: updates and deletes through the stored-row routines
     bool refreshAfterPost = false;
     bool cached = false;
 
@@ -315,6 +315,7 @@ struct DataSet::Private {
     Query& writeQuery();
     void bindNamed(Query& qr, const QList<QVariant>& cells, const QList<QVariant>& old);
     void write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old, bool oldAsRead = true);
+    void writeStoredRow(StatementKind kind, const QList<QVariant>& cells, const QList<QVariant>& old, bool oldAsRead);
     bool readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out);
     void applyDefaults(QList<QVariant>& cells);
     template <typename Fn>

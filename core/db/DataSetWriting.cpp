@@ -237,6 +237,12 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
     }
     if (updateTable.isEmpty())
         throw DbError(QStringLiteral("Набір даних не можна змінювати: не задано таблицю чи оператор запису"));
+    // A data set that writes only the columns changed is an editor of rows read earlier: its
+    // update and delete go through the shared stored-row routines, the one rule of every editor.
+    if (changedOnly && sk != StatementKind::Insert) {
+        writeStoredRow(sk, cells, old, oldAsRead);
+        return;
+    }
     const Plan p = plan(sk, &cells, &old, oldAsRead);
     if (p.sql.isEmpty())
         return;
@@ -263,6 +269,63 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
                                                            "користувачем. Ваші зміни залишено; відкрийте запис "
                                                            "знову, щоб побачити чинні дані.")
                                    .arg(recordName(old)));
+}
+
+// The update or delete of a row read earlier through the shared stored-row routines: the row
+// named by its key as read, the table's own columns as read and as they are now. A key the edit
+// moved is set last, on the row locked and found unchanged.
+void DataSet::Private::writeStoredRow(StatementKind kind, const QList<QVariant>& cells, const QList<QVariant>& old,
+                                      bool oldAsRead) {
+    Transaction& t = writeTr();
+    StoredRowKey row{updateTable, {}};
+    QVariantMap movedKey;
+    for (int k : keyFieldIndexes()) {
+        const FieldInfo& f = fields[size_t(k)];
+        const QString column = (f.column.isEmpty() ? f.name : f.column).toUpper();
+        row.key.insert(column, old.value(k));
+        if (!sameValue(cells.value(k), old.value(k)))
+            movedKey.insert(column, cells.value(k));
+    }
+    QVariantMap original, edited;
+    for (int i : writableFields()) {
+        const QString column = fields[size_t(i)].column.toUpper();
+        if (row.key.contains(column))
+            continue;
+        original.insert(column, old.value(i));
+        edited.insert(column, cells.value(i));
+    }
+    if (kind == StatementKind::Delete) {
+        // A row this data set wrote may hold values its triggers set, unknown here: the key alone.
+        DeleteStoredRow(*db, t, row, oldAsRead ? original : QVariantMap());
+        return;
+    }
+    if (movedKey.isEmpty()) {
+        UpdateStoredRow(*db, t, row, original, edited);
+        return;
+    }
+    if (!LockStoredRow(*db, t, row))
+        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
+                                                           "Запис%1 не збережено: запис змінено або видалено іншим "
+                                                           "користувачем. Ваші зміни залишено; відкрийте запис "
+                                                           "знову, щоб побачити чинні дані.")
+                                   .arg(recordName(old)));
+    UpdateStoredRow(*db, t, row, original, edited);
+    QStringList sets, where;
+    Query& qr = writeQuery();
+    QVariantMap params;
+    for (auto it = movedKey.begin(); it != movedKey.end(); ++it) {
+        sets << quoteIdent(it.key()) + QStringLiteral(" = :N_") + it.key();
+        params.insert(QStringLiteral("N_") + it.key(), it.value());
+    }
+    for (auto it = row.key.begin(); it != row.key.end(); ++it) {
+        where << quoteIdent(it.key()) + QStringLiteral(" = :K_") + it.key();
+        params.insert(QStringLiteral("K_") + it.key(), it.value());
+    }
+    qr.setSql(QStringLiteral("update %1 set %2 where %3")
+                  .arg(quoteIdent(updateTable), sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))));
+    qr.prepare();
+    qr.setParams(params);
+    qr.execute();
 }
 
 // The row as the user knows it (" «Лікарня №1»"), never the table's or key's names.

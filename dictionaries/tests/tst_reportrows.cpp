@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -286,6 +287,81 @@ private slots:
         QVERIFY2(told[0].contains(QStringLiteral("змінено або видалено іншим користувачем")), qPrintable(told[0]));
         QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 909 and kod_str = 1").toString(),
                  QStringLiteral("select * from reg_shtat where stavka > 0"));
+        first.close();
+        second.close();
+        firstWindow.reset();
+        secondWindow.reset();
+        f.destroy();
+    }
+
+    // Two workstations at one report row: the first deletes it, or changes its name or its own
+    // statement; the second's "Вилучити" of the row as it read it is refused with a message and
+    // leaves the first's row as stored; the list then shows what is stored.
+    void deleteOfARowChangedMeanwhile_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("deleted") << "deleted" << "" << "" << "його вже вилучив інший користувач";
+        QTest::newRow("name changed") << "changed" << "NAZVA" << "Лікарі-інтерни" << "його тим часом змінив інший користувач";
+        QTest::newRow("own statement changed") << "changed" << "PRIM" << "select * from reg_shtat where stavka > 0"
+                                               << "його тим часом змінив інший користувач";
+    }
+    void deleteOfARowChangedMeanwhile() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        test::DictFixture f;
+        f.create(true);
+        f.exec("insert into dic_zvit_n (dic_zvit_n_id, nazva) values (907, 'Звіт двох робочих місць')");
+        f.exec("insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (907, 1, 100, 'Лікарі', "
+               "'select * from reg_shtat')");
+        RegisterState::instance().CurrentReportId = 907;
+        auto firstWindow = std::make_unique<TFormDic_Zvit>(), secondWindow = std::make_unique<TFormDic_Zvit>();
+        TFormDic_Zvit& first = *firstWindow;
+        TFormDic_Zvit& second = *secondWindow;
+        for (TFormDic_Zvit* list : {&first, &second}) {
+            list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            QVERIFY(list->d_s().locate(QStringList{"KOD_STR"}, QVariantList{1}));
+        }
+        QStringList shown;
+        const MessageHandler previous = SetMessageHandler([&](const MessageRequest& r) {
+            shown << r.text;
+            return int(mrYes);
+        });
+        const auto restore = qScopeGuard([&] { SetMessageHandler(previous); });
+        if (meanwhile == QLatin1String("deleted")) {
+            QVERIFY(first.DeleteRecord());
+        } else {
+            bool saved = false;
+            test::onModal<TTableEditForm>([&] { first.EditRecord(); }, [&](TTableEditForm* ed) {
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(ed->Editor(column)))
+                    memo->setPlainText(value);
+                else
+                    qobject_cast<QLineEdit*>(ed->Editor(column))->setText(value);
+                saved = ed->SaveRecord();
+            });
+            QVERIFY(saved);
+        }
+        shown.clear();
+        QAction* remove = second.Action(QStringLiteral("DeleteZ"));
+        QVERIFY(remove && remove->isEnabled());
+        remove->trigger(); // as F8 does
+        QCOMPARE(shown.size(), 2); // the question, then what became of it
+        QCOMPARE(shown[0], QStringLiteral("Ви дійсно бажаєте вилучити цей запис?"));
+        QVERIFY2(shown[1].contains(told), qPrintable(shown[1]));
+        if (meanwhile == QLatin1String("deleted")) {
+            QCOMPARE(f.scalar("select count(*) from dic_zvit where dic_zvit_id = 907").toInt(), 0);
+            QCOMPARE(second.d_s().recordCount(), 0);
+        } else {
+            QVERIFY2(shown[1].contains(QStringLiteral("«Лікарі")), qPrintable(shown[1])); // the row by its name
+            QCOMPARE(f.scalar(QStringLiteral("select %1 from dic_zvit where dic_zvit_id = 907 and kod_str = 1").arg(column)).toString(),
+                     value);
+            QCOMPARE(second.d_s().recordCount(), 1);
+            QCOMPARE(second.d_s().value(column).toString(), value);
+        }
         first.close();
         second.close();
         firstWindow.reset();

@@ -701,16 +701,26 @@ bool TFormDic_Zvit::DeleteRecord() {
     if (MessageDialog(tr("Ви дійсно бажаєте вилучити цей запис?"), TMsgDlgType::mtWarning,
                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return false;
-    db::Database& database = d_s().database();
-    db::Transaction tr(database);
-    tr.start();
-    db::Query q(database, tr);
-    q.prepare(QStringLiteral("delete from dic_zvit where dic_zvit_id = :r and kod_str = :k"));
-    q.setParam(QStringLiteral("r"), d_s().value(QStringLiteral("DIC_ZVIT_ID")));
-    q.setParam(QStringLiteral("k"), d_s().value(QStringLiteral("KOD_STR")));
-    q.execute();
-    q.close();
-    tr.commit(); // a failure rolls back as the transaction goes, and is raised
+    // The list's delete: the definition goes only while it is as read (a definition another
+    // workstation deleted or changed meanwhile is refused and the list shows it as stored).
+    db::DataSet& ds = d_s();
+    db::Transaction& tr = ds.updateTransaction();
+    try {
+        tr.startIfNeeded();
+        ds.remove();
+        tr.commit();
+    } catch (...) {
+        try {
+            if (tr.isActive())
+                tr.rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        try {
+            ApplyFilter();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
     ApplyFilter();
     return true;
 }

@@ -125,6 +125,29 @@ Save dataSetSave(std::shared_ptr<db::DataSet> ds, std::shared_ptr<void> keep, QS
     };
 }
 
+// The report-row dictionary's list ("Звіти" of the administrator's menu) of report 909 on an
+// attachment (the program's own: the main connection and its default transaction when `d` is
+// null), its data set on the row of code 1.
+std::shared_ptr<TTableListForm> reportRowList(db::Database* d = nullptr)
+{
+    struct Held {
+        std::unique_ptr<db::Transaction> tr;
+        TTableDef def = dictionaries::ZvitDef(909);
+        std::unique_ptr<TTableListForm> list;
+    };
+    auto held = std::make_shared<Held>();
+    TEditorContext context;
+    if (d) {
+        held->tr = std::make_unique<db::Transaction>(*d);
+        context = {d, held->tr.get()};
+    }
+    held->list = std::make_unique<TTableListForm>(held->def, nullptr, context);
+    held->list->ApplyFilter();
+    if (!held->list->d_s().locate(QStringLiteral("KOD_STR"), 1))
+        throw std::runtime_error("no report row");
+    return std::shared_ptr<TTableListForm>(held, held->list.get());
+}
+
 const QList<std::pair<const char*, Editor>>& editors()
 {
     static const QList<std::pair<const char*, Editor>> all{
@@ -258,6 +281,28 @@ const QList<std::pair<const char*, Editor>>& editors()
               if (!ds.locate(QStringLiteral("DIC_TIP_PRAC_ID"), 50))
                   throw std::runtime_error("no dictionary row");
               return dataSetSave(std::shared_ptr<db::DataSet>(list, &ds), list, QStringLiteral("NAZVA"));
+          }}},
+        {"report-row dictionary (a row's own statement)",
+         {"dic_zvit", "dic_zvit_id = 909 and kod_str = 1",
+          "execute block as begin update or insert into dic_zvit_n (dic_zvit_n_id, nazva) values (909, 'Звіт двох місць') "
+          "matching (dic_zvit_n_id); insert into dic_zvit (dic_zvit_id, kod_str, nom_str, nazva, prim) values (909, 1, 100, "
+          "'Лікарі', 'select * from reg_shtat'); end",
+          "PRIM", "NAZVA", "select * from reg_shtat where stavka > 0", "Лікарі-інтерни",
+          "select * from reg_shtat where nazva = 'Мар''яна'",
+          [](test::PersonnelFixture&) -> Save {
+              auto list = reportRowList();
+              return dataSetSave(std::shared_ptr<db::DataSet>(list, &list->d_s()), list, QStringLiteral("PRIM"));
+          },
+          [](db::Database& other, const QString& column, const QVariant& v) {
+              auto list = reportRowList(&other);
+              dataSetSave(std::shared_ptr<db::DataSet>(list, &list->d_s()), list, column)(v);
+          },
+          [](db::Database& other) {
+              auto list = reportRowList(&other);
+              db::Transaction& tr = list->d_s().updateTransaction();
+              tr.startIfNeeded();
+              list->d_s().remove();
+              tr.commit();
           }}},
         {"order kind (its template)",
          {"dic_tip_dogov", "dic_gr_nakaz_id = 1 and dic_gr_pitan_id = 1 and dic_tip_dogov_id = 950",

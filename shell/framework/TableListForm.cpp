@@ -81,7 +81,8 @@ TTableListForm::TTableListForm(const TTableDef& def, QWidget* parent, const TEdi
     m_ds->setObjectName(QStringLiteral("d_s"));
     m_ds->setUpdateTable(def.table, def.keyColumns());
     // Only the columns the user changed are written: another workstation's change of another
-    // column of the row stays.
+    // column of the row stays. An edit and a delete go through the shared stored-row routines, as
+    // every other editor's: a row another workstation changed or deleted meanwhile is refused.
     m_ds->setUpdateChangedFieldsOnly(true);
     m_ds->setRefreshAfterPost(true);
     buildWindow();
