@@ -239,10 +239,12 @@ private slots:
         securityCleanUpRefused(program);
     }
 
-    // Two administrators edit one user at once, each in his own "Права користувачів": the later
-    // save writes only what its editor changed (the other's denial stays); a change of an item
-    // the other changed meanwhile (the institution binding) is refused with a message and the
-    // other's value stays.
+    // Two administrators edit one user at once: the first through the program's "Сервіс" → "Права
+    // користувачів" → "Змінити", the second at another workstation (the harness runs one program
+    // per process: a second attachment to the same database file, as the same administrator, with
+    // its own users window). The later save writes only what its editor changed (the other's
+    // denial stays); a change of an item the other changed meanwhile (the institution binding) is
+    // refused with a message and the other's value stays.
     void twoAdministratorsEditOneUser()
     {
         apptest::TTestProgram program(*m_home);
@@ -254,15 +256,13 @@ private slots:
         const TInstitutionKey a{inst[0][0].toInt(), inst[0][1].toInt(), inst[0][2].toInt(), inst[0][3].toInt()};
         const TInstitutionKey b{inst[1][0].toInt(), inst[1][1].toInt(), inst[1][2].toInt(), inst[1][3].toInt()};
         const QString user = QStringLiteral("TWO_ADMINS");
-        security::TSecurityService one(d, security::TSecurityService::CurrentCaller());
-        security::TSecurityService two(d, security::TSecurityService::CurrentCaller());
-        one.Reload();
+        OtherWorkstation elsewhere(d);
+        security::TSecurityService& two = elsewhere.service;
+        two.Reload();
         security::TUserChange made;
         made.roles.insert(QStringLiteral("SIMPLYUSER"), security::TGrantMode::grantOn);
         made.denied = security::TDeniedAccess{{TSecurityRoleAccess::raStaff, TSecurityAccessAction::saView}};
-        QVERIFY2(one.AddUser(user, kSecurityPassword, made), qPrintable(one.LastError()));
-        two.Reload();
-        security::TFSecurity first(one), second(two);
+        QVERIFY2(two.AddUser(user, kSecurityPassword, made), qPrintable(two.LastError()));
         const auto access = [](QWidget* e) { return e->findChild<QListWidget*>(QStringLiteral("AccessListView")); };
         const auto ok = [](QWidget* e) { e->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); };
         const auto denied = [&] {
@@ -273,102 +273,186 @@ private slots:
             return apptest::Rows(d, QStringLiteral("select dic_oblast_id, gruppa, territoriy, nom_ustan from usr$users where login = :u"),
                                  {{QStringLiteral("u"), user}});
         };
+        // The first administrator's editor of the user (opened through the menu and the list's
+        // "Змінити"); `meanwhile` runs while it is open, then `mine` and its "Зберегти".
+        const auto edit = [&](const std::function<void(QWidget*)>& meanwhile, const std::function<void(QWidget*)>& mine) {
+            bool edited = false;
+            QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* w) {
+                auto* users = qobject_cast<security::TFSecurity*>(w);
+                QVERIFY(users);
+                QVERIFY(users->SelectUser(user));
+                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
+                QVERIFY(change);
+                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
+                    QVERIFY(qobject_cast<security::TFSecurityEd*>(e1));
+                    meanwhile(e1);
+                    mine(e1);
+                    ok(e1);
+                    edited = true;
+                }));
+            }), qPrintable(program.LastFailure()));
+            QVERIFY(edited);
+        };
+        // The second administrator's editor of the user at his workstation, saved.
+        const auto theirs = [&](const std::function<void(QWidget*)>& change) {
+            security::TFSecurity second(two);
+            QVERIFY(second.SelectUser(user));
+            QAction* edit2 = second.findChild<QAction*>(QStringLiteral("EditZ"));
+            QVERIFY(edit2);
+            QVERIFY(apptest::WithNextWindow([edit2] { edit2->trigger(); }, [&](QWidget* e2) {
+                change(e2);
+                ok(e2);
+            }));
+        };
 
         // the second denies the orders and binds the user, saved first; the first denies the work
         // schedule: every denial and the binding stay
         program.ClearMessages();
-        QVERIFY(first.SelectUser(user) && second.SelectUser(user));
-        QVERIFY(apptest::WithNextWindow([&] { first.EditUser(); }, [&](QWidget* e1) {
-            QVERIFY(apptest::WithNextWindow([&] { second.EditUser(); }, [&](QWidget* e2) {
+        edit([&](QWidget*) {
+            theirs([&](QWidget* e2) {
                 securitySetChecked(access(e2), QStringLiteral("Перегляд наказів"), false);
                 qobject_cast<security::TFSecurityEd*>(e2)->SetInstitution(a);
-                ok(e2);
-            }));
-            securitySetChecked(access(e1), QStringLiteral("Перегляд графіку роботи"), false);
-            ok(e1);
-        }));
+            });
+        }, [&](QWidget* e1) { securitySetChecked(access(e1), QStringLiteral("Перегляд графіку роботи"), false); });
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
         QCOMPARE(denied(), (QList<QVariantList>{{2, 0}, {3, 0}, {4, 0}}));
         QCOMPARE(binding(), (QList<QVariantList>{{a.Region, a.Group, a.Territory, a.Institution}}));
 
         // both open the user again; the second unbinds him and allows the staff schedule; the
         // first binds him to another institution: refused, told, the second's change kept
-        QVERIFY(first.SelectUser(user) && second.SelectUser(user));
-        QVERIFY(apptest::WithNextWindow([&] { first.EditUser(); }, [&](QWidget* e1) {
-            QVERIFY(apptest::WithNextWindow([&] { second.EditUser(); }, [&](QWidget* e2) {
+        edit([&](QWidget*) {
+            theirs([&](QWidget* e2) {
                 e2->findChild<QCheckBox*>(QStringLiteral("cbInstitutionAccess"))->setChecked(false);
                 securitySetChecked(access(e2), QStringLiteral("Перегляд штатного розпису"), true);
-                ok(e2);
-            }));
-            qobject_cast<security::TFSecurityEd*>(e1)->SetInstitution(b);
-            ok(e1);
-        }));
+            });
+        }, [&](QWidget* e1) { qobject_cast<security::TFSecurityEd*>(e1)->SetInstitution(b); });
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2(program.Errors()[0].contains(QStringLiteral("іншим")), qPrintable(program.Errors()[0]));
         QCOMPARE(denied(), (QList<QVariantList>{{3, 0}, {4, 0}}));
         const QList<QVariantList> unbound = binding();
         QVERIFY(unbound.isEmpty() || (unbound.size() == 1 && unbound[0][0].isNull() && unbound[0][3].isNull()));
-        QVERIFY(one.DeleteUser(user));
+        QVERIFY(two.DeleteUser(user));
     }
 
-    // Two administrators edit one role at once: the later save writes only the rights its editor
-    // changed; a description the other changed meanwhile is refused with a message.
+    // Two administrators edit one role at once: the first through "Сервіс" → "Права
+    // користувачів" → "Ролі користувачів" → "Змінити", the second at another workstation. The
+    // later save writes only the rights its editor changed; a description the other changed
+    // meanwhile is refused with a message.
     void twoAdministratorsEditOneRole()
     {
         apptest::TTestProgram program(*m_home);
         QVERIFY(program.Start());
         db::Database& d = program.Program().DataModule().pFIBDatabase();
-        security::TSecurityService one(d, security::TSecurityService::CurrentCaller());
-        security::TSecurityService two(d, security::TSecurityService::CurrentCaller());
-        one.Reload();
+        OtherWorkstation elsewhere(d);
+        security::TSecurityService& two = elsewhere.service;
+        two.Reload();
         const QString role = QStringLiteral("TWO_ADMINS_ROLE");
         QList<security::TSecurityService::TGroupRights> none;
-        for (const QString& g : one.PrivilegeGroups())
+        for (const QString& g : two.PrivilegeGroups())
             none.append({g, false, false, false});
         QVERIFY(none.size() >= 2);
-        QVERIFY2(one.SaveRole(role, QStringLiteral("Спільна"), none, true), qPrintable(one.LastError()));
-        two.Reload();
-        security::TFRole first(one), second(two);
-        const auto tick = [](QWidget* e, int row, int column) {
-            auto* grid = e->findChild<QTableWidget*>(QStringLiteral("grPrivileges"));
-            QVERIFY(grid && grid->rowCount() > row);
-            grid->item(row, column)->setCheckState(grid->item(row, column)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        };
+        QVERIFY2(two.SaveRole(role, QStringLiteral("Спільна"), none, true), qPrintable(two.LastError()));
         const auto ok = [](QWidget* e) { e->findChild<QPushButton*>(QStringLiteral("bOk"))->click(); };
 
         program.ClearMessages();
-        QVERIFY(first.SelectRole(role) && second.SelectRole(role));
-        QVERIFY(apptest::WithNextWindow([&] { first.EditRole(); }, [&](QWidget* e1) {
-            QVERIFY(apptest::WithNextWindow([&] { second.EditRole(); }, [&](QWidget* e2) {
-                tick(e2, 0, 1); // "Додавання" of the first group
-                ok(e2);
-            }));
-            tick(e1, 1, 3); // "Вилучення" of the second group
-            ok(e1);
-        }));
+        editRoleMeanwhile(program, two, role, [&](QWidget* e2) { tick(e2, 0, 1); ok(e2); }, // "Додавання" of the first group
+                          [&](QWidget* e1) { tick(e1, 1, 3); });                              // "Вилучення" of the second
         QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
-        QList<security::TSecurityService::TGroupRights> now = one.RoleRights(role);
+        QList<security::TSecurityService::TGroupRights> now = two.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
         QVERIFY(!now[1].insert && !now[1].update && now[1].remove);
 
-        QVERIFY(first.SelectRole(role) && second.SelectRole(role));
-        QVERIFY(apptest::WithNextWindow([&] { first.EditRole(); }, [&](QWidget* e1) {
-            QVERIFY(apptest::WithNextWindow([&] { second.EditRole(); }, [&](QWidget* e2) {
-                e2->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Друга"));
-                ok(e2);
-            }));
-            e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Перша"));
-            tick(e1, 0, 2);
-            ok(e1);
-        }));
+        editRoleMeanwhile(program, two, role,
+                          [&](QWidget* e2) {
+                              e2->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Друга"));
+                              ok(e2);
+                          },
+                          [&](QWidget* e1) {
+                              e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(QStringLiteral("Перша"));
+                              tick(e1, 0, 2);
+                          });
         QCOMPARE(program.Errors().size(), 1);
         QVERIFY2(program.Errors()[0].contains(QStringLiteral("іншим")), qPrintable(program.Errors()[0]));
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"),
                                  {{QStringLiteral("r"), role}}).toString(),
                  QStringLiteral("Друга"));
-        now = one.RoleRights(role);
+        now = two.RoleRights(role);
         QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
-        QVERIFY(one.DeleteRole(role));
+        QVERIFY(two.DeleteRole(role));
+    }
+
+    // The role editor shows the role as stored when it opens, not as the list read it: a
+    // description another administrator changed after the list was shown is shown, kept and not
+    // refused as a conflict when this editor left it alone; a role with no description is edited
+    // without a word and keeps none.
+    void roleEditorReadsTheRoleAsStored_data()
+    {
+        QTest::addColumn<QString>("description"); // as made
+        QTest::addColumn<QString>("theirs");      // the other administrator's, after the list was read
+        QTest::addColumn<QString>("shown");       // what this editor shows
+        QTest::addColumn<QString>("stored");      // the description afterwards
+        QTest::newRow("changed after the list was read") << "Спільна" << "Друга" << "Друга" << "Друга";
+        QTest::newRow("no description") << "" << "" << "TWO_ADMINS_PLAIN" << "";
+    }
+    void roleEditorReadsTheRoleAsStored()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, theirs);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        apptest::TTestProgram program(*m_home);
+        QVERIFY(program.Start());
+        db::Database& d = program.Program().DataModule().pFIBDatabase();
+        OtherWorkstation elsewhere(d);
+        security::TSecurityService& two = elsewhere.service;
+        two.Reload();
+        const QString role = QStringLiteral("TWO_ADMINS_PLAIN");
+        QList<security::TSecurityService::TGroupRights> none;
+        for (const QString& g : two.PrivilegeGroups())
+            none.append({g, false, false, false});
+        QVERIFY2(two.SaveRole(role, description, none, true), qPrintable(two.LastError()));
+        const auto descriptionOf = [&] {
+            return apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"),
+                                   {{QStringLiteral("r"), role}}).toString();
+        };
+        program.ClearMessages();
+        bool edited = false;
+        QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                auto* roles = qobject_cast<security::TFRole*>(w);
+                QVERIFY(roles);
+                QVERIFY(roles->SelectRole(role)); // the list has read the role
+                if (!theirs.isEmpty()) {
+                    security::TFRole second(two);
+                    QVERIFY(second.SelectRole(role));
+                    QVERIFY(apptest::WithNextWindow([&] { second.findChild<QAction*>(QStringLiteral("EditZ"))->trigger(); },
+                                                    [&](QWidget* e2) {
+                                                        e2->findChild<QLineEdit*>(QStringLiteral("eDescription"))->setText(theirs);
+                                                        e2->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                                    }));
+                    QCOMPARE(descriptionOf(), theirs);
+                }
+                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
+                QVERIFY(change);
+                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
+                    QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
+                    QCOMPARE(e1->findChild<QLineEdit*>(QStringLiteral("eDescription"))->text(), shown);
+                    tick(e1, 0, 1); // "Додавання" of the first group
+                    e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                    QVERIFY(!e1->isVisible()); // saved and closed
+                    edited = true;
+                }));
+            }));
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(edited);
+        QVERIFY2(program.Errors().isEmpty(), qPrintable(program.Errors().join(u'\n')));
+        QCOMPARE(descriptionOf(), stored);
+        const QList<security::TSecurityService::TGroupRights> now = two.RoleRights(role);
+        QVERIFY(now[0].insert && !now[0].update && !now[0].remove);
+        QVERIFY(!now[1].insert && !now[1].update && !now[1].remove);
+        QVERIFY(two.DeleteRole(role));
     }
 
     void roleNamesAreCheckedAndQuoted()
@@ -524,6 +608,53 @@ private:
 
     std::unique_ptr<apptest::TDemoHome> m_home;
     TInstitutionKey m_bound{-1, -1, -1, -1};
+
+    // The second administrator's workstation: another attachment to the program's database file,
+    // as the same administrator under the same role, with the users and roles windows' service.
+    struct OtherWorkstation {
+        explicit OtherWorkstation(db::Database& program) : d(program.params()), service((d.attach(), d), security::TSecurityService::CurrentCaller()) {}
+        ~OtherWorkstation() { d.detach(); }
+        db::Database d;
+        security::TSecurityService service;
+    };
+
+    // Ticks or unticks a right of the role editor's grid.
+    static void tick(QWidget* editor, int row, int column)
+    {
+        auto* grid = editor->findChild<QTableWidget*>(QStringLiteral("grPrivileges"));
+        QVERIFY(grid && grid->rowCount() > row);
+        grid->item(row, column)->setCheckState(grid->item(row, column)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+
+    // The first administrator opens the role's editor through "Сервіс" → "Права користувачів" →
+    // "Ролі користувачів" → "Змінити"; while it is open the second administrator opens it at his
+    // workstation and `theirs` changes and saves it; then `mine` and "Зберегти".
+    void editRoleMeanwhile(apptest::TTestProgram& program, security::TSecurityService& two, const QString& role,
+                           const std::function<void(QWidget*)>& theirs, const std::function<void(QWidget*)>& mine)
+    {
+        bool edited = false;
+        QVERIFY2(program.RunMenuPath({QStringLiteral("Сервіс"), QStringLiteral("Права користувачів")}, [&](QWidget* users) {
+            QAction* rolesCommand = apptest::ReachCommand(users, {QStringLiteral("Ролі користувачів")});
+            QVERIFY(rolesCommand);
+            QVERIFY(apptest::WithNextWindow([rolesCommand] { rolesCommand->trigger(); }, [&](QWidget* w) {
+                auto* roles = qobject_cast<security::TFRole*>(w);
+                QVERIFY(roles);
+                QVERIFY(roles->SelectRole(role));
+                QAction* change = apptest::ReachCommand(w, {QStringLiteral("Змінити")});
+                QVERIFY(change);
+                QVERIFY(apptest::WithNextWindow([change] { change->trigger(); }, [&](QWidget* e1) {
+                    QVERIFY(qobject_cast<security::TFRoleEd*>(e1));
+                    security::TFRole second(two);
+                    QVERIFY(second.SelectRole(role));
+                    QVERIFY(apptest::WithNextWindow([&] { second.findChild<QAction*>(QStringLiteral("EditZ"))->trigger(); }, theirs));
+                    mine(e1);
+                    e1->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                    edited = true;
+                }));
+            }));
+        }), qPrintable(program.LastFailure()));
+        QVERIFY(edited);
+    }
 
 private slots:
     // "Ролі користувачів" of "Права користувачів": its tool bar offers the filter, its cancel and

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/settings/Settings.h"
 
 #include <algorithm>
 
@@ -57,9 +58,12 @@ QString TFormRows::NumberList(const QList<int>& numbers)
 
 QString TFormRows::HowToAdd()
 {
+    // The menu shows only to the user the settings name as the administrator, under POWERADMIN.
     return tr("Додайте визначення цих рядків за бланком форми у довіднику «Звіти» меню адміністратора "
-              "(«Звіти» → «Звіти») або перенесіть довідник «Звіти» з установи, де вони є, архівом обміну "
-              "(«Сервіс» → «Експорт інформації» там і «Сервіс» → «Імпорт інформації» тут).");
+              "(«ADMIN» → «Звіти» → «Звіти»; це меню бачить лише користувач %1 з роллю POWERADMIN) або "
+              "перенесіть довідник «Звіти» з установи, де вони є, архівом обміну "
+              "(«Сервіс» → «Експорт інформації» там і «Сервіс» → «Імпорт інформації» тут).")
+        .arg(TSettings::GetInstance()->stringValue(TIniSetting::isAdminUserName));
 }
 
 QString TFormRows::Form20Notice(db::Database& database, int reportId, const QList<int>& relied)
