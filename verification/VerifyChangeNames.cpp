@@ -12,8 +12,6 @@ namespace vc {
 
 namespace {
 
-QString changeNamesText(const char* text) { return QCoreApplication::translate("TVerifyChangeNames", text); }
-
 QVariantMap institutionKey(const QList<int>& key) {
     return {{QStringLiteral("r"), key.value(0)}, {QStringLiteral("g"), key.value(1)}, {QStringLiteral("t"), key.value(2)},
             {QStringLiteral("n"), key.value(3)}};
@@ -83,7 +81,7 @@ QString TVerifyChangeNames::worker(const QList<int>& key) {
         if (name.isEmpty())
             name = nameCell(r, 3);
         if (!r.isEmpty() && !nameCell(r, 4).isEmpty())
-            name = joinedParts({name, changeNamesText("таб. № %1").arg(nameCell(r, 4))});
+            name = joinedParts({name, QCoreApplication::translate("TVerifyChangeNames", "таб. № %1").arg(nameCell(r, 4))});
         m_names.insert(id, name);
     }
     return m_names.value(id);
@@ -101,7 +99,7 @@ QString TVerifyChangeNames::post(const QList<int>& key, int postId) {
                                    p);
         QString text;
         if (r.isEmpty())
-            text = changeNamesText("посада, якої вже немає");
+            text = QCoreApplication::translate("TVerifyChangeNames", "посада, якої вже немає");
         else {
             text = nameCell(r, 0);
             if (!nameCell(r, 1).isEmpty())
@@ -120,8 +118,8 @@ QString TVerifyChangeNames::vacation(const QList<int>& key, int vacationId) {
                                    QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id"),
                                p);
     if (r.isEmpty())
-        return changeNamesText("відпустка, якої вже немає");
-    return changeNamesText("відпустка з %1 по %2").arg(nameCell(r, 0), nameCell(r, 1));
+        return QCoreApplication::translate("TVerifyChangeNames", "відпустка, якої вже немає");
+    return QCoreApplication::translate("TVerifyChangeNames", "відпустка з %1 по %2").arg(nameCell(r, 0), nameCell(r, 1));
 }
 
 QString TVerifyChangeNames::attestation(const QList<int>& key, int attestationId) {
@@ -132,8 +130,8 @@ QString TVerifyChangeNames::attestation(const QList<int>& key, int attestationId
                                    QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
                                p);
     if (r.isEmpty())
-        return changeNamesText("атестація, якої вже немає");
-    return joinedParts({changeNamesText("атестація від %1").arg(nameCell(r, 0)), nameCell(r, 1)});
+        return QCoreApplication::translate("TVerifyChangeNames", "атестація, якої вже немає");
+    return joinedParts({QCoreApplication::translate("TVerifyChangeNames", "атестація від %1").arg(nameCell(r, 0)), nameCell(r, 1)});
 }
 
 QString TVerifyChangeNames::staffRow(const QList<int>& key, int rowId) {
@@ -147,7 +145,7 @@ QString TVerifyChangeNames::staffRow(const QList<int>& key, int rowId) {
                                "s.nom_ustan and d.dic_podrazd_id = s.dic_podrazd_id) where s.dic_oblast_id = :r and s.gruppa = :g "
                                "and s.territoriy = :t and s.nom_ustan = :n and s.reg_shtat_id = :id"),
                 p);
-        m_names.insert(id, r.isEmpty() ? changeNamesText("штатна посада, якої вже немає")
+        m_names.insert(id, r.isEmpty() ? QCoreApplication::translate("TVerifyChangeNames", "штатна посада, якої вже немає")
                                        : joinedParts({nameCell(r, 1), nameCell(r, 0)}, QStringLiteral(": ")));
     }
     return m_names.value(id);
@@ -162,11 +160,11 @@ QString TVerifyChangeNames::staffChange(const QList<int>& key, int list, int cha
                                    kOfInstitution + QStringLiteral(" and reg_shtat_zam_n_id = :l and reg_shtat_zam_id = :id"),
                                p);
     if (r.isEmpty())
-        return changeNamesText("зміна, якої вже немає");
+        return QCoreApplication::translate("TVerifyChangeNames", "зміна, якої вже немає");
     QList<int> of = key;
     if (!nameCell(r, 1).isEmpty())
         of = {r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt(), r.value(4).toInt()};
-    return joinedParts({changeNamesText("зміна від %1").arg(nameCell(r, 5)), nameCell(r, 0).isEmpty() ? QString() : staffRow(of, r.value(0).toInt())});
+    return joinedParts({QCoreApplication::translate("TVerifyChangeNames", "зміна від %1").arg(nameCell(r, 5)), nameCell(r, 0).isEmpty() ? QString() : staffRow(of, r.value(0).toInt())});
 }
 
 QString TVerifyChangeNames::dictionaryOf(const QString& table, const QString& column) {
@@ -254,7 +252,7 @@ TVerifyChangeText TVerifyChangeNames::Describe(const TVerifyChange& change) {
             if (parts.size() >= 3) {
                 bool ok = false;
                 const int postId = parts[0].toInt(&ok);
-                of = joinedParts({ok && postId > 0 ? post(key, postId) : QString(), changeNamesText("робочий рік %1").arg(parts[2])});
+                of = joinedParts({ok && postId > 0 ? post(key, postId) : QString(), QCoreApplication::translate("TVerifyChangeNames", "робочий рік %1").arg(parts[2])});
             }
         }
         if (!of.isEmpty())
