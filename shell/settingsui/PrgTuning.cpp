@@ -345,6 +345,8 @@ QComboBox* TPrgTuning::addList(QWidget* page, QFormLayout* form, const QString& 
     if (metrics.horizontalAdvance(caption) > column) {
         label->setWordWrap(true);
         label->setMinimumWidth(column);
+        // as tall as its lines at its narrowest, so that the row never cuts the last one
+        label->setMinimumHeight(label->heightForWidth(column));
     }
     label->setBuddy(box);
     form->addRow(label, box);
