@@ -110,6 +110,7 @@ public:
     // The protocol lines in the order the records were checked.
     QList<TVerifyProtocolLine> Protocol() const { return m_lines; }
     QList<TVerifyChange> Changes() const { return m_changes; }
+    db::Database& Database() const { return m_db; }
     // Rules of the field dictionary that cannot be used, each reported once.
     QStringList BadRules() const { return m_badRules; }
     int WorkersChecked() const { return m_workers; }

@@ -212,6 +212,20 @@ QString bracketed(std::initializer_list<int> parts) {
 
 QString TVerifyResult::RecordKey(int reg, int grp, int ter, int num, int id) { return bracketed({reg, grp, ter, num, id}); }
 
+QList<int> TVerifyResult::KeyParts(const QString& key) {
+    const qsizetype end = key.indexOf(QLatin1Char(']'));
+    if (!key.startsWith(QLatin1Char('[')) || end < 0)
+        return {};
+    QList<int> out;
+    for (const QStringView part : QStringView(key).mid(1, end - 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        out << part.toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return out;
+}
+
 QString TVerifyResult::MessageKey(int reg, int grp, int ter, int num, int id, int code) {
     return bracketed({reg, grp, ter, num, id, code});
 }

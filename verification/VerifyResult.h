@@ -25,6 +25,9 @@ class TVerifyResult {
 public:
     static QString RecordKey(int reg, int grp, int ter, int num, int id);
     static QString MessageKey(int reg, int grp, int ter, int num, int id, int code);
+    // The whole numbers of a key written by RecordKey or MessageKey, read back (what follows
+    // the closing bracket is left out); empty when the text is no such key.
+    static QList<int> KeyParts(const QString& key);
 
     void Clear();
     // Appends the code to the record's codes unless it is already there; with a text, the text

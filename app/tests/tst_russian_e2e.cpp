@@ -10,6 +10,9 @@
 #include "personnel/card/ui/CardEditor.h"
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
 #include "shell/startup/Appearance.h"
+#include "shell/pickers/WorkerSelect.h"
+#include "vacations/schedules/ui/SheetWindows.h"
+#include "core/db/DataSet.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -17,6 +20,11 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTableView>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace vc;
@@ -100,6 +108,70 @@ private slots:
         QCOMPARE(firstKind, QStringLiteral("все"));
         QVERIFY(mainWorkers > 0);
         QVERIFY2(mainWorkers < everyone, qPrintable(QStringLiteral("%1 of %2").arg(mainWorkers).arg(everyone)));
+    }
+
+    // The worker picker as the sick-leave import opens it for a certificate whose worker is not
+    // found ("Выбрать работника"): its lists show the Russian names, the default choice of
+    // statuses included, and the list still filters by them (only workers of those statuses).
+    void workerPickerListsInRussian()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("лікарняні.xml"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROWDATA><Rows><Row><NP_SURNAME>Невідома</NP_SURNAME>"
+                    "<NP_NAME>Мар'яна</NP_NAME><NP_PATRONYMIC>Петрівна</NP_PATRONYMIC><NP_NUMIDENT>0000000001</NP_NUMIDENT>"
+                    "<WIC_NUM>ЕЛН-7731</WIC_NUM><WIC_DT_BEGIN>2031-03-03</WIC_DT_BEGIN><WIC_DT_END>2031-03-07</WIC_DT_END>"
+                    "<HOSPITAL_CODE>01994213</HOSPITAL_CODE><HOSPITAL_NAME>Кам'янець-Подільська міська лікарня</HOSPITAL_NAME>"
+                    "<WIC_CD>1</WIC_CD></Row></Rows></ROWDATA>\n");
+        }
+        QString status;
+        QStringList kinds, sexes, ukrainian;
+        QSet<int> listedStatuses;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acSickLeavesImport"), [&](QWidget* w) {
+                     auto* form = qobject_cast<schedules::TSickLeavesForm*>(w);
+                     QVERIFY(form);
+                     w->findChild<QLineEdit*>(QStringLiteral("FileEdit"))->setText(file);
+                     w->findChild<QPushButton*>(QStringLiteral("NextButton"))->click();
+                     QTableWidget* preview = form->Preview();
+                     QCOMPARE(preview->rowCount(), 1);
+                     preview->setCurrentCell(0, 1);
+                     QVERIFY(apptest::WithNextWindow(
+                         [&] { w->findChild<QPushButton*>(QStringLiteral("SelectWorkerButton"))->click(); },
+                         [&](QWidget* p) {
+                             auto* picker = qobject_cast<TWorkerSelectForm*>(p);
+                             QVERIFY(picker);
+                             status = picker->findChild<QComboBox*>(QStringLiteral("StatusBox"))->currentText();
+                             auto* types = picker->findChild<QComboBox*>(QStringLiteral("TypeBox"));
+                             for (int i = 0; i < types->count(); ++i)
+                                 kinds << types->itemText(i);
+                             auto* sex = picker->findChild<QComboBox*>(QStringLiteral("SexBox"));
+                             for (int i = 0; i < sex->count(); ++i)
+                                 sexes << sex->itemText(i);
+                             // no list of the picker but the subdivisions' names (data) speaks Ukrainian
+                             static const QRegularExpression letters(QStringLiteral("[іїєґІЇЄҐ]"));
+                             for (QComboBox* box : picker->findChildren<QComboBox*>())
+                                 if (box->objectName() != u"SubdivisionBox")
+                                     for (int i = 0; i < box->count(); ++i)
+                                         if (box->itemText(i).contains(letters))
+                                             ukrainian << box->objectName() + QLatin1Char(':') + box->itemText(i);
+                             db::DataSet& workers = picker->Workers();
+                             QVERIFY(workers.recordCount() > 0);
+                             for (workers.first(); !workers.eof(); workers.next())
+                                 listedStatuses.insert(workers.asInt(QStringLiteral("dic_stan_zapisi_id")));
+                         }));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(ukrainian.isEmpty(), qPrintable(ukrainian.join(u"; ")));
+        QCOMPARE(status, QStringLiteral("основные работники, внешние совместители, врем. отсутствующие работники, "
+                                        "работающие декретницы, кандидаты"));
+        QCOMPARE(kinds, (QStringList{QStringLiteral("все"), QStringLiteral("врачи"), QStringLiteral("средний медперсонал"),
+                                     QStringLiteral("младший медперсонал"), QStringLiteral("фармацевты"),
+                                     QStringLiteral("фармацевты (среднее образование)"), QStringLiteral("другие")}));
+        QCOMPARE(sexes, (QStringList{QString(), QStringLiteral("мужской"), QStringLiteral("женский")}));
+        QVERIFY(!listedStatuses.isEmpty());
+        QVERIFY2((listedStatuses - QSet<int>{0, 1, 4, 6, 8}).isEmpty(), "only the statuses of the default choice");
     }
 
     // The card's summary of a worker whose education is all medical and whose attestations are

@@ -14,6 +14,7 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/AppVersion.h"
+#include "core/settings/Settings.h"
 #include "service/database/Archive.h"
 #include "service/tests/LocalSite.h"
 #include "service/ui/EmergencyRepair.h"
@@ -119,6 +120,21 @@ private slots:
         QCOMPARE(list.FileList, QStringList{QStringLiteral("VELLUMCARE.GDB")});
         QVERIFY(database().isAttached());
         QCOMPARE(institutionName(), m_name);
+    }
+
+    // "Відкрити папку з останнім архівом бази" when that folder is gone: the error names the
+    // folder by its whole path, as the file errors do.
+    void lastArchiveFolderNamedWhenGone()
+    {
+        const QString kept = TSettings::GetInstance()->stringValue(TIniSetting::isLastBackupFileDir);
+        const QString gone = m_out.filePath(QStringLiteral("Архіви кадрів"));
+        QVERIFY(!QFileInfo::exists(gone));
+        TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, gone);
+        m_program->ClearMessages();
+        QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відкрити папку з останнім архівом бази")}));
+        TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, kept);
+        QCOMPARE(m_program->Errors(),
+                 QStringList{QStringLiteral("Помилка під час відкриття папки \"%1\"").arg(QDir::toNativeSeparators(gone))});
     }
 
     // Put back from the archive: the change made after it is gone; the program works on.

@@ -97,6 +97,35 @@ private slots:
         QCOMPARE(shown, headings);
     }
 
+    // Every caption of every page shows whole: one that fits on a line is not broken (the office
+    // suite's on the system page was, its second line cut off), a wrapped one is as tall as its
+    // lines.
+    void captionsShowWhole() {
+        QStringList faults;
+        QString office;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N74z"), [&](QWidget* w) {
+                     auto* tuning = qobject_cast<TPrgTuning*>(w);
+                     QVERIFY(tuning);
+                     for (int page = 0; page < tuning->Pages()->count(); ++page) {
+                         tuning->Pages()->setCurrentIndex(page);
+                         QCoreApplication::processEvents();
+                         for (QLabel* label : tuning->Pages()->currentWidget()->findChildren<QLabel*>()) {
+                             if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+                                 continue;
+                             const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+                             if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                                   : label->width() < label->sizeHint().width())
+                                 faults << label->text();
+                             if (label->buddy() && label->buddy()->objectName() == u"CBPrintApplication")
+                                 office = label->text() + (oneLine ? QStringLiteral(": one line") : QStringLiteral(": broken"));
+                         }
+                     }
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+        QCOMPARE(office, QStringLiteral("Офісний пакет для друку звітів: one line"));
+    }
+
     // The heading of the windows' look stands over the menu style and the grid colouring; the
     // administrator's over the region and institution code.
     void headingsStandOverTheirSettings_data() {

@@ -58,6 +58,9 @@ private:
     QTimer m_timer;
 };
 
+// The stored key of a line of the repairs' tab (the record column shows the record's names).
+QString changeKey(QTableWidget* changes, int row) { return changes->item(row, 2)->data(Qt::UserRole).toString(); }
+
 QStringList column(QTableWidget* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r)
@@ -112,7 +115,7 @@ class TestVerifyE2E : public QObject {
                                                         QLatin1Char('|') + staff->item(r, 2)->text() + QLatin1Char('|') +
                                                         staff->item(r, 3)->text() + QLatin1Char('|') + staff->item(r, 5)->text();
                                    for (int r = 0; r < changes->rowCount(); ++r)
-                                       out.changes << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                       out.changes << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
                                    w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                }}});
         verifyAction()->trigger();
@@ -188,7 +191,7 @@ private slots:
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
                                        for (int r = 0; r < changes->rowCount(); ++r)
-                                           written << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                           written << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
                                        w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                    }}});
             verifyAction()->trigger();
@@ -251,7 +254,7 @@ private slots:
                                   {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
                                        auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
                                        for (int r = 0; r < changes->rowCount(); ++r)
-                                           written << changes->item(r, 1)->text() + QLatin1Char(' ') + changes->item(r, 2)->text();
+                                           written << changeKey(changes, r) + QLatin1Char(' ') + changes->item(r, 3)->text();
                                        w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                    }}});
             verifyAction()->trigger();
@@ -261,6 +264,64 @@ private slots:
         // the mark set back and the post deleted, in the preview as in the run
         QCOMPARE(ofRecord(written), (QStringList{QStringLiteral("Позначка вилучення"), QStringLiteral("Посада")}));
         QCOMPARE(previewed, ofRecord(written));
+    }
+
+    // The tab of the repairs names a worker's record as the register shows him (institution,
+    // name, tab number) and a dictionary reference by the dictionary's names: a working main
+    // worker left with the status of a working mother on child-care leave is listed with
+    // "працююча декретниця" turned into "основний працівник", never as codes 6 and 0.
+    void repairsNameRecordsAndDictionaryValues() {
+        runWithRepairs();
+        const QList<QVariantList> found = apptest::Rows(
+            database(), QStringLiteral("select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, "
+                                       "k.prizvische, k.imya, k.pobatkovi, k.tab_nom, u.nazva from reg_kadr_pd k join reg_ustan u on "
+                                       "(u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and u.territoriy = k.territoriy "
+                                       "and u.nom_ustan = k.nom_ustan) where k.dic_stan_zapisi_id = 0 and k.tab_nom is not null "
+                                       "and k.pobatkovi is not null and exists (select 1 from reg_kadr_rabota r where "
+                                       "r.dic_oblast_id = k.dic_oblast_id and r.gruppa = k.gruppa and r.territoriy = k.territoriy "
+                                       "and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = k.reg_kadr_pd_id and r.stan_zapisi <> '2') "
+                                       "order by 1, 2, 3, 4, 5"));
+        QCOMPARE(found.size(), 1);
+        const QVariantList& w = found.front();
+        const QVariantMap key{{QStringLiteral("r"), w[0]}, {QStringLiteral("g"), w[1]}, {QStringLiteral("t"), w[2]},
+                              {QStringLiteral("n"), w[3]}, {QStringLiteral("w"), w[4]}};
+        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :n "
+                                             "and reg_kadr_pd_id = :w");
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 6") + where, key);
+        const QString record =
+            QStringLiteral("[%1,%2,%3,%4,%5]").arg(w[0].toInt()).arg(w[1].toInt()).arg(w[2].toInt()).arg(w[3].toInt()).arg(w[4].toInt());
+        QStringList lines;
+        m_program->ClearMessages();
+        {
+            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
+                                   [](QWidget* w) {
+                                       w->findChild<QCheckBox*>(QStringLiteral("CBCheckOnly"))->setChecked(true);
+                                       w->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }},
+                                  {QStringLiteral("TFVerifyReport"), [&](QWidget* w) {
+                                       auto* changes = w->findChild<QTableWidget*>(QStringLiteral("ChangesGrid"));
+                                       QCOMPARE(changes->horizontalHeaderItem(2)->text(), QStringLiteral("Запис"));
+                                       for (int r = 0; r < changes->rowCount(); ++r) {
+                                           // no line shows a stored key
+                                           QVERIFY2(!changes->item(r, 2)->text().startsWith(QLatin1Char('[')),
+                                                    qPrintable(changes->item(r, 2)->text()));
+                                           if (changeKey(changes, r) != record)
+                                               continue;
+                                           QStringList cells;
+                                           for (int c = 0; c < changes->columnCount(); ++c)
+                                               cells << changes->item(r, c)->text();
+                                           lines << cells.join(QLatin1Char('|'));
+                                       }
+                                       w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
+                                   }}});
+            verifyAction()->trigger();
+            QVERIFY(modals.seen().contains(QStringLiteral("TFVerifyReport")));
+        }
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set dic_stan_zapisi_id = 0") + where, key);
+        const QString worker = w[5].toString().trimmed() + QLatin1Char(' ') + w[6].toString().trimmed() + QLatin1Char(' ') +
+                               w[7].toString().trimmed() + QStringLiteral(", таб. № ") + w[8].toString().trimmed();
+        QCOMPARE(lines, QStringList{w[9].toString().trimmed() + QStringLiteral("|Кадри|") + worker +
+                                    QStringLiteral("|Статус працівника|працююча декретниця|основний працівник")});
     }
 
     void checkOnlyThenRepair() {
@@ -290,6 +351,7 @@ private slots:
         QVERIFY(verify->isEnabled());
 
         QStringList personnelTexts, changedColumns;
+        QString staffRecordShown;
         int staffLines = 0;
         {
             ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"),
@@ -320,15 +382,18 @@ private slots:
                                        // words, never the database's identifiers
                                        const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
                                        for (int r = 0; r < changes->rowCount(); ++r)
-                                           for (const int c : {0, 2})
+                                           for (const int c : {1, 3})
                                                QVERIFY2(!identifier.match(changes->item(r, c)->text()).hasMatch(),
                                                         qPrintable(changes->item(r, c)->text()));
                                        for (int r = 0; r < changes->rowCount(); ++r)
-                                           if (changes->item(r, 1)->text() == record)
-                                               changedColumns << changes->item(r, 0)->text() + QLatin1Char(':') +
-                                                                     changes->item(r, 2)->text() + QLatin1Char('=') +
-                                                                     changes->item(r, 3)->text() + QStringLiteral("->") +
-                                                                     changes->item(r, 4)->text();
+                                           if (changeKey(changes, r) == record) {
+                                               changedColumns << changes->item(r, 1)->text() + QLatin1Char(':') +
+                                                                     changes->item(r, 3)->text() + QLatin1Char('=') +
+                                                                     changes->item(r, 4)->text() + QStringLiteral("->") +
+                                                                     changes->item(r, 5)->text();
+                                               staffRecordShown = changes->item(r, 0)->text() + QLatin1Char('|') +
+                                                                  changes->item(r, 2)->text();
+                                           }
                                        w->findChild<QPushButton*>(QStringLiteral("bExport"))->click();
                                        w->findChild<QPushButton*>(QStringLiteral("bCancel"))->click();
                                    }}});
@@ -342,6 +407,18 @@ private slots:
         QVERIFY(!personnelTexts.isEmpty());
         QCOMPARE(changedColumns.size(), 1);
         QVERIFY2(changedColumns.front().startsWith(QStringLiteral("Штатний розпис:Зайнято ставок=")), qPrintable(changedColumns.front()));
+        // the staff row as the schedule shows it: its institution, subdivision and post
+        const QList<QVariantList> shown = apptest::Rows(
+            database(), QStringLiteral("select u.nazva, d.nazva, s.nazva from reg_shtat s join reg_ustan u on (u.dic_oblast_id = "
+                                       "s.dic_oblast_id and u.gruppa = s.gruppa and u.territoriy = s.territoriy and u.nom_ustan = "
+                                       "s.nom_ustan) join dic_podrazd d on (d.dic_oblast_id = s.dic_oblast_id and d.gruppa = s.gruppa "
+                                       "and d.territoriy = s.territoriy and d.nom_ustan = s.nom_ustan and d.dic_podrazd_id = "
+                                       "s.dic_podrazd_id) where s.dic_oblast_id = :r and s.gruppa = :g and s.territoriy = :t and "
+                                       "s.nom_ustan = :n and s.reg_shtat_id = :s"),
+            key);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(staffRecordShown, shown[0][0].toString().trimmed() + QLatin1Char('|') + shown[0][1].toString().trimmed() +
+                                       QStringLiteral(": ") + shown[0][2].toString().trimmed());
         // nothing was written
         QCOMPARE(apptest::Scalar(database(), QStringLiteral("select cast(stavka_zan as varchar(20)) from reg_shtat") + where, key)
                      .toString(),

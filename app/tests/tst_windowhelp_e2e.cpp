@@ -7,6 +7,7 @@
 #include "shell/widgets/HelpWindows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -36,7 +37,12 @@ TShownHelp pressF1(QWidget* window, const QString& heading) {
                                 shown.opened = true;
                                 shown.title = page->windowTitle();
                                 QTextBrowser* text = page->Text();
-                                // the scroll to the section is made once the window has its size
+                                // the scroll to the section is made once the window has its size;
+                                // the window then narrowed (a stored size, the desktop's placing):
+                                // the text flows anew and the heading stays at the top
+                                QTest::qWait(50);
+                                QCoreApplication::processEvents();
+                                help->resize(help->width() * 3 / 4, help->height());
                                 QTest::qWait(50);
                                 QCoreApplication::processEvents();
                                 for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
@@ -44,8 +50,11 @@ TShownHelp pressF1(QWidget* window, const QString& heading) {
                                         continue;
                                     shown.hasHeading = true;
                                     const QRectF r = text->document()->documentLayout()->blockBoundingRect(b);
-                                    const int top = text->verticalScrollBar()->value();
-                                    shown.headingInSight = r.top() >= top - 1 && r.bottom() <= top + text->viewport()->height() + 1;
+                                    const QScrollBar* bar = text->verticalScrollBar();
+                                    const int top = bar->value();
+                                    const bool inSight = r.top() >= top - 1 && r.bottom() <= top + text->viewport()->height() + 1;
+                                    // at the top, or in sight at the end of a text that scrolls no further
+                                    shown.headingInSight = std::abs(r.top() - top) <= 1 || (top == bar->maximum() && inSight);
                                     break;
                                 }
                             },
@@ -106,6 +115,9 @@ private slots:
         QTest::newRow("повний посібник") << "actUserGuide" << "Посібник користувача" << "Кадри і особова картка";
         QTest::newRow("зміни в програмі") << "actReleaseNotes" << "Зміни в програмі" << QString();
         QTest::newRow("поширені запитання") << "actReportsOperationalManual" << "Посібник найбільш поширених запитань" << QString();
+        QTest::newRow("інсталяція та оновлення") << "actInstalManual" << "Посібник інсталяції та оновлення"
+                                                << "Оновлення бази даних";
+        QTest::newRow("мережева версія") << "actNetworkManual" << "Посібник інсталяції мережевої версії" << "Робочі місця";
     }
     void helpMenuManualsOpenInTheHelpWindow() {
         QFETCH(QString, action);
@@ -130,6 +142,45 @@ private slots:
         QVERIFY2(words > 100, qPrintable(QString::number(words)));
         QVERIFY2(found, qPrintable(heading));
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+    }
+
+    // The registers that carry the main menu (personnel, staff schedule, orders): their help
+    // menu's "Посібник найбільш поширених запитань користувачів" opens that manual, not the
+    // operational reports' one; the institution register's own "Посібник: Звіти - оперативна
+    // інформація" opens the operational reports' manual.
+    void registerHelpItemsOpenTheManualTheyName_data() {
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("Кадри") << "N18z" << "Посібник найбільш поширених запитань користувачів"
+                               << "Посібник найбільш поширених запитань користувачів";
+        QTest::newRow("Штатний розпис") << "N14z" << "Посібник найбільш поширених запитань користувачів"
+                                        << "Посібник найбільш поширених запитань користувачів";
+        QTest::newRow("Медичний заклад") << "N6z" << "Посібник: Звіти - оперативна інформація"
+                                         << "Звіти — оперативна інформація";
+    }
+    void registerHelpItemsOpenTheManualTheyName() {
+        QFETCH(QString, opens);
+        QFETCH(QString, caption);
+        QFETCH(QString, manual);
+        QString shownCaption, title;
+        QVERIFY2(m_program->RunMenuCommand(opens, [&](QWidget* w) {
+                     QAction* item = nullptr;
+                     for (QAction* a : w->findChildren<QAction*>())
+                         if (a->objectName() == u"actReportsOperationalManual")
+                             item = a;
+                     QVERIFY(item);
+                     shownCaption = QString(item->text()).remove(QLatin1Char('&'));
+                     QVERIFY(apptest::WithNextWindow([item] { item->trigger(); },
+                                                     [&](QWidget* help) {
+                                                         if (auto* page = qobject_cast<TFormHelpPage*>(help))
+                                                             title = page->windowTitle();
+                                                     },
+                                                     30000));
+                 }),
+                 qPrintable(m_program->LastFailure()));
+        QCOMPARE(shownCaption, caption);
+        QVERIFY2(title.endsWith(QStringLiteral(" — ") + manual), qPrintable(title));
     }
 
     // A report with its own explanation (form 20, table 1101) shows it, not the manual.

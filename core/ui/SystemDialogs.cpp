@@ -115,6 +115,16 @@ bool OpenDocument(const QString& fileName) {
     return opened;
 }
 
+bool OpenFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    const bool opened = !folder.isEmpty() && info.isDir() &&
+                        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (!opened)
+        ShowError(QCoreApplication::translate("SystemDialogs", "Помилка під час відкриття папки \"%1\"")
+                      .arg(QDir::toNativeSeparators(folder.isEmpty() ? folder : info.absoluteFilePath())));
+    return opened;
+}
+
 bool IsPrinterInstalled() {
     try {
         return !QPrinterInfo::availablePrinterNames().isEmpty();

@@ -33,6 +33,10 @@ bool BrowseForFolder(QWidget* owner, QString& folder, const QString& title, cons
 // A missing file gives the error box "Файл не знайдено"; a failure to open "Не вдалося відкрити
 // файл"; each names the file. True when the document was handed over.
 bool OpenDocument(const QString& fileName);
+// Opens a folder in the desktop's file manager. A folder that is not there, or one the desktop
+// does not open, gives the error box "Помилка під час відкриття папки "<folder>"" naming its
+// whole path. True when the folder was handed over.
+bool OpenFolder(const QString& folder);
 // Replaces the opener (the office layer may open documents itself; tests record them) and
 // returns the previous one; an empty one restores the desktop's.
 using DocumentOpener = std::function<bool(const QString& fileName)>;

@@ -141,6 +141,10 @@
         <source>Не вдалося відкрити файл &quot;%1&quot;</source>
         <translation>Не удалось открыть файл &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Помилка під час відкриття папки &quot;%1&quot;</source>
+        <translation>Ошибка при открытии папки &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>

@@ -4125,10 +4125,6 @@
         <translation>Резервирование завершено успешно! Открыть папку, содержащую сохранённый файл?</translation>
     </message>
     <message>
-        <source>Помилка під час відкриття папки</source>
-        <translation>Ошибка при открытии папки</translation>
-    </message>
-    <message>
         <source>Імпорт виконано успішно</source>
         <translation>Импорт выполнен успешно</translation>
     </message>

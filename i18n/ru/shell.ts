@@ -1597,10 +1597,6 @@
 <context>
     <name>vc::TFMain</name>
     <message>
-        <source>Помилка під час відкриття папки</source>
-        <translation>Ошибка при открытии папки</translation>
-    </message>
-    <message>
         <source>При мережевому з&apos;єднанні корегування дозволено лише користувачу SYSDBA</source>
         <translation>При сетевом соединении корректировка разрешена только пользователю SYSDBA</translation>
     </message>

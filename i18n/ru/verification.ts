@@ -756,6 +756,49 @@
     </message>
 </context>
 <context>
+    <name>TVerifyChangeNames</name>
+    <message>
+        <source>таб. № %1</source>
+        <translation>таб. № %1</translation>
+    </message>
+    <message>
+        <source>посада, якої вже немає</source>
+        <translation>должность, которой уже нет</translation>
+    </message>
+    <message>
+        <source>відпустка, якої вже немає</source>
+        <translation>отпуск, которого уже нет</translation>
+    </message>
+    <message>
+        <source>відпустка з %1 по %2</source>
+        <translation>отпуск с %1 по %2</translation>
+    </message>
+    <message>
+        <source>атестація, якої вже немає</source>
+        <translation>аттестация, которой уже нет</translation>
+    </message>
+    <message>
+        <source>атестація від %1</source>
+        <translation>аттестация от %1</translation>
+    </message>
+    <message>
+        <source>штатна посада, якої вже немає</source>
+        <translation>штатная должность, которой уже нет</translation>
+    </message>
+    <message>
+        <source>зміна, якої вже немає</source>
+        <translation>изменение, которого уже нет</translation>
+    </message>
+    <message>
+        <source>зміна від %1</source>
+        <translation>изменение от %1</translation>
+    </message>
+    <message>
+        <source>робочий рік %1</source>
+        <translation>рабочий год %1</translation>
+    </message>
+</context>
+<context>
     <name>TVerifyInstitution</name>
     <message>
         <source>Не вказано повну назву закладу</source>
@@ -2009,6 +2052,10 @@
     <message>
         <source>Зміни до штатного розпису</source>
         <translation>Изменения штатного расписания</translation>
+    </message>
+    <message>
+        <source>Заклад</source>
+        <translation>Учреждение</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "shell/mainwindow/Dispatcher.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/MenuTable.h"
+#include "shell/widgets/HelpWindows.h"
 
 #include <QAction>
 #include <QDialog>
@@ -27,6 +28,12 @@ int registerCodeOf(const QString& action)
 
 void runEntry(const QString& action, QDialog* window, int ownRegisterCode)
 {
+    // a manual of the main menu's help opens the manual its caption names (the institution
+    // register's own help names other manuals by some of the same actions)
+    if (const TMenuEntry* entry = FindMenuEntry(action); entry && entry->family == TCommandFamily::Manual) {
+        TFormHelpPage::ShowPage({entry->target, QString()}, window);
+        return;
+    }
     const int code = registerCodeOf(action);
     if (code != 0 && code == ownRegisterCode)
         return;

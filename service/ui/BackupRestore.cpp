@@ -20,12 +20,10 @@
 #include "shell/startup/StartUp.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
-#include <QUrl>
 
 namespace vc::service {
 
@@ -118,9 +116,8 @@ bool BackupDatabase(bool offerOpenFolder)
     const QString folder = QFileInfo(archive).absolutePath();
     TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, folder);
     if (offerOpenFolder &&
-        AskYesNo(QCoreApplication::translate("vc::service::BackupRestore", "Резервування завершено успішно! Відкрити папку, що містить збережений файл?")) &&
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        ShowInfo(QCoreApplication::translate("vc::service::BackupRestore", "Помилка під час відкриття папки"));
+        AskYesNo(QCoreApplication::translate("vc::service::BackupRestore", "Резервування завершено успішно! Відкрити папку, що містить збережений файл?")))
+        OpenFolder(folder);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/MainWindow.h"
 
+#include "core/ui/SystemDialogs.h"
 #include "core/ui/WebAddress.h"
 #include "shell/mainwindow/AbsentCommands.h"
 #include "shell/widgets/ComboBoxPatch.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -432,8 +432,7 @@ void TFMain::registerBuiltInCommands()
 
     d.RegisterCommand(QStringLiteral("aLastArcDir"), [](QObject*) {
         const QString folder = TSettings::GetInstance()->stringValue(TIniSetting::isLastBackupFileDir);
-        if (folder.isEmpty() || !QDir(folder).exists() || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-            ShowInfo(tr("Помилка під час відкриття папки"));
+        OpenFolder(folder);
     });
 
     d.RegisterCommand(

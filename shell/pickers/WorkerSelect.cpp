@@ -375,6 +375,12 @@ void TWorkerSelectForm::showEvent(QShowEvent* e) {
     }
     fillBox(m_typeBox, u"select distinct nazva from dic_med_prac order by prioritet, dic_med_prac_id"_s, false);
     m_typeBox->setItemText(0, QCoreApplication::translate("vc::TWorkerSelectForm", "всі"));
+    {
+        // the dictionary's names in the interface's language
+        const TFormSelectViewMedPrac types(this);
+        for (int i = 1; i < m_typeBox->count(); ++i)
+            m_typeBox->setItemText(i, types.ShownText(m_typeBox->itemText(i)));
+    }
     fillBox(m_subdivisionBox,
             u"select nazva from dic_podrazd where "_s + institutionWhere(QString()) + AccessCondition(QString())
                 + u" order by nazva"_s,
@@ -439,8 +445,9 @@ void TWorkerSelectForm::ClearFilter() {
         ApplyFilter();
 }
 
-void TWorkerSelectForm::ApplyStatusChoice(const QString& namesText, const QString& condition) {
-    // the status dialog's names are the dictionary's; a fixed item shows them in the interface language
+void TWorkerSelectForm::ApplyStatusChoice(const QString& storedNames, const QString& condition) {
+    // the status dialog's names are the dictionary's; the list shows them in the interface language
+    const QString namesText = TFormSelectViewStatus(this).ShownText(storedNames);
     int found = m_statusBox->findText(namesText);
     if (found < 0)
         found = m_statusBox->findText(QCoreApplication::translate("vc::TWorkerSelectForm", namesText.toUtf8().constData()));
@@ -458,7 +465,8 @@ void TWorkerSelectForm::ApplyStatusChoice(const QString& namesText, const QStrin
     controlChanged();
 }
 
-void TWorkerSelectForm::ApplyTypeChoice(const QString& namesText, const QString& condition) {
+void TWorkerSelectForm::ApplyTypeChoice(const QString& storedNames, const QString& condition) {
+    const QString namesText = TFormSelectViewMedPrac(this).ShownText(storedNames);
     const int found = m_typeBox->findText(namesText);
     if (found >= 0) {
         m_typeBox->setCurrentIndex(found);

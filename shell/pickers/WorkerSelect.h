@@ -88,9 +88,11 @@ public:
     void ApplyFilter();
     // Empties the filter controls (F9).
     void ClearFilter();
-    // Applies a status dialog's choice (names text and condition) to StatusBox.
-    void ApplyStatusChoice(const QString& namesText, const QString& condition);
-    void ApplyTypeChoice(const QString& namesText, const QString& condition);
+    // Applies a status dialog's choice (names text and condition) to StatusBox, a staff-type
+    // dialog's to TypeBox: the names as the dictionary stores them, shown in the interface's
+    // language.
+    void ApplyStatusChoice(const QString& storedNames, const QString& condition);
+    void ApplyTypeChoice(const QString& storedNames, const QString& condition);
     // Picks the current row: true when a worker was read (the window then closes with OK).
     bool SelectCurrent();
     // "Особова картка": opens the card of the worker of the current row; after a shown card the

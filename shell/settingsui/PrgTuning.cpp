@@ -337,7 +337,17 @@ QComboBox* TPrgTuning::addList(QWidget* page, QFormLayout* form, const QString& 
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
     auto* label = new QLabel(caption, page);
-    label->setWordWrap(true);
+    // a caption that fits the label column on one line stays one line (a wrapped one would be
+    // broken and its second line cut by the row's height); only the long ones wrap, as wide as
+    // that column allows
+    const QFontMetrics metrics(label->font());
+    const int column = metrics.averageCharWidth() * 40;
+    if (metrics.horizontalAdvance(caption) > column) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(column);
+        // as tall as its lines at its narrowest, so that the row never cuts the last one
+        label->setMinimumHeight(label->heightForWidth(column));
+    }
     label->setBuddy(box);
     form->addRow(label, box);
     m_stored << box;

@@ -4,11 +4,15 @@
 #include "core/settings/Settings.h"
 #include "core/ui/SystemDialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 
 #include <QCheckBox>
@@ -19,6 +23,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace vc {
 
@@ -298,23 +304,57 @@ TFormHelpPage::TFormHelpPage(const THelpPage& page, QWidget* parent) : TFParent(
     outer->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_text->setSource(QUrl::fromLocalFile(HelpPageFile(page.manual)));
+    // a scroll of the user's own (bar, wheel, keys) leaves the text where he put it
+    connect(m_text->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_keepSection = false; });
+    m_text->viewport()->installEventFilter(this);
     const QString title = m_text->documentTitle();
     setWindowTitle(title.isEmpty() ? tr("Допомога") : tr("Допомога") + QStringLiteral(" — ") + title);
     resize(760, 560);
+}
+
+void TFormHelpPage::scrollToSection() {
+    if (m_page.section.isEmpty() || !m_keepSection)
+        return;
+    // the heading's block from its top (its line alone would leave the heading's upper edge cut)
+    QTextDocument* document = m_text->document();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(m_page.section)) {
+                const QRectF r = document->documentLayout()->blockBoundingRect(b);
+                QScrollBar* bar = m_text->verticalScrollBar();
+                bar->setValue(std::min(bar->maximum(), int(std::floor(r.top()))));
+                return;
+            }
+    m_text->scrollToAnchor(m_page.section);
+}
+
+bool TFormHelpPage::eventFilter(QObject* watched, QEvent* e) {
+    // the text flowed anew at another width: the section back at the top
+    if (watched == m_text->viewport() && e->type() == QEvent::Resize && m_keepSection && !m_page.section.isEmpty()) {
+        QPointer<TFormHelpPage> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self)
+                    self->scrollToSection();
+            },
+            Qt::QueuedConnection);
+    }
+    return TFParent::eventFilter(watched, e);
 }
 
 void TFormHelpPage::showEvent(QShowEvent* e) {
     TFParent::showEvent(e);
     if (m_page.section.isEmpty())
         return;
-    m_text->scrollToAnchor(m_page.section);
+    scrollToSection();
     // Again once the window has its final size: the section's heading at the top.
     QPointer<TFormHelpPage> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
             if (self)
-                self->m_text->scrollToAnchor(self->m_page.section);
+                self->scrollToSection();
         },
         Qt::QueuedConnection);
 }

@@ -94,10 +94,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The section's heading at the top of the text (as far as the text scrolls).
+    void scrollToSection();
+
     THelpPage m_page;
     QTextBrowser* m_text;
+    // The section is kept at the top while the window takes its size (the text flows anew at
+    // every width), until the user scrolls himself.
+    bool m_keepSection = true;
 };
 
 // Opens the page of `window` (WindowHelpPage) in the help window.

@@ -8,6 +8,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
+#include "verification/VerifyChangeNames.h"
 #include "verification/VerifyInstitution.h"
 
 #include <QCheckBox>
@@ -306,7 +307,7 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     m_staff = makeTable(m_tabs, QStringLiteral("StaffGrid"), StaffProtocolTitles());
     m_institutions = makeTable(m_tabs, QStringLiteral("InstitutionGrid"), InstitutionProtocolTitles());
     m_changes = makeTable(m_tabs, QStringLiteral("ChangesGrid"),
-                          {tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
+                          {tr("Заклад"), tr("Таблиця"), tr("Запис"), tr("Поле"), tr("Було"), tr("Стало")});
     for (const TVerifyProtocolLine& p : run.Protocol()) {
         if (p.reg == TVerifyProtocolLine::Institution) {
             addRow(m_institutions, {QString::number(p.institution.Region), QString::number(p.institution.Group),
@@ -324,8 +325,16 @@ TFVerifyReport::TFVerifyReport(const TRegisterVerification& run, bool checkOnly,
     }
     for (const QString& bad : run.BadRules())
         addRow(m_personnel, {QString(), QString(), QString(), QString(), QString(), bad, tr("Помилка")});
-    for (const TVerifyChange& c : run.Changes())
-        addRow(m_changes, {changeCaption(c.table, {}), c.record, changeCaption(c.table, c.column), c.oldValue, c.newValue});
+    if (!run.Changes().isEmpty()) {
+        // the records by the names the user knows them by; the stored key stays with the cell
+        TVerifyChangeNames names(run.Database());
+        for (const TVerifyChange& c : run.Changes()) {
+            const TVerifyChangeText text = names.Describe(c);
+            addRow(m_changes, {text.institution, changeCaption(c.table, {}), text.record, changeCaption(c.table, c.column),
+                               text.oldValue, text.newValue});
+            m_changes->item(m_changes->rowCount() - 1, 2)->setData(Qt::UserRole, c.record);
+        }
+    }
     fitColumns(m_personnel, 5);
     fitColumns(m_staff, 5);
     fitColumns(m_institutions, 5);

@@ -118,8 +118,7 @@ void TFormInternPostLink::ExportInternPostLink(QWidget* parent)
         return;
     }
     if (AskYesNo(tr("Резервування завершено успішно! Відкрити папку, що містить збережений файл?")))
-        if (!OpenDocument(QFileInfo(path).absolutePath()))
-            ShowInfo(tr("Помилка під час відкриття папки"));
+        OpenFolder(QFileInfo(path).absolutePath());
 }
 
 void TFormInternPostLink::ImportInternPostLink(QWidget* parent)

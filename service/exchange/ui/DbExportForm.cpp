@@ -1,6 +1,7 @@
 #include "service/exchange/ui/DbExportForm.h"
 
 #include "core/log/Log.h"
+#include "core/ui/SystemDialogs.h"
 #include "core/objects/Institution.h"
 
 #include "core/db/Database.h"
@@ -13,7 +14,6 @@
 #include "core/settings/SettingsFiles.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vc::service {
@@ -463,9 +462,8 @@ bool TFDbExport::Run()
         ShowError(e.LastError());
         return false;
     }
-    if (AskYesNo(tr("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")) &&
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
-        ShowInfo(tr("Помилка під час відкриття папки"));
+    if (AskYesNo(tr("Експорт інформації виконаний успішно! Відкрити папку, що містить збережений файл?")))
+        OpenFolder(QFileInfo(path).absolutePath());
     return true;
 }
 
