@@ -29,6 +29,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/CardCommands.h"
+#include "personnel/card/CardData.h"
 #include "personnel/card/ui/CardCopyDialog.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
