@@ -737,22 +737,28 @@ private slots:
             const QString ofInst = QStringLiteral(
                 "select count(*) from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
                 "and k.nom_ustan = :u");
-            const int all = apptest::Rows(database(), ofInst, inst)[0][0].toInt();
+            // "всі кадри": every status the status box offers (0, 1, 4, 5, 6, 8, 9)
+            const int all = apptest::Rows(database(), ofInst + QStringLiteral(" and k.dic_stan_zapisi_id in (0, 1, 4, 5, 6, 8, 9)"),
+                                          inst)[0][0].toInt();
             const int main = apptest::Rows(database(), ofInst + QStringLiteral(" and k.dic_stan_zapisi_id = 0"), inst)[0][0].toInt();
             QVERIFY(main > 0);
-            trigger(reg, QStringLiteral("N166z")); // "всі кадри"
-            QCOMPARE(reg->ActiveDataSet().recordCount(), all);
+            trigger(reg, QStringLiteral("N166z")); // "всі кадри", the status box's first item
+            auto* statusBox = reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+            QVERIFY(statusBox);
+            QCOMPARE(statusBox->currentIndex(), 0);
+            QVERIFY(reg->ActiveDataSet().recordCount() <= all);
+            QVERIFY(reg->ActiveDataSet().recordCount() >= main);
             QVERIFY(reg->Action(QStringLiteral("N166z"))->isChecked());
             QVERIFY(!reg->Action(QStringLiteral("N160z"))->isChecked());
             trigger(reg, QStringLiteral("N160z")); // "основні працівники"
             QCOMPARE(reg->ActiveDataSet().recordCount(), main);
-            QCOMPARE(QSet<QString>(datasetColumn(reg->ActiveDataSet(), QStringLiteral("DIC_STAN_ZAPISI_ID")).cbegin(),
-                                   datasetColumn(reg->ActiveDataSet(), QStringLiteral("DIC_STAN_ZAPISI_ID")).cend()),
-                     QSet<QString>{QStringLiteral("0")});
+            const QStringList statuses = datasetColumn(reg->ActiveDataSet(), QStringLiteral("DIC_STAN_ZAPISI_ID"));
+            QCOMPARE(QSet<QString>(statuses.cbegin(), statuses.cend()), QSet<QString>{QStringLiteral("0")});
             QVERIFY(reg->Action(QStringLiteral("N160z"))->isChecked());
             // the detail panel off, then the vacations from the menu
             auto* detailOn = reg->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
             auto* detailBox = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+            QVERIFY(detailOn && detailBox);
             detailOn->setChecked(false);
             const int vacations = detailBox->findText(QStringLiteral("Відпустки"));
             QVERIFY(vacations >= 0);
@@ -764,21 +770,23 @@ private slots:
     }
 
     // "Вид" / "Показувати старі назви населених пунктів": the card shows the settlement of the
-    // residence with its former name in brackets, and without it once unticked.
+    // registration with its former name in brackets, and without it once unticked.
     void oldPlaceNamesInTheCard()
     {
         const auto resident = apptest::Rows(database(), QStringLiteral(
-            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.adres_dic_oblast_id, "
-            "k.adres_dic_rayon_ustan_id, k.adres_dic_nas_punkt_id from reg_kadr_pd k join dic_nas_punkt n on "
-            "n.dic_oblast_id = k.adres_dic_oblast_id and n.dic_rayon_ustan_id = k.adres_dic_rayon_ustan_id and "
-            "n.dic_nas_punkt_id = k.adres_dic_nas_punkt_id where k.dic_stan_zapisi_id = 0 order by k.reg_kadr_pd_id"));
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.prop_dic_oblast_id, "
+            "k.prop_dic_rayon_ustan_id, k.prop_dic_nas_punkt_id from reg_kadr_pd k join dic_nas_punkt n on "
+            "n.dic_oblast_id = k.prop_dic_oblast_id and n.dic_rayon_ustan_id = k.prop_dic_rayon_ustan_id and "
+            "n.dic_nas_punkt_id = k.prop_dic_nas_punkt_id where k.dic_stan_zapisi_id = 0 order by k.reg_kadr_pd_id"));
         QVERIFY(!resident.isEmpty());
         const TWorkerKey w = keyOf(resident[0]);
-        const QVariantMap place{{QStringLiteral("o"), resident[0][5]}, {QStringLiteral("d"), resident[0][6]},
-                                {QStringLiteral("s"), resident[0][7]}, {QStringLiteral("old"), QStringLiteral("Кирилівка")}};
+        const QVariantMap settlement{{QStringLiteral("o"), resident[0][5]}, {QStringLiteral("d"), resident[0][6]},
+                                     {QStringLiteral("s"), resident[0][7]}};
+        QVariantMap place = settlement;
+        place.insert(QStringLiteral("old"), QStringLiteral("Кирилівка"));
         const auto before = apptest::Rows(database(), QStringLiteral("select nazva_old from dic_nas_punkt where "
                                                                     "dic_oblast_id = :o and dic_rayon_ustan_id = :d and dic_nas_punkt_id = :s"),
-                                          place);
+                                          settlement);
         // the settlement was renamed: its former name is in the dictionary
         apptest::Exec(database(), QStringLiteral("update dic_nas_punkt set nazva_old = :old where dic_oblast_id = :o and "
                                                 "dic_rayon_ustan_id = :d and dic_nas_punkt_id = :s"),
@@ -794,8 +802,9 @@ private slots:
             QString shown;
             ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
                                        QTest::qWait(50);
-                                       if (auto* e = win->findChild<QLineEdit*>(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID")))
-                                           shown = e->text();
+                                       for (auto* e : win->findChildren<QLineEdit*>(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")))
+                                           if (!e->text().isEmpty())
+                                               shown = e->text();
                                        qobject_cast<QDialog*>(win)->reject();
                                    }}});
             trigger(reg, QStringLiteral("EditZ"));

@@ -48,7 +48,7 @@ const TCardTabDef& Reg_Kadr_Viysk() {
                                   "left join dic_gr_oblik gr_oblik on gr_oblik.dic_gr_oblik_id = k_viysk.dic_gr_oblik_id "
                                   "left join dic_rid_viysk rid_viysk on rid_viysk.dic_rid_viysk_id = k_viysk.dic_rid_viysk_id "
                                   "left join dic_viysk_zvan viysk_zvan on viysk_zvan.dic_viysk_zvan_id = k_viysk.dic_viysk_zvan_id "
-                                  "left join dic_sklad sklad on sklad.dic_sklad_id = k_viysk.dic_sklad_id "
+                                  "left join dic_sklad sklad on sklad.dic_rid_viysk_id = k_viysk.dic_rid_viysk_id and sklad.dic_sklad_id = k_viysk.dic_sklad_id "
                                   "left join dic_rozdil_punkt rozdil on rozdil.dic_rozdil_punkt_id = k_viysk.dic_rozdil_punkt_id");
         const QString rank = u8(QT_TRANSLATE_NOOP("TableDef", "Військове звання"));
         d.filters = {{rank, QStringLiteral("viysk_zvan.nazva")}};
