@@ -339,7 +339,8 @@ const QList<TRegisterCommandRow>& registerCommandRows()
         {"N18", "Правка / Накази", O::Opens},
         {"N18", "Правка / Звільнити з роботи", O::Opens},
         {"N18", "Правка / Звільнити тимчасово", O::Opens},
-        {"N18", "Правка / Операції з тимч.відс.", O::Opens},
+        // only on a temporarily absent worker; the register opens on a main worker
+        {"N18", "Правка / Операції з тимч.відс.", O::NeedsChoice},
         {"N18", "Правка / Копіювання ОК в інший мед. заклад", O::Opens},
         {"N18", "Сервіс / Зіпсувати прізвища", O::NeedsChoice},
         {"N18", "Сервіс / Додати записи з оплати праці — поточному працівнику", O::Opens},
