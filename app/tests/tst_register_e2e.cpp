@@ -638,7 +638,13 @@ private slots:
             "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
             "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id desc"));
         const TWorkerKey w = keyOf(victim[0]);
-        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        const QString fio = apptest::Rows(database(), QStringLiteral("select fio from reg_kadr_pd") + kOfWorkerRegisterE2e,
+                                          apptest::WorkerKeyParams(w))[0][0].toString().trimmed();
+        QList<MessageRequest> asked;
+        m_program->SetAnswerer([&asked](const MessageRequest& r) {
+            asked << r;
+            return int(mrYes);
+        });
         withRegister([&](TFormReg_Kadr_PD* reg) {
             everyStatusEveryInstitution(reg);
             QVERIFY(reg->LocateWorker(w));
@@ -648,8 +654,178 @@ private slots:
             QVERIFY(!reg->LocateWorker(w));
         });
         m_program->SetAnswerer({});
+        // the warning names the card, and "Ні" stands ready
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, QStringLiteral("Ви намагаєтесь вилучити особову картку: ") + fio + QStringLiteral("\n") +
+                                    QStringLiteral("Ви дійсно бажаєте вилучити цю особову картку?"));
+        QCOMPARE(asked[0].kind, TMsgDlgType::mtWarning);
+        QCOMPARE(asked[0].defaultButton, TMsgDlgBtn::mbNo);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_pd") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
         QCOMPARE(apptest::Rows(database(), QStringLiteral("select count(*) from reg_kadr_obraz") + kOfWorkerRegisterE2e, apptest::WorkerKeyParams(w))[0][0].toInt(), 0);
+    }
+
+    // Each view's grid, chosen from "Вид", titles its columns as the register always has.
+    void columnTitlesOfEachView_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("розширений") << QStringLiteral("N462z")
+                                    << QStringList{"Таб.№", "Освіта (баз.рівень)", "Посада в шт.розкл.(основна)",
+                                                   "Спеціальність осн.", "Тип мед.перс.", "Категорія до:", "Статус"};
+        QTest::newRow("скорочений") << QStringLiteral("N462_z") << QStringList{"Домашній тел.", "Статус", "Тип мед.перс."};
+        QTest::newRow("з оплатою праці") << QStringLiteral("SetPaymentViewAction") << QStringList{"Термін прац.", "Статус"};
+        QTest::newRow("за посадою") << QStringLiteral("SetByPostsViewAction")
+                                    << QStringList{"Дата прийому", "Дата звільнення", "Статус посади"};
+    }
+    void columnTitlesOfEachView()
+    {
+        QFETCH(QString, view);
+        QFETCH(QStringList, titles);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            trigger(reg, view);
+            QAbstractItemModel* model = reg->CurrentGrid()->model();
+            QStringList shown;
+            for (int c = 0; c < model->columnCount(); ++c)
+                shown << model->headerData(c, Qt::Horizontal).toString();
+            for (const QString& t : titles)
+                QVERIFY2(shown.contains(t), qPrintable(t + QStringLiteral(" not in ") + shown.join(u'|')));
+            trigger(reg, QStringLiteral("N462z"));
+        });
+    }
+
+    // "Операції з тимч.відс." on a worker who is not away: a word, and no window.
+    void absentOperationsOnlyForTheAbsent()
+    {
+        const auto present = apptest::Rows(database(), QStringLiteral(
+            "select first 1 dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id from reg_kadr_pd where "
+            "dic_stan_zapisi_id = 0 order by reg_kadr_pd_id"));
+        const TWorkerKey w = keyOf(present[0]);
+        QStringList opened;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened << d->objectName();
+                d->reject();
+            }
+        });
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            m_program->ClearMessages();
+            closer.start();
+            trigger(reg, QStringLiteral("N157z"));
+            closer.stop();
+        });
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u',')));
+        QCOMPARE(m_program->Messages().size(), 1);
+        QCOMPARE(m_program->Messages()[0].kind, TMsgDlgType::mtInformation);
+        QCOMPARE(m_program->Messages()[0].text,
+                 QStringLiteral("Операція виконується тільки для тимчасово відсутніх\nпрацівників (декретна відпустка, тощо)"));
+    }
+
+    // "Вид" / "Показувати в основному вікні": each status lists the workers of that status;
+    // "... в додатковому вікні" shows the detail table chosen, the panel switched on.
+    void statusAndDetailFromTheViewMenu()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const TWorkerListScope scope = reg->CurrentScope();
+            const QVariantMap inst{{QStringLiteral("r"), scope.region},
+                                   {QStringLiteral("g"), scope.group},
+                                   {QStringLiteral("t"), scope.territory},
+                                   {QStringLiteral("u"), scope.institution}};
+            const QString ofInst = QStringLiteral(
+                "select count(*) from reg_kadr_pd k where k.dic_oblast_id = :r and k.gruppa = :g and k.territoriy = :t "
+                "and k.nom_ustan = :u");
+            // "всі кадри": every status the status box offers (0, 1, 4, 5, 6, 8, 9)
+            const int all = apptest::Rows(database(), ofInst + QStringLiteral(" and k.dic_stan_zapisi_id in (0, 1, 4, 5, 6, 8, 9)"),
+                                          inst)[0][0].toInt();
+            const int main = apptest::Rows(database(), ofInst + QStringLiteral(" and k.dic_stan_zapisi_id = 0"), inst)[0][0].toInt();
+            QVERIFY(main > 0);
+            trigger(reg, QStringLiteral("N166z")); // "всі кадри", the status box's first item
+            auto* statusBox = reg->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+            QVERIFY(statusBox);
+            QCOMPARE(statusBox->currentIndex(), 0);
+            QVERIFY(reg->ActiveDataSet().recordCount() <= all);
+            QVERIFY(reg->ActiveDataSet().recordCount() >= main);
+            QVERIFY(reg->Action(QStringLiteral("N166z"))->isChecked());
+            QVERIFY(!reg->Action(QStringLiteral("N160z"))->isChecked());
+            trigger(reg, QStringLiteral("N160z")); // "основні працівники"
+            QCOMPARE(reg->ActiveDataSet().recordCount(), main);
+            const QStringList statuses = datasetColumn(reg->ActiveDataSet(), QStringLiteral("DIC_STAN_ZAPISI_ID"));
+            QCOMPARE(QSet<QString>(statuses.cbegin(), statuses.cend()), QSet<QString>{QStringLiteral("0")});
+            QVERIFY(reg->Action(QStringLiteral("N160z"))->isChecked());
+            // the detail panel off, then the vacations from the menu
+            auto* detailOn = reg->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
+            auto* detailBox = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+            QVERIFY(detailOn && detailBox);
+            detailOn->setChecked(false);
+            const int vacations = detailBox->findText(QStringLiteral("Відпустки"));
+            QVERIFY(vacations >= 0);
+            trigger(reg, QStringLiteral("DetailViewAction%1").arg(vacations));
+            QCOMPARE(detailBox->currentIndex(), vacations);
+            QVERIFY(detailOn->isChecked());
+            QCOMPARE(menuAction(reg, QStringLiteral("DetailViewAction%1").arg(vacations))->text(), QStringLiteral("Відпустки"));
+        });
+    }
+
+    // "Вид" / "Показувати старі назви населених пунктів": the card shows the settlement of the
+    // registration with its former name in brackets, and without it once unticked.
+    void oldPlaceNamesInTheCard()
+    {
+        const auto resident = apptest::Rows(database(), QStringLiteral(
+            "select first 1 k.dic_oblast_id, k.gruppa, k.territoriy, k.nom_ustan, k.reg_kadr_pd_id, k.prop_dic_oblast_id, "
+            "k.prop_dic_rayon_ustan_id, k.prop_dic_nas_punkt_id from reg_kadr_pd k join dic_nas_punkt n on "
+            "n.dic_oblast_id = k.prop_dic_oblast_id and n.dic_rayon_ustan_id = k.prop_dic_rayon_ustan_id and "
+            "n.dic_nas_punkt_id = k.prop_dic_nas_punkt_id where k.dic_stan_zapisi_id = 0 order by k.reg_kadr_pd_id"));
+        QVERIFY(!resident.isEmpty());
+        const TWorkerKey w = keyOf(resident[0]);
+        const QVariantMap settlement{{QStringLiteral("o"), resident[0][5]}, {QStringLiteral("d"), resident[0][6]},
+                                     {QStringLiteral("s"), resident[0][7]}};
+        QVariantMap place = settlement;
+        place.insert(QStringLiteral("old"), QStringLiteral("Кирилівка"));
+        const auto before = apptest::Rows(database(), QStringLiteral("select nazva_old from dic_nas_punkt where "
+                                                                    "dic_oblast_id = :o and dic_rayon_ustan_id = :d and dic_nas_punkt_id = :s"),
+                                          settlement);
+        // the settlement was renamed: its former name is in the dictionary
+        apptest::Exec(database(), QStringLiteral("update dic_nas_punkt set nazva_old = :old where dic_oblast_id = :o and "
+                                                "dic_rayon_ustan_id = :d and dic_nas_punkt_id = :s"),
+                      place);
+        const auto restore = qScopeGuard([&] {
+            QVariantMap back = place;
+            back.insert(QStringLiteral("old"), before[0][0]);
+            apptest::Exec(database(), QStringLiteral("update dic_nas_punkt set nazva_old = :old where dic_oblast_id = :o and "
+                                                    "dic_rayon_ustan_id = :d and dic_nas_punkt_id = :s"),
+                          back);
+        });
+        const auto settlementShown = [&](TFormReg_Kadr_PD* reg) {
+            QString shown;
+            ModalHandlers modals({{QStringLiteral("TFormReg_Kadr_PDEd"), [&shown](QWidget* win) {
+                                       QTest::qWait(50);
+                                       for (auto* e : win->findChildren<QLineEdit*>(QStringLiteral("PROP_DIC_NAS_PUNKT_ID")))
+                                           if (!e->text().isEmpty())
+                                               shown = e->text();
+                                       qobject_cast<QDialog*>(win)->reject();
+                                   }}});
+            trigger(reg, QStringLiteral("EditZ"));
+            return shown;
+        };
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            everyStatusEveryInstitution(reg);
+            QVERIFY(reg->LocateWorker(w));
+            QAction* oldNames = menuAction(reg, QStringLiteral("actShowPlaceOldName"));
+            QVERIFY(oldNames && oldNames->isCheckable());
+            if (oldNames->isChecked())
+                oldNames->trigger();
+            const QString plain = settlementShown(reg);
+            QVERIFY(!plain.isEmpty());
+            QVERIFY2(!plain.contains(QStringLiteral("Кирилівка")), qPrintable(plain));
+            oldNames->trigger();
+            QVERIFY(oldNames->isChecked());
+            QVERIFY(reg->LocateWorker(w));
+            QCOMPARE(settlementShown(reg), plain + QStringLiteral(" (Кирилівка)"));
+            oldNames->trigger(); // as the next tests expect it
+        });
     }
 
     // "Новий" (F7) of the register: the card saved as a candidate stays in sight in the main
@@ -1678,6 +1854,7 @@ private slots:
                 for (int c = 0; c < model->columnCount(); ++c) {
                     const QString title = model->headerData(c, Qt::Horizontal).toString();
                     QVERIFY2(title != QStringLiteral("Дата народж.") && title != QStringLiteral("Телефон") &&
+                                 title != QStringLiteral("Домашній тел.") &&
                                  title != QStringLiteral("Мобільний"),
                              qPrintable(QLatin1String(view) + QStringLiteral(": ") + title));
                 }

@@ -567,7 +567,7 @@ private slots:
             auto* grid = child<QTableView>(reg, "RxDBGrid1");
             int column = -1;
             for (int c = 0; c < grid->model()->columnCount(); ++c)
-                if (grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Ставок"))
+                if (grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Всього"))
                     column = c;
             QVERIFY(column >= 0);
             db::DataSet& ds = reg->StaffDataSet();

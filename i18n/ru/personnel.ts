@@ -880,28 +880,12 @@
         <translation>Пол</translation>
     </message>
     <message>
-        <source>Статус працівника</source>
-        <translation>Статус работника</translation>
-    </message>
-    <message>
-        <source>Тип мед. перс.</source>
-        <translation>Тип мед. перс.</translation>
-    </message>
-    <message>
-        <source>Телефон</source>
-        <translation>Телефон</translation>
-    </message>
-    <message>
         <source>Мобільний</source>
         <translation>Мобильный</translation>
     </message>
     <message>
         <source>Заклад</source>
         <translation>Учреждение</translation>
-    </message>
-    <message>
-        <source>Базовий рівень</source>
-        <translation>Базовый уровень</translation>
     </message>
     <message>
         <source>Область</source>
@@ -1010,6 +994,46 @@
     <message>
         <source>Тип закладу (скорочений)</source>
         <translation>Тип учреждения (сокращённый)</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Тип мед.перс.</source>
+        <translation>Тип мед.перс.</translation>
+    </message>
+    <message>
+        <source>Домашній тел.</source>
+        <translation>Домашний тел.</translation>
+    </message>
+    <message>
+        <source>Термін прац.</source>
+        <translation>Срок труд.</translation>
+    </message>
+    <message>
+        <source>Дата прийому</source>
+        <translation>Дата приёма</translation>
+    </message>
+    <message>
+        <source>Дата звільнення</source>
+        <translation>Дата увольнения</translation>
+    </message>
+    <message>
+        <source>Посада в шт.розкл.(основна)</source>
+        <translation>Должность в шт.расп.(основная)</translation>
+    </message>
+    <message>
+        <source>Спеціальність осн.</source>
+        <translation>Специальность осн.</translation>
+    </message>
+    <message>
+        <source>Категорія до:</source>
+        <translation>Категория до:</translation>
+    </message>
+    <message>
+        <source>Освіта (баз.рівень)</source>
+        <translation>Образование (баз.уровень)</translation>
     </message>
 </context>
 <context>
@@ -2864,6 +2888,66 @@
     <message>
         <source>Літерний код</source>
         <translation>Буквенный код</translation>
+    </message>
+    <message>
+        <source>№ спец. обліку</source>
+        <translation>№ спец. учёта</translation>
+    </message>
+    <message>
+        <source>Дата оформлення відстрочки</source>
+        <translation>Дата оформления отсрочки</translation>
+    </message>
+    <message>
+        <source>№ переліку</source>
+        <translation>№ перечня</translation>
+    </message>
+    <message>
+        <source>Наявність &quot;МП&quot;</source>
+        <translation>Наличие &quot;МП&quot;</translation>
+    </message>
+    <message>
+        <source>Розшифрування</source>
+        <translation>Расшифровка</translation>
+    </message>
+    <message>
+        <source>номер команди</source>
+        <translation>номер команды</translation>
+    </message>
+    <message>
+        <source>Перелік: Номер</source>
+        <translation>Перечень: Номер</translation>
+    </message>
+    <message>
+        <source>Розділ</source>
+        <translation>Раздел</translation>
+    </message>
+    <message>
+        <source>Пункт</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>Відстрочка на термін</source>
+        <translation>Отсрочка на срок</translation>
+    </message>
+    <message>
+        <source>причина</source>
+        <translation>причина</translation>
+    </message>
+    <message>
+        <source>Бронювання на термін</source>
+        <translation>Бронирование на срок</translation>
+    </message>
+    <message>
+        <source>термін</source>
+        <translation>срок</translation>
+    </message>
+    <message>
+        <source>Дата та номер повідомлення надісланого до ТЦК та СП</source>
+        <translation>Дата и номер уведомления, отправленного в ТЦК и СП</translation>
+    </message>
+    <message>
+        <source>Проходження військової служби</source>
+        <translation>Прохождение военной службы</translation>
     </message>
 </context>
 <context>
@@ -5110,10 +5194,6 @@
         <translation>в таблице: %1</translation>
     </message>
     <message>
-        <source>Ви дійсно бажаєте вилучити особову картку працівника %1?</source>
-        <translation>Вы действительно хотите удалить личную карточку работника %1?</translation>
-    </message>
-    <message>
         <source>Змінити статус працівника неможливо:
 Відсутній запис про посаду основного місця працевлаштування.</source>
         <translation>Изменить статус работника невозможно:
@@ -5358,6 +5438,64 @@
     <message>
         <source>рік</source>
         <translation>год</translation>
+    </message>
+    <message>
+        <source>Операція виконується тільки для тимчасово відсутніх
+працівників (декретна відпустка, тощо)</source>
+        <translation>Операция выполняется только для временно отсутствующих
+работников (декретный отпуск и т. п.)</translation>
+    </message>
+    <message>
+        <source>Новий працівник</source>
+        <translation>Новый работник</translation>
+    </message>
+    <message>
+        <source>Показувати старі назви населених пунктів</source>
+        <translation>Показывать старые названия населённых пунктов</translation>
+    </message>
+    <message>
+        <source>Показувати в основному вікні</source>
+        <translation>Показывать в основном окне</translation>
+    </message>
+    <message>
+        <source>основні працівники</source>
+        <translation>основные работники</translation>
+    </message>
+    <message>
+        <source>зовнішні сумісники</source>
+        <translation>внешние совместители</translation>
+    </message>
+    <message>
+        <source>тимч. відсутні працівники</source>
+        <translation>врем. отсутствующие работники</translation>
+    </message>
+    <message>
+        <source>працюючі дикретчиці</source>
+        <translation>работающие декретницы</translation>
+    </message>
+    <message>
+        <source>кандидати</source>
+        <translation>кандидаты</translation>
+    </message>
+    <message>
+        <source>звільнені працівники</source>
+        <translation>уволенные работники</translation>
+    </message>
+    <message>
+        <source>всі кадри</source>
+        <translation>все кадры</translation>
+    </message>
+    <message>
+        <source>Показувати в додатковому вікні</source>
+        <translation>Показывать в дополнительном окне</translation>
+    </message>
+    <message>
+        <source>Ви намагаєтесь вилучити особову картку: </source>
+        <translation>Вы пытаетесь удалить личную карточку: </translation>
+    </message>
+    <message>
+        <source>Ви дійсно бажаєте вилучити цю особову картку?</source>
+        <translation>Вы действительно хотите удалить эту личную карточку?</translation>
     </message>
 </context>
 <context>
@@ -5907,6 +6045,10 @@
     <message>
         <source>Наказ відсутній в реєстрі наказів!</source>
         <translation>Приказ отсутствует в реестре приказов!</translation>
+    </message>
+    <message>
+        <source>Свідотство:</source>
+        <translation>Свидетельство:</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,6 @@
 <context>
     <name>vc::staff::MassPayment</name>
     <message>
-        <source>Не вибрано місце для додавання записів про оплату.</source>
-        <translation>Не выбрано место для добавления записей об оплате.</translation>
-    </message>
-    <message>
-        <source>Не вибрано місце для закривання записів про оплату.</source>
-        <translation>Не выбрано место для закрытия записей об оплате.</translation>
-    </message>
-    <message>
         <source>Необхідно вибрати тип та вид оплати.</source>
         <translation>Необходимо выбрать тип и вид оплаты.</translation>
     </message>
@@ -61,6 +53,14 @@
     <message>
         <source>Необхідно вказати дату наказу.</source>
         <translation>Необходимо указать дату приказа.</translation>
+    </message>
+    <message>
+        <source>На вибрано місце для додавання записів про оплату.</source>
+        <translation>Не выбрано место для добавления записей об оплате.</translation>
+    </message>
+    <message>
+        <source>На вибрано місце для закривання записів про оплату.</source>
+        <translation>Не выбрано место для закрытия записей об оплате.</translation>
     </message>
 </context>
 <context>
@@ -1477,34 +1477,6 @@
         <translation>Фильтр-условия</translation>
     </message>
     <message>
-        <source>Кількість рядків:</source>
-        <translation>Количество строк:</translation>
-    </message>
-    <message>
-        <source>Ставок:</source>
-        <translation>Ставок:</translation>
-    </message>
-    <message>
-        <source>Зайнятих:</source>
-        <translation>Занятых:</translation>
-    </message>
-    <message>
-        <source>Вільних:</source>
-        <translation>Свободных:</translation>
-    </message>
-    <message>
-        <source>Фізичних осіб:</source>
-        <translation>Физических лиц:</translation>
-    </message>
-    <message>
-        <source>Сумісників:</source>
-        <translation>Совместителей:</translation>
-    </message>
-    <message>
-        <source>Тимчасово вільних:</source>
-        <translation>Временно свободных:</translation>
-    </message>
-    <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
     </message>
@@ -1559,14 +1531,6 @@
     <message>
         <source>Особова картка</source>
         <translation>Личная карточка</translation>
-    </message>
-    <message>
-        <source>Відображати: по підрозділу</source>
-        <translation>Отображать: по подразделению</translation>
-    </message>
-    <message>
-        <source>                     по номеру підрозділу</source>
-        <translation>                     по номеру подразделения</translation>
     </message>
     <message>
         <source>                     по мед. закладам</source>
@@ -1649,26 +1613,6 @@
         <translation>Ставка</translation>
     </message>
     <message>
-        <source>Вид працевлашт.</source>
-        <translation>Вид трудоустр.</translation>
-    </message>
-    <message>
-        <source>Стан посади</source>
-        <translation>Состояние должности</translation>
-    </message>
-    <message>
-        <source>Прийнятий</source>
-        <translation>Принят</translation>
-    </message>
-    <message>
-        <source>Замість</source>
-        <translation>Вместо</translation>
-    </message>
-    <message>
-        <source>Посада</source>
-        <translation>Должность</translation>
-    </message>
-    <message>
         <source>Не вдалося прочитати список працівників на посадах:</source>
         <translation>Не удалось прочитать список работников на должностях:</translation>
     </message>
@@ -1689,36 +1633,12 @@
         <translation>Спец-ть шт. р.</translation>
     </message>
     <message>
-        <source>Тип мед. перс.</source>
-        <translation>Тип мед. перс.</translation>
-    </message>
-    <message>
-        <source>Ставок</source>
-        <translation>Ставок</translation>
-    </message>
-    <message>
         <source>Зайнятих</source>
         <translation>Занятых</translation>
     </message>
     <message>
         <source>Вільних</source>
         <translation>Свободных</translation>
-    </message>
-    <message>
-        <source>Фіз. осіб</source>
-        <translation>Физ. лиц</translation>
-    </message>
-    <message>
-        <source>Сумісн.</source>
-        <translation>Совмест.</translation>
-    </message>
-    <message>
-        <source>Тимч. вільн.</source>
-        <translation>Врем. своб.</translation>
-    </message>
-    <message>
-        <source>Розряд</source>
-        <translation>Разряд</translation>
     </message>
     <message>
         <source>Оклад</source>
@@ -1803,6 +1723,114 @@
     <message>
         <source>В штатному розписі знайдені помилки (рядки з помилками виділені кольором):</source>
         <translation>В штатном расписании найдены ошибки (строки с ошибками выделены цветом):</translation>
+    </message>
+    <message>
+        <source>Кільк. рядків:</source>
+        <translation>Колич. строк:</translation>
+    </message>
+    <message>
+        <source>ставок:</source>
+        <translation>ставок:</translation>
+    </message>
+    <message>
+        <source>зайнятих ст.:</source>
+        <translation>занятых ст.:</translation>
+    </message>
+    <message>
+        <source>вільних ст.:</source>
+        <translation>свободных ст.:</translation>
+    </message>
+    <message>
+        <source>фіз. осіб:</source>
+        <translation>физ. лиц:</translation>
+    </message>
+    <message>
+        <source>у т.ч.сумісн.:</source>
+        <translation>в т.ч.совмест.:</translation>
+    </message>
+    <message>
+        <source>у т.ч.тимч.:</source>
+        <translation>в т.ч.врем.:</translation>
+    </message>
+    <message>
+        <source>При операціях з посадами (прийом, переведення) необхідно вибирати посаду (рядок штатного розпису), а не працівника</source>
+        <translation>При операциях с должностями (приём, перевод) необходимо выбирать должность (строку штатного расписания), а не работника</translation>
+    </message>
+    <message>
+        <source>Вже відкрита карточка працівника.</source>
+        <translation>Уже открыта карточка работника.</translation>
+    </message>
+    <message>
+        <source>В даному режимі виконання цієї команди заборонено!</source>
+        <translation>В данном режиме выполнение этой команды запрещено!</translation>
+    </message>
+    <message>
+        <source>Штатний розпис:  по підрозділам</source>
+        <translation>Штатное расписание:  по подразделениям</translation>
+    </message>
+    <message>
+        <source>                     по номеру підроздлу</source>
+        <translation>                     по номеру подразделения</translation>
+    </message>
+    <message>
+        <source>З якого часу </source>
+        <translation>С какого времени </translation>
+    </message>
+    <message>
+        <source>Вид працевлаштування</source>
+        <translation>Вид трудоустройства</translation>
+    </message>
+    <message>
+        <source>Статус посади</source>
+        <translation>Статус должности</translation>
+    </message>
+    <message>
+        <source>Термін працевл-ня</source>
+        <translation>Срок трудоустр-ва</translation>
+    </message>
+    <message>
+        <source>Основний працівник</source>
+        <translation>Основной работник</translation>
+    </message>
+    <message>
+        <source>Стать</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Осн.посада</source>
+        <translation>Осн.должность</translation>
+    </message>
+    <message>
+        <source>Тип мед.перс.</source>
+        <translation>Тип мед.перс.</translation>
+    </message>
+    <message>
+        <source>Посада в штат. роз.</source>
+        <translation>Должность в штат. расп.</translation>
+    </message>
+    <message>
+        <source>Всього</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Фіз.осіб</source>
+        <translation>Физ.лиц</translation>
+    </message>
+    <message>
+        <source>Умови праці</source>
+        <translation>Условия труда</translation>
+    </message>
+    <message>
+        <source>у т.ч.сумісн.</source>
+        <translation>в т.ч.совмест.</translation>
+    </message>
+    <message>
+        <source>у т.ч.тимч.</source>
+        <translation>в т.ч.врем.</translation>
+    </message>
+    <message>
+        <source>Тарифний розряд</source>
+        <translation>Тарифный разряд</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2447,14 @@
     <message>
         <source>Кількість ставок вказано невірно: число з не більше ніж двома знаками після крапки</source>
         <translation>Количество ставок указано неверно: число с не более чем двумя знаками после точки</translation>
+    </message>
+    <message>
+        <source>Штатний розпис вже відкрито.</source>
+        <translation>Штатное расписание уже открыто.</translation>
+    </message>
+    <message>
+        <source>В даному режимі виконання цієї команди заборонено!</source>
+        <translation>В данном режиме выполнение этой команды запрещено!</translation>
     </message>
 </context>
 <context>

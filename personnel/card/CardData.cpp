@@ -552,6 +552,17 @@ bool ClearHousingQueue(TCardRecord& card) {
     return true;
 }
 
+namespace {
+bool& showPlaceOldNames()
+{
+    static bool on = false;
+    return on;
+}
+} // namespace
+
+bool ShowPlaceOldNames() { return showPlaceOldNames(); }
+void SetShowPlaceOldNames(bool on) { showPlaceOldNames() = on; }
+
 TAddressNames AddressNames(db::Database& database, const QVariant& region, const QVariant& district,
                            const QVariant& settlement, bool addKind, bool withOldName) {
     TAddressNames names;

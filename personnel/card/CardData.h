@@ -137,6 +137,10 @@ struct TAddressNames {
 // in parentheses when `withOldName`); empty names when the settlement is not found.
 TAddressNames AddressNames(db::Database& database, const QVariant& region, const QVariant& district,
                            const QVariant& settlement, bool addKind, bool withOldName);
+// Whether the cards show a settlement with its former name in brackets: the personnel register's
+// "Показувати старі назви населених пунктів" (kept with that window's layout).
+bool ShowPlaceOldNames();
+void SetShowPlaceOldNames(bool on);
 // The settlement of the institution itself (region, district, settlement; -1 for a part not set),
 // where the picker opens for a worker without an address. False when the institution is unknown.
 bool InstitutionSettlement(db::Database& database, const TInstitutionKey& institution, int& region, int& district,

@@ -38,7 +38,8 @@ const TCardTabDef& Reg_Kadr_Viysk() {
         d.table = QStringLiteral("REG_KADR_VIYSK");
         d.alias = QStringLiteral("k_viysk");
         d.select = QStringLiteral("select k_viysk.*, pridatnist.nazva, viyskomat.nazva viyskomat_nazva, gr_oblik.nazva gr_oblik_nazva, "
-                                  "rid_viysk.nazva rid_viysk_nazva, viysk_zvan.nazva viysk_zvan_nazva, ") +
+                                  "rid_viysk.nazva rid_viysk_nazva, viysk_zvan.nazva viysk_zvan_nazva, sklad.nazva sklad_nazva, "
+                                  "rozdil.nazva rozdil_punkt_nazva, ") +
                    relationCase() +
                    QStringLiteral(" from reg_kadr_viysk k_viysk "
                                   "left join dic_pridatnist pridatnist on pridatnist.dic_pridatnist_id = k_viysk.dic_pridatnist_id "
@@ -46,7 +47,9 @@ const TCardTabDef& Reg_Kadr_Viysk() {
                                   "and viyskomat.dic_viyskomat_id = k_viysk.dic_viyskomat_id "
                                   "left join dic_gr_oblik gr_oblik on gr_oblik.dic_gr_oblik_id = k_viysk.dic_gr_oblik_id "
                                   "left join dic_rid_viysk rid_viysk on rid_viysk.dic_rid_viysk_id = k_viysk.dic_rid_viysk_id "
-                                  "left join dic_viysk_zvan viysk_zvan on viysk_zvan.dic_viysk_zvan_id = k_viysk.dic_viysk_zvan_id");
+                                  "left join dic_viysk_zvan viysk_zvan on viysk_zvan.dic_viysk_zvan_id = k_viysk.dic_viysk_zvan_id "
+                                  "left join dic_sklad sklad on sklad.dic_rid_viysk_id = k_viysk.dic_rid_viysk_id and sklad.dic_sklad_id = k_viysk.dic_sklad_id "
+                                  "left join dic_rozdil_punkt rozdil on rozdil.dic_rozdil_punkt_id = k_viysk.dic_rozdil_punkt_id");
         const QString rank = u8(QT_TRANSLATE_NOOP("TableDef", "Військове звання"));
         d.filters = {{rank, QStringLiteral("viysk_zvan.nazva")}};
         d.orderBy = QStringLiteral("pridatnist.nazva");
@@ -74,10 +77,17 @@ const TCardTabDef& Reg_Kadr_Viysk() {
                      {QStringLiteral("GR_OBLIK_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Група обліку")), 100},
                      {QStringLiteral("KATEG_OBLIK"), u8(QT_TRANSLATE_NOOP("TableDef", "Категорія обліку")), 70},
                      {QStringLiteral("VOS"), u8(QT_TRANSLATE_NOOP("TableDef", "ВОС")), 60},
+                     {QStringLiteral("SKLAD_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Склад")), 120},
                      {QStringLiteral("RID_VIYSK_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Рід військ")), 100},
                      {QStringLiteral("VIYSK_ZVAN_NAZVA"), rank, 120},
+                     {QStringLiteral("BRON"), u8(QT_TRANSLATE_NOOP("TableDef", "№ спец. обліку")), 70},
                      {QStringLiteral("POSV_SER"), u8(QT_TRANSLATE_NOOP("TableDef", "Серія посвідчення")), 60},
-                     {QStringLiteral("POSV_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№ посвідчення")), 80}};
+                     {QStringLiteral("POSV_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№ посвідчення")), 80},
+                     {QStringLiteral("VIDST_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата оформлення відстрочки")), 80,
+                      QStringLiteral("dd.MM.yyyy")},
+                     {QStringLiteral("POSTAN_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№ переліку")), 50},
+                     {QStringLiteral("ROZDIL_PUNKT_NAZVA"), u8(QT_TRANSLATE_NOOP("TableDef", "Розділ, пункт")), 120},
+                     {QStringLiteral("MP"), u8(QT_TRANSLATE_NOOP("TableDef", "Наявність \"МП\"")), 90}};
         QStringList codes;
         for (int i = 0; i < MilitaryRelationNames().size(); ++i)
             codes << QString::number(i);
@@ -88,6 +98,7 @@ const TCardTabDef& Reg_Kadr_Viysk() {
             TFieldDef::text(QStringLiteral("VIN"), u8(QT_TRANSLATE_NOOP("TableDef", "Реєстраційний номер")), 100),
             TFieldDef::text(QStringLiteral("POSV_SER"), u8(QT_TRANSLATE_NOOP("TableDef", "серія")), 6),
             TFieldDef::text(QStringLiteral("POSV_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "№")), 32),
+            TFieldDef::of(TFieldKind::Date, QStringLiteral("DOCDATE"), u8(QT_TRANSLATE_NOOP("TableDef", "дата видачі"))),
             TFieldDef::text(QStringLiteral("DOCISSUED"), u8(QT_TRANSLATE_NOOP("TableDef", "ким виданий")), 1024),
             listOf("PIDSTAVA", u8(QT_TRANSLATE_NOOP("TableDef", "Підстава")), {u8("Особисто"), u8("Згідно переліку посад та професій")},
                    {QStringLiteral("0"), QStringLiteral("1")}),
@@ -99,6 +110,7 @@ const TCardTabDef& Reg_Kadr_Viysk() {
                                 &FormDic_Sklad()),
             DictionaryField(QStringLiteral("DIC_VIYSK_ZVAN_ID"), rank, QStringLiteral("TFormDic_Viysk_Zvan")),
             TFieldDef::text(QStringLiteral("VOS"), u8(QT_TRANSLATE_NOOP("TableDef", "Військово-облікова спеціальність")), 20),
+            TFieldDef::text(QStringLiteral("VOS_R"), u8(QT_TRANSLATE_NOOP("TableDef", "Розшифрування")), 20),
             DictionaryField(QStringLiteral("DIC_PRIDATNIST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Придатність до військової служби")),
                             QStringLiteral("TFormDic_Pridatnist")),
             TFieldDef::code(QStringLiteral("VIYSKOMAT_DIC_OBLAST_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Область ТЦК та СП")), 3),
@@ -109,7 +121,24 @@ const TCardTabDef& Reg_Kadr_Viysk() {
             listOf("MP", u8(QT_TRANSLATE_NOOP("TableDef", "Наявність")),
                    {QString(), u8("Спецоблік"), u8("Мобілізаційне розпорядження"), QStringLiteral("-")},
                    {QString(), u8("Спецоблік"), u8("Мобілізаційне предписання"), QStringLiteral("-")}),
+            TFieldDef::of(TFieldKind::Date, QStringLiteral("MPDATE"), u8(QT_TRANSLATE_NOOP("TableDef", "дата видачі"))),
+            TFieldDef::text(QStringLiteral("MPNUMBER"), u8(QT_TRANSLATE_NOOP("TableDef", "номер команди")), 32),
+            TFieldDef::text(QStringLiteral("POSTAN_NOM"), u8(QT_TRANSLATE_NOOP("TableDef", "Перелік: Номер")), 2),
+            DictionaryField(QStringLiteral("DIC_ROZDIL_PUNKT_ID"), u8(QT_TRANSLATE_NOOP("TableDef", "Розділ")),
+                            QStringLiteral("TFormDic_Rozdil_Punkt")),
+            TFieldDef::text(QStringLiteral("BRON"), u8(QT_TRANSLATE_NOOP("TableDef", "Пункт")), 8),
+            TFieldDef::text(QStringLiteral("VIDST_TERMIN"), u8(QT_TRANSLATE_NOOP("TableDef", "Відстрочка на термін")), 128),
+            TFieldDef::text(QStringLiteral("DELAYREASON"), u8(QT_TRANSLATE_NOOP("TableDef", "причина")), 512),
+            listOf("RESERVATION", u8(QT_TRANSLATE_NOOP("TableDef", "Бронювання на термін")),
+                   {u8("ні"), u8("так")},
+                   {QStringLiteral("0"), QStringLiteral("1")}),
+            TFieldDef::text(QStringLiteral("RESERVATIONTERM"), u8(QT_TRANSLATE_NOOP("TableDef", "термін")), 512),
             TFieldDef::of(TFieldKind::Date, QStringLiteral("VIDST_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата заповнення"))),
+            TFieldDef::of(TFieldKind::Date, QStringLiteral("MESSAGE_DATE"),
+                          u8(QT_TRANSLATE_NOOP("TableDef", "Дата та номер повідомлення надісланого до ТЦК та СП"))),
+            TFieldDef::text(QStringLiteral("MESSAGE_NUMBER"), u8(QT_TRANSLATE_NOOP("TableDef", "номер")), 128),
+            listOf("PASSERVICE", u8(QT_TRANSLATE_NOOP("TableDef", "Проходження військової служби")),
+                   {QString(), u8("ні"), u8("так")}, {QString(), u8("ні "), u8("так")}),
             listOf("STATUS", u8(QT_TRANSLATE_NOOP("TableDef", "Статус")),
                    {QString(), u8("Перебуває на обліку"), u8("Знятий з обліку")}),
             TFieldDef::of(TFieldKind::Date, QStringLiteral("OBLIK_DATE"), u8(QT_TRANSLATE_NOOP("TableDef", "Дата зняття з обліку"))),

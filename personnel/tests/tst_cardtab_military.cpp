@@ -10,8 +10,10 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/framework/FieldEditors.h"
 #include "shell/tests/ShellTestSupport.h"
+#include "shell/tests/WindowFit.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -187,6 +189,45 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("select dic_rid_viysk_id, dic_sklad_id, viyskomat_dic_oblast_id, dic_viyskomat_id, "
                                        "address_viyskomat_dic_oblast_id, address_dic_viyskomat_id from reg_kadr_viysk")),
                  QStringList{QStringLiteral("1|3|3|7|3|7")});
+    }
+
+    // The call-up order, the list entry, the deferment and reservation terms, the notice to the
+    // recruitment office and the service passed are kept; the list shows the profile, the special
+    // registration number, the deferment date, the list number and its section. The editor holds
+    // its fields in two columns and fits a laptop screen.
+    void recordsOfDefermentAndCallUp() {
+        f.exec(QStringLiteral("update or insert into dic_rozdil_punkt (dic_rozdil_punkt_id, nazva) values (4, 'Розділ 2, пункт 7') matching (dic_rozdil_punkt_id)"));
+        test::MessageRecorder messages;
+        auto tab = openTab();
+        QVERIFY(tab);
+        QStringList faults;
+        QVERIFY(edit(*tab, Qt::Key_F7, [&](TTableEditForm* ed) {
+            QTest::qWait(20);
+            faults = test::WindowFitFaults(ed);
+            QVERIFY(ed->findChild<QFormLayout*>(QStringLiteral("FieldsLayoutRight")));
+            officer(ed);
+            choose(ed, "MP", QStringLiteral("Мобілізаційне розпорядження"));
+            for (const auto& [field, text] : {std::pair{"MPNUMBER", "К-12"}, {"POSTAN_NOM", "3"}, {"BRON", "15"},
+                                             {"VIDST_TERMIN", "до 01.08.2025"}, {"DELAYREASON", "навчання"},
+                                             {"RESERVATIONTERM", "на період мобілізації"}, {"MESSAGE_NUMBER", "45/3"},
+                                             {"VOS_R", "водій"}})
+                qobject_cast<QLineEdit*>(ed->Editor(QString::fromLatin1(field)))->setText(QString::fromUtf8(text));
+            number(ed, "DIC_ROZDIL_PUNKT_ID", 4);
+            choose(ed, "RESERVATION", QStringLiteral("так"));
+            choose(ed, "PASSERVICE", QStringLiteral("ні"));
+        }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(f.rows(QStringLiteral("select mp, mpnumber, postan_nom, dic_rozdil_punkt_id, bron, vidst_termin, delayreason, "
+                                       "reservation, reservationterm, message_number, passervice, vos_r from reg_kadr_viysk")),
+                 QStringList{QStringLiteral("Мобілізаційне предписання|К-12|3|4|15|до 01.08.2025|навчання|1|на період мобілізації|"
+                                            "45/3|ні |водій")});
+        QCOMPARE(tab->d_s().value(QStringLiteral("SKLAD_NAZVA")).toString(), QStringLiteral("командний"));
+        QCOMPARE(tab->d_s().value(QStringLiteral("ROZDIL_PUNKT_NAZVA")).toString(), QStringLiteral("Розділ 2, пункт 7"));
+        QStringList titles;
+        for (int c = 0; c < tab->RxDBGrid1()->model()->columnCount(); ++c)
+            titles << tab->RxDBGrid1()->model()->headerData(c, Qt::Horizontal).toString();
+        for (const char* t : {"Склад", "№ спец. обліку", "Дата оформлення відстрочки", "№ переліку", "Розділ, пункт", "Наявність \"МП\""})
+            QVERIFY2(titles.contains(QString::fromUtf8(t)), t);
     }
 };
 

@@ -93,8 +93,8 @@ TMassCheck CheckMassPayment(const TMassPaymentRequest& r, bool workersMode)
 {
     const bool adding = r.Action == TMassAction::Add;
     if (!workersMode && !r.StaffRows && !r.WorkerPosts)
-        return {adding ? QCoreApplication::translate("vc::staff::MassPayment", "Не вибрано місце для додавання записів про оплату.")
-                       : QCoreApplication::translate("vc::staff::MassPayment", "Не вибрано місце для закривання записів про оплату."),
+        return {adding ? QCoreApplication::translate("vc::staff::MassPayment", "На вибрано місце для додавання записів про оплату.")
+                       : QCoreApplication::translate("vc::staff::MassPayment", "На вибрано місце для закривання записів про оплату."),
                 QStringLiteral("place"), true};
     if (r.Kind <= 0)
         return {QCoreApplication::translate("vc::staff::MassPayment", "Необхідно вибрати тип та вид оплати."), QStringLiteral("kind")};

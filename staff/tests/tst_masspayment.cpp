@@ -147,6 +147,30 @@ private slots:
         QCOMPARE(CheckMassPayment(r, false).Field, field);
     }
 
+    // Neither target ticked: the message names what was to be done, word for word as the
+    // window has always said it.
+    void noPlaceMessages_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("add") << int(TMassAction::Add) << QStringLiteral("На вибрано місце для додавання записів про оплату.");
+        QTest::newRow("close") << int(TMassAction::Close)
+                               << QStringLiteral("На вибрано місце для закривання записів про оплату.");
+        QTest::newRow("remove") << int(TMassAction::Remove)
+                                << QStringLiteral("На вибрано місце для закривання записів про оплату.");
+    }
+    void noPlaceMessages()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, text);
+        TMassPaymentRequest r = request(TMassAction(action));
+        r.StaffRows = false;
+        r.WorkerPosts = false;
+        const TMassCheck c = CheckMassPayment(r, false);
+        QCOMPARE(c.Field, QStringLiteral("place"));
+        QCOMPARE(c.Message, text);
+    }
+
     void addToRowsAndTheirPosts()
     {
         // row 21 already holds the kind

@@ -16,6 +16,7 @@
 #include "staff/ui/StaffRowPicker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -298,6 +299,13 @@ TFormReg_Shtat_ZamEd::TFormReg_Shtat_ZamEd(db::Database& database, const TChange
 
 void TFormReg_Shtat_ZamEd::PickStaffRow()
 {
+    // The staff schedule on screen (the statements were opened from it) cannot pick as well.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("TFormReg_Shtat")) {
+            ShowWarning(tr("Штатний розпис вже відкрито.") + QLatin1Char('\n') +
+                        tr("В даному режимі виконання цієї команди заборонено!"));
+            return;
+        }
     TStaffPickRequest request;
     request.institution = m_row.institution;
     request.current = {m_row.institution, m_row.staffId};

@@ -31,6 +31,7 @@
 #include "staff/payments/ui/SetPaymentForm.h"
 #include "staff/ui/StaffRowEditing.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -439,13 +440,13 @@ QWidget* TFormReg_Shtat::buildFilterPane()
     auto* tg = new QGridLayout(totals);
     tg->setContentsMargins(4, 2, 4, 2);
     tg->setVerticalSpacing(0);
-    const char* captions[] = {QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Кількість рядків:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Ставок:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Зайнятих:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Вільних:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Фізичних осіб:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Сумісників:"),
-                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Тимчасово вільних:")};
+    const char* captions[] = {QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "Кільк. рядків:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "ставок:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "зайнятих ст.:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "вільних ст.:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "фіз. осіб:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "у т.ч.сумісн.:"),
+                              QT_TRANSLATE_NOOP("vc::staff::TFormReg_Shtat", "у т.ч.тимч.:")};
     for (int i = 0; i < 7; ++i) {
         tg->addWidget(new QLabel(tr(captions[i]), totals), i, 0);
         auto* value = new QLabel(QStringLiteral("0"), totals);
@@ -542,6 +543,15 @@ void TFormReg_Shtat::buildActions()
         FitColumnWidths(g ? g : m_rowGrid);
     });
     QAction* card = addAction("OpenShtatKadrCard", tr("Особова картка"), {}, [this] {
+        // a personnel card already on screen (this list picks a post for it): not a second one
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("TFormReg_Kadr_PDEd")) {
+                ShowWarning(m_picking ? tr("При операціях з посадами (прийом, переведення) необхідно вибирати посаду (рядок "
+                                           "штатного розпису), а не працівника")
+                                      : tr("Вже відкрита карточка працівника.") + QLatin1Char('\n') +
+                                            tr("В даному режимі виконання цієї команди заборонено!"));
+                return;
+            }
         if (!m_workers->isOpen() || m_workers->currentRow() < 0)
             return;
         const TWorkerKey worker{{m_workers->value(kRowKey[0]).toInt(), m_workers->value(kRowKey[1]).toInt(),
@@ -591,9 +601,9 @@ void TFormReg_Shtat::buildActions()
         return a;
     };
     auto* subdivisionModes = new QActionGroup(this);
-    QAction* bySub = checkable("PodrZ", tr("Відображати: по підрозділу"), subdivisionModes,
+    QAction* bySub = checkable("PodrZ", tr("Штатний розпис:  по підрозділам"), subdivisionModes,
                                [this] { SetSubdivisionMode(TSubdivisionMode::BySubdivision); });
-    QAction* byNumber = checkable("PodrNumZ", tr("                     по номеру підрозділу"), subdivisionModes,
+    QAction* byNumber = checkable("PodrNumZ", tr("                     по номеру підроздлу"), subdivisionModes,
                                   [this] { SetSubdivisionMode(TSubdivisionMode::ByNumber); });
     QAction* byInst = checkable("SpisZ", tr("                     по мед. закладам"), subdivisionModes,
                                 [this] { SetSubdivisionMode(TSubdivisionMode::ByInstitutions); });
@@ -933,14 +943,18 @@ void TFormReg_Shtat::SelectShtatKadrs()
     QList<db::DataSetColumn> cols{{QStringLiteral("TAB_NOM"), tr("Таб. №"), 60},
                                   {QStringLiteral("FIO"), tr("П.І.Б."), 200},
                                   {QStringLiteral("STAVKA"), tr("Ставка"), 50, QStringLiteral("2")},
-                                  {QStringLiteral("NAZVA"), tr("Вид працевлашт."), 150},
-                                  {QStringLiteral("STAN_ZAPISI"), tr("Стан посади"), 100},
-                                  {QStringLiteral("PRIYIOM_DATE_ON"), tr("Прийнятий"), 80, QStringLiteral("dd.MM.yyyy")},
-                                  {QStringLiteral("FIO_V"), tr("Замість"), 160},
-                                  {QStringLiteral("NAZVA_POS_SHTAT"), tr("Посада"), 180},
-                                  {QStringLiteral("NAZVA_PODR"), tr("Підрозділ"), 160}};
+                                  {QStringLiteral("PRIYIOM_DATE_ON"), tr("З якого часу "), 80, QStringLiteral("dd.MM.yyyy")},
+                                  {QStringLiteral("NAZVA"), tr("Вид працевлаштування"), 150},
+                                  {QStringLiteral("STAN_ZAPISI"), tr("Статус посади"), 100},
+                                  {QStringLiteral("POSTIYNO"), tr("Термін працевл-ня"), 90},
+                                  {QStringLiteral("FIO_V"), tr("Основний працівник"), 160}};
     if (m_workersMode == TStaffWorkersMode::ByInstitutions && scope.SeveralInstitutions())
         cols.append({QStringLiteral("POVNA_NAZVA_USTAN"), tr("Заклад"), 170});
+    cols.append({{QStringLiteral("SEX1"), tr("Стать"), 40},
+                 {QStringLiteral("NOVIY"), tr("Осн.посада"), 50},
+                 {QStringLiteral("TIP_M_NAZVA"), tr("Тип мед.перс."), 90},
+                 {QStringLiteral("NAZVA_PODR"), tr("Підрозділ"), 160},
+                 {QStringLiteral("NAZVA_POS_SHTAT"), tr("Посада в штат. роз."), 180}});
     m_workerModel->setColumns(cols);
     for (int i = 0; i < cols.size(); ++i)
         m_workerGrid->setColumnWidth(i, cols[i].width);

@@ -379,21 +379,22 @@ void TFormReg_Shtat::setStaffColumns()
         cols.append({QStringLiteral("PRIORITET1"), tr("№ підр."), 40});
         cols.append({QStringLiteral("NAZVA1"), tr("Підрозділ"), 150});
     }
-    cols.append({{QStringLiteral("PRIORITET"), tr("№"), 40},
+    cols.append({{QStringLiteral("PRIORITET"), tr("№ рядка"), 40},
                  {QStringLiteral("NAZVA"), tr("Назва посади в штатному розписі"), 220},
                  {QStringLiteral("NAZVA2"), tr("Назва посади з класифікатора"), 180},
                  {QStringLiteral("NAZVA7"), tr("Спец-ть шт. р."), 130},
-                 {QStringLiteral("NAZVA8"), tr("Тип мед. перс."), 90},
-                 {QStringLiteral("STAVKA"), tr("Ставок"), 55, QStringLiteral("2")},
+                 {QStringLiteral("NAZVA6"), tr("Тип персоналу"), 110},
+                 {QStringLiteral("STAVKA"), tr("Всього"), 55, QStringLiteral("2")},
                  {QStringLiteral("STAVKA_ZAN"), tr("Зайнятих"), 60, QStringLiteral("2")},
                  {QStringLiteral("STAVKA_SVOB"), tr("Вільних"), 55, QStringLiteral("2")},
-                 {QStringLiteral("STAVKA_FIZ"), tr("Фіз. осіб"), 55},
-                 {QStringLiteral("STAVKA_ZAN_SUM"), tr("Сумісн."), 55, QStringLiteral("2")},
-                 {QStringLiteral("STAVKA_ZAN_DEK"), tr("Тимч. вільн."), 60, QStringLiteral("2")},
-                 {QStringLiteral("DIC_TARIF_ID"), tr("Розряд"), 45},
-                 {QStringLiteral("OKLAD_SHTAT"), tr("Оклад"), 70, QStringLiteral("2")},
-                 {QStringLiteral("NAZVA6"), tr("Тип персоналу"), 110},
+                 {QStringLiteral("STAVKA_FIZ"), tr("Фіз.осіб"), 55},
+                 {QStringLiteral("NAZVA3"), tr("Умови праці"), 110},
+                 {QStringLiteral("NAZVA8"), tr("Тип мед. персоналу"), 90},
+                 {QStringLiteral("STAVKA_ZAN_SUM"), tr("у т.ч.сумісн."), 55, QStringLiteral("2")},
+                 {QStringLiteral("STAVKA_ZAN_DEK"), tr("у т.ч.тимч."), 60, QStringLiteral("2")},
+                 {QStringLiteral("DIC_TARIF_ID"), tr("Тарифний розряд"), 45},
                  {QStringLiteral("K_SKLAD"), tr("Керівний склад"), 70},
+                 {QStringLiteral("OKLAD_SHTAT"), tr("Оклад"), 70, QStringLiteral("2")},
                  {QStringLiteral("SHTAT_BUD_HOZ"), tr("Бюджет/госпрозрах."), 90}});
     m_rowModel->setColumns(cols);
     for (int i = 0; i < cols.size(); ++i)

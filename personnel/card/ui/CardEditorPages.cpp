@@ -573,6 +573,7 @@ QWidget* TFormReg_Kadr_PDEd::buildAdditionalPage() {
 
     auto* svid = new QGroupBox(tr("Свідоцтво про соціальне страхування"));
     auto* sl = new QHBoxLayout(svid);
+    sl->addWidget(new QLabel(tr("Свідотство:")));
     sl->addWidget(new QLabel(tr("серія, №")));
     sl->addWidget(lineEdit(QStringLiteral("SVID_SER"), 10));
     QLineEdit* svidNom = lineEdit(QStringLiteral("SVID_NOM"), 20);

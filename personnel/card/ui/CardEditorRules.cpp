@@ -177,7 +177,7 @@ void TFormReg_Kadr_PDEd::showAddressNames() {
             looked = ids;
             names = {};
             try {
-                names = AddressNames(m_db, ids[0], ids[1], ids[2], addKind, false);
+                names = AddressNames(m_db, ids[0], ids[1], ids[2], addKind, ShowPlaceOldNames());
             } catch (const db::DbError& e) {
                 ShowError(e.text());
             }
@@ -230,7 +230,7 @@ void TFormReg_Kadr_PDEd::editResidence() {
         m_card, [this] { pickSettlement(QStringLiteral("ADRES")); },
         [this, addKind] {
             return AddressNames(m_db, m_card.value("ADRES_DIC_OBLAST_ID"), m_card.value("ADRES_DIC_RAYON_USTAN_ID"),
-                                m_card.value("ADRES_DIC_NAS_PUNKT_ID"), addKind, false);
+                                m_card.value("ADRES_DIC_NAS_PUNKT_ID"), addKind, ShowPlaceOldNames());
         },
         this);
     dialog.exec();

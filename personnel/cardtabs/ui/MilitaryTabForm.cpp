@@ -136,7 +136,46 @@ bool TFormReg_Kadr_ViyskChange::UpdateRegistration() const { return m_update->is
 
 // --- the tab
 
+namespace {
+// The editor's fields in two columns, the right one from `firstOfRight` on: one column of them
+// all would not fit the screen.
+void splitIntoTwoColumns(TTableEditForm* editor, const QString& firstOfRight) {
+    auto* left = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    auto* outer = qobject_cast<QBoxLayout*>(editor->layout());
+    QWidget* first = editor->Editor(firstOfRight);
+    if (!left || !outer || !first)
+        return;
+    int from = -1;
+    QFormLayout::ItemRole role;
+    left->getWidgetPosition(first, &from, &role);
+    if (from < 0)
+        return;
+    auto* right = new QFormLayout;
+    right->setObjectName(QStringLiteral("FieldsLayoutRight"));
+    right->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    while (left->rowCount() > from) {
+        const QFormLayout::TakeRowResult row = left->takeRow(from);
+        QWidget* label = row.labelItem ? row.labelItem->widget() : nullptr;
+        QWidget* field = row.fieldItem ? row.fieldItem->widget() : nullptr;
+        delete row.labelItem;
+        delete row.fieldItem;
+        if (label && field)
+            right->addRow(label, field);
+        else if (field)
+            right->addRow(field);
+    }
+    const int at = outer->indexOf(left);
+    outer->removeItem(left);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(12);
+    columns->addLayout(right, 1);
+    outer->insertLayout(at < 0 ? 0 : at, columns);
+}
+} // namespace
+
 void TFormReg_Kadr_Viysk::EditorCreated(TTableEditForm* editor) {
+    splitIntoTwoColumns(editor, QStringLiteral("MP"));
     db::DataSet& ds = editor->DataSet();
     db::Database& database = ds.database();
     auto* composition = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_RID_VIYSK_ID")));

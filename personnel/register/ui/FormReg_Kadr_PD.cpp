@@ -29,6 +29,7 @@
 #include "core/settings/ProgramTuning.h"
 #include "core/ui/GridRoutines.h"
 #include "personnel/card/CardCommands.h"
+#include "personnel/card/CardData.h"
 #include "personnel/card/ui/CardCopyDialog.h"
 #include "personnel/objects/PersonnelRights.h"
 #include "personnel/objects/WorkerSql.h"
@@ -71,6 +72,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -110,9 +112,9 @@ QList<Column> viewColumns(V view)
                 {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
                 {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
                 {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
-                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед. перс."), 80},
-                {"TEL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Телефон"), 90},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
+                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед.перс."), 80},
+                {"TEL", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Домашній тел."), 90},
                 {"TEL_MOB", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Мобільний"), 90},
                 {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
     case V::wvPayment:
@@ -129,9 +131,9 @@ QList<Column> viewColumns(V view)
                 {"WAGEFUND", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "ФЗП за рік"), 80},
                 {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
                 {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
-                {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін працевлашт."), 90},
+                {"RABOTA_POSTIYNO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Термін прац."), 90},
                 {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність"), 140},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
                 {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
     case V::wvPosts:
         return {{"RABOTA_TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
@@ -140,25 +142,25 @@ QList<Column> viewColumns(V view)
                 {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
                 {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
                 {"STAN_ZAPISI_NAME", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус посади"), 100},
-                {"RABOTA_PRIYIOM_DATE_ON", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Прийнятий"), 80},
-                {"RABOTA_PRIYIOM_DATE_OFF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Звільнений"), 80},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
+                {"RABOTA_PRIYIOM_DATE_ON", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата прийому"), 80},
+                {"RABOTA_PRIYIOM_DATE_OFF", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата звільнення"), 80},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
                 {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
     default:
         return {{"TAB_NOM", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Таб.№"), 60},
                 {"FIO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "П.І.Б."), 200},
                 {"NARODG_DATE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Дата народж."), 80},
                 {"SEX1", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Стать"), 40},
-                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус працівника"), 110},
-                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед. перс."), 80},
+                {"K_PD_DIC_STAN_ZAPISI_ID", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Статус"), 110},
+                {"MED_NAZVA_SHORT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Тип мед.перс."), 80},
                 {"RABOTA_NAZVA_PODR", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Підрозділ"), 160},
-                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада"), 180},
+                {"RABOTA_NAZVA_POS_SHTAT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Посада в шт.розкл.(основна)"), 180},
                 {"RABOTA_STAVKA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Ставка"), 50},
-                {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність"), 140},
+                {"SPEC_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Спеціальність осн."), 140},
                 {"KATEG_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія"), 80},
-                {"ATTEST_TERMIN_DATE_TO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія до"), 80},
+                {"ATTEST_TERMIN_DATE_TO", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Категорія до:"), 80},
                 {"OBRAZ_MED_NOT", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Вид освіти"), 80},
-                {"RIVEN_RIVEN_BASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Базовий рівень"), 90},
+                {"RIVEN_RIVEN_BASE", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Освіта (баз.рівень)"), 90},
                 {"POVNA_NAZVA", QT_TRANSLATE_NOOP("TFormReg_Kadr_PD", "Заклад"), 200}};
     }
 }
@@ -715,10 +717,22 @@ void TFormReg_Kadr_PD::buildActions()
             afterWorkerOperation(w);
     });
     // the chain of the temporarily absent workers and those who replace them, around the current worker
+    // (only for the temporarily absent: on leave for a child, and the like)
     QAction* absent = addAction("N157z", tr("Операції з тимч.відс."), {}, [this] {
         TWorkerKey w;
-        if (CurrentWorker(&w) && openAbsent(w, this))
+        const bool has = CurrentWorker(&w);
+        const int status = has ? m_list->value(QStringLiteral("DIC_STAN_ZAPISI_ID")).toInt() : -1;
+        if (status != wsAbsent && status != wsAbsentExternal && status != wsWorkingOnLeave) {
+            ShowInfo(tr("Операція виконується тільки для тимчасово відсутніх\nпрацівників (декретна відпустка, тощо)"));
+            return;
+        }
+        if (openAbsent(w, this))
             afterWorkerOperation(w);
+    });
+    // a new card whatever table has the focus (never a row of the detail table)
+    QAction* newWorker = addAction("N150z", tr("Новий працівник"), {}, [this] {
+        CurrentGrid()->setFocus();
+        Action(QStringLiteral("NewZ"))->trigger();
     });
     QAction* status = addAction("WorkerStatusChangeAction", tr("Змінити статус прац. – «Звільнений»"), {},
                                 [this] { ChangeDismissedStatus(); });
@@ -841,10 +855,72 @@ void TFormReg_Kadr_PD::buildActions()
     eHealth->setVisible(bool(workerEHealthExport()));
     m_toolBar->addAction(eHealth);
 
+    // Settlements with their former names, in brackets, in the cards' address boxes.
+    QAction* oldPlaceNames = addAction("actShowPlaceOldName", tr("Показувати старі назви населених пунктів"), {},
+                                       [] {});
+    oldPlaceNames->setCheckable(true);
+    connect(oldPlaceNames, &QAction::toggled, this, [](bool on) { SetShowPlaceOldNames(on); });
+    FormStorage1().AddCheckable(oldPlaceNames);
+    // "Показувати в основному вікні": the statuses of the list, as the status box offers them
+    // (its first item is every worker); "... в додатковому вікні": the detail tables.
+    auto* statusMenu = new QMenu(tr("Показувати в основному вікні"), this);
+    statusMenu->menuAction()->setObjectName(QStringLiteral("N19_z"));
+    const struct {
+        const char* name;
+        const char* caption;
+        int item;
+    } statusActions[] = {{"N160z", QT_TR_NOOP("основні працівники"), 1},
+                         {"N161z", QT_TR_NOOP("зовнішні сумісники"), 2},
+                         {"N162z", QT_TR_NOOP("тимч. відсутні працівники"), 3},
+                         {"N130z", QT_TR_NOOP("працюючі дикретчиці"), 4},
+                         {"N164z", QT_TR_NOOP("кандидати"), 5},
+                         {"N165z", QT_TR_NOOP("звільнені працівники"), 6},
+                         {"N166z", QT_TR_NOOP("всі кадри"), 0}};
+    // the item each action shows stays checked (none for a combination of statuses)
+    QHash<int, QAction*> statusOfItem;
+    for (const auto& sa : statusActions) {
+        const int item = sa.item;
+        QAction* a = addAction(sa.name, tr(sa.caption), {}, [this, item] {
+            if (item < m_status->count())
+                m_status->setCurrentIndex(item);
+        });
+        a->setCheckable(true);
+        statusMenu->addAction(a);
+        statusOfItem.insert(item, a);
+    }
+    const auto syncStatusChecks = [this, statusOfItem] {
+        for (auto it = statusOfItem.cbegin(); it != statusOfItem.cend(); ++it)
+            it.value()->setChecked(it.key() == m_status->currentIndex());
+    };
+    connect(m_status, &QComboBox::currentIndexChanged, this, syncStatusChecks);
+    syncStatusChecks();
+    auto* detailMenu = new QMenu(tr("Показувати в додатковому вікні"), this);
+    detailMenu->menuAction()->setObjectName(QStringLiteral("N21z"));
+    QList<QAction*> detailActions;
+    for (int i = 0; i < m_detailBox->count(); ++i) {
+        const QByteArray name = QStringLiteral("DetailViewAction%1").arg(i).toLatin1();
+        QAction* a = addAction(name.constData(), m_detailBox->itemText(i), {}, [this, i] {
+            m_detailBox->setCurrentIndex(i);
+            if (!m_detailOn->isChecked())
+                m_detailOn->setChecked(true);
+        });
+        a->setCheckable(true);
+        detailMenu->addAction(a);
+        detailActions << a;
+    }
+    const auto syncDetailChecks = [this, detailActions] {
+        for (int i = 0; i < detailActions.size(); ++i)
+            detailActions[i]->setChecked(i == m_detailBox->currentIndex());
+    };
+    connect(m_detailBox, &QComboBox::currentIndexChanged, this, syncDetailChecks);
+    syncDetailChecks();
+
     TRegisterMenuOwn own;
-    own.edit = {add, copy, edit, del, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
+    own.edit = {add, copy, edit, del, newWorker, nullptr, postsWindow, workerOrders, dismiss, temporary, absent, status, copyOut};
     own.institution = {ustanNew, ustanCopy, ustanEdit, ustanDelete};
-    own.view = {ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr, showAll, m_autoRefresh, detail, subdivisions, fit, nullptr, filter, cancel, filterDialog};
+    own.view = {oldPlaceNames, ustanPanel, ustanTree, ustanTable, nullptr, full, shortView, pay, posts, nullptr,
+                statusMenu->menuAction(), detailMenu->menuAction(), nullptr, showAll, m_autoRefresh, detail, subdivisions,
+                fit, nullptr, filter, cancel, filterDialog};
     own.documents = {print, nullptr, p2, p1, p4, p3, attestation, exportList, nullptr, photos};
     own.admin = {verifyList, verifyCard, nullptr, addPay, closePay, addCommonPay, closeCommonPay, nullptr, garble};
     BuildRegisterMenu(m_menuBar, this, own);
@@ -1084,6 +1160,7 @@ void TFormReg_Kadr_PD::updateCommands()
     Action(QStringLiteral("CopyZ"))->setEnabled(has);
     // the card and posts windows open through the personnel windows' table, once they are there
     Action(QStringLiteral("NewZ"))->setEnabled(bool(PersonnelWindows().newCard));
+    Action(QStringLiteral("N150z"))->setEnabled(bool(PersonnelWindows().newCard));
     Action(QStringLiteral("EditZ"))->setEnabled(has && bool(PersonnelWindows().openCard));
     Action(QStringLiteral("PostsZ"))->setEnabled(has && bool(PersonnelWindows().openPosts));
     Action(QStringLiteral("N_35z"))->setEnabled(has);

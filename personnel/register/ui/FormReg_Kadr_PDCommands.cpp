@@ -93,7 +93,9 @@ void TFormReg_Kadr_PD::DeleteCard()
     if (!CurrentWorker(&w) || !MayChangeWorkers())
         return;
     const QString fio = m_list->value(QStringLiteral("FIO")).toString().trimmed();
-    if (!AskYesNo(tr("Ви дійсно бажаєте вилучити особову картку працівника %1?").arg(fio), TMsgDlgBtn::mbNo))
+    if (MessageDialog(tr("Ви намагаєтесь вилучити особову картку: ") + fio + QLatin1Char('\n') +
+                          tr("Ви дійсно бажаєте вилучити цю особову картку?"),
+                      TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0, TMsgDlgBtn::mbNo) != mrYes)
         return;
     const int row = m_list->currentRow();
     RemoveWorkerCard(m_db, w);
