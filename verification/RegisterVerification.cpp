@@ -1852,27 +1852,42 @@ void TRegisterVerification::checkAttestationRecord(const TVerifyRow& card, const
     f.termTo = date(a, "TERMIN_DATE_TO");
     f.birthDate = date(card, "NARODG_DATE");
     // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
-    // the order number only the editor's)
-    static const QHash<int, int> asWorkerCode = {{58, 40},   {59, 42},   {60, 153},  {61, 39},   {63, 43},  {64, 160},
-                                                 {65, 161},  {66, 159},  {152, 135}, {154, 41},  {162, 149}, {163, 150},
-                                                 {164, 151}, {165, 165}, {166, 166}, {167, 167}};
-    for (int code : VerifyAttestation(f)) {
-        if (asWorkerCode.contains(code))
-            addWorker(card, asWorkerCode.value(code), {}, false);
-        else if (code == 124)
-            addWorker(card, 155,
-                      QCoreApplication::translate("TRegisterVerification",
-                                                  "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
-                                                  "типу мед. персоналу працівника - \"%1\".")
-                          .arg(m_typeNames.value(f.workerStaffType)),
-                      true);
-        else if (code == 148)
-            addWorker(card, 156,
-                      QCoreApplication::translate("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
-                                                                           "використовувати лише для категорії \"лікар-спеціаліст\"")
-                          .arg(f.specialityText),
-                      false);
-    }
+    // the order number only the editor's): a row per code of the record's checks, with its
+    // importance and the text that names the worker's staff type or the speciality
+    enum class Quote { Nothing, StaffType, Speciality };
+    struct AsWorkerCode {
+        int recordCode, code;
+        bool warning;
+        Quote quote;
+        const char* message;
+    };
+    static const QList<AsWorkerCode> asWorkerCode = {
+        {58, 40, false, Quote::Nothing, nullptr},     {59, 42, false, Quote::Nothing, nullptr},
+        {60, 153, false, Quote::Nothing, nullptr},    {61, 39, false, Quote::Nothing, nullptr},
+        {63, 43, false, Quote::Nothing, nullptr},     {64, 160, false, Quote::Nothing, nullptr},
+        {65, 161, false, Quote::Nothing, nullptr},    {66, 159, false, Quote::Nothing, nullptr},
+        {152, 135, false, Quote::Nothing, nullptr},   {154, 41, false, Quote::Nothing, nullptr},
+        {162, 149, false, Quote::Nothing, nullptr},   {163, 150, false, Quote::Nothing, nullptr},
+        {164, 151, false, Quote::Nothing, nullptr},   {165, 165, false, Quote::Nothing, nullptr},
+        {166, 166, false, Quote::Nothing, nullptr},   {167, 167, false, Quote::Nothing, nullptr},
+        {124, 155, true, Quote::StaffType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
+                                                    "типу мед. персоналу працівника - \"%1\".")},
+        {148, 156, false, Quote::Speciality,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
+                                                    "використовувати лише для категорії \"лікар-спеціаліст\"")},
+    };
+    for (int code : VerifyAttestation(f))
+        for (const AsWorkerCode& row : asWorkerCode) {
+            if (row.recordCode != code)
+                continue;
+            QString text;
+            if (row.message)
+                text = QCoreApplication::translate("TRegisterVerification", row.message)
+                           .arg(row.quote == Quote::StaffType ? m_typeNames.value(f.workerStaffType) : f.specialityText);
+            addWorker(card, row.code, text, row.warning);
+            break;
+        }
 }
 
 void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& a,
@@ -2085,14 +2100,19 @@ int dictionaryCode(const TVerifyRow& row, const char* column) {
 
 // What a field check holds a field to.
 enum class FieldCondition {
-    Required,         // medical staff with medical education fill it (a null id fails)
+    Required,         // filled: a chosen code, or where the field may be typed, a typed text
+    NotDash,          // not the dictionaries' "-": neither the code 0 nor, where typed, the text "-"
     RangeByStaffType, // a chosen code lies in the range of the worker's type of medical staff
-    FromDictionary,   // medical staff with medical education choose it from the dictionary
-    TextOnly,         // other staff type it as text: a chosen code fails
-    SystemCode        // only the dictionary's own codes (up to 10000) may be chosen
+    FromDictionary,   // chosen from the dictionary: a code and the name beside it
+    TextOnly,         // typed as text where the field is typed: a chosen code fails
+    SystemCode,       // only the dictionary's own codes (up to 10000) may be chosen
+    DateOrder,        // the date not after the other one (the working date when none is named)
+    ReservedRange,    // a code of the ranges is kept for one kind of record (kindColumn = kindValue)
+    StaffTypeMatch    // the type of medical staff the dictionary gives the chosen value is the record's
 };
 
-// The range of codes one group of staff types may choose; low above high: none.
+// The range of codes one group of staff types may choose; low above high: none. A reserved
+// range names no types.
 struct TypeRange {
     QList<int> types;
     int low, high;
@@ -2102,75 +2122,179 @@ struct TypeRange {
 // The dictionary whose names a message quotes.
 enum FieldDictionary { NoDictionary, DiplomaSpecialities, DiplomaQualifications };
 
-// What the message's %1 and %2 take.
-enum class FieldArgs { NameAndType, Name, Type };
+// What the message's %1 and %2 take: the name of the chosen value (from its dictionary, else the
+// text typed beside it) and the name of the staff type; None: the code's own text.
+enum class FieldArgs { None, NameAndType, Name, Type };
 
 // One field check: the left side is the field of the record, the operator the condition, the
-// right side the ranges (or the dictionary); then its importance and text.
+// right side the ranges (or the dictionary, the other date, the type column); then its
+// importance and text.
 struct FieldCheck {
     int code;
     TRegisterVerification::FieldRecord record;
-    const char* idColumn;   // the chosen code
-    const char* textColumn; // the typed text beside it, where the field may be typed
-    FieldDictionary dictionary;
+    const char* idColumn;             // the chosen code (the date of a date order)
+    const char* textColumn = nullptr; // the typed text beside it, where the field may be typed
+    FieldDictionary dictionary = NoDictionary;
     FieldCondition condition;
-    QList<TypeRange> ranges; // RangeByStaffType only
-    bool warning;            // the others: warning or error
-    FieldArgs args;
-    const char* message;
-    bool repairable; // whether the repair may change the field (never: the user chooses these)
+    QList<TypeRange> ranges = {};     // RangeByStaffType and ReservedRange
+    bool warning = false;             // the others: warning or error
+    FieldArgs args = FieldArgs::None;
+    const char* message = nullptr;
+    bool repairable = false;          // whether the repair may change the field (never: the user chooses these)
+    // who the row applies to
+    bool medicalOnly = false;         // medical staff with a medical diploma only
+    QList<int> exemptInstitutionKinds = {};
+    int unless = 0;                   // not applied when the record already failed this code
+    // the right side's columns
+    const char* otherColumn = nullptr; // DateOrder: the later date (none: the working date); StaffTypeMatch: the type
+    const char* kindColumn = nullptr;  // ReservedRange: the record's kind that may use the range
+    int kindValue = 0;
+    bool unknownTypePasses = false;    // StaffTypeMatch: a value the dictionary gives no type is not checked (else its type is 0)
+    bool once = false;                 // reported once for the worker, after all his records of the kind
 };
 
 const QList<FieldCheck>& fieldChecks() {
     using R = TRegisterVerification::FieldRecord;
     using C = FieldCondition;
+    using A = FieldArgs;
     static const QList<FieldCheck> rows = {
-        {112, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::RangeByStaffType,
-         {{{1, 4}, 1, 59, false}, {{2, 5}, 40, 99, true}, {{3, 6}, 1, 0, false}}, false, FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
-                                                    "типу мед. персоналу працівника - \"%2\"."),
-         false},
-        {114, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::FromDictionary, {}, true,
-         FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                    "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
-         false},
-        {115, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::TextOnly, {}, false,
-         FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                    "типу мед. персоналу - \"%2\" повинно вводитись текстом."),
-         false},
-        {116, R::Education, "DIC_SPEC_DIPL_ID", "NAZVA_SPEC_DIPL", DiplomaSpecialities, C::SystemCode, {}, false, FieldArgs::Name,
-         QT_TRANSLATE_NOOP("TRegisterVerification",
-                           "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
-                           "вибиратись лише значення з системними (менше 10000) кодами."),
-         false},
-        {117, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::RangeByStaffType,
-         {{{1, 4}, 1, 59, false}, {{2, 5}, 50, 99, true}, {{3, 6}, 1, 0, false}}, false, FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
-                                                    "типу мед. персоналу працівника - \"%2\"."),
-         false},
-        {119, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::FromDictionary, {}, true,
-         FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                    "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
-         false},
-        {120, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::TextOnly, {}, false,
-         FieldArgs::NameAndType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                    "типу мед. персоналу - \"%2\" повинно вводитись текстом."),
-         false},
-        {121, R::Education, "DIC_KVAL_DIPL_ID", "NAZVA_KVAL_DIPL", DiplomaQualifications, C::SystemCode, {}, false, FieldArgs::Name,
-         QT_TRANSLATE_NOOP("TRegisterVerification",
-                           "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
-                           "вибиратись лише значення з системними (менше 10000) кодами."),
-         false},
-        {181, R::Education, "DIC_INSTITUT_ID", nullptr, NoDictionary, C::Required, {}, true, FieldArgs::Type,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
-                                                    "персоналу - \"%1\" повинно вибиратись з довідника."),
-         false},
+        // the main diploma
+        {.code = 112, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::RangeByStaffType,
+         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 40, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
+                                                               "типу мед. персоналу працівника - \"%2\".")},
+        {.code = 114, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        {.code = 115, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::TextOnly, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
+        {.code = 116, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::SystemCode, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
+                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
+        {.code = 117, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::RangeByStaffType,
+         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 50, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
+                                                               "типу мед. персоналу працівника - \"%2\".")},
+        {.code = 119, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        {.code = 120, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::TextOnly, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
+        {.code = 121, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::SystemCode, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
+                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
+        {.code = 181, .record = R::Education, .idColumn = "DIC_INSTITUT_ID", .condition = C::Required, .warning = true,
+         .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
+                                                               "персоналу - \"%1\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        // the courses: each record as it comes
+        {.code = 148, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
+         .condition = C::ReservedRange, .ranges = {{{}, 180, 184, false}}, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
+                                      "інтернатури."),
+         .kindColumn = "DIC_VID_PIDG_ID", .kindValue = 2},
+        {.code = 123, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .condition = C::StaffTypeMatch, .warning = true,
+         .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
+                                                               "відповідає типу мед. персоналу працівника - \"%1\"."),
+         .exemptInstitutionKinds = {208, 209}, .otherColumn = "VC_MED_PRAC_SPEC"},
+        // the courses: once for the worker, whichever record fails
+        {.code = 46, .record = R::Qualification, .idColumn = "DIC_VID_PIDG_ID", .condition = C::NotDash, .once = true},
+        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::Required, .once = true},
+        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_TO", .condition = C::Required, .once = true},
+        {.code = 118, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::Required,
+         .once = true},
+        {.code = 45, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::NotDash,
+         .once = true},
+        {.code = 206, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::DateOrder, .warning = true,
+         .once = true},
+        // the staff rows: the speciality's range and the post and speciality the reports count the row under
+        {.code = 131, .record = R::Staff, .idColumn = "DIC_SPEC_ID", .condition = C::RangeByStaffType,
+         .ranges = {{{2}, 500, 599, false}}, .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")},
+        {.code = 57, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::Required},
+        {.code = 57, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::Required},
+        {.code = 55, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::StaffTypeMatch, .unless = 57,
+         .otherColumn = "VC_POST_Z_TYPE", .unknownTypePasses = true},
+        {.code = 56, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::StaffTypeMatch, .unless = 57,
+         .otherColumn = "VC_SPEC_Z_TYPE", .unknownTypePasses = true},
     };
     return rows;
+}
+
+// Whether the record fails the check, and with which importance.
+std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, int type, bool typedAsText, const QDate& today) {
+    const QVariant raw = row.value(QLatin1String(c.idColumn));
+    const int v = dictionaryCode(row, c.idColumn);
+    const QString text = c.textColumn ? str(row, c.textColumn) : QString();
+    switch (c.condition) {
+    case FieldCondition::Required:
+        if (isNull(raw) && (!c.textColumn || !typedAsText || text.isEmpty()))
+            return c.warning;
+        break;
+    case FieldCondition::NotDash:
+        if ((!isNull(raw) && raw.toInt() == 0) || (c.textColumn && typedAsText && isNull(raw) && text == QStringLiteral("-")))
+            return c.warning;
+        break;
+    case FieldCondition::RangeByStaffType:
+        if (v != -1)
+            for (const TypeRange& r : c.ranges)
+                if (r.types.contains(type))
+                    return v < r.low || v > r.high ? std::optional<bool>(r.warning) : std::nullopt;
+        break;
+    case FieldCondition::FromDictionary:
+        if (v == -1 || text.isEmpty() || text == QStringLiteral("-"))
+            return c.warning;
+        break;
+    case FieldCondition::TextOnly:
+        if (typedAsText && v != -1)
+            return c.warning;
+        break;
+    case FieldCondition::SystemCode:
+        if (v > 10000)
+            return c.warning;
+        break;
+    case FieldCondition::DateOrder: {
+        const QDate d = date(row, c.idColumn), later = c.otherColumn ? date(row, c.otherColumn) : today;
+        if (d.isValid() && later.isValid() && d > later)
+            return c.warning;
+        break;
+    }
+    case FieldCondition::ReservedRange: {
+        const QVariant kind = c.kindColumn ? row.value(QLatin1String(c.kindColumn)) : QVariant();
+        if (c.kindColumn && !isNull(kind) && kind.toInt() == c.kindValue)
+            break;
+        for (const TypeRange& r : c.ranges)
+            if (v != -1 && v >= r.low && v <= r.high)
+                return r.warning;
+        break;
+    }
+    case FieldCondition::StaffTypeMatch: {
+        const QVariant given = row.value(QLatin1String(c.otherColumn));
+        if (isNull(raw) || (isNull(given) && c.unknownTypePasses))
+            break;
+        if ((isNull(given) ? 0 : given.toInt()) != type)
+            return c.warning;
+        break;
+    }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -2197,71 +2321,72 @@ void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
     }
 }
 
-const QHash<int, QString>* TRegisterVerification::fieldDictionary(int dictionary) const {
+QString TRegisterVerification::fieldName(int dictionary, int code) const {
     switch (dictionary) {
     case DiplomaSpecialities:
-        return &m_diplomaSpecialities;
+        return m_diplomaSpecialities.value(code);
     case DiplomaQualifications:
-        return &m_diplomaQualifications;
+        return m_diplomaQualifications.value(code);
     default:
-        return nullptr;
+        return {};
     }
 }
 
-void TRegisterVerification::applyFieldChecks(const TVerifyRow& card, FieldRecord record, const TVerifyRow& row, int type,
-                                             const QString& typeName) {
-    const bool medical = str(row, "MED_NOT") == QStringLiteral("медична");
-    for (const FieldCheck& c : fieldChecks()) {
-        if (c.record != record)
+void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row,
+                                             const FieldSubject& s, QSet<int>* once) {
+    const QList<FieldCheck>& checks = fieldChecks();
+    QList<int> failed; // the codes this record failed so far
+    for (qsizetype i = 0; i < checks.size(); ++i) {
+        const FieldCheck& c = checks[i];
+        if (c.record != record || (c.unless != 0 && failed.contains(c.unless)) ||
+            (c.medicalOnly && !(s.medical && isMedicalType(s.type))) || c.exemptInstitutionKinds.contains(s.institutionKind))
             continue;
-        const int v = dictionaryCode(row, c.idColumn);
-        std::optional<bool> warning; // set: the check failed, with this importance
-        switch (c.condition) {
-        case FieldCondition::Required:
-            if (medical && isMedicalType(type) && isNull(row.value(QLatin1String(c.idColumn))))
-                warning = c.warning;
-            break;
-        case FieldCondition::RangeByStaffType:
-            if (v != -1)
-                for (const TypeRange& r : c.ranges)
-                    if (r.types.contains(type)) {
-                        if (v < r.low || v > r.high)
-                            warning = r.warning;
-                        break;
-                    }
-            break;
-        case FieldCondition::FromDictionary: {
-            const QString text = c.textColumn ? str(row, c.textColumn) : QString();
-            if (medical && isMedicalType(type) && (v == -1 || text.isEmpty() || text == QStringLiteral("-")))
-                warning = c.warning;
-            break;
-        }
-        case FieldCondition::TextOnly:
-            if ((type == 3 || type == 6) && v != -1)
-                warning = c.warning;
-            break;
-        case FieldCondition::SystemCode:
-            if (v > 10000)
-                warning = c.warning;
-            break;
-        }
+        const std::optional<bool> warning = fieldCheckFails(c, row, s.type, s.typedAsText, m_opt.workingDate);
         if (!warning)
             continue;
-        const QHash<int, QString>* names = fieldDictionary(c.dictionary);
-        const QString name = names ? names->value(v) : QString();
-        const QString text = QCoreApplication::translate("TRegisterVerification", c.message);
+        failed.append(c.code);
+        if (c.once) {
+            if (once)
+                once->insert(int(i));
+            continue;
+        }
+        reportFieldCheck(subject, int(i), row, s, *warning);
+    }
+}
+
+void TRegisterVerification::reportOnceFieldChecks(const TVerifyRow& subject, const QSet<int>& failed, const FieldSubject& s) {
+    const QList<FieldCheck>& checks = fieldChecks();
+    for (qsizetype i = 0; i < checks.size(); ++i)
+        if (failed.contains(int(i)))
+            reportFieldCheck(subject, int(i), TVerifyRow(), s, checks[i].warning);
+}
+
+void TRegisterVerification::reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s,
+                                             bool warning) {
+    const FieldCheck& c = fieldChecks()[index];
+    QString text;
+    if (c.message) {
+        const QString name = c.dictionary != NoDictionary ? fieldName(c.dictionary, dictionaryCode(row, c.idColumn))
+                                                         : (c.textColumn ? str(row, c.textColumn) : QString());
+        text = QCoreApplication::translate("TRegisterVerification", c.message);
         switch (c.args) {
+        case FieldArgs::None:
+            break;
         case FieldArgs::NameAndType:
-            addWorker(card, c.code, text.arg(name, typeName), *warning);
+            text = text.arg(name, s.typeName);
             break;
         case FieldArgs::Name:
-            addWorker(card, c.code, text.arg(name), *warning);
+            text = text.arg(name);
             break;
         case FieldArgs::Type:
-            addWorker(card, c.code, text.arg(typeName), *warning);
+            text = text.arg(s.typeName);
             break;
         }
     }
+    if (c.record == FieldRecord::Staff)
+        addStaff(subject, c.code, text, warning);
+    else
+        addWorker(subject, c.code, text, warning);
 }
 
 TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
@@ -2340,7 +2465,12 @@ void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const Q
                 missing << m_diplomaFieldNames[2];
         }
         // the diploma's speciality, qualification and school, by the rows of the field checks
-        applyFieldChecks(card, TRegisterVerification::FieldRecord::Education, o, type, typeName);
+        FieldSubject subject;
+        subject.type = type;
+        subject.typeName = typeName;
+        subject.medical = medical;
+        subject.typedAsText = type == 3 || type == 6;
+        applyFieldChecks(card, FieldRecord::Education, o, subject);
         const int s = dictionaryCode(o, "DIC_SPEC_DIPL_ID");
         const QString sName = m_diplomaSpecialities.value(s);
         const int q = dictionaryCode(o, "DIC_KVAL_DIPL_ID");
@@ -2400,9 +2530,12 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
         }
         return false;
     };
-    const int institutionKind = integer(card, "VC_TIP_ZAKLADU");
-    bool fieldsFailed = false, f118 = false, f45 = false, f46 = false, f168 = false, f47 = false, f206 = false,
-         internship = false;
+    FieldSubject subject;
+    subject.type = type;
+    subject.typeName = facts.typeName;
+    subject.institutionKind = integer(card, "VC_TIP_ZAKLADU");
+    QSet<int> once; // the rows of the field checks reported once for the worker
+    bool fieldsFailed = false, f168 = false, internship = false;
     QString fieldErrors, fieldWarnings;
     for (const TVerifyRow& k : rows) {
         if (!fieldsFailed) {
@@ -2419,25 +2552,10 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
         const int kind = kindNull ? -1 : integer(k, "DIC_VID_PIDG_ID");
         const QString specText = str(k, "NAZVA_SPEC");
         const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
-        if (((type == 3 || type == 6) || (isDoctorType(type) && kind == 17)) && specNull) {
-            if (specText.isEmpty())
-                f118 = true;
-            else if (specText == QStringLiteral("-"))
-                f45 = true;
-        } else if (specNull) {
-            f118 = true;
-        } else if (speciality == 0) {
-            f45 = true;
-        }
-        if (!kindNull && kind == 0)
-            f46 = true;
-        if (kind != 2 && speciality >= 180 && speciality <= 184)
-            addWorker(card, 148,
-                      QCoreApplication::translate("TRegisterVerification",
-                                                  "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
-                                                  "інтернатури.")
-                          .arg(specText),
-                      false);
+        // the record's fields, by the rows of the field checks (other and junior staff type the
+        // speciality, and so do doctors for a course of kind 17)
+        subject.typedAsText = type == 3 || type == 6 || (isDoctorType(type) && kind == 17);
+        applyFieldChecks(card, FieldRecord::Qualification, k, subject, &once);
         const bool basicKind = kind == 1 || kind == 2 || kind == 3;
         if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
             for (const TVerifyRow& other : rows)
@@ -2461,14 +2579,6 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
                 (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpeciality(speciality))))
                 f168 = true;
         }
-        if (!from.isValid() || !to.isValid())
-            f47 = true;
-        if (!specNull && integer(k, "VC_MED_PRAC_SPEC") != type && institutionKind != 208 && institutionKind != 209)
-            addWorker(card, 123,
-                      QCoreApplication::translate("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
-                                                                           "відповідає типу мед. персоналу працівника - \"%1\".")
-                          .arg(facts.typeName),
-                      true);
         if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
             !attested(speciality, {1}, to.addDays(-90), to.addDays(90)))
             addWorker(card, 185,
@@ -2497,23 +2607,12 @@ void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, con
                               .arg(specText),
                           true);
         }
-        if (from.isValid() && from > today)
-            f206 = true;
     }
     if (isDoctorType(ownType) && !internship && young)
         addWorker(card, 188, {}, false);
     if (f168)
         addWorker(card, 168, {}, false);
-    if (f46)
-        addWorker(card, 46, {}, false);
-    if (f47)
-        addWorker(card, 47, {}, false);
-    if (f118)
-        addWorker(card, 118, {}, false);
-    if (f45)
-        addWorker(card, 45, {}, false);
-    if (f206)
-        addWorker(card, 206, {}, true);
+    reportOnceFieldChecks(card, once, subject);
     if (fieldsFailed) {
         if (!fieldErrors.isEmpty())
             addWorker(card, 71, QStringLiteral(": ") + fieldErrors, false);
@@ -2776,20 +2875,19 @@ void TRegisterVerification::checkStaffRows(db::Transaction& tr, QList<TVerifyRow
         if (tempFree - substitutes < 0)
             addStaff(row, 75, {}, false);
         checkStaffSpeciality(row);
-        // the post and speciality the reports count the row under
+        // the speciality's range for the row's staff type, and the post and speciality the
+        // reports count the row under, by the rows of the field checks
         {
             const QVariant reportPost = row.value(QStringLiteral("K4_PROF_Z")), reportSpec = row.value(QStringLiteral("DIC_SPEC_ID_Z"));
+            if (!isNull(reportPost))
+                row.insert(QStringLiteral("VC_POST_Z_TYPE"), m_posts.value(compared(reportPost)).type);
+            if (!isNull(reportSpec))
+                row.insert(QStringLiteral("VC_SPEC_Z_TYPE"), m_specialities.value(reportSpec.toInt()).type);
             const QVariant type = row.value(QStringLiteral("DIC_MED_PRAC_ID"));
-            if (isNull(reportPost) || isNull(reportSpec)) {
-                addStaff(row, 57, {}, false);
-            } else {
-                const QVariant postType = m_posts.value(compared(reportPost)).type;
-                if (!isNull(postType) && (isNull(type) || postType.toInt() != type.toInt()))
-                    addStaff(row, 55, {}, false);
-                const QVariant specType = m_specialities.value(reportSpec.toInt()).type;
-                if (!isNull(specType) && (isNull(type) || specType.toInt() != type.toInt()))
-                    addStaff(row, 56, {}, false);
-            }
+            FieldSubject subject;
+            subject.type = isNull(type) ? -1 : type.toInt();
+            subject.typeName = m_staffTypeNames.value(subject.type);
+            applyFieldChecks(row, FieldRecord::Staff, row, subject);
         }
         // duplicate names in one subdivision and schedule kind
         if (rates > 0 && !isNull(row.value(QStringLiteral("NAZVA"))) && withRates.value(nameKey(row)) > 1)
@@ -2954,11 +3052,6 @@ void TRegisterVerification::checkStaffSpeciality(const TVerifyRow& row) {
                  QCoreApplication::translate("TRegisterVerification", "Спеціальність не відповідає посаді, вибраній з Класифікатора "),
                  false);
     }
-    if (type == 2 && speciality != 0 && (speciality < 500 || speciality > 599))
-        addStaff(row, 131,
-                 QCoreApplication::translate("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")
-                     .arg(text("TYPE_NAME")),
-                 false);
 }
 
 // ------------------------------------------------------------------------------- institutions
