@@ -1,9 +1,6 @@
 #include "verification/RegisterVerification.h"
 
-#include "core/db/Database.h"
-#include "core/db/Decimal.h"
-#include "core/db/Query.h"
-#include "core/db/Transaction.h"
+#include "verification/RegisterRows.h"
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
@@ -12,144 +9,13 @@
 #include "verification/VerificationHooks.h"
 #include "verification/WorkerVerifier.h"
 
-#include <QCoreApplication>
-#include <QLocale>
-
-#include <QSet>
-
 #include <algorithm>
-#include <numeric>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace vc {
-
-namespace {
-
-QList<TVerifyRow> readRows(db::Query& q) {
-    QList<TVerifyRow> rows;
-    QSharedPointer<const TVerifyColumns> columns;
-    while (q.next()) {
-        if (!columns)
-            columns = TVerifyColumns::Of(q);
-        rows.append(TVerifyRow::Take(q, columns));
-    }
-    q.close();
-    return rows;
-}
-
-QList<TVerifyRow> select(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
-    db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
-    return readRows(q);
-}
-
-// The same rows as maps of their columns (for those who take them so).
-QList<QVariantMap> selectMaps(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
-    QList<QVariantMap> maps;
-    for (const TVerifyRow& row : select(database, tr, sql, params))
-        maps.append(row.toMap());
-    return maps;
-}
-
-void exec(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params) {
-    db::Query q(database, tr);
-    q.prepare(sql);
-    q.setParams(params);
-    q.execute();
-}
-
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-double num(const QVariant& v) {
-    if (isNull(v))
-        return 0;
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return v.value<db::Decimal>().toDouble();
-    return v.toDouble();
-}
-
-// Rounded to two decimals, half away from zero, as whole hundredths.
-qint64 cents(double v) { return qint64(std::llround(v * 100.0)); }
-
-QString rateText(double v) { return QString::number(double(cents(v)) / 100.0, 'g', 12); }
-
-QString valueText(const QVariant& v) {
-    if (isNull(v))
-        return {};
-    if (v.metaType() == QMetaType::fromType<db::Decimal>())
-        return rateText(v.value<db::Decimal>().toDouble());
-    if (v.metaType().id() == QMetaType::Double)
-        return rateText(v.toDouble());
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    return v.toString().trimmed();
-}
-
-template <typename Row>
-QString str(const Row& row, const char* column) { return valueText(row.value(QLatin1String(column))); }
-template <typename Row>
-int integer(const Row& row, const char* column) { return row.value(QLatin1String(column)).toInt(); }
-template <typename Row>
-QDate date(const Row& row, const char* column) {
-    const QVariant v = row.value(QLatin1String(column));
-    return isNull(v) ? QDate() : (v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate());
-}
-
-template <typename Row>
-TInstitutionKey institutionOf(const Row& row) {
-    return {integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"), integer(row, "NOM_USTAN")};
-}
-
-QVariantMap institutionParams(const TInstitutionKey& k) {
-    return {{QStringLiteral("r"), k.Region}, {QStringLiteral("g"), k.Group}, {QStringLiteral("t"), k.Territory},
-            {QStringLiteral("n"), k.Institution}};
-}
-
-QString keyCondition(const QString& prefix) {
-    return QStringLiteral("%1dic_oblast_id = :r and %1gruppa = :g and %1territoriy = :t and %1nom_ustan = :n").arg(prefix);
-}
-
-QString workerRecord(const TVerifyRow& row) {
-    return TVerifyResult::RecordKey(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"),
-                                    integer(row, "NOM_USTAN"), integer(row, "REG_KADR_PD_ID"));
-}
-
-QString staffRecord(const TVerifyRow& row) {
-    return TVerifyResult::RecordKey(integer(row, "DIC_OBLAST_ID"), integer(row, "GRUPPA"), integer(row, "TERRITORIY"),
-                                    integer(row, "NOM_USTAN"), integer(row, "REG_SHTAT_ID"));
-}
-
-// Whole calendar months added, the day clipped to the month's length.
-QDate plusMonths(const QDate& d, int months) { return d.addMonths(months); }
-
-bool isInternCode(const QVariant& k4) {
-    const QString code = valueText(k4);
-    return code == QLatin1String("1035") || code == QLatin1String("4006");
-}
-
-// Specialities of other staff counted with doctors.
-bool isDoctorLikeSpeciality(int speciality) { return speciality == 800 || speciality == 802 || (speciality >= 805 && speciality <= 812); }
-
-// Institution kinds whose workers the attestation and qualification rules of doctors leave out.
-bool isListedInstitutionKind(int kind) { return QList<int>{208, 215, 217, 218, 219, 220}.contains(kind); }
-
-// The specialities an attestation may carry for a post's speciality (the internship ones count).
-QList<int> attestationSpecialities(int speciality) {
-    switch (speciality) {
-    case 4: return {4, 180};
-    case 114: return {114, 181};
-    case 73: return {73, 182};
-    case 54: return {54, 183};
-    case 122: return {122, 184};
-    default: return {speciality};
-    }
-}
-
-} // namespace
 
 VerificationHooks& verificationHooks() {
     static VerificationHooks hooks;
@@ -263,2365 +129,222 @@ void TRegisterVerification::addStaff(const TVerifyRow& row, int code, const QStr
              integer(row, "REG_SHTAT_ID"), code, text);
 }
 
-// ---------------------------------------------------------------------------------- personnel
+// -------------------------------------------------------------------------------------- audit
 
-// The rows of a table ordered by institution and worker, read once and handed out worker by
-// worker: each call takes the rows of one worker, the rows of workers without a card are passed
-// over.
-class TRowStream {
-public:
-    using Key = std::array<qint64, 5>;
-
-    TRowStream(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
-        : m_q(database, tr) {
-        m_q.prepare(sql);
-        m_q.setParams(params);
-        m_q.execute();
-        fetch();
-    }
-
-    static Key keyOf(const TVerifyRow& row) {
-        return {qint64(integer(row, "DIC_OBLAST_ID")), qint64(integer(row, "GRUPPA")), qint64(integer(row, "TERRITORIY")),
-                qint64(integer(row, "NOM_USTAN")), qint64(integer(row, "REG_KADR_PD_ID"))};
-    }
-
-    QList<TVerifyRow> take(const Key& key) {
-        QList<TVerifyRow> rows;
-        while (m_has && m_key < key)
-            fetch();
-        while (m_has && m_key == key) {
-            rows.append(std::move(m_row));
-            fetch();
-        }
-        return rows;
-    }
-
-private:
-    void fetch() {
-        m_has = m_q.next();
-        if (!m_has) {
-            m_q.close();
-            return;
-        }
-        if (!m_columns)
-            m_columns = TVerifyColumns::Of(m_q);
-        m_row = TVerifyRow::Take(m_q, m_columns);
-        m_key = keyOf(m_row);
-    }
-
-    db::Query m_q;
-    QSharedPointer<const TVerifyColumns> m_columns;
-    bool m_has = false;
-    TVerifyRow m_row;
-    Key m_key{};
-};
-
-namespace {
-
-// The columns of a table as the engine names them.
-QSet<QString> tableColumns(db::Database& database, db::Transaction& tr, const QString& table) {
-    QSet<QString> columns;
-    for (const TVerifyRow& r :
-         select(database, tr, QStringLiteral("select trim(rdb$field_name) f from rdb$relation_fields where rdb$relation_name = :t"),
-                {{QStringLiteral("t"), table}}))
-        columns.insert(str(r, "F").toUpper());
-    return columns;
+void TRegisterVerification::writeAudit(db::Transaction& tr) {
+    if (m_changes.isEmpty())
+        return;
+    const QVariant state = select(m_db, tr, QStringLiteral("select first 1 is_reg_log from prg_tuning2"), {})
+                               .value(0)
+                               .value(QStringLiteral("IS_REG_LOG"));
+    if (state.toInt() != 1)
+        return;
+    QString scope;
+    if (m_opt.institution)
+        scope = QCoreApplication::translate("TRegisterVerification", "установа %1.%2.%3.%4")
+                    .arg(m_opt.institution->Region)
+                    .arg(m_opt.institution->Group)
+                    .arg(m_opt.institution->Territory)
+                    .arg(m_opt.institution->Institution);
+    else
+        scope = QCoreApplication::translate("TRegisterVerification", "всі установи");
+    QStringList registers;
+    if (m_opt.personnel)
+        registers << QCoreApplication::translate("TRegisterVerification", "кадри");
+    if (m_opt.staff)
+        registers << QCoreApplication::translate("TRegisterVerification", "штатний розпис");
+    QVariantMap p = m_opt.institution ? institutionParams(*m_opt.institution)
+                                      : QVariantMap{{QStringLiteral("r"), QVariant()},
+                                                    {QStringLiteral("g"), QVariant()},
+                                                    {QStringLiteral("t"), QVariant()},
+                                                    {QStringLiteral("n"), QVariant()}};
+    p.insert(QStringLiteral("name"), QCoreApplication::translate("TRegisterVerification", "Перевірка реєстрів (%1; %2): змінено значень: %3")
+                                         .arg(registers.join(QStringLiteral(", ")), scope)
+                                         .arg(m_changes.size()));
+    exec(m_db, tr,
+         QStringLiteral("insert into reg_log (dic_oblast_id, gruppa, territoriy, nom_ustan, table_name, operation, name, "
+                        "user_name, date_time) values (:r, :g, :t, :n, 'VERIFICATION', 1, :name, current_user, "
+                        "current_timestamp)"),
+         p);
 }
 
-// A select list: the columns the checks read, then those the field rules test (the ones the
-// table has), each once.
-QString columnList(const QString& alias, const QStringList& fixed, const TCheckFieldList& rules, const QSet<QString>& existing) {
-    QStringList names, list;
-    for (const QString& c : fixed) {
-        names << c.toUpper();
-        list << alias + QLatin1Char('.') + c;
-    }
-    for (const TCheckFields& rule : rules) {
-        const QString f = rule.Field().trimmed().toUpper();
-        if (!rule.Problem().isEmpty() || !existing.contains(f) || names.contains(f))
-            continue;
-        names << f;
-        list << alias + QLatin1Char('.') + f;
-    }
-    return list.join(QStringLiteral(", "));
+QStringList PersonnelProtocolTitles() {
+    return {QCoreApplication::translate("TRegisterVerification", "Заклад"), QCoreApplication::translate("TRegisterVerification", "Код"), QCoreApplication::translate("TRegisterVerification", "П.І.Б."), QCoreApplication::translate("TRegisterVerification", "Статус працівника"), QCoreApplication::translate("TRegisterVerification", "Тип мед. персоналу"), QCoreApplication::translate("TRegisterVerification", "Текст помилки"),
+            QCoreApplication::translate("TRegisterVerification", "Примітка")};
 }
 
-// A value as the engine compares it in an equality: text without its trailing blanks.
-QString compared(const QVariant& v) {
-    QString s = v.toString();
-    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
-        s.chop(1);
-    return s;
+QStringList StaffProtocolTitles() {
+    return {QCoreApplication::translate("TRegisterVerification", "Заклад"), QCoreApplication::translate("TRegisterVerification", "Підрозділ"), QCoreApplication::translate("TRegisterVerification", "№ рядка"), QCoreApplication::translate("TRegisterVerification", "Назва посади в штатному розписі"), QCoreApplication::translate("TRegisterVerification", "Спец-ть шт. р."),
+            QCoreApplication::translate("TRegisterVerification", "Текст помилки"), QCoreApplication::translate("TRegisterVerification", "Вид помилки")};
 }
 
-// Whether a value the engine reads as text equals a literal (trailing blanks ignored).
-bool equalsText(const TVerifyRow& row, const char* column, const QString& literal) {
-    const QVariant v = row.value(QLatin1String(column));
-    return !isNull(v) && compared(v) == literal;
-}
-
-// The engine's ascending order of two values: nulls first, numbers by value, texts as texts.
-int compareOrder(const QVariant& a, const QVariant& b) {
-    if (isNull(a) || isNull(b))
-        return isNull(a) == isNull(b) ? 0 : (isNull(a) ? -1 : 1);
-    if (a.metaType().id() == QMetaType::QString || b.metaType().id() == QMetaType::QString) {
-        const int c = QString::compare(compared(a), compared(b));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    const double x = num(a), y = num(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-// stan_zapisi <> '2' as the engine sees it: a post without a state is neither.
-bool notClosed(const TVerifyRow& post) {
-    const QVariant v = post.value(QStringLiteral("STAN_ZAPISI"));
-    return !isNull(v) && compared(v) != QLatin1String("2");
-}
-
-} // namespace
-
-namespace {
-
-// The key of a post in the lists of changes.
-QString postRecord(const TVerifyRow& post) {
-    return TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"), integer(post, "TERRITORIY"),
-                                     integer(post, "NOM_USTAN"), integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
-}
-
-QVariantMap postParams(const TVerifyRow& post) {
-    QVariantMap k = institutionParams(institutionOf(post));
-    k.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
-    k.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-    return k;
-}
-
-QVariantMap workerParams(const TVerifyRow& card) {
-    QVariantMap k = institutionParams(institutionOf(card));
-    k.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    return k;
-}
-
-// An intern whose main post is an intern post of no rate (he works under a contract).
-bool internUnderContract(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
-    if (isNull(main))
-        return false;
-    for (const TVerifyRow& post : posts)
-        if (integer(post, "REG_KADR_RABOTA_ID") == main.toInt())
-            return cents(num(post.value(QStringLiteral("STAVKA")))) == 0 && isInternCode(post.value(QStringLiteral("VC_K4_PROF")));
-    return false;
-}
-
-// The kind of employment as the main-post rules count it (0, 1, 2, 3 and above).
-int kindOf(const TVerifyRow& post) { return qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3); }
-
-// The base level of an education as its text.
-QString levelText(const QVariant& base) {
-    const QString b = valueText(base);
-    if (b == QLatin1String("1"))
-        return QStringLiteral("вища");
-    if (b == QLatin1String("2"))
-        return QStringLiteral("середня спеціальна");
-    if (b == QLatin1String("3"))
-        return QStringLiteral("-");
-    return {};
-}
-
-// The worker's main post among his current ones (flagged main, of the main place of work or an
-// external combination), the first in the order of the posts.
-const TVerifyRow* flaggedMainPost(const QList<TVerifyRow>& posts) {
-    for (const TVerifyRow& post : posts) {
-        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-        if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
-            (kind.toInt() == 0 || kind.toInt() == 1))
-            return &post;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
-    loadWorkerLinks(tr);
-    // the vacation check of every worker, its rows read at once
-    std::unique_ptr<TVacationRecheck> vacations;
-    if (const auto& make = verificationHooks().vacationRecheck)
-        vacations = make(m_db, tr, m_opt.institution, !m_opt.checkOnly);
-    m_vacations = vacations.get();
-    struct Release {
-        TVacationRecheck*& p;
-        ~Release() { p = nullptr; }
-    } release{m_vacations};
-
-    const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
-    const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
-    const QSet<QString> educationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
-    const QSet<QString> qualificationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
-    const QString order = QStringLiteral(" order by %1dic_oblast_id, %1gruppa, %1territoriy, %1nom_ustan, %1reg_kadr_pd_id");
-    const QString cards =
-        QStringLiteral("select ") +
-        columnList(QStringLiteral("k"),
-                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
-                    QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("DIC_STAN_ZAPISI_ID"), QStringLiteral("ZVILN_DATA"),
-                    QStringLiteral("PRIN_DATE"), QStringLiteral("T2_DATE"), QStringLiteral("PRIN_NAKAZ_NOM"),
-                    QStringLiteral("PRIN_NAKAZ_DATA"), QStringLiteral("IDENT_KOD"), QStringLiteral("TAB_NOM"), QStringLiteral("FIO"),
-                    QStringLiteral("C_DATE"), QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("NARODG_DATE"),
-                    QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("DIC_MED_PRAC_ID2"), QStringLiteral("DIC_SPEC_ID2"),
-                    QStringLiteral("REG_KADR_OBRAZ_ID"), QStringLiteral("IMYA"), QStringLiteral("POBATKOVI"), QStringLiteral("SEX")},
-                   m_workerRules, cardColumns) +
-        QStringLiteral(", u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med "
-                       "from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and "
-                       "u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) "
-                       "left join dic_stan_zapisi st on st.dic_stan_zapisi_id = k.dic_stan_zapisi_id "
-                       "left join dic_med_prac m on m.dic_med_prac_id = k.dic_med_prac_id2 where 1 = 1") +
-        scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k."));
-    TRowStream posts(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("r"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_RABOTA_ID"),
-                        QStringLiteral("STAN_ZAPISI"), QStringLiteral("DIC_TIP_SUMIS_ID"), QStringLiteral("NOVIY"),
-                        QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
-                        QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
-                        QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
-                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
-                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
-                        QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
-                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
-                        QStringLiteral("V_NOM_USTAN"),
-                        QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
-                        QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
-                       m_postRules, postColumns) +
-            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
-                           "vc_shtat_type from reg_kadr_rabota r "
-                           "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
-                           "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
-                           "r.reg_shtat_id) where 1 = 1") +
-            scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
-        scopeParams());
-    const QSet<QString> attestationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
-    TRowStream attestations(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("a"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_ATTEST_ID"),
-                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("KATEGORIYA_TIP"), QStringLiteral("ATTEST_NAKAZ_DATE"),
-                        QStringLiteral("TERMIN_DATE_TO"), QStringLiteral("DIC_KATEG_ID"), QStringLiteral("ATTEST_DATE"),
-                        QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("ATTEST_NAKAZ_NOM")},
-                       m_attestationRules, attestationColumns) +
-            QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
-                           "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
-            scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
-        scopeParams());
-    TRowStream educations(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("o"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_OBRAZ_ID"),
-                        QStringLiteral("DIPLOM_VID_DATE"), QStringLiteral("DIC_RIVEN_OSVIT_ID"), QStringLiteral("MED_NOT"),
-                        QStringLiteral("DIPLOM_NOM"), QStringLiteral("NAZVA_INSTITUT"), QStringLiteral("DIC_SPEC_DIPL_ID"),
-                        QStringLiteral("NAZVA_SPEC_DIPL"), QStringLiteral("DIC_KVAL_DIPL_ID"), QStringLiteral("NAZVA_KVAL_DIPL"),
-                        QStringLiteral("DIC_INSTITUT_ID")},
-                       m_educationRules, educationColumns) +
-            QStringLiteral(", ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
-                           "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where 1 = 1") +
-            scopeCondition(QStringLiteral("o.")) + order.arg(QStringLiteral("o.")) + QStringLiteral(", o.reg_kadr_obraz_id"),
-        scopeParams());
-    TRowStream qualifications(
-        m_db, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("k"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_KVAL_ID"),
-                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_VID_PIDG_ID"), QStringLiteral("NAZVA_SPEC"),
-                        QStringLiteral("PROHOD_DATE_FROM"), QStringLiteral("PROHOD_DATE_TO")},
-                       m_qualificationRules, qualificationColumns) +
-            QStringLiteral(", s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
-                           "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
-                           "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where 1 = 1") +
-            scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k.")) + QStringLiteral(", k.reg_kadr_kval_id"),
-        scopeParams());
-
-    // the cards institution by institution: the numbers two cards share are found among them
-    db::Query q(m_db, tr);
-    q.prepare(cards);
-    q.setParams(scopeParams());
-    q.execute();
-    QList<TVerifyRow> batch;
-    QSharedPointer<const TVerifyColumns> columns;
-    while (q.next()) {
-        if (!columns)
-            columns = TVerifyColumns::Of(q);
-        TVerifyRow card = TVerifyRow::Take(q, columns);
-        if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
-            checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
-            batch.clear();
-        }
-        batch.append(std::move(card));
-    }
-    q.close();
-    if (!batch.isEmpty())
-        checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
-}
-
-void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<TVerifyRow>& cards, TRowStream& posts,
-                                                    TRowStream& attestations, TRowStream& educations,
-                                                    TRowStream& qualifications) {
-    // the statuses of the institution's cards as read (each worker's own takes the place of his
-    // when he has been checked): the absent workers of the institution's posts are looked up there
-    m_institutionNow = institutionOf(cards.front());
-    for (const TVerifyRow& card : cards) {
-        const QVariant status = card.value(QStringLiteral("DIC_STAN_ZAPISI_ID"));
-        if (!isNull(status))
-            m_statusNow.insert(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
-    }
-    // the statuses as the run has left them so far, and the cards by their numbers
-    QList<QVariant> statuses;
-    QHash<QString, QList<int>> byIdent, byNumber;
-    for (int i = 0; i < cards.size(); ++i) {
-        statuses.append(cards[i].value(QStringLiteral("DIC_STAN_ZAPISI_ID")));
-        const QVariant ident = cards[i].value(QStringLiteral("IDENT_KOD")), number = cards[i].value(QStringLiteral("TAB_NOM"));
-        if (!isNull(ident))
-            byIdent[compared(ident)].append(i);
-        if (!isNull(number))
-            byNumber[compared(number)].append(i);
-    }
-    // another working card with the same number
-    auto shared = [&](const QHash<QString, QList<int>>& index, int self, const QVariant& value) {
-        for (int other : index.value(compared(value)))
-            if (other != self && !isNull(statuses[other]) && statuses[other].toInt() != 9)
-                return true;
-        return false;
+TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
+                                        const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
+                                        TVerifyResult& errors, TVerifyResult& warnings) {
+    TInstitutionChecks out;
+    auto scopeCondition = [&](const QString& prefix) {
+        return institution ? QStringLiteral(" and ") + keyCondition(prefix) : QString();
     };
-    for (int i = 0; i < cards.size(); ++i) {
-        TVerifyRow& card = cards[i];
-        ++m_workers;
-        const TRowStream::Key key = TRowStream::keyOf(card);
-        WorkerRows rows;
-        rows.posts = posts.take(key);
-        // the repairs before the run: posts removed, personnel numbers given (in a check-only run
-        // they are not written, and the rows read still show the old state)
-        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty() || !m_postValues.isEmpty())
-            for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
-                const TVerifyRow& post = rows.posts[p];
-                const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
-                                                                  integer(post, "TERRITORIY"), integer(post, "NOM_USTAN"),
-                                                                  integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
-                if (m_removedPosts.contains(postKey)) {
-                    rows.posts.removeAt(p);
-                    continue;
-                }
-                const auto number = m_postNumbers.constFind(postKey);
-                if (number != m_postNumbers.constEnd() && rows.posts[p].contains(QStringLiteral("TAB_NOM")))
-                    rows.posts[p].insert(QStringLiteral("TAB_NOM"), *number);
-                const auto values = m_postValues.constFind(postKey);
-                if (values != m_postValues.constEnd())
-                    for (auto v = values->begin(); v != values->end(); ++v)
-                        rows.posts[p].insert(v.key(), v.value());
-            }
-        rows.attestations = attestations.take(key);
-        rows.educations = educations.take(key);
-        rows.qualifications = qualifications.take(key);
-        // by speciality, the latest course first (no speciality first, no start date last)
-        std::stable_sort(rows.qualifications.begin(), rows.qualifications.end(), [](const TVerifyRow& a, const TVerifyRow& b) {
-            const QVariant sa = a.value(QStringLiteral("DIC_SPEC_ID")), sb = b.value(QStringLiteral("DIC_SPEC_ID"));
-            if (isNull(sa) != isNull(sb))
-                return isNull(sa);
-            if (!isNull(sa) && sa.toInt() != sb.toInt())
-                return sa.toInt() < sb.toInt();
-            const QDate fa = date(a, "PROHOD_DATE_FROM"), fb = date(b, "PROHOD_DATE_FROM");
-            if (fa.isValid() != fb.isValid())
-                return fa.isValid();
-            return fa > fb;
-        });
-        const int status = integer(card, "DIC_STAN_ZAPISI_ID");
-        const QString ident = str(card, "IDENT_KOD");
-        const bool sameIdent = status != 9 && !ident.isEmpty() && ident != QLatin1String("0") &&
-                               shared(byIdent, i, card.value(QStringLiteral("IDENT_KOD")));
-        const bool sameNumber = !str(card, "TAB_NOM").isEmpty() && shared(byNumber, i, card.value(QStringLiteral("TAB_NOM")));
-        int after = status;
-        checkWorker(tr, card, rows, sameIdent, sameNumber, &after);
-        if (after != status)
-            statuses[i] = after;
+    const QVariantMap scopeParams = institution ? institutionParams(*institution) : QVariantMap();
+    // kinds of institution whose secretary and head of personnel need not be named
+    static const QList<int> smallKinds = {1, 2, 144, 173, 174};
+    const TCheckFieldList allRules = PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"));
+    const TCheckFieldList smallRules =
+        PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"),
+                          {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
+                           QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
+    for (const TCheckFields& rule : allRules)
+        if (!rule.Problem().isEmpty() && !out.badRules.contains(rule.ProblemMessage()))
+            out.badRules.append(rule.ProblemMessage());
+    const QSet<QString> columns = tableColumns(database, tr, QStringLiteral("REG_USTAN"));
+    out.rows = selectMaps(
+        database, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("u"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("POVNA_NAZVA"), QStringLiteral("DIC_TIP_ZAKLADU_ID"),
+                        QStringLiteral("DIC_TIP_USTAN_ID"), QStringLiteral("SES_KATEG"), QStringLiteral("NACH_DIC_OBLAST_ID"),
+                        QStringLiteral("NACH_GRUPPA"), QStringLiteral("NACH_TERRITORIY"), QStringLiteral("NACH_NOM_USTAN"),
+                        QStringLiteral("NACH_REG_SHTAT_ID"), QStringLiteral("NACH_FIO"), QStringLiteral("NAM_GL_VRACH"),
+                        QStringLiteral("STAVKA"), QStringLiteral("STAVKA_MED1"), QStringLiteral("STAVKA_MED2"),
+                        QStringLiteral("STAVKA_MED3"), QStringLiteral("STAVKA_MED4"), QStringLiteral("STAVKA_MED5"),
+                        QStringLiteral("STAVKA_MED6")},
+                       allRules, columns) +
+            QStringLiteral(", z.dod2 vc_dod2, o.nazva vc_oblast from reg_ustan u left join dic_tip_zakladu z on "
+                           "z.dic_tip_zakladu_id = u.dic_tip_zakladu_id left join dic_oblast o on o.dic_oblast_id = "
+                           "u.dic_oblast_id where 1 = 1") +
+            scopeCondition(QStringLiteral("u.")) +
+            QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
+        scopeParams);
+    // institutions with an accreditation valid after the working date
+    QSet<QString> accredited;
+    {
+        QVariantMap p = scopeParams;
+        p.insert(QStringLiteral("d"), workingDate);
+        for (const QVariantMap& r :
+             selectMaps(database, tr,
+                    QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
+                                   "where c.sert_date_to > :d") +
+                        scopeCondition(QStringLiteral("c.")),
+                    p))
+            accredited.insert(TVerifyResult::RecordKey(integer(r, "DIC_OBLAST_ID"), integer(r, "GRUPPA"), integer(r, "TERRITORIY"),
+                                                       integer(r, "NOM_USTAN"), 0));
     }
-    m_institutionsDone.insert(m_institutionNow);
-    // the protocol, worker by worker
-    for (const TVerifyRow& card : cards) {
-        if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
-            continue;
-        const QString key = workerRecord(card);
-        if (!PersonnelErrors.Exists(key) && !PersonnelWarnings.Exists(key))
-            continue;
-        // what every line of the worker repeats, taken once
-        TVerifyProtocolLine worker;
-        worker.reg = TVerifyProtocolLine::Personnel;
-        worker.institution = institutionOf(card);
-        worker.id = integer(card, "REG_KADR_PD_ID");
-        worker.institutionName = str(card, "VC_USTAN");
-        worker.number = str(card, "TAB_NOM");
-        worker.name = str(card, "FIO");
-        worker.status = str(card, "VC_STATUS");
-        worker.medType = str(card, "VC_MED");
+    // the staff schedule's rates by institution and type of medical staff (when asked for)
+    TSettings* settings = TSettings::GetInstance();
+    const bool rates = settings && settings->boolValue(TIniSetting::isUstanRateVerify);
+    QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
+    if (rates)
+        for (const QVariantMap& r :
+             selectMaps(database, tr,
+                    QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
+                                   "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
+                        scopeCondition(QStringLiteral("s.")) +
+                        QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
+                    scopeParams)) {
+            QMap<int, qint64>& sums = rateSums[institutionOf(r)];
+            const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
+            sums[-1] += sum;
+            if (!isNull(r.value(QStringLiteral("DIC_MED_PRAC_ID"))))
+                sums[integer(r, "DIC_MED_PRAC_ID")] += sum;
+        }
+    static const char* const typeNames[6] = {QT_TRANSLATE_NOOP("TRegisterVerification", "лікарі"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "середній медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "молодший медперсонал"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
+                                             QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
+    for (const QVariantMap& row : out.rows) {
+        const TInstitutionKey k = institutionOf(row);
+        auto add = [&](int code, const QString& text, bool warning) {
+            (warning ? warnings : errors)
+                .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
+        };
+        // required fields
+        QString missing, advised;
+        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, missing, advised,
+                               row)) {
+            if (!missing.isEmpty())
+                add(69, QStringLiteral(": ") + missing, false);
+            if (!advised.isEmpty())
+                add(69, QStringLiteral(": ") + advised, true);
+        }
+        // a valid accreditation (institutions of type 13 need none)
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
+        if (integer(row, "DIC_TIP_USTAN_ID") != 13 && !accredited.contains(key))
+            add(76, {}, false);
+        // the category of a sanitary-epidemiological station
+        if (str(row, "VC_DOD2") == QStringLiteral("СЕС") && isNull(row.value(QStringLiteral("SES_KATEG"))))
+            add(130, {}, false);
+        // the head on the staff schedule
+        bool headPlaced = true;
+        for (const char* c : {"NACH_DIC_OBLAST_ID", "NACH_GRUPPA", "NACH_TERRITORIY", "NACH_NOM_USTAN", "NACH_REG_SHTAT_ID"})
+            headPlaced = headPlaced && !isNull(row.value(QLatin1String(c)));
+        if (!headPlaced) {
+            add(145, {}, true);
+        } else {
+            if (str(row, "NACH_FIO").isEmpty())
+                add(146, {}, true);
+            if (str(row, "NACH_FIO").toUpper() != str(row, "NAM_GL_VRACH").toUpper())
+                add(147, {}, true);
+        }
+        // the institution's rates against its staff schedule
+        if (rates) {
+            const QMap<int, qint64> sums = rateSums.value(k);
+            const qint64 total = sums.value(-1);
+            if (cents(num(row.value(QStringLiteral("STAVKA")))) != total)
+                add(202,
+                    QCoreApplication::translate("TRegisterVerification", "Загальна кількість ставок закладу (%1) не відповідає "
+                                                                         "кількості ставок у штатному розписі (%2)")
+                        .arg(str(row, "STAVKA"), rateText(double(total) / 100.0)),
+                    true);
+            for (int t = 1; t <= 6; ++t) {
+                const QString column = QStringLiteral("STAVKA_MED%1").arg(t);
+                const qint64 sum = sums.value(t);
+                if (cents(num(row.value(column))) != sum)
+                    add(196 + t - 1,
+                        QCoreApplication::translate("TRegisterVerification", "Кількість ставок за типом медперсоналу \"%1\" (%2) "
+                                                                             "не відповідає кількості ставок у штатному розписі (%3)")
+                            .arg(QCoreApplication::translate("TRegisterVerification", typeNames[t - 1]),
+                                 valueText(row.value(column)).isEmpty() ? QStringLiteral("0") : valueText(row.value(column)),
+                                 rateText(double(sum) / 100.0)),
+                        true);
+            }
+        }
+    }
+    return out;
+}
+
+void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
+    const TInstitutionChecks checked =
+        CheckInstitutionRows(m_db, tr, m_opt.institution, m_opt.workingDate, InstitutionErrors, InstitutionWarnings);
+    for (const QString& problem : checked.badRules)
+        if (!m_badRules.contains(problem))
+            m_badRules.append(problem);
+    for (const QVariantMap& row : checked.rows) {
+        ++m_institutions;
+        const TInstitutionKey k = institutionOf(row);
+        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
+        // the protocol lines of the institution: errors, then warnings
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l = worker;
+                TVerifyProtocolLine l;
+                l.reg = TVerifyProtocolLine::Institution;
+                l.institution = k;
+                l.id = 0;
+                l.institutionName = str(row, "POVNA_NAZVA");
+                l.number = str(row, "VC_OBLAST");
+                l.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
                 l.code = code;
                 l.text = list.MessageLine(key, code);
                 l.warning = warning;
                 m_lines.append(l);
             }
         };
-        lines(PersonnelErrors, false);
-        if (m_opt.showWarnings)
-            lines(PersonnelWarnings, true);
+        lines(InstitutionErrors, false);
+        lines(InstitutionWarnings, true);
     }
 }
-
-void TRegisterVerification::repairPosts(db::Transaction& tr) {
-    m_removedPosts.clear();
-    m_postNumbers.clear();
-    m_postValues.clear();
-    const QVariantMap scope = scopeParams();
-    // the posts every repair below looks at, found in one pass over the posts (each kind in the
-    // posts' order); a post the clean-up deletes is not looked at again
-    const QDate zero(1899, 12, 30);
-    // the change marks of posts set back first: a post still marked as about to be deleted would
-    // take its pay records and work-book entries along when the clean-up below deletes it. The
-    // program's own mark of a post it wrote ('1') is left: nothing in the database acts on it, and
-    // every post ever saved carries it.
-    const QString changeMarked = QStringLiteral("(r.trg <> '0' and r.trg <> '1')");
-    const QString elsewhere = QStringLiteral(
-        "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
-        "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
-    // the flags that tie temporary posts to absent main workers
-    const QString flagged = QStringLiteral(
-        "((r.za_osn <> 'ні' and r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and "
-        "r.postiyno = 'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
-        "'ні'))");
-    const QString cardOf = QStringLiteral(
-        "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = "
-        "r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id");
-    // posts without the worker's personnel number
-    const QString unnumbered = QStringLiteral("(r.tab_nom is null and exists (select 1 from reg_kadr_pd k where ") + cardOf +
-                               QStringLiteral(" and k.tab_nom is not null))");
-    // terms left at the zero date of old forms
-    const QString zeroTerm = QStringLiteral("r.temp_date = :zero");
-    // posts of junior medical and other staff that point at an attestation that is gone
-    const QString unattested =
-        QStringLiteral("((r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists (select 1 from "
-                       "reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa and "
-                       "a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan and a.reg_kadr_pd_id = "
-                       "r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id) and exists (select 1 from "
-                       "reg_kadr_pd k where ") +
-        cardOf + QStringLiteral(" and k.dic_med_prac_id in (3, 6)))");
-    QStringList wanted;
-    if (m_opt.personnel)
-        wanted << changeMarked << QStringLiteral("(") + elsewhere + QStringLiteral(")") << unnumbered << zeroTerm << unattested;
-    if (m_opt.staff)
-        wanted << flagged;
-    if (wanted.isEmpty())
-        return;
-    QVariantMap passParams = scope;
-    passParams.insert(QStringLiteral("zero"), zero);
-    const QList<TVerifyRow> pass = select(
-        m_db, tr,
-        QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
-                       "r.nazva_pos, r.trg, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, r.reg_kadr_attest_id, r.dic_kateg_id, iif(") +
-            changeMarked + QStringLiteral(", 1, 0) vc_marked, iif(") + elsewhere + QStringLiteral(", 1, 0) vc_gone, iif(") + flagged +
-            QStringLiteral(", 1, 0) vc_flagged, iif(") + unnumbered +
-            QStringLiteral(", 1, 0) vc_unnumbered, iif(r.tab_nom is null, (select k.tab_nom from reg_kadr_pd k where ") + cardOf +
-            QStringLiteral("), null) vc_card_tab_nom, iif(") + zeroTerm + QStringLiteral(", 1, 0) vc_zero, iif(") + unattested +
-            QStringLiteral(", 1, 0) vc_unattested from reg_kadr_rabota r where (") + wanted.join(QStringLiteral(" or ")) +
-            QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
-            QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
-        passParams);
-    // the posts of one kind still there when the repair of that kind comes; a check-only run
-    // leaves out the posts the clean-up would delete as the run that writes does, so that it lists
-    // the changes that run makes and no other
-    auto postsWith = [&](const char* column) {
-        QList<TVerifyRow> rows;
-        for (const TVerifyRow& row : pass)
-            if (integer(row, column) == 1 && !m_removedPosts.contains(postRecord(row)))
-                rows.append(row);
-        return rows;
-    };
-    if (m_opt.personnel) {
-    QList<TVerifyRow> found;
-    for (const TVerifyRow& row : pass)
-        if (integer(row, "VC_MARKED") == 1 || integer(row, "VC_GONE") == 1)
-            found.append(row);
-    QList<TVerifyRow> gone;
-    bool marked = false;
-    for (const TVerifyRow& row : found) {
-        const QVariant trg = row.value(QStringLiteral("TRG"));
-        if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
-            marked = true;
-            const TInstitutionKey key = institutionOf(row);
-            change(QStringLiteral("REG_KADR_RABOTA"),
-                   TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                             integer(row, "REG_KADR_RABOTA_ID")),
-                   QStringLiteral("TRG"), trg, QStringLiteral("0"));
-        }
-        if (integer(row, "VC_GONE") == 1)
-            gone.append(row);
-    }
-    if (marked && !m_opt.checkOnly)
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0' and trg <> '1'") +
-                 (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
-             scope);
-    for (const TVerifyRow& row : gone) {
-        const TInstitutionKey key = institutionOf(row);
-        change(QStringLiteral("REG_KADR_RABOTA"),
-               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                         integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), RemovedValue());
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        m_removedPosts.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                        integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")));
-        if (!m_opt.checkOnly)
-            exec(m_db, tr,
-             QStringLiteral("delete from reg_kadr_rabota where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
-    }
-    }
-    // the flags that tie temporary posts to absent main workers (the staff counters read them):
-    // a permanent post without an absent worker is not held for one, a temporary post with one
-    // is, and a post not held for anyone names no absent worker; written in both kinds of run
-    // (a check-only run rolls them back)
-    if (m_opt.staff) {
-        const QList<TVerifyRow> flags = postsWith("VC_FLAGGED");
-        for (const TVerifyRow& row : flags) {
-            const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
-            QVariant newZa = za, newAbsent = absent;
-            if (!isNull(za) && compared(za) != QStringLiteral("ні") && equalsText(row, "POSTIYNO", QStringLiteral("постійно")) &&
-                isNull(absent))
-                newZa = QStringLiteral("ні");
-            else if (!isNull(za) && compared(za) != QStringLiteral("так") &&
-                     equalsText(row, "POSTIYNO", QStringLiteral("тимчасово")) && !isNull(absent))
-                newZa = QStringLiteral("так");
-            if (!isNull(absent) && !isNull(newZa) && compared(newZa) == QStringLiteral("ні"))
-                newAbsent = QVariant();
-            const TInstitutionKey key = institutionOf(row);
-            const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                             integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
-            QVariantMap k = institutionParams(key);
-            k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-            k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-            k.insert(QStringLiteral("za"), newZa);
-            k.insert(QStringLiteral("v"), newAbsent);
-            if (newZa != za)
-                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("ZA_OSN"), za, newZa);
-            if (isNull(newAbsent) != isNull(absent))
-                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_PD_ID_V"), absent, newAbsent);
-            exec(m_db, tr,
-                 QStringLiteral("update reg_kadr_rabota set za_osn = :za, reg_kadr_pd_id_v = :v where ") + keyCondition(QString()) +
-                     QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                 k);
-        }
-    }
-    if (!m_opt.personnel)
-        return;
-    // posts without the worker's personnel number
-    const QList<TVerifyRow> noNumber = postsWith("VC_UNNUMBERED");
-    for (const TVerifyRow& row : noNumber) {
-        const TInstitutionKey key = institutionOf(row);
-        change(QStringLiteral("REG_KADR_RABOTA"),
-               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
-                                         integer(row, "REG_KADR_RABOTA_ID")),
-               QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        k.insert(QStringLiteral("tab"), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
-        m_postNumbers.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                       integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")),
-                             row.value(QStringLiteral("VC_CARD_TAB_NOM")));
-        if (!m_opt.checkOnly)
-            exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
-    }
-    // the end of a term left at the zero date of old forms
-    for (const TVerifyRow& row : postsWith("VC_ZERO")) {
-        const TInstitutionKey key = institutionOf(row);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
-        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TEMP_DATE"), zero, QString());
-        m_postValues[record].insert(QStringLiteral("TEMP_DATE"), QVariant());
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set temp_date = null where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
-    }
-    // the posts of junior medical and other staff that point at an attestation that is gone keep
-    // neither the link nor its category
-    for (const TVerifyRow& row : postsWith("VC_UNATTESTED")) {
-        const TInstitutionKey key = institutionOf(row);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
-        for (const char* column : {"REG_KADR_ATTEST_ID", "DIC_KATEG_ID"})
-            if (!isNull(row.value(QLatin1String(column)))) {
-                change(QStringLiteral("REG_KADR_RABOTA"), record, QLatin1String(column), row.value(QLatin1String(column)),
-                       QString());
-                m_postValues[record].insert(QLatin1String(column), QVariant());
-            }
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = institutionParams(key);
-        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
-        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null, dic_kateg_id = null where ") +
-                 keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-             k);
-    }
-}
-
-void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, WorkerRows& rows, bool sameIdent,
-                                        bool sameNumber, int* statusAfter) {
-    // required fields of the card
-    QString errors, warnings;
-    if (!VerifyCheckFields(m_workerRules, errors, warnings, card)) {
-        if (!errors.isEmpty())
-            addWorker(card, 69, QStringLiteral(": ") + errors, false);
-        if (!warnings.isEmpty())
-            addWorker(card, 69, QStringLiteral(": ") + warnings, true);
-    }
-    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
-    if (!date(card, "ZVILN_DATA").isNull() && status != 9)
-        addWorker(card, 81, {}, true);
-    const QDate hired = date(card, "PRIN_DATE"), form = date(card, "T2_DATE");
-    if (m_opt.checkFormDate && hired.isValid() && form.isValid() && (hired > plusMonths(form, 1) || hired < plusMonths(form, -1)))
-        addWorker(card, 140, {}, false);
-    if (str(card, "PRIN_NAKAZ_NOM").isEmpty() || date(card, "PRIN_NAKAZ_DATA").isNull())
-        addWorker(card, 142, {}, false);
-    const QDate order = date(card, "PRIN_NAKAZ_DATA");
-    if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
-        addWorker(card, 143, {}, true);
-    // the identification number against the birth date and the sex (unless the settings say not)
-    if (m_verifyIdentNumber && status != 9) {
-        // (against an empty sex nothing: the required fields report that)
-        const QString sex = str(card, "SEX");
-        int wrong = TNVerifyWorker::VerifyIdentNumber(str(card, "IDENT_KOD"), date(card, "NARODG_DATE"),
-                                                      sex == QStringLiteral("чоловіча"));
-        if (sex.isEmpty())
-            wrong &= 1;
-        if (wrong & 1)
-            addWorker(card, 136, {}, true);
-        if (wrong & 2)
-            addWorker(card, 137, {}, true);
-    }
-    // numbers another working card of the institution has too
-    if (sameIdent)
-        addWorker(card, 138, {}, false);
-    if (sameNumber)
-        addWorker(card, 169, {}, false);
-    *statusAfter = correctWorkerStatus(tr, card, rows.posts);
-    checkStatusFindings(card, rows.posts, *statusAfter);
-    m_statusNow.insert(workerRecord(card), *statusAfter);
-    // the type of medical staff of the worker against that of his main post
-    {
-        const TVerifyRow* main = nullptr;
-        for (const TVerifyRow& post : rows.posts) {
-            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-            if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
-                (kind.toInt() == 0 || kind.toInt() == 1)) {
-                main = &post;
-                break;
-            }
-        }
-        const int workerType = integer(card, "DIC_MED_PRAC_ID2");
-        int postType = 0;
-        const QString mainType = main ? str(*main, "NAZVA_MED_PRAC") : QString();
-        if (main)
-            for (auto it = m_staffTypeNames.constBegin(); it != m_staffTypeNames.constEnd(); ++it)
-                if (!it.value().isEmpty() && it.value() == mainType) {
-                    postType = it.key();
-                    break;
-                }
-        if (postType != 0 && workerType != 0 && postType != workerType) {
-            // (workers whose speciality or post is counted with other staff are only warned)
-            const bool mild = QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
-                              (main && str(*main, "VC_K4_PROF") == QLatin1String("2100"));
-            addWorker(card, 129, {}, mild);
-        }
-    }
-    // the main-post flags first: the card's corrections read the main post
-    correctMainPost(tr, card, rows.posts, *statusAfter);
-    correctCard(tr, card, rows.posts);
-    QList<TVerifyRow> open;
-    for (const TVerifyRow& post : rows.posts)
-        if (notClosed(post))
-            open.append(post);
-    checkNameAndSex(card);
-    // a post on another institution's staff schedule (the first one named)
-    const TInstitutionKey own = institutionOf(card);
-    for (const TVerifyRow& post : rows.posts) {
-        bool ours = true;
-        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
-            ours = ours && !isNull(post.value(QLatin1String(c)));
-        if (ours && TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
-                                    integer(post, "ORG_NOM_USTAN")} == own)
-            continue;
-        if (!ours) // no staff position at all: the post checks report it
-            continue;
-        addWorker(card, 144,
-                  QCoreApplication::translate("TRegisterVerification",
-                                              "Посада \"%1\" вибрана з іншої організації. Дану посаду потрібно вилучити")
-                      .arg(str(post, "NAZVA_POS")),
-                  false);
-        break;
-    }
-    checkWorkerPosts(card, open, rows.educations);
-    const QList<QPair<int, int>> linked = linkVacations(tr, card);
-    recordTransfers(tr, card, rows.posts);
-    recheckVacations(card, rows.posts, linked);
-    checkWorkerAttestation(tr, card, rows);
-    WorkerFacts facts = workerFacts(card, open);
-    checkWorkerEducation(card, rows.educations, facts);
-    checkWorkerQualification(card, rows.qualifications, rows.attestations, facts);
-}
-
-int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    const int before = integer(card, "DIC_STAN_ZAPISI_ID");
-    const TWorkerKey key{institutionOf(card), integer(card, "REG_KADR_PD_ID")};
-    TNVerifyWorker verifier(m_db, tr, m_opt.workingDate);
-    // what the status rules read of the card and the posts
-    auto columns = [](const TVerifyRow& row, std::initializer_list<QLatin1String> names) {
-        QVariantMap map;
-        for (QLatin1String name : names)
-            if (const QVariant* v = row.Find(name))
-                map.insert(name, *v);
-        return map;
-    };
-    QList<QVariantMap> postColumns;
-    postColumns.reserve(posts.size());
-    for (const TVerifyRow& post : posts)
-        postColumns.append(columns(post, {QLatin1String("STAN_ZAPISI"), QLatin1String("DIC_TIP_SUMIS_ID"), QLatin1String("NOVIY"),
-                                          QLatin1String("STAVKA"), QLatin1String("VC_K4_PROF"), QLatin1String("REG_KADR_RABOTA_ID"),
-                                          QLatin1String("PRIYIOM_DATE_ON")}));
-    verifier.Prepare(key,
-                     columns(card, {QLatin1String("DIC_STAN_ZAPISI_ID"), QLatin1String("ZVILN_DATA"), QLatin1String("C_DATE"),
-                                    QLatin1String("REG_KADR_RABOTA_ID")}),
-                     postColumns);
-    verifier.WorkerStatus();
-    if (!verifier.CorrectStatus())
-        return before;
-    const int after = verifier.SetStatus();
-    if (before == after)
-        return before;
-    verifier.NeedCorrectStatus = true;
-    verifier.NeedCorrectMainPost = false;
-    if (!m_opt.checkOnly)
-        verifier.Correct();
-    change(QStringLiteral("REG_KADR_PD"), workerRecord(card), QStringLiteral("DIC_STAN_ZAPISI_ID"), before, after);
-    switch (after) {
-    case 9: addWorker(card, date(card, "ZVILN_DATA").isNull() ? 97 : 96, {}, true); break;
-    case 6: addWorker(card, 98, {}, true); break;
-    case 4: addWorker(card, 99, {}, true); break;
-    case 8: addWorker(card, 101, {}, true); break;
-    case 5: addWorker(card, 205, {}, true); break;
-    case 1: addWorker(card, 22, {}, true); break;
-    default: addWorker(card, 24, {}, true); break;
-    }
-    return after;
-}
-
-void TRegisterVerification::checkPostConformity(const TVerifyRow& card, const TVerifyRow& post, const QString& educationKind,
-                                                 const QList<TVerifyRow>& educations) {
-    // the staff row's type of medical staff and speciality against its post in the dictionary
-    const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
-    const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
-    if (entry == m_posts.constEnd())
-        return;
-    const QString name = valueText(entry->name);
-    // (a run over the staff schedule too gives the staff row the dictionary's type: checked as it
-    // will be left)
-    const QVariant rowType = m_opt.staff && !isNull(entry->type) ? entry->type : post.value(QStringLiteral("VC_SHTAT_TYPE"));
-    if (!isNull(entry->type) && (isNull(rowType) || entry->type.toInt() != rowType.toInt()))
-        addWorker(card, 48,
-                  QCoreApplication::translate("TRegisterVerification", "Тип медичного персоналу \"%1\" не відповідає посаді \"%2\"")
-                      .arg(str(post, "NAZVA_MED_PRAC"), name),
-                  false);
-    checkPostEducation(card, entry->education, entry->level, name, educationKind, educations);
-    if (isNull(entry->speciality) || entry->speciality.toInt() == 0)
-        return;
-    const QVariant rowSpeciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
-    if (isNull(rowSpeciality) || rowSpeciality.toInt() != entry->speciality.toInt())
-        addWorker(card, 49,
-                  QCoreApplication::translate("TRegisterVerification", "Спеціальність \"%1\" не відповідає посаді \"%2\"")
-                      .arg(str(post, "NAZVA_SPEC"), name),
-                  false);
-    const QVariant specialityType = m_specialities.value(entry->speciality.toInt()).type;
-    if (!isNull(specialityType) && (isNull(rowType) || specialityType.toInt() != rowType.toInt()))
-        addWorker(card, 50,
-                  QCoreApplication::translate("TRegisterVerification",
-                                              "Тип медичного персоналу \"%1\" не відповідає спеціальності по посаді \"%2\"")
-                      .arg(str(post, "NAZVA_MED_PRAC"), name),
-                  false);
-}
-
-void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList<TVerifyRow>& posts,
-                                             const QList<TVerifyRow>& educations) {
-    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
-    {
-        const TVerifyRow* main = flaggedMainPost(posts);
-        m_mainPostCode = main ? str(*main, "VC_K4_PROF") : QString();
-    }
-    // the kind of the worker's education: that of his main education, else the first of his
-    // educations in the order of their kinds, else non-medical
-    QString educationKind;
-    {
-        const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-        const TVerifyRow* main = nullptr;
-        const TVerifyRow* first = nullptr;
-        for (const TVerifyRow& o : educations) {
-            if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
-                main = &o;
-            if (!first || compareOrder(o.value(QStringLiteral("MED_NOT")), first->value(QStringLiteral("MED_NOT"))) < 0)
-                first = &o;
-        }
-        educationKind = main ? str(*main, "MED_NOT")
-                             : (first ? str(*first, "MED_NOT") : QStringLiteral("немедична"));
-    }
-    bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
-    bool f79 = false, f83 = false, f108 = false, f139 = false;
-    QString postErrors, postWarnings;
-    double sums[4] = {0, 0, 0, 0};
-    for (const TVerifyRow& post : posts) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_postRules, e, w, post)) {
-                fieldsFailed = true;
-                postErrors = e;
-                postWarnings = w;
-            }
-        }
-        const int state = integer(post, "STAN_ZAPISI");
-        if (state == 1 || state == 3)
-            anyWorking = true;
-        if (isNull(post.value(QStringLiteral("ORG_DIC_OBLAST_ID"))) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
-            isNull(post.value(QStringLiteral("REG_SHTAT_ID")))) {
-            addWorker(card, 28, {}, false);
-        } else {
-            const double rate = num(post.value(QStringLiteral("STAVKA")));
-            if (cents(rate) == 0 && !isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
-                addWorker(card, 38, {}, false);
-            if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
-                addWorker(card, 82, {}, false);
-            checkPostConformity(card, post, educationKind, educations);
-            // held for an absent worker who is not named
-            const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
-            if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
-                addWorker(card, 29, {}, false);
-            if (state == 3 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
-                addWorker(card, 84, {}, false);
-            if ((state == 1 || state == 3) && forAbsent && !isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
-                checkAbsentWorker(card, post, state);
-            if (state == 3 && integer(post, "DIC_TIP_SUMIS_ID") >= 3)
-                addWorker(card, 12, {}, false);
-            // an order of the appointment with its number but not its date, or the other way round
-            auto numbered = [&](const char* column) {
-                const QString n = str(post, column);
-                return !n.isEmpty() && n != QLatin1String("0");
-            };
-            if (numbered("NAKAZ_NOM") != date(post, "NAKAZ_DATA").isValid() ||
-                numbered("NAKAZ_NOM0") != date(post, "NAKAZ_DATA0").isValid())
-                f79 = true;
-            // the appointment against the birth date and the form P-2
-            const QDate appointed = date(post, "PRIYIOM_DATE_ON"), form = date(card, "T2_DATE"), birth = date(card, "NARODG_DATE");
-            if (appointed.isValid() && !form.isValid() && birth.isValid() && appointed < birth.addYears(12))
-                f83 = true;
-            if (appointed.isValid() && form.isValid() && appointed.addMonths(1) < form)
-                f108 = true;
-            if (appointed.isValid() && form.isValid() && appointed.addMonths(-1) > form)
-                f139 = true;
-            if (state == 1) {
-                const int kind = qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3);
-                sums[kind] += rate;
-            }
-            const QDate on = date(post, "PRIYIOM_DATE_ON"), off = date(post, "PRIYIOM_DATE_OFF"), term = date(post, "TEMP_DATE");
-            if (on.isValid() && off.isValid() && off <= on)
-                f80 = true;
-            if (on.isValid() && date(card, "PRIN_DATE").isValid() && on < date(card, "PRIN_DATE"))
-                f141 = true;
-            const QString kindOfTerm = str(post, "POSTIYNO");
-            if (kindOfTerm == QStringLiteral("тимчасово") && term.isValid() && on.isValid() && term < on)
-                f132 = true;
-            if (kindOfTerm == QStringLiteral("контракт") && term.isValid() && on.isValid() && term < on)
-                f133 = true;
-            if (kindOfTerm == QStringLiteral("контракт") && integer(post, "DIC_TIP_SUMIS_ID") != 0)
-                f134 = true;
-        }
-        if (!date(post, "PRIYIOM_DATE_OFF").isNull())
-            addWorker(card, 89, {}, false);
-    }
-    if (f79)
-        addWorker(card, 79, {}, false);
-    if (f80)
-        addWorker(card, 80, {}, false);
-    if (f83)
-        addWorker(card, 83, {}, false);
-    if (f141)
-        addWorker(card, 141, {}, false);
-    if (f132)
-        addWorker(card, 132, {}, false);
-    if (f133)
-        addWorker(card, 133, {}, false);
-    if (f134)
-        addWorker(card, 134, {}, false);
-    if (m_opt.checkFormDate && f108)
-        addWorker(card, 108, {}, false);
-    if (m_opt.checkFormDate && f139)
-        addWorker(card, 139, {}, false);
-    if (cents(sums[0]) > 100)
-        addWorker(card, 31, {}, false);
-    if (cents(sums[1]) > 150)
-        addWorker(card, 32, {}, false);
-    if (cents(sums[2]) > 50)
-        addWorker(card, 33, {}, false);
-    if (cents(sums[3]) > 50)
-        addWorker(card, 34, {}, false);
-    if (fieldsFailed) {
-        if (!postErrors.isEmpty())
-            addWorker(card, 72, QStringLiteral(": ") + postErrors, false);
-        if (!postWarnings.isEmpty())
-            addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
-    }
-    checkPostKinds(card, posts);
-    const int now = integer(card, "DIC_STAN_ZAPISI_ID");
-    // two posts alike (the same staff row, kind of employment and of term, state and absent
-    // worker) while the worker combines nothing outside
-    if (status != 8 && status != 9 && cents(sums[1]) == 0) {
-        QSet<QString> seen;
-        for (const TVerifyRow& post : posts) {
-            const QString alike = QStringList{valueText(post.value(QStringLiteral("REG_SHTAT_ID"))),
-                                              valueText(post.value(QStringLiteral("DIC_TIP_SUMIS_ID"))),
-                                              compared(post.value(QStringLiteral("POSTIYNO"))),
-                                              compared(post.value(QStringLiteral("STAN_ZAPISI"))),
-                                              valueText(post.value(QStringLiteral("REG_KADR_PD_ID_V")))}
-                                      .join(QChar(0x1f));
-            if (seen.contains(alike)) {
-                addWorker(card, 35, {}, false);
-                break;
-            }
-            seen.insert(alike);
-        }
-    }
-    if (status != 8 && status != 9 && now != 8 && now != 9 && !anyWorking && !posts.isEmpty())
-        addWorker(card, 36, {}, false);
-}
-
-void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
-    // the statuses come with each institution's cards (see checkInstitutionWorkers)
-    m_statusNow.clear();
-    m_statusNone.clear();
-    m_institutionsDone.clear();
-    m_tempFreeRates.clear();
-    m_unlinkedVacations.clear();
-    m_transfers.clear();
-    m_transferNames.clear();
-    m_statusNames.clear();
-    m_genders.clear();
-    const QVariantMap scope = scopeParams();
-    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
-        m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const TVerifyRow& r :
-         select(m_db, tr,
-                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id, "
-                               "max(r.stavka) stavka from reg_kadr_rabota r where r.stan_zapisi = '3' and r.reg_shtat_id is not "
-                               "null") +
-                    scopeCondition(QStringLiteral("r.")) +
-                    QStringLiteral(" group by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id"),
-                scope))
-        m_tempFreeRates.insert(workerRecord(r) + QLatin1Char('/') + str(r, "REG_SHTAT_ID"), cents(num(r.value(QStringLiteral("STAVKA")))));
-    // vacations of no post that have days left, or none left and no later vacation of their kind
-    for (const TVerifyRow& r :
-         select(m_db, tr,
-                QStringLiteral("select v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id, v.reg_kadr_vidp_id "
-                               "from reg_kadr_vidp v where v.reg_kadr_rabota_id is null and (v.ostal_dni > 0 or (v.ostal_dni = 0 "
-                               "and not exists (select 1 from reg_kadr_vidp l where l.dic_oblast_id = v.dic_oblast_id and "
-                               "l.gruppa = v.gruppa and l.territoriy = v.territoriy and l.nom_ustan = v.nom_ustan and "
-                               "l.reg_kadr_pd_id = v.reg_kadr_pd_id and l.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id and "
-                               "l.vidp_date_from > v.vidp_date_from)))") +
-                    scopeCondition(QStringLiteral("v.")) + QStringLiteral(" order by v.reg_kadr_vidp_id"),
-                scope))
-        m_unlinkedVacations[workerRecord(r)].append(r);
-    // the names of the posts that ended (a transfer names the post left; the long names are not
-    // read with every post)
-    for (const TVerifyRow& r :
-         select(m_db, tr,
-                QStringLiteral("select rt.dic_oblast_id, rt.gruppa, rt.territoriy, rt.nom_ustan, rt.reg_kadr_pd_id, "
-                               "rt.reg_kadr_rabota_id, rt.nazva_podr, rt.nazva_pos_shtat from reg_kadr_rabota rt where "
-                               "rt.priyiom_date_off is not null") +
-                    scopeCondition(QStringLiteral("rt.")),
-                scope))
-        m_transferNames.insert(postRecord(r), {r.value(QStringLiteral("NAZVA_PODR")), r.value(QStringLiteral("NAZVA_POS_SHTAT"))});
-    for (const TVerifyRow& r :
-         select(m_db, tr,
-                QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.reg_kadr_rabota_id, "
-                               "p.transfer_rabota_id, p.transferdate, p.nazva_podr, p.nazva_pos from posttransfer p where 1 = 1") +
-                    scopeCondition(QStringLiteral("p.")),
-                scope))
-        m_transfers.insert(postRecord(r), r);
-}
-
-void TRegisterVerification::checkStatusFindings(const TVerifyRow& card, const QList<TVerifyRow>& posts, int status) {
-    if (posts.isEmpty())
-        return;
-    double byState[5] = {0, 0, 0, 0, 0}, all = 0;
-    for (const TVerifyRow& post : posts) {
-        const double rate = num(post.value(QStringLiteral("STAVKA")));
-        all += rate;
-        const QString state = compared(post.value(QStringLiteral("STAN_ZAPISI")));
-        if (state.size() == 1 && state[0] >= QLatin1Char('1') && state[0] <= QLatin1Char('4'))
-            byState[state[0].digitValue()] += rate;
-    }
-    const qint64 s1 = cents(byState[1]), s2 = cents(byState[2]), s3 = cents(byState[3]), s4 = cents(byState[4]);
-    if (cents(byState[1] + byState[2] + byState[3] + byState[4]) != cents(all)) {
-        addWorker(card, 102,
-                  QCoreApplication::translate("TRegisterVerification", "В карточці працівника ") + str(card, "TAB_NOM") +
-                      QStringLiteral(", ") + str(card, "FIO") +
-                      QCoreApplication::translate("TRegisterVerification", "\" присутні посади з невірним статусом."),
-                  false);
-        return;
-    }
-    const bool intern = internUnderContract(card, posts);
-    if (cents(all) == s2) {
-        // (a worker the run has just dismissed is told so by the correction)
-        if (!intern && integer(card, "DIC_STAN_ZAPISI_ID") == 9 && date(card, "ZVILN_DATA").isNull())
-            addWorker(card, 91, {}, true);
-    } else if (s3 > 0) {
-        if (s1 > 95)
-            addWorker(card, 92, {}, false);
-    } else if (s4 > 0) {
-        if (s1 == 0 && !intern && status != 4 && status != 5 && status != 6)
-            addWorker(card, 88, {}, false);
-    } else if (status != 0 && status != 1) {
-        addWorker(card, 100,
-                  QCoreApplication::translate("TRegisterVerification", "Невірний статус працівника - \"%1\".")
-                      .arg(m_statusNames.value(status, QString::number(status))),
-                  true);
-    }
-}
-
-void TRegisterVerification::correctMainPost(db::Transaction& tr, const TVerifyRow& card, QList<TVerifyRow>& posts, int status) {
-    if (status != 0 && status != 1 && status != 4 && status != 6)
-        return;
-    const int mainKind = status == 1 ? 1 : 0;
-    auto result = [&] {
-        int current = 0, ofKind = 0, flagged = 0, flaggedOther = 0;
-        for (const TVerifyRow& post : posts) {
-            if (!notClosed(post))
-                continue;
-            ++current;
-            const bool main = equalsText(post, "NOVIY", QStringLiteral("так"));
-            if (kindOf(post) == mainKind) {
-                ++ofKind;
-                flagged += main ? 1 : 0;
-            } else {
-                flaggedOther += main ? 1 : 0;
-            }
-        }
-        if (current == 0)
-            return 1;
-        if (ofKind == 1 && flagged == 0)
-            return 2;
-        if (ofKind > 1 && flagged == 0)
-            return 3;
-        if (flagged > 1)
-            return 4;
-        if (flaggedOther > 0)
-            return 5;
-        if (ofKind == 0)
-            return 6;
-        return 0;
-    };
-    int found = result();
-    if (found == 1)
-        return;
-    // the flag goes to the first post of the main kind: by state (the absent worker's free
-    // posts first), the larger rate, the earlier appointment; with no such post the flags stay
-    // (none would be left)
-    if (found != 0 || status == 1) {
-        const bool absent = status == 4 || status == 6;
-        TVerifyRow* chosen = nullptr;
-        for (TVerifyRow& post : posts) {
-            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-            if (!notClosed(post) || isNull(kind) || kind.toInt() != mainKind)
-                continue;
-            if (!chosen) {
-                chosen = &post;
-                continue;
-            }
-            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), chosen->value(QStringLiteral("STAN_ZAPISI")));
-            if (absent)
-                c = -c;
-            if (c == 0)
-                c = -compareOrder(post.value(QStringLiteral("STAVKA")), chosen->value(QStringLiteral("STAVKA")));
-            if (c == 0)
-                c = compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), chosen->value(QStringLiteral("PRIYIOM_DATE_ON")));
-            if (c < 0)
-                chosen = &post;
-        }
-        if (chosen) {
-            for (TVerifyRow& post : posts) {
-                if (!notClosed(post))
-                    continue;
-                const QVariant old = post.value(QStringLiteral("NOVIY"));
-                QVariant now = old;
-                if (&post == chosen)
-                    now = QStringLiteral("так");
-                else if (!isNull(old) && compared(old) != QStringLiteral("ні"))
-                    now = QStringLiteral("ні");
-                if (compared(now) == compared(old) && isNull(now) == isNull(old))
-                    continue;
-                change(QStringLiteral("REG_KADR_RABOTA"), postRecord(post), QStringLiteral("NOVIY"), old, now);
-                post.insert(QStringLiteral("NOVIY"), now);
-                if (m_opt.checkOnly)
-                    continue;
-                QVariantMap k = postParams(post);
-                k.insert(QStringLiteral("v"), now);
-                exec(m_db, tr,
-                     QStringLiteral("update reg_kadr_rabota set noviy = :v where ") + keyCondition(QString()) +
-                         QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                     k);
-            }
-            found = result();
-        }
-    }
-    switch (found) {
-    case 2:
-    case 3: addWorker(card, 37, {}, false); break;
-    case 4: addWorker(card, 30, {}, false); break;
-    case 6: addWorker(card, 109, {}, false); break;
-    default: break;
-    }
-}
-
-void TRegisterVerification::correctCard(db::Transaction& tr, TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    auto set = [&](const char* column, const QVariant& value) {
-        const QString name = QLatin1String(column);
-        change(QStringLiteral("REG_KADR_PD"), workerRecord(card), name, card.value(name), value);
-        card.insert(name, value);
-        if (m_opt.checkOnly)
-            return;
-        QVariantMap k = workerParams(card);
-        k.insert(QStringLiteral("v"), value);
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_pd set %1 = :v where ").arg(name.toLower()) + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w"),
-             k);
-    };
-    // the type of medical staff of the forms follows the worker's own type (never emptied)
-    const QVariant type = card.value(QStringLiteral("DIC_MED_PRAC_ID")), type2 = card.value(QStringLiteral("DIC_MED_PRAC_ID2"));
-    if (!isNull(type) && !isNull(type2) && type.toInt() != type2.toInt())
-        set("DIC_MED_PRAC_ID", type2.toInt());
-    // the speciality of the main post's staff row on the institution's own schedule
-    const TInstitutionKey own = institutionOf(card);
-    auto mainKind = [](const TVerifyRow& post) {
-        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-        return equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
-               (kind.toInt() == 0 || kind.toInt() == 1);
-    };
-    const TVerifyRow* main = nullptr;
-    for (const TVerifyRow& post : posts) {
-        if (!mainKind(post) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
-            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
-                            integer(post, "ORG_NOM_USTAN")} != own)
-            continue;
-        if (!main)
-            main = &post;
-        else {
-            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), main->value(QStringLiteral("STAN_ZAPISI")));
-            if (c == 0)
-                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), main->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
-            if (c < 0)
-                main = &post;
-        }
-    }
-    if (main) {
-        const QVariant speciality = main->value(QStringLiteral("VC_SHTAT_SPEC"));
-        const QVariant own2 = card.value(QStringLiteral("DIC_SPEC_ID2"));
-        if (!isNull(speciality) && speciality.toInt() > 0 && (isNull(own2) || own2.toInt() != speciality.toInt()))
-            set("DIC_SPEC_ID2", speciality.toInt());
-    }
-    // the reference to the main post: the post flagged main (of the main place of work or an
-    // external combination, not closed) when the card names none of them, as making a post the
-    // main one does; of several, the latest appointment. A post flagged main that the card does
-    // not name is left over from a transfer or a change of the main post that did not reach the
-    // card: the card then still named a post left, or none.
-    const QVariant named = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
-    bool namesMain = false;
-    if (!isNull(named))
-        for (const TVerifyRow& post : posts)
-            if (mainKind(post) && integer(post, "REG_KADR_RABOTA_ID") == named.toInt())
-                namesMain = true;
-    if (!namesMain) {
-        const TVerifyRow* latest = nullptr;
-        for (const TVerifyRow& post : posts) {
-            if (!mainKind(post))
-                continue;
-            if (!latest) {
-                latest = &post;
-                continue;
-            }
-            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), latest->value(QStringLiteral("STAN_ZAPISI")));
-            if (c == 0)
-                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), latest->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
-            if (c == 0)
-                c = -compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), latest->value(QStringLiteral("PRIYIOM_DATE_ON")));
-            if (c < 0)
-                latest = &post;
-        }
-        if (latest)
-            set("REG_KADR_RABOTA_ID", latest->value(QStringLiteral("REG_KADR_RABOTA_ID")).toInt());
-    }
-}
-
-QList<QPair<int, int>> TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow& card) {
-    QList<QPair<int, int>> linked;
-    const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
-    if (isNull(main))
-        return linked;
-    const auto found = m_unlinkedVacations.constFind(workerRecord(card));
-    if (found == m_unlinkedVacations.constEnd())
-        return linked;
-    for (const TVerifyRow& v : *found) {
-        change(QStringLiteral("REG_KADR_VIDP"),
-               TVerifyResult::MessageKey(integer(v, "DIC_OBLAST_ID"), integer(v, "GRUPPA"), integer(v, "TERRITORIY"),
-                                         integer(v, "NOM_USTAN"), integer(v, "REG_KADR_PD_ID"), integer(v, "REG_KADR_VIDP_ID")),
-               QStringLiteral("REG_KADR_RABOTA_ID"), QVariant(), main.toInt());
-        linked.append({integer(v, "REG_KADR_VIDP_ID"), main.toInt()});
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = workerParams(card);
-        k.insert(QStringLiteral("p"), main.toInt());
-        k.insert(QStringLiteral("id"), v.value(QStringLiteral("REG_KADR_VIDP_ID")));
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :p where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id and reg_kadr_rabota_id is null"),
-             k);
-    }
-    return linked;
-}
-
-void TRegisterVerification::recheckVacations(const TVerifyRow& card, const QList<TVerifyRow>& posts,
-                                             const QList<QPair<int, int>>& linked) {
-    if (!m_vacations)
-        return;
-    TVacationRecheckWorker w;
-    w.worker = {institutionOf(card), integer(card, "REG_KADR_PD_ID")};
-    w.linkedRecords = linked;
-    for (const TVerifyRow& post : posts) {
-        w.posts.append(integer(post, "REG_KADR_RABOTA_ID"));
-        const auto transfer = m_transfers.constFind(postRecord(post));
-        if (transfer != m_transfers.constEnd() && !isNull(transfer->value(QStringLiteral("TRANSFER_RABOTA_ID"))))
-            w.transfers.append({integer(post, "REG_KADR_RABOTA_ID"), integer(*transfer, "TRANSFER_RABOTA_ID")});
-    }
-    m_changes.append(m_vacations->Worker(w));
-}
-
-void TRegisterVerification::recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    Q_UNUSED(card);
-    for (const TVerifyRow& r : posts) {
-        const QDate on = date(r, "PRIYIOM_DATE_ON");
-        const QVariant kind = r.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-        if (!on.isValid() || isNull(kind))
-            continue;
-        // the post it follows (the last one in the order of the posts when several ended that day)
-        const TVerifyRow* from = nullptr;
-        for (const TVerifyRow& rt : posts) {
-            const QDate off = date(rt, "PRIYIOM_DATE_OFF");
-            if (&rt != &r && off.isValid() && off.addDays(1) == on && !isNull(rt.value(QStringLiteral("DIC_TIP_SUMIS_ID"))) &&
-                rt.value(QStringLiteral("DIC_TIP_SUMIS_ID")).toInt() == kind.toInt())
-                from = &rt;
-        }
-        if (!from)
-            continue;
-        const QString record = postRecord(r);
-        const TVerifyRow was = m_transfers.value(record);
-        const QPair<QVariant, QVariant> names = m_transferNames.value(postRecord(*from));
-        const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on), names.first, names.second};
-        const char* columns[4] = {"TRANSFER_RABOTA_ID", "TRANSFERDATE", "NAZVA_PODR", "NAZVA_POS"};
-        bool differs = false;
-        for (int i = 0; i < 4; ++i) {
-            const QVariant old = was.value(QLatin1String(columns[i]));
-            const QString oldText = i == 1 ? valueText(isNull(old) ? QVariant() : QVariant(date(was, "TRANSFERDATE"))) : valueText(old);
-            if (was.isEmpty() || oldText != valueText(values[i])) {
-                differs = true;
-                change(QStringLiteral("POSTTRANSFER"), record, QLatin1String(columns[i]),
-                       i == 1 && !isNull(old) ? QVariant(date(was, "TRANSFERDATE")) : old, values[i]);
-            }
-        }
-        if (!differs)
-            continue;
-        TVerifyRow stored = r;
-        for (int i = 0; i < 4; ++i)
-            stored.insert(QLatin1String(columns[i]), values[i]);
-        m_transfers.insert(record, stored);
-        if (m_opt.checkOnly)
-            continue;
-        QVariantMap k = postParams(r);
-        k.insert(QStringLiteral("rt"), values[0]);
-        k.insert(QStringLiteral("d"), QDateTime(on, QTime(0, 0)));
-        k.insert(QStringLiteral("podr"), values[2]);
-        k.insert(QStringLiteral("pos"), values[3]);
-        exec(m_db, tr,
-             QStringLiteral("update or insert into posttransfer (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
-                            "reg_kadr_rabota_id, transfer_rabota_id, transferdate, nazva_podr, nazva_pos) values (:r, :g, :t, :n, "
-                            ":w, :id, :rt, :d, :podr, :pos) matching (dic_oblast_id, gruppa, territoriy, nom_ustan, "
-                            "reg_kadr_pd_id, reg_kadr_rabota_id)"),
-             k);
-    }
-}
-
-void TRegisterVerification::checkPostKinds(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    const int status = m_statusNow.value(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
-    int count[4] = {0, 0, 0, 0};
-    double sum[4] = {0, 0, 0, 0};
-    for (const TVerifyRow& post : posts) {
-        const int kind = kindOf(post);
-        ++count[kind];
-        sum[kind] += num(post.value(QStringLiteral("STAVKA")));
-        // an intern's post of a whole rate or more names the staff row the intern is assigned to
-        if (isInternCode(post.value(QStringLiteral("VC_K4_PROF"))) && cents(num(post.value(QStringLiteral("STAVKA")))) >= 100) {
-            bool linked = true;
-            for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
-                linked = linked && !isNull(post.value(QLatin1String(c)));
-            if (!linked)
-                addWorker(card, 194, {}, false);
-        }
-    }
-    if ((status == 4 || status == 6) && (count[1] > 0 || count[3] > 0))
-        addWorker(card, 110, {}, false);
-    TSettings* settings = TSettings::GetInstance();
-    const bool freeJoin = settings && settings->boolValue(TIniSetting::isFreeJoinRate);
-    if (cents(sum[0]) > 0 && cents(sum[0]) < 100 && count[1] + count[2] + count[3] > 0 && !freeJoin)
-        addWorker(card, 8, {}, false);
-    else if (!posts.isEmpty() && count[0] == 0 && count[1] == 0)
-        addWorker(card, 9, {}, false);
-    if (status == 0 && count[1] > 0)
-        addWorker(card, 10, {}, false);
-    if (status == 1 && (count[0] > 0 || count[2] > 0 || count[3] > 0))
-        addWorker(card, 11, {}, false);
-}
-
-void TRegisterVerification::checkNameAndSex(const TVerifyRow& card) {
-    // an empty sex is the required fields' finding
-    const QString sex = str(card, "SEX");
-    if (sex.isEmpty())
-        return;
-    // (names repeat: each is looked at once per run)
-    auto genderOf = [this](const QString& name) {
-        const auto known = m_genders.constFind(name);
-        if (known != m_genders.constEnd())
-            return TGender(*known);
-        const TGender g = TPersonalName::GetGender(name);
-        m_genders.insert(name, int(g));
-        return g;
-    };
-    TGender gender = genderOf(str(card, "POBATKOVI"));
-    if (gender != gMasculine && gender != gFeminine)
-        gender = genderOf(str(card, "IMYA"));
-    if ((gender == gMasculine && sex != QStringLiteral("чоловіча")) || (gender == gFeminine && sex != QStringLiteral("жіноча")))
-        addWorker(card, 182, {}, true);
-}
-
-void TRegisterVerification::checkPostEducation(const TVerifyRow& card, const QVariant& education,
-                                               const QVariant& level, const QString& postName, const QString& educationKind,
-                                               const QList<TVerifyRow>& educations) {
-    const QString medical = QStringLiteral("медична");
-    const QString wanted = valueText(education);
-    if (!wanted.isEmpty() && educationKind != medical && educationKind != wanted &&
-        std::none_of(educations.begin(), educations.end(), [&](const TVerifyRow& o) { return equalsText(o, "MED_NOT", medical); }))
-        addWorker(card, 51,
-                  QCoreApplication::translate("TRegisterVerification", "Вид освіти \"%1\" не відповідає посаді \"%2\"")
-                      .arg(educationKind, postName),
-                  false);
-    const QString base = valueText(level);
-    if (base.isEmpty() || base == QLatin1String("-"))
-        return;
-    // the base level of the main education
-    QString own;
-    const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-    for (const TVerifyRow& o : educations)
-        if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
-            own = levelText(o.value(QStringLiteral("VC_RIVEN_BASE")));
-    const QString higher = QStringLiteral("вища");
-    if (own == higher || own == base || QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
-        m_mainPostCode == QLatin1String("2100") ||
-        std::any_of(educations.begin(), educations.end(), [](const TVerifyRow& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
-        return;
-    addWorker(card, 52,
-              QCoreApplication::translate("TRegisterVerification", "Базовий рівень освіти \"%1\" не відповідає посаді \"%2\"")
-                  .arg(own, postName),
-              false);
-}
-
-std::optional<int> TRegisterVerification::statusOf(const QString& record, const TInstitutionKey& institution, int worker) {
-    const auto known = m_statusNow.constFind(record);
-    if (known != m_statusNow.constEnd())
-        return *known;
-    // the cards of the institution under check and of those checked are all known; a worker of
-    // an institution still to come (never one outside a run of one institution) keeps the status
-    // his card has now: nothing the run does before it reaches him changes it
-    if (m_opt.institution || institution == m_institutionNow || m_institutionsDone.count(institution) ||
-        m_statusNone.contains(record))
-        return std::nullopt;
-    QVariantMap k = institutionParams(institution);
-    k.insert(QStringLiteral("w"), worker);
-    const QList<TVerifyRow> found = select(m_db, *m_tr,
-                                            QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") +
-                                                keyCondition(QString()) +
-                                                QStringLiteral(" and reg_kadr_pd_id = :w and dic_stan_zapisi_id is not null"),
-                                            k);
-    if (found.isEmpty()) {
-        m_statusNone.insert(record);
-        return std::nullopt;
-    }
-    const int status = integer(found.front(), "DIC_STAN_ZAPISI_ID");
-    m_statusNow.insert(record, status);
-    return status;
-}
-
-void TRegisterVerification::checkAbsentWorker(const TVerifyRow& card, const TVerifyRow& post, int state) {
-    // the absent worker (in his institution, or in the post's own when the post names none)
-    const bool named = !isNull(post.value(QStringLiteral("V_NOM_USTAN")));
-    const QString absent = TVerifyResult::RecordKey(
-        named ? integer(post, "V_DIC_OBLAST_ID") : integer(post, "DIC_OBLAST_ID"), named ? integer(post, "V_GRUPPA") : integer(post, "GRUPPA"),
-        named ? integer(post, "V_TERRITORIY") : integer(post, "TERRITORIY"), named ? integer(post, "V_NOM_USTAN") : integer(post, "NOM_USTAN"),
-        integer(post, "REG_KADR_PD_ID_V"));
-    const std::optional<int> status = statusOf(absent, named ? TInstitutionKey{integer(post, "V_DIC_OBLAST_ID"), integer(post, "V_GRUPPA"),
-                                                                               integer(post, "V_TERRITORIY"), integer(post, "V_NOM_USTAN")}
-                                                                : institutionOf(post),
-                                               integer(post, "REG_KADR_PD_ID_V"));
-    if (!status) // a worker out of the run's reach, or gone
-        return;
-    if (*status != 0 && *status != 4 && *status != 5 && *status != 6)
-        addWorker(card, 85, {}, false);
-    if (state == 1 && cents(num(post.value(QStringLiteral("STAVKA")))) >
-                          m_tempFreeRates.value(absent + QLatin1Char('/') + str(post, "REG_SHTAT_ID"), 0))
-        addWorker(card, 193, {}, false);
-}
-
-void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const TVerifyRow& card, TVerifyRow& a) {
-    const int speciality = integer(a, "DIC_SPEC_ID");
-    const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
-    const QString kind = str(a, "KATEGORIYA_TIP");
-    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
-    if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
-        (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
-        return;
-    // the term of an attestation ends the day before the fifth anniversary of its order
-    const QDate term = order.addYears(5).addDays(-1);
-    if (date(a, "TERMIN_DATE_TO") == term)
-        return;
-    TSettings* settings = TSettings::GetInstance();
-    if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
-        addWorker(card, 44, {}, false);
-        return;
-    }
-    change(QStringLiteral("REG_KADR_ATTEST"),
-           TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
-                                     integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"), integer(a, "REG_KADR_ATTEST_ID")),
-           QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
-    QVariantMap u = institutionParams(institutionOf(card));
-    u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
-    u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
-    u.insert(QStringLiteral("todate"), term);
-    if (!m_opt.checkOnly)
-        exec(m_db, tr,
-             QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
-                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
-             u);
-    a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
-}
-
-namespace {
-
-// Two values the engine would call equal in "a = b" (a null equals only a null here).
-bool sameId(const QVariant& a, const QVariant& b) {
-    if (isNull(a) || isNull(b))
-        return isNull(a) && isNull(b);
-    return a.toLongLong() == b.toLongLong();
-}
-
-} // namespace
-
-void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVerifyRow& card, QList<PostLink>& posts,
-                                                 const QList<AttestationLink>& attestations, qsizetype index) {
-    // the worker's latest attestation in the attestation's speciality (for middle medical staff
-    // in any speciality, unless the settings tie their categories to specialities)
-    const int type = integer(card, "DIC_MED_PRAC_ID2");
-    const bool bySpeciality = type != 2 || m_categoriesBySpeciality;
-    const QVariant speciality = attestations[index].speciality;
-    const AttestationLink* latest = nullptr;
-    for (const AttestationLink& a : attestations)
-        if ((!bySpeciality || sameId(a.speciality, speciality)) &&
-            (!latest || a.order > latest->order || (a.order == latest->order && a.term > latest->term)))
-            latest = &a;
-    // without one the posts keep no attestation, and the category "none" (no category at all
-    // for junior medical and other staff)
-    const bool noCategory = type == 3 || type == 6;
-    const QVariant category = latest ? latest->category : (noCategory ? QVariant() : QVariant(6));
-    const QVariant latestId = latest ? latest->id : QVariant();
-    const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
-    auto ofSpeciality = [&](const PostLink& post) {
-        if (!post.onStaff)
-            return false;
-        if (isNull(speciality))
-            return isNull(post.speciality);
-        return !isNull(post.speciality) &&
-               (post.speciality.toLongLong() == speciality.toLongLong() || post.speciality.toInt() == paired);
-    };
-    // nothing to do while every post on the staff schedule already agrees
-    bool needed = false;
-    for (const PostLink& post : posts)
-        if (post.onStaff && (!sameId(post.category, category) || !sameId(post.attestation, latestId) || !ofSpeciality(post))) {
-            needed = true;
-            break;
-        }
-    if (!needed)
-        return;
-    // only the current posts of the attestation's speciality are rewritten: bound to the latest
-    // attestation of that speciality (a post of another or no speciality keeps its category and
-    // its attestation, which the attestations of its own speciality look after); each post that
-    // ends up different is written and listed
-    for (PostLink& link : posts) {
-        if (!link.open || (bySpeciality && !ofSpeciality(link)))
-            continue;
-        const QVariant newCategory = category, newId = latestId;
-        const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
-        if (!categoryChanged && !idChanged)
-            continue;
-        TVerifyRow& post = *link.post;
-        const TInstitutionKey key = institutionOf(post);
-        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
-                                                         integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
-        if (categoryChanged)
-            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), link.category, newCategory);
-        if (idChanged)
-            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), link.attestation, newId);
-        if (!m_opt.checkOnly) {
-            QVariantMap u = institutionParams(key);
-            u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
-            u.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
-            u.insert(QStringLiteral("k"), newCategory);
-            u.insert(QStringLiteral("a"), newId);
-            exec(m_db, tr,
-                 QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k, reg_kadr_attest_id = :a where ") +
-                     keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
-                 u);
-        }
-        link.category = newCategory;
-        link.attestation = newId;
-        post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);
-        post.insert(QStringLiteral("REG_KADR_ATTEST_ID"), newId);
-    }
-}
-
-void TRegisterVerification::checkAttestationRecord(const TVerifyRow& card, const TVerifyRow& a) {
-    TAttestationFacts f;
-    f.workerStaffType = integer(card, "DIC_MED_PRAC_ID2");
-    f.specialityStaffType = integer(a, "DIC_SPEC_ID") > 0 ? integer(a, "VC_SPEC_TYPE") : 0;
-    f.issuer = a.value(QStringLiteral("DIC_A_ORGAN_ID"));
-    f.issuerText = str(a, "A_ORGAN_TXT");
-    f.category = a.value(QStringLiteral("DIC_KATEG_ID"));
-    f.kind = str(a, "KATEGORIYA_TIP");
-    f.speciality = a.value(QStringLiteral("DIC_SPEC_ID"));
-    f.specialityText = str(a, "NAZVA_SPEC");
-    f.orderNumber = str(a, "ATTEST_NAKAZ_NOM");
-    f.orderDate = date(a, "ATTEST_NAKAZ_DATE");
-    f.attestationDate = date(a, "ATTEST_DATE");
-    f.termTo = date(a, "TERMIN_DATE_TO");
-    f.birthDate = date(card, "NARODG_DATE");
-    // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
-    // the order number only the editor's): a row per code of the record's checks, with its
-    // importance and the text that names the worker's staff type or the speciality
-    enum class Quote { Nothing, StaffType, Speciality };
-    struct AsWorkerCode {
-        int recordCode, code;
-        bool warning;
-        Quote quote;
-        const char* message;
-    };
-    static const QList<AsWorkerCode> asWorkerCode = {
-        {58, 40, false, Quote::Nothing, nullptr},     {59, 42, false, Quote::Nothing, nullptr},
-        {60, 153, false, Quote::Nothing, nullptr},    {61, 39, false, Quote::Nothing, nullptr},
-        {63, 43, false, Quote::Nothing, nullptr},     {64, 160, false, Quote::Nothing, nullptr},
-        {65, 161, false, Quote::Nothing, nullptr},    {66, 159, false, Quote::Nothing, nullptr},
-        {152, 135, false, Quote::Nothing, nullptr},   {154, 41, false, Quote::Nothing, nullptr},
-        {162, 149, false, Quote::Nothing, nullptr},   {163, 150, false, Quote::Nothing, nullptr},
-        {164, 151, false, Quote::Nothing, nullptr},   {165, 165, false, Quote::Nothing, nullptr},
-        {166, 166, false, Quote::Nothing, nullptr},   {167, 167, false, Quote::Nothing, nullptr},
-        {124, 155, true, Quote::StaffType,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
-                                                    "типу мед. персоналу працівника - \"%1\".")},
-        {148, 156, false, Quote::Speciality,
-         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
-                                                    "використовувати лише для категорії \"лікар-спеціаліст\"")},
-    };
-    for (int code : VerifyAttestation(f))
-        for (const AsWorkerCode& row : asWorkerCode) {
-            if (row.recordCode != code)
-                continue;
-            QString text;
-            if (row.message)
-                text = QCoreApplication::translate("TRegisterVerification", row.message)
-                           .arg(row.quote == Quote::StaffType ? m_typeNames.value(f.workerStaffType) : f.specialityText);
-            addWorker(card, row.code, text, row.warning);
-            break;
-        }
-}
-
-void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& a,
-                                                    const QList<TVerifyRow>& qualifications) {
-    const int type = integer(card, "DIC_MED_PRAC_ID2");
-    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
-    if (isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU")) || (type != 1 && type != 4) || integer(a, "DIC_KATEG_ID") != 1 ||
-        str(a, "KATEGORIYA_TIP") != QStringLiteral("присвоєна"))
-        return;
-    // the training (internship, specialisation and the like) in the title's speciality that ran
-    // up to the order, ending within 90 days before it
-    QDate ended;
-    bool found = false;
-    if (order.isValid())
-        for (const TVerifyRow& k : qualifications) {
-            const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
-            if (isNull(k.value(QStringLiteral("DIC_SPEC_ID"))) || isNull(a.value(QStringLiteral("DIC_SPEC_ID"))) ||
-                integer(k, "DIC_SPEC_ID") != integer(a, "DIC_SPEC_ID") ||
-                !QList<int>{1, 2, 3, 14, 16, 17}.contains(integer(k, "DIC_VID_PIDG_ID")) ||
-                isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID"))) || !from.isValid() || !to.isValid() || from > order ||
-                to < order.addDays(-90))
-                continue;
-            found = true;
-            ended = to;
-            break;
-        }
-    if (found && qAbs(ended.daysTo(order)) <= 90)
-        return;
-    addWorker(card, 183,
-              QCoreApplication::translate("TRegisterVerification",
-                                          "У закладці \"Кваліфікація\" не внесено запис що відповідає атестації на звання ") +
-                  QLatin1Char('"') +
-                  (type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
-                             : QCoreApplication::translate("TRegisterVerification", "лікар")) +
-                  QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
-                  QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
-                  valueText(m_specialities.value(integer(a, "DIC_SPEC_ID")).name) + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
-                  order.toString(QStringLiteral("dd.MM.yyyy")),
-              true);
-}
-
-void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TVerifyRow& card, WorkerRows& rows) {
-    const int type = integer(card, "DIC_MED_PRAC_ID2");
-    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
-    // attestation by attestation: the categories of the posts, the required fields (up to the
-    // first row that misses one), the record's own checks, the term, the training behind a
-    // specialist title
-    bool fieldsFailed = false;
-    QString fieldErrors, fieldWarnings;
-    // what the categories of the posts are worked out from, taken out of the rows once
-    QList<PostLink> links;
-    bool onStaff = false;
-    for (TVerifyRow& post : rows.posts) {
-        PostLink l;
-        l.post = &post;
-        l.category = post.value(QStringLiteral("DIC_KATEG_ID"));
-        l.attestation = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
-        l.speciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
-        l.open = notClosed(post);
-        l.onStaff = !isNull(post.value(QStringLiteral("VC_SHTAT_ID")));
-        onStaff = onStaff || l.onStaff;
-        links.append(l);
-    }
-    QList<AttestationLink> attested;
-    for (const TVerifyRow& a : rows.attestations)
-        attested.append({a.value(QStringLiteral("DIC_SPEC_ID")), a.value(QStringLiteral("REG_KADR_ATTEST_ID")),
-                         a.value(QStringLiteral("DIC_KATEG_ID")), date(a, "ATTEST_NAKAZ_DATE"), date(a, "TERMIN_DATE_TO")});
-    for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
-        TVerifyRow& a = rows.attestations[i];
-        if (onStaff)
-            updatePostCategories(tr, card, links, attested, i);
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
-        checkAttestationRecord(card, a);
-        correctAttestationTerm(tr, card, a);
-        attested[i].term = date(a, "TERMIN_DATE_TO");
-        checkSpecialistTraining(card, a, rows.qualifications);
-    }
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
-    }
-    if (status == 8 || status == 9)
-        return;
-    // the main post on the institution's own staff schedule: of the working ones the first by its
-    // state and kind of employment
-    const TVerifyRow* mainPost = nullptr;
-    const TInstitutionKey own = institutionOf(card);
-    auto rank = [](const TVerifyRow& post) { return std::make_pair(compared(post.value(QStringLiteral("STAN_ZAPISI"))), integer(post, "DIC_TIP_SUMIS_ID")); };
-    for (const TVerifyRow& post : rows.posts) {
-        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
-        if (!equalsText(post, "NOVIY", QStringLiteral("так")) || !notClosed(post) || isNull(kind) ||
-            (kind.toInt() != 0 && kind.toInt() != 1) || isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
-            continue;
-        bool sameInstitution = true;
-        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
-            sameInstitution = sameInstitution && !isNull(post.value(QLatin1String(c)));
-        if (!sameInstitution ||
-            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
-                            integer(post, "ORG_NOM_USTAN")} != own)
-            continue;
-        if (!mainPost || rank(post) < rank(*mainPost))
-            mainPost = &post;
-    }
-    // interns are attested after the internship
-    bool intern = mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF")));
-    for (const TVerifyRow& post : rows.posts)
-        intern = intern || (notClosed(post) && equalsText(post, "NOVIY", QStringLiteral("так")) &&
-                            isInternCode(post.value(QStringLiteral("VC_K4_PROF"))));
-    // other staff on a post of a speciality counted with doctors are attested as doctors
-    const int speciality = mainPost ? integer(*mainPost, "VC_SHTAT_SPEC") : 0;
-    const bool special6 = type == 6 && isDoctorLikeSpeciality(speciality) && !isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
-    const bool doctor = type == 1 || type == 4;
-    const QList<TVerifyRow>& attestations = rows.attestations;
-    if (attestations.isEmpty() && !intern) {
-        if (doctor || special6) {
-            addWorker(card, 186, {}, false);
-            return;
-        }
-        if (type == 2 || type == 5) {
-            // middle medical staff and pharmacists five years after their diploma (none counts as long ago)
-            QDate graduated;
-            const QVariant mainEducation = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
-            for (const TVerifyRow& o : rows.educations)
-                if (!isNull(mainEducation) && integer(o, "REG_KADR_OBRAZ_ID") == mainEducation.toInt())
-                    graduated = date(o, "DIPLOM_VID_DATE");
-            if (!graduated.isValid() || std::floor(double(graduated.daysTo(m_opt.workingDate)) / 365.25) >= 5)
-                addWorker(card, 186, {}, true);
-            return;
-        }
-    }
-    if (!special6 && (intern || !doctor))
-        return;
-    if (!mainPost || speciality <= 0)
-        return;
-    const QList<int> specialities = attestationSpecialities(speciality);
-    const QString postName = str(*mainPost, "NAZVA_POS");
-    const QString suffix = postName.isEmpty() ? QString() : QStringLiteral(" (") + postName + QLatin1Char(')');
-    const bool external = status == 1;
-    bool any = false, valid = false;
-    for (const TVerifyRow& a : attestations) {
-        if (!specialities.contains(integer(a, "DIC_SPEC_ID")))
-            continue;
-        any = true;
-        const QDate to = date(a, "TERMIN_DATE_TO");
-        if (to.isValid() && to >= m_opt.workingDate)
-            valid = true;
-    }
-    if (!any && !special6)
-        addWorker(card, 191,
-                  (external ? QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю посади")
-                            : QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю основної посади")) +
-                      suffix,
-                  true);
-    else if (!valid && status != 4 && status != 5 && status != 6)
-        addWorker(card, 192,
-                  (external ? QCoreApplication::translate("TRegisterVerification", "Відсутня діюча атестація за спеціальністю посади")
-                            : QCoreApplication::translate("TRegisterVerification", "Відсутня діюча атестація за спеціальністю основної посади")) +
-                      suffix,
-                  true);
-}
-
-// ------------------------------------------------------------------ education and qualification
-
-namespace {
-
-// Whole years of 365.25 days between two dates, truncated.
-int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(double(from.daysTo(to)) / 365.25)); }
-
-bool isDoctorType(int type) { return type == 1 || type == 4; }
-bool isMedicalType(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
-
-
-
-// The qualifications a diploma speciality allows, by the base level of the education.
-QString allowedQualifications(int base, int speciality) {
-    struct Row {
-        int base;
-        QList<int> specialities;
-        const char* allowed;
-    };
-    static const QList<Row> table = {
-        {1, {1, 40}, "1, 2, 3"}, {1, {2}, "1, 4"},      {1, {3, 4, 11, 12}, "6"}, {1, {5}, "1"},       {1, {6}, "10"},
-        {1, {7}, "11"},          {1, {8}, "12"},        {1, {9}, "13"},           {1, {10}, "14"},     {1, {41}, "5"},
-        {1, {42}, "1, 8"},       {1, {43}, "7"},        {1, {44}, "9"},           {1, {45}, "15"},     {2, {40, 62}, "61, 54"},
-        {2, {41}, "76, 77, 78"}, {2, {42}, "68, 69"},   {2, {43, 70}, "68"},      {2, {44, 73}, "71, 52"},
-        {2, {45}, "74, 75, 53"}, {2, {60, 61}, "60"},   {2, {63}, "62"},          {2, {64, 65}, "63, 51, 50"},
-        {2, {66}, "64"},         {2, {67}, "65"},       {2, {68}, "66"},          {2, {69}, "67"},     {2, {71, 72}, "70"},
-        {2, {74}, "72, 73"},     {2, {75}, "74, 53"},   {2, {77}, "76"},          {2, {78}, "75"},     {2, {79}, "74"}};
-    for (const Row& r : table)
-        if (r.base == base && r.specialities.contains(speciality))
-            return QString::fromLatin1(r.allowed);
-    return {};
-}
-
-// A dictionary code of a record: the dictionaries' row 0 is their "-", so 0 and below (and null)
-// are "nothing chosen", -1.
-int dictionaryCode(const TVerifyRow& row, const char* column) {
-    const int v = integer(row, column);
-    return v <= 0 ? -1 : v;
-}
-
-// What a field check holds a field to.
-enum class FieldCondition {
-    Required,         // filled: a chosen code, or where the field may be typed, a typed text
-    NotDash,          // not the dictionaries' "-": neither the code 0 nor, where typed, the text "-"
-    RangeByStaffType, // a chosen code lies in the range of the worker's type of medical staff
-    FromDictionary,   // chosen from the dictionary: a code and the name beside it
-    TextOnly,         // typed as text where the field is typed: a chosen code fails
-    SystemCode,       // only the dictionary's own codes (up to 10000) may be chosen
-    DateOrder,        // the date not after the other one (the working date when none is named)
-    ReservedRange,    // a code of the ranges is kept for one kind of record (kindColumn = kindValue)
-    StaffTypeMatch    // the type of medical staff the dictionary gives the chosen value is the record's
-};
-
-// The range of codes one group of staff types may choose; low above high: none. A reserved
-// range names no types.
-struct TypeRange {
-    QList<int> types;
-    int low, high;
-    bool warning;
-};
-
-// The dictionary whose names a message quotes.
-enum FieldDictionary { NoDictionary, DiplomaSpecialities, DiplomaQualifications };
-
-// What the message's %1 and %2 take: the name of the chosen value (from its dictionary, else the
-// text typed beside it) and the name of the staff type; None: the code's own text.
-enum class FieldArgs { None, NameAndType, Name, Type };
-
-// One field check: the left side is the field of the record, the operator the condition, the
-// right side the ranges (or the dictionary, the other date, the type column); then its
-// importance and text.
-struct FieldCheck {
-    int code;
-    TRegisterVerification::FieldRecord record;
-    const char* idColumn;             // the chosen code (the date of a date order)
-    const char* textColumn = nullptr; // the typed text beside it, where the field may be typed
-    FieldDictionary dictionary = NoDictionary;
-    FieldCondition condition;
-    QList<TypeRange> ranges = {};     // RangeByStaffType and ReservedRange
-    bool warning = false;             // the others: warning or error
-    FieldArgs args = FieldArgs::None;
-    const char* message = nullptr;
-    bool repairable = false;          // whether the repair may change the field (never: the user chooses these)
-    // who the row applies to
-    bool medicalOnly = false;         // medical staff with a medical diploma only
-    QList<int> exemptInstitutionKinds = {};
-    int unless = 0;                   // not applied when the record already failed this code
-    // the right side's columns
-    const char* otherColumn = nullptr; // DateOrder: the later date (none: the working date); StaffTypeMatch: the type
-    const char* kindColumn = nullptr;  // ReservedRange: the record's kind that may use the range
-    int kindValue = 0;
-    bool unknownTypePasses = false;    // StaffTypeMatch: a value the dictionary gives no type is not checked (else its type is 0)
-    bool once = false;                 // reported once for the worker, after all his records of the kind
-};
-
-const QList<FieldCheck>& fieldChecks() {
-    using R = TRegisterVerification::FieldRecord;
-    using C = FieldCondition;
-    using A = FieldArgs;
-    static const QList<FieldCheck> rows = {
-        // the main diploma
-        {.code = 112, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
-         .dictionary = DiplomaSpecialities, .condition = C::RangeByStaffType,
-         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 40, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
-                                                               "типу мед. персоналу працівника - \"%2\".")},
-        {.code = 114, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
-         .dictionary = DiplomaSpecialities, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
-         .medicalOnly = true},
-        {.code = 115, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
-         .dictionary = DiplomaSpecialities, .condition = C::TextOnly, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
-                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
-        {.code = 116, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
-         .dictionary = DiplomaSpecialities, .condition = C::SystemCode, .args = A::Name,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
-                                      "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
-                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
-        {.code = 117, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
-         .dictionary = DiplomaQualifications, .condition = C::RangeByStaffType,
-         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 50, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
-                                                               "типу мед. персоналу працівника - \"%2\".")},
-        {.code = 119, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
-         .dictionary = DiplomaQualifications, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
-         .medicalOnly = true},
-        {.code = 120, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
-         .dictionary = DiplomaQualifications, .condition = C::TextOnly, .args = A::NameAndType,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
-                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
-        {.code = 121, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
-         .dictionary = DiplomaQualifications, .condition = C::SystemCode, .args = A::Name,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
-                                      "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
-                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
-        {.code = 181, .record = R::Education, .idColumn = "DIC_INSTITUT_ID", .condition = C::Required, .warning = true,
-         .args = A::Type,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
-                                                               "персоналу - \"%1\" повинно вибиратись з довідника."),
-         .medicalOnly = true},
-        // the courses: each record as it comes
-        {.code = 148, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
-         .condition = C::ReservedRange, .ranges = {{{}, 180, 184, false}}, .args = A::Name,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
-                                      "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
-                                      "інтернатури."),
-         .kindColumn = "DIC_VID_PIDG_ID", .kindValue = 2},
-        {.code = 123, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .condition = C::StaffTypeMatch, .warning = true,
-         .args = A::Type,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
-                                                               "відповідає типу мед. персоналу працівника - \"%1\"."),
-         .exemptInstitutionKinds = {208, 209}, .otherColumn = "VC_MED_PRAC_SPEC"},
-        // the courses: once for the worker, whichever record fails
-        {.code = 46, .record = R::Qualification, .idColumn = "DIC_VID_PIDG_ID", .condition = C::NotDash, .once = true},
-        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::Required, .once = true},
-        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_TO", .condition = C::Required, .once = true},
-        {.code = 118, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::Required,
-         .once = true},
-        {.code = 45, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::NotDash,
-         .once = true},
-        {.code = 206, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::DateOrder, .warning = true,
-         .once = true},
-        // the staff rows: the speciality's range and the post and speciality the reports count the row under
-        {.code = 131, .record = R::Staff, .idColumn = "DIC_SPEC_ID", .condition = C::RangeByStaffType,
-         .ranges = {{{2}, 500, 599, false}}, .args = A::Type,
-         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")},
-        {.code = 57, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::Required},
-        {.code = 57, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::Required},
-        {.code = 55, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::StaffTypeMatch, .unless = 57,
-         .otherColumn = "VC_POST_Z_TYPE", .unknownTypePasses = true},
-        {.code = 56, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::StaffTypeMatch, .unless = 57,
-         .otherColumn = "VC_SPEC_Z_TYPE", .unknownTypePasses = true},
-    };
-    return rows;
-}
-
-// Whether the record fails the check, and with which importance.
-std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, int type, bool typedAsText, const QDate& today) {
-    const QVariant raw = row.value(QLatin1String(c.idColumn));
-    const int v = dictionaryCode(row, c.idColumn);
-    const QString text = c.textColumn ? str(row, c.textColumn) : QString();
-    switch (c.condition) {
-    case FieldCondition::Required:
-        if (isNull(raw) && (!c.textColumn || !typedAsText || text.isEmpty()))
-            return c.warning;
-        break;
-    case FieldCondition::NotDash:
-        if ((!isNull(raw) && raw.toInt() == 0) || (c.textColumn && typedAsText && isNull(raw) && text == QStringLiteral("-")))
-            return c.warning;
-        break;
-    case FieldCondition::RangeByStaffType:
-        if (v != -1)
-            for (const TypeRange& r : c.ranges)
-                if (r.types.contains(type))
-                    return v < r.low || v > r.high ? std::optional<bool>(r.warning) : std::nullopt;
-        break;
-    case FieldCondition::FromDictionary:
-        if (v == -1 || text.isEmpty() || text == QStringLiteral("-"))
-            return c.warning;
-        break;
-    case FieldCondition::TextOnly:
-        if (typedAsText && v != -1)
-            return c.warning;
-        break;
-    case FieldCondition::SystemCode:
-        if (v > 10000)
-            return c.warning;
-        break;
-    case FieldCondition::DateOrder: {
-        const QDate d = date(row, c.idColumn), later = c.otherColumn ? date(row, c.otherColumn) : today;
-        if (d.isValid() && later.isValid() && d > later)
-            return c.warning;
-        break;
-    }
-    case FieldCondition::ReservedRange: {
-        const QVariant kind = c.kindColumn ? row.value(QLatin1String(c.kindColumn)) : QVariant();
-        if (c.kindColumn && !isNull(kind) && kind.toInt() == c.kindValue)
-            break;
-        for (const TypeRange& r : c.ranges)
-            if (v != -1 && v >= r.low && v <= r.high)
-                return r.warning;
-        break;
-    }
-    case FieldCondition::StaffTypeMatch: {
-        const QVariant given = row.value(QLatin1String(c.otherColumn));
-        if (isNull(raw) || (isNull(given) && c.unknownTypePasses))
-            break;
-        if ((isNull(given) ? 0 : given.toInt()) != type)
-            return c.warning;
-        break;
-    }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
-    m_typeNames.clear();
-    m_diplomaSpecialities.clear();
-    m_diplomaQualifications.clear();
-    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id id, nazva from dic_med_prac"), {}))
-        m_typeNames.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_spec_dipl_id id, nazva from dic_spec_dipl"), {}))
-        m_diplomaSpecialities.insert(integer(r, "ID"), str(r, "NAZVA"));
-    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
-        m_diplomaQualifications.insert(integer(r, "ID"), str(r, "NAZVA"));
-    const char* fields[3] = {"NAZVA_INSTITUT", "DIPLOM_NOM", "DIPLOM_VID_DATE"};
-    for (int i = 0; i < 3; ++i) {
-        const QList<TVerifyRow> r = select(
-            m_db, tr,
-            QStringLiteral("select first 1 f.nazva_rus from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
-                           "where upper(trim(t.nazva)) = 'REG_KADR_OBRAZ' and upper(trim(f.nazva)) = :f"),
-            {{QStringLiteral("f"), QString::fromLatin1(fields[i])}});
-        m_diplomaFieldNames[i] = r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? QString::fromLatin1(fields[i])
-                                                                                      : str(r.front(), "NAZVA_RUS");
-    }
-}
-
-QString TRegisterVerification::fieldName(int dictionary, int code) const {
-    switch (dictionary) {
-    case DiplomaSpecialities:
-        return m_diplomaSpecialities.value(code);
-    case DiplomaQualifications:
-        return m_diplomaQualifications.value(code);
-    default:
-        return {};
-    }
-}
-
-void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row,
-                                             const FieldSubject& s, QSet<int>* once) {
-    const QList<FieldCheck>& checks = fieldChecks();
-    QList<int> failed; // the codes this record failed so far
-    for (qsizetype i = 0; i < checks.size(); ++i) {
-        const FieldCheck& c = checks[i];
-        if (c.record != record || (c.unless != 0 && failed.contains(c.unless)) ||
-            (c.medicalOnly && !(s.medical && isMedicalType(s.type))) || c.exemptInstitutionKinds.contains(s.institutionKind))
-            continue;
-        const std::optional<bool> warning = fieldCheckFails(c, row, s.type, s.typedAsText, m_opt.workingDate);
-        if (!warning)
-            continue;
-        failed.append(c.code);
-        if (c.once) {
-            if (once)
-                once->insert(int(i));
-            continue;
-        }
-        reportFieldCheck(subject, int(i), row, s, *warning);
-    }
-}
-
-void TRegisterVerification::reportOnceFieldChecks(const TVerifyRow& subject, const QSet<int>& failed, const FieldSubject& s) {
-    const QList<FieldCheck>& checks = fieldChecks();
-    for (qsizetype i = 0; i < checks.size(); ++i)
-        if (failed.contains(int(i)))
-            reportFieldCheck(subject, int(i), TVerifyRow(), s, checks[i].warning);
-}
-
-void TRegisterVerification::reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s,
-                                             bool warning) {
-    const FieldCheck& c = fieldChecks()[index];
-    QString text;
-    if (c.message) {
-        const QString name = c.dictionary != NoDictionary ? fieldName(c.dictionary, dictionaryCode(row, c.idColumn))
-                                                         : (c.textColumn ? str(row, c.textColumn) : QString());
-        text = QCoreApplication::translate("TRegisterVerification", c.message);
-        switch (c.args) {
-        case FieldArgs::None:
-            break;
-        case FieldArgs::NameAndType:
-            text = text.arg(name, s.typeName);
-            break;
-        case FieldArgs::Name:
-            text = text.arg(name);
-            break;
-        case FieldArgs::Type:
-            text = text.arg(s.typeName);
-            break;
-        }
-    }
-    if (c.record == FieldRecord::Staff)
-        addStaff(subject, c.code, text, warning);
-    else
-        addWorker(subject, c.code, text, warning);
-}
-
-TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
-    WorkerFacts f;
-    f.type = integer(card, "DIC_MED_PRAC_ID2");
-    f.typeName = m_typeNames.value(f.type);
-    f.listed = isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
-    int mainSpec = 0;
-    for (const TVerifyRow& post : posts) {
-        const bool main = str(post, "NOVIY") == QStringLiteral("так");
-        const int speciality = integer(post, "VC_SHTAT_SPEC");
-        if (main && isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
-            f.intern = true;
-        if (main && mainSpec == 0)
-            mainSpec = speciality;
-        if (speciality > 0 && !f.postSpecialities.contains(speciality))
-            f.postSpecialities.append(speciality);
-    }
-    f.special6 = f.type == 6 && isDoctorLikeSpeciality(mainSpec) && !f.listed;
-    return f;
-}
-
-void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& rows, WorkerFacts& facts) {
-    const int type = facts.type;
-    const QString typeName = facts.typeName;
-    const QDate birth = date(card, "NARODG_DATE");
-    const int mainId = integer(card, "REG_KADR_OBRAZ_ID");
-    bool fieldsFailed = false, d14 = false, d70 = false, d17 = false, d50 = false, dnull = false, levelWrong = false;
-    bool missingAsError = false;
-    QString fieldErrors, fieldWarnings, levelName;
-    QStringList missing;
-    for (const TVerifyRow& o : rows) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_educationRules, e, w, o)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
-        const QDate diploma = date(o, "DIPLOM_VID_DATE");
-        if (isMedicalType(type)) {
-            if (!diploma.isValid()) {
-                dnull = true;
-            } else if (birth.isValid()) {
-                d14 = d14 || diploma < birth.addYears(14);
-                d70 = d70 || diploma > birth.addYears(70);
-                d17 = d17 || (integer(o, "DIC_RIVEN_OSVIT_ID") != 1 && diploma < birth.addYears(17));
-                d50 = d50 || diploma > birth.addYears(50);
-            }
-        }
-        if (mainId <= 0 || integer(o, "REG_KADR_OBRAZ_ID") != mainId)
-            continue;
-        facts.graduated = diploma;
-        const bool medical = str(o, "MED_NOT") == QStringLiteral("медична");
-        const QString baseText = str(o, "VC_RIVEN_BASE");
-        const int base = baseText.isEmpty() ? -1 : baseText.toInt();
-        if (medical && base != 1 && base != 2) {
-            levelWrong = true;
-            levelName = base == 3 ? QStringLiteral("-") : QString();
-        }
-        // the diploma's data
-        const bool noNumber = str(o, "DIPLOM_NOM").isEmpty(), noDate = !diploma.isValid();
-        if (medical && isMedicalType(type) && (base == 1 || base == 2)) {
-            missingAsError = true;
-            if (str(o, "NAZVA_INSTITUT").isEmpty())
-                missing << m_diplomaFieldNames[0];
-            if (noNumber)
-                missing << m_diplomaFieldNames[1];
-            if (noDate)
-                missing << m_diplomaFieldNames[2];
-        } else if (!medical && base == 1) {
-            if (noNumber)
-                missing << m_diplomaFieldNames[1];
-            if (noDate)
-                missing << m_diplomaFieldNames[2];
-        }
-        // the diploma's speciality, qualification and school, by the rows of the field checks
-        FieldSubject subject;
-        subject.type = type;
-        subject.typeName = typeName;
-        subject.medical = medical;
-        subject.typedAsText = type == 3 || type == 6;
-        applyFieldChecks(card, FieldRecord::Education, o, subject);
-        const int s = dictionaryCode(o, "DIC_SPEC_DIPL_ID");
-        const QString sName = m_diplomaSpecialities.value(s);
-        const int q = dictionaryCode(o, "DIC_KVAL_DIPL_ID");
-        const QString qName = m_diplomaQualifications.value(q);
-        // the qualification the speciality allows
-        const QString allowed = allowedQualifications(base, s);
-        if (!allowed.isEmpty()) {
-            QStringList ids = allowed.split(QStringLiteral(", "));
-            if (!ids.contains(QString::number(q))) {
-                QStringList names;
-                for (const QString& id : ids)
-                    names << m_diplomaQualifications.value(id.toInt());
-                addWorker(card, 122,
-                          QCoreApplication::translate("TRegisterVerification",
-                                                      "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає значенню "
-                                                      "поля \"Спеціальність по диплому\" - \"%2\". Коректні значення: ")
-                                  .arg(qName, sName) +
-                              names.join(QStringLiteral("; ")) + QLatin1Char('.'),
-                          true);
-            }
-        }
-    }
-    if (d17 && !dnull && !d14)
-        addWorker(card, 77, {}, true);
-    if (d50 && !dnull && !d70)
-        addWorker(card, 78, {}, true);
-    if (d14 && !dnull)
-        addWorker(card, 103, {}, false);
-    if (d70 && !dnull)
-        addWorker(card, 104, {}, false);
-    if (levelWrong)
-        addWorker(card, 128, QStringLiteral("\"") + levelName + QStringLiteral("\""), false);
-    if (!missing.isEmpty())
-        addWorker(card, 106, missing.join(QStringLiteral(", ")), !missingAsError);
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 106, fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 106, fieldWarnings, true);
-    }
-}
-
-void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& rows,
-                                                     const QList<TVerifyRow>& attestations, const WorkerFacts& facts) {
-    const int type = facts.type;
-    const int ownType = integer(card, "DIC_MED_PRAC_ID");
-    const QDate today = m_opt.workingDate;
-    const bool young = facts.graduated.isValid() && wholeYears(facts.graduated, today) < 10;
-    if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
-        addWorker(card, 187, {}, false);
-    auto attested = [&](int speciality, const QList<int>& categories, const QDate& from, const QDate& to) {
-        for (const TVerifyRow& a : attestations) {
-            const QDate on = date(a, "ATTEST_DATE");
-            if (integer(a, "DIC_SPEC_ID") == speciality && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
-                on <= to)
-                return true;
-        }
-        return false;
-    };
-    FieldSubject subject;
-    subject.type = type;
-    subject.typeName = facts.typeName;
-    subject.institutionKind = integer(card, "VC_TIP_ZAKLADU");
-    QSet<int> once; // the rows of the field checks reported once for the worker
-    bool fieldsFailed = false, f168 = false, internship = false;
-    QString fieldErrors, fieldWarnings;
-    for (const TVerifyRow& k : rows) {
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_qualificationRules, e, w, k)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
-        const bool specNull = isNull(k.value(QStringLiteral("DIC_SPEC_ID")));
-        const int speciality = integer(k, "DIC_SPEC_ID");
-        const bool kindNull = isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID")));
-        const int kind = kindNull ? -1 : integer(k, "DIC_VID_PIDG_ID");
-        const QString specText = str(k, "NAZVA_SPEC");
-        const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
-        // the record's fields, by the rows of the field checks (other and junior staff type the
-        // speciality, and so do doctors for a course of kind 17)
-        subject.typedAsText = type == 3 || type == 6 || (isDoctorType(type) && kind == 17);
-        applyFieldChecks(card, FieldRecord::Qualification, k, subject, &once);
-        const bool basicKind = kind == 1 || kind == 2 || kind == 3;
-        if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
-            for (const TVerifyRow& other : rows)
-                if (integer(other, "REG_KADR_KVAL_ID") != integer(k, "REG_KADR_KVAL_ID") &&
-                    !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
-                    QList<int>{1, 2, 3}.contains(integer(other, "DIC_VID_PIDG_ID"))) {
-                    addWorker(card, 184,
-                              QCoreApplication::translate("TRegisterVerification",
-                                                          "У закладці \"Кваліфікація\" внесено два або більше записів з видом "
-                                                          "підготовки: інтернатура, магістратура або спеціалізація за спеціальністю "
-                                                          "\"%1\"")
-                                  .arg(specText),
-                              true);
-                    break;
-                }
-        }
-        const QVariant specType = k.value(QStringLiteral("VC_MED_PRAC_SPEC")), kindType = k.value(QStringLiteral("VC_MED_PRAC_VID"));
-        if (!isNull(specType) && !isNull(kindType)) {
-            const int st = specType.toInt(), kt = kindType.toInt();
-            if ((isDoctorType(st) && !isDoctorType(kt)) || ((st == 2 || st == 5) && kt != 2 && kt != 5) ||
-                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpeciality(speciality))))
-                f168 = true;
-        }
-        if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
-            !attested(speciality, {1}, to.addDays(-90), to.addDays(90)))
-            addWorker(card, 185,
-                      QCoreApplication::translate("TRegisterVerification",
-                                                  "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по "
-                                                  "спеціальності \"%2\" після закінчення інтернатури або спеціалізації, або дата "
-                                                  "атестації відрізняється більш ніж на 90 днів від дати закінчення кваліфікації")
-                          .arg(type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
-                                         : QCoreApplication::translate("TRegisterVerification", "лікар"),
-                               specText),
-                      true);
-        if (kind == 2 || kind == 3)
-            internship = true;
-        if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(speciality) && kind == 10 &&
-            to.isValid() && to >= today.addYears(-6) && to <= today.addYears(-1)) {
-            bool later = false;
-            for (const TVerifyRow& other : rows)
-                if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
-                    date(other, "PROHOD_DATE_TO").isValid() && date(other, "PROHOD_DATE_TO") > to)
-                    later = true;
-            if (!later && !attested(speciality, {2, 3, 4}, from.isValid() ? from : to, to.addMonths(12)))
-                addWorker(card, 190,
-                          QCoreApplication::translate("TRegisterVerification",
-                                                      "У закладці \"Атестація\" не внесено запис про присвоєння категорії за "
-                                                      "спеціальністю \"%1\" на протязі одного року після закінчення ПАЦ")
-                              .arg(specText),
-                          true);
-        }
-    }
-    if (isDoctorType(ownType) && !internship && young)
-        addWorker(card, 188, {}, false);
-    if (f168)
-        addWorker(card, 168, {}, false);
-    reportOnceFieldChecks(card, once, subject);
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 71, QStringLiteral(": ") + fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 71, QStringLiteral(": ") + fieldWarnings, true);
-    }
-}
-
-// -------------------------------------------------------------------------------------- staff
 
 void TRegisterVerification::repairStaffSchedule(db::Transaction& tr) {
     const QVariantMap scope = scopeParams();
@@ -3054,223 +777,2227 @@ void TRegisterVerification::checkStaffSpeciality(const TVerifyRow& row) {
     }
 }
 
-// ------------------------------------------------------------------------------- institutions
+namespace {
 
-TInstitutionChecks CheckInstitutionRows(db::Database& database, db::Transaction& tr,
-                                        const std::optional<TInstitutionKey>& institution, const QDate& workingDate,
-                                        TVerifyResult& errors, TVerifyResult& warnings) {
-    TInstitutionChecks out;
-    auto scopeCondition = [&](const QString& prefix) {
-        return institution ? QStringLiteral(" and ") + keyCondition(prefix) : QString();
+// What a field check holds a field to.
+enum class FieldCondition {
+    Required,         // filled: a chosen code, or where the field may be typed, a typed text
+    NotDash,          // not the dictionaries' "-": neither the code 0 nor, where typed, the text "-"
+    RangeByStaffType, // a chosen code lies in the range of the worker's type of medical staff
+    FromDictionary,   // chosen from the dictionary: a code and the name beside it
+    TextOnly,         // typed as text where the field is typed: a chosen code fails
+    SystemCode,       // only the dictionary's own codes (up to 10000) may be chosen
+    DateOrder,        // the date not after the other one (the working date when none is named)
+    ReservedRange,    // a code of the ranges is kept for one kind of record (kindColumn = kindValue)
+    StaffTypeMatch    // the type of medical staff the dictionary gives the chosen value is the record's
+};
+
+// The range of codes one group of staff types may choose; low above high: none. A reserved
+// range names no types.
+struct TypeRange {
+    QList<int> types;
+    int low, high;
+    bool warning;
+};
+
+// The dictionary whose names a message quotes.
+enum FieldDictionary { NoDictionary, DiplomaSpecialities, DiplomaQualifications };
+
+// What the message's %1 and %2 take: the name of the chosen value (from its dictionary, else the
+// text typed beside it) and the name of the staff type; None: the code's own text.
+enum class FieldArgs { None, NameAndType, Name, Type };
+
+// One field check: the left side is the field of the record, the operator the condition, the
+// right side the ranges (or the dictionary, the other date, the type column); then its
+// importance and text.
+struct FieldCheck {
+    int code;
+    TRegisterVerification::FieldRecord record;
+    const char* idColumn;             // the chosen code (the date of a date order)
+    const char* textColumn = nullptr; // the typed text beside it, where the field may be typed
+    FieldDictionary dictionary = NoDictionary;
+    FieldCondition condition;
+    QList<TypeRange> ranges = {};     // RangeByStaffType and ReservedRange
+    bool warning = false;             // the others: warning or error
+    FieldArgs args = FieldArgs::None;
+    const char* message = nullptr;
+    bool repairable = false;          // whether the repair may change the field (never: the user chooses these)
+    // who the row applies to
+    bool medicalOnly = false;         // medical staff with a medical diploma only
+    QList<int> exemptInstitutionKinds = {};
+    int unless = 0;                   // not applied when the record already failed this code
+    // the right side's columns
+    const char* otherColumn = nullptr; // DateOrder: the later date (none: the working date); StaffTypeMatch: the type
+    const char* kindColumn = nullptr;  // ReservedRange: the record's kind that may use the range
+    int kindValue = 0;
+    bool unknownTypePasses = false;    // StaffTypeMatch: a value the dictionary gives no type is not checked (else its type is 0)
+    bool once = false;                 // reported once for the worker, after all his records of the kind
+};
+
+const QList<FieldCheck>& fieldChecks() {
+    using R = TRegisterVerification::FieldRecord;
+    using C = FieldCondition;
+    using A = FieldArgs;
+    static const QList<FieldCheck> rows = {
+        // the main diploma
+        {.code = 112, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::RangeByStaffType,
+         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 40, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" не відповідає "
+                                                               "типу мед. персоналу працівника - \"%2\".")},
+        {.code = 114, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        {.code = 115, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::TextOnly, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
+        {.code = 116, .record = R::Education, .idColumn = "DIC_SPEC_DIPL_ID", .textColumn = "NAZVA_SPEC_DIPL",
+         .dictionary = DiplomaSpecialities, .condition = C::SystemCode, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "Некоректне значення поля \"Спеціальність по диплому\" - \"%1\". З довідника повинні "
+                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
+        {.code = 117, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::RangeByStaffType,
+         .ranges = {{{1, 4}, 1, 59, false}, {{2, 5}, 50, 99, true}, {{3, 6}, 1, 0, false}}, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає "
+                                                               "типу мед. персоналу працівника - \"%2\".")},
+        {.code = 119, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::FromDictionary, .warning = true, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        {.code = 120, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::TextOnly, .args = A::NameAndType,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Кваліфікація по диплому\" - \"%1\" для "
+                                                               "типу мед. персоналу - \"%2\" повинно вводитись текстом.")},
+        {.code = 121, .record = R::Education, .idColumn = "DIC_KVAL_DIPL_ID", .textColumn = "NAZVA_KVAL_DIPL",
+         .dictionary = DiplomaQualifications, .condition = C::SystemCode, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "Некоректне значення поля \"Кваліфікація по диплому\" - \"%1\". З довідника повинні "
+                                      "вибиратись лише значення з системними (менше 10000) кодами.")},
+        {.code = 181, .record = R::Education, .idColumn = "DIC_INSTITUT_ID", .condition = C::Required, .warning = true,
+         .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Навчальний заклад\" для типу мед. "
+                                                               "персоналу - \"%1\" повинно вибиратись з довідника."),
+         .medicalOnly = true},
+        // the courses: each record as it comes
+        {.code = 148, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC",
+         .condition = C::ReservedRange, .ranges = {{{}, 180, 184, false}}, .args = A::Name,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification",
+                                      "В закладці кваліфікація cпеціальність \"%1\"дозволено використовувати лише для "
+                                      "інтернатури."),
+         .kindColumn = "DIC_VID_PIDG_ID", .kindValue = 2},
+        {.code = 123, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .condition = C::StaffTypeMatch, .warning = true,
+         .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Значення поля \"Спеціальність (кваліфікація)\" не "
+                                                               "відповідає типу мед. персоналу працівника - \"%1\"."),
+         .exemptInstitutionKinds = {208, 209}, .otherColumn = "VC_MED_PRAC_SPEC"},
+        // the courses: once for the worker, whichever record fails
+        {.code = 46, .record = R::Qualification, .idColumn = "DIC_VID_PIDG_ID", .condition = C::NotDash, .once = true},
+        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::Required, .once = true},
+        {.code = 47, .record = R::Qualification, .idColumn = "PROHOD_DATE_TO", .condition = C::Required, .once = true},
+        {.code = 118, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::Required,
+         .once = true},
+        {.code = 45, .record = R::Qualification, .idColumn = "DIC_SPEC_ID", .textColumn = "NAZVA_SPEC", .condition = C::NotDash,
+         .once = true},
+        {.code = 206, .record = R::Qualification, .idColumn = "PROHOD_DATE_FROM", .condition = C::DateOrder, .warning = true,
+         .once = true},
+        // the staff rows: the speciality's range and the post and speciality the reports count the row under
+        {.code = 131, .record = R::Staff, .idColumn = "DIC_SPEC_ID", .condition = C::RangeByStaffType,
+         .ranges = {{{2}, 500, 599, false}}, .args = A::Type,
+         .message = QT_TRANSLATE_NOOP("TRegisterVerification", "Для типу медичного персоналу \"%1\" задана застаріла спеціальність")},
+        {.code = 57, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::Required},
+        {.code = 57, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::Required},
+        {.code = 55, .record = R::Staff, .idColumn = "K4_PROF_Z", .condition = C::StaffTypeMatch, .unless = 57,
+         .otherColumn = "VC_POST_Z_TYPE", .unknownTypePasses = true},
+        {.code = 56, .record = R::Staff, .idColumn = "DIC_SPEC_ID_Z", .condition = C::StaffTypeMatch, .unless = 57,
+         .otherColumn = "VC_SPEC_Z_TYPE", .unknownTypePasses = true},
     };
-    const QVariantMap scopeParams = institution ? institutionParams(*institution) : QVariantMap();
-    // kinds of institution whose secretary and head of personnel need not be named
-    static const QList<int> smallKinds = {1, 2, 144, 173, 174};
-    const TCheckFieldList allRules = PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"));
-    const TCheckFieldList smallRules =
-        PrepareCheckField(database, tr, QStringLiteral("REG_USTAN"),
-                          {QStringLiteral("NAM_SEKR"), QStringLiteral("TEL_SEKR"), QStringLiteral("FAX_SEKR"),
-                           QStringLiteral("NAM_NACH_KADR"), QStringLiteral("TEL_NACH_KADR")});
-    for (const TCheckFields& rule : allRules)
-        if (!rule.Problem().isEmpty() && !out.badRules.contains(rule.ProblemMessage()))
-            out.badRules.append(rule.ProblemMessage());
-    const QSet<QString> columns = tableColumns(database, tr, QStringLiteral("REG_USTAN"));
-    out.rows = selectMaps(
-        database, tr,
-        QStringLiteral("select ") +
-            columnList(QStringLiteral("u"),
-                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
-                        QStringLiteral("NOM_USTAN"), QStringLiteral("POVNA_NAZVA"), QStringLiteral("DIC_TIP_ZAKLADU_ID"),
-                        QStringLiteral("DIC_TIP_USTAN_ID"), QStringLiteral("SES_KATEG"), QStringLiteral("NACH_DIC_OBLAST_ID"),
-                        QStringLiteral("NACH_GRUPPA"), QStringLiteral("NACH_TERRITORIY"), QStringLiteral("NACH_NOM_USTAN"),
-                        QStringLiteral("NACH_REG_SHTAT_ID"), QStringLiteral("NACH_FIO"), QStringLiteral("NAM_GL_VRACH"),
-                        QStringLiteral("STAVKA"), QStringLiteral("STAVKA_MED1"), QStringLiteral("STAVKA_MED2"),
-                        QStringLiteral("STAVKA_MED3"), QStringLiteral("STAVKA_MED4"), QStringLiteral("STAVKA_MED5"),
-                        QStringLiteral("STAVKA_MED6")},
-                       allRules, columns) +
-            QStringLiteral(", z.dod2 vc_dod2, o.nazva vc_oblast from reg_ustan u left join dic_tip_zakladu z on "
-                           "z.dic_tip_zakladu_id = u.dic_tip_zakladu_id left join dic_oblast o on o.dic_oblast_id = "
-                           "u.dic_oblast_id where 1 = 1") +
-            scopeCondition(QStringLiteral("u.")) +
-            QStringLiteral(" order by u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan"),
-        scopeParams);
-    // institutions with an accreditation valid after the working date
-    QSet<QString> accredited;
-    {
-        QVariantMap p = scopeParams;
-        p.insert(QStringLiteral("d"), workingDate);
-        for (const QVariantMap& r :
-             selectMaps(database, tr,
-                    QStringLiteral("select distinct c.dic_oblast_id, c.gruppa, c.territoriy, c.nom_ustan from reg_ustan_sert c "
-                                   "where c.sert_date_to > :d") +
-                        scopeCondition(QStringLiteral("c.")),
-                    p))
-            accredited.insert(TVerifyResult::RecordKey(integer(r, "DIC_OBLAST_ID"), integer(r, "GRUPPA"), integer(r, "TERRITORIY"),
-                                                       integer(r, "NOM_USTAN"), 0));
+    return rows;
+}
+
+// Whether the record fails the check, and with which importance.
+std::optional<bool> fieldCheckFails(const FieldCheck& c, const TVerifyRow& row, int type, bool typedAsText, const QDate& today) {
+    const QVariant raw = row.value(QLatin1String(c.idColumn));
+    const int v = dictionaryCode(row, c.idColumn);
+    const QString text = c.textColumn ? str(row, c.textColumn) : QString();
+    switch (c.condition) {
+    case FieldCondition::Required:
+        if (isNull(raw) && (!c.textColumn || !typedAsText || text.isEmpty()))
+            return c.warning;
+        break;
+    case FieldCondition::NotDash:
+        if ((!isNull(raw) && raw.toInt() == 0) || (c.textColumn && typedAsText && isNull(raw) && text == QStringLiteral("-")))
+            return c.warning;
+        break;
+    case FieldCondition::RangeByStaffType:
+        if (v != -1)
+            for (const TypeRange& r : c.ranges)
+                if (r.types.contains(type))
+                    return v < r.low || v > r.high ? std::optional<bool>(r.warning) : std::nullopt;
+        break;
+    case FieldCondition::FromDictionary:
+        if (v == -1 || text.isEmpty() || text == QStringLiteral("-"))
+            return c.warning;
+        break;
+    case FieldCondition::TextOnly:
+        if (typedAsText && v != -1)
+            return c.warning;
+        break;
+    case FieldCondition::SystemCode:
+        if (v > 10000)
+            return c.warning;
+        break;
+    case FieldCondition::DateOrder: {
+        const QDate d = date(row, c.idColumn), later = c.otherColumn ? date(row, c.otherColumn) : today;
+        if (d.isValid() && later.isValid() && d > later)
+            return c.warning;
+        break;
     }
-    // the staff schedule's rates by institution and type of medical staff (when asked for)
-    TSettings* settings = TSettings::GetInstance();
-    const bool rates = settings && settings->boolValue(TIniSetting::isUstanRateVerify);
-    QMap<TInstitutionKey, QMap<int, qint64>> rateSums; // type -1: all rows
-    if (rates)
-        for (const QVariantMap& r :
-             selectMaps(database, tr,
-                    QStringLiteral("select s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id, "
-                                   "sum(s.stavka) rates from reg_shtat s where s.stavka > 0") +
-                        scopeCondition(QStringLiteral("s.")) +
-                        QStringLiteral(" group by s.dic_oblast_id, s.gruppa, s.territoriy, s.nom_ustan, s.dic_med_prac_id"),
-                    scopeParams)) {
-            QMap<int, qint64>& sums = rateSums[institutionOf(r)];
-            const qint64 sum = cents(num(r.value(QStringLiteral("RATES"))));
-            sums[-1] += sum;
-            if (!isNull(r.value(QStringLiteral("DIC_MED_PRAC_ID"))))
-                sums[integer(r, "DIC_MED_PRAC_ID")] += sum;
+    case FieldCondition::ReservedRange: {
+        const QVariant kind = c.kindColumn ? row.value(QLatin1String(c.kindColumn)) : QVariant();
+        if (c.kindColumn && !isNull(kind) && kind.toInt() == c.kindValue)
+            break;
+        for (const TypeRange& r : c.ranges)
+            if (v != -1 && v >= r.low && v <= r.high)
+                return r.warning;
+        break;
+    }
+    case FieldCondition::StaffTypeMatch: {
+        const QVariant given = row.value(QLatin1String(c.otherColumn));
+        if (isNull(raw) || (isNull(given) && c.unknownTypePasses))
+            break;
+        if ((isNull(given) ? 0 : given.toInt()) != type)
+            return c.warning;
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString TRegisterVerification::fieldName(int dictionary, int code) const {
+    switch (dictionary) {
+    case DiplomaSpecialities:
+        return m_diplomaSpecialities.value(code);
+    case DiplomaQualifications:
+        return m_diplomaQualifications.value(code);
+    default:
+        return {};
+    }
+}
+
+void TRegisterVerification::applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row,
+                                             const FieldSubject& s, QSet<int>* once) {
+    const QList<FieldCheck>& checks = fieldChecks();
+    QList<int> failed; // the codes this record failed so far
+    for (qsizetype i = 0; i < checks.size(); ++i) {
+        const FieldCheck& c = checks[i];
+        if (c.record != record || (c.unless != 0 && failed.contains(c.unless)) ||
+            (c.medicalOnly && !(s.medical && isMedicalType(s.type))) || c.exemptInstitutionKinds.contains(s.institutionKind))
+            continue;
+        const std::optional<bool> warning = fieldCheckFails(c, row, s.type, s.typedAsText, m_opt.workingDate);
+        if (!warning)
+            continue;
+        failed.append(c.code);
+        if (c.once) {
+            if (once)
+                once->insert(int(i));
+            continue;
         }
-    static const char* const typeNames[6] = {QT_TRANSLATE_NOOP("TRegisterVerification", "лікарі"),
-                                             QT_TRANSLATE_NOOP("TRegisterVerification", "середній медперсонал"),
-                                             QT_TRANSLATE_NOOP("TRegisterVerification", "молодший медперсонал"),
-                                             QT_TRANSLATE_NOOP("TRegisterVerification", "провізори"),
-                                             QT_TRANSLATE_NOOP("TRegisterVerification", "фармацевти"),
-                                             QT_TRANSLATE_NOOP("TRegisterVerification", "інші")};
-    for (const QVariantMap& row : out.rows) {
-        const TInstitutionKey k = institutionOf(row);
-        auto add = [&](int code, const QString& text, bool warning) {
-            (warning ? warnings : errors)
-                .Add(k.Region, k.Group, k.Territory, k.Institution, 0, code, text);
-        };
-        // required fields
-        QString missing, advised;
-        if (!VerifyCheckFields(smallKinds.contains(integer(row, "DIC_TIP_ZAKLADU_ID")) ? smallRules : allRules, missing, advised,
-                               row)) {
-            if (!missing.isEmpty())
-                add(69, QStringLiteral(": ") + missing, false);
-            if (!advised.isEmpty())
-                add(69, QStringLiteral(": ") + advised, true);
+        reportFieldCheck(subject, int(i), row, s, *warning);
+    }
+}
+
+void TRegisterVerification::reportOnceFieldChecks(const TVerifyRow& subject, const QSet<int>& failed, const FieldSubject& s) {
+    const QList<FieldCheck>& checks = fieldChecks();
+    for (qsizetype i = 0; i < checks.size(); ++i)
+        if (failed.contains(int(i)))
+            reportFieldCheck(subject, int(i), TVerifyRow(), s, checks[i].warning);
+}
+
+void TRegisterVerification::reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s,
+                                             bool warning) {
+    const FieldCheck& c = fieldChecks()[index];
+    QString text;
+    if (c.message) {
+        const QString name = c.dictionary != NoDictionary ? fieldName(c.dictionary, dictionaryCode(row, c.idColumn))
+                                                         : (c.textColumn ? str(row, c.textColumn) : QString());
+        text = QCoreApplication::translate("TRegisterVerification", c.message);
+        switch (c.args) {
+        case FieldArgs::None:
+            break;
+        case FieldArgs::NameAndType:
+            text = text.arg(name, s.typeName);
+            break;
+        case FieldArgs::Name:
+            text = text.arg(name);
+            break;
+        case FieldArgs::Type:
+            text = text.arg(s.typeName);
+            break;
         }
-        // a valid accreditation (institutions of type 13 need none)
-        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
-        if (integer(row, "DIC_TIP_USTAN_ID") != 13 && !accredited.contains(key))
-            add(76, {}, false);
-        // the category of a sanitary-epidemiological station
-        if (str(row, "VC_DOD2") == QStringLiteral("СЕС") && isNull(row.value(QStringLiteral("SES_KATEG"))))
-            add(130, {}, false);
-        // the head on the staff schedule
-        bool headPlaced = true;
-        for (const char* c : {"NACH_DIC_OBLAST_ID", "NACH_GRUPPA", "NACH_TERRITORIY", "NACH_NOM_USTAN", "NACH_REG_SHTAT_ID"})
-            headPlaced = headPlaced && !isNull(row.value(QLatin1String(c)));
-        if (!headPlaced) {
-            add(145, {}, true);
-        } else {
-            if (str(row, "NACH_FIO").isEmpty())
-                add(146, {}, true);
-            if (str(row, "NACH_FIO").toUpper() != str(row, "NAM_GL_VRACH").toUpper())
-                add(147, {}, true);
+    }
+    if (c.record == FieldRecord::Staff)
+        addStaff(subject, c.code, text, warning);
+    else
+        addWorker(subject, c.code, text, warning);
+}
+
+namespace {
+
+// Whole years of 365.25 days between two dates, truncated.
+int wholeYears(const QDate& from, const QDate& to) { return int(std::floor(double(from.daysTo(to)) / 365.25)); }
+
+bool isDoctorType(int type) { return type == 1 || type == 4; }
+
+// The qualifications a diploma speciality allows, by the base level of the education.
+QString allowedQualifications(int base, int speciality) {
+    struct Row {
+        int base;
+        QList<int> specialities;
+        const char* allowed;
+    };
+    static const QList<Row> table = {
+        {1, {1, 40}, "1, 2, 3"}, {1, {2}, "1, 4"},      {1, {3, 4, 11, 12}, "6"}, {1, {5}, "1"},       {1, {6}, "10"},
+        {1, {7}, "11"},          {1, {8}, "12"},        {1, {9}, "13"},           {1, {10}, "14"},     {1, {41}, "5"},
+        {1, {42}, "1, 8"},       {1, {43}, "7"},        {1, {44}, "9"},           {1, {45}, "15"},     {2, {40, 62}, "61, 54"},
+        {2, {41}, "76, 77, 78"}, {2, {42}, "68, 69"},   {2, {43, 70}, "68"},      {2, {44, 73}, "71, 52"},
+        {2, {45}, "74, 75, 53"}, {2, {60, 61}, "60"},   {2, {63}, "62"},          {2, {64, 65}, "63, 51, 50"},
+        {2, {66}, "64"},         {2, {67}, "65"},       {2, {68}, "66"},          {2, {69}, "67"},     {2, {71, 72}, "70"},
+        {2, {74}, "72, 73"},     {2, {75}, "74, 53"},   {2, {77}, "76"},          {2, {78}, "75"},     {2, {79}, "74"}};
+    for (const Row& r : table)
+        if (r.base == base && r.specialities.contains(speciality))
+            return QString::fromLatin1(r.allowed);
+    return {};
+}
+
+} // namespace
+
+void TRegisterVerification::loadDictionaries(db::Transaction& tr) {
+    m_typeNames.clear();
+    m_diplomaSpecialities.clear();
+    m_diplomaQualifications.clear();
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_med_prac_id id, nazva from dic_med_prac"), {}))
+        m_typeNames.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_spec_dipl_id id, nazva from dic_spec_dipl"), {}))
+        m_diplomaSpecialities.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_kval_dipl_id id, nazva from dic_kval_dipl"), {}))
+        m_diplomaQualifications.insert(integer(r, "ID"), str(r, "NAZVA"));
+    const char* fields[3] = {"NAZVA_INSTITUT", "DIPLOM_NOM", "DIPLOM_VID_DATE"};
+    for (int i = 0; i < 3; ++i) {
+        const QList<TVerifyRow> r = select(
+            m_db, tr,
+            QStringLiteral("select first 1 f.nazva_rus from dic_fields f join dic_tables t on t.dic_tables_id = f.dic_tables_id "
+                           "where upper(trim(t.nazva)) = 'REG_KADR_OBRAZ' and upper(trim(f.nazva)) = :f"),
+            {{QStringLiteral("f"), QString::fromLatin1(fields[i])}});
+        m_diplomaFieldNames[i] = r.isEmpty() || str(r.front(), "NAZVA_RUS").isEmpty() ? QString::fromLatin1(fields[i])
+                                                                                      : str(r.front(), "NAZVA_RUS");
+    }
+}
+
+TRegisterVerification::WorkerFacts TRegisterVerification::workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
+    WorkerFacts f;
+    f.type = integer(card, "DIC_MED_PRAC_ID2");
+    f.typeName = m_typeNames.value(f.type);
+    f.listed = isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
+    int mainSpec = 0;
+    for (const TVerifyRow& post : posts) {
+        const bool main = str(post, "NOVIY") == QStringLiteral("так");
+        const int speciality = integer(post, "VC_SHTAT_SPEC");
+        if (main && isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
+            f.intern = true;
+        if (main && mainSpec == 0)
+            mainSpec = speciality;
+        if (speciality > 0 && !f.postSpecialities.contains(speciality))
+            f.postSpecialities.append(speciality);
+    }
+    f.special6 = f.type == 6 && isDoctorLikeSpeciality(mainSpec) && !f.listed;
+    return f;
+}
+
+void TRegisterVerification::checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& rows, WorkerFacts& facts) {
+    const int type = facts.type;
+    const QString typeName = facts.typeName;
+    const QDate birth = date(card, "NARODG_DATE");
+    const int mainId = integer(card, "REG_KADR_OBRAZ_ID");
+    bool fieldsFailed = false, d14 = false, d70 = false, d17 = false, d50 = false, dnull = false, levelWrong = false;
+    bool missingAsError = false;
+    QString fieldErrors, fieldWarnings, levelName;
+    QStringList missing;
+    for (const TVerifyRow& o : rows) {
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_educationRules, e, w, o)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
         }
-        // the institution's rates against its staff schedule
-        if (rates) {
-            const QMap<int, qint64> sums = rateSums.value(k);
-            const qint64 total = sums.value(-1);
-            if (cents(num(row.value(QStringLiteral("STAVKA")))) != total)
-                add(202,
-                    QCoreApplication::translate("TRegisterVerification", "Загальна кількість ставок закладу (%1) не відповідає "
-                                                                         "кількості ставок у штатному розписі (%2)")
-                        .arg(str(row, "STAVKA"), rateText(double(total) / 100.0)),
-                    true);
-            for (int t = 1; t <= 6; ++t) {
-                const QString column = QStringLiteral("STAVKA_MED%1").arg(t);
-                const qint64 sum = sums.value(t);
-                if (cents(num(row.value(column))) != sum)
-                    add(196 + t - 1,
-                        QCoreApplication::translate("TRegisterVerification", "Кількість ставок за типом медперсоналу \"%1\" (%2) "
-                                                                             "не відповідає кількості ставок у штатному розписі (%3)")
-                            .arg(QCoreApplication::translate("TRegisterVerification", typeNames[t - 1]),
-                                 valueText(row.value(column)).isEmpty() ? QStringLiteral("0") : valueText(row.value(column)),
-                                 rateText(double(sum) / 100.0)),
-                        true);
+        const QDate diploma = date(o, "DIPLOM_VID_DATE");
+        if (isMedicalType(type)) {
+            if (!diploma.isValid()) {
+                dnull = true;
+            } else if (birth.isValid()) {
+                d14 = d14 || diploma < birth.addYears(14);
+                d70 = d70 || diploma > birth.addYears(70);
+                d17 = d17 || (integer(o, "DIC_RIVEN_OSVIT_ID") != 1 && diploma < birth.addYears(17));
+                d50 = d50 || diploma > birth.addYears(50);
+            }
+        }
+        if (mainId <= 0 || integer(o, "REG_KADR_OBRAZ_ID") != mainId)
+            continue;
+        facts.graduated = diploma;
+        const bool medical = str(o, "MED_NOT") == QStringLiteral("медична");
+        const QString baseText = str(o, "VC_RIVEN_BASE");
+        const int base = baseText.isEmpty() ? -1 : baseText.toInt();
+        if (medical && base != 1 && base != 2) {
+            levelWrong = true;
+            levelName = base == 3 ? QStringLiteral("-") : QString();
+        }
+        // the diploma's data
+        const bool noNumber = str(o, "DIPLOM_NOM").isEmpty(), noDate = !diploma.isValid();
+        if (medical && isMedicalType(type) && (base == 1 || base == 2)) {
+            missingAsError = true;
+            if (str(o, "NAZVA_INSTITUT").isEmpty())
+                missing << m_diplomaFieldNames[0];
+            if (noNumber)
+                missing << m_diplomaFieldNames[1];
+            if (noDate)
+                missing << m_diplomaFieldNames[2];
+        } else if (!medical && base == 1) {
+            if (noNumber)
+                missing << m_diplomaFieldNames[1];
+            if (noDate)
+                missing << m_diplomaFieldNames[2];
+        }
+        // the diploma's speciality, qualification and school, by the rows of the field checks
+        FieldSubject subject;
+        subject.type = type;
+        subject.typeName = typeName;
+        subject.medical = medical;
+        subject.typedAsText = type == 3 || type == 6;
+        applyFieldChecks(card, FieldRecord::Education, o, subject);
+        const int s = dictionaryCode(o, "DIC_SPEC_DIPL_ID");
+        const QString sName = m_diplomaSpecialities.value(s);
+        const int q = dictionaryCode(o, "DIC_KVAL_DIPL_ID");
+        const QString qName = m_diplomaQualifications.value(q);
+        // the qualification the speciality allows
+        const QString allowed = allowedQualifications(base, s);
+        if (!allowed.isEmpty()) {
+            QStringList ids = allowed.split(QStringLiteral(", "));
+            if (!ids.contains(QString::number(q))) {
+                QStringList names;
+                for (const QString& id : ids)
+                    names << m_diplomaQualifications.value(id.toInt());
+                addWorker(card, 122,
+                          QCoreApplication::translate("TRegisterVerification",
+                                                      "Значення поля \"Кваліфікація по диплому\" - \"%1\" не відповідає значенню "
+                                                      "поля \"Спеціальність по диплому\" - \"%2\". Коректні значення: ")
+                                  .arg(qName, sName) +
+                              names.join(QStringLiteral("; ")) + QLatin1Char('.'),
+                          true);
             }
         }
     }
-    return out;
+    if (d17 && !dnull && !d14)
+        addWorker(card, 77, {}, true);
+    if (d50 && !dnull && !d70)
+        addWorker(card, 78, {}, true);
+    if (d14 && !dnull)
+        addWorker(card, 103, {}, false);
+    if (d70 && !dnull)
+        addWorker(card, 104, {}, false);
+    if (levelWrong)
+        addWorker(card, 128, QStringLiteral("\"") + levelName + QStringLiteral("\""), false);
+    if (!missing.isEmpty())
+        addWorker(card, 106, missing.join(QStringLiteral(", ")), !missingAsError);
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 106, fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 106, fieldWarnings, true);
+    }
 }
 
-void TRegisterVerification::checkInstitutions(db::Transaction& tr) {
-    const TInstitutionChecks checked =
-        CheckInstitutionRows(m_db, tr, m_opt.institution, m_opt.workingDate, InstitutionErrors, InstitutionWarnings);
-    for (const QString& problem : checked.badRules)
-        if (!m_badRules.contains(problem))
-            m_badRules.append(problem);
-    for (const QVariantMap& row : checked.rows) {
-        ++m_institutions;
-        const TInstitutionKey k = institutionOf(row);
-        const QString key = TVerifyResult::RecordKey(k.Region, k.Group, k.Territory, k.Institution, 0);
-        // the protocol lines of the institution: errors, then warnings
+void TRegisterVerification::checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& rows,
+                                                     const QList<TVerifyRow>& attestations, const WorkerFacts& facts) {
+    const int type = facts.type;
+    const int ownType = integer(card, "DIC_MED_PRAC_ID");
+    const QDate today = m_opt.workingDate;
+    const bool young = facts.graduated.isValid() && wholeYears(facts.graduated, today) < 10;
+    if (rows.isEmpty() && (isDoctorType(type) || facts.special6))
+        addWorker(card, 187, {}, false);
+    auto attested = [&](int speciality, const QList<int>& categories, const QDate& from, const QDate& to) {
+        for (const TVerifyRow& a : attestations) {
+            const QDate on = date(a, "ATTEST_DATE");
+            if (integer(a, "DIC_SPEC_ID") == speciality && categories.contains(integer(a, "DIC_KATEG_ID")) && on.isValid() && on >= from &&
+                on <= to)
+                return true;
+        }
+        return false;
+    };
+    FieldSubject subject;
+    subject.type = type;
+    subject.typeName = facts.typeName;
+    subject.institutionKind = integer(card, "VC_TIP_ZAKLADU");
+    QSet<int> once; // the rows of the field checks reported once for the worker
+    bool fieldsFailed = false, f168 = false, internship = false;
+    QString fieldErrors, fieldWarnings;
+    for (const TVerifyRow& k : rows) {
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_qualificationRules, e, w, k)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        const bool specNull = isNull(k.value(QStringLiteral("DIC_SPEC_ID")));
+        const int speciality = integer(k, "DIC_SPEC_ID");
+        const bool kindNull = isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID")));
+        const int kind = kindNull ? -1 : integer(k, "DIC_VID_PIDG_ID");
+        const QString specText = str(k, "NAZVA_SPEC");
+        const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
+        // the record's fields, by the rows of the field checks (other and junior staff type the
+        // speciality, and so do doctors for a course of kind 17)
+        subject.typedAsText = type == 3 || type == 6 || (isDoctorType(type) && kind == 17);
+        applyFieldChecks(card, FieldRecord::Qualification, k, subject, &once);
+        const bool basicKind = kind == 1 || kind == 2 || kind == 3;
+        if (isDoctorType(ownType) && str(k, "VC_BAZOVA") == QStringLiteral("базовий") && !specNull && basicKind) {
+            for (const TVerifyRow& other : rows)
+                if (integer(other, "REG_KADR_KVAL_ID") != integer(k, "REG_KADR_KVAL_ID") &&
+                    !isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
+                    QList<int>{1, 2, 3}.contains(integer(other, "DIC_VID_PIDG_ID"))) {
+                    addWorker(card, 184,
+                              QCoreApplication::translate("TRegisterVerification",
+                                                          "У закладці \"Кваліфікація\" внесено два або більше записів з видом "
+                                                          "підготовки: інтернатура, магістратура або спеціалізація за спеціальністю "
+                                                          "\"%1\"")
+                                  .arg(specText),
+                              true);
+                    break;
+                }
+        }
+        const QVariant specType = k.value(QStringLiteral("VC_MED_PRAC_SPEC")), kindType = k.value(QStringLiteral("VC_MED_PRAC_VID"));
+        if (!isNull(specType) && !isNull(kindType)) {
+            const int st = specType.toInt(), kt = kindType.toInt();
+            if ((isDoctorType(st) && !isDoctorType(kt)) || ((st == 2 || st == 5) && kt != 2 && kt != 5) ||
+                (st == 6 && kt != 6 && !(isDoctorType(kt) && isDoctorLikeSpeciality(speciality))))
+                f168 = true;
+        }
+        if (isDoctorType(type) && !facts.intern && basicKind && young && to.isValid() && to.daysTo(today) > 90 &&
+            !attested(speciality, {1}, to.addDays(-90), to.addDays(90)))
+            addWorker(card, 185,
+                      QCoreApplication::translate("TRegisterVerification",
+                                                  "У закладці \"Атестація\" не внесено запис про присвоєння звання \"%1-спеціаліст\" по "
+                                                  "спеціальності \"%2\" після закінчення інтернатури або спеціалізації, або дата "
+                                                  "атестації відрізняється більш ніж на 90 днів від дати закінчення кваліфікації")
+                          .arg(type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                                         : QCoreApplication::translate("TRegisterVerification", "лікар"),
+                               specText),
+                      true);
+        if (kind == 2 || kind == 3)
+            internship = true;
+        if (!facts.listed && !facts.intern && isDoctorType(type) && facts.postSpecialities.contains(speciality) && kind == 10 &&
+            to.isValid() && to >= today.addYears(-6) && to <= today.addYears(-1)) {
+            bool later = false;
+            for (const TVerifyRow& other : rows)
+                if (!isNull(other.value(QStringLiteral("DIC_SPEC_ID"))) && integer(other, "DIC_SPEC_ID") == speciality &&
+                    date(other, "PROHOD_DATE_TO").isValid() && date(other, "PROHOD_DATE_TO") > to)
+                    later = true;
+            if (!later && !attested(speciality, {2, 3, 4}, from.isValid() ? from : to, to.addMonths(12)))
+                addWorker(card, 190,
+                          QCoreApplication::translate("TRegisterVerification",
+                                                      "У закладці \"Атестація\" не внесено запис про присвоєння категорії за "
+                                                      "спеціальністю \"%1\" на протязі одного року після закінчення ПАЦ")
+                              .arg(specText),
+                          true);
+        }
+    }
+    if (isDoctorType(ownType) && !internship && young)
+        addWorker(card, 188, {}, false);
+    if (f168)
+        addWorker(card, 168, {}, false);
+    reportOnceFieldChecks(card, once, subject);
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 71, QStringLiteral(": ") + fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 71, QStringLiteral(": ") + fieldWarnings, true);
+    }
+}
+
+namespace {
+
+// Two values the engine would call equal in "a = b" (a null equals only a null here).
+bool sameId(const QVariant& a, const QVariant& b) {
+    if (isNull(a) || isNull(b))
+        return isNull(a) && isNull(b);
+    return a.toLongLong() == b.toLongLong();
+}
+
+} // namespace
+
+void TRegisterVerification::correctAttestationTerm(db::Transaction& tr, const TVerifyRow& card, TVerifyRow& a) {
+    const int speciality = integer(a, "DIC_SPEC_ID");
+    const int rc = speciality > 0 ? integer(a, "VC_SPEC_TYPE") : -1;
+    const QString kind = str(a, "KATEGORIYA_TIP");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (!(rc == 1 || rc == 2 || rc == 4 || rc == 5 || (rc == 6 && isDoctorLikeSpeciality(speciality))) || !order.isValid() ||
+        (kind != QStringLiteral("присвоєна") && kind != QStringLiteral("підтверджена")))
+        return;
+    // the term of an attestation ends the day before the fifth anniversary of its order
+    const QDate term = order.addYears(5).addDays(-1);
+    if (date(a, "TERMIN_DATE_TO") == term)
+        return;
+    TSettings* settings = TSettings::GetInstance();
+    if (!settings || !settings->boolValue(TIniSetting::isCalculateAttestTerm)) {
+        addWorker(card, 44, {}, false);
+        return;
+    }
+    change(QStringLiteral("REG_KADR_ATTEST"),
+           TVerifyResult::MessageKey(integer(card, "DIC_OBLAST_ID"), integer(card, "GRUPPA"), integer(card, "TERRITORIY"),
+                                     integer(card, "NOM_USTAN"), integer(card, "REG_KADR_PD_ID"), integer(a, "REG_KADR_ATTEST_ID")),
+           QStringLiteral("TERMIN_DATE_TO"), a.value(QStringLiteral("TERMIN_DATE_TO")), term);
+    QVariantMap u = institutionParams(institutionOf(card));
+    u.insert(QStringLiteral("w"), card.value(QStringLiteral("REG_KADR_PD_ID")));
+    u.insert(QStringLiteral("id"), a.value(QStringLiteral("REG_KADR_ATTEST_ID")));
+    u.insert(QStringLiteral("todate"), term);
+    if (!m_opt.checkOnly)
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_attest set termin_date_to = :todate where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_attest_id = :id"),
+             u);
+    a.insert(QStringLiteral("TERMIN_DATE_TO"), term);
+}
+
+void TRegisterVerification::updatePostCategories(db::Transaction& tr, const TVerifyRow& card, QList<PostLink>& posts,
+                                                 const QList<AttestationLink>& attestations, qsizetype index) {
+    // the worker's latest attestation in the attestation's speciality (for middle medical staff
+    // in any speciality, unless the settings tie their categories to specialities)
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const bool bySpeciality = type != 2 || m_categoriesBySpeciality;
+    const QVariant speciality = attestations[index].speciality;
+    const AttestationLink* latest = nullptr;
+    for (const AttestationLink& a : attestations)
+        if ((!bySpeciality || sameId(a.speciality, speciality)) &&
+            (!latest || a.order > latest->order || (a.order == latest->order && a.term > latest->term)))
+            latest = &a;
+    // without one the posts keep no attestation, and the category "none" (no category at all
+    // for junior medical and other staff)
+    const bool noCategory = type == 3 || type == 6;
+    const QVariant category = latest ? latest->category : (noCategory ? QVariant() : QVariant(6));
+    const QVariant latestId = latest ? latest->id : QVariant();
+    const int paired = isNull(speciality) ? -1 : InternshipPairedSpeciality(speciality.toInt()).value_or(-1);
+    auto ofSpeciality = [&](const PostLink& post) {
+        if (!post.onStaff)
+            return false;
+        if (isNull(speciality))
+            return isNull(post.speciality);
+        return !isNull(post.speciality) &&
+               (post.speciality.toLongLong() == speciality.toLongLong() || post.speciality.toInt() == paired);
+    };
+    // nothing to do while every post on the staff schedule already agrees
+    bool needed = false;
+    for (const PostLink& post : posts)
+        if (post.onStaff && (!sameId(post.category, category) || !sameId(post.attestation, latestId) || !ofSpeciality(post))) {
+            needed = true;
+            break;
+        }
+    if (!needed)
+        return;
+    // only the current posts of the attestation's speciality are rewritten: bound to the latest
+    // attestation of that speciality (a post of another or no speciality keeps its category and
+    // its attestation, which the attestations of its own speciality look after); each post that
+    // ends up different is written and listed
+    for (PostLink& link : posts) {
+        if (!link.open || (bySpeciality && !ofSpeciality(link)))
+            continue;
+        const QVariant newCategory = category, newId = latestId;
+        const bool categoryChanged = !sameId(link.category, newCategory), idChanged = !sameId(link.attestation, newId);
+        if (!categoryChanged && !idChanged)
+            continue;
+        TVerifyRow& post = *link.post;
+        const TInstitutionKey key = institutionOf(post);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+        if (categoryChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("DIC_KATEG_ID"), link.category, newCategory);
+        if (idChanged)
+            change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_ATTEST_ID"), link.attestation, newId);
+        if (!m_opt.checkOnly) {
+            QVariantMap u = institutionParams(key);
+            u.insert(QStringLiteral("w"), post.value(QStringLiteral("REG_KADR_PD_ID")));
+            u.insert(QStringLiteral("id"), post.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            u.insert(QStringLiteral("k"), newCategory);
+            u.insert(QStringLiteral("a"), newId);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set dic_kateg_id = :k, reg_kadr_attest_id = :a where ") +
+                     keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 u);
+        }
+        link.category = newCategory;
+        link.attestation = newId;
+        post.insert(QStringLiteral("DIC_KATEG_ID"), newCategory);
+        post.insert(QStringLiteral("REG_KADR_ATTEST_ID"), newId);
+    }
+}
+
+void TRegisterVerification::checkAttestationRecord(const TVerifyRow& card, const TVerifyRow& a) {
+    TAttestationFacts f;
+    f.workerStaffType = integer(card, "DIC_MED_PRAC_ID2");
+    f.specialityStaffType = integer(a, "DIC_SPEC_ID") > 0 ? integer(a, "VC_SPEC_TYPE") : 0;
+    f.issuer = a.value(QStringLiteral("DIC_A_ORGAN_ID"));
+    f.issuerText = str(a, "A_ORGAN_TXT");
+    f.category = a.value(QStringLiteral("DIC_KATEG_ID"));
+    f.kind = str(a, "KATEGORIYA_TIP");
+    f.speciality = a.value(QStringLiteral("DIC_SPEC_ID"));
+    f.specialityText = str(a, "NAZVA_SPEC");
+    f.orderNumber = str(a, "ATTEST_NAKAZ_NOM");
+    f.orderDate = date(a, "ATTEST_NAKAZ_DATE");
+    f.attestationDate = date(a, "ATTEST_DATE");
+    f.termTo = date(a, "TERMIN_DATE_TO");
+    f.birthDate = date(card, "NARODG_DATE");
+    // the record's codes as the codes of the worker's attestation tab (the term is the repair's,
+    // the order number only the editor's): a row per code of the record's checks, with its
+    // importance and the text that names the worker's staff type or the speciality
+    enum class Quote { Nothing, StaffType, Speciality };
+    struct AsWorkerCode {
+        int recordCode, code;
+        bool warning;
+        Quote quote;
+        const char* message;
+    };
+    static const QList<AsWorkerCode> asWorkerCode = {
+        {58, 40, false, Quote::Nothing, nullptr},     {59, 42, false, Quote::Nothing, nullptr},
+        {60, 153, false, Quote::Nothing, nullptr},    {61, 39, false, Quote::Nothing, nullptr},
+        {63, 43, false, Quote::Nothing, nullptr},     {64, 160, false, Quote::Nothing, nullptr},
+        {65, 161, false, Quote::Nothing, nullptr},    {66, 159, false, Quote::Nothing, nullptr},
+        {152, 135, false, Quote::Nothing, nullptr},   {154, 41, false, Quote::Nothing, nullptr},
+        {162, 149, false, Quote::Nothing, nullptr},   {163, 150, false, Quote::Nothing, nullptr},
+        {164, 151, false, Quote::Nothing, nullptr},   {165, 165, false, Quote::Nothing, nullptr},
+        {166, 166, false, Quote::Nothing, nullptr},   {167, 167, false, Quote::Nothing, nullptr},
+        {124, 155, true, Quote::StaffType,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає "
+                                                    "типу мед. персоналу працівника - \"%1\".")},
+        {148, 156, false, Quote::Speciality,
+         QT_TRANSLATE_NOOP("TRegisterVerification", "В закладці атестація спеціальність \"%1\" дозволено "
+                                                    "використовувати лише для категорії \"лікар-спеціаліст\"")},
+    };
+    for (int code : VerifyAttestation(f))
+        for (const AsWorkerCode& row : asWorkerCode) {
+            if (row.recordCode != code)
+                continue;
+            QString text;
+            if (row.message)
+                text = QCoreApplication::translate("TRegisterVerification", row.message)
+                           .arg(row.quote == Quote::StaffType ? m_typeNames.value(f.workerStaffType) : f.specialityText);
+            addWorker(card, row.code, text, row.warning);
+            break;
+        }
+}
+
+void TRegisterVerification::checkSpecialistTraining(const TVerifyRow& card, const TVerifyRow& a,
+                                                    const QList<TVerifyRow>& qualifications) {
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const QDate order = date(a, "ATTEST_NAKAZ_DATE");
+    if (isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU")) || (type != 1 && type != 4) || integer(a, "DIC_KATEG_ID") != 1 ||
+        str(a, "KATEGORIYA_TIP") != QStringLiteral("присвоєна"))
+        return;
+    // the training (internship, specialisation and the like) in the title's speciality that ran
+    // up to the order, ending within 90 days before it
+    QDate ended;
+    bool found = false;
+    if (order.isValid())
+        for (const TVerifyRow& k : qualifications) {
+            const QDate from = date(k, "PROHOD_DATE_FROM"), to = date(k, "PROHOD_DATE_TO");
+            if (isNull(k.value(QStringLiteral("DIC_SPEC_ID"))) || isNull(a.value(QStringLiteral("DIC_SPEC_ID"))) ||
+                integer(k, "DIC_SPEC_ID") != integer(a, "DIC_SPEC_ID") ||
+                !QList<int>{1, 2, 3, 14, 16, 17}.contains(integer(k, "DIC_VID_PIDG_ID")) ||
+                isNull(k.value(QStringLiteral("DIC_VID_PIDG_ID"))) || !from.isValid() || !to.isValid() || from > order ||
+                to < order.addDays(-90))
+                continue;
+            found = true;
+            ended = to;
+            break;
+        }
+    if (found && qAbs(ended.daysTo(order)) <= 90)
+        return;
+    addWorker(card, 183,
+              QCoreApplication::translate("TRegisterVerification",
+                                          "У закладці \"Кваліфікація\" не внесено запис що відповідає атестації на звання ") +
+                  QLatin1Char('"') +
+                  (type == 4 ? QCoreApplication::translate("TRegisterVerification", "провізор")
+                             : QCoreApplication::translate("TRegisterVerification", "лікар")) +
+                  QCoreApplication::translate("TRegisterVerification", "-спеціаліст") + QLatin1Char('"') +
+                  QCoreApplication::translate("TRegisterVerification", " за спеціальністю ") + QLatin1Char('"') +
+                  valueText(m_specialities.value(integer(a, "DIC_SPEC_ID")).name) + QLatin1Char('"') + QCoreApplication::translate("TRegisterVerification", " від ") +
+                  order.toString(QStringLiteral("dd.MM.yyyy")),
+              true);
+}
+
+void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TVerifyRow& card, WorkerRows& rows) {
+    const int type = integer(card, "DIC_MED_PRAC_ID2");
+    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    // attestation by attestation: the categories of the posts, the required fields (up to the
+    // first row that misses one), the record's own checks, the term, the training behind a
+    // specialist title
+    bool fieldsFailed = false;
+    QString fieldErrors, fieldWarnings;
+    // what the categories of the posts are worked out from, taken out of the rows once
+    QList<PostLink> links;
+    bool onStaff = false;
+    for (TVerifyRow& post : rows.posts) {
+        PostLink l;
+        l.post = &post;
+        l.category = post.value(QStringLiteral("DIC_KATEG_ID"));
+        l.attestation = post.value(QStringLiteral("REG_KADR_ATTEST_ID"));
+        l.speciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+        l.open = notClosed(post);
+        l.onStaff = !isNull(post.value(QStringLiteral("VC_SHTAT_ID")));
+        onStaff = onStaff || l.onStaff;
+        links.append(l);
+    }
+    QList<AttestationLink> attested;
+    for (const TVerifyRow& a : rows.attestations)
+        attested.append({a.value(QStringLiteral("DIC_SPEC_ID")), a.value(QStringLiteral("REG_KADR_ATTEST_ID")),
+                         a.value(QStringLiteral("DIC_KATEG_ID")), date(a, "ATTEST_NAKAZ_DATE"), date(a, "TERMIN_DATE_TO")});
+    for (qsizetype i = 0; i < rows.attestations.size(); ++i) {
+        TVerifyRow& a = rows.attestations[i];
+        if (onStaff)
+            updatePostCategories(tr, card, links, attested, i);
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
+                fieldsFailed = true;
+                fieldErrors = e;
+                fieldWarnings = w;
+            }
+        }
+        checkAttestationRecord(card, a);
+        correctAttestationTerm(tr, card, a);
+        attested[i].term = date(a, "TERMIN_DATE_TO");
+        checkSpecialistTraining(card, a, rows.qualifications);
+    }
+    if (fieldsFailed) {
+        if (!fieldErrors.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
+        if (!fieldWarnings.isEmpty())
+            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
+    }
+    if (status == 8 || status == 9)
+        return;
+    // the main post on the institution's own staff schedule: of the working ones the first by its
+    // state and kind of employment
+    const TVerifyRow* mainPost = nullptr;
+    const TInstitutionKey own = institutionOf(card);
+    auto rank = [](const TVerifyRow& post) { return std::make_pair(compared(post.value(QStringLiteral("STAN_ZAPISI"))), integer(post, "DIC_TIP_SUMIS_ID")); };
+    for (const TVerifyRow& post : rows.posts) {
+        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        if (!equalsText(post, "NOVIY", QStringLiteral("так")) || !notClosed(post) || isNull(kind) ||
+            (kind.toInt() != 0 && kind.toInt() != 1) || isNull(post.value(QStringLiteral("VC_SHTAT_ID"))))
+            continue;
+        bool sameInstitution = true;
+        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
+            sameInstitution = sameInstitution && !isNull(post.value(QLatin1String(c)));
+        if (!sameInstitution ||
+            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                            integer(post, "ORG_NOM_USTAN")} != own)
+            continue;
+        if (!mainPost || rank(post) < rank(*mainPost))
+            mainPost = &post;
+    }
+    // interns are attested after the internship
+    bool intern = mainPost && isInternCode(mainPost->value(QStringLiteral("VC_K4_PROF")));
+    for (const TVerifyRow& post : rows.posts)
+        intern = intern || (notClosed(post) && equalsText(post, "NOVIY", QStringLiteral("так")) &&
+                            isInternCode(post.value(QStringLiteral("VC_K4_PROF"))));
+    // other staff on a post of a speciality counted with doctors are attested as doctors
+    const int speciality = mainPost ? integer(*mainPost, "VC_SHTAT_SPEC") : 0;
+    const bool special6 = type == 6 && isDoctorLikeSpeciality(speciality) && !isListedInstitutionKind(integer(card, "VC_TIP_ZAKLADU"));
+    const bool doctor = type == 1 || type == 4;
+    const QList<TVerifyRow>& attestations = rows.attestations;
+    if (attestations.isEmpty() && !intern) {
+        if (doctor || special6) {
+            addWorker(card, 186, {}, false);
+            return;
+        }
+        if (type == 2 || type == 5) {
+            // middle medical staff and pharmacists five years after their diploma (none counts as long ago)
+            QDate graduated;
+            const QVariant mainEducation = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+            for (const TVerifyRow& o : rows.educations)
+                if (!isNull(mainEducation) && integer(o, "REG_KADR_OBRAZ_ID") == mainEducation.toInt())
+                    graduated = date(o, "DIPLOM_VID_DATE");
+            if (!graduated.isValid() || std::floor(double(graduated.daysTo(m_opt.workingDate)) / 365.25) >= 5)
+                addWorker(card, 186, {}, true);
+            return;
+        }
+    }
+    if (!special6 && (intern || !doctor))
+        return;
+    if (!mainPost || speciality <= 0)
+        return;
+    const QList<int> specialities = attestationSpecialities(speciality);
+    const QString postName = str(*mainPost, "NAZVA_POS");
+    const QString suffix = postName.isEmpty() ? QString() : QStringLiteral(" (") + postName + QLatin1Char(')');
+    const bool external = status == 1;
+    bool any = false, valid = false;
+    for (const TVerifyRow& a : attestations) {
+        if (!specialities.contains(integer(a, "DIC_SPEC_ID")))
+            continue;
+        any = true;
+        const QDate to = date(a, "TERMIN_DATE_TO");
+        if (to.isValid() && to >= m_opt.workingDate)
+            valid = true;
+    }
+    if (!any && !special6)
+        addWorker(card, 191,
+                  (external ? QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю посади")
+                            : QCoreApplication::translate("TRegisterVerification", "Відсутня атестація за спеціальністю основної посади")) +
+                      suffix,
+                  true);
+    else if (!valid && status != 4 && status != 5 && status != 6)
+        addWorker(card, 192,
+                  (external ? QCoreApplication::translate("TRegisterVerification", "Відсутня діюча атестація за спеціальністю посади")
+                            : QCoreApplication::translate("TRegisterVerification", "Відсутня діюча атестація за спеціальністю основної посади")) +
+                      suffix,
+                  true);
+}
+
+void TRegisterVerification::repairPosts(db::Transaction& tr) {
+    m_removedPosts.clear();
+    m_postNumbers.clear();
+    m_postValues.clear();
+    const QVariantMap scope = scopeParams();
+    // the posts every repair below looks at, found in one pass over the posts (each kind in the
+    // posts' order); a post the clean-up deletes is not looked at again
+    const QDate zero(1899, 12, 30);
+    // the change marks of posts set back first: a post still marked as about to be deleted would
+    // take its pay records and work-book entries along when the clean-up below deletes it. The
+    // program's own mark of a post it wrote ('1') is left: nothing in the database acts on it, and
+    // every post ever saved carries it.
+    const QString changeMarked = QStringLiteral("(r.trg <> '0' and r.trg <> '1')");
+    const QString elsewhere = QStringLiteral(
+        "r.stan_zapisi = '2' and not (r.org_dic_oblast_id = r.dic_oblast_id and r.org_gruppa = r.gruppa and r.org_territoriy = "
+        "r.territoriy and r.org_nom_ustan = r.nom_ustan)");
+    // the flags that tie temporary posts to absent main workers
+    const QString flagged = QStringLiteral(
+        "((r.za_osn <> 'ні' and r.postiyno = 'постійно' and r.reg_kadr_pd_id_v is null) or (r.za_osn <> 'так' and "
+        "r.postiyno = 'тимчасово' and r.reg_kadr_pd_id_v is not null) or (r.reg_kadr_pd_id_v is not null and r.za_osn = "
+        "'ні'))");
+    const QString cardOf = QStringLiteral(
+        "k.dic_oblast_id = r.dic_oblast_id and k.gruppa = r.gruppa and k.territoriy = r.territoriy and k.nom_ustan = "
+        "r.nom_ustan and k.reg_kadr_pd_id = r.reg_kadr_pd_id");
+    // posts without the worker's personnel number
+    const QString unnumbered = QStringLiteral("(r.tab_nom is null and exists (select 1 from reg_kadr_pd k where ") + cardOf +
+                               QStringLiteral(" and k.tab_nom is not null))");
+    // terms left at the zero date of old forms
+    const QString zeroTerm = QStringLiteral("r.temp_date = :zero");
+    // posts of junior medical and other staff that point at an attestation that is gone
+    const QString unattested =
+        QStringLiteral("((r.reg_kadr_attest_id is not null or r.dic_kateg_id is not null) and not exists (select 1 from "
+                       "reg_kadr_attest a where a.dic_oblast_id = r.attest_dic_oblast_id and a.gruppa = r.attest_gruppa and "
+                       "a.territoriy = r.attest_territoriy and a.nom_ustan = r.attest_nom_ustan and a.reg_kadr_pd_id = "
+                       "r.attest_reg_kadr_pd_id and a.reg_kadr_attest_id = r.reg_kadr_attest_id) and exists (select 1 from "
+                       "reg_kadr_pd k where ") +
+        cardOf + QStringLiteral(" and k.dic_med_prac_id in (3, 6)))");
+    QStringList wanted;
+    if (m_opt.personnel)
+        wanted << changeMarked << QStringLiteral("(") + elsewhere + QStringLiteral(")") << unnumbered << zeroTerm << unattested;
+    if (m_opt.staff)
+        wanted << flagged;
+    if (wanted.isEmpty())
+        return;
+    QVariantMap passParams = scope;
+    passParams.insert(QStringLiteral("zero"), zero);
+    const QList<TVerifyRow> pass = select(
+        m_db, tr,
+        QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id, "
+                       "r.nazva_pos, r.trg, r.za_osn, r.postiyno, r.reg_kadr_pd_id_v, r.reg_kadr_attest_id, r.dic_kateg_id, iif(") +
+            changeMarked + QStringLiteral(", 1, 0) vc_marked, iif(") + elsewhere + QStringLiteral(", 1, 0) vc_gone, iif(") + flagged +
+            QStringLiteral(", 1, 0) vc_flagged, iif(") + unnumbered +
+            QStringLiteral(", 1, 0) vc_unnumbered, iif(r.tab_nom is null, (select k.tab_nom from reg_kadr_pd k where ") + cardOf +
+            QStringLiteral("), null) vc_card_tab_nom, iif(") + zeroTerm + QStringLiteral(", 1, 0) vc_zero, iif(") + unattested +
+            QStringLiteral(", 1, 0) vc_unattested from reg_kadr_rabota r where (") + wanted.join(QStringLiteral(" or ")) +
+            QStringLiteral(")") + scopeCondition(QStringLiteral("r.")) +
+            QStringLiteral(" order by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_kadr_rabota_id"),
+        passParams);
+    // the posts of one kind still there when the repair of that kind comes; a check-only run
+    // leaves out the posts the clean-up would delete as the run that writes does, so that it lists
+    // the changes that run makes and no other
+    auto postsWith = [&](const char* column) {
+        QList<TVerifyRow> rows;
+        for (const TVerifyRow& row : pass)
+            if (integer(row, column) == 1 && !m_removedPosts.contains(postRecord(row)))
+                rows.append(row);
+        return rows;
+    };
+    if (m_opt.personnel) {
+    QList<TVerifyRow> found;
+    for (const TVerifyRow& row : pass)
+        if (integer(row, "VC_MARKED") == 1 || integer(row, "VC_GONE") == 1)
+            found.append(row);
+    QList<TVerifyRow> gone;
+    bool marked = false;
+    for (const TVerifyRow& row : found) {
+        const QVariant trg = row.value(QStringLiteral("TRG"));
+        if (!isNull(trg) && compared(trg) != QLatin1String("0") && compared(trg) != QLatin1String("1")) {
+            marked = true;
+            const TInstitutionKey key = institutionOf(row);
+            change(QStringLiteral("REG_KADR_RABOTA"),
+                   TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
+                                             integer(row, "REG_KADR_RABOTA_ID")),
+                   QStringLiteral("TRG"), trg, QStringLiteral("0"));
+        }
+        if (integer(row, "VC_GONE") == 1)
+            gone.append(row);
+    }
+    if (marked && !m_opt.checkOnly)
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set trg = '0' where trg <> '0' and trg <> '1'") +
+                 (m_opt.institution ? QStringLiteral(" and ") + keyCondition(QString()) : QString()),
+             scope);
+    for (const TVerifyRow& row : gone) {
+        const TInstitutionKey key = institutionOf(row);
+        change(QStringLiteral("REG_KADR_RABOTA"),
+               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
+                                         integer(row, "REG_KADR_RABOTA_ID")),
+               QStringLiteral("NAZVA_POS"), row.value(QStringLiteral("NAZVA_POS")), RemovedValue());
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        m_removedPosts.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                        integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")));
+        if (!m_opt.checkOnly)
+            exec(m_db, tr,
+             QStringLiteral("delete from reg_kadr_rabota where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    }
+    // the flags that tie temporary posts to absent main workers (the staff counters read them):
+    // a permanent post without an absent worker is not held for one, a temporary post with one
+    // is, and a post not held for anyone names no absent worker; written in both kinds of run
+    // (a check-only run rolls them back)
+    if (m_opt.staff) {
+        const QList<TVerifyRow> flags = postsWith("VC_FLAGGED");
+        for (const TVerifyRow& row : flags) {
+            const QVariant za = row.value(QStringLiteral("ZA_OSN")), absent = row.value(QStringLiteral("REG_KADR_PD_ID_V"));
+            QVariant newZa = za, newAbsent = absent;
+            if (!isNull(za) && compared(za) != QStringLiteral("ні") && equalsText(row, "POSTIYNO", QStringLiteral("постійно")) &&
+                isNull(absent))
+                newZa = QStringLiteral("ні");
+            else if (!isNull(za) && compared(za) != QStringLiteral("так") &&
+                     equalsText(row, "POSTIYNO", QStringLiteral("тимчасово")) && !isNull(absent))
+                newZa = QStringLiteral("так");
+            if (!isNull(absent) && !isNull(newZa) && compared(newZa) == QStringLiteral("ні"))
+                newAbsent = QVariant();
+            const TInstitutionKey key = institutionOf(row);
+            const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                             integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+            QVariantMap k = institutionParams(key);
+            k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+            k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+            k.insert(QStringLiteral("za"), newZa);
+            k.insert(QStringLiteral("v"), newAbsent);
+            if (newZa != za)
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("ZA_OSN"), za, newZa);
+            if (isNull(newAbsent) != isNull(absent))
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("REG_KADR_PD_ID_V"), absent, newAbsent);
+            exec(m_db, tr,
+                 QStringLiteral("update reg_kadr_rabota set za_osn = :za, reg_kadr_pd_id_v = :v where ") + keyCondition(QString()) +
+                     QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                 k);
+        }
+    }
+    if (!m_opt.personnel)
+        return;
+    // posts without the worker's personnel number
+    const QList<TVerifyRow> noNumber = postsWith("VC_UNNUMBERED");
+    for (const TVerifyRow& row : noNumber) {
+        const TInstitutionKey key = institutionOf(row);
+        change(QStringLiteral("REG_KADR_RABOTA"),
+               TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution, integer(row, "REG_KADR_PD_ID"),
+                                         integer(row, "REG_KADR_RABOTA_ID")),
+               QStringLiteral("TAB_NOM"), QVariant(), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        k.insert(QStringLiteral("tab"), row.value(QStringLiteral("VC_CARD_TAB_NOM")));
+        m_postNumbers.insert(TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                       integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID")),
+                             row.value(QStringLiteral("VC_CARD_TAB_NOM")));
+        if (!m_opt.checkOnly)
+            exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set tab_nom = :tab where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    // the end of a term left at the zero date of old forms
+    for (const TVerifyRow& row : postsWith("VC_ZERO")) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        change(QStringLiteral("REG_KADR_RABOTA"), record, QStringLiteral("TEMP_DATE"), zero, QString());
+        m_postValues[record].insert(QStringLiteral("TEMP_DATE"), QVariant());
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set temp_date = null where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+    // the posts of junior medical and other staff that point at an attestation that is gone keep
+    // neither the link nor its category
+    for (const TVerifyRow& row : postsWith("VC_UNATTESTED")) {
+        const TInstitutionKey key = institutionOf(row);
+        const QString record = TVerifyResult::MessageKey(key.Region, key.Group, key.Territory, key.Institution,
+                                                         integer(row, "REG_KADR_PD_ID"), integer(row, "REG_KADR_RABOTA_ID"));
+        for (const char* column : {"REG_KADR_ATTEST_ID", "DIC_KATEG_ID"})
+            if (!isNull(row.value(QLatin1String(column)))) {
+                change(QStringLiteral("REG_KADR_RABOTA"), record, QLatin1String(column), row.value(QLatin1String(column)),
+                       QString());
+                m_postValues[record].insert(QLatin1String(column), QVariant());
+            }
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = institutionParams(key);
+        k.insert(QStringLiteral("w"), row.value(QStringLiteral("REG_KADR_PD_ID")));
+        k.insert(QStringLiteral("id"), row.value(QStringLiteral("REG_KADR_RABOTA_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_rabota set reg_kadr_attest_id = null, dic_kateg_id = null where ") +
+                 keyCondition(QString()) + QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+             k);
+    }
+}
+
+int TRegisterVerification::correctWorkerStatus(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
+    const int before = integer(card, "DIC_STAN_ZAPISI_ID");
+    const TWorkerKey key{institutionOf(card), integer(card, "REG_KADR_PD_ID")};
+    TNVerifyWorker verifier(m_db, tr, m_opt.workingDate);
+    // what the status rules read of the card and the posts
+    auto columns = [](const TVerifyRow& row, std::initializer_list<QLatin1String> names) {
+        QVariantMap map;
+        for (QLatin1String name : names)
+            if (const QVariant* v = row.Find(name))
+                map.insert(name, *v);
+        return map;
+    };
+    QList<QVariantMap> postColumns;
+    postColumns.reserve(posts.size());
+    for (const TVerifyRow& post : posts)
+        postColumns.append(columns(post, {QLatin1String("STAN_ZAPISI"), QLatin1String("DIC_TIP_SUMIS_ID"), QLatin1String("NOVIY"),
+                                          QLatin1String("STAVKA"), QLatin1String("VC_K4_PROF"), QLatin1String("REG_KADR_RABOTA_ID"),
+                                          QLatin1String("PRIYIOM_DATE_ON")}));
+    verifier.Prepare(key,
+                     columns(card, {QLatin1String("DIC_STAN_ZAPISI_ID"), QLatin1String("ZVILN_DATA"), QLatin1String("C_DATE"),
+                                    QLatin1String("REG_KADR_RABOTA_ID")}),
+                     postColumns);
+    verifier.WorkerStatus();
+    if (!verifier.CorrectStatus())
+        return before;
+    const int after = verifier.SetStatus();
+    if (before == after)
+        return before;
+    verifier.NeedCorrectStatus = true;
+    verifier.NeedCorrectMainPost = false;
+    if (!m_opt.checkOnly)
+        verifier.Correct();
+    change(QStringLiteral("REG_KADR_PD"), workerRecord(card), QStringLiteral("DIC_STAN_ZAPISI_ID"), before, after);
+    switch (after) {
+    case 9: addWorker(card, date(card, "ZVILN_DATA").isNull() ? 97 : 96, {}, true); break;
+    case 6: addWorker(card, 98, {}, true); break;
+    case 4: addWorker(card, 99, {}, true); break;
+    case 8: addWorker(card, 101, {}, true); break;
+    case 5: addWorker(card, 205, {}, true); break;
+    case 1: addWorker(card, 22, {}, true); break;
+    default: addWorker(card, 24, {}, true); break;
+    }
+    return after;
+}
+
+void TRegisterVerification::correctMainPost(db::Transaction& tr, const TVerifyRow& card, QList<TVerifyRow>& posts, int status) {
+    if (status != 0 && status != 1 && status != 4 && status != 6)
+        return;
+    const int mainKind = status == 1 ? 1 : 0;
+    auto result = [&] {
+        int current = 0, ofKind = 0, flagged = 0, flaggedOther = 0;
+        for (const TVerifyRow& post : posts) {
+            if (!notClosed(post))
+                continue;
+            ++current;
+            const bool main = equalsText(post, "NOVIY", QStringLiteral("так"));
+            if (kindOf(post) == mainKind) {
+                ++ofKind;
+                flagged += main ? 1 : 0;
+            } else {
+                flaggedOther += main ? 1 : 0;
+            }
+        }
+        if (current == 0)
+            return 1;
+        if (ofKind == 1 && flagged == 0)
+            return 2;
+        if (ofKind > 1 && flagged == 0)
+            return 3;
+        if (flagged > 1)
+            return 4;
+        if (flaggedOther > 0)
+            return 5;
+        if (ofKind == 0)
+            return 6;
+        return 0;
+    };
+    int found = result();
+    if (found == 1)
+        return;
+    // the flag goes to the first post of the main kind: by state (the absent worker's free
+    // posts first), the larger rate, the earlier appointment; with no such post the flags stay
+    // (none would be left)
+    if (found != 0 || status == 1) {
+        const bool absent = status == 4 || status == 6;
+        TVerifyRow* chosen = nullptr;
+        for (TVerifyRow& post : posts) {
+            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+            if (!notClosed(post) || isNull(kind) || kind.toInt() != mainKind)
+                continue;
+            if (!chosen) {
+                chosen = &post;
+                continue;
+            }
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), chosen->value(QStringLiteral("STAN_ZAPISI")));
+            if (absent)
+                c = -c;
+            if (c == 0)
+                c = -compareOrder(post.value(QStringLiteral("STAVKA")), chosen->value(QStringLiteral("STAVKA")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), chosen->value(QStringLiteral("PRIYIOM_DATE_ON")));
+            if (c < 0)
+                chosen = &post;
+        }
+        if (chosen) {
+            for (TVerifyRow& post : posts) {
+                if (!notClosed(post))
+                    continue;
+                const QVariant old = post.value(QStringLiteral("NOVIY"));
+                QVariant now = old;
+                if (&post == chosen)
+                    now = QStringLiteral("так");
+                else if (!isNull(old) && compared(old) != QStringLiteral("ні"))
+                    now = QStringLiteral("ні");
+                if (compared(now) == compared(old) && isNull(now) == isNull(old))
+                    continue;
+                change(QStringLiteral("REG_KADR_RABOTA"), postRecord(post), QStringLiteral("NOVIY"), old, now);
+                post.insert(QStringLiteral("NOVIY"), now);
+                if (m_opt.checkOnly)
+                    continue;
+                QVariantMap k = postParams(post);
+                k.insert(QStringLiteral("v"), now);
+                exec(m_db, tr,
+                     QStringLiteral("update reg_kadr_rabota set noviy = :v where ") + keyCondition(QString()) +
+                         QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_rabota_id = :id"),
+                     k);
+            }
+            found = result();
+        }
+    }
+    switch (found) {
+    case 2:
+    case 3: addWorker(card, 37, {}, false); break;
+    case 4: addWorker(card, 30, {}, false); break;
+    case 6: addWorker(card, 109, {}, false); break;
+    default: break;
+    }
+}
+
+void TRegisterVerification::correctCard(db::Transaction& tr, TVerifyRow& card, const QList<TVerifyRow>& posts) {
+    auto set = [&](const char* column, const QVariant& value) {
+        const QString name = QLatin1String(column);
+        change(QStringLiteral("REG_KADR_PD"), workerRecord(card), name, card.value(name), value);
+        card.insert(name, value);
+        if (m_opt.checkOnly)
+            return;
+        QVariantMap k = workerParams(card);
+        k.insert(QStringLiteral("v"), value);
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_pd set %1 = :v where ").arg(name.toLower()) + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w"),
+             k);
+    };
+    // the type of medical staff of the forms follows the worker's own type (never emptied)
+    const QVariant type = card.value(QStringLiteral("DIC_MED_PRAC_ID")), type2 = card.value(QStringLiteral("DIC_MED_PRAC_ID2"));
+    if (!isNull(type) && !isNull(type2) && type.toInt() != type2.toInt())
+        set("DIC_MED_PRAC_ID", type2.toInt());
+    // the speciality of the main post's staff row on the institution's own schedule
+    const TInstitutionKey own = institutionOf(card);
+    auto mainKind = [](const TVerifyRow& post) {
+        const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        return equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+               (kind.toInt() == 0 || kind.toInt() == 1);
+    };
+    const TVerifyRow* main = nullptr;
+    for (const TVerifyRow& post : posts) {
+        if (!mainKind(post) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
+            TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                            integer(post, "ORG_NOM_USTAN")} != own)
+            continue;
+        if (!main)
+            main = &post;
+        else {
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), main->value(QStringLiteral("STAN_ZAPISI")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), main->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
+            if (c < 0)
+                main = &post;
+        }
+    }
+    if (main) {
+        const QVariant speciality = main->value(QStringLiteral("VC_SHTAT_SPEC"));
+        const QVariant own2 = card.value(QStringLiteral("DIC_SPEC_ID2"));
+        if (!isNull(speciality) && speciality.toInt() > 0 && (isNull(own2) || own2.toInt() != speciality.toInt()))
+            set("DIC_SPEC_ID2", speciality.toInt());
+    }
+    // the reference to the main post: the post flagged main (of the main place of work or an
+    // external combination, not closed) when the card names none of them, as making a post the
+    // main one does; of several, the latest appointment. A post flagged main that the card does
+    // not name is left over from a transfer or a change of the main post that did not reach the
+    // card: the card then still named a post left, or none.
+    const QVariant named = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
+    bool namesMain = false;
+    if (!isNull(named))
+        for (const TVerifyRow& post : posts)
+            if (mainKind(post) && integer(post, "REG_KADR_RABOTA_ID") == named.toInt())
+                namesMain = true;
+    if (!namesMain) {
+        const TVerifyRow* latest = nullptr;
+        for (const TVerifyRow& post : posts) {
+            if (!mainKind(post))
+                continue;
+            if (!latest) {
+                latest = &post;
+                continue;
+            }
+            int c = compareOrder(post.value(QStringLiteral("STAN_ZAPISI")), latest->value(QStringLiteral("STAN_ZAPISI")));
+            if (c == 0)
+                c = compareOrder(post.value(QStringLiteral("DIC_TIP_SUMIS_ID")), latest->value(QStringLiteral("DIC_TIP_SUMIS_ID")));
+            if (c == 0)
+                c = -compareOrder(post.value(QStringLiteral("PRIYIOM_DATE_ON")), latest->value(QStringLiteral("PRIYIOM_DATE_ON")));
+            if (c < 0)
+                latest = &post;
+        }
+        if (latest)
+            set("REG_KADR_RABOTA_ID", latest->value(QStringLiteral("REG_KADR_RABOTA_ID")).toInt());
+    }
+}
+
+QList<QPair<int, int>> TRegisterVerification::linkVacations(db::Transaction& tr, const TVerifyRow& card) {
+    QList<QPair<int, int>> linked;
+    const QVariant main = card.value(QStringLiteral("REG_KADR_RABOTA_ID"));
+    if (isNull(main))
+        return linked;
+    const auto found = m_unlinkedVacations.constFind(workerRecord(card));
+    if (found == m_unlinkedVacations.constEnd())
+        return linked;
+    for (const TVerifyRow& v : *found) {
+        change(QStringLiteral("REG_KADR_VIDP"),
+               TVerifyResult::MessageKey(integer(v, "DIC_OBLAST_ID"), integer(v, "GRUPPA"), integer(v, "TERRITORIY"),
+                                         integer(v, "NOM_USTAN"), integer(v, "REG_KADR_PD_ID"), integer(v, "REG_KADR_VIDP_ID")),
+               QStringLiteral("REG_KADR_RABOTA_ID"), QVariant(), main.toInt());
+        linked.append({integer(v, "REG_KADR_VIDP_ID"), main.toInt()});
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = workerParams(card);
+        k.insert(QStringLiteral("p"), main.toInt());
+        k.insert(QStringLiteral("id"), v.value(QStringLiteral("REG_KADR_VIDP_ID")));
+        exec(m_db, tr,
+             QStringLiteral("update reg_kadr_vidp set reg_kadr_rabota_id = :p where ") + keyCondition(QString()) +
+                 QStringLiteral(" and reg_kadr_pd_id = :w and reg_kadr_vidp_id = :id and reg_kadr_rabota_id is null"),
+             k);
+    }
+    return linked;
+}
+
+void TRegisterVerification::recheckVacations(const TVerifyRow& card, const QList<TVerifyRow>& posts,
+                                             const QList<QPair<int, int>>& linked) {
+    if (!m_vacations)
+        return;
+    TVacationRecheckWorker w;
+    w.worker = {institutionOf(card), integer(card, "REG_KADR_PD_ID")};
+    w.linkedRecords = linked;
+    for (const TVerifyRow& post : posts) {
+        w.posts.append(integer(post, "REG_KADR_RABOTA_ID"));
+        const auto transfer = m_transfers.constFind(postRecord(post));
+        if (transfer != m_transfers.constEnd() && !isNull(transfer->value(QStringLiteral("TRANSFER_RABOTA_ID"))))
+            w.transfers.append({integer(post, "REG_KADR_RABOTA_ID"), integer(*transfer, "TRANSFER_RABOTA_ID")});
+    }
+    m_changes.append(m_vacations->Worker(w));
+}
+
+void TRegisterVerification::recordTransfers(db::Transaction& tr, const TVerifyRow& card, const QList<TVerifyRow>& posts) {
+    Q_UNUSED(card);
+    for (const TVerifyRow& r : posts) {
+        const QDate on = date(r, "PRIYIOM_DATE_ON");
+        const QVariant kind = r.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+        if (!on.isValid() || isNull(kind))
+            continue;
+        // the post it follows (the last one in the order of the posts when several ended that day)
+        const TVerifyRow* from = nullptr;
+        for (const TVerifyRow& rt : posts) {
+            const QDate off = date(rt, "PRIYIOM_DATE_OFF");
+            if (&rt != &r && off.isValid() && off.addDays(1) == on && !isNull(rt.value(QStringLiteral("DIC_TIP_SUMIS_ID"))) &&
+                rt.value(QStringLiteral("DIC_TIP_SUMIS_ID")).toInt() == kind.toInt())
+                from = &rt;
+        }
+        if (!from)
+            continue;
+        const QString record = postRecord(r);
+        const TVerifyRow was = m_transfers.value(record);
+        const QPair<QVariant, QVariant> names = m_transferNames.value(postRecord(*from));
+        const QVariant values[4] = {from->value(QStringLiteral("REG_KADR_RABOTA_ID")), QVariant(on), names.first, names.second};
+        const char* columns[4] = {"TRANSFER_RABOTA_ID", "TRANSFERDATE", "NAZVA_PODR", "NAZVA_POS"};
+        bool differs = false;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant old = was.value(QLatin1String(columns[i]));
+            const QString oldText = i == 1 ? valueText(isNull(old) ? QVariant() : QVariant(date(was, "TRANSFERDATE"))) : valueText(old);
+            if (was.isEmpty() || oldText != valueText(values[i])) {
+                differs = true;
+                change(QStringLiteral("POSTTRANSFER"), record, QLatin1String(columns[i]),
+                       i == 1 && !isNull(old) ? QVariant(date(was, "TRANSFERDATE")) : old, values[i]);
+            }
+        }
+        if (!differs)
+            continue;
+        TVerifyRow stored = r;
+        for (int i = 0; i < 4; ++i)
+            stored.insert(QLatin1String(columns[i]), values[i]);
+        m_transfers.insert(record, stored);
+        if (m_opt.checkOnly)
+            continue;
+        QVariantMap k = postParams(r);
+        k.insert(QStringLiteral("rt"), values[0]);
+        k.insert(QStringLiteral("d"), QDateTime(on, QTime(0, 0)));
+        k.insert(QStringLiteral("podr"), values[2]);
+        k.insert(QStringLiteral("pos"), values[3]);
+        exec(m_db, tr,
+             QStringLiteral("update or insert into posttransfer (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                            "reg_kadr_rabota_id, transfer_rabota_id, transferdate, nazva_podr, nazva_pos) values (:r, :g, :t, :n, "
+                            ":w, :id, :rt, :d, :podr, :pos) matching (dic_oblast_id, gruppa, territoriy, nom_ustan, "
+                            "reg_kadr_pd_id, reg_kadr_rabota_id)"),
+             k);
+    }
+}
+
+// The rows of a table ordered by institution and worker, read once and handed out worker by
+// worker: each call takes the rows of one worker, the rows of workers without a card are passed
+// over.
+class TRowStream {
+public:
+    using Key = std::array<qint64, 5>;
+
+    TRowStream(db::Database& database, db::Transaction& tr, const QString& sql, const QVariantMap& params)
+        : m_q(database, tr) {
+        m_q.prepare(sql);
+        m_q.setParams(params);
+        m_q.execute();
+        fetch();
+    }
+
+    static Key keyOf(const TVerifyRow& row) {
+        return {qint64(integer(row, "DIC_OBLAST_ID")), qint64(integer(row, "GRUPPA")), qint64(integer(row, "TERRITORIY")),
+                qint64(integer(row, "NOM_USTAN")), qint64(integer(row, "REG_KADR_PD_ID"))};
+    }
+
+    QList<TVerifyRow> take(const Key& key) {
+        QList<TVerifyRow> rows;
+        while (m_has && m_key < key)
+            fetch();
+        while (m_has && m_key == key) {
+            rows.append(std::move(m_row));
+            fetch();
+        }
+        return rows;
+    }
+
+private:
+    void fetch() {
+        m_has = m_q.next();
+        if (!m_has) {
+            m_q.close();
+            return;
+        }
+        if (!m_columns)
+            m_columns = TVerifyColumns::Of(m_q);
+        m_row = TVerifyRow::Take(m_q, m_columns);
+        m_key = keyOf(m_row);
+    }
+
+    db::Query m_q;
+    QSharedPointer<const TVerifyColumns> m_columns;
+    bool m_has = false;
+    TVerifyRow m_row;
+    Key m_key{};
+};
+
+void TRegisterVerification::checkPersonnel(db::Transaction& tr) {
+    loadWorkerLinks(tr);
+    // the vacation check of every worker, its rows read at once
+    std::unique_ptr<TVacationRecheck> vacations;
+    if (const auto& make = verificationHooks().vacationRecheck)
+        vacations = make(m_db, tr, m_opt.institution, !m_opt.checkOnly);
+    m_vacations = vacations.get();
+    struct Release {
+        TVacationRecheck*& p;
+        ~Release() { p = nullptr; }
+    } release{m_vacations};
+
+    const QSet<QString> cardColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_PD"));
+    const QSet<QString> postColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_RABOTA"));
+    const QSet<QString> educationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_OBRAZ"));
+    const QSet<QString> qualificationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_KVAL"));
+    const QString order = QStringLiteral(" order by %1dic_oblast_id, %1gruppa, %1territoriy, %1nom_ustan, %1reg_kadr_pd_id");
+    const QString cards =
+        QStringLiteral("select ") +
+        columnList(QStringLiteral("k"),
+                   {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"), QStringLiteral("NOM_USTAN"),
+                    QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("DIC_STAN_ZAPISI_ID"), QStringLiteral("ZVILN_DATA"),
+                    QStringLiteral("PRIN_DATE"), QStringLiteral("T2_DATE"), QStringLiteral("PRIN_NAKAZ_NOM"),
+                    QStringLiteral("PRIN_NAKAZ_DATA"), QStringLiteral("IDENT_KOD"), QStringLiteral("TAB_NOM"), QStringLiteral("FIO"),
+                    QStringLiteral("C_DATE"), QStringLiteral("REG_KADR_RABOTA_ID"), QStringLiteral("NARODG_DATE"),
+                    QStringLiteral("DIC_MED_PRAC_ID"), QStringLiteral("DIC_MED_PRAC_ID2"), QStringLiteral("DIC_SPEC_ID2"),
+                    QStringLiteral("REG_KADR_OBRAZ_ID"), QStringLiteral("IMYA"), QStringLiteral("POBATKOVI"), QStringLiteral("SEX")},
+                   m_workerRules, cardColumns) +
+        QStringLiteral(", u.povna_nazva vc_ustan, u.dic_tip_zakladu_id vc_tip_zakladu, st.nazva2 vc_status, m.nazva_short vc_med "
+                       "from reg_kadr_pd k join reg_ustan u on (u.dic_oblast_id = k.dic_oblast_id and u.gruppa = k.gruppa and "
+                       "u.territoriy = k.territoriy and u.nom_ustan = k.nom_ustan) "
+                       "left join dic_stan_zapisi st on st.dic_stan_zapisi_id = k.dic_stan_zapisi_id "
+                       "left join dic_med_prac m on m.dic_med_prac_id = k.dic_med_prac_id2 where 1 = 1") +
+        scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k."));
+    TRowStream posts(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("r"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_RABOTA_ID"),
+                        QStringLiteral("STAN_ZAPISI"), QStringLiteral("DIC_TIP_SUMIS_ID"), QStringLiteral("NOVIY"),
+                        QStringLiteral("STAVKA"), QStringLiteral("ORG_DIC_OBLAST_ID"), QStringLiteral("ORG_GRUPPA"),
+                        QStringLiteral("ORG_TERRITORIY"), QStringLiteral("ORG_NOM_USTAN"), QStringLiteral("REG_SHTAT_ID"),
+                        QStringLiteral("ZA_OSN"), QStringLiteral("POSTIYNO"), QStringLiteral("PRIYIOM_DATE_ON"),
+                        QStringLiteral("PRIYIOM_DATE_OFF"), QStringLiteral("TEMP_DATE"), QStringLiteral("NAZVA_POS"),
+                        QStringLiteral("DIC_KATEG_ID"), QStringLiteral("REG_KADR_ATTEST_ID"), QStringLiteral("REG_KADR_PD_ID_V"),
+                        QStringLiteral("NAKAZ_NOM"), QStringLiteral("NAKAZ_DATA"), QStringLiteral("NAKAZ_NOM0"),
+                        QStringLiteral("NAKAZ_DATA0"), QStringLiteral("NAZVA_MED_PRAC"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("V_DIC_OBLAST_ID"), QStringLiteral("V_GRUPPA"), QStringLiteral("V_TERRITORIY"),
+                        QStringLiteral("V_NOM_USTAN"),
+                        QStringLiteral("INTERN_DIC_OBLAST_ID"), QStringLiteral("INTERN_GRUPPA"), QStringLiteral("INTERN_TERRITORIY"),
+                        QStringLiteral("INTERN_NOM_USTAN"), QStringLiteral("INTERN_REG_SHTAT_ID")},
+                       m_postRules, postColumns) +
+            QStringLiteral(", s.k4_prof vc_k4_prof, s.dic_spec_id vc_shtat_spec, s.reg_shtat_id vc_shtat_id, s.dic_med_prac_id "
+                           "vc_shtat_type from reg_kadr_rabota r "
+                           "left join reg_shtat s on (s.dic_oblast_id = r.org_dic_oblast_id and s.gruppa = r.org_gruppa and "
+                           "s.territoriy = r.org_territoriy and s.nom_ustan = r.org_nom_ustan and s.reg_shtat_id = "
+                           "r.reg_shtat_id) where 1 = 1") +
+            scopeCondition(QStringLiteral("r.")) + order.arg(QStringLiteral("r.")) + QStringLiteral(", r.reg_kadr_rabota_id"),
+        scopeParams());
+    const QSet<QString> attestationColumns = tableColumns(m_db, tr, QStringLiteral("REG_KADR_ATTEST"));
+    TRowStream attestations(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("a"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_ATTEST_ID"),
+                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("KATEGORIYA_TIP"), QStringLiteral("ATTEST_NAKAZ_DATE"),
+                        QStringLiteral("TERMIN_DATE_TO"), QStringLiteral("DIC_KATEG_ID"), QStringLiteral("ATTEST_DATE"),
+                        QStringLiteral("DIC_A_ORGAN_ID"), QStringLiteral("A_ORGAN_TXT"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("ATTEST_NAKAZ_NOM")},
+                       m_attestationRules, attestationColumns) +
+            QStringLiteral(", s.dic_med_prac_id vc_spec_type from reg_kadr_attest a left join dic_spec s "
+                           "on s.dic_spec_id = a.dic_spec_id where 1 = 1") +
+            scopeCondition(QStringLiteral("a.")) + order.arg(QStringLiteral("a.")) + QStringLiteral(", a.reg_kadr_attest_id"),
+        scopeParams());
+    TRowStream educations(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("o"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_OBRAZ_ID"),
+                        QStringLiteral("DIPLOM_VID_DATE"), QStringLiteral("DIC_RIVEN_OSVIT_ID"), QStringLiteral("MED_NOT"),
+                        QStringLiteral("DIPLOM_NOM"), QStringLiteral("NAZVA_INSTITUT"), QStringLiteral("DIC_SPEC_DIPL_ID"),
+                        QStringLiteral("NAZVA_SPEC_DIPL"), QStringLiteral("DIC_KVAL_DIPL_ID"), QStringLiteral("NAZVA_KVAL_DIPL"),
+                        QStringLiteral("DIC_INSTITUT_ID")},
+                       m_educationRules, educationColumns) +
+            QStringLiteral(", ro.riven_base vc_riven_base from reg_kadr_obraz o left join dic_riven_osvit ro on "
+                           "o.dic_riven_osvit_id = ro.dic_riven_osvit_id where 1 = 1") +
+            scopeCondition(QStringLiteral("o.")) + order.arg(QStringLiteral("o.")) + QStringLiteral(", o.reg_kadr_obraz_id"),
+        scopeParams());
+    TRowStream qualifications(
+        m_db, tr,
+        QStringLiteral("select ") +
+            columnList(QStringLiteral("k"),
+                       {QStringLiteral("DIC_OBLAST_ID"), QStringLiteral("GRUPPA"), QStringLiteral("TERRITORIY"),
+                        QStringLiteral("NOM_USTAN"), QStringLiteral("REG_KADR_PD_ID"), QStringLiteral("REG_KADR_KVAL_ID"),
+                        QStringLiteral("DIC_SPEC_ID"), QStringLiteral("DIC_VID_PIDG_ID"), QStringLiteral("NAZVA_SPEC"),
+                        QStringLiteral("PROHOD_DATE_FROM"), QStringLiteral("PROHOD_DATE_TO")},
+                       m_qualificationRules, qualificationColumns) +
+            QStringLiteral(", s.dic_med_prac_id vc_med_prac_spec, p.dic_med_prac_id vc_med_prac_vid, p.bazova vc_bazova "
+                           "from reg_kadr_kval k left join dic_spec s on (s.dic_spec_id = k.dic_spec_id) left join dic_vid_pidg p "
+                           "on (k.dic_vid_pidg_id = p.dic_vid_pidg_id) where 1 = 1") +
+            scopeCondition(QStringLiteral("k.")) + order.arg(QStringLiteral("k.")) + QStringLiteral(", k.reg_kadr_kval_id"),
+        scopeParams());
+
+    // the cards institution by institution: the numbers two cards share are found among them
+    db::Query q(m_db, tr);
+    q.prepare(cards);
+    q.setParams(scopeParams());
+    q.execute();
+    QList<TVerifyRow> batch;
+    QSharedPointer<const TVerifyColumns> columns;
+    while (q.next()) {
+        if (!columns)
+            columns = TVerifyColumns::Of(q);
+        TVerifyRow card = TVerifyRow::Take(q, columns);
+        if (!batch.isEmpty() && institutionOf(batch.front()) != institutionOf(card)) {
+            checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
+            batch.clear();
+        }
+        batch.append(std::move(card));
+    }
+    q.close();
+    if (!batch.isEmpty())
+        checkInstitutionWorkers(tr, batch, posts, attestations, educations, qualifications);
+}
+
+void TRegisterVerification::checkInstitutionWorkers(db::Transaction& tr, QList<TVerifyRow>& cards, TRowStream& posts,
+                                                    TRowStream& attestations, TRowStream& educations,
+                                                    TRowStream& qualifications) {
+    // the statuses of the institution's cards as read (each worker's own takes the place of his
+    // when he has been checked): the absent workers of the institution's posts are looked up there
+    m_institutionNow = institutionOf(cards.front());
+    for (const TVerifyRow& card : cards) {
+        const QVariant status = card.value(QStringLiteral("DIC_STAN_ZAPISI_ID"));
+        if (!isNull(status))
+            m_statusNow.insert(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
+    }
+    // the statuses as the run has left them so far, and the cards by their numbers
+    QList<QVariant> statuses;
+    QHash<QString, QList<int>> byIdent, byNumber;
+    for (int i = 0; i < cards.size(); ++i) {
+        statuses.append(cards[i].value(QStringLiteral("DIC_STAN_ZAPISI_ID")));
+        const QVariant ident = cards[i].value(QStringLiteral("IDENT_KOD")), number = cards[i].value(QStringLiteral("TAB_NOM"));
+        if (!isNull(ident))
+            byIdent[compared(ident)].append(i);
+        if (!isNull(number))
+            byNumber[compared(number)].append(i);
+    }
+    // another working card with the same number
+    auto shared = [&](const QHash<QString, QList<int>>& index, int self, const QVariant& value) {
+        for (int other : index.value(compared(value)))
+            if (other != self && !isNull(statuses[other]) && statuses[other].toInt() != 9)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < cards.size(); ++i) {
+        TVerifyRow& card = cards[i];
+        ++m_workers;
+        const TRowStream::Key key = TRowStream::keyOf(card);
+        WorkerRows rows;
+        rows.posts = posts.take(key);
+        // the repairs before the run: posts removed, personnel numbers given (in a check-only run
+        // they are not written, and the rows read still show the old state)
+        if (!m_removedPosts.isEmpty() || !m_postNumbers.isEmpty() || !m_postValues.isEmpty())
+            for (qsizetype p = rows.posts.size() - 1; p >= 0; --p) {
+                const TVerifyRow& post = rows.posts[p];
+                const QString postKey = TVerifyResult::MessageKey(integer(post, "DIC_OBLAST_ID"), integer(post, "GRUPPA"),
+                                                                  integer(post, "TERRITORIY"), integer(post, "NOM_USTAN"),
+                                                                  integer(post, "REG_KADR_PD_ID"), integer(post, "REG_KADR_RABOTA_ID"));
+                if (m_removedPosts.contains(postKey)) {
+                    rows.posts.removeAt(p);
+                    continue;
+                }
+                const auto number = m_postNumbers.constFind(postKey);
+                if (number != m_postNumbers.constEnd() && rows.posts[p].contains(QStringLiteral("TAB_NOM")))
+                    rows.posts[p].insert(QStringLiteral("TAB_NOM"), *number);
+                const auto values = m_postValues.constFind(postKey);
+                if (values != m_postValues.constEnd())
+                    for (auto v = values->begin(); v != values->end(); ++v)
+                        rows.posts[p].insert(v.key(), v.value());
+            }
+        rows.attestations = attestations.take(key);
+        rows.educations = educations.take(key);
+        rows.qualifications = qualifications.take(key);
+        // by speciality, the latest course first (no speciality first, no start date last)
+        std::stable_sort(rows.qualifications.begin(), rows.qualifications.end(), [](const TVerifyRow& a, const TVerifyRow& b) {
+            const QVariant sa = a.value(QStringLiteral("DIC_SPEC_ID")), sb = b.value(QStringLiteral("DIC_SPEC_ID"));
+            if (isNull(sa) != isNull(sb))
+                return isNull(sa);
+            if (!isNull(sa) && sa.toInt() != sb.toInt())
+                return sa.toInt() < sb.toInt();
+            const QDate fa = date(a, "PROHOD_DATE_FROM"), fb = date(b, "PROHOD_DATE_FROM");
+            if (fa.isValid() != fb.isValid())
+                return fa.isValid();
+            return fa > fb;
+        });
+        const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+        const QString ident = str(card, "IDENT_KOD");
+        const bool sameIdent = status != 9 && !ident.isEmpty() && ident != QLatin1String("0") &&
+                               shared(byIdent, i, card.value(QStringLiteral("IDENT_KOD")));
+        const bool sameNumber = !str(card, "TAB_NOM").isEmpty() && shared(byNumber, i, card.value(QStringLiteral("TAB_NOM")));
+        int after = status;
+        checkWorker(tr, card, rows, sameIdent, sameNumber, &after);
+        if (after != status)
+            statuses[i] = after;
+    }
+    m_institutionsDone.insert(m_institutionNow);
+    // the protocol, worker by worker
+    for (const TVerifyRow& card : cards) {
+        if (!m_opt.showDismissed && integer(card, "DIC_STAN_ZAPISI_ID") == 9)
+            continue;
+        const QString key = workerRecord(card);
+        if (!PersonnelErrors.Exists(key) && !PersonnelWarnings.Exists(key))
+            continue;
+        // what every line of the worker repeats, taken once
+        TVerifyProtocolLine worker;
+        worker.reg = TVerifyProtocolLine::Personnel;
+        worker.institution = institutionOf(card);
+        worker.id = integer(card, "REG_KADR_PD_ID");
+        worker.institutionName = str(card, "VC_USTAN");
+        worker.number = str(card, "TAB_NOM");
+        worker.name = str(card, "FIO");
+        worker.status = str(card, "VC_STATUS");
+        worker.medType = str(card, "VC_MED");
         auto lines = [&](const TVerifyResult& list, bool warning) {
             for (int code : list.CodesError(key)) {
-                TVerifyProtocolLine l;
-                l.reg = TVerifyProtocolLine::Institution;
-                l.institution = k;
-                l.id = 0;
-                l.institutionName = str(row, "POVNA_NAZVA");
-                l.number = str(row, "VC_OBLAST");
-                l.name = QStringLiteral("%1.%2.%3").arg(k.Group).arg(k.Territory).arg(k.Institution);
+                TVerifyProtocolLine l = worker;
                 l.code = code;
                 l.text = list.MessageLine(key, code);
                 l.warning = warning;
                 m_lines.append(l);
             }
         };
-        lines(InstitutionErrors, false);
-        lines(InstitutionWarnings, true);
+        lines(PersonnelErrors, false);
+        if (m_opt.showWarnings)
+            lines(PersonnelWarnings, true);
     }
 }
 
-// -------------------------------------------------------------------------------------- audit
-
-void TRegisterVerification::writeAudit(db::Transaction& tr) {
-    if (m_changes.isEmpty())
-        return;
-    const QVariant state = select(m_db, tr, QStringLiteral("select first 1 is_reg_log from prg_tuning2"), {})
-                               .value(0)
-                               .value(QStringLiteral("IS_REG_LOG"));
-    if (state.toInt() != 1)
-        return;
-    QString scope;
-    if (m_opt.institution)
-        scope = QCoreApplication::translate("TRegisterVerification", "установа %1.%2.%3.%4")
-                    .arg(m_opt.institution->Region)
-                    .arg(m_opt.institution->Group)
-                    .arg(m_opt.institution->Territory)
-                    .arg(m_opt.institution->Institution);
-    else
-        scope = QCoreApplication::translate("TRegisterVerification", "всі установи");
-    QStringList registers;
-    if (m_opt.personnel)
-        registers << QCoreApplication::translate("TRegisterVerification", "кадри");
-    if (m_opt.staff)
-        registers << QCoreApplication::translate("TRegisterVerification", "штатний розпис");
-    QVariantMap p = m_opt.institution ? institutionParams(*m_opt.institution)
-                                      : QVariantMap{{QStringLiteral("r"), QVariant()},
-                                                    {QStringLiteral("g"), QVariant()},
-                                                    {QStringLiteral("t"), QVariant()},
-                                                    {QStringLiteral("n"), QVariant()}};
-    p.insert(QStringLiteral("name"), QCoreApplication::translate("TRegisterVerification", "Перевірка реєстрів (%1; %2): змінено значень: %3")
-                                         .arg(registers.join(QStringLiteral(", ")), scope)
-                                         .arg(m_changes.size()));
-    exec(m_db, tr,
-         QStringLiteral("insert into reg_log (dic_oblast_id, gruppa, territoriy, nom_ustan, table_name, operation, name, "
-                        "user_name, date_time) values (:r, :g, :t, :n, 'VERIFICATION', 1, :name, current_user, "
-                        "current_timestamp)"),
-         p);
+void TRegisterVerification::checkWorker(db::Transaction& tr, TVerifyRow& card, WorkerRows& rows, bool sameIdent,
+                                        bool sameNumber, int* statusAfter) {
+    // required fields of the card
+    QString errors, warnings;
+    if (!VerifyCheckFields(m_workerRules, errors, warnings, card)) {
+        if (!errors.isEmpty())
+            addWorker(card, 69, QStringLiteral(": ") + errors, false);
+        if (!warnings.isEmpty())
+            addWorker(card, 69, QStringLiteral(": ") + warnings, true);
+    }
+    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    if (!date(card, "ZVILN_DATA").isNull() && status != 9)
+        addWorker(card, 81, {}, true);
+    const QDate hired = date(card, "PRIN_DATE"), form = date(card, "T2_DATE");
+    if (m_opt.checkFormDate && hired.isValid() && form.isValid() && (hired > plusMonths(form, 1) || hired < plusMonths(form, -1)))
+        addWorker(card, 140, {}, false);
+    if (str(card, "PRIN_NAKAZ_NOM").isEmpty() || date(card, "PRIN_NAKAZ_DATA").isNull())
+        addWorker(card, 142, {}, false);
+    const QDate order = date(card, "PRIN_NAKAZ_DATA");
+    if (order.isValid() && hired.isValid() && (order > plusMonths(hired, 1) || order < plusMonths(hired, -1)))
+        addWorker(card, 143, {}, true);
+    // the identification number against the birth date and the sex (unless the settings say not)
+    if (m_verifyIdentNumber && status != 9) {
+        // (against an empty sex nothing: the required fields report that)
+        const QString sex = str(card, "SEX");
+        int wrong = TNVerifyWorker::VerifyIdentNumber(str(card, "IDENT_KOD"), date(card, "NARODG_DATE"),
+                                                      sex == QStringLiteral("чоловіча"));
+        if (sex.isEmpty())
+            wrong &= 1;
+        if (wrong & 1)
+            addWorker(card, 136, {}, true);
+        if (wrong & 2)
+            addWorker(card, 137, {}, true);
+    }
+    // numbers another working card of the institution has too
+    if (sameIdent)
+        addWorker(card, 138, {}, false);
+    if (sameNumber)
+        addWorker(card, 169, {}, false);
+    *statusAfter = correctWorkerStatus(tr, card, rows.posts);
+    checkStatusFindings(card, rows.posts, *statusAfter);
+    m_statusNow.insert(workerRecord(card), *statusAfter);
+    // the type of medical staff of the worker against that of his main post
+    {
+        const TVerifyRow* main = nullptr;
+        for (const TVerifyRow& post : rows.posts) {
+            const QVariant kind = post.value(QStringLiteral("DIC_TIP_SUMIS_ID"));
+            if (equalsText(post, "NOVIY", QStringLiteral("так")) && notClosed(post) && !isNull(kind) &&
+                (kind.toInt() == 0 || kind.toInt() == 1)) {
+                main = &post;
+                break;
+            }
+        }
+        const int workerType = integer(card, "DIC_MED_PRAC_ID2");
+        int postType = 0;
+        const QString mainType = main ? str(*main, "NAZVA_MED_PRAC") : QString();
+        if (main)
+            for (auto it = m_staffTypeNames.constBegin(); it != m_staffTypeNames.constEnd(); ++it)
+                if (!it.value().isEmpty() && it.value() == mainType) {
+                    postType = it.key();
+                    break;
+                }
+        if (postType != 0 && workerType != 0 && postType != workerType) {
+            // (workers whose speciality or post is counted with other staff are only warned)
+            const bool mild = QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
+                              (main && str(*main, "VC_K4_PROF") == QLatin1String("2100"));
+            addWorker(card, 129, {}, mild);
+        }
+    }
+    // the main-post flags first: the card's corrections read the main post
+    correctMainPost(tr, card, rows.posts, *statusAfter);
+    correctCard(tr, card, rows.posts);
+    QList<TVerifyRow> open;
+    for (const TVerifyRow& post : rows.posts)
+        if (notClosed(post))
+            open.append(post);
+    checkNameAndSex(card);
+    // a post on another institution's staff schedule (the first one named)
+    const TInstitutionKey own = institutionOf(card);
+    for (const TVerifyRow& post : rows.posts) {
+        bool ours = true;
+        for (const char* c : {"ORG_DIC_OBLAST_ID", "ORG_GRUPPA", "ORG_TERRITORIY", "ORG_NOM_USTAN"})
+            ours = ours && !isNull(post.value(QLatin1String(c)));
+        if (ours && TInstitutionKey{integer(post, "ORG_DIC_OBLAST_ID"), integer(post, "ORG_GRUPPA"), integer(post, "ORG_TERRITORIY"),
+                                    integer(post, "ORG_NOM_USTAN")} == own)
+            continue;
+        if (!ours) // no staff position at all: the post checks report it
+            continue;
+        addWorker(card, 144,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Посада \"%1\" вибрана з іншої організації. Дану посаду потрібно вилучити")
+                      .arg(str(post, "NAZVA_POS")),
+                  false);
+        break;
+    }
+    checkWorkerPosts(card, open, rows.educations);
+    const QList<QPair<int, int>> linked = linkVacations(tr, card);
+    recordTransfers(tr, card, rows.posts);
+    recheckVacations(card, rows.posts, linked);
+    checkWorkerAttestation(tr, card, rows);
+    WorkerFacts facts = workerFacts(card, open);
+    checkWorkerEducation(card, rows.educations, facts);
+    checkWorkerQualification(card, rows.qualifications, rows.attestations, facts);
 }
 
-QStringList PersonnelProtocolTitles() {
-    return {QCoreApplication::translate("TRegisterVerification", "Заклад"), QCoreApplication::translate("TRegisterVerification", "Код"), QCoreApplication::translate("TRegisterVerification", "П.І.Б."), QCoreApplication::translate("TRegisterVerification", "Статус працівника"), QCoreApplication::translate("TRegisterVerification", "Тип мед. персоналу"), QCoreApplication::translate("TRegisterVerification", "Текст помилки"),
-            QCoreApplication::translate("TRegisterVerification", "Примітка")};
+void TRegisterVerification::checkPostConformity(const TVerifyRow& card, const TVerifyRow& post, const QString& educationKind,
+                                                 const QList<TVerifyRow>& educations) {
+    // the staff row's type of medical staff and speciality against its post in the dictionary
+    const QVariant code = post.value(QStringLiteral("VC_K4_PROF"));
+    const auto entry = isNull(code) ? m_posts.constEnd() : m_posts.constFind(compared(code));
+    if (entry == m_posts.constEnd())
+        return;
+    const QString name = valueText(entry->name);
+    // (a run over the staff schedule too gives the staff row the dictionary's type: checked as it
+    // will be left)
+    const QVariant rowType = m_opt.staff && !isNull(entry->type) ? entry->type : post.value(QStringLiteral("VC_SHTAT_TYPE"));
+    if (!isNull(entry->type) && (isNull(rowType) || entry->type.toInt() != rowType.toInt()))
+        addWorker(card, 48,
+                  QCoreApplication::translate("TRegisterVerification", "Тип медичного персоналу \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
+    checkPostEducation(card, entry->education, entry->level, name, educationKind, educations);
+    if (isNull(entry->speciality) || entry->speciality.toInt() == 0)
+        return;
+    const QVariant rowSpeciality = post.value(QStringLiteral("VC_SHTAT_SPEC"));
+    if (isNull(rowSpeciality) || rowSpeciality.toInt() != entry->speciality.toInt())
+        addWorker(card, 49,
+                  QCoreApplication::translate("TRegisterVerification", "Спеціальність \"%1\" не відповідає посаді \"%2\"")
+                      .arg(str(post, "NAZVA_SPEC"), name),
+                  false);
+    const QVariant specialityType = m_specialities.value(entry->speciality.toInt()).type;
+    if (!isNull(specialityType) && (isNull(rowType) || specialityType.toInt() != rowType.toInt()))
+        addWorker(card, 50,
+                  QCoreApplication::translate("TRegisterVerification",
+                                              "Тип медичного персоналу \"%1\" не відповідає спеціальності по посаді \"%2\"")
+                      .arg(str(post, "NAZVA_MED_PRAC"), name),
+                  false);
 }
 
-QStringList StaffProtocolTitles() {
-    return {QCoreApplication::translate("TRegisterVerification", "Заклад"), QCoreApplication::translate("TRegisterVerification", "Підрозділ"), QCoreApplication::translate("TRegisterVerification", "№ рядка"), QCoreApplication::translate("TRegisterVerification", "Назва посади в штатному розписі"), QCoreApplication::translate("TRegisterVerification", "Спец-ть шт. р."),
-            QCoreApplication::translate("TRegisterVerification", "Текст помилки"), QCoreApplication::translate("TRegisterVerification", "Вид помилки")};
+void TRegisterVerification::checkWorkerPosts(const TVerifyRow& card, const QList<TVerifyRow>& posts,
+                                             const QList<TVerifyRow>& educations) {
+    const int status = integer(card, "DIC_STAN_ZAPISI_ID");
+    {
+        const TVerifyRow* main = flaggedMainPost(posts);
+        m_mainPostCode = main ? str(*main, "VC_K4_PROF") : QString();
+    }
+    // the kind of the worker's education: that of his main education, else the first of his
+    // educations in the order of their kinds, else non-medical
+    QString educationKind;
+    {
+        const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+        const TVerifyRow* main = nullptr;
+        const TVerifyRow* first = nullptr;
+        for (const TVerifyRow& o : educations) {
+            if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
+                main = &o;
+            if (!first || compareOrder(o.value(QStringLiteral("MED_NOT")), first->value(QStringLiteral("MED_NOT"))) < 0)
+                first = &o;
+        }
+        educationKind = main ? str(*main, "MED_NOT")
+                             : (first ? str(*first, "MED_NOT") : QStringLiteral("немедична"));
+    }
+    bool fieldsFailed = false, f80 = false, f141 = false, f132 = false, f133 = false, f134 = false, anyWorking = false;
+    bool f79 = false, f83 = false, f108 = false, f139 = false;
+    QString postErrors, postWarnings;
+    double sums[4] = {0, 0, 0, 0};
+    for (const TVerifyRow& post : posts) {
+        if (!fieldsFailed) {
+            QString e, w;
+            if (!VerifyCheckFields(m_postRules, e, w, post)) {
+                fieldsFailed = true;
+                postErrors = e;
+                postWarnings = w;
+            }
+        }
+        const int state = integer(post, "STAN_ZAPISI");
+        if (state == 1 || state == 3)
+            anyWorking = true;
+        if (isNull(post.value(QStringLiteral("ORG_DIC_OBLAST_ID"))) || isNull(post.value(QStringLiteral("ORG_NOM_USTAN"))) ||
+            isNull(post.value(QStringLiteral("REG_SHTAT_ID")))) {
+            addWorker(card, 28, {}, false);
+        } else {
+            const double rate = num(post.value(QStringLiteral("STAVKA")));
+            if (cents(rate) == 0 && !isInternCode(post.value(QStringLiteral("VC_K4_PROF"))))
+                addWorker(card, 38, {}, false);
+            if (str(post, "ZA_OSN") == QStringLiteral("так") && str(post, "POSTIYNO") != QStringLiteral("тимчасово"))
+                addWorker(card, 82, {}, false);
+            checkPostConformity(card, post, educationKind, educations);
+            // held for an absent worker who is not named
+            const bool forAbsent = str(post, "ZA_OSN") == QStringLiteral("так");
+            if (state == 1 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 29, {}, false);
+            if (state == 3 && forAbsent && isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                addWorker(card, 84, {}, false);
+            if ((state == 1 || state == 3) && forAbsent && !isNull(post.value(QStringLiteral("REG_KADR_PD_ID_V"))))
+                checkAbsentWorker(card, post, state);
+            if (state == 3 && integer(post, "DIC_TIP_SUMIS_ID") >= 3)
+                addWorker(card, 12, {}, false);
+            // an order of the appointment with its number but not its date, or the other way round
+            auto numbered = [&](const char* column) {
+                const QString n = str(post, column);
+                return !n.isEmpty() && n != QLatin1String("0");
+            };
+            if (numbered("NAKAZ_NOM") != date(post, "NAKAZ_DATA").isValid() ||
+                numbered("NAKAZ_NOM0") != date(post, "NAKAZ_DATA0").isValid())
+                f79 = true;
+            // the appointment against the birth date and the form P-2
+            const QDate appointed = date(post, "PRIYIOM_DATE_ON"), form = date(card, "T2_DATE"), birth = date(card, "NARODG_DATE");
+            if (appointed.isValid() && !form.isValid() && birth.isValid() && appointed < birth.addYears(12))
+                f83 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(1) < form)
+                f108 = true;
+            if (appointed.isValid() && form.isValid() && appointed.addMonths(-1) > form)
+                f139 = true;
+            if (state == 1) {
+                const int kind = qBound(0, integer(post, "DIC_TIP_SUMIS_ID"), 3);
+                sums[kind] += rate;
+            }
+            const QDate on = date(post, "PRIYIOM_DATE_ON"), off = date(post, "PRIYIOM_DATE_OFF"), term = date(post, "TEMP_DATE");
+            if (on.isValid() && off.isValid() && off <= on)
+                f80 = true;
+            if (on.isValid() && date(card, "PRIN_DATE").isValid() && on < date(card, "PRIN_DATE"))
+                f141 = true;
+            const QString kindOfTerm = str(post, "POSTIYNO");
+            if (kindOfTerm == QStringLiteral("тимчасово") && term.isValid() && on.isValid() && term < on)
+                f132 = true;
+            if (kindOfTerm == QStringLiteral("контракт") && term.isValid() && on.isValid() && term < on)
+                f133 = true;
+            if (kindOfTerm == QStringLiteral("контракт") && integer(post, "DIC_TIP_SUMIS_ID") != 0)
+                f134 = true;
+        }
+        if (!date(post, "PRIYIOM_DATE_OFF").isNull())
+            addWorker(card, 89, {}, false);
+    }
+    if (f79)
+        addWorker(card, 79, {}, false);
+    if (f80)
+        addWorker(card, 80, {}, false);
+    if (f83)
+        addWorker(card, 83, {}, false);
+    if (f141)
+        addWorker(card, 141, {}, false);
+    if (f132)
+        addWorker(card, 132, {}, false);
+    if (f133)
+        addWorker(card, 133, {}, false);
+    if (f134)
+        addWorker(card, 134, {}, false);
+    if (m_opt.checkFormDate && f108)
+        addWorker(card, 108, {}, false);
+    if (m_opt.checkFormDate && f139)
+        addWorker(card, 139, {}, false);
+    if (cents(sums[0]) > 100)
+        addWorker(card, 31, {}, false);
+    if (cents(sums[1]) > 150)
+        addWorker(card, 32, {}, false);
+    if (cents(sums[2]) > 50)
+        addWorker(card, 33, {}, false);
+    if (cents(sums[3]) > 50)
+        addWorker(card, 34, {}, false);
+    if (fieldsFailed) {
+        if (!postErrors.isEmpty())
+            addWorker(card, 72, QStringLiteral(": ") + postErrors, false);
+        if (!postWarnings.isEmpty())
+            addWorker(card, 72, QStringLiteral(": ") + postWarnings, true);
+    }
+    checkPostKinds(card, posts);
+    const int now = integer(card, "DIC_STAN_ZAPISI_ID");
+    // two posts alike (the same staff row, kind of employment and of term, state and absent
+    // worker) while the worker combines nothing outside
+    if (status != 8 && status != 9 && cents(sums[1]) == 0) {
+        QSet<QString> seen;
+        for (const TVerifyRow& post : posts) {
+            const QString alike = QStringList{valueText(post.value(QStringLiteral("REG_SHTAT_ID"))),
+                                              valueText(post.value(QStringLiteral("DIC_TIP_SUMIS_ID"))),
+                                              compared(post.value(QStringLiteral("POSTIYNO"))),
+                                              compared(post.value(QStringLiteral("STAN_ZAPISI"))),
+                                              valueText(post.value(QStringLiteral("REG_KADR_PD_ID_V")))}
+                                      .join(QChar(0x1f));
+            if (seen.contains(alike)) {
+                addWorker(card, 35, {}, false);
+                break;
+            }
+            seen.insert(alike);
+        }
+    }
+    if (status != 8 && status != 9 && now != 8 && now != 9 && !anyWorking && !posts.isEmpty())
+        addWorker(card, 36, {}, false);
+}
+
+void TRegisterVerification::loadWorkerLinks(db::Transaction& tr) {
+    // the statuses come with each institution's cards (see checkInstitutionWorkers)
+    m_statusNow.clear();
+    m_statusNone.clear();
+    m_institutionsDone.clear();
+    m_tempFreeRates.clear();
+    m_unlinkedVacations.clear();
+    m_transfers.clear();
+    m_transferNames.clear();
+    m_statusNames.clear();
+    m_genders.clear();
+    const QVariantMap scope = scopeParams();
+    for (const TVerifyRow& r : select(m_db, tr, QStringLiteral("select dic_stan_zapisi_id id, nazva from dic_stan_zapisi"), {}))
+        m_statusNames.insert(integer(r, "ID"), str(r, "NAZVA"));
+    for (const TVerifyRow& r :
+         select(m_db, tr,
+                QStringLiteral("select r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id, "
+                               "max(r.stavka) stavka from reg_kadr_rabota r where r.stan_zapisi = '3' and r.reg_shtat_id is not "
+                               "null") +
+                    scopeCondition(QStringLiteral("r.")) +
+                    QStringLiteral(" group by r.dic_oblast_id, r.gruppa, r.territoriy, r.nom_ustan, r.reg_kadr_pd_id, r.reg_shtat_id"),
+                scope))
+        m_tempFreeRates.insert(workerRecord(r) + QLatin1Char('/') + str(r, "REG_SHTAT_ID"), cents(num(r.value(QStringLiteral("STAVKA")))));
+    // vacations of no post that have days left, or none left and no later vacation of their kind
+    for (const TVerifyRow& r :
+         select(m_db, tr,
+                QStringLiteral("select v.dic_oblast_id, v.gruppa, v.territoriy, v.nom_ustan, v.reg_kadr_pd_id, v.reg_kadr_vidp_id "
+                               "from reg_kadr_vidp v where v.reg_kadr_rabota_id is null and (v.ostal_dni > 0 or (v.ostal_dni = 0 "
+                               "and not exists (select 1 from reg_kadr_vidp l where l.dic_oblast_id = v.dic_oblast_id and "
+                               "l.gruppa = v.gruppa and l.territoriy = v.territoriy and l.nom_ustan = v.nom_ustan and "
+                               "l.reg_kadr_pd_id = v.reg_kadr_pd_id and l.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id and "
+                               "l.vidp_date_from > v.vidp_date_from)))") +
+                    scopeCondition(QStringLiteral("v.")) + QStringLiteral(" order by v.reg_kadr_vidp_id"),
+                scope))
+        m_unlinkedVacations[workerRecord(r)].append(r);
+    // the names of the posts that ended (a transfer names the post left; the long names are not
+    // read with every post)
+    for (const TVerifyRow& r :
+         select(m_db, tr,
+                QStringLiteral("select rt.dic_oblast_id, rt.gruppa, rt.territoriy, rt.nom_ustan, rt.reg_kadr_pd_id, "
+                               "rt.reg_kadr_rabota_id, rt.nazva_podr, rt.nazva_pos_shtat from reg_kadr_rabota rt where "
+                               "rt.priyiom_date_off is not null") +
+                    scopeCondition(QStringLiteral("rt.")),
+                scope))
+        m_transferNames.insert(postRecord(r), {r.value(QStringLiteral("NAZVA_PODR")), r.value(QStringLiteral("NAZVA_POS_SHTAT"))});
+    for (const TVerifyRow& r :
+         select(m_db, tr,
+                QStringLiteral("select p.dic_oblast_id, p.gruppa, p.territoriy, p.nom_ustan, p.reg_kadr_pd_id, p.reg_kadr_rabota_id, "
+                               "p.transfer_rabota_id, p.transferdate, p.nazva_podr, p.nazva_pos from posttransfer p where 1 = 1") +
+                    scopeCondition(QStringLiteral("p.")),
+                scope))
+        m_transfers.insert(postRecord(r), r);
+}
+
+void TRegisterVerification::checkStatusFindings(const TVerifyRow& card, const QList<TVerifyRow>& posts, int status) {
+    if (posts.isEmpty())
+        return;
+    double byState[5] = {0, 0, 0, 0, 0}, all = 0;
+    for (const TVerifyRow& post : posts) {
+        const double rate = num(post.value(QStringLiteral("STAVKA")));
+        all += rate;
+        const QString state = compared(post.value(QStringLiteral("STAN_ZAPISI")));
+        if (state.size() == 1 && state[0] >= QLatin1Char('1') && state[0] <= QLatin1Char('4'))
+            byState[state[0].digitValue()] += rate;
+    }
+    const qint64 s1 = cents(byState[1]), s2 = cents(byState[2]), s3 = cents(byState[3]), s4 = cents(byState[4]);
+    if (cents(byState[1] + byState[2] + byState[3] + byState[4]) != cents(all)) {
+        addWorker(card, 102,
+                  QCoreApplication::translate("TRegisterVerification", "В карточці працівника ") + str(card, "TAB_NOM") +
+                      QStringLiteral(", ") + str(card, "FIO") +
+                      QCoreApplication::translate("TRegisterVerification", "\" присутні посади з невірним статусом."),
+                  false);
+        return;
+    }
+    const bool intern = internUnderContract(card, posts);
+    if (cents(all) == s2) {
+        // (a worker the run has just dismissed is told so by the correction)
+        if (!intern && integer(card, "DIC_STAN_ZAPISI_ID") == 9 && date(card, "ZVILN_DATA").isNull())
+            addWorker(card, 91, {}, true);
+    } else if (s3 > 0) {
+        if (s1 > 95)
+            addWorker(card, 92, {}, false);
+    } else if (s4 > 0) {
+        if (s1 == 0 && !intern && status != 4 && status != 5 && status != 6)
+            addWorker(card, 88, {}, false);
+    } else if (status != 0 && status != 1) {
+        addWorker(card, 100,
+                  QCoreApplication::translate("TRegisterVerification", "Невірний статус працівника - \"%1\".")
+                      .arg(m_statusNames.value(status, QString::number(status))),
+                  true);
+    }
+}
+
+void TRegisterVerification::checkPostKinds(const TVerifyRow& card, const QList<TVerifyRow>& posts) {
+    const int status = m_statusNow.value(workerRecord(card), integer(card, "DIC_STAN_ZAPISI_ID"));
+    int count[4] = {0, 0, 0, 0};
+    double sum[4] = {0, 0, 0, 0};
+    for (const TVerifyRow& post : posts) {
+        const int kind = kindOf(post);
+        ++count[kind];
+        sum[kind] += num(post.value(QStringLiteral("STAVKA")));
+        // an intern's post of a whole rate or more names the staff row the intern is assigned to
+        if (isInternCode(post.value(QStringLiteral("VC_K4_PROF"))) && cents(num(post.value(QStringLiteral("STAVKA")))) >= 100) {
+            bool linked = true;
+            for (const char* c : {"INTERN_DIC_OBLAST_ID", "INTERN_GRUPPA", "INTERN_TERRITORIY", "INTERN_NOM_USTAN", "INTERN_REG_SHTAT_ID"})
+                linked = linked && !isNull(post.value(QLatin1String(c)));
+            if (!linked)
+                addWorker(card, 194, {}, false);
+        }
+    }
+    if ((status == 4 || status == 6) && (count[1] > 0 || count[3] > 0))
+        addWorker(card, 110, {}, false);
+    TSettings* settings = TSettings::GetInstance();
+    const bool freeJoin = settings && settings->boolValue(TIniSetting::isFreeJoinRate);
+    if (cents(sum[0]) > 0 && cents(sum[0]) < 100 && count[1] + count[2] + count[3] > 0 && !freeJoin)
+        addWorker(card, 8, {}, false);
+    else if (!posts.isEmpty() && count[0] == 0 && count[1] == 0)
+        addWorker(card, 9, {}, false);
+    if (status == 0 && count[1] > 0)
+        addWorker(card, 10, {}, false);
+    if (status == 1 && (count[0] > 0 || count[2] > 0 || count[3] > 0))
+        addWorker(card, 11, {}, false);
+}
+
+void TRegisterVerification::checkNameAndSex(const TVerifyRow& card) {
+    // an empty sex is the required fields' finding
+    const QString sex = str(card, "SEX");
+    if (sex.isEmpty())
+        return;
+    // (names repeat: each is looked at once per run)
+    auto genderOf = [this](const QString& name) {
+        const auto known = m_genders.constFind(name);
+        if (known != m_genders.constEnd())
+            return TGender(*known);
+        const TGender g = TPersonalName::GetGender(name);
+        m_genders.insert(name, int(g));
+        return g;
+    };
+    TGender gender = genderOf(str(card, "POBATKOVI"));
+    if (gender != gMasculine && gender != gFeminine)
+        gender = genderOf(str(card, "IMYA"));
+    if ((gender == gMasculine && sex != QStringLiteral("чоловіча")) || (gender == gFeminine && sex != QStringLiteral("жіноча")))
+        addWorker(card, 182, {}, true);
+}
+
+void TRegisterVerification::checkPostEducation(const TVerifyRow& card, const QVariant& education,
+                                               const QVariant& level, const QString& postName, const QString& educationKind,
+                                               const QList<TVerifyRow>& educations) {
+    const QString medical = QStringLiteral("медична");
+    const QString wanted = valueText(education);
+    if (!wanted.isEmpty() && educationKind != medical && educationKind != wanted &&
+        std::none_of(educations.begin(), educations.end(), [&](const TVerifyRow& o) { return equalsText(o, "MED_NOT", medical); }))
+        addWorker(card, 51,
+                  QCoreApplication::translate("TRegisterVerification", "Вид освіти \"%1\" не відповідає посаді \"%2\"")
+                      .arg(educationKind, postName),
+                  false);
+    const QString base = valueText(level);
+    if (base.isEmpty() || base == QLatin1String("-"))
+        return;
+    // the base level of the main education
+    QString own;
+    const QVariant mainId = card.value(QStringLiteral("REG_KADR_OBRAZ_ID"));
+    for (const TVerifyRow& o : educations)
+        if (!isNull(mainId) && integer(o, "REG_KADR_OBRAZ_ID") == mainId.toInt())
+            own = levelText(o.value(QStringLiteral("VC_RIVEN_BASE")));
+    const QString higher = QStringLiteral("вища");
+    if (own == higher || own == base || QList<int>{37, 77, 78, 102, 113, 124}.contains(integer(card, "DIC_SPEC_ID2")) ||
+        m_mainPostCode == QLatin1String("2100") ||
+        std::any_of(educations.begin(), educations.end(), [](const TVerifyRow& o) { return valueText(o.value(QStringLiteral("VC_RIVEN_BASE"))) == QLatin1String("1"); }))
+        return;
+    addWorker(card, 52,
+              QCoreApplication::translate("TRegisterVerification", "Базовий рівень освіти \"%1\" не відповідає посаді \"%2\"")
+                  .arg(own, postName),
+              false);
+}
+
+std::optional<int> TRegisterVerification::statusOf(const QString& record, const TInstitutionKey& institution, int worker) {
+    const auto known = m_statusNow.constFind(record);
+    if (known != m_statusNow.constEnd())
+        return *known;
+    // the cards of the institution under check and of those checked are all known; a worker of
+    // an institution still to come (never one outside a run of one institution) keeps the status
+    // his card has now: nothing the run does before it reaches him changes it
+    if (m_opt.institution || institution == m_institutionNow || m_institutionsDone.count(institution) ||
+        m_statusNone.contains(record))
+        return std::nullopt;
+    QVariantMap k = institutionParams(institution);
+    k.insert(QStringLiteral("w"), worker);
+    const QList<TVerifyRow> found = select(m_db, *m_tr,
+                                            QStringLiteral("select dic_stan_zapisi_id from reg_kadr_pd where ") +
+                                                keyCondition(QString()) +
+                                                QStringLiteral(" and reg_kadr_pd_id = :w and dic_stan_zapisi_id is not null"),
+                                            k);
+    if (found.isEmpty()) {
+        m_statusNone.insert(record);
+        return std::nullopt;
+    }
+    const int status = integer(found.front(), "DIC_STAN_ZAPISI_ID");
+    m_statusNow.insert(record, status);
+    return status;
+}
+
+void TRegisterVerification::checkAbsentWorker(const TVerifyRow& card, const TVerifyRow& post, int state) {
+    // the absent worker (in his institution, or in the post's own when the post names none)
+    const bool named = !isNull(post.value(QStringLiteral("V_NOM_USTAN")));
+    const QString absent = TVerifyResult::RecordKey(
+        named ? integer(post, "V_DIC_OBLAST_ID") : integer(post, "DIC_OBLAST_ID"), named ? integer(post, "V_GRUPPA") : integer(post, "GRUPPA"),
+        named ? integer(post, "V_TERRITORIY") : integer(post, "TERRITORIY"), named ? integer(post, "V_NOM_USTAN") : integer(post, "NOM_USTAN"),
+        integer(post, "REG_KADR_PD_ID_V"));
+    const std::optional<int> status = statusOf(absent, named ? TInstitutionKey{integer(post, "V_DIC_OBLAST_ID"), integer(post, "V_GRUPPA"),
+                                                                               integer(post, "V_TERRITORIY"), integer(post, "V_NOM_USTAN")}
+                                                                : institutionOf(post),
+                                               integer(post, "REG_KADR_PD_ID_V"));
+    if (!status) // a worker out of the run's reach, or gone
+        return;
+    if (*status != 0 && *status != 4 && *status != 5 && *status != 6)
+        addWorker(card, 85, {}, false);
+    if (state == 1 && cents(num(post.value(QStringLiteral("STAVKA")))) >
+                          m_tempFreeRates.value(absent + QLatin1Char('/') + str(post, "REG_SHTAT_ID"), 0))
+        addWorker(card, 193, {}, false);
 }
 
 } // namespace vc
