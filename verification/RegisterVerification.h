@@ -17,6 +17,11 @@
 // listed with its old and new value. The audit log stays switched on for everyone: a run that
 // wrote something adds its own entry (who, when, what was checked, how many rows changed).
 // With an institution given, nothing of another institution is read or written.
+//
+// The run's parts: PersonnelChecks.cpp (the workers read with their records, the card and post
+// checks), PostRepairs.cpp, AttestationChecks.cpp, EducationChecks.cpp, FieldCheckRows.cpp (the
+// field checks as rows and the loop that applies them), StaffChecks.cpp, InstitutionChecks.cpp;
+// RegisterRows.h holds what they share.
 
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"
