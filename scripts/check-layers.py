@@ -46,18 +46,13 @@ LAYERS = [
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
-    ["core/files/AtomicWrite", "core/files/IniFile", "core/hooks/MessageDialog", "core/log/Log",
-     "core/settings/Settings"],
-    ["shell/framework/FieldEditors", "shell/framework/TableEditForm", "shell/framework/TableListForm"],
     ["dictionaries/ui/DictionaryWindows", "dictionaries/ui/Pickers"],
-    ["shell/mainwindow/MainServices", "shell/mainwindow/MainWindow", "shell/startup/StartUp"],
     ["verification/RegisterVerification", "verification/VerificationHooks"],
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
     ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
      "institutions/podrazd/SubdivisionUtil"],
-    ["staff/ui/FFilterPodrazd", "staff/ui/FormReg_Shtat", "staff/ui/StaffRegisterShared"],
     ["personnel/register/ui/FormReg_Kadr_PD", "personnel/register/ui/RegisterWindowShared"],
     ["service/exchange/DbImport", "service/exchange/DbImportParts"],
     ["orders/LinkedOrderItem", "orders/Order", "orders/OrderText"],
