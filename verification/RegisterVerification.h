@@ -17,6 +17,11 @@
 // listed with its old and new value. The audit log stays switched on for everyone: a run that
 // wrote something adds its own entry (who, when, what was checked, how many rows changed).
 // With an institution given, nothing of another institution is read or written.
+//
+// The run's parts: PersonnelChecks.cpp (the workers read with their records, the card and post
+// checks), PostRepairs.cpp, AttestationChecks.cpp, EducationChecks.cpp, FieldCheckRows.cpp (the
+// field checks as rows and the loop that applies them), StaffChecks.cpp, InstitutionChecks.cpp;
+// RegisterRows.h holds what they share.
 
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"
@@ -117,7 +122,7 @@ public:
     int StaffRowsChecked() const { return m_staffRows; }
 
     // The records the rows of the field checks are written for.
-    enum class FieldRecord { Education };
+    enum class FieldRecord { Education, Qualification, Staff };
 
 private:
     // The rows of one worker the checks read, each table read once per run in the worker's order.
@@ -220,10 +225,24 @@ private:
     };
     WorkerFacts workerFacts(const TVerifyRow& card, const QList<TVerifyRow>& posts);
     void checkWorkerEducation(const TVerifyRow& card, const QList<TVerifyRow>& educations, WorkerFacts& facts);
-    // Applies the rows of the field checks of one kind of record to a record of a worker whose
-    // type of medical staff is `type`.
-    void applyFieldChecks(const TVerifyRow& card, FieldRecord record, const TVerifyRow& row, int type, const QString& typeName);
-    const QHash<int, QString>* fieldDictionary(int dictionary) const;
+    // What the rows of the field checks see beside the record: of its worker (or of the staff
+    // row itself).
+    struct FieldSubject {
+        int type = 0;             // the type of medical staff the ranges and matches take
+        QString typeName;
+        bool medical = false;     // the record is of medical education
+        bool typedAsText = false; // the record's fields may be typed rather than chosen
+        int institutionKind = 0;
+    };
+    // Applies the rows of the field checks of one kind of record to a record of `subject` (the
+    // worker's card, or the staff row): the findings of each record are added at once, those the
+    // rows report once for the worker are gathered in `once` (by the row's place) for
+    // reportOnceFieldChecks after all his records.
+    void applyFieldChecks(const TVerifyRow& subject, FieldRecord record, const TVerifyRow& row, const FieldSubject& s,
+                          QSet<int>* once = nullptr);
+    void reportOnceFieldChecks(const TVerifyRow& subject, const QSet<int>& failed, const FieldSubject& s);
+    void reportFieldCheck(const TVerifyRow& subject, int index, const TVerifyRow& row, const FieldSubject& s, bool warning);
+    QString fieldName(int dictionary, int code) const;
     void checkWorkerQualification(const TVerifyRow& card, const QList<TVerifyRow>& qualifications,
                                   const QList<TVerifyRow>& attestations, const WorkerFacts& facts);
     void loadDictionaries(db::Transaction& tr);

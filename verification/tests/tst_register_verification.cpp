@@ -1779,6 +1779,154 @@ private slots:
         QCOMPARE(test::SelectValue(*d, QStringLiteral("select count(*) from reg_kadr_rabota") + ofPost, p).toInt(), 0);
     }
 
+    // The rows of the field checks of courses, attestations and staff rows, one planted fault on
+    // one record each: the record's worker (or the staff row) gets the code it did not have, with
+    // its importance and text; a row that gives way to another is not reported beside it.
+    void fieldRows_data() {
+        QTest::addColumn<QString>("table");   // the record planted: a doctor's course or attestation, a nurses' staff row
+        QTest::addColumn<QString>("columns"); // what the case changes (put back afterwards)
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");    // the line starts with it ("E " error, "W " warning)
+        QTest::addColumn<int>("absent");      // a code the case must not bring (0: none)
+        const QString kval = QStringLiteral("reg_kadr_kval"), attest = QStringLiteral("reg_kadr_attest"),
+                      shtat = QStringLiteral("reg_shtat");
+        const QString nurses = QStringLiteral("(select min(s.dic_spec_id) from dic_spec s where s.dic_med_prac_id = 2)");
+        const QString doctors = QStringLiteral("(select min(s.dic_spec_id) from dic_spec s where s.dic_med_prac_id = 1)");
+        QTest::newRow("course of the kind \"-\"") << kval << "dic_vid_pidg_id" << "dic_vid_pidg_id = 0" << 46 << "E " << 0;
+        QTest::newRow("course without its end") << kval << "prohod_date_to" << "prohod_date_to = null" << 47 << "E " << 0;
+        QTest::newRow("course without its start") << kval << "prohod_date_from" << "prohod_date_from = null" << 47 << "E " << 0;
+        QTest::newRow("course without its speciality")
+            << kval << "dic_spec_id, nazva_spec" << "dic_spec_id = null, nazva_spec = null" << 118 << "E " << 45;
+        QTest::newRow("course of the speciality \"-\"") << kval << "dic_spec_id" << "dic_spec_id = 0" << 45 << "E " << 118;
+        QTest::newRow("a doctor's typed course speciality \"-\"")
+            << kval << "dic_spec_id, nazva_spec, dic_vid_pidg_id" << "dic_spec_id = null, nazva_spec = '-', dic_vid_pidg_id = 17"
+            << 45 << "E " << 118;
+        QTest::newRow("a doctor's typed course speciality") << kval << "dic_spec_id, nazva_spec, dic_vid_pidg_id"
+                                                            << "dic_spec_id = null, nazva_spec = 'Терапія', dic_vid_pidg_id = 17"
+                                                            << 0 << "" << 118;
+        QTest::newRow("course begun after the working date")
+            << kval << "prohod_date_from, prohod_date_to" << "prohod_date_from = '2024-07-01', prohod_date_to = '2024-09-30'" << 206
+            << "W " << 0;
+        QTest::newRow("a doctor's course in a speciality of nurses")
+            << kval << "dic_spec_id" << QStringLiteral("dic_spec_id = ") + nurses << 123
+            << QStringLiteral("W Значення поля \"Спеціальність (кваліфікація)\" не відповідає типу мед. персоналу працівника - \"")
+            << 0;
+        QTest::newRow("a doctor attested in a speciality of nurses")
+            << attest << "dic_spec_id" << QStringLiteral("dic_spec_id = ") + nurses << 155
+            << QStringLiteral("W В закладці атестація значення поля \"Спеціальність (атестація)\" не відповідає типу мед. "
+                              "персоналу працівника - \"")
+            << 0;
+        QTest::newRow("an internship speciality with a category") << attest << "dic_spec_id" << "dic_spec_id = 180" << 156
+                                                                  << QStringLiteral("E В закладці атестація спеціальність \"")
+                                                                  << 0;
+        QTest::newRow("nurses' row of an outdated speciality")
+            << shtat << "dic_spec_id" << "dic_spec_id = (select min(s.dic_spec_id) from dic_spec s where s.dic_spec_id between 1 and 499)"
+            << 131 << QStringLiteral("E Для типу медичного персоналу \"") << 0;
+        QTest::newRow("no post for the reports") << shtat << "k4_prof_z" << "k4_prof_z = null" << 57 << "E " << 0;
+        QTest::newRow("no speciality for the reports") << shtat << "dic_spec_id_z" << "dic_spec_id_z = null" << 57 << "E " << 0;
+        QTest::newRow("a doctors' post for the reports")
+            << shtat << "k4_prof_z"
+            << "k4_prof_z = (select min(p.k4_prof) from dic_dolgnost p where p.dic_med_prac_id = 1 and p.k4_prof is not null)" << 55
+            << "E " << 0;
+        QTest::newRow("a doctors' speciality for the reports")
+            << shtat << "dic_spec_id_z" << QStringLiteral("dic_spec_id_z = ") + doctors << 56 << "E " << 0;
+        // without the report's speciality only that is reported, not the post's staff type
+        QTest::newRow("a doctors' post, no speciality for the reports")
+            << shtat << "k4_prof_z, dic_spec_id_z"
+            << "k4_prof_z = (select min(p.k4_prof) from dic_dolgnost p where p.dic_med_prac_id = 1 and p.k4_prof is not null), "
+               "dic_spec_id_z = null"
+            << 57 << "E " << 55;
+    }
+    void fieldRows() {
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        QFETCH(QString, setup);
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(int, absent);
+        const TInstitutionKey home = institutions.front();
+        // the dictionaries' "-" rows and a kind of course whose speciality doctors type
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_spec d using (select 0 id from rdb$database) s on d.dic_spec_id = s.id "
+                                                  "when not matched then insert (dic_spec_id, nazva) values (0, '-')"));
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 0 id from rdb$database) s on d.dic_vid_pidg_id = "
+                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (0, '-')"));
+        test::ExecuteCommitted(*d, QStringLiteral("merge into dic_vid_pidg d using (select 17 id from rdb$database) s on d.dic_vid_pidg_id = "
+                                                  "s.id when not matched then insert (dic_vid_pidg_id, nazva) values (17, 'Інше')"));
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from dic_spec where dic_spec_id = 180")).toInt() == 1);
+        QVERIFY(test::SelectValue(*d, QStringLiteral("select count(*) from reg_ustan") + kWhere +
+                                          QStringLiteral(" and dic_tip_zakladu_id in (208, 209)"),
+                                  keyParams(home, 0))
+                    .toInt() == 0);
+        // the records of the kind: a working doctor's course or attestation of his own staff
+        // type, or a nurses' staff row in a subdivision (its protocol id, then its own key)
+        QString candidates, key;
+        TVerifyProtocolLine::Register reg = TVerifyProtocolLine::Personnel;
+        const QString ofDoctor = QStringLiteral(
+            " join reg_kadr_pd k on (k.dic_oblast_id = c.dic_oblast_id and k.gruppa = c.gruppa and k.territoriy = c.territoriy and "
+            "k.nom_ustan = c.nom_ustan and k.reg_kadr_pd_id = c.reg_kadr_pd_id) join dic_spec s on s.dic_spec_id = c.dic_spec_id "
+            "where c.dic_oblast_id = :r and c.gruppa = :g and c.territoriy = :t and c.nom_ustan = :n and k.dic_med_prac_id2 = 1 "
+            "and k.dic_stan_zapisi_id = 0 and s.dic_med_prac_id = 1");
+        if (table == QStringLiteral("reg_kadr_kval")) {
+            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_kval_id from reg_kadr_kval c") + ofDoctor +
+                         QStringLiteral(" and c.dic_vid_pidg_id is not null and c.prohod_date_from is not null and "
+                                        "c.prohod_date_to is not null order by 1, 2");
+            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_kval_id = :rec");
+        } else if (table == QStringLiteral("reg_kadr_attest")) {
+            candidates = QStringLiteral("select c.reg_kadr_pd_id, c.reg_kadr_attest_id from reg_kadr_attest c") + ofDoctor +
+                         QStringLiteral(" and c.dic_kateg_id in (2, 3, 4) order by 1, 2");
+            key = QStringLiteral(" and reg_kadr_pd_id = :id and reg_kadr_attest_id = :rec");
+        } else {
+            reg = TVerifyProtocolLine::Staff;
+            candidates = QStringLiteral("select c.reg_shtat_id, c.reg_shtat_id from reg_shtat c where c.dic_oblast_id = :r and c.gruppa = "
+                                        ":g and c.territoriy = :t and c.nom_ustan = :n and c.dic_med_prac_id = 2 and "
+                                        "c.k4_prof_z is not null and c.dic_spec_id_z is not null and exists (select 1 from "
+                                        "dic_podrazd p where p.dic_oblast_id = c.dic_oblast_id and p.gruppa = c.gruppa and "
+                                        "p.territoriy = c.territoriy and p.nom_ustan = c.nom_ustan and p.dic_podrazd_id = "
+                                        "c.dic_podrazd_id) order by 1");
+            key = QStringLiteral(" and reg_shtat_id = :id and reg_shtat_id = :rec");
+        }
+        auto codes = [&](const TRegisterVerification& v, int id) {
+            QMap<int, QString> out;
+            for (const TVerifyProtocolLine& l : linesOf(v, reg, home, id))
+                out.insert(l.code, (l.warning ? QStringLiteral("W ") : QStringLiteral("E ")) + l.text);
+            return out;
+        };
+        // the first record whose worker (or row) has neither code yet
+        const TRegisterVerification before = run(true, home);
+        QVariantMap at;
+        for (const auto& r : test::SelectRows(*d, candidates, keyParams(home, 0))) {
+            const QMap<int, QString> was = codes(before, r[0].toInt());
+            if ((code == 0 || !was.contains(code)) && (absent == 0 || !was.contains(absent))) {
+                at = keyParams(home, r[0].toInt());
+                at.insert(QStringLiteral("rec"), r[1]);
+                break;
+            }
+        }
+        QVERIFY2(!at.isEmpty(), "the demo has such a record");
+        const QStringList changed = columns.split(QStringLiteral(", "));
+        const QVariantList old = test::SelectRows(*d, QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + kWhere + key, at).value(0);
+        QCOMPARE(old.size(), changed.size());
+        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + setup + kWhere + key, at);
+        const TRegisterVerification after = run(true, home);
+        // the record as it was
+        QVariantMap back = at;
+        QStringList sets;
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            sets << QStringLiteral("%1 = :v%2").arg(changed[i]).arg(i);
+            back.insert(QStringLiteral("v%1").arg(i), old[i]);
+        }
+        test::ExecuteCommitted(*d, QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) + kWhere + key, back);
+        const QMap<int, QString> now = codes(after, at.value(QStringLiteral("id")).toInt());
+        const QString seen = QStringList(now.values()).join(QLatin1Char('\n'));
+        if (code != 0) {
+            QVERIFY2(now.contains(code), qPrintable(seen));
+            QVERIFY2(now.value(code).startsWith(line), qPrintable(now.value(code)));
+        }
+        if (absent != 0)
+            QVERIFY2(!now.contains(absent), qPrintable(seen));
+    }
+
     // The rows the check reads answer by column name as maps of their columns would.
     void rowsAnswerByName() {
         const auto columns = QSharedPointer<const TVerifyColumns>::create(
