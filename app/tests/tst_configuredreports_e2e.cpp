@@ -42,6 +42,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vc;
 
@@ -277,6 +278,62 @@ private slots:
         QVERIFY2(qAbs(shown[0][1].toDouble() - all) < 1e-6, qPrintable(shown[0][1].toString()));
         QCOMPARE(shown[1][0].toString(), QStringLiteral("Лікарі"));
         QVERIFY2(qAbs(shown[1][1].toDouble() - doctors) < 1e-6, qPrintable(shown[1][1].toString()));
+    }
+
+    // An institution current (the window opens with its name, read-only): "Скинути" beside the
+    // institution's picker takes the choice away, the name fields empty, and "Сформувати" (F5)
+    // builds the demo's report 1 over every institution of the database.
+    void resetInstitutionBuildsForEveryInstitution()
+    {
+        {
+            IniFile position(workFilePath(QStringLiteral("position.ini")));
+            const int parts[4] = {m_inst.Region, m_inst.Group, m_inst.Territory, m_inst.Institution};
+            const char* const keys[4] = {"obl_u", "grp_u", "ter_u", "nom_u"};
+            for (int i = 0; i < 4; ++i)
+                position.writeString(QStringLiteral("LastUstan"), QString::fromLatin1(keys[i]), QString::number(parts[i]));
+        }
+        TRegisterState::instance().CurrentInstitution = m_inst;
+        const auto sum = [&](const QString& sql) { return apptest::NumberOf(apptest::Scalar(database(), sql)); };
+        const double all = sum(QStringLiteral("select sum(stavka) from reg_shtat"));
+        const double doctors = sum(QStringLiteral("select sum(stavka) from reg_shtat where dic_med_prac_id = 1"));
+        const double nurses = sum(QStringLiteral("select sum(stavka) from reg_shtat where dic_med_prac_id = 2"));
+        QVERIFY(all > rates(0)); // more than the current institution's
+        QVERIFY(apptest::Scalar(database(), QStringLiteral("select count(distinct dic_oblast_id || '.' || gruppa || '.' || territoriy || '.' || "
+                                                           "nom_ustan) from reg_shtat")).toInt() > 1);
+        m_program->ClearMessages();
+        QList<QVariantList> before, after;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("acForm17t1000"), [&](QWidget* w) {
+            auto* window = qobject_cast<reports::TReportForm*>(w);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            auto* name = apptest::Find<QLineEdit>(window, QStringLiteral("eInstitution"));
+            QVERIFY(name && name->isReadOnly());
+            QVERIFY(!name->text().isEmpty());
+            // built for the current institution first: its own figures
+            QTest::keyClick(window, Qt::Key_F5);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            before = window->Shown().rows;
+            window->Pages()->setCurrentIndex(0);
+            auto* reset = apptest::Find<QToolButton>(window, QStringLiteral("sbInstitutionCancel"));
+            QVERIFY(reset && reset->isVisible() && reset->isEnabled());
+            QCOMPARE(reset->text(), QStringLiteral("Скинути"));
+            QTest::mouseClick(reset, Qt::LeftButton);
+            for (const char* field : {"eRegion", "eGroup", "eTerritory", "eInstitution"})
+                QVERIFY2(apptest::Find<QLineEdit>(window, QString::fromLatin1(field))->text().isEmpty(), field);
+            QTest::keyClick(window, Qt::Key_F5);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            after = window->Shown().rows;
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Messages().isEmpty(), qPrintable(shownTexts().join(u'\n')));
+        QVERIFY(before.size() > 2 && after.size() > 2);
+        QCOMPARE(before[0][0].toString(), QStringLiteral("Усього"));
+        QVERIFY2(qAbs(before[0][1].toDouble() - rates(0)) < 1e-6, qPrintable(before[0][1].toString()));
+        QCOMPARE(after[0][0].toString(), QStringLiteral("Усього"));
+        QVERIFY2(qAbs(after[0][1].toDouble() - all) < 1e-6, qPrintable(after[0][1].toString()));
+        QCOMPARE(after[1][0].toString(), QStringLiteral("Лікарі"));
+        QVERIFY2(qAbs(after[1][1].toDouble() - doctors) < 1e-6, qPrintable(after[1][1].toString()));
+        QVERIFY(after.size() > 2);
+        QVERIFY2(qAbs(after[2][1].toDouble() - nurses) < 1e-6, qPrintable(after[2][0].toString() + u' ' + after[2][1].toString()));
     }
 
     void runsDrillsDownAndPrints()

@@ -15,9 +15,13 @@
 #include "shell/mainwindow/MainWindow.h"
 #include "staff/ui/FormReg_Shtat.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 
@@ -136,12 +140,46 @@ private slots:
             QVERIFY(card->RestrictedView());
             QWidget* passport = card->Page(QStringLiteral("REG_KADR_PD"));
             QVERIFY(passport);
-            for (const char* name : {"IDENT_KOD", "PASPORT_NOM", "NARODG_DATE", "TEL", "TEL_MOB", "ADRES"}) {
+            QVERIFY(QTest::qWaitForWindowExposed(card));
+            int masked = 0;
+            for (const char* name : {"IDENT_KOD", "PASPORT_NOM", "NARODG_DATE", "PASPORT_VID_DATE", "TEL", "TEL_MOB", "ADRES"}) {
                 auto* e = passport->findChild<QLineEdit*>(QLatin1String(name));
                 if (!e)
                     continue;
+                ++masked;
                 QCOMPARE(e->text(), QStringLiteral("Доступ обмежено"));
                 QVERIFY(!e->isEnabled());
+                // read whole from its start: the dates' narrow edits showed "туп обмежено"
+                QVERIFY2(e->inputMask().isEmpty(), name);
+                QVERIFY2(e->alignment() & Qt::AlignLeft, name);
+                QCOMPARE(e->cursorPosition(), 0);
+                QStyleOptionFrame frame;
+                frame.initFrom(e);
+                frame.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e);
+                const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &frame, e)
+                                           .marginsRemoved(e->textMargins());
+                QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= contents.width(),
+                         qPrintable(QStringLiteral("%1: %2 of %3").arg(QLatin1String(name)).arg(e->fontMetrics().horizontalAdvance(e->text())).arg(contents.width())));
+            }
+            QVERIFY(masked >= 5);
+            // every field only shows: nothing can be typed, chosen or ticked
+            for (QLineEdit* e : passport->findChildren<QLineEdit*>())
+                if (!qobject_cast<QComboBox*>(e->parentWidget()))
+                    QVERIFY2(e->isReadOnly() || !e->isEnabled(), qPrintable(e->objectName()));
+            for (QComboBox* c : passport->findChildren<QComboBox*>())
+                QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+            for (QAbstractButton* b : passport->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() != QStringLiteral("Скасувати") && b->text() != QStringLiteral("Перегляд"))
+                    QVERIFY2(!b->isEnabled(), qPrintable(b->objectName() + u' ' + b->text()));
+            for (const char* name : {"PRIZVISCHE", "IMYA", "POBATKOVI"}) {
+                auto* e = passport->findChild<QLineEdit*>(QLatin1String(name));
+                QVERIFY2(e && e->isVisible() && e->isEnabled() && e->isReadOnly(), name);
+                const QString shown = e->text();
+                QVERIFY(!shown.isEmpty());
+                e->setFocus();
+                QTest::keyClicks(e, QStringLiteral("x"));
+                QTest::keyClick(e, Qt::Key_Backspace);
+                QCOMPARE(e->text(), shown);
             }
             for (QLineEdit* e : card->findChildren<QLineEdit*>())
                 QVERIFY2(!e->text().contains(m_taxNumber), qPrintable(e->objectName()));

@@ -161,6 +161,8 @@ QWidget* TReportForm::conditionsPage()
     // the institution's own name in the field, its full name kept for the print's title
     m_institutionLabel->hide();
     static_cast<QHBoxLayout*>(picker->layout())->insertWidget(0, m_ustanName, 1);
+    // "Скинути": no institution, the report is built over every institution of the database
+    picker->layout()->addWidget(wholeDatabaseButton());
     form->addRow(tr("Назва закладу"), picker);
     QWidget* subdivision = subdivisionPicker(-1);
     m_subdivisionBox = subdivision;

@@ -22,6 +22,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,11 +30,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace vc::personnel {
@@ -297,7 +301,10 @@ void TFormReg_Kadr_PDEd::prepareRefill() {
             e->setInputMask(d.inputMask);
             e->setMaxLength(d.maxLength);
             e->setReadOnly(d.readOnly);
+            e->setAlignment(d.alignment);
         }
+        d.widget->setMinimumWidth(d.minimumWidth);
+        d.widget->setMaximumWidth(d.maximumWidth);
         SetLocked(d.widget, d.locked);
         d.widget->setEnabled(!d.disabled);
     }
@@ -307,7 +314,22 @@ void TFormReg_Kadr_PDEd::prepareRefill() {
         for (const auto& [column, w] : std::as_const(m_allBound))
             m_bound.insert(column, w);
     }
-    // what a restricted view disabled besides the edits
+    // what a restricted view made read-only or disabled besides the hidden edits
+    for (const TViewOnly& v : std::as_const(m_viewOnly)) {
+        if (!v.widget)
+            continue;
+        if (!v.readOnly)
+            v.widget->setEnabled(v.before);
+        else if (auto* e = qobject_cast<QLineEdit*>(v.widget.data()))
+            e->setReadOnly(v.before);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(v.widget.data()))
+            t->setReadOnly(v.before);
+        else if (auto* t = qobject_cast<QTextEdit*>(v.widget.data()))
+            t->setReadOnly(v.before);
+        else if (auto* b = qobject_cast<QAbstractSpinBox*>(v.widget.data()))
+            b->setReadOnly(v.before);
+    }
+    m_viewOnly.clear();
     m_idCard->setEnabled(true);
     for (QPushButton* b : std::as_const(m_saveButtons))
         b->setEnabled(true);
@@ -363,7 +385,8 @@ void TFormReg_Kadr_PDEd::done(int result) {
 void TFormReg_Kadr_PDEd::detach(const QString& column, QWidget* w) {
     auto* e = qobject_cast<QLineEdit*>(w);
     m_detached.append({w, w->testAttribute(Qt::WA_ForceDisabled), e && e->isReadOnly(), IsLocked(w), e ? e->maxLength() : 0,
-                       e ? e->inputMask() : QString()});
+                       e ? e->inputMask() : QString(), w->minimumWidth(), w->maximumWidth(),
+                       e ? e->alignment() : Qt::Alignment()});
     m_bound.remove(column, w);
     w->setProperty(kReadOnly, true);
 }
@@ -472,6 +495,7 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
                        role->Accessibly(TSecurityRoleAccess::raWorkers, TSecurityAccessAction::saRestrictedView);
     if (!m_restricted)
         return;
+    lockRestrictedView();
     static const QStringList hidden{"IDENT_KOD", "NARODG_MISCE", "PROPISKA", "ADRES", "PASPORT_SER", "PASPORT_ZAP",
                                     "PASPORT_VID_DATE", "PASPORT_VID_KIM", "PASPORT_NOM", "NARODG_DATE", "TEL", "TEL_MOB"};
     QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
@@ -483,6 +507,21 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
                     e->setInputMask(QString()); // a date's mask would keep only its dots
                     e->setMaxLength(32767);
                     e->setText(tr("Доступ обмежено"));
+                    // read from its start and whole: a date's edit is narrower than the words
+                    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                    e->setCursorPosition(0);
+                    QStyleOptionFrame frame;
+                    frame.initFrom(e);
+                    frame.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, e) : 0;
+                    const QMargins margins = e->textMargins();
+                    // the edit's own side margins (2 pixels each) and the caret's width
+                    const int text = e->fontMetrics().horizontalAdvance(e->text()) + margins.left() + margins.right() + 2 * 2 + 2;
+                    const int needed =
+                        e->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, e->fontMetrics().height()), e).width();
+                    if (e->maximumWidth() < needed)
+                        e->setMaximumWidth(needed);
+                    if (e->minimumWidth() < needed)
+                        e->setMinimumWidth(needed);
                 }
                 w->setEnabled(false);
             }
@@ -495,6 +534,41 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
     const TCardTabBar::TBatch batch(m_pages->tabBar());
     for (int i = 0; i < m_pages->count(); ++i)
         m_pages->setTabVisible(i, shown.contains(m_pages->widget(i)->objectName()));
+}
+
+void TFormReg_Kadr_PDEd::lockRestrictedView() {
+    // nothing of the card can be stored: every field shows its value read-only and every button
+    // that would change the card (pickers, name cases, photo) is off; "Скасувати" and the view
+    // of an order stay
+    QWidget* passport = Page(QStringLiteral("REG_KADR_PD"));
+    const auto viewOnly = [this](QWidget* w, bool readOnly, bool before) {
+        for (const TViewOnly& v : std::as_const(m_viewOnly))
+            if (v.widget == w)
+                return;
+        m_viewOnly.append({w, readOnly, before});
+    };
+    for (QWidget* w : passport->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (qobject_cast<QComboBox*>(e->parentWidget()))
+                continue; // the combo's own edit: the combo is disabled
+            viewOnly(e, true, e->isReadOnly());
+            e->setReadOnly(true);
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            viewOnly(t, true, t->isReadOnly());
+            t->setReadOnly(true);
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            viewOnly(t, true, t->isReadOnly());
+            t->setReadOnly(true);
+        } else if (auto* b = qobject_cast<QAbstractSpinBox*>(w)) {
+            viewOnly(b, true, b->isReadOnly());
+            b->setReadOnly(true);
+        } else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) {
+            if (w->objectName() == QLatin1String("bCancel") || w->property(kOrderView).toBool())
+                continue;
+            viewOnly(w, false, !w->testAttribute(Qt::WA_ForceDisabled));
+            w->setEnabled(false);
+        }
+    }
 }
 
 QWidget* TFormReg_Kadr_PDEd::Page(const QString& name) const {

@@ -232,8 +232,20 @@ private:
         bool locked;
         int maxLength;
         QString inputMask; // a date's mask, taken off while the edit shows "Доступ обмежено"
+        int minimumWidth;  // a date's edit widened to show "Доступ обмежено" whole
+        int maximumWidth;
+        Qt::Alignment alignment;
     };
     QList<TDetached> m_detached;
+    // What the restricted view made read-only or disabled on the passport page, with the state
+    // it had, given back when the card is filled for another worker.
+    struct TViewOnly {
+        QPointer<QWidget> widget;
+        bool readOnly; // an edit: made read-only; any other control: disabled
+        bool before;
+    };
+    QList<TViewOnly> m_viewOnly;
+    void lockRestrictedView();
     QHash<QString, QList<std::pair<QString, QString>>> m_codes; // coded combos: column -> (stored, shown)
     QMultiHash<int, QPointer<QWidget>> m_docked; // page -> the windows docked in it
     QLabel* m_photo = nullptr;

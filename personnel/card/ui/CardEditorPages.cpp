@@ -75,6 +75,7 @@ QPushButton* TFormReg_Kadr_PDEd::orderViewButton(const QString& name, bool dismi
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setToolTip(tr("Перегляд наказу"));
+    b->setProperty(kOrderView, true);
     connect(b, &QPushButton::clicked, this, [this, dismissal] { RunGuarded(this, [this, dismissal] { ShowCardOrder(dismissal); }); });
     return b;
 }

@@ -13,6 +13,8 @@ namespace vc::personnel::cardwindow {
 
 // A bound edit the card fills but never reads back.
 inline const char* const kReadOnly = "vcReadOnly";
+// A button that only shows something (the order behind a date): a restricted view keeps it.
+inline const char* const kOrderView = "vcOrderView";
 // A page built when it is first shown.
 inline const char* const kUnbuilt = "vcUnbuilt";
 // A page built for an earlier worker of a refilled card: its lists are read when it shows next.
