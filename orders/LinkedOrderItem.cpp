@@ -157,38 +157,29 @@ void TOrderItem::SetValues(const TOrderItem& other) {
     m_text.clear();
 }
 
-bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int group, int order, int paragraph,
-                      int item) {
-    clear();
-    m_order.SetDatabase(db);
-    m_order.SetInstitution(institution);
-    m_kind.SetDatabase(db);
-    if (group <= 0 || order <= 0)
-        return false;
-    // The item, its order with the group's abbreviation and its kind in one read.
-    db::Transaction rt(db, db::TransactionParams::readOnly());
-    db::Query q(db, rt);
-    sql::Run(q,
-             QStringLiteral("select t.txt_end, t.txt_pidstava, t.txt_punkt, t.zayava_date, t.dic_pidstava_id t_pidstava, "
-                            "t.dic_gr_pitan_id, t.dic_tip_dogov_id, n.reg_nakaz_id n_found, n.pidpis, n.nakaz_date, n.primitka, "
-                            "n.number, g.dic_gr_nakaz_id g_found, g.skor, k.dic_tip_dogov_id k_found, k.nazva, k.prikaz, "
-                            "k.red_nov, k.forms, k.kzot, k.vidom_rob, k.parameters, k.dic_pidstava_id, k.dic_txt_nakaz_id1, "
-                            "k.txt_help from reg_nakaz_txt_p t "
-                            "left join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
-                            "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
-                            "and n.reg_nakaz_id = t.reg_nakaz_id) "
-                            "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = n.dic_gr_nakaz_id) "
-                            "left join dic_tip_dogov k on (k.dic_gr_nakaz_id = t.dic_gr_nakaz_id and k.dic_gr_pitan_id = "
-                            "t.dic_gr_pitan_id and k.dic_tip_dogov_id = t.dic_tip_dogov_id) where ") +
-                 sql::InstitutionCondition(QStringLiteral("t.")) +
-                 QStringLiteral(" and t.dic_gr_nakaz_id = :g and t.reg_nakaz_id = :o and t.reg_nakaz_txt_id = :p and "
-                                "t.reg_nakaz_txt_p_id = :i"),
-             itemParams({{institution, group, order}, paragraph, item}));
-    if (!q.next()) {
-        q.close();
-        rt.commit();
-        return false;
-    }
+namespace {
+
+// The items of an order with their order, the group's abbreviation and their kind, in one read;
+// `items` ends the condition (the order's items, or one of them).
+QString itemSelect(const QString& items) {
+    return QStringLiteral("select t.txt_end, t.txt_pidstava, t.txt_punkt, t.zayava_date, t.dic_pidstava_id t_pidstava, "
+                          "t.dic_gr_pitan_id, t.dic_tip_dogov_id, n.reg_nakaz_id n_found, n.pidpis, n.nakaz_date, n.primitka, "
+                          "n.number, g.dic_gr_nakaz_id g_found, g.skor, k.dic_tip_dogov_id k_found, k.nazva, k.prikaz, "
+                          "k.red_nov, k.forms, k.kzot, k.vidom_rob, k.parameters, k.dic_pidstava_id, k.dic_txt_nakaz_id1, "
+                          "k.txt_help, t.reg_nakaz_txt_id, t.reg_nakaz_txt_p_id from reg_nakaz_txt_p t "
+                          "left join reg_nakaz n on (n.dic_oblast_id = t.dic_oblast_id and n.gruppa = t.gruppa and "
+                          "n.territoriy = t.territoriy and n.nom_ustan = t.nom_ustan and n.dic_gr_nakaz_id = t.dic_gr_nakaz_id "
+                          "and n.reg_nakaz_id = t.reg_nakaz_id) "
+                          "left join dic_gr_nakaz g on (g.dic_gr_nakaz_id = n.dic_gr_nakaz_id) "
+                          "left join dic_tip_dogov k on (k.dic_gr_nakaz_id = t.dic_gr_nakaz_id and k.dic_gr_pitan_id = "
+                          "t.dic_gr_pitan_id and k.dic_tip_dogov_id = t.dic_tip_dogov_id) where ") +
+           sql::InstitutionCondition(QStringLiteral("t.")) +
+           QStringLiteral(" and t.dic_gr_nakaz_id = :g and t.reg_nakaz_id = :o") + items;
+}
+
+} // namespace
+
+bool TOrderItem::takeItemRow(const db::Query& q, const TInstitutionKey& institution, int group, int order) {
     m_read = {{QStringLiteral("TXT_END"), q.value(QStringLiteral("TXT_END"))},
               {QStringLiteral("TXT_PIDSTAVA"), q.value(QStringLiteral("TXT_PIDSTAVA"))},
               {QStringLiteral("TXT_PUNKT"), q.value(QStringLiteral("TXT_PUNKT"))},
@@ -201,11 +192,8 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
     m_reasonStd = idOf(q.value(QStringLiteral("T_PIDSTAVA"))) == 1;
     const int type = idOf(q.value(QStringLiteral("DIC_GR_PITAN_ID")));
     const int kind = idOf(q.value(QStringLiteral("DIC_TIP_DOGOV_ID")));
-    if (q.isNull(QStringLiteral("N_FOUND"))) {
-        q.close();
-        rt.commit();
+    if (q.isNull(QStringLiteral("N_FOUND")))
         return false;
-    }
     const std::optional<QString> abbreviation =
         q.isNull(QStringLiteral("G_FOUND")) ? std::nullopt : std::optional<QString>(q.asString(QStringLiteral("SKOR")));
     m_order.takeRow(q, institution, group, order, &abbreviation);
@@ -218,14 +206,54 @@ bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int 
             m_kind.SetItem(kind);
         }
     }
-    q.close();
-    rt.commit();
-    m_paragraph = paragraph;
-    m_item = item;
+    m_paragraph = idOf(q.value(QStringLiteral("REG_NAKAZ_TXT_ID")));
+    m_item = idOf(q.value(QStringLiteral("REG_NAKAZ_TXT_P_ID")));
     m_loaded = true;
     m_stateLoaded = true;
     m_addedWorkers.clear();
     return true;
+}
+
+bool TOrderItem::Load(db::Database& db, const TInstitutionKey& institution, int group, int order, int paragraph,
+                      int item) {
+    clear();
+    m_order.SetDatabase(db);
+    m_order.SetInstitution(institution);
+    m_kind.SetDatabase(db);
+    if (group <= 0 || order <= 0)
+        return false;
+    db::Transaction rt(db, db::TransactionParams::readOnly());
+    db::Query q(db, rt);
+    sql::Run(q, itemSelect(QStringLiteral(" and t.reg_nakaz_txt_id = :p and t.reg_nakaz_txt_p_id = :i")),
+             itemParams({{institution, group, order}, paragraph, item}));
+    const bool loaded = q.next() && takeItemRow(q, institution, group, order);
+    q.close();
+    rt.commit();
+    if (!loaded) {
+        m_paragraph = m_item = -1;
+        m_loaded = m_stateLoaded = false;
+    }
+    return loaded;
+}
+
+QList<TOrderItem> TOrderItem::LoadOrderItems(db::Database& db, const TOrderKey& order) {
+    QList<TOrderItem> items;
+    if (order.Group <= 0 || order.Order <= 0)
+        return items;
+    db::Transaction rt(db, db::TransactionParams::readOnly());
+    db::Query q(db, rt);
+    sql::Run(q, itemSelect(QStringLiteral(" order by t.reg_nakaz_txt_id, t.reg_nakaz_txt_p_id")), itemParams({order, 0, 0}));
+    while (q.next()) {
+        TOrderItem item;
+        item.m_order.SetDatabase(db);
+        item.m_order.SetInstitution(order.Institution);
+        item.m_kind.SetDatabase(db);
+        if (item.takeItemRow(q, order.Institution, order.Group, order.Order))
+            items.append(std::move(item));
+    }
+    q.close();
+    rt.commit();
+    return items;
 }
 
 bool TOrderItem::Load(int paragraph, int item) {

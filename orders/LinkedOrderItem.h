@@ -59,6 +59,9 @@ public:
     // Loads the item linked from the current row of `ds` by its link columns (each followed by
     // `suffix`); a row without a link loads nothing.
     bool LoadFromRow(const db::DataSet& ds, const TInstitutionKey& institution, const QString& suffix = {});
+    // Every item of an order (merged ones too), by paragraph and item, each as Load reads it, with
+    // one statement in one transaction: for a run over an order's items.
+    static QList<TOrderItem> LoadOrderItems(db::Database& db, const TOrderKey& order);
 
     bool Loaded() const { return m_loaded; }
     TInstitutionKey Institution() const { return m_order.Institution(); }
@@ -185,6 +188,9 @@ public:
 
 private:
     void clear();
+    // Takes the item from the current row of the item read (its order and kind with it); false
+    // when its order is gone.
+    bool takeItemRow(const db::Query& q, const TInstitutionKey& institution, int group, int order);
     db::Database* database() const { return m_order.Database(); }
 
     TOrder m_order;

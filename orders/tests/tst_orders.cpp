@@ -11,6 +11,7 @@
 #include "orders/OrderItemUtil.h"
 
 #include "core/db/DataSet.h"
+#include "core/db/StatementWatch.h"
 
 #include <QTest>
 #include <QThread>
@@ -385,6 +386,47 @@ private slots:
         apps.SetReasonText(QStringLiteral("Бабія П.І."));
         apps.SetReasonText(QStringLiteral("Кам'янської М.І."));
         QCOMPARE(apps.ReasonText(), QStringLiteral("Особиста заява Бабія П.І., Кам'янської М.І. від 02.09.2024 р."));
+    }
+
+    // An order's items read at once are the items read one by one (texts, basis, ending, kind,
+    // the order's number), by paragraph and item, none of another order, with one statement.
+    void anOrdersItemsReadAtOnce() {
+        const TOrder order = newOrder(1, QDate(2024, 10, 7));
+        const TOrder other = newOrder(1, QDate(2024, 10, 7));
+        TOrderItem d1 = newItem(order, 3, 3, QStringLiteral("звільнення"));
+        TOrderItem h1 = newItem(order, 1, 1, QStringLiteral("перший"));
+        TOrderItem h2 = newItem(order, 1, 1, QStringLiteral("другий"));
+        h2.SetEndingText(QStringLiteral(", з випробуванням"));
+        QVERIFY(h2.Save());
+        newItem(other, 1, 1, QStringLiteral("чужий"));
+
+        int statements = 0;
+        db::SetStatementWatcher([&](const db::Database&, const QString&, const QList<QVariant>&) { ++statements; });
+        const QList<TOrderItem> items = TOrderItem::LoadOrderItems(*f.db, order.Key());
+        db::SetStatementWatcher({});
+        QCOMPARE(statements, 1);
+
+        QStringList keys;
+        for (const TOrderItem& item : items)
+            keys << QStringLiteral("%1.%2").arg(item.Paragraph()).arg(item.Item());
+        QCOMPARE(keys, (QStringList{"1.1", "2.1", "2.2"}));
+        for (const TOrderItem& item : items) {
+            TOrderItem one;
+            QVERIFY(one.Load(*f.db, f.inst, order.Registry(), order.Order(), item.Paragraph(), item.Item()));
+            QVERIFY(item.Loaded());
+            QCOMPARE(item.Key(), one.Key());
+            QCOMPARE(item.StoredText(), one.StoredText());
+            QCOMPARE(item.EndingText(), one.EndingText());
+            QCOMPARE(item.ReasonText(), one.ReasonText());
+            QCOMPARE(item.OrderNumber(), one.OrderNumber());
+            QCOMPARE(item.OrderDate(), QDate(2024, 10, 7));
+            QCOMPARE(item.DicOrderItem().Paragraph(), one.DicOrderItem().Paragraph());
+            QCOMPARE(item.DicOrderItem().Item(), one.DicOrderItem().Item());
+            QCOMPARE(item.DicOrderItem().Text(), one.DicOrderItem().Text());
+        }
+        QCOMPARE(items.at(0).StoredText(), QStringLiteral("звільнення"));
+        QCOMPARE(items.at(2).EndingText(), QStringLiteral(", з випробуванням"));
+        QVERIFY(TOrderItem::LoadOrderItems(*f.db, {f.inst, 1, 0}).isEmpty());
     }
 
     // A database made before the order id sequence: the next id after the group's highest.

@@ -294,6 +294,9 @@ private:
         TRows out;
         try {
             db::Query q(m_db, m_tr);
+            // kept prepared on the connection for the next forming (preparing the joins took
+            // most of one institution's time)
+            q.setKeepPrepared(true);
             q.prepare(sql);
             if (!q.isSelect())
                 throw TForm20Error(tr("%1: запит рядка не є одним запитом SELECT; його не виконано, звіт зупинено.").arg(Where(row)));

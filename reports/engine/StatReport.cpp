@@ -346,6 +346,10 @@ void TCommonReport::Select(db::Database& database, const QString& sql, const QVa
     db::Transaction tr(database, db::TransactionParams::readOnly());
     tr.start();
     db::Query q(database, tr);
+    // A form's statements stay prepared on the connection: the engine's preparing of the joins
+    // took most of one institution's time, and forming the form again (another institution,
+    // another date) takes them as they are.
+    q.setKeepPrepared(true);
     q.prepare(sql);
     q.setParams(_params);
     q.setParams(extra);

@@ -10,7 +10,7 @@ namespace vc::service {
 
 namespace {
 
-constexpr quint32 kDictionary = 1u << 24;
+constexpr quint32 kDictionary = 1u << 25; // 7-Zip's "normal" level's, 32 MiB
 constexpr qint64 kPiece = 1 << 20;
 constexpr qint64 kStoredChunk = 1 << 16; // LZMA2's largest uncompressed chunk
 constexpr qint64 kJudged = 1 << 16;      // a piece from this size on is judged by its own bytes
@@ -202,7 +202,11 @@ bool TLzma2Coder::Encode(const char* data, qint64 size, bool last, QByteArray* o
             return false;
         }
         const qint64 n = qMin(kPiece, size - at);
-        if (n >= kJudged)
+        // Packed pieces are stored only before the stream's first coded one or after stored
+        // ones: in the middle of coded data liblzma codes them (its chunks that do not shrink go
+        // out uncompressed) and the dictionary goes on; begun afresh after them, the coder lost
+        // every repeat further back (a text with a few packed MiB in it packed a third larger).
+        if (n >= kJudged && !d->coding)
             d->storing = looksPacked(data + at, n);
         const bool final = last && at + n == size;
         if (d->storing) {
@@ -231,7 +235,9 @@ TLzma2Coder::TPreset TLzma2Coder::PresetFor(const char* data, qint64 size)
     qint64 repeated = 0;
     for (qint64 i = 1; i < size; ++i)
         repeated += data[i] == data[i - 1];
-    if (repeated * 2 >= size)
+    // the row files' padding repeats 9 bytes in 10 and more; the empty pages at the start of a
+    // database file 8 in 10, and there the quick preset would cost a seventh of the size
+    if (repeated * 8 >= size * 7)
         return TPreset::Fast;
     // a sample too small to tell is coded
     if (size < 4096)

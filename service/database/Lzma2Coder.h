@@ -23,14 +23,16 @@ public:
     // Normal: 7-Zip's "normal" level (binary-tree match finder, normal parse). Fast: the quick
     // parse over a hash chain, for data that is mostly runs and long repeats, as the exchange's
     // row files are (their texts padded with zeros). Stored: the stream begins as data that does
-    // not compress (photos, packed files, random bytes). Whatever the preset, every piece of the
-    // input (up to a MiB as it comes, from 64 KiB on) that looks packed goes out in LZMA2's
-    // uncompressed chunks, where a coder would only spend time to make it a little larger, and
-    // the others are coded (at the normal level in a Stored stream); the coder begins afresh, with
-    // a dictionary reset, after each run of uncompressed chunks.
+    // not compress (photos, packed files, random bytes). Whatever the preset, the pieces of the
+    // input (up to a MiB as it comes, from 64 KiB on) that look packed and come before anything
+    // is coded, or after pieces so stored, go out in LZMA2's uncompressed chunks, where a coder
+    // would only spend time to make them a little larger; the others are coded (at the normal
+    // level in a Stored stream), a packed piece amid coded ones too, so that the dictionary goes
+    // on over it. The coder begins afresh, with a dictionary reset, after a run of stored chunks.
     enum class TPreset { Normal, Fast, Stored };
 
-    // A 16 MiB dictionary, or the input's size when it is known (expectedSize >= 0) and smaller.
+    // A 32 MiB dictionary (7-Zip's "normal" level's), or the input's size when it is known
+    // (expectedSize >= 0) and smaller.
     explicit TLzma2Coder(TPreset preset = TPreset::Normal, qint64 expectedSize = -1);
     ~TLzma2Coder();
     TLzma2Coder(const TLzma2Coder&) = delete;
@@ -46,14 +48,14 @@ public:
     QByteArray Properties() const;
     QString Error() const;
 
-    // The preset that suits a sample of the data (its first bytes): Fast when most of it is runs
-    // of one byte, Stored when its bytes are spread as evenly as packed data's (at least 7.99 bits
+    // The preset that suits a sample of the data (its first bytes): Fast when at least 7 bytes in
+    // 8 repeat the one before (runs of one byte, as the row files' padding), Stored when its bytes are spread as evenly as packed data's (at least 7.99 bits
     // of entropy a byte), Normal otherwise.
     static TPreset PresetFor(const char* data, qint64 size);
     // The bytes one coder holds.
     static quint64 MemoryUsage(TPreset preset, qint64 expectedSize = -1);
     // LZMA2's code of a dictionary size: the least p with dictSize <= (2 | (p & 1)) << (p / 2 + 11);
-    // 16 MiB is 24.
+    // 32 MiB is 25.
     static quint8 DictionaryByte(quint32 dictSize);
 
 private:

@@ -32,14 +32,15 @@ namespace vc::service {
 namespace {
 
 
-// LZMA2 with 7-Zip's "normal" dictionary, 16 MiB, by liblzma; a member larger than a block in
-// blocks of their own. A block is one dictionary, not 7-Zip's four: a table of text a few dozen MiB
-// long would otherwise pack on one thread and end the export last.
-constexpr qint64 kBlockSize = qint64(1) << 24;
+// LZMA2 with 7-Zip's "normal" dictionary, 32 MiB, by liblzma; a member larger than a block in
+// blocks of their own. A block is one dictionary, not 7-Zip's four: a table of text a hundred MiB
+// long would otherwise pack on one thread and end the export last. (Blocks of 16 MiB, each its own
+// dictionary, lost the repeats of a text between 16 and 32 MiB apart: an eighth of its size.)
+constexpr qint64 kBlockSize = qint64(1) << 25;
 constexpr qint64 kSample = qint64(1) << 20; // the bytes a block's preset is chosen by
 constexpr int kBuffer = 1 << 20;
 constexpr qint64 kStall = 5000; // ms without a piece taken: a member's caller stops waiting for its packing
-constexpr quint64 kMemoryBudget = quint64(1) << 30; // all encoders together, at most
+constexpr quint64 kMemoryBudget = quint64(3) << 30; // all encoders together, at most (about 380 MiB each)
 
 // The encoders' share of the machine: a quarter of its memory, within the budget above.
 quint64 memoryBudget()

@@ -1,8 +1,8 @@
 #pragma once
 // Writes a 7-Zip archive itself, packing its files on several threads at once. Every file is its
-// own LZMA2 stream, coded by liblzma (TLzma2Coder) with 7-Zip's "normal" 16 MiB dictionary, the
+// own LZMA2 stream, coded by liblzma (TLzma2Coder) with 7-Zip's "normal" 32 MiB dictionary, the
 // quick preset for data that is mostly runs (the exchange's row files), so a file is packed as soon
-// as it is added, while the caller goes on writing the next one. A file larger than a block (16 MiB)
+// as it is added, while the caller goes on writing the next one. A file larger than a block (32 MiB)
 // is cut into blocks that are packed on threads of their own at once, as 7-Zip does, so one big
 // file does not hold the archive up. The coders of all the files together keep within a memory
 // budget. With a password each stream is also encrypted with 7-Zip's AES-256 coder; the names stay
@@ -65,7 +65,7 @@ public:
     void SetMemoryQueue(qint64 bytes) { m_feedLimit = bytes; }
     // How many files are packed at once (after Open).
     int ThreadCount() const { return m_pool.maxThreadCount(); }
-    // A file larger than this is packed in blocks of this size (16 MiB); set before adding files.
+    // A file larger than this is packed in blocks of this size (32 MiB); set before adding files.
     void SetBlockSize(qint64 bytes) { m_blockSize = qMax<qint64>(bytes, 4096); }
 
     // The AES key of a password as 7-Zip derives it (2^19 rounds of SHA-256, no salt).

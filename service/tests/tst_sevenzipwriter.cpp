@@ -1,10 +1,11 @@
 // The program's own 7z writer, checked by the 7-Zip program itself: the archive tests whole, its
-// members come out byte for byte, the listing names LZMA2, with the 16 MiB dictionary for a member
+// members come out byte for byte, the listing names LZMA2, with the 32 MiB dictionary for a member
 // larger than a block (and 7zAES with a password), and the sizes; a wrong password is refused. The same archives
 // read through the archive wrapper, the wrapper's file-by-file packing, and failures and cancels
 // that leave no archive behind.
 #include "core/tests/support/TestMain.h"
 #include "service/database/Archive.h"
+#include "service/database/Lzma2Coder.h"
 #include "service/database/SevenZipWriter.h"
 #include "service/tests/RandomBytes.h"
 
@@ -107,6 +108,34 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
+    // The coder's preset by the first MiB of a block: the quick one only for the row files'
+    // padding, not for the half-empty pages of a database file, where it packs a seventh larger.
+    void presetByTheData_data()
+    {
+        QTest::addColumn<QByteArray>("sample");
+        QTest::addColumn<int>("preset");
+        const auto units = [](int size, int filled, quint32 seed) {
+            QByteArray out;
+            const QByteArray noise = test::RandomBytes(1 << 20, seed);
+            for (int at = 0; out.size() < (1 << 20); at += filled)
+                out += noise.mid(at % (noise.size() - filled), filled) + QByteArray(size - filled, '\0');
+            return out.left(1 << 20);
+        };
+        QTest::newRow("rows padded with zeros") << units(100, 6, 11) << int(TLzma2Coder::TPreset::Fast);
+        QTest::newRow("database pages a fifth full") << units(1024, 200, 12) << int(TLzma2Coder::TPreset::Normal);
+        QByteArray text;
+        while (text.size() < (1 << 20))
+            text += QStringLiteral("Наказ про прийняття на роботу № %1 від 05.01.2026 р. ").arg(text.size()).toUtf8();
+        QTest::newRow("text") << text << int(TLzma2Coder::TPreset::Normal);
+        QTest::newRow("random bytes") << test::RandomBytes(1 << 20, 13) << int(TLzma2Coder::TPreset::Stored);
+    }
+    void presetByTheData()
+    {
+        QFETCH(QByteArray, sample);
+        QFETCH(int, preset);
+        QCOMPARE(int(TLzma2Coder::PresetFor(sample.constData(), sample.size())), preset);
+    }
+
     void writtenArchiveReadByTheTool_data()
     {
         QTest::addColumn<QList<SzwMember>>("members");
@@ -207,12 +236,12 @@ private slots:
         for (const SzwMember& m : members) {
             if (m.bytes.isEmpty())
                 continue;
-            // LZMA2 with at most the 16 MiB dictionary ("LZMA2:24"), a small member's its own size
+            // LZMA2 with at most the 32 MiB dictionary ("LZMA2:25"), a small member's its own size
             const QString suffix = password.isEmpty() ? QString() : QStringLiteral(" 7zAES:19");
             const QString method = szwMethod(out, m.name);
             QVERIFY2(method.startsWith(QStringLiteral("LZMA2:")) && method.endsWith(suffix), qPrintable(m.name + u' ' + method));
-            if (m.bytes.size() >= (qint64(1) << 24))
-                QCOMPARE(method, QStringLiteral("LZMA2:24") + suffix);
+            if (m.bytes.size() >= (qint64(1) << 25))
+                QCOMPARE(method, QStringLiteral("LZMA2:25") + suffix);
         }
 
         // the archive wrapper lists and extracts it through the tool
@@ -279,6 +308,34 @@ private slots:
         a.FileDirectory = a.TempDirectorySecondary;
         QVERIFY2(a.ExtractArchive(), qPrintable(a.GetError() + a.ToolOutput));
         QVERIFY(szwRead(QDir(a.FileDirectory).filePath(QStringLiteral("mixed.bin"))) == bytes);
+    }
+
+    // A packed piece amid coded data is coded with it: what follows it still finds its repeats
+    // before it (begun afresh after the piece, the coder packed the text's second copy again).
+    void theDictionaryGoesOnOverAPackedPiece()
+    {
+        QByteArray letters = test::RandomBytes(1 << 20, 31);
+        for (char& c : letters)
+            c = char('a' + quint8(c) % 26);
+        const QByteArray photo = test::RandomBytes(3 << 20, 32);
+        const QString dir = m_dir.filePath(QStringLiteral("dictionary"));
+        QVERIFY(QDir().mkpath(dir));
+        const auto packed = [&](const QString& name, const QByteArray& bytes) {
+            const QString file = QDir(dir).filePath(name), archive = QDir(dir).filePath(name + QStringLiteral(".7z"));
+            if (!szwWrite(file, bytes))
+                return qint64(-1);
+            TSevenZipWriter w;
+            if (!w.Open(archive, {}) || !w.Add(file, name) || !w.Finish())
+                return qint64(-1);
+            QString out;
+            if (szwRun({QStringLiteral("t"), QStringLiteral("--"), archive}, &out) != 0)
+                return qint64(-1);
+            return QFileInfo(archive).size();
+        };
+        const qint64 text = packed(QStringLiteral("text.txt"), letters);
+        const qint64 both = packed(QStringLiteral("text-photo-text.bin"), letters + photo + letters);
+        QVERIFY(text > 0 && both > 0);
+        QVERIFY2(both < text + photo.size() + text / 4, qPrintable(QStringLiteral("%1 bytes, the text alone %2").arg(both).arg(text)));
     }
 
     // The wrapper packs a folder file by file at the normal strength, and the same call with

@@ -13,6 +13,7 @@
 #include "core/rules/WaitWindow.h"
 #include "core/tests/support/TestDatabase.h"
 #include "core/tests/support/TestMain.h"
+#include "reports/engine/Form20.h"
 #include "reports/engine/Form5PN.h"
 #include "reports/engine/Form6PV.h"
 #include "reports/engine/ReportsManual.h"
@@ -275,6 +276,38 @@ private slots:
     // Every statement a form runs for one institution reaches the register tables by their keys:
     // the engine's plan reads none of them whole (a condition written "x = :p or -1 = :p" for an
     // unset part made it scan the whole register for a single institution).
+    // The statements of a form of institution 1.1.1.1 as its window runs them: a form of the
+    // statistical window (`kind`), or Form 20's table 1100 (kind -1).
+    QSet<QString> formStatements(int kind)
+    {
+        QSet<QString> texts;
+        db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { texts.insert(sql); });
+        try {
+            if (kind < 0) {
+                form20::TForm20Report report(form20::TForm20Table::t1100);
+                form20::TForm20Options options;
+                options.conditions.region = 1;
+                options.conditions.group = 1;
+                options.conditions.territory = 1;
+                options.conditions.institution = 1;
+                report.Execute(*m_db, options);
+            } else {
+                TMemoryTable md;
+                auto report = TCommonReport::GetReport(TReportType(kind), md);
+                report->SetCondition(condition());
+                report->SetJoin(QString::fromUtf8(kMainPostJoin));
+                QVariantMap p = params(2012);
+                p.insert("termin_date_to", QDate(2012, 12, 31));
+                report->Execute(*m_db, &p);
+            }
+        } catch (...) {
+            db::SetStatementWatcher({});
+            throw;
+        }
+        db::SetStatementWatcher({});
+        return texts;
+    }
+
     void formsPlanByTheKey_data()
     {
         QTest::addColumn<int>("kind");
@@ -287,26 +320,12 @@ private slots:
         QTest::newRow("кваліфікація, сестри") << int(formQualReqNurse);
         QTest::newRow("за роками") << int(formWorkerByYear);
         QTest::newRow("атестація") << int(formAttestReport);
+        QTest::newRow("Форма 20 т.1100") << -1;
     }
     void formsPlanByTheKey()
     {
         QFETCH(int, kind);
-        TMemoryTable md;
-        auto report = TCommonReport::GetReport(TReportType(kind), md);
-        QVERIFY(report);
-        report->SetCondition(condition());
-        report->SetJoin(QString::fromUtf8(kMainPostJoin));
-        QVariantMap p = params(2012);
-        p.insert("termin_date_to", QDate(2012, 12, 31));
-        QSet<QString> texts;
-        db::SetStatementWatcher([&](const db::Database&, const QString& sql, const QList<QVariant>&) { texts.insert(sql); });
-        try {
-            report->Execute(*m_db, &p);
-        } catch (...) {
-            db::SetStatementWatcher({});
-            throw;
-        }
-        db::SetStatementWatcher({});
+        const QSet<QString> texts = formStatements(kind);
         QVERIFY(!texts.isEmpty());
         int registerReads = 0;
         static const QRegularExpression tableAlias(
@@ -334,6 +353,25 @@ private slots:
             }
         }
         QVERIFY(registerReads > 0);
+    }
+
+    // A form formed again prepares none of its statements anew: they stay prepared on the
+    // connection (the engine's preparing of their joins was most of one institution's time).
+    void formsFormedAgainKeepTheirStatements_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("6-Б т.2") << int(form6bt2);
+        QTest::newRow("Форма 20 т.1100") << -1;
+    }
+    void formsFormedAgainKeepTheirStatements()
+    {
+        QFETCH(int, kind);
+        m_db->freeKeptStatements();
+        const QSet<QString> texts = formStatements(kind);
+        QVERIFY(texts.size() > 1);
+        QCOMPARE(m_db->keptStatementCount(), int(texts.size()));
+        QCOMPARE(formStatements(kind), texts);
+        QCOMPARE(m_db->keptStatementCount(), int(texts.size()));
     }
 
     void form6pvCancelled()
