@@ -77,7 +77,6 @@ public:
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
     class QRadioButton* AppendProtocolButton() const { return m_appendProtocol; }
     class QRadioButton* OverwriteProtocolButton() const { return m_overwriteProtocol; }
-    QLineEdit* ProtocolFile() const { return m_protocolFile; }
     bool RunRecode();
     bool RunRecodeFromFile();
     // The reference-version page: the scripts with a tick each (column 0; the newer ones start
