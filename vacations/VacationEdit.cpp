@@ -865,7 +865,9 @@ TAdditionalVacationProposal ProposeAdditionalVacation(db::Database& db, const TV
 }
 
 QString TAdditionalVacationProposal::Question() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TVacationForm", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("vc::vacations::TAdditionalVacationProposal", text);
+    };
     const auto n = [](int v) { return QString::number(v); };
     const QString days = tr(" дн.;") + QStringLiteral("\r\n");
     return tr("Розрахунок кількості днів додаткової відпустки буде виконано за наступним алгоритмом.\r\n"
