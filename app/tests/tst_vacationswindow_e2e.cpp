@@ -802,7 +802,7 @@ private slots:
             QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
                 auto* ed = qobject_cast<TVacationForm*>(w);
                 QVERIFY(ed);
-                const auto close = qScopeGuard([ed] { ed->reject(); });
+                const auto close = qScopeGuard([ed] { static_cast<QDialog*>(ed)->reject(); });
                 QPushButton* calc = ed->AdditionalVacationRecalcButton();
                 QVERIFY(calc->isVisible());
                 QCOMPARE(calc->text(), QStringLiteral("Розрахунок"));
