@@ -865,24 +865,21 @@ TAdditionalVacationProposal ProposeAdditionalVacation(db::Database& db, const TV
 }
 
 QString TAdditionalVacationProposal::Question() const {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("vc::vacations::TAdditionalVacationProposal", text);
-    };
     const auto n = [](int v) { return QString::number(v); };
-    const QString days = tr(" дн.;") + QStringLiteral("\r\n");
-    return tr("Розрахунок кількості днів додаткової відпустки буде виконано за наступним алгоритмом.\r\n"
+    const QString days = QCoreApplication::translate("TVacationForm", " дн.;") + QStringLiteral("\r\n");
+    return QCoreApplication::translate("TVacationForm", "Розрахунок кількості днів додаткової відпустки буде виконано за наступним алгоритмом.\r\n"
               "До стажу для щорічних додаткових відпусток не враховують час, коли працівник фактично не працював,\r\n"
               "але за ним згідно із законодавством зберігали місце роботи (посаду) і зарплату.\r\n"
               "Для даного працівника під час розрахунку стажу для додаткової відпустки не беруться наступні дані: \r\n") +
-           tr("    - час оплаченого вимушеного прогулу ") + n(forcedAbsence) + days +
-           tr("    - лікарняний або період тимчасової непрацездатності ") + n(sickLeave) + days +
-           tr("    - відпустка без збереження зарплати ") + n(unpaidLeave) + days +
-           tr("    - відпустка по догляду за дитиною ") + n(childCare) + days + tr("    - навчальна відпустка ") + n(studyLeave) +
-           days + tr("    - курси підвищення кваліфікації ") + n(courses) + days + tr("    - відрядження ") + n(businessTrips) +
-           tr(" дн.") + QStringLiteral("\r\n") + tr("Кількість днів в розрахунковому періоді ") + n(periodDays) +
-           QStringLiteral(".\r\n") + tr("Кількість свят в розрахунковому періоді ") + n(holidays) + tr(" дн.") +
-           QStringLiteral("\r\n") + tr("Формула розрахунку для тривалості додаткової відпустки в ") + n(due) +
-           tr(" дн. дає наступний результат:") + QStringLiteral("\r\n") +
+           QCoreApplication::translate("TVacationForm", "    - час оплаченого вимушеного прогулу ") + n(forcedAbsence) + days +
+           QCoreApplication::translate("TVacationForm", "    - лікарняний або період тимчасової непрацездатності ") + n(sickLeave) + days +
+           QCoreApplication::translate("TVacationForm", "    - відпустка без збереження зарплати ") + n(unpaidLeave) + days +
+           QCoreApplication::translate("TVacationForm", "    - відпустка по догляду за дитиною ") + n(childCare) + days + QCoreApplication::translate("TVacationForm", "    - навчальна відпустка ") + n(studyLeave) +
+           days + QCoreApplication::translate("TVacationForm", "    - курси підвищення кваліфікації ") + n(courses) + days + QCoreApplication::translate("TVacationForm", "    - відрядження ") + n(businessTrips) +
+           QCoreApplication::translate("TVacationForm", " дн.") + QStringLiteral("\r\n") + QCoreApplication::translate("TVacationForm", "Кількість днів в розрахунковому періоді ") + n(periodDays) +
+           QStringLiteral(".\r\n") + QCoreApplication::translate("TVacationForm", "Кількість свят в розрахунковому періоді ") + n(holidays) + QCoreApplication::translate("TVacationForm", " дн.") +
+           QStringLiteral("\r\n") + QCoreApplication::translate("TVacationForm", "Формула розрахунку для тривалості додаткової відпустки в ") + n(due) +
+           QCoreApplication::translate("TVacationForm", " дн. дає наступний результат:") + QStringLiteral("\r\n") +
            QStringLiteral("(%1 / (%2 - %3)) * ((%2 - %3) - (%4 + %5 + %6 + %7 + %8 + %9 + %10)) = %11\r\n")
                .arg(due)
                .arg(periodDays)
@@ -895,7 +892,7 @@ QString TAdditionalVacationProposal::Question() const {
                .arg(courses)
                .arg(businessTrips)
                .arg(result) +
-           tr("Змінити тривалість додаткової відпустки з ") + n(due) + tr(" дн. на ") + n(result) + tr(" дн.?");
+           QCoreApplication::translate("TVacationForm", "Змінити тривалість додаткової відпустки з ") + n(due) + QCoreApplication::translate("TVacationForm", " дн. на ") + n(result) + QCoreApplication::translate("TVacationForm", " дн.?");
 }
 
 } // namespace vc::vacations
