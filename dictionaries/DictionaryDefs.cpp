@@ -457,7 +457,7 @@ const TTableDef& FormDic_Stan_Zapisi() {
         const char* const n2 = QT_TRANSLATE_NOOP("TableDef", "Назва у таблиці");
         const char* const n3 = QT_TRANSLATE_NOOP("TableDef", "Назва у фільтрі");
         const char* const help = QT_TRANSLATE_NOOP("TableDef", "Текст підказки");
-        d.columns.append({{QStringLiteral("NAZVA2"), u(n2), 150}, {QStringLiteral("NAZVA3"), u(n3), 150},
+        d.columns.append({{QStringLiteral("NAZVA2"), u(n2), 150}, {QStringLiteral("NAZVA3"), u(QT_TRANSLATE_NOOP("TableDef", "Назва і фільтрі")), 150},
                           {QStringLiteral("HELP"), u(help), 250}});
         d.fields = {TFieldDef::code(d.codeField, u(kCode), 9), TFieldDef::text(QStringLiteral("NAZVA"), u(kName), 0, true),
                     TFieldDef::text(QStringLiteral("NAZVA2"), u(n2)), TFieldDef::text(QStringLiteral("NAZVA3"), u(n3)),

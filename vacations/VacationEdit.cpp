@@ -5,6 +5,7 @@
 #include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/rules/Dates.h"
+#include "core/rules/Formatting.h"
 #include "core/settings/Settings.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,30 @@ std::optional<QVariant> firstOf(db::Database& db, db::Transaction& tr, const QSt
     db::Query q(db, tr);
     tr.startIfNeeded();
     return q.firstValue(sql, used);
+}
+
+// The days of the worker's absences (reg_kadr_neprac) or vacations (reg_kadr_vidp) of one group
+// that begin in the working year, less the days that run past its end.
+int daysInYear(db::Database& db, db::Transaction& tr, const TVacationRow& row, bool vacations, const QString& condition) {
+    const QString sql =
+        vacations ? QStringLiteral("select sum(t.vikor_dni - IIF(DATEDIFF(day, cast(:date2 as date), t.vidp_date_to) < 0, 0, "
+                                   "DATEDIFF(day, cast(:date2 as date), t.vidp_date_to))) cnt from reg_kadr_vidp t "
+                                   "inner join dic_vidpustka_vid d on (d.dic_vidpustka_vid_id = t.dic_vidpustka_vid_id) "
+                                   "where t.dic_oblast_id = :dic_oblast_id and t.gruppa = :gruppa and t.territoriy = :territoriy "
+                                   "and t.nom_ustan = :nom_ustan and t.reg_kadr_pd_id = :reg_kadr_pd_id "
+                                   "and (t.vidp_date_from between :date1 and :date2) ")
+                  : QStringLiteral("select sum(t.neprac_dni - IIF(DATEDIFF(day, cast(:date2 as date), t.neprac_date_to) < 0, 0, "
+                                   "DATEDIFF(day, cast(:date2 as date), t.neprac_date_to))) cnt from reg_kadr_neprac t "
+                                   "where t.dic_oblast_id = :dic_oblast_id and t.gruppa = :gruppa and t.territoriy = :territoriy "
+                                   "and t.nom_ustan = :nom_ustan and t.reg_kadr_pd_id = :reg_kadr_pd_id "
+                                   "and (t.neprac_date_from between :date1 and :date2) ");
+    QVariantMap p = editRecordParams(row.worker, 0);
+    p.remove(QStringLiteral("id"));
+    p.insert(QStringLiteral("date1"), row.year.begin);
+    p.insert(QStringLiteral("date2"), row.year.end);
+    db::Query q(db, tr);
+    const std::optional<QVariant> v = q.firstValue(sql + condition, p);
+    return v && !v->isNull() ? v->toInt() : 0;
 }
 
 QString periodQuestion(const QString& tail) {
@@ -810,6 +835,64 @@ bool SetVacationKeyPost(db::Database& db, const TWorkerKey& worker, int id, int 
     const bool found = q.rowsAffected() > 0;
     tr.commit();
     return found;
+}
+
+bool OffersAdditionalVacationProposal(int kind) { return kind == 10 || kind == 11 || kind == 16; }
+
+TAdditionalVacationProposal ProposeAdditionalVacation(db::Database& db, const TVacationRow& row,
+                                                      const TVacationCalendar& calendar) {
+    TAdditionalVacationProposal p;
+    db::Transaction tr(db, db::TransactionParams::readOnly());
+    tr.startIfNeeded();
+    const auto absences = [&](const char* condition) { return daysInYear(db, tr, row, false, QLatin1String(condition)); };
+    const auto vacations = [&](const char* condition) { return daysInYear(db, tr, row, true, QLatin1String(condition)); };
+    p.forcedAbsence = absences("  and t.dic_vidsutnist_id in (13, 14, 15) ");
+    p.sickLeave = absences("  and t.dic_vidsutnist_id in (6, 16) ");
+    p.unpaidLeave = absences("  and t.dic_vidsutnist_id = 12 ") + vacations("  and d.dic_tip_vidp_id = 4 ");
+    p.childCare = absences("  and t.dic_vidsutnist_id in (3, 4) ") + vacations("  and t.dic_vidpustka_vid_id = 51 ");
+    p.studyLeave = vacations("  and (t.dic_vidpustka_vid_id between 30 and 35) ");
+    p.courses = absences("  and t.dic_vidsutnist_id in (2, 8) ");
+    p.businessTrips = absences("  and t.dic_vidsutnist_id = 11 ");
+    tr.commit();
+    p.periodDays = row.year.begin.daysTo(row.year.end) + 1;
+    // every holiday of the working year, whatever the kind
+    p.holidays = int(calendar.HolidayLines(true, row.year.begin, row.year.end).size());
+    p.due = row.due;
+    const int worked = p.periodDays - p.holidays;
+    const int away = p.forcedAbsence + p.sickLeave + p.unpaidLeave + p.childCare + p.studyLeave + p.courses + p.businessTrips;
+    p.result = worked == 0 ? p.due : int(RoundToDecimals(double(p.due) / worked * (worked - away), 0));
+    return p;
+}
+
+QString TAdditionalVacationProposal::Question() const {
+    const auto n = [](int v) { return QString::number(v); };
+    const QString days = QCoreApplication::translate("TVacationForm", " дн.;") + QStringLiteral("\r\n");
+    return QCoreApplication::translate("TVacationForm", "Розрахунок кількості днів додаткової відпустки буде виконано за наступним алгоритмом.\r\n"
+              "До стажу для щорічних додаткових відпусток не враховують час, коли працівник фактично не працював,\r\n"
+              "але за ним згідно із законодавством зберігали місце роботи (посаду) і зарплату.\r\n"
+              "Для даного працівника під час розрахунку стажу для додаткової відпустки не беруться наступні дані: \r\n") +
+           QCoreApplication::translate("TVacationForm", "    - час оплаченого вимушеного прогулу ") + n(forcedAbsence) + days +
+           QCoreApplication::translate("TVacationForm", "    - лікарняний або період тимчасової непрацездатності ") + n(sickLeave) + days +
+           QCoreApplication::translate("TVacationForm", "    - відпустка без збереження зарплати ") + n(unpaidLeave) + days +
+           QCoreApplication::translate("TVacationForm", "    - відпустка по догляду за дитиною ") + n(childCare) + days + QCoreApplication::translate("TVacationForm", "    - навчальна відпустка ") + n(studyLeave) +
+           days + QCoreApplication::translate("TVacationForm", "    - курси підвищення кваліфікації ") + n(courses) + days + QCoreApplication::translate("TVacationForm", "    - відрядження ") + n(businessTrips) +
+           QCoreApplication::translate("TVacationForm", " дн.") + QStringLiteral("\r\n") + QCoreApplication::translate("TVacationForm", "Кількість днів в розрахунковому періоді ") + n(periodDays) +
+           QStringLiteral(".\r\n") + QCoreApplication::translate("TVacationForm", "Кількість свят в розрахунковому періоді ") + n(holidays) + QCoreApplication::translate("TVacationForm", " дн.") +
+           QStringLiteral("\r\n") + QCoreApplication::translate("TVacationForm", "Формула розрахунку для тривалості додаткової відпустки в ") + n(due) +
+           QCoreApplication::translate("TVacationForm", " дн. дає наступний результат:") + QStringLiteral("\r\n") +
+           QStringLiteral("(%1 / (%2 - %3)) * ((%2 - %3) - (%4 + %5 + %6 + %7 + %8 + %9 + %10)) = %11\r\n")
+               .arg(due)
+               .arg(periodDays)
+               .arg(holidays)
+               .arg(forcedAbsence)
+               .arg(sickLeave)
+               .arg(unpaidLeave)
+               .arg(childCare)
+               .arg(studyLeave)
+               .arg(courses)
+               .arg(businessTrips)
+               .arg(result) +
+           QCoreApplication::translate("TVacationForm", "Змінити тривалість додаткової відпустки з ") + n(due) + QCoreApplication::translate("TVacationForm", " дн. на ") + n(result) + QCoreApplication::translate("TVacationForm", " дн.?");
 }
 
 } // namespace vc::vacations

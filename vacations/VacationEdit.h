@@ -96,6 +96,28 @@ TVacationRow RecallRow(const TWorkerVacationData& data, const TVacationRecord& r
 void RecalcRow(TVacationRow& row, const TRowEntitlement& ent, const TVacationCalendar& calendar, bool countsHolidays,
                bool fromDates, const QDate& today, bool keepDates = false);
 
+// The proposal of an additional vacation's length in proportion to the time worked in its
+// working year: the days due K shortened by the days the worker did not actually work while his
+// place was kept (forced absence paid A, sick leave B, unpaid leave C, child care D, study leave
+// E, courses F, business trips G), counted among the period's N days less its H holidays:
+// K / (N - H) * ((N - H) - (A + ... + G)), rounded half away from zero.
+struct TAdditionalVacationProposal {
+    int forcedAbsence = 0, sickLeave = 0, unpaidLeave = 0, childCare = 0, studyLeave = 0, courses = 0, businessTrips = 0;
+    int periodDays = 0; // N
+    int holidays = 0;   // H
+    int due = 0;        // K
+    int result = 0;
+    // The question put to the user, the counts and the formula spelt out.
+    QString Question() const;
+};
+// Only these kinds of additional vacation offer the proposal (harmful conditions, the special
+// nature of the work, the other additional vacations of the law).
+bool OffersAdditionalVacationProposal(int kind);
+// Counts the days of the row's working year (both dates set) from the worker's absences and
+// vacations that begin in it; the days running past its end are not counted.
+TAdditionalVacationProposal ProposeAdditionalVacation(db::Database& db, const TVacationRow& row,
+                                                      const TVacationCalendar& calendar);
+
 // The save checks, in their order. `ask` puts a warning or question to the user (true: go on);
 // an error ends the checks with its message and the name of the field to focus. A check query
 // that fails raises: the save stops. nullopt when the row may be stored.

@@ -416,6 +416,12 @@ private slots:
                                  [&](QWidget* w) {
                                      auto* picker = qobject_cast<TWorkerSelectForm*>(w);
                                      QVERIFY(picker);
+                                     // the picker names the order (its number with the group's
+                                     // abbreviation "од") and the kind it enters workers into
+                                     QCOMPARE(picker->windowTitle(),
+                                              QStringLiteral("Вибір працівника:   введення наказу №%1-од від 01.04.2025     "
+                                                             "Покладання обов'язків тимчасово відсутнього працівника")
+                                                  .arg(id));
                                      picker->Worker = W;
                                      picker->WorkerSet = true;
                                      picker->OpenList();

@@ -49,6 +49,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace vc;
 using namespace vc::personnel;
@@ -289,6 +291,13 @@ private slots:
         test::StoredText text;
         const bool opened = withVacations([&](TVacationsForm* form) {
             QVERIFY(form->Locate(id));
+            // "Документи" names the order form in full, the tool bar's button short
+            auto* bar = form->findChild<QToolBar*>();
+            QVERIFY(bar);
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(form->FormP3Action()));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("Форма П-&3"));
+            QCOMPARE(form->FormP3Action()->text(), QStringLiteral("Форма П-&3. Наказ про надання відпустки"));
             text = printed([form] { form->FormP3Action()->trigger(); });
         });
         QVERIFY(opened);
@@ -731,6 +740,102 @@ private slots:
     // "по", grants two days more than are left: refused with "Недопустимо малий залишок!" (-2 left
     // shown). In the next editor an end two days earlier, F2 pressed in "по", is stored with that
     // end and two days left.
+    // "Розрахунок" beside "Надати, подовжити" of an additional vacation for harmful conditions:
+    // the days the worker did not work while his place was kept, of the absences that begin in
+    // the working year (the days past its end left out), shorten the days due in proportion;
+    // "Так" makes the result the days due and granted. A main vacation has no such button.
+    void additionalVacationProposal() {
+        const int post = mainPost();
+        QVERIFY(post > 0);
+        // working period 01.06.2033-31.08.2033: 92 days, holidays 28 June and 24 August (Labour
+        // Code art. 73), 14 days due
+        const int id = insertRecord({10, post, QDate(2033, 6, 1), QDate(2033, 8, 31), QDate(2033, 9, 1), QDate(2033, 9, 14),
+                                     {}, {}, 14, 14, 0});
+        const auto remove = qScopeGuard([&] { removeRecords({id}); });
+        struct TAbsence {
+            int kind;
+            QDate from, to;
+            int days;
+        };
+        const QList<TAbsence> absences{
+            {6, QDate(2033, 5, 20), QDate(2033, 6, 5), 17},  // sick leave begun before the period: not counted
+            {6, QDate(2033, 6, 10), QDate(2033, 6, 19), 10}, // sick leave: 10
+            {2, QDate(2033, 7, 1), QDate(2033, 7, 5), 5},    // courses: 5
+            {11, QDate(2033, 8, 25), QDate(2033, 9, 3), 10}, // business trip: 7 of them before 01.09
+        };
+        const int firstAbsence = apptest::Scalar(databaseVacationswindowE2e(),
+                                                 QStringLiteral("select coalesce(max(reg_kadr_neprac_id), 0) + 1 from reg_kadr_neprac") +
+                                                     apptest::WorkerWhere(),
+                                                 params())
+                                     .toInt();
+        const auto removeAbsences = qScopeGuard([&] {
+            QVariantMap p = params();
+            p.insert(QStringLiteral("first"), firstAbsence);
+            apptest::Exec(databaseVacationswindowE2e(),
+                          QStringLiteral("delete from reg_kadr_neprac") + apptest::WorkerWhere() +
+                              QStringLiteral(" and reg_kadr_neprac_id >= :first"),
+                          p);
+        });
+        for (int i = 0; i < absences.size(); ++i) {
+            QVariantMap p = params();
+            p.insert(QStringLiteral("n"), firstAbsence + i);
+            p.insert(QStringLiteral("f"), absences[i].from);
+            p.insert(QStringLiteral("e"), absences[i].to);
+            p.insert(QStringLiteral("d"), absences[i].days);
+            p.insert(QStringLiteral("k"), absences[i].kind);
+            apptest::Exec(databaseVacationswindowE2e(),
+                          QStringLiteral("insert into reg_kadr_neprac (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_kadr_pd_id, "
+                                         "reg_kadr_neprac_id, neprac_date_from, neprac_date_to, neprac_dni, dic_vidsutnist_id) "
+                                         "values (:r, :g, :t, :u, :w, :n, :f, :e, :d, :k)"),
+                          p);
+        }
+        // 14 / (92 - 2) * ((92 - 2) - (0 + 10 + 0 + 0 + 0 + 5 + 7)) = 10.58 -> 11
+        QStringList asked;
+        const auto answers = qScopeGuard([this] { m_program->SetAnswerer({}); });
+        m_program->SetAnswerer([&](const MessageRequest& r) {
+            asked << r.text;
+            return r.buttons.contains(TMsgDlgBtn::mbYes) ? int(mrYes) : int(mrOk);
+        });
+        bool proposed = false;
+        QVERIFY(withVacations([&](TVacationsForm* form) {
+            QVERIFY(form->Locate(id));
+            QVERIFY(apptest::WithNextWindow([form] { form->EditAction()->trigger(); }, [&](QWidget* w) {
+                auto* ed = qobject_cast<TVacationForm*>(w);
+                QVERIFY(ed);
+                const auto close = qScopeGuard([ed] { static_cast<QDialog*>(ed)->reject(); });
+                QPushButton* calc = ed->AdditionalVacationRecalcButton();
+                QVERIFY(calc->isVisible());
+                QCOMPARE(calc->text(), QStringLiteral("Розрахунок"));
+                QCOMPARE(calc->toolTip(), QStringLiteral("розрахунок кількісті днів додаткової відпустки"));
+                asked.clear();
+                calc->click();
+                QCOMPARE(asked.size(), 2);
+                QCOMPARE(asked[0], QStringLiteral("Період: \"За період з\" - \"по\" не дорівнює року. Продовжити?"));
+                const QString& q = asked[1];
+                QVERIFY2(q.startsWith(QStringLiteral("Розрахунок кількості днів додаткової відпустки буде виконано")), qPrintable(q));
+                for (const QString& line :
+                     {QStringLiteral("    - час оплаченого вимушеного прогулу 0 дн.;"),
+                      QStringLiteral("    - лікарняний або період тимчасової непрацездатності 10 дн.;"),
+                      QStringLiteral("    - відпустка без збереження зарплати 0 дн.;"),
+                      QStringLiteral("    - відпустка по догляду за дитиною 0 дн.;"), QStringLiteral("    - навчальна відпустка 0 дн.;"),
+                      QStringLiteral("    - курси підвищення кваліфікації 5 дн.;"), QStringLiteral("    - відрядження 7 дн."),
+                      QStringLiteral("Кількість днів в розрахунковому періоді 92."),
+                      QStringLiteral("Кількість свят в розрахунковому періоді 2 дн."),
+                      QStringLiteral("(14 / (92 - 2)) * ((92 - 2) - (0 + 10 + 0 + 0 + 0 + 5 + 7)) = 11")})
+                    QVERIFY2(q.split(QStringLiteral("\r\n")).contains(line), qPrintable(line + QStringLiteral("\n---\n") + q));
+                QVERIFY(q.endsWith(QStringLiteral("Змінити тривалість додаткової відпустки з 14 дн. на 11 дн.?")));
+                QCOMPARE(ed->DurationEdit()->value(), 11);
+                QCOMPARE(ed->DurationUseEdit()->value(), 11);
+                QCOMPARE(ed->VacationToEdit()->date(), QDate(2033, 9, 11));
+                // a main vacation offers no proposal
+                ed->KindBox()->setCurrentIndex(ed->KindBox()->findData(1));
+                QVERIFY(calc->isHidden());
+                proposed = true;
+            }));
+        }));
+        QVERIFY(proposed);
+    }
+
     void proposalTypedDatesAndOverGranting() {
         const int post = mainPost();
         QVERIFY(post > 0);

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QFile>
 #include <QTest>
 
 using namespace vc;
@@ -87,6 +88,48 @@ private slots:
         const QList<TCorrectionSheet> sheets = w.RunCorrection();
         QCOMPARE(sheets.size(), 1);
         QCOMPARE(f.scalar("select count(*) from dic_spec where dic_spec_id = 345450001").toInt(), 0);
+    }
+
+    // The recoding protocol kept when the window closes: "Дописувати файл" adds it to the lines
+    // already in the file, "Перезаписувати файл" replaces them.
+    void recodingProtocolAppendedOrReplaced_data() {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<int>("first");
+        QTest::newRow("Дописувати файл") << true << 345450061;
+        QTest::newRow("Перезаписувати файл") << false << 345450071;
+    }
+    void recodingProtocolAppendedOrReplaced() {
+        QFETCH(bool, append);
+        QFETCH(int, first);
+        f.exec(QStringLiteral("insert into dic_gitlo (dic_gitlo_id, nazva) values (%1, 'Квартира')").arg(first));
+        f.exec(QStringLiteral("insert into dic_gitlo (dic_gitlo_id, nazva) values (%1, 'Квартира (дубль)')").arg(first + 1));
+        const QString file = f.home.filePath(QStringLiteral("protocol-%1.dic").arg(first));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("[DIC_GITLO] 1 -> 2\r\n");
+        }
+        {
+            TFDicCor_Tuning w(nullptr, f.db);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(w.AppendProtocolButton()->isChecked());
+            QVERIFY(!w.AppendProtocolButton()->isEnabled());
+            w.SaveProtocolBox()->setChecked(true);
+            QVERIFY(w.AppendProtocolButton()->isEnabled() && w.OverwriteProtocolButton()->isEnabled());
+            (append ? w.AppendProtocolButton() : w.OverwriteProtocolButton())->setChecked(true);
+            QCOMPARE(w.AppendProtocolButton()->isChecked(), append);
+            w.ProtocolFile()->setText(file);
+            QVERIFY(w.RecodeList()->SetCurrentTable(QStringLiteral("DIC_GITLO")));
+            w.OldCode(0)->setText(QString::number(first + 1));
+            w.NewCode(0)->setText(QString::number(first));
+            QVERIFY(w.RunRecode());
+        }
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(in.readAll());
+        QCOMPARE(text.startsWith(QStringLiteral("[DIC_GITLO] 1 -> 2")), append);
+        QVERIFY2(text.contains(QString::number(first + 1)), qPrintable(text));
     }
 
     // The case options: the lowering's own options and the choice between writing at once and

@@ -8,8 +8,14 @@
 #include "dictionaries/ui/Register.h"
 #include "shell/framework/PlainDictionaries.h"
 #include "shell/mainwindow/Dispatcher.h"
+#include "shell/framework/TableListForm.h"
+#include "core/db/DataSet.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTest>
 
@@ -81,6 +87,47 @@ private slots:
         look.stop();
         QCOMPARE(seenName, window);
         QCOMPARE(seenClass, className);
+    }
+
+    // "Тарифна сітка" from its menu command: the filter is the range of tariff grades, 1 to 25,
+    // and narrows the list to the grades between its two bounds; clearing it gives 1 and 25 back.
+    void tariffGridFilteredByGrade() {
+        TCommandDispatcher& d = TCommandDispatcher::instance();
+        bool seen = false;
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* list = qobject_cast<TTableListForm*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            look.stop();
+            seen = true;
+            const auto finish = qScopeGuard([list] { list->close(); });
+            auto* label = list->findChild<QLabel*>(QStringLiteral("Label1"));
+            QVERIFY(label && label->isVisible());
+            QVERIFY2(label->text().startsWith(QStringLiteral("Тарифний розряд:")), qPrintable(label->text()));
+            QCOMPARE(list->CodeFromEdit()->minimum(), 1);
+            QCOMPARE(list->CodeToEdit()->maximum(), 25);
+            QCOMPARE(list->CodeFromEdit()->value(), 1);
+            QCOMPARE(list->CodeToEdit()->value(), 25);
+            QCOMPARE(list->d_s().recordCount(), 25);
+            list->AutoBox()->setChecked(false);
+            list->CodeFromEdit()->setValue(3);
+            list->CodeToEdit()->setValue(5);
+            list->ApplyFilter();
+            QList<int> grades;
+            for (int r = 0; r < list->d_s().recordCount(); ++r)
+                grades << list->d_s().valueAt(r, list->d_s().fieldIndex(QStringLiteral("DIC_TARIF_ID"))).toInt();
+            QCOMPARE(grades, (QList<int>{3, 4, 5}));
+            list->CancelFilter();
+            QCOMPARE(list->CodeFromEdit()->value(), 1);
+            QCOMPARE(list->CodeToEdit()->value(), 25);
+            QCOMPARE(list->d_s().recordCount(), 25);
+        });
+        look.start();
+        QVERIFY(d.Run(QStringLiteral("N_opl_4z")));
+        look.stop();
+        QVERIFY(seen);
     }
 };
 

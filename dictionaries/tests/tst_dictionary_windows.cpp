@@ -514,6 +514,64 @@ private slots:
         });
     }
 
+    // The payment kinds are narrowed by the type, the description and the tariff-list column,
+    // each matched from its beginning whatever the letter case; the panel names its boxes.
+    void paymentKindsFilteredByTypeDescriptionAndColumn_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::newRow("type") << "type" << "тестові пр" << QList<int>{930450096, 930450097};
+        QTest::newRow("description") << "description" << "за стаж" << QList<int>{930450095, 930450097};
+        QTest::newRow("column") << "column" << "ГРАФА ПЕРША" << QList<int>{930450095, 930450097};
+        QTest::newRow("apostrophe") << "description" << "прем'ї" << QList<int>{930450096};
+        QTest::newRow("no match") << "column" << "перша" << QList<int>{};
+    }
+    void paymentKindsFilteredByTypeDescriptionAndColumn() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, kinds);
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450091, 'Тестові надбавки') "
+               "matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450092, 'Тестові премії') "
+               "matching (dic_tip_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450093, "
+               "'Графа перша тестова', 930450091) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_vid_opl (dic_vid_opl_id, nazva, dic_tip_opl_id) values (930450094, "
+               "'Графа друга тестова', 930450092) matching (dic_vid_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, description, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) "
+               "values (930450095, 'Вислуга', 'за стаж роботи', 930450091, 930450093, 'ні') matching (dic_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, description, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) "
+               "values (930450096, 'Премія', 'прем''ї за підсумками року', 930450092, 930450094, 'ні') matching (dic_opl_id)");
+        f.exec("update or insert into dic_opl (dic_opl_id, nazva, description, dic_tip_opl_id, dic_vid_opl_id, necessary_opl) "
+               "values (930450097, 'Вислуга сестер', 'За стаж медсестрам', 930450092, 930450093, 'ні') matching (dic_opl_id)");
+        TFormDic_Opl list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QStringList labels;
+        for (QLabel* l : list.findChildren<QLabel*>())
+            if (l->isVisible())
+                labels << l->text();
+        for (const char* caption : {"Назва виду оплати", "Тип", "Опис", "Графа тариф. списку"})
+            QVERIFY2(labels.contains(QString::fromUtf8(caption)), caption);
+        list.AutoBox()->setChecked(false);
+        list.CodeFromEdit()->setValue(930450090);
+        list.CodeToEdit()->setValue(930450099);
+        list.ApplyFilter();
+        QCOMPARE(codes(list, "DIC_OPL_ID"), (QList<int>{930450095, 930450096, 930450097}));
+        if (box == "type")
+            list.TypeBox()->setEditText(text);
+        else if (box == "description")
+            list.DescriptionEdit()->setText(text);
+        else
+            list.ColumnBox()->setEditText(text);
+        list.ApplyFilter();
+        QCOMPARE(codes(list, "DIC_OPL_ID"), kinds);
+        // "Скасувати фільтр" empties the boxes again
+        list.CancelFilter();
+        QVERIFY(list.TypeBox()->currentText().isEmpty() && list.DescriptionEdit()->text().isEmpty() &&
+                list.ColumnBox()->currentText().isEmpty());
+    }
+
     // Clearing a payment kind's type empties its tariff-list column too.
     void paymentKindColumnClearedWithItsType() {
         f.exec("update or insert into dic_tip_opl (dic_tip_opl_id, nazva) values (930450072, 'Доплати') matching (dic_tip_opl_id)");

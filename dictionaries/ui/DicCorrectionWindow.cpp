@@ -334,13 +334,30 @@ void TFDicCor_Tuning::buildRecodePage(QWidget* page) {
     form->addRow(fromFile);
     m_protocolFile = new QLineEdit(QDir(workFolder()).filePath(QStringLiteral("recode.dic")), page);
     m_protocolFile->setObjectName(QStringLiteral("FESave"));
-    m_appendProtocol = new QCheckBox(tr("Дописувати файл"), page);
-    m_appendProtocol->setChecked(true);
-    m_saveProtocol = new QCheckBox(tr("Зберігати протокол перекодування в файл"), page);
+    auto* protocol = new QGroupBox(tr(" Протокол перекодування "), page);
+    auto* pf = new QFormLayout(protocol);
+    m_saveProtocol = new QCheckBox(tr("Зберігати протокол перекодування в файл"), protocol);
     m_saveProtocol->setObjectName(QStringLiteral("CBIsSave"));
-    form->addRow(m_saveProtocol);
-    form->addRow(tr("Назва файлу"), m_protocolFile);
-    form->addRow(m_appendProtocol);
+    m_appendProtocol = new QRadioButton(tr("Дописувати файл"), protocol);
+    m_appendProtocol->setChecked(true);
+    m_overwriteProtocol = new QRadioButton(tr("Перезаписувати файл"), protocol);
+    auto* mode = new QHBoxLayout;
+    mode->setObjectName(QStringLiteral("RadioGroup1"));
+    mode->addWidget(m_appendProtocol);
+    mode->addWidget(m_overwriteProtocol);
+    mode->addStretch();
+    pf->addRow(m_saveProtocol);
+    pf->addRow(mode);
+    pf->addRow(tr("Назва файлу"), m_protocolFile);
+    form->addRow(protocol);
+    // the mode and the file matter only while the protocol is kept
+    const auto follow = [this] {
+        for (QWidget* w : {static_cast<QWidget*>(m_appendProtocol), static_cast<QWidget*>(m_overwriteProtocol),
+                           static_cast<QWidget*>(m_protocolFile)})
+            w->setEnabled(m_saveProtocol->isChecked());
+    };
+    connect(m_saveProtocol, &QCheckBox::toggled, this, follow);
+    follow();
     auto* listBox = new QGroupBox(tr(" Список довідників, що потребують корегування "), page);
     auto* lv = new QVBoxLayout(listBox);
     auto* list = new QPushButton(tr("Сформувати"), listBox);

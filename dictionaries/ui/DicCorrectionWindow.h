@@ -70,7 +70,13 @@ public:
     // through it).
     bool PickRecord(bool oldSide, const std::function<void(QDialog*)>& drive = {});
     QLineEdit* RecodeFile() const { return m_recFile; }
+    // The recoding protocol: kept in its file when the window closes ("Зберігати протокол
+    // перекодування в файл"), added to the file ("Дописувати файл") or replacing it
+    // ("Перезаписувати файл").
+    QCheckBox* SaveProtocolBox() const { return m_saveProtocol; }
     QLineEdit* ProtocolFile() const { return m_protocolFile; }
+    class QRadioButton* AppendProtocolButton() const { return m_appendProtocol; }
+    class QRadioButton* OverwriteProtocolButton() const { return m_overwriteProtocol; }
     bool RunRecode();
     bool RunRecodeFromFile();
     // The reference-version page: the scripts with a tick each (column 0; the newer ones start
@@ -110,7 +116,8 @@ private:
     QList<qint64> m_newPicked;
     QLineEdit* m_recFile = nullptr;
     QLineEdit* m_protocolFile = nullptr;
-    QCheckBox* m_appendProtocol = nullptr;
+    class QRadioButton* m_appendProtocol = nullptr;
+    class QRadioButton* m_overwriteProtocol = nullptr;
     QCheckBox* m_saveProtocol = nullptr;
     QTableWidget* m_versions = nullptr;
     QCheckBox* m_versionsAll = nullptr;

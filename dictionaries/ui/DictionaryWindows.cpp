@@ -955,7 +955,53 @@ protected:
 };
 } // namespace
 
-TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), parent) {}
+TFormDic_Opl::TFormDic_Opl(QWidget* parent) : TTableListForm(FormDic_Opl(), parent) {
+    if (auto* name = findChild<QLabel*>(QStringLiteral("Label3")))
+        name->setText(tr("Назва виду оплати"));
+    m_type = comboOf("ComboBox1");
+    m_description = new QLineEdit;
+    m_description->setObjectName(QStringLiteral("Edit2"));
+    m_description->setMaxLength(140);
+    m_column = comboOf("ComboBox2");
+    AddFilterControl(labelOf(tr("Тип")), m_type);
+    AddFilterControl(labelOf(tr("Опис")), m_description);
+    AddFilterControl(labelOf(tr("Графа тариф. списку")), m_column);
+    connect(m_type, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+    connect(m_description, &QLineEdit::textChanged, this, [this] { FilterControlChanged(); });
+    connect(m_column, &QComboBox::currentTextChanged, this, [this] { FilterControlChanged(); });
+}
+
+void TFormDic_Opl::ClearFilterControls() {
+    const QSignalBlocker b1(m_type), b2(m_description), b3(m_column);
+    FillComboBox(m_type, QStringLiteral("select nazva from dic_tip_opl group by nazva order by min(dic_tip_opl_id)"), QStringLiteral("nazva"),
+                 true);
+    FillComboBox(m_column, QStringLiteral("select nazva from dic_vid_opl group by nazva order by min(dic_vid_opl_id)"),
+                 QStringLiteral("nazva"), true);
+    for (QComboBox* box : {m_type, m_column}) {
+        box->setCurrentIndex(0);
+        box->setEditText(QString());
+    }
+    m_description->clear();
+}
+
+void TFormDic_Opl::AddFilterConditions(TFilterStatement& st) const {
+    // each text matched from its beginning, as the name box is
+    const struct {
+        QString text;
+        const char* column;
+        const char* param;
+    } boxes[] = {{m_type->currentText().trimmed(), "t.nazva", "PAY_TYPE"},
+                 {m_description->text().trimmed(), "o.description", "PAY_DESCRIPTION"},
+                 {m_column->currentText().trimmed(), "v.nazva", "PAY_COLUMN"}};
+    for (const auto& b : boxes) {
+        if (b.text.isEmpty())
+            continue;
+        st.sql += QStringLiteral("  and (upper(%1 COLLATE WIN1251_UA) like upper(cast(:%2 as varchar(8191) character set "
+                                 "WIN1251) COLLATE WIN1251_UA)) ")
+                      .arg(QLatin1String(b.column), QLatin1String(b.param));
+        st.params.insert(QLatin1String(b.param), b.text + QLatin1Char('%'));
+    }
+}
 
 TTableEditForm* TFormDic_Opl::CreateEditor() {
     auto* editor = new TOplEditor(Def(), d_s(), Context(), this);
@@ -1041,6 +1087,16 @@ bool TFormDic_Vidpustka_Vid::NewRecord() {
 
 TSystemCodeDictionary::TSystemCodeDictionary(const TTableDef& def, QWidget* parent, bool neverEditable)
     : TTableListForm(def, parent), m_never(neverEditable) {}
+
+TSystemCodeDictionary* NewTariffGridList(QWidget* parent) {
+    auto* list = new TSystemCodeDictionary(FormDic_Tarif(), parent, true);
+    if (auto* label = list->findChild<QLabel*>(QStringLiteral("Label1")))
+        label->setText(TSystemCodeDictionary::tr("Тарифний розряд:") + QStringLiteral("  ") + TSystemCodeDictionary::tr("з"));
+    // the grades run from 1 to 25: a cleared filter (0 and the largest code) comes to those two
+    for (QSpinBox* grade : {list->CodeFromEdit(), list->CodeToEdit()})
+        grade->setRange(1, 25);
+    return list;
+}
 
 bool TSystemCodeDictionary::IsEditable() const { return !m_never && AllowSystemCodes; }
 

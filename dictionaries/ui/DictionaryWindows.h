@@ -238,13 +238,26 @@ private:
     QString m_typeNameFilter;
 };
 
+// "Вид оплати праці": besides the code range and the name ("Назва виду оплати") the list is
+// narrowed by the payment type ("Тип"), the description ("Опис") and the tariff-list column
+// ("Графа тариф. списку"), each matched from its beginning, letter case aside.
 class TFormDic_Opl : public TTableListForm {
     Q_OBJECT
 public:
     explicit TFormDic_Opl(QWidget* parent = nullptr);
+    QComboBox* TypeBox() const { return m_type; }
+    QLineEdit* DescriptionEdit() const { return m_description; }
+    QComboBox* ColumnBox() const { return m_column; }
 
 protected:
     TTableEditForm* CreateEditor() override;
+    void AddFilterConditions(TFilterStatement& statement) const override;
+    void ClearFilterControls() override;
+
+private:
+    QComboBox* m_type;
+    QLineEdit* m_description;
+    QComboBox* m_column;
 };
 
 // "Вид відпустки": a new kind starts with "+" in both period columns.
@@ -275,6 +288,10 @@ protected:
 private:
     bool m_never;
 };
+
+// "Тарифна сітка": read only; its filter is the range of tariff grades ("Тарифний розряд:" з, по,
+// each from 1 to 25, those two when the filter is cleared).
+TSystemCodeDictionary* NewTariffGridList(QWidget* parent = nullptr);
 
 // The viewer of the dependent tables ("Назва таблиці").
 class TFZalTables : public TFParent {

@@ -51,7 +51,7 @@ void RegisterSubsystem()
     lend("TFormDic_Vidpustka_Vid", [](QWidget* p) { return new TFormDic_Vidpustka_Vid(p); });
     lend("TFormDic_Med_Prac", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Med_Prac(), p); });
     lend("TFormDic_Stan_Zapisi", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Stan_Zapisi(), p); });
-    lend("TFormDic_Tarif", [](QWidget* p) { return new TSystemCodeDictionary(FormDic_Tarif(), p, true); });
+    lend("TFormDic_Tarif", [](QWidget* p) { return NewTariffGridList(p); });
     lend("TFormDic_Kzot", [](QWidget* p) { return new TFormDic_Kzot(p); });
     lend("TFormDic_Zakon", [](QWidget* p) { return new TFormDic_Zakon(p); });
     lend("TFormDic_Zvit_N", [](QWidget* p) { return new TFormDic_Zvit_N(p); });

@@ -335,6 +335,10 @@
         <source>Основний документ</source>
         <translation>Основной документ</translation>
     </message>
+    <message>
+        <source>Назва і фільтрі</source>
+        <translation>Название в фильтре</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries</name>
@@ -776,6 +780,14 @@
         <source>Не вибрано жодного довідника</source>
         <translation>Не выбрано ни одного справочника</translation>
     </message>
+    <message>
+        <source> Протокол перекодування </source>
+        <translation> Протокол перекодировки </translation>
+    </message>
+    <message>
+        <source>Перезаписувати файл</source>
+        <translation>Перезаписывать файл</translation>
+    </message>
 </context>
 <context>
     <name>vc::dictionaries::TFZalTables</name>
@@ -907,6 +919,25 @@
     </message>
 </context>
 <context>
+    <name>vc::dictionaries::TFormDic_Opl</name>
+    <message>
+        <source>Назва виду оплати</source>
+        <translation>Название вида оплаты</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Опис</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Графа тариф. списку</source>
+        <translation>Графа тариф. списка</translation>
+    </message>
+</context>
+<context>
     <name>vc::dictionaries::TFormDic_Rod_Stan</name>
     <message>
         <source>Відсутні права на додавання записів</source>
@@ -981,6 +1012,17 @@
     <message>
         <source>Запис не вибрано</source>
         <translation>Запись не выбрана</translation>
+    </message>
+</context>
+<context>
+    <name>vc::dictionaries::TSystemCodeDictionary</name>
+    <message>
+        <source>Тарифний розряд:</source>
+        <translation>Тарифный разряд:</translation>
+    </message>
+    <message>
+        <source>з</source>
+        <translation>с</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,14 @@
         <source>Закрити</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Вибір працівника:   введення наказу №</source>
+        <translation>Выбор работника:   ввод приказа №</translation>
+    </message>
+    <message>
+        <source> від </source>
+        <translation> от </translation>
+    </message>
 </context>
 <context>
     <name>vc::orders::TSelectFieldForm</name>

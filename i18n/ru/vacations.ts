@@ -371,6 +371,82 @@
         <translation>Отпуск начинается более чем через три месяца после даты приказа. <byte value="xd"/>
 Продолжить?</translation>
     </message>
+    <message>
+        <source> дн.;</source>
+        <translation> дн.;</translation>
+    </message>
+    <message>
+        <source>Розрахунок кількості днів додаткової відпустки буде виконано за наступним алгоритмом.<byte value="xd"/>
+До стажу для щорічних додаткових відпусток не враховують час, коли працівник фактично не працював,<byte value="xd"/>
+але за ним згідно із законодавством зберігали місце роботи (посаду) і зарплату.<byte value="xd"/>
+Для даного працівника під час розрахунку стажу для додаткової відпустки не беруться наступні дані: <byte value="xd"/>
+</source>
+        <translation>Расчёт количества дней дополнительного отпуска будет выполнен по следующему алгоритму.<byte value="xd"/>
+В стаж для ежегодных дополнительных отпусков не засчитывается время, когда работник фактически не работал,<byte value="xd"/>
+но за ним согласно законодательству сохранялись место работы (должность) и зарплата.<byte value="xd"/>
+Для данного работника при расчёте стажа для дополнительного отпуска не учитываются следующие данные: <byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>    - час оплаченого вимушеного прогулу </source>
+        <translation>    - время оплаченного вынужденного прогула </translation>
+    </message>
+    <message>
+        <source>    - лікарняний або період тимчасової непрацездатності </source>
+        <translation>    - больничный или период временной нетрудоспособности </translation>
+    </message>
+    <message>
+        <source>    - відпустка без збереження зарплати </source>
+        <translation>    - отпуск без сохранения зарплаты </translation>
+    </message>
+    <message>
+        <source>    - відпустка по догляду за дитиною </source>
+        <translation>    - отпуск по уходу за ребёнком </translation>
+    </message>
+    <message>
+        <source>    - навчальна відпустка </source>
+        <translation>    - учебный отпуск </translation>
+    </message>
+    <message>
+        <source>    - курси підвищення кваліфікації </source>
+        <translation>    - курсы повышения квалификации </translation>
+    </message>
+    <message>
+        <source>    - відрядження </source>
+        <translation>    - командировка </translation>
+    </message>
+    <message>
+        <source> дн.</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source>Кількість днів в розрахунковому періоді </source>
+        <translation>Количество дней в расчётном периоде </translation>
+    </message>
+    <message>
+        <source>Кількість свят в розрахунковому періоді </source>
+        <translation>Количество праздников в расчётном периоде </translation>
+    </message>
+    <message>
+        <source>Формула розрахунку для тривалості додаткової відпустки в </source>
+        <translation>Формула расчёта продолжительности дополнительного отпуска в </translation>
+    </message>
+    <message>
+        <source> дн. дає наступний результат:</source>
+        <translation> дн. даёт следующий результат:</translation>
+    </message>
+    <message>
+        <source>Змінити тривалість додаткової відпустки з </source>
+        <translation>Изменить продолжительность дополнительного отпуска с </translation>
+    </message>
+    <message>
+        <source> дн. на </source>
+        <translation> дн. на </translation>
+    </message>
+    <message>
+        <source> дн.?</source>
+        <translation> дн.?</translation>
+    </message>
 </context>
 <context>
     <name>TableDef</name>
@@ -2242,6 +2318,18 @@ Shift - выделение прямоугольной области<byte value=
         <translation>Изменился период отпуска.<byte value="xd"/>
 Пересчитать значения полей: &quot;Предоставить, продлить&quot; и &quot;Продолжительность&quot;(если период больше)?</translation>
     </message>
+    <message>
+        <source>розрахунок кількісті днів додаткової відпустки</source>
+        <translation>расчёт количества дней дополнительного отпуска</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; не може бути пустим.</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Період: &quot;За період з&quot; - &quot;по&quot; не дорівнює року. Продовжити?</source>
+        <translation>Период: &quot;За период с&quot; - &quot;по&quot; не равен году. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>vc::vacations::TVacationsForm</name>
@@ -2376,10 +2464,6 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Вибрати</source>
         <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Форма П-3. Наказ про надання відпустки</source>
-        <translation>Форма П-3. Приказ о предоставлении отпуска</translation>
     </message>
     <message>
         <source>Фiльтр</source>
@@ -2572,6 +2656,14 @@ Shift - выделение прямоугольной области<byte value=
     <message>
         <source>Друк</source>
         <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Форма П-&amp;3. Наказ про надання відпустки</source>
+        <translation>Форма П-&amp;3. Приказ о предоставлении отпуска</translation>
+    </message>
+    <message>
+        <source>Форма П-&amp;3</source>
+        <translation>Форма П-&amp;3</translation>
     </message>
 </context>
 <context>

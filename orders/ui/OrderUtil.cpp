@@ -149,6 +149,11 @@ bool TOrderUtil::NewItem(TOrder& order, const TDicOrderItem& start, TOrderItemKe
     TOrderItemKey last;
     TWorkerSelectForm::TOrderEntry entry;
     entry.multiWorkers = multiWorkers;
+    // "Вибір працівника:   введення наказу №5-к від 02.03.2026     <kind>"
+    entry.caption = QCoreApplication::translate("vc::orders::TOrderUtil", "Вибір працівника:   введення наказу №") +
+                    order.Number() + QCoreApplication::translate("vc::orders::TOrderUtil", " від ") +
+                    (order.OrderDate().isValid() ? order.OrderDate().toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
+                    QStringLiteral("     ") + item->DicOrderItem().Name();
     entry.entry = [&](const TWorkerKey& worker) {
         TRegisterOrderItem picked(*item);
         bool stored = false;

@@ -302,6 +302,8 @@ bool TWorkerSelectForm::SelectForOrderEntry(const TInstitutionKey& institution, 
     form.Institution = institution;
     form.InstitutionSet = true;
     form.Worker = TWorkerKey{institution, 0};
+    if (!order.caption.isEmpty())
+        form.setWindowTitle(order.caption);
     bool saved = false;
     while (form.exec() == QDialog::Accepted && form.Worker.Worker > 0) {
         // The picker is hidden now: the record editors open over the window that asked.

@@ -61,6 +61,7 @@ public:
         std::function<bool(const TWorkerKey& worker)> entry;
         bool multiWorkers = false;
         std::function<void()> nextWorker;
+        QString caption; // the picker's caption (empty: its own)
     };
     static bool SelectForOrderEntry(const TInstitutionKey& institution, const TOrderEntry& order, QWidget* parent = nullptr);
 

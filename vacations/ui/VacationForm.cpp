@@ -138,7 +138,14 @@ void TVacationForm::build() {
     m_to = new TDateEdit(this);
     m_to->setObjectName(QStringLiteral("VacationDateEdit2"));
     form->addWidget(new QLabel(tr("Надати, подовжити"), this), r, 0);
-    form->addWidget(m_used, r++, 1);
+    form->addWidget(m_used, r, 1);
+    m_additionalCalc = new QPushButton(tr("Розрахунок"), this);
+    m_additionalCalc->setObjectName(QStringLiteral("bAdditionalVacationRecalc"));
+    m_additionalCalc->setToolTip(tr("розрахунок кількісті днів додаткової відпустки"));
+    m_additionalCalc->setAutoDefault(false);
+    m_additionalCalc->hide();
+    connect(m_additionalCalc, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ProposeAdditionalDays(); }); });
+    form->addWidget(m_additionalCalc, r++, 2, Qt::AlignLeft);
     form->addWidget(new QLabel(tr("Відпустка з:"), this), r, 0);
     form->addWidget(m_from, r, 1);
     form->addWidget(new QLabel(tr("по:"), this), r, 2);
@@ -348,6 +355,7 @@ void TVacationForm::push() {
     else
         m_daysLabel->clear();
     showCalendars(a, b);
+    m_additionalCalc->setVisible(!m_row.recall && OffersAdditionalVacationProposal(m_row.kind));
     const bool changed = SubdaysChanged();
     m_subDaysLabel->setVisible(changed);
     m_subDaysButton->setVisible(changed);
@@ -458,6 +466,27 @@ void TVacationForm::recount(bool fromDates) {
 }
 
 void TVacationForm::Recalculate() { recount(false); }
+
+void TVacationForm::ProposeAdditionalDays() {
+    pull();
+    if (!m_row.year.begin.isValid() || !m_row.year.end.isValid()) {
+        m_periodFrom->setFocus();
+        ShowError(tr("Період: \"За період з\" - \"по\" не може бути пустим."));
+        return;
+    }
+    if (m_row.year.end != m_row.year.begin.addYears(1).addDays(-1)) {
+        m_periodFrom->setFocus();
+        if (!AskYesNo(tr("Період: \"За період з\" - \"по\" не дорівнює року. Продовжити?")))
+            return;
+    }
+    const TAdditionalVacationProposal p = ProposeAdditionalVacation(requireVellData().pFIBDatabase(), m_row, m_calendar);
+    if (!AskYesNo(p.Question()))
+        return;
+    m_row.due = p.result;
+    m_row.used = p.result;
+    push();
+    recount(false);
+}
 
 QWidget* TVacationForm::focusTarget(const QString& name) const {
     if (name == QStringLiteral("period"))

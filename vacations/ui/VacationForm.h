@@ -36,6 +36,10 @@ public:
     void Recalculate();
     // "Зберегти" (F2): the checks, then the row stored; the window closes when stored.
     bool Save();
+    // "Розрахунок" of an additional vacation (its kinds only): the length in proportion to the
+    // time worked in the working year proposed, and on "Так" made the days due and granted.
+    void ProposeAdditionalDays();
+    QPushButton* AdditionalVacationRecalcButton() const { return m_additionalCalc; }
 
     QComboBox* PostBox() const { return m_post; }
     QComboBox* KindBox() const { return m_kind; }
@@ -120,6 +124,7 @@ private:
     QLabel* m_subDaysLabel = nullptr;
     QPushButton* m_subDaysButton = nullptr;
     QPushButton* m_orderButton = nullptr;
+    QPushButton* m_additionalCalc = nullptr;
     orders::TOrderItem m_orderItem;
 };
 

@@ -122,7 +122,8 @@ TVacationsForm::TVacationsForm(const TWorkerKey& worker, QWidget* parent, TVacat
     m_delete = action("DeleteButtonZ", tr("Вилучити"), QKeySequence(Qt::Key_F8), &TVacationsForm::Delete);
     m_recount = action("acVerifyVacations", tr("Перерахувати залишки"), QKeySequence(), &TVacationsForm::RecountRests);
     m_changePeriod = action("acChangePeriod", tr("Змінити період відпустки"), QKeySequence(), &TVacationsForm::ChangePeriod);
-    m_formP3 = action("actFormP3", tr("Форма П-3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
+    m_formP3 = action("actFormP3", tr("Форма П-&3. Наказ про надання відпустки"), QKeySequence(), &TVacationsForm::PrintFormP3);
+    m_formP3->setIconText(tr("Форма П-&3")); // the tool bar's button
     m_print = action("PrintDatasetButtonZ", tr("Друк"), QKeySequence(Qt::Key_F11), &TVacationsForm::PrintFocusedList);
     m_filter = action("FilterSetButtonZ", tr("Фiльтр"), QKeySequence(Qt::Key_F12), &TVacationsForm::ApplyFilter);
     m_clearFilter = action("FilterClearButtonZ", tr("Скасувати фільтр"), QKeySequence(Qt::Key_F9), &TVacationsForm::ClearFilter);
