@@ -298,6 +298,23 @@ private slots:
                         width += sheet.colWidths.value(c);
                     QVERIFY2(width <= 17.0, qPrintable(QString::number(width)));
                 }
+                // on paper: the blank's headings in whole words, no header over the form (the
+                // sheet's name "Звіт") and the page numbered in Ukrainian at its foot
+                const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+                QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+                QCOMPARE(paper.pages.size(), 1);
+                QVERIFY(!paper.landscape(0));
+                const QStringList lines = paper.lines(0);
+                const QString where = QStringLiteral("suite %1: %2").arg(suite).arg(lines.join(u'|'));
+                QVERIFY2(!lines.contains(QStringLiteral("Звіт")), qPrintable(where));
+                QVERIFY2(lines.contains(QStringLiteral("Сторінка 1")), qPrintable(where));
+                QVERIFY2(!paper.all().contains(QStringLiteral("Page")), qPrintable(where));
+                const QStringList words = paper.all().simplified().split(u' ');
+                for (const QString& word : QStringList{QStringLiteral("З"), QStringLiteral("них"), QStringLiteral("мають"),
+                                                       QStringLiteral("кваліфікаційну"), QStringLiteral("категорію"),
+                                                       QStringLiteral("Всього"), QStringLiteral("лікарів"), QStringLiteral("рядка"),
+                                                       QStringLiteral("Спеціальність")})
+                    QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" broken, %2").arg(word, where)));
             }
         });
     }
