@@ -46,23 +46,13 @@ LAYERS = [
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
-    ["core/db/FbClient", "core/db/FbInternal"],
-    ["core/files/AtomicWrite", "core/files/IniFile", "core/hooks/MessageDialog", "core/log/Log",
-     "core/settings/Settings"],
-    ["core/metadata/DictionaryData", "core/objects/ApplicationInstance"],
-    ["core/rules/DictionaryCodes", "core/rules/RecordRights", "core/rules/Validation"],
-    ["shell/framework/FieldEditors", "shell/framework/TableEditForm", "shell/framework/TableListForm"],
     ["dictionaries/ui/DictionaryWindows", "dictionaries/ui/Pickers"],
-    ["shell/mainwindow/MainServices", "shell/mainwindow/MainWindow", "shell/startup/StartUp"],
-    ["office/engine/OfficeService", "office/engine/Uno", "office/engine/WaitWindow"],
-    ["office/office/TextCursor", "office/office/TextCursorImpl"],
     ["verification/RegisterVerification", "verification/VerificationHooks"],
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
     ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
      "institutions/podrazd/SubdivisionUtil"],
-    ["staff/ui/FFilterPodrazd", "staff/ui/FormReg_Shtat", "staff/ui/StaffRegisterShared"],
     ["personnel/register/ui/FormReg_Kadr_PD", "personnel/register/ui/RegisterWindowShared"],
     ["service/exchange/DbImport", "service/exchange/DbImportParts"],
     ["orders/LinkedOrderItem", "orders/Order", "orders/OrderText"],
@@ -70,7 +60,6 @@ KNOWN_CIRCLES = [
     ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],
     ["personnel/card/ui/CardEditor", "personnel/card/ui/CardServices"],
     ["reports/engine/Form6PV", "reports/engine/StatReport"],
-    ["scripts/demo/DemoData", "scripts/demo/DemoFiller"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}

@@ -1,7 +1,7 @@
 #include "core/db/FbClient.h"
 #include "core/db/Cp1251.h"
 #include "core/db/DbError.h"
-#include "core/db/FbInternal.h"
+#include "core/db/FbClientPrivate.h"
 
 #include <QHash>
 #include <QMutex>

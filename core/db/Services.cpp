@@ -2,7 +2,7 @@
 #include "core/db/Cp1251.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "core/db/FbInternal.h"
+#include "core/db/FbClientPrivate.h"
 
 #include <QFile>
 #include <QStringDecoder>

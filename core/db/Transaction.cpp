@@ -2,7 +2,7 @@
 #include "core/db/TransactionPrivate.h"
 #include "core/db/DatabasePrivate.h"
 #include "core/db/DbError.h"
-#include "core/db/FbInternal.h"
+#include "core/db/FbClientPrivate.h"
 #include "core/db/QueryPrivate.h"
 
 namespace vc::db {

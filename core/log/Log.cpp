@@ -4,7 +4,6 @@
 #include "core/db/Query.h"
 #include "core/files/WorkFolder.h"
 #include "core/log/AppVersion.h"
-#include "core/settings/Settings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -192,10 +191,22 @@ bool WriteLog(const QString &text) {
     return WriteLogFile(stamp + kCrLf + text, logFilePath());
 }
 
+namespace {
+
+std::function<bool()> &debugLogSwitch() {
+    static std::function<bool()> isOn;
+    return isOn;
+}
+
+} // namespace
+
+void SetDebugLogSwitch(std::function<bool()> isOn) { debugLogSwitch() = std::move(isOn); }
+
 void WriteDebugLog(const QString &text) {
     bool on = false;
     try {
-        on = TSettings::GetInstance()->boolValue(TIniSetting::isDebugMode);
+        const auto &isOn = debugLogSwitch();
+        on = isOn && isOn();
     } catch (...) {
         on = false;
     }

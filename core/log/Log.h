@@ -40,8 +40,11 @@ inline constexpr qint64 LogKeepSize = 524288;
 bool WriteLogFile(const QString &text, const QString &fileName);
 // WriteLogFile(current date and time + CR LF + text, vc::logFilePath()).
 bool WriteLog(const QString &text);
-// WriteLog(text) only when the setting isDebugMode is on.
+// WriteLog(text) only when the debug switch is on (the setting isDebugMode).
 void WriteDebugLog(const QString &text);
+// Where WriteDebugLog asks whether the debug log is on. The settings give it when the library
+// loads; until then, and without one, the debug log is off.
+void SetDebugLogSwitch(std::function<bool()> isOn);
 
 // A failed statement: where it failed, the engine's text, the statement with its literals
 // blanked out, and the names of its parameters. Parameter values are never written.

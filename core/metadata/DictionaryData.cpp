@@ -8,7 +8,6 @@
 #include "core/log/Log.h"
 #include "core/metadata/DatabaseStruct.h"
 #include "core/metadata/SqlUtils.h"
-#include "core/objects/ApplicationInstance.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/rules/SqlNames.h"
 
@@ -534,7 +533,9 @@ db::Transaction &TDictionaryDataSets::Transaction() const {
 }
 
 TDatabaseStruct &TDictionaryDataSets::DatabaseStruct() const {
-    return FStruct ? *FStruct : TApplicationInstance::Instance().DatabaseStruct();
+    if (!FStruct)
+        throw std::logic_error("TDictionaryDataSets: made without the database structure it reads");
+    return *FStruct;
 }
 
 TDictionaryData *TDictionaryDataSets::FindByName(const QString &table) const {

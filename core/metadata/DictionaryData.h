@@ -208,8 +208,8 @@ private:
 class TDictionaryDataSets {
 public:
     // atrans: the transaction of the comparisons (nullptr: the data module's default transaction,
-    // looked up at each use); astruct: the structure reader (nullptr: the application instance's).
-    explicit TDictionaryDataSets(db::Transaction *atrans = nullptr, TDatabaseStruct *astruct = nullptr);
+    // looked up at each use); astruct: the structure reader, which outlives the sets.
+    TDictionaryDataSets(db::Transaction *atrans, TDatabaseStruct *astruct);
     ~TDictionaryDataSets();
     TDictionaryDataSets(const TDictionaryDataSets &) = delete;
     TDictionaryDataSets &operator=(const TDictionaryDataSets &) = delete;

@@ -39,7 +39,7 @@ TDatabaseStruct& TApplicationInstance::DatabaseStruct() {
 
 TDictionaryDataSets& TApplicationInstance::DictionaryDataSets() {
     if (!FDictionaryDataSets)
-        FDictionaryDataSets = std::make_unique<TDictionaryDataSets>();
+        FDictionaryDataSets = std::make_unique<TDictionaryDataSets>(nullptr, &DatabaseStruct());
     return *FDictionaryDataSets;
 }
 

@@ -12,7 +12,7 @@
 #include "core/metadata/SysTable.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/objects/Institution.h"
-#include "core/rules/RecordRights.h"
+#include "core/rules/CodeSwitches.h"
 #include "core/rules/RulesSql.h"
 #include "core/rules/SqlNames.h"
 #include "core/settings/Settings.h"
@@ -137,8 +137,7 @@ QString GetNewDictionaryCode(const QString& tableName, const QStringList& keyFie
         params.insert(name, keyValues.at(i));
     }
 
-    const bool systemCodes =
-        AllowSystemCodes || (AllowPrefixedCodes && (table == QLatin1String("DIC_GRUPPA") || table == QLatin1String("DIC_TERRITORIY")));
+    const bool systemCodes = NewRecordsGetSystemCodes(table);
     const qint64 low = prefix.toLongLong() * 10000;
     if (systemCodes) {
         sql += QStringLiteral(" and %1 < :CODE_LIMIT").arg(code);

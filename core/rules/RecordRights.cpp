@@ -18,10 +18,6 @@
 
 namespace vc {
 
-bool AllowSystemCodes = false;
-bool AllowPrefixedCodes = false;
-bool LastAddAllowed = true;
-
 namespace {
 
 const QStringList& auditColumns() {

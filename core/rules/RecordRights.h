@@ -14,6 +14,8 @@
 //
 // Main thread only: the switches are plain program-wide values.
 
+#include "core/rules/CodeSwitches.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,18 +27,6 @@ class DataSet;
 }
 
 namespace vc {
-
-// Editing of system-coded records: records may be added to every coded table and get system
-// codes, and every record may be changed and deleted. Off at start; the settings window sets it.
-extern bool AllowSystemCodes;
-// Editing of prefixed records: records may be added to every coded table (groups and
-// territories then get system codes), records with a code longer than five characters may be
-// changed and deleted whatever their prefix, and group and territory records always. Off at
-// start; the settings window sets it.
-extern bool AllowPrefixedCodes;
-// The add permission the last New or Copy action was called with; editors read it (with
-// AllowSystemCodes) to decide which fields of a new record stay editable. True at start.
-extern bool LastAddAllowed;
 
 // The value of AllowSystemCodes.
 bool IsSystemCodeEditAllowed();

@@ -11,8 +11,8 @@
 #include "core/log/Log.h"
 #include "core/metadata/SqlUtils.h"
 #include "core/metadata/SysTable.h"
+#include "core/rules/CodeSwitches.h"
 #include "core/rules/DictionaryCodes.h"
-#include "core/rules/RecordRights.h"
 #include "core/rules/RulesSql.h"
 #include "core/rules/RulesHooks.h"
 #include "core/rules/SqlNames.h"
@@ -31,12 +31,6 @@ namespace {
 
 QString tr_(const char* text) { return QCoreApplication::translate("Validation", text); }
 
-bool systemCodeEditing(const QString& table) {
-    const QString t = table.trimmed().toUpper();
-    return AllowSystemCodes ||
-           (AllowPrefixedCodes && (t == QLatin1String("DIC_GRUPPA") || t == QLatin1String("DIC_TERRITORIY")));
-}
-
 QString prefixedCode(const QString& code, const QString& tableName, const std::function<QString()>& prefix,
                      QString* error) {
     if (error)
@@ -46,7 +40,7 @@ QString prefixedCode(const QString& code, const QString& tableName, const std::f
             *error = tr_(text);
         return QString();
     };
-    if (systemCodeEditing(tableName))
+    if (NewRecordsGetSystemCodes(tableName))
         return code.size() <= 9
                    ? code
                    : refuse(QT_TRANSLATE_NOOP("Validation", "Код повинен складатися не більше як з 9 цифр"));

@@ -65,6 +65,13 @@ QString numberText(double v) {
 // A value the stored text cannot hold: a line break ends an INI value.
 const QString kMissing = QStringLiteral("\n");
 
+// The debug log asks the setting each time it writes, so a change in the settings window counts
+// at once.
+const bool kDebugSwitchGiven = [] {
+    SetDebugLogSwitch([] { return TSettings::GetInstance()->boolValue(TIniSetting::isDebugMode); });
+    return true;
+}();
+
 } // namespace
 
 QVariant parseSettingText(TSettingType type, const std::optional<QString> &text,

@@ -770,9 +770,6 @@ void OfficeServiceAccess::wait(const std::shared_ptr<Job>& job) {
         std::rethrow_exception(job->error);
 }
 
-QString officeEndedReason() { return QStringLiteral("офісний пакет несподівано завершив роботу"); }
-QString officeHungReason() { return QStringLiteral("офісний пакет не відповідає (завис), його роботу зупинено"); }
-
 namespace uno {
 
 Reference<css::uno::XInterface> Env::create(const QString& service) const {

@@ -2,7 +2,7 @@
 // The UNO side of the office layer. Included only by the few source files of this folder that
 // talk to the office; nothing outside office sees these headers.
 
-#include "office/engine/OfficeService.h"
+#include "office/engine/OfficeError.h"
 #include "office/office/OfficeTypes.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 #include "office/engine/Templates.h"
+#include "office/engine/OfficeService.h"
 #include "office/engine/SheetOps.h"
 #include "office/engine/WaitWindow.h"
 #include "office/engine/Uno.h"

@@ -6,7 +6,7 @@
 // nothing is stored and no error is shown. Without a registered window (tests of the data
 // parts, tools) nothing shows and nothing is ever cancelled.
 
-#include "office/engine/OfficeService.h"
+#include "office/engine/OfficeError.h"
 
 #include <QString>
 

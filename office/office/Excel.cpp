@@ -1,5 +1,6 @@
 #include "office/office/Excel.h"
 
+#include "office/engine/OfficeService.h"
 #include "office/engine/Templates.h"
 #include "office/office/ExcelImpl.h"
 #include "office/office/OpenOfficeImpl.h"

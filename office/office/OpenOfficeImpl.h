@@ -3,7 +3,7 @@
 
 #include "office/engine/SheetOps.h"
 #include "office/office/OpenOffice.h"
-#include "office/office/TextCursorImpl.h"
+#include "office/office/TextCursorPrivate.h"
 
 #include "core/log/Log.h"
 

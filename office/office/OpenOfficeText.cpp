@@ -1,6 +1,7 @@
 // TOpenOffice: document life and the text-document (Writer) operations.
 
 #include "office/engine/Templates.h"
+#include "office/engine/OfficeService.h"
 #include "office/office/CellValue.h"
 #include "office/office/OpenOfficeImpl.h"
 

@@ -1,5 +1,6 @@
-#include "office/office/TextCursorImpl.h"
+#include "office/office/TextCursorPrivate.h"
 
+#include "office/engine/OfficeService.h"
 #include "office/engine/SheetOps.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,12 @@
 #include "office/office/Word.h"
 
+#include "office/engine/OfficeService.h"
 #include "office/engine/SheetOps.h"
 #include "office/engine/Templates.h"
 #include "office/office/CellValue.h"
 #include "office/office/GridData.h"
 #include "office/office/OpenOfficeImpl.h"
-#include "office/office/TextCursorImpl.h"
+#include "office/office/TextCursorPrivate.h"
 
 #include "core/log/Log.h"
 

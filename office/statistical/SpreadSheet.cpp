@@ -1,5 +1,6 @@
 #include "office/statistical/SpreadSheet.h"
 
+#include "office/engine/OfficeService.h"
 #include "office/engine/Templates.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"

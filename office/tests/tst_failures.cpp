@@ -4,6 +4,7 @@
 // out within seconds while the program goes on; a cancelled export stores nothing.
 
 #include "core/tests/support/TestMain.h"
+#include "office/engine/OfficeService.h"
 #include "office/engine/WaitWindow.h"
 #include "office/export/SuiteChoice.h"
 #include "office/grid/GridToExcel.h"

@@ -3,6 +3,7 @@
 // runs left behind is removed; a machine without an office is told so.
 
 #include "core/tests/support/TestMain.h"
+#include "office/engine/OfficeService.h"
 #include "office/export/SuiteChoice.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"

@@ -2,6 +2,7 @@
 // read its format, type two paragraphs there with a declined name, store, read back in order.
 
 #include "core/tests/support/TestMain.h"
+#include "office/engine/OfficeService.h"
 #include "office/office/OpenOffice.h"
 #include "office/office/TextCursor.h"
 #include "office/office/Word.h"

@@ -2,6 +2,7 @@
 // against a small template; the stored file is read back.
 
 #include "core/tests/support/TestMain.h"
+#include "office/engine/OfficeService.h"
 #include "office/office/OpenOffice.h"
 #include "office/office/Word.h"
 #include "office/tests/OfficeFixture.h"

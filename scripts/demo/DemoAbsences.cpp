@@ -1,6 +1,6 @@
 // Absences and military registration of the demo workers. Their chances come from a stream of
 // their own, seeded by the worker's key, so the rest of the demo stays as it was.
-#include "scripts/demo/DemoFiller.h"
+#include "scripts/demo/DemoDataPrivate.h"
 #include "scripts/demo/DemoRandom.h"
 
 namespace vc::demo::detail {

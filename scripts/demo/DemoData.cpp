@@ -3,7 +3,7 @@
 #include "core/db/Transaction.h"
 #include "core/rules/PasswordHash.h"
 #include "scripts/demo/DemoDictionaries.h"
-#include "scripts/demo/DemoFiller.h"
+#include "scripts/demo/DemoDataPrivate.h"
 
 namespace vc::demo {
 

@@ -2,7 +2,7 @@
 // employers, on the date of the first hiring here. Every worker has the general kind; medical
 // staff also the kind of the long-service bonus. No chance is drawn here, so the rest of the demo
 // stays as it was.
-#include "scripts/demo/DemoFiller.h"
+#include "scripts/demo/DemoDataPrivate.h"
 
 namespace vc::demo::detail {
 

@@ -3,7 +3,7 @@
 // month, the second continuing the duties of the first, both formed from the posts' work-time
 // types and the workers' vacations as the program forms them; and the vacation schedule of the
 // coming year, planned from each worker's last main vacation as the program plans it.
-#include "scripts/demo/DemoFiller.h"
+#include "scripts/demo/DemoDataPrivate.h"
 
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"

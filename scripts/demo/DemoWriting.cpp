@@ -1,5 +1,5 @@
 #include "scripts/demo/DemoCodes.h"
-#include "scripts/demo/DemoFiller.h"
+#include "scripts/demo/DemoDataPrivate.h"
 
 #include <QDateTime>
 #include <QUuid>

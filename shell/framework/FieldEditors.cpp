@@ -10,7 +10,6 @@
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "shell/forms/Glyphs.h"
-#include "shell/framework/TableListForm.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/widgets/FieldCaption.h"
 
@@ -120,23 +119,7 @@ void TLookupEdit::setReadOnly(bool on) {
     m_clear->setEnabled(!on);
 }
 
-bool TLookupEdit::pick() {
-    if (m_readOnly)
-        return false;
-    if (m_picker) {
-        const std::optional<QVariant> chosen = m_picker(displayName());
-        if (!chosen)
-            return false;
-        setValue(*chosen);
-        refreshName();
-        return true;
-    }
-    const TPickResult r = TTableListForm::Pick(m_lookup, displayName(), window());
-    if (!r.chosen)
-        return false;
-    setValue(r.id);
-    return true;
-}
+// TLookupEdit::pick() stands with the list window it opens (TableListForm.cpp).
 
 void TLookupEdit::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {

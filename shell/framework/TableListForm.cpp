@@ -785,6 +785,26 @@ void TTableListForm::FitCurrentColumn() { FitCurrentColumnWidth(m_grid); }
 
 // --- caller protocols
 
+// A lookup field picks with its own picker when it has one, else with its table's list window.
+bool TLookupEdit::pick() {
+    if (m_readOnly)
+        return false;
+    if (m_picker) {
+        const std::optional<QVariant> chosen = m_picker(displayName());
+        if (!chosen)
+            return false;
+        setValue(*chosen);
+        refreshName();
+        return true;
+    }
+    const TPickResult r = TTableListForm::Pick(m_lookup, displayName(), window());
+    if (!r.chosen)
+        return false;
+    setValue(r.id);
+    return true;
+}
+
+
 void TTableListForm::Browse(const TTableDef& def, QWidget* parent, const TEditorContext& context) {
     TTableListForm list(def, parent, context);
     list.exec();

@@ -8,11 +8,12 @@
 #include "core/files/IniFile.h"
 #include "core/files/WorkFolder.h"
 #include "core/state/RegisterState.h"
-#include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/Dispatcher.h"
 #include "shell/startup/LogOn.h"
 #include "shell/widgets/WaitForm.h"
 
 #include <QVariantMap>
+#include <QWidget>
 
 #include <limits>
 
@@ -89,7 +90,7 @@ void Un_Rar(bool closeOnFailure)
 {
     const bool restored = restoreRoutine() ? restoreRoutine()() : false;
     if (!restored && closeOnFailure) {
-        if (TFMain* main = TFMain::Instance())
+        if (QWidget* main = TCommandDispatcher::instance().OwnerWindow())
             main->close();
         return;
     }

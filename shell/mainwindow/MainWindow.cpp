@@ -17,7 +17,7 @@
 #include "shell/mainwindow/DrillDown.h"
 #include "shell/mainwindow/MainServices.h"
 #include "shell/mainwindow/MenuTable.h"
-#include "shell/startup/StartUp.h"
+#include "shell/startup/StartupHooks.h"
 
 #include <QAction>
 #include <QCoreApplication>

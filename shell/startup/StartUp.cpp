@@ -50,11 +50,6 @@ bool g_exitAfterStart = false;
 int g_startUpOutcome = -1;
 } // namespace
 
-TStartupHooks& StartupHooks()
-{
-    static TStartupHooks hooks;
-    return hooks;
-}
 
 bool ReadAllowConterminalFeatures(const QString& allowIniPath)
 {

@@ -5,7 +5,7 @@
 // The region and group chosen here also become those parts of the current institution.
 
 #include "shell/forms/FormBases.h"
-#include "staff/ui/FormReg_Shtat.h"
+#include "staff/ui/StaffFilterValues.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,5 +1,5 @@
 #include "staff/ui/FormReg_Shtat.h"
-#include "staff/ui/StaffRegisterShared.h"
+#include "staff/ui/FormReg_ShtatPrivate.h"
 
 #include "core/data/SqlText.h"
 #include "core/files/WorkFolder.h"

@@ -11,6 +11,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/tests/support/TestDatabase.h"
+#include "office/engine/OfficeService.h"
 #include "vacations/schedules/ScheduleStore.h"
 #include "office/office/Excel.h"
 #include "office/office/OpenOffice.h"

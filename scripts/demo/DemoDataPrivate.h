@@ -1,4 +1,5 @@
 #pragma once
+// Private to scripts/demo: the filler behind fillDemo, whose work the Demo*.cpp files share.
 #include "core/db/Database.h"
 #include "scripts/demo/BulkWriter.h"
 #include "scripts/demo/DemoCatalog.h"

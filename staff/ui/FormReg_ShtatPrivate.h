@@ -1,6 +1,6 @@
 #pragma once
 
-// What the files of the staff schedule register window share.
+// Private to staff/ui: what the files of the staff schedule register window share.
 
 #include "core/data/SqlText.h"
 #include "staff/ui/FFilterPodrazd.h"
