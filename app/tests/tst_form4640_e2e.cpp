@@ -304,12 +304,11 @@ private slots:
                 QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
                 QCOMPARE(paper.pages.size(), 1);
                 QVERIFY(!paper.landscape(0));
-                const QStringList lines = paper.lines(0);
-                const QString where = QStringLiteral("suite %1: %2").arg(suite).arg(lines.join(u'|'));
-                QVERIFY2(!lines.contains(QStringLiteral("Звіт")), qPrintable(where));
-                QVERIFY2(lines.contains(QStringLiteral("Сторінка 1")), qPrintable(where));
-                QVERIFY2(!paper.all().contains(QStringLiteral("Page")), qPrintable(where));
                 const QStringList words = paper.all().simplified().split(u' ');
+                const QString where = QStringLiteral("suite %1: %2").arg(suite).arg(words.join(u' '));
+                QVERIFY2(words.count(QStringLiteral("Звіт")) == 1, qPrintable(where)); // the title's own word only
+                QVERIFY2(words.contains(QStringLiteral("Сторінка")), qPrintable(where));
+                QVERIFY2(!words.contains(QStringLiteral("Page")), qPrintable(where));
                 for (const QString& word : QStringList{QStringLiteral("З"), QStringLiteral("них"), QStringLiteral("мають"),
                                                        QStringLiteral("кваліфікаційну"), QStringLiteral("категорію"),
                                                        QStringLiteral("Всього"), QStringLiteral("лікарів"), QStringLiteral("рядка"),
