@@ -139,14 +139,6 @@ QString FormP3LongDate(const QDate& date) {
     return QStringLiteral("%1 %2 %3 р.").arg(date.day()).arg(GetMonthNameGenitive(date.month())).arg(date.year());
 }
 
-QList<int> FormP3UnusedDayColumns(const QString& days) {
-    const int used = days.isEmpty() ? 2 : int(days.size());
-    QList<int> out;
-    for (int c = 4; c >= used + 1; --c)
-        out << c;
-    return out;
-}
-
 bool WriteFormP3(IOfficeTextDocumentExport& doc, const QString& templatePath, const TFormP3Data& d) {
     if (!doc.CreateDocumentFromTemplate(templatePath))
         return false;
@@ -189,10 +181,9 @@ bool WriteFormP3(IOfficeTextDocumentExport& doc, const QString& templatePath, co
     putDate("PeriodTill", d.periodTill);
     putDate("DateFrom", d.dateFrom);
     putDate("DateTill", d.dateTill);
-    for (int i = 0; i < d.days.size(); ++i)
-        ok = doc.InsertIntoTextTableCell(d.days.mid(i, 1), 2, i + 1, 0, ohaCenter, true, 12, bold) && ok;
-    for (int c : FormP3UnusedDayColumns(d.days))
-        ok = doc.DeleteTableColumn(2, c) && ok;
+    // the number of days whole in the blank's box after "тривалістю"
+    if (!d.days.trimmed().isEmpty())
+        ok = doc.InsertIntoTextTableCell(d.days.trimmed(), 2, 1, 0, ohaCenter, true, 12, bold) && ok;
     return ok;
 }
 

@@ -4,7 +4,6 @@
 #include "core/keys/Keys.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -47,9 +46,6 @@ int LastVacationId(db::Database& db, db::Transaction& tr, const TWorkerKey& work
 
 // "5 березня 2024 р."; empty for an empty date.
 QString FormP3LongDate(const QDate& date);
-// The columns of the days table left without a digit, from the last one down: a text of n
-// characters keeps the columns 1..n (an empty text keeps two).
-QList<int> FormP3UnusedDayColumns(const QString& days);
 
 // Writes the form into `doc`, made from the template at `templatePath`; false when the office
 // refused.

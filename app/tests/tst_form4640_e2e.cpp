@@ -6,6 +6,7 @@
 // and the persons the line counts.
 
 #include "core/tests/support/TestMain.h"
+#include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/settings/Settings.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace vc;
@@ -296,6 +298,69 @@ private slots:
                         width += sheet.colWidths.value(c);
                     QVERIFY2(width <= 17.0, qPrintable(QString::number(width)));
                 }
+                // on paper: the blank's headings in whole words, no header over the form (the
+                // sheet's name "Звіт") and the page numbered in Ukrainian at its foot
+                const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+                QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+                QCOMPARE(paper.pages.size(), 1);
+                QVERIFY(!paper.landscape(0));
+                const QStringList words = paper.all().simplified().split(u' ');
+                const QString where = QStringLiteral("suite %1: %2").arg(suite).arg(words.join(u' '));
+                QVERIFY2(words.count(QStringLiteral("Звіт")) == 1, qPrintable(where)); // the title's own word only
+                QVERIFY2(words.contains(QStringLiteral("Сторінка")), qPrintable(where));
+                QVERIFY2(!words.contains(QStringLiteral("Page")), qPrintable(where));
+                for (const QString& word : QStringList{QStringLiteral("З"), QStringLiteral("них"), QStringLiteral("мають"),
+                                                       QStringLiteral("кваліфікаційну"), QStringLiteral("категорію"),
+                                                       QStringLiteral("Всього"), QStringLiteral("лікарів"), QStringLiteral("рядка"),
+                                                       QStringLiteral("Спеціальність")})
+                    QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" broken, %2").arg(word, where)));
+            }
+        });
+    }
+
+    // An office's own edition of a form's template laid across the page, put in the work
+    // folder's "Dot" (which then stands for the program's): the print keeps the template's
+    // landscape page in either suite, the Calc branch too.
+    void printKeepsTheTemplatesOrientation()
+    {
+        const QDir own(QDir(m_home->path()).filePath(QStringLiteral("Dot")));
+        const QDir shipped(test::sourceDir() + QStringLiteral("/Dot"));
+        QVERIFY(QDir().mkpath(own.path()));
+        const auto cleanup = qScopeGuard([&] { QDir(own).removeRecursively(); });
+        for (const QString& f : shipped.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(f), own.filePath(f)));
+        const QString name = QStringLiteral("f40_2013_t8.fods");
+        QFile file(own.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QStringLiteral("</office:automatic-styles>"),
+                     QStringLiteral("<style:style style:name=\"across\" style:family=\"table\" style:master-page-name=\"Across\">"
+                                    "<style:table-properties table:display=\"true\"/></style:style>"
+                                    "<style:page-layout style:name=\"wide\"><style:page-layout-properties fo:page-width=\"29.7cm\" "
+                                    "fo:page-height=\"21cm\" style:print-orientation=\"landscape\"/></style:page-layout>"
+                                    "</office:automatic-styles><office:master-styles><style:master-page style:name=\"Across\" "
+                                    "style:page-layout-name=\"wide\"/></office:master-styles>"));
+        text.replace(QStringLiteral("<table:table table:name=\"Звіт\">"),
+                     QStringLiteral("<table:table table:name=\"Звіт\" table:style-name=\"across\">"));
+        QVERIFY(text.contains(QStringLiteral("master-page-name=\"Across\"")) && text.contains(QStringLiteral("style-name=\"across\"")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        run(QStringLiteral("actF40_2013_t8"), QDate(2026, 6, 1), [&](reports::TZvitTuning* w) {
+            for (const int suite : {1, 2}) {
+                TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+                const QString last = output::lastStoredDocument();
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("BitBtn15")), Qt::LeftButton);
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                const QString stored = output::lastStoredDocument();
+                QVERIFY(stored != last);
+                const test::StoredSheet sheet = suite == 1 ? test::readOds(stored) : test::readXlsx(stored);
+                QCOMPARE(sheet.text(0, 4), QStringLiteral("Таблиця 8. Атестація лікарів-спеціалістів"));
+                const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+                QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+                QCOMPARE(paper.pages.size(), 1);
+                QVERIFY2(paper.landscape(0), qPrintable(QStringLiteral("suite %1").arg(suite)));
             }
         });
     }

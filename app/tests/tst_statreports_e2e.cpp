@@ -7,6 +7,7 @@
 
 #include "core/tests/support/TestMain.h"
 #include "core/tests/support/ShownWindows.h"
+#include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "core/db/Database.h"
 #include "core/files/IniFile.h"
@@ -410,6 +411,31 @@ private slots:
             expected << r[0].toString().trimmed();
         expected.sort();
         QVERIFY(!expected.isEmpty());
+        // the latest hired worker registered in a village of a district whose dictionary name
+        // already says "район" (as the demo's names do): the blank's place names it once
+        const QList<QVariantList> hiredOne = apptest::Rows(database(), QStringLiteral(
+            "select first 1 reg_kadr_pd_id, prizvische from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and "
+            "territoriy = :t and nom_ustan = :u and dic_stan_zapisi_id in (0, 4, 6) and prin_date between :f and :l "
+            "order by prin_date desc, reg_kadr_pd_id"), p);
+        QCOMPARE(hiredOne.size(), 1);
+        const QList<QVariantList> village = apptest::Rows(database(), QStringLiteral(
+            "select first 1 o.dic_oblast_id, o.nazva, d.dic_rayon_ustan_id, d.nazva, n.dic_nas_punkt_id, n.nazva "
+            "from dic_rayon_ustan d join dic_oblast o on o.dic_oblast_id = d.dic_oblast_id join dic_nas_punkt n on "
+            "n.dic_oblast_id = d.dic_oblast_id and n.dic_rayon_ustan_id = d.dic_rayon_ustan_id "
+            "where d.priznak = 0 and d.nazva like '% район' and o.dic_oblast_id <= 25 and o.dic_oblast_id <> 12 order by n.dic_tip_nas_punkt_id desc"));
+        QCOMPARE(village.size(), 1);
+        QVariantMap registered = m_k;
+        registered.insert(QStringLiteral("w"), hiredOne[0][0]);
+        registered.insert(QStringLiteral("pr"), village[0][0]);
+        registered.insert(QStringLiteral("pd"), village[0][2]);
+        registered.insert(QStringLiteral("pn"), village[0][4]);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prop_dic_oblast_id = :pr, prop_dic_rayon_ustan_id = :pd, "
+                                                 "prop_dic_nas_punkt_id = :pn where dic_oblast_id = :r and gruppa = :g and "
+                                                 "territoriy = :t and nom_ustan = :u and reg_kadr_pd_id = :w"), registered);
+        const QString registeredSurname = hiredOne[0][1].toString().trimmed();
+        // "<область> обл, <район>, <населений пункт>", the district named by its dictionary alone
+        const QString place = village[0][1].toString().trimmed() + QStringLiteral(" обл, ") + village[0][3].toString().trimmed() +
+                              QStringLiteral(", ") + village[0][5].toString().trimmed();
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(QStringLiteral("actForm5PN"), [&](QWidget* w) {
             auto* window = qobject_cast<stat::TForm5PNForm*>(w);
@@ -469,6 +495,30 @@ private slots:
                 static const QRegularExpression contacts(QStringLiteral("^Телефон: \\S.* факс: \\S.* електронна пошта: \\S"),
                                                          QRegularExpression::MultilineOption);
                 QVERIFY2(contacts.match(doc.plain).hasMatch(), qPrintable(doc.plain.left(800)));
+                // the place of registration names the district once
+                QStringList subdivisionWords;
+                bool placeSeen = false;
+                for (int r = 3; r < doc.tables[1].size(); ++r) {
+                    const QStringList& row = doc.tables[1][r];
+                    QVERIFY2(!row.value(3).contains(QStringLiteral("район р-н")), qPrintable(row.value(3)));
+                    if (row.value(1).startsWith(registeredSurname + u' ')) {
+                        QCOMPARE(row.value(3), place);
+                        placeSeen = true;
+                    }
+                    subdivisionWords << row.value(8).split(u' ', Qt::SkipEmptyParts);
+                }
+                QVERIFY(placeSeen);
+                QVERIFY(!subdivisionWords.isEmpty());
+                // on paper, one portrait page across: the subdivisions' names ("Адміністрація",
+                // "Поліклінічне відділення"), the heading "Структурний підрозділ" and the places
+                // wrap between words, never inside one
+                const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+                QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+                QVERIFY(!paper.landscape(0));
+                const QStringList words = paper.all().simplified().split(u' ');
+                for (const QString& word : subdivisionWords + QStringList{QStringLiteral("Структурний"), QStringLiteral("підрозділ")} +
+                                               place.split(u' '))
+                    QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" is broken on the page (suite %2)").arg(word).arg(suite)));
             }
             // over every institution (none chosen): no institution's contacts, the labels still apart
             QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("sbInstitutionClear")), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include "app/tests/support/CommandReach.h"
 #include "app/tests/support/ModalWindows.h"
+#include "app/tests/support/PrintedPages.h"
 #include "app/tests/support/ProgramFixture.h"
 #include "app/tests/support/VacationsPage.h"
 #include "core/data/VellData.h"
@@ -24,7 +25,6 @@
 #include "personnel/ui/PersonnelWindows.h"
 #include "shell/widgets/DateEdit.h"
 #include "shell/framework/TableListForm.h"
-#include "vacations/FormP3.h"
 #include "staff/ui/FormZvitRabota.h"
 #include "vacations/ui/VacationDetailForm.h"
 #include "vacations/ui/VacationForm.h"
@@ -92,14 +92,20 @@ class TstVacationsWindowE2E : public QObject {
             inRegister(reg);
         });
     }
-    // The document the last print stored, read back.
-    test::StoredText printed(const std::function<void()>& print) {
-        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, 1);
+    // The document the last print stored, read back; `suite` 1 Writer (ODT), 2 Word (DOCX).
+    test::StoredText printed(const std::function<void()>& print, int suite = 1) {
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
         const QString last = output::lastStoredDocument();
         print();
         if (output::lastStoredDocument() == last)
             return {};
-        return test::readOdt(output::lastStoredDocument());
+        return suite == 2 ? test::readDocx(output::lastStoredDocument()) : test::readOdt(output::lastStoredDocument());
+    }
+    // A date as the P-3 blank's lines write it: "3 березня 2025 р.".
+    static QString blankDate(const QDate& d) {
+        static const char* const months[] = {"січня", "лютого", "березня", "квітня", "травня", "червня",
+                                             "липня", "серпня", "вересня", "жовтня", "листопада", "грудня"};
+        return QStringLiteral("%1 %2 %3 р.").arg(d.day()).arg(QString::fromUtf8(months[d.month() - 1])).arg(d.year());
     }
 
     // A vacation record of the worker inserted beside the demo's; its id. Empty dates stay null.
@@ -277,7 +283,7 @@ private slots:
         const QList<QVariantList> v = apptest::Rows(
             databaseVacationswindowE2e(),
             QStringLiteral("select first 1 v.reg_kadr_vidp_id, v.vikor_dni, k.nazva, v.nakaz_nom, v.nakaz_data, v.vidp_date_from, "
-                           "v.materialhelp from reg_kadr_vidp v join dic_vidpustka_vid k on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id "
+                           "v.materialhelp, v.vidp_date_to, v.period_date_from, v.period_date_to from reg_kadr_vidp v join dic_vidpustka_vid k on k.dic_vidpustka_vid_id = v.dic_vidpustka_vid_id "
                            "where v.dic_oblast_id = :r and v.gruppa = :g and v.territoriy = :t and v.nom_ustan = :u "
                            "and v.reg_kadr_pd_id = :w and v.dic_vidpustka_vid_id = 1 and v.vikor_dni >= 10 "
                            "and v.vidp_date_from is not null order by v.reg_kadr_vidp_id"),
@@ -288,32 +294,45 @@ private slots:
         QCOMPARE(days.size(), 2);
         const QString surname =
             apptest::Scalar(databaseVacationswindowE2e(), QStringLiteral("select prizvische from reg_kadr_pd") + apptest::WorkerWhere(), p).toString();
+        // The blank's lines: "за період роботи з … р. по … р." and "тривалістю [24] календарних днів
+        // з … р. по … р.", the number whole in its box; in Writer and in Word, and on the printed page.
+        const QString period = QStringLiteral("за період роботи з ") + blankDate(v[0][8].toDate()) + QStringLiteral(" по ") +
+                               blankDate(v[0][9].toDate());
+        const QString dates = QStringLiteral("календарних днів з ") + blankDate(v[0][5].toDate()) + QStringLiteral(" по ") +
+                              blankDate(v[0][7].toDate());
         test::StoredText text;
-        const bool opened = withVacations([&](TVacationsForm* form) {
-            QVERIFY(form->Locate(id));
-            // "Документи" names the order form in full, the tool bar's button short
-            auto* bar = form->findChild<QToolBar*>();
-            QVERIFY(bar);
-            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(form->FormP3Action()));
-            QVERIFY(button);
-            QCOMPARE(button->text(), QStringLiteral("Форма П-&3"));
-            QCOMPARE(form->FormP3Action()->text(), QStringLiteral("Форма П-&3. Наказ про надання відпустки"));
-            text = printed([form] { form->FormP3Action()->trigger(); });
-        });
-        QVERIFY(opened);
-        QVERIFY2(!text.plain.isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
-        QVERIFY(text.plain.contains(surname));
-        QVERIFY(text.plain.contains(v[0][2].toString()));
-        QVERIFY(text.plain.contains(FormP3LongDate(v[0][5].toDate())));
-        QVERIFY(text.runWith(surname).bold);
-        // the days, a digit a cell after the caption; the cells left over removed
-        QVERIFY(text.tables.size() >= 3);
-        QCOMPARE(text.tables[2].size(), 1);
-        QCOMPARE(text.tables[2][0].size(), 3);
-        QCOMPARE(text.tables[2][0][1], days.left(1));
-        QCOMPARE(text.tables[2][0][2], days.mid(1, 1));
-        if (!v[0][3].toString().isEmpty())
-            QVERIFY(text.plain.contains(v[0][3].toString()));
+        for (const int suite : {2, 1}) {
+            QString stored;
+            const bool opened = withVacations([&](TVacationsForm* form) {
+                QVERIFY(form->Locate(id));
+                // "Документи" names the order form in full, the tool bar's button short
+                auto* bar = form->findChild<QToolBar*>();
+                QVERIFY(bar);
+                auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(form->FormP3Action()));
+                QVERIFY(button);
+                QCOMPARE(button->text(), QStringLiteral("Форма П-&3"));
+                QCOMPARE(form->FormP3Action()->text(), QStringLiteral("Форма П-&3. Наказ про надання відпустки"));
+                text = printed([form] { form->FormP3Action()->trigger(); }, suite);
+                stored = output::lastStoredDocument();
+            });
+            QVERIFY(opened);
+            QVERIFY2(!text.plain.isEmpty(), qPrintable(m_program->Errors().join(QLatin1Char('\n'))));
+            QVERIFY(text.plain.contains(surname));
+            QVERIFY(text.plain.contains(v[0][2].toString()));
+            QVERIFY2(text.plain.contains(period), qPrintable(text.plain));
+            QVERIFY(text.runWith(surname).bold);
+            QVERIFY(text.tables.size() >= 3);
+            QCOMPARE(text.tables[2].size(), 1);
+            QCOMPARE(text.tables[2][0], (QStringList{QStringLiteral("тривалістю"), days, dates}));
+            if (!v[0][3].toString().isEmpty())
+                QVERIFY(text.plain.contains(v[0][3].toString()));
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QCOMPARE(paper.pages.size(), 1);
+            const QString page = paper.pages[0].simplified();
+            QVERIFY2(page.contains(period), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("тривалістю ") + days + u' ' + dates), qPrintable(page));
+        }
 
         // no order number or date, material aid: the blanks and the mark, from the register
         p.insert(QStringLiteral("id"), id);

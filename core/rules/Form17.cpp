@@ -9,6 +9,7 @@
 #include "core/log/Log.h"
 #include "core/objects/DefaultTransaction.h"
 #include "core/objects/Institution.h"
+#include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "core/settings/Settings.h"
 
@@ -230,7 +231,7 @@ QString AddRegionToAddress(int regionId, int districtId, const QString& address)
     if (!region.isEmpty() && !address.contains(region))
         result += region + QStringLiteral(" обл., ");
     if (!district.isEmpty() && !address.contains(district))
-        result += district + QStringLiteral(" р-н., ");
+        result += DistrictWithSign(district, QStringLiteral(" р-н.")) + QStringLiteral(", ");
     return result + address;
 }
 

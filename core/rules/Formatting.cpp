@@ -93,6 +93,17 @@ QString TrimOrBlank(const QString& text) {
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
+QString DistrictWithSign(const QString& name, const QString& sign) {
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        return n;
+    // the dictionary's own word for a district, whole, in any letter case
+    static const QRegularExpression named(QStringLiteral("(^|[\\s,(])(район|р-н|р-он)($|[\\s.,)])"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    return named.match(n).hasMatch() ? n : n + sign;
+}
+
 QString StripLeadingMinus(const QString& text) {
     if (text.startsWith(u'-') && text != QStringLiteral("-"))
         return text.mid(1);

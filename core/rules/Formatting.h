@@ -62,6 +62,11 @@ bool StripLeadingDashes(QString& text);
 // when any word changed. A text without capitals stays as it is (false).
 bool LowerCaseWords(QString& text, bool lowerFirst, bool lowerAbbreviations);
 
+// A district's name as an address writes it: the trimmed name followed by `sign` (" р-н",
+// " район"), unless the name already says it is a district ("Олександрійський район",
+// "Барський р-н"), in which case it stands alone. An empty name stays empty.
+QString DistrictWithSign(const QString& name, const QString& sign);
+
 // True for an empty text and for a text that contains an e-mail address anywhere.
 bool IsEmailValid(const QString& text);
 

@@ -114,6 +114,29 @@ private slots:
         QCOMPARE(ZeroPad(123456, 3), QStringLiteral("123456"));
     }
 
+    // A district is named once: the sign is added only to a name that does not already say
+    // "район" or "р-н" (the dictionaries hold both kinds of name).
+    void districtWithSign_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bare name") << "Барський" << " р-н" << "Барський р-н";
+        QTest::newRow("bare name, other sign") << "Барський" << " район" << "Барський район";
+        QTest::newRow("name with район") << "Олександрійський район" << " р-н" << "Олександрійський район";
+        QTest::newRow("name with район, same sign") << "Олександрійський район" << " район" << "Олександрійський район";
+        QTest::newRow("name with р-н") << "Барський р-н" << " р-н" << "Барський р-н";
+        QTest::newRow("name with р-н.") << "Барський р-н." << " р-н." << "Барський р-н.";
+        QTest::newRow("capital letter") << "Район Дарницький" << " р-н" << "Район Дарницький";
+        QTest::newRow("blanks around") << "  Кам'янець-Подільський район " << " р-н" << "Кам'янець-Подільський район";
+        QTest::newRow("районний is another word") << "Районний" << " р-н" << "Районний р-н";
+        QTest::newRow("empty") << "  " << " р-н" << "";
+    }
+    void districtWithSign() {
+        QFETCH(QString, name);
+        QFETCH(QString, sign);
+        QTEST(DistrictWithSign(name, sign), "written");
+    }
+
     void cleanUpRoutines() {
         QString t = QStringLiteral("  Лікар \t  хірург  ");
         QVERIFY(TrimText(t));

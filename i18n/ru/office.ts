@@ -86,6 +86,10 @@
         <source>Експорт у електронну таблицю</source>
         <translation>Экспорт в электронную таблицу</translation>
     </message>
+    <message>
+        <source>Сторінка </source>
+        <translation>Страница </translation>
+    </message>
 </context>
 <context>
     <name>SpreadSheet</name>

@@ -1269,12 +1269,12 @@
         <translation> от </translation>
     </message>
     <message>
-        <source> р-н, </source>
-        <translation> р-н, </translation>
-    </message>
-    <message>
         <source> обл., </source>
         <translation> обл., </translation>
+    </message>
+    <message>
+        <source> р-н</source>
+        <translation> р-н</translation>
     </message>
 </context>
 <context>

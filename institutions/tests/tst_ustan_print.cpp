@@ -135,6 +135,9 @@ private slots:
                                        << "23000, Вінницька обл., м. Кам'янець-Подільський, вул. Соборна, 5, 12";
         QTest::newRow("village") << "Барський" << 3 << ""
                                  << "23000, Вінницька обл., Барський р-н, с. Мар'янівка, вул. Соборна, 5 ";
+        // the dictionary's name already says "район": named once
+        QTest::newRow("district named a district") << "Барський район" << 1 << ""
+                                                   << "23000, Вінницька обл., Барський район, м. Бар, вул. Соборна, 5 ";
     }
     void address() {
         QFETCH(QString, district);

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/rules/Formatting.h"
 #include "institutions/ustan/UstanData.h"
 
 namespace vc::ustan {
@@ -69,7 +70,7 @@ QString ComposeAddress(db::Database& db, db::Transaction& tr, const TInstitution
     if (!region.isEmpty())
         a += region + QStringLiteral(" обл., ");
     if (!district.startsWith(QStringLiteral("м.")) && !district.isEmpty())
-        a += district + QStringLiteral(" р-н, ");
+        a += DistrictWithSign(district, QStringLiteral(" р-н")) + QStringLiteral(", ");
     if (!place.isEmpty()) {
         switch (r[4].toInt()) {
         case 1: a += QStringLiteral("м. "); break;

@@ -1,6 +1,7 @@
 #include "office/engine/SheetOps.h"
 #include "office/office/CellValue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <com/sun/star/awt/FontSlant.hpp>
@@ -13,6 +14,7 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/lang/Locale.hpp>
@@ -29,6 +31,8 @@
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/BorderLine.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
@@ -409,6 +413,36 @@ void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc) {
         style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(1)));
         style->setPropertyValue("ScaleToPagesY", Any(sal_Int16(0)));
     }
+}
+
+void numberDefaultPages(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::sheet::XSpreadsheetDocument> book(doc, UNO_QUERY);
+    if (!book.is())
+        return;
+    Reference<css::container::XIndexAccess> sheets(book->getSheets(), UNO_QUERY_THROW);
+    bool used = false;
+    for (sal_Int32 i = 0; i < sheets->getCount() && !used; ++i) {
+        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        rtl::OUString name;
+        prop(sheet, "PageStyle") >>= name;
+        used = name == "Default";
+    }
+    if (!used)
+        return;
+    auto style = pageStyle(doc, QStringLiteral("Default"));
+    style->setPropertyValue("HeaderIsOn", Any(false));
+    Reference<css::sheet::XHeaderFooterContent> footer(style->getPropertyValue("RightPageFooterContent"), UNO_QUERY_THROW);
+    footer->getLeftText()->setString(rtl::OUString());
+    footer->getRightText()->setString(rtl::OUString());
+    Reference<css::text::XText> centre = footer->getCenterText();
+    centre->setString(ou(QCoreApplication::translate("Office", "Сторінка ")));
+    Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+    Reference<css::text::XTextContent> number(factory->createInstance("com.sun.star.text.TextField.PageNumber"),
+                                              UNO_QUERY_THROW);
+    centre->insertTextContent(centre->getEnd(), number, false);
+    style->setPropertyValue("FooterIsOn", Any(true));
+    style->setPropertyValue("RightPageFooterContent", Any(footer));
+    style->setPropertyValue("LeftPageFooterContent", Any(footer));
 }
 
 void setOrientation(const Reference<css::beans::XPropertySet>& style, bool landscape) {

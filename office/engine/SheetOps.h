@@ -76,6 +76,12 @@ void setOrientation(const Reference<css::beans::XPropertySet>& style, bool lands
 // Every sheet whose print names no scale of its own is printed one page across, as many pages
 // down as it takes (a list or a form is read across its whole width on paper).
 void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc);
+// The pages of the office's own page style ("Default", which a sheet gets when its template
+// names no page style of its own) print no header and "Сторінка <n>" at the foot, centred:
+// the office's default header (the sheet's name) and footer ("Page <n>" in the office's own
+// language) say nothing the print does not say itself. A template's own page style keeps its
+// header and footer.
+void numberDefaultPages(const Reference<css::lang::XComponent>& doc);
 
 // Many formats in a row: row heights fitted once at the end instead of after each change.
 class BulkFormatting {

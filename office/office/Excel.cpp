@@ -311,6 +311,8 @@ TExcelRange TExcel::SetMergeAndWrap(const TExcelRange& r) {
 }
 
 void TExcel::SetPaperOrientation(TOpenPO value) {
+    if (value == opoTemplate)
+        return;
     raising([&] {
         d->doc.on([&](Env&) {
             setOrientation(pageStyleOf(d->doc.doc, activeSheet(d->doc.doc)), value == opoLandscape);
@@ -713,7 +715,8 @@ bool TExcel::TableToExcel(QVariant& TabGrid, const TTreeView* TableHat, const QL
                 }
             }
             // Page setup needs no printer here: it is always applied.
-            setOrientation(pageStyleOf(d->doc.doc, sheet), PaperOrientation == opoLandscape);
+            if (PaperOrientation != opoTemplate)
+                setOrientation(pageStyleOf(d->doc.doc, sheet), PaperOrientation == opoLandscape);
             if (XPageCount > 0) {
                 auto style = pageStyleOf(d->doc.doc, sheet);
                 style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));

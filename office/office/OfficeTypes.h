@@ -17,7 +17,8 @@ namespace vc {
 
 enum TOpenHA : std::uint8_t { ohaDefault, ohaLeft, ohaCenter, ohaRight };
 enum TOpenVA : std::uint8_t { ovaDefault, ovaTop, ovaCenter, ovaBottom };
-enum TOpenPO : std::uint8_t { opoPortrait, opoLandscape };
+// opoTemplate: the page keeps the orientation its template gives (a new document's portrait).
+enum TOpenPO : std::uint8_t { opoPortrait, opoLandscape, opoTemplate };
 enum TMoveDirection : std::uint8_t { mdLeft, mdUp, mdRight, mdDown };
 
 // A set of one byte: bit n is the element with ordinal n.

@@ -152,7 +152,8 @@ bool TOpenOffice::TabGridsWithHatToCalc(QVariant& TabGrid, const TTreeView& Tabl
                 setCellBorders(block, 15, 1, 0);
                 columnPass(sheet, 0, C - 1, 0, depth + R, autoCols);
             }
-            setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
+            if (PaperOrientation != opoTemplate)
+                setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
             pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));
         });
     });
@@ -208,7 +209,8 @@ bool TOpenOffice::TableToCalc(QVariant& TabGrid, const TTreeView* TableHat, cons
             if (CellFormatList && C > 0 && R > 0)
                 applyCellFormats(d->Document, sheet, *CellFormatList, startcol, firstData, startcol + C - 1, lastData,
                                  1000, false);
-            setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
+            if (PaperOrientation != opoTemplate)
+                setOrientation(pageStyleOf(d->Document, sheet), PaperOrientation == opoLandscape);
             if (XPageCount > 0)
                 pageStyle(d->Document, QStringLiteral("Default"))->setPropertyValue("ScaleToPagesX", Any(sal_Int16(XPageCount)));
         });

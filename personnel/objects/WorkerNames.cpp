@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Formatting.h"
 #include "personnel/objects/WorkerSql.h"
 
 namespace vc::personnel {
@@ -100,7 +101,7 @@ QString WorkerAddress(db::Database& database, db::Transaction& tr, const TWorker
         if (!district.isEmpty() && !street.contains(district)) {
             const bool town = district.contains(QStringLiteral("м."));
             if (!(town && street.contains(district.mid(2).trimmed())))
-                parts << (town ? district : district + QStringLiteral(" район"));
+                parts << (town ? district : DistrictWithSign(district, QStringLiteral(" район")));
         }
         if (!settlement.isEmpty() && district != QStringLiteral("м.") + settlement && !street.contains(settlement)) {
             QString prefix;

@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
+#include "core/rules/Formatting.h"
 #include "office/office/OfficeExport.h"
 #include "office/office/OfficeTypes.h"
 
@@ -112,10 +113,11 @@ QString Form5PNRegistrationPlace(const QVariant& regionId, const QString& region
     // the cities of special status: the settlement alone
     if (id == 26 || id == 27 || id == 28)
         return settlement.trimmed();
-    QString s = region.trimmed() + (id == 12 ? QStringLiteral(",") : QStringLiteral(" обл, ")) + district.trimmed();
+    const QString s = region.trimmed() + (id == 12 ? QStringLiteral(",") : QStringLiteral(" обл, "));
+    // a district (not a town of the region) with its settlement
     if (districtSign.isValid() && !districtSign.isNull() && districtSign.toInt() == 0)
-        s += QStringLiteral(" р-н, ") + settlement.trimmed();
-    return s;
+        return s + DistrictWithSign(district, QStringLiteral(" р-н")) + QStringLiteral(", ") + settlement.trimmed();
+    return s + district.trimmed();
 }
 
 QString Form5PNHiringOrder(const QString& number, const QDate& date)

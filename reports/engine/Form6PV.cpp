@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/Transaction.h"
+#include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "office/office/OfficeExport.h"
 
@@ -301,7 +302,7 @@ QString ComposeAddress(const QString& zip, const QString& region, const QString&
     if (!region.trimmed().isEmpty())
         s += region.trimmed() + QStringLiteral(" обл., ");
     if (!district.trimmed().isEmpty() && !district.trimmed().startsWith(QStringLiteral("м.")))
-        s += district.trimmed() + QStringLiteral(" р-н, ");
+        s += DistrictWithSign(district, QStringLiteral(" р-н")) + QStringLiteral(", ");
     if (!settlement.trimmed().isEmpty()) {
         switch (settlementKind) {
         case 1: s += QStringLiteral("м. "); break;

@@ -6,6 +6,7 @@
 #include "core/db/Transaction.h"
 #include "core/log/Log.h"
 #include "core/objects/Institution.h"
+#include "core/rules/Formatting.h"
 #include "core/rules/WaitWindow.h"
 #include "office/engine/Templates.h"
 #include "office/office/GridData.h"
@@ -1014,7 +1015,7 @@ private:
                    const QString rnazva = v[3].toString().trimmed();
                    const QString nnazva = v[4].toString().trimmed();
                    if (!rnazva.isEmpty() && !address.contains(rnazva, Qt::CaseInsensitive))
-                       address = rnazva + (v[2].toInt() == 0 ? tr(" р-н, ") : QStringLiteral(", ")) + address;
+                       address = (v[2].toInt() == 0 ? DistrictWithSign(rnazva, tr(" р-н")) : rnazva) + QStringLiteral(", ") + address;
                    if (!nnazva.isEmpty() && !address.contains(nnazva, Qt::CaseInsensitive))
                        address = nnazva + QLatin1Char(' ') + address;
                    if (v[0].isValid() && v[0].toInt() <= 25)

@@ -291,6 +291,8 @@ bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optiona
     try {
         x.Template = fileNameOf(job.templatePath);
         x.StartRow = job.firstDataRow - 2;
+        // the form's page as its template lays it out, as the workbook path leaves it
+        x.PaperOrientation = opoTemplate;
         if (x.ExportAplication() == 2)
             x.StartCol = 1;
         if (!x.AssignGrid(grid))

@@ -60,8 +60,9 @@ TFormLineStyle FormLineStyle(const TFormPrintJob& job, const QString& text);
 // "Звіт"); 0 prints nothing. False when nothing was printed.
 bool PrintFormReport(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
 
-// Prints the grid with the suite (asked when not given). False (after "Помилка під час експорту
-// звіту") when the export failed.
+// Prints the grid with the suite (asked when not given) into the form's template, its page in the
+// orientation the template gives. False (after "Помилка під час експорту звіту") when the export
+// failed.
 bool PrintFormReportCalc(TGridData& grid, const TFormPrintJob& job, std::optional<int> suite = std::nullopt);
 // A configurable report: the grid from the first data row, A1 the title, A2 the print date.
 // Without a template of its own (`templatePath` empty) the sheet "Звіт" carries the report's

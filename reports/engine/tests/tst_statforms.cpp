@@ -482,6 +482,9 @@ private slots:
         QCOMPARE(Form5PNRegistrationPlace(26, "Київ", "Київ", 1, "Київ"), QStringLiteral("Київ"));
         QCOMPARE(Form5PNRegistrationPlace(12, "Київська", "Бучанський", 0, "Ірпінь"), QStringLiteral("Київська,Бучанський р-н, Ірпінь"));
         QCOMPARE(Form5PNRegistrationPlace(5, "Вінницька", "Вінниця", 1, "Вінниця"), QStringLiteral("Вінницька обл, Вінниця"));
+        // a district whose name already says "район" is named once
+        QCOMPARE(Form5PNRegistrationPlace(11, "Кіровоградська", "Олександрійський район", 0, "Олександрія"),
+                 QStringLiteral("Кіровоградська обл, Олександрійський район, Олександрія"));
         QCOMPARE(Form5PNHiringOrder("12-к", QDate(2012, 3, 1)), QStringLiteral("№12-к від 01.03.2012"));
         QCOMPARE(Form5PNHiringOrder("12-к", QDate()), QStringLiteral("№12-к"));
         QCOMPARE(Form5PNHiringOrder("", QDate(2012, 3, 1)), QStringLiteral("01.03.2012"));
