@@ -53,8 +53,6 @@ KNOWN_CIRCLES = [
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
     ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
      "institutions/podrazd/SubdivisionUtil"],
-    ["personnel/register/ui/FormReg_Kadr_PD", "personnel/register/ui/RegisterWindowShared"],
-    ["service/exchange/DbImport", "service/exchange/DbImportParts"],
     ["orders/LinkedOrderItem", "orders/Order", "orders/OrderText"],
     ["orders/ui/OrderDictionaries", "orders/ui/OrderKindEditors"],
     ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],

@@ -2,7 +2,7 @@
 // the latest attestations, the checks of each attestation record, its term, the training behind a
 // specialist title and the attestation the main post asks for.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include "core/rules/StaffTypeRules.h"
 #include "core/settings/Settings.h"

@@ -2,7 +2,7 @@
 // date and the post, the qualification a diploma speciality allows, and the courses against the
 // attestations they lead to.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include <cmath>
 

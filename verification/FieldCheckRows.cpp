@@ -2,7 +2,7 @@
 // type, importance, message, whether the repair may change the field), and the one loop that
 // applies them to a record.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 namespace vc {
 

@@ -1,7 +1,7 @@
 // The institutions' part of the register check, shared with the institution register's own
 // check.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include "core/settings/Settings.h"
 

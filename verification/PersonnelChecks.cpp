@@ -2,7 +2,7 @@
 // institution with their posts, attestations, educations and courses, and the checks of the card
 // and the posts.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include "core/settings/Settings.h"
 #include "shell/declension/PersonalName.h"

@@ -2,7 +2,7 @@
 // they are read, the status the posts imply, the main-post flags, the card's values taken from
 // its main post, the vacations linked to it and the transfers recorded.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include "core/rules/StaffTypeRules.h"
 #include "verification/VerificationHooks.h"

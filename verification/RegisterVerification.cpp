@@ -1,6 +1,6 @@
 #include "verification/RegisterVerification.h"
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 #include "core/settings/ProgramTuning.h"
 #include "core/settings/Settings.h"
 #include "verification/VerificationHooks.h"

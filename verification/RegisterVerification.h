@@ -21,7 +21,7 @@
 // The run's parts: PersonnelChecks.cpp (the workers read with their records, the card and post
 // checks), PostRepairs.cpp, AttestationChecks.cpp, EducationChecks.cpp, FieldCheckRows.cpp (the
 // field checks as rows and the loop that applies them), StaffChecks.cpp, InstitutionChecks.cpp;
-// RegisterRows.h holds what they share.
+// RegisterVerificationPrivate.h holds what they share.
 
 #include "core/keys/Keys.h"
 #include "verification/CheckFields.h"

@@ -1,7 +1,7 @@
 // The staff schedule's part of the register check: the repairs of the schedule and of each row,
 // the rate counters the posts give each row, and the checks of the rows.
 
-#include "verification/RegisterRows.h"
+#include "verification/RegisterVerificationPrivate.h"
 
 #include "core/rules/StaffTypeRules.h"
 

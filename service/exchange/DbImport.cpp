@@ -1,5 +1,5 @@
 #include "service/exchange/DbImport.h"
-#include "service/exchange/DbImportParts.h"
+#include "service/exchange/DbImportPrivate.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"

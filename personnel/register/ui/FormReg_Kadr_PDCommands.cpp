@@ -1,5 +1,5 @@
 #include "personnel/register/ui/FormReg_Kadr_PD.h"
-#include "personnel/register/ui/RegisterWindowShared.h"
+#include "personnel/register/ui/FormReg_Kadr_PDPrivate.h"
 
 #include "personnel/photos/ui/PersonnelPhotoForm.h"
 #include "personnel/register/ui/PhotoMarkColours.h"

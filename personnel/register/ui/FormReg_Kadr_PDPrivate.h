@@ -1,6 +1,6 @@
 #pragma once
 
-// What the files of the personnel register window share.
+// Private to personnel/register/ui: what the files of the personnel register window share.
 
 #include "core/db/DataSet.h"
 #include "core/db/DataSetModel.h"

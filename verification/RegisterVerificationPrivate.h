@@ -1,6 +1,7 @@
 #pragma once
-// What the parts of the register check's run share: reading and writing rows, a value as the
-// protocol and the engine see it, the keys and conditions of records, and the small rules of
+// Private to verification: what the parts of the register check's run share: reading and
+// writing rows, a value as the protocol and the engine see it, the keys and conditions of
+// records, and the small rules of
 // posts and specialities more than one part asks.
 
 #include "core/db/Database.h"

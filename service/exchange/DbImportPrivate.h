@@ -1,6 +1,6 @@
 #pragma once
 
-// What the import's reading, writing and comparison share: the local table as the import
+// Private to service/exchange: what the import's reading, writing and comparison share: the local table as the import
 // sees it, the state of one run, and the matching of a file's columns to the table's.
 
 #include "core/metadata/DatabaseStruct.h"
