@@ -1974,6 +1974,62 @@ private slots:
         });
     }
 
+    // The filter panel beside the list on the laptop screen: every caption shows whole (it is
+    // given at least the width its text asks for) and every date field is at least as wide as it
+    // asks to be, in the personnel views and in the payment view; the panel lies inside the window.
+    void filterPanelShowsCaptionsAndDatesWhole()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            reg->resize(std::min(reg->width(), 1366), std::min(reg->height(), 768));
+            QApplication::processEvents();
+            auto* panel = reg->findChild<QWidget*>(QStringLiteral("Panel6"));
+            QVERIFY(panel);
+            QVERIFY(panel->isVisible());
+            int dates = 0;
+            const auto check = [&](const char* view) {
+                QApplication::processEvents();
+                QStringList faults;
+                int labels = 0;
+                dates = 0;
+                for (QLabel* label : panel->findChildren<QLabel*>()) {
+                    if (!label->isVisibleTo(reg) || label->text().isEmpty())
+                        continue;
+                    ++labels;
+                    if (label->width() < label->sizeHint().width())
+                        faults << label->text();
+                }
+                for (TDateEdit* date : panel->findChildren<TDateEdit*>()) {
+                    if (!date->isVisibleTo(reg))
+                        continue;
+                    ++dates;
+                    // as wide as it asks, or as the widest date lets it be
+                    if (date->width() < std::min(date->sizeHint().width(), date->maximumWidth()))
+                        faults << date->objectName();
+                }
+                QVERIFY2(faults.isEmpty(), qPrintable(QString::fromLatin1(view) + QStringLiteral(": ") + faults.join(u", ")));
+                QVERIFY(labels > 0);
+                QVERIFY(reg->rect().contains(QRect(panel->mapTo(reg, QPoint(0, 0)), panel->size())));
+            };
+            const TWorkerRegistryView was = reg->RegistryView();
+            trigger(reg, QStringLiteral("N462z"));
+            check("Повний список");
+            QCOMPARE(dates, 4);
+            // the captions that were cut are among those checked
+            QStringList captions;
+            for (QLabel* label : panel->findChildren<QLabel*>())
+                captions << label->text();
+            QVERIFY(captions.contains(QStringLiteral("Статус працівника")));
+            QVERIFY(captions.contains(QStringLiteral("Домашній телефон")));
+            trigger(reg, QStringLiteral("SetPaymentViewAction"));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvPayment);
+            check("Оплата");
+            trigger(reg, QLatin1String(was == TWorkerRegistryView::wvShort     ? "N462_z"
+                                       : was == TWorkerRegistryView::wvPayment ? "SetPaymentViewAction"
+                                       : was == TWorkerRegistryView::wvFull    ? "N462z"
+                                                                               : "SetByPostsViewAction"));
+        });
+    }
+
     // "Фільтр-умови": the last day of the birth-day range takes the first day when it is empty or
     // before it; a proper range stays.
     void filterDialogDayRange_data()

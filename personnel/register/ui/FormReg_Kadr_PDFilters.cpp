@@ -146,12 +146,15 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         });
         return c;
     };
+    // a period: its caption, the two dates whole beside it and the year's button
     auto dates = [&](const char* from, const char* to, const QString& caption, TDateEdit** a, TDateEdit** b) {
         label(caption);
         *a = new TDateEdit(panel);
         (*a)->setObjectName(QLatin1String(from));
         *b = new TDateEdit(panel);
         (*b)->setObjectName(QLatin1String(to));
+        for (TDateEdit* d : {*a, *b})
+            d->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         g->addWidget(*a, row, 1);
         g->addWidget(*b, row, 2);
         // the year of the working date, from 1 January to 31 December; one refilter
@@ -243,7 +246,10 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     g->addWidget(apply, row, 1);
     g->addWidget(clear, row++, 2);
     g->setRowStretch(row, 1);
-    panel->setMaximumWidth(330);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
+    // as wide as its captions and dates need, the rest of the window to the list
+    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 void TFormReg_Kadr_PD::buildPaymentPage(QWidget* panel, QGridLayout* g, int& row)
