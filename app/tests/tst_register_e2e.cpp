@@ -755,6 +755,18 @@ private slots:
             const QStringList statuses = datasetColumn(reg->ActiveDataSet(), QStringLiteral("DIC_STAN_ZAPISI_ID"));
             QCOMPARE(QSet<QString>(statuses.cbegin(), statuses.cend()), QSet<QString>{QStringLiteral("0")});
             QVERIFY(reg->Action(QStringLiteral("N160z"))->isChecked());
+            // with the panel's "авто" off the command still shows the workers it names
+            auto* autoBox = reg->findChild<QCheckBox*>(QStringLiteral("CheckBoxAuto"));
+            QVERIFY(autoBox);
+            const bool autoWas = autoBox->isChecked();
+            autoBox->setChecked(false);
+            const int dismissed = apptest::Rows(database(), ofInst + QStringLiteral(" and k.dic_stan_zapisi_id = 9"), inst)[0][0].toInt();
+            QVERIFY(dismissed > 0);
+            trigger(reg, QStringLiteral("N165z")); // "звільнені працівники"
+            QCOMPARE(reg->ActiveDataSet().recordCount(), dismissed);
+            trigger(reg, QStringLiteral("N160z"));
+            QCOMPARE(reg->ActiveDataSet().recordCount(), main);
+            autoBox->setChecked(autoWas);
             // the detail panel off, then the vacations from the menu
             auto* detailOn = reg->findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
             auto* detailBox = reg->findChild<QComboBox*>(QStringLiteral("ComboBox4"));

@@ -881,8 +881,12 @@ void TFormReg_Kadr_PD::buildActions()
     for (const auto& sa : statusActions) {
         const int item = sa.item;
         QAction* a = addAction(sa.name, tr(sa.caption), {}, [this, item] {
-            if (item < m_status->count())
-                m_status->setCurrentIndex(item);
+            if (item >= m_status->count())
+                return;
+            const bool refiltered = m_auto->isChecked() && m_status->currentIndex() != item;
+            m_status->setCurrentIndex(item);
+            if (!refiltered) // the command shows those workers, with or without the panel's "авто"
+                guarded([this] { KadrFilter(); });
         });
         a->setCheckable(true);
         statusMenu->addAction(a);
