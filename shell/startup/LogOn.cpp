@@ -408,7 +408,12 @@ TConnectFailure DescribeConnectError(const db::DbError& error, const QString& pa
                               (error.text().contains(QStringLiteral("read-write")) ||
                                (!path.isEmpty() && !IsRemoteDatabasePath(path) && QFileInfo::exists(path) &&
                                 !QFileInfo(path).isWritable()));
-    if (readOnlyFile || error.isReadOnlyDatabase() || error.isAccessDenied())
+    // Another program (another embedded engine) holds the file open: in use, not damaged.
+    const bool openedElsewhere = error.text().contains(QStringLiteral("already opened with engine instance"),
+                                                       Qt::CaseInsensitive);
+    if (openedElsewhere)
+        f.state = 4;
+    else if (readOnlyFile || error.isReadOnlyDatabase() || error.isAccessDenied())
         f.state = 10;
     else if (code == 335544352)
         f.state = 2;
@@ -613,7 +618,9 @@ TLogOnResult ConnectDatabase(db::Database& database, TLogOnInput& input, const T
         if (!success) {
             database.detach();
             if (failure.state > 0) {
-                if (env.emergencyRepair) {
+                // a file in use by another program is not offered the repair: it is not damaged, and
+                // a repair would work on a file the other program is writing
+                if (env.emergencyRepair && failure.state != 4) {
                     const QString question =
                         failure.message + QStringLiteral("\r\n") +
                         QCoreApplication::translate("LogOn", "Якщо ви впевнені у вірності введених імені "

@@ -204,6 +204,10 @@ private slots:
                                    << "I/O error during \"open\" operation" << 10 << "Немає дозволу на запис";
         QTest::newRow("locked by another") << QList<qint64>{335544344, 335544734} << int(EAGAIN)
                                            << "I/O error during \"lock\" operation" << 4 << "інший процес";
+        QTest::newRow("open in another program") << QList<qint64>{335544344, 335545253} << 0
+                                                 << "I/O error during \"open\" operation for file \"/d/base.fdb\"\n"
+                                                    "-Database already opened with engine instance, incompatible with current"
+                                                 << 4 << "інший процес";
         QTest::newRow("bad page") << QList<qint64>{335544335} << 0 << "database file appears corrupt" << 9
                                   << "пошкоджено";
         QTest::newRow("page appears encrypted") << QList<qint64>{335545043} << 0
