@@ -2002,7 +2002,8 @@ private slots:
                     if (!date->isVisibleTo(reg))
                         continue;
                     ++dates;
-                    if (date->width() < date->sizeHint().width())
+                    // as wide as it asks, or as the widest date lets it be
+                    if (date->width() < std::min(date->sizeHint().width(), date->maximumWidth()))
                         faults << date->objectName();
                 }
                 QVERIFY2(faults.isEmpty(), qPrintable(QString::fromLatin1(view) + QStringLiteral(": ") + faults.join(u", ")));

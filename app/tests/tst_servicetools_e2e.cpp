@@ -135,6 +135,13 @@ private slots:
         TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, kept);
         QCOMPARE(m_program->Errors(),
                  QStringList{QStringLiteral("Помилка під час відкриття папки \"%1\"").arg(QDir::toNativeSeparators(gone))});
+
+        // no archive made yet: no folder recorded, and no empty name in quotes
+        TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, QString());
+        m_program->ClearMessages();
+        QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відкрити папку з останнім архівом бази")}));
+        TSettings::GetInstance()->SetValue(TIniSetting::isLastBackupFileDir, kept);
+        QCOMPARE(m_program->Errors(), QStringList{QStringLiteral("Помилка під час відкриття папки")});
     }
 
     // Put back from the archive: the change made after it is gone; the program works on.

@@ -119,9 +119,11 @@ bool OpenFolder(const QString& folder) {
     const QFileInfo info(folder);
     const bool opened = !folder.isEmpty() && info.isDir() &&
                         QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (!opened)
+    if (!opened && folder.isEmpty()) // no folder recorded yet (no archive made): nothing to name
+        ShowError(QCoreApplication::translate("SystemDialogs", "Помилка під час відкриття папки"));
+    else if (!opened)
         ShowError(QCoreApplication::translate("SystemDialogs", "Помилка під час відкриття папки \"%1\"")
-                      .arg(QDir::toNativeSeparators(folder.isEmpty() ? folder : info.absoluteFilePath())));
+                      .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
     return opened;
 }
 

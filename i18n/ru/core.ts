@@ -145,6 +145,10 @@
         <source>Помилка під час відкриття папки &quot;%1&quot;</source>
         <translation>Ошибка при открытии папки &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Помилка під час відкриття папки</source>
+        <translation>Ошибка при открытии папки</translation>
+    </message>
 </context>
 <context>
     <name>Validation</name>

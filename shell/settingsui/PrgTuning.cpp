@@ -918,9 +918,13 @@ void TPrgTuning::resolveFolder(QLineEdit* edit, QLabel* label) {
         label->setText(QDir::toNativeSeparators(resolved));
         label->show();
     }
-    if (!QDir(resolved).exists()) {
+    const QString archive = QDir(program).filePath(u"Archiv"_s);
+    if (!QDir(resolved).exists() && QDir::cleanPath(resolved) == QDir::cleanPath(archive)) {
+        QDir().mkpath(archive); // the default folder itself: made, nothing to replace
+    } else if (!QDir(resolved).exists()) {
         ShowWarning(QStringLiteral("Папка \"%1\" не існує, її буде замінено на \"%2\"")
-                        .arg(QDir::toNativeSeparators(resolved), QDir::toNativeSeparators(QDir(program).filePath(u"Archiv"_s))));
+                        .arg(QDir::toNativeSeparators(resolved), QDir::toNativeSeparators(archive)));
+        QDir().mkpath(archive);
         edit->setText(u"Archiv"_s);
         label->setText(QDir::toNativeSeparators(QDir(program).filePath(u"Archiv"_s)));
         label->show();

@@ -467,7 +467,7 @@ void TFormReg_Kadr_PD::build()
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 0);
     split->setStretchFactor(2, 1);
-    split->setSizes({230, 330, 740});
+    split->setSizes({230, filterPanel->sizeHint().width(), 740});
 
     auto* status = new QHBoxLayout;
     m_workerCount = new QLabel(this);

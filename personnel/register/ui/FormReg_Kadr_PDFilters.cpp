@@ -114,18 +114,6 @@ QList<int> idsOf(const QString& delimited)
 
 } // namespace
 
-namespace {
-
-// A list of the filter panel: its long items (the kinds of employment, the states) do not widen
-// the panel past its captions and dates.
-void narrowCombo(QComboBox* c)
-{
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(10);
-}
-
-} // namespace
-
 void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
@@ -151,7 +139,6 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         c->setObjectName(QLatin1String(name));
         c->setEditable(editable);
         c->addItems(items);
-        narrowCombo(c);
         g->addWidget(c, row++, 1, 1, 2);
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (m_auto->isChecked() && !m_clearing)
@@ -159,19 +146,17 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         });
         return c;
     };
-    // a period: its caption on a line of its own, the two dates whole under it with the year's button
+    // a period: its caption, the two dates whole beside it and the year's button
     auto dates = [&](const char* from, const char* to, const QString& caption, TDateEdit** a, TDateEdit** b) {
-        g->addWidget(new QLabel(caption, panel), row++, 0, 1, 4);
-        auto* line = new QHBoxLayout;
-        line->setSpacing(g->horizontalSpacing());
+        label(caption);
         *a = new TDateEdit(panel);
         (*a)->setObjectName(QLatin1String(from));
         *b = new TDateEdit(panel);
         (*b)->setObjectName(QLatin1String(to));
-        for (TDateEdit* d : {*a, *b}) {
+        for (TDateEdit* d : {*a, *b})
             d->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-            line->addWidget(d);
-        }
+        g->addWidget(*a, row, 1);
+        g->addWidget(*b, row, 2);
         // the year of the working date, from 1 January to 31 December; one refilter
         auto* year = new QToolButton(panel);
         year->setObjectName(QLatin1String(from == QByteArrayView("DateEdit1") ? "sbDate" : "sbDate1"));
@@ -179,9 +164,7 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
         year->setIcon(GlyphIcon(QStringLiteral("time")));
         if (year->icon().isNull())
             year->setText(tr("рік"));
-        line->addWidget(year);
-        line->addStretch(1);
-        g->addLayout(line, row++, 0, 1, 4);
+        g->addWidget(year, row++, 3);
         TDateEdit* first = *a;
         TDateEdit* last = *b;
         connect(year, &QToolButton::clicked, this, [this, first, last] {
@@ -237,7 +220,6 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
     m_postState->addItems({QString(), tr("зайнята"), tr("вільна"), tr("вільна тимчасово (декрет, навчання, тощо)"),
                            tr("без ставки")});
     m_postState->setCurrentIndex(1);
-    narrowCombo(m_postState);
     pg->addWidget(m_postState, 0, 1);
     pg->addWidget(new QLabel(tr("Вид працевлашт-ня"), m_postsPage), 1, 0);
     m_employment = new QComboBox(m_postsPage);
@@ -248,7 +230,6 @@ void TFormReg_Kadr_PD::buildFilterPanel(QWidget* panel)
                             tr("суміщення професій (посад)"),
                             tr("розширення зони обслуговування або збільшення обсягу робіт"),
                             tr("виконання обов'язків тимчасово відсутніх працівників")});
-    narrowCombo(m_employment);
     pg->addWidget(m_employment, 1, 1);
     g->addWidget(m_postsPage, row++, 0, 1, 3);
     buildPaymentPage(panel, g, row);
@@ -554,7 +535,6 @@ void TFormReg_Kadr_PD::CancelKadrFilter()
         m_medType->setCurrentIndex(0);
         m_inner->setChecked(false);
         m_postState->setCurrentIndex(1);
-    narrowCombo(m_postState);
         m_employment->setCurrentIndex(0);
         m_dialogFilter = TWorkerListFilter();
         refilterInstitutions();
