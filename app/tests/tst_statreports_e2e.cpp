@@ -293,6 +293,19 @@ private slots:
     void form6PV()
     {
         TRegisterState::instance().CurrentInstitution = m_institution;
+        // the institution knows no phone and no fax
+        const QList<QVariantList> contacts = apptest::Rows(database(), QStringLiteral(
+            "select tel_sekr, fax_sekr from reg_ustan where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k);
+        QCOMPARE(contacts.size(), 1);
+        apptest::Exec(database(), QStringLiteral("update reg_ustan set tel_sekr = null, fax_sekr = null where dic_oblast_id = :r and "
+                                                 "gruppa = :g and territoriy = :t and nom_ustan = :u"), m_k);
+        const auto restore = qScopeGuard([&] {
+            QVariantMap back = m_k;
+            back.insert(QStringLiteral("p"), contacts[0][0]);
+            back.insert(QStringLiteral("f"), contacts[0][1]);
+            apptest::Exec(database(), QStringLiteral("update reg_ustan set tel_sekr = :p, fax_sekr = :f where dic_oblast_id = :r and "
+                                                     "gruppa = :g and territoriy = :t and nom_ustan = :u"), back);
+        });
         m_program->ClearMessages();
         const bool ran = m_program->RunMenuCommand(QStringLiteral("actForm6PV"), [&](QWidget* w) {
             auto* window = qobject_cast<stat::TStatReportForm*>(w);
@@ -345,7 +358,12 @@ private slots:
             QCOMPARE(doc.tables[1][2][1].trimmed(), QStringLiteral("12010"));
             QCOMPARE(doc.tables[1][2][2].trimmed(), QString::number(staff));
             QCOMPARE(doc.tables[1][2][3].trimmed(), women ? QString::number(women) : QString());
-            QVERIFY(doc.plain.contains(QString::number(year)));
+            // the words around the bookmarks apart: the year, and the contacts' labels after the
+            // lines of an unknown phone (22 strokes) and fax (25 strokes)
+            QVERIFY2(doc.plain.split(u'\n').contains(QStringLiteral("за %1 рік").arg(year)), qPrintable(doc.plain.left(800)));
+            QVERIFY2(doc.plain.contains(QStringLiteral("Телефон: ") + QString(22, u'_') + QStringLiteral(" факс: ") + QString(25, u'_') +
+                                        QStringLiteral(" електронна пошта: ")),
+                     qPrintable(doc.plain.left(800)));
             QCOMPARE(doc.tables[2][3][1].trimmed(), QStringLiteral("14010"));
             // a subdivision: the workers whose current post lies in it or below it by its code
             const QList<QVariantList> top = apptest::Rows(database(), QStringLiteral(
@@ -976,7 +994,9 @@ private slots:
                     QCOMPARE(doc.tables[0][2 + r][2 + c].trimmed(), n ? QString::number(n) : QString());
                 }
             }
-            QVERIFY(doc.plain.contains(QString::number(window->YearBox()->value())));
+            // the year apart from the words around its bookmark
+            QVERIFY2(doc.plain.split(u'\n').contains(QStringLiteral("за %1 рік").arg(window->YearBox()->value())),
+                     qPrintable(doc.plain.left(800)));
             // an earlier report year: only the workers hired by its 31 December
             const int firstYear = std::max(2005, apptest::Scalar(database(), QStringLiteral("select extract(year from max(prin_date)) - 1 from reg_kadr_pd p "
                                                                              "where p.dic_oblast_id = :r and p.gruppa = :g and p.territoriy = "

@@ -553,6 +553,69 @@ private slots:
         });
     }
 
+    // "Адреса реєстрації (повна)" names the district once: a name that already says "район" is
+    // written as it stands, a bare name gets "р-н"; a district of a city ("м. ...") is left out.
+    // The expected texts are written here by hand.
+    void fullAddressNamesTheDistrictOnce_data()
+    {
+        QTest::addColumn<QString>("district");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("says район") << "Барський район" << "Барський район, ";
+        QTest::newRow("says район first, any case") << "РАЙОН Дарницький" << "РАЙОН Дарницький, ";
+        QTest::newRow("says р-н") << "Барський р-н" << "Барський р-н, ";
+        QTest::newRow("bare name") << "Барський" << "Барський р-н, ";
+        QTest::newRow("районний is another word") << "Районний" << "Районний р-н, ";
+        QTest::newRow("a city's district") << "м. Вінниця" << "";
+    }
+    void fullAddressNamesTheDistrictOnce()
+    {
+        QFETCH(QString, district);
+        QFETCH(QString, written);
+        const QList<QVariantList> pick = apptest::Rows(database(), QStringLiteral(
+            "select first 1 u.dic_oblast_id, u.gruppa, u.territoriy, u.nom_ustan, u.nazva_rayon_ustan, u.dic_oblast_nas_id, u.zip_code from "
+            "reg_ustan u order by u.nom_ustan"));
+        QCOMPARE(pick.size(), 1);
+        const QVariantMap key{{QStringLiteral("r"), pick[0][0]}, {QStringLiteral("g"), pick[0][1]},
+                              {QStringLiteral("t"), pick[0][2]}, {QStringLiteral("u"), pick[0][3]}};
+        const QString where = QStringLiteral(" where dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u");
+        QVariantMap set = key;
+        set.insert(QStringLiteral("d"), district);
+        // the address begins with the region of the institution's settlement, then the district
+        const QString region = apptest::Scalar(database(), QStringLiteral("select trim(nazva) from dic_oblast where dic_oblast_id = :o"),
+                                               {{QStringLiteral("o"), pick[0][5]}}).toString();
+        if (!region.isEmpty())
+            written.prepend(region + QStringLiteral(" обл., "));
+        apptest::Exec(database(), QStringLiteral("update reg_ustan set nazva_rayon_ustan = :d, zip_code = null") + where, set);
+        const auto restore = qScopeGuard([&] {
+            QVariantMap back = key;
+            back.insert(QStringLiteral("d"), pick[0][4]);
+            back.insert(QStringLiteral("z"), pick[0][6]);
+            apptest::Exec(database(), QStringLiteral("update reg_ustan set nazva_rayon_ustan = :d, zip_code = :z") + where, back);
+        });
+        withWindow([&](TUnivers_Sel* w) {
+            w->ShowTab(4);
+            w->Criterion(QStringLiteral("CheckComboBox4_35"))->CheckBox1()->setChecked(false);
+            QVERIFY(criterion<TCheck_Edit>(w, 2, QStringLiteral("CheckEdit2_44")));
+            run(w);
+            QTableWidget* grid = w->Grid();
+            int column = -1;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("Адреса реєстрації (повна)"))
+                    column = c;
+            QVERIFY(column > 3);
+            QString shown;
+            bool found = false;
+            for (int i = 0; i < grid->rowCount(); ++i)
+                if (grid->item(i, 0)->text().toInt() == pick[0][0].toInt() && grid->item(i, 1)->text().toInt() == pick[0][1].toInt() &&
+                    grid->item(i, 2)->text().toInt() == pick[0][2].toInt() && grid->item(i, 3)->text().toInt() == pick[0][3].toInt())
+                    shown = grid->item(i, column)->text(), found = true;
+            QVERIFY(found);
+            QVERIFY2(shown.startsWith(written), qPrintable(shown));
+            if (district.startsWith(QStringLiteral("м. ")))
+                QVERIFY2(!shown.contains(district), qPrintable(shown));
+        });
+    }
+
     // Choosing a region narrows "Група" to the groups of that region and "Територія" to its
     // territories; a group of another region is not kept.
     void regionNarrowsGroupsAndTerritories()

@@ -104,6 +104,17 @@ QString DistrictWithSign(const QString& name, const QString& sign) {
     return named.match(n).hasMatch() ? n : n + sign;
 }
 
+QString DistrictWithSignSql(const QString& column, const QString& sign) {
+    // the word whole as above: the name framed by blanks so that its start and end count as
+    // separators; the literal '' cast to VARCHAR so that IIF does not pad it to the sign's length
+    QString literal = sign;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("iif(trim(coalesce(%1, '')) = '', '', trim(%1) || iif(' ' || lower(trim(%1)) || ' ' similar to "
+                          "'%[[:WHITESPACE:],(](район|р\\-н|р\\-он)[[:WHITESPACE:].,)]%' escape '\\', "
+                          "cast('' as varchar(1)), '%2'))")
+        .arg(column, literal);
+}
+
 QString StripLeadingMinus(const QString& text) {
     if (text.startsWith(u'-') && text != QStringLiteral("-"))
         return text.mid(1);

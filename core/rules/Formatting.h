@@ -66,6 +66,10 @@ bool LowerCaseWords(QString& text, bool lowerFirst, bool lowerAbbreviations);
 // " район"), unless the name already says it is a district ("Олександрійський район",
 // "Барський р-н"), in which case it stands alone. An empty name stays empty.
 QString DistrictWithSign(const QString& name, const QString& sign);
+// The same rule as a Firebird expression for a query's select list: `column` names a column of
+// the program's own tables (a dictionary's district name), `sign` is a text of the program. A
+// NULL or blank name gives ''.
+QString DistrictWithSignSql(const QString& column, const QString& sign);
 
 // True for an empty text and for a text that contains an e-mail address anywhere.
 bool IsEmailValid(const QString& text);

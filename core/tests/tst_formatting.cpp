@@ -2,8 +2,10 @@
 #include "core/rules/Formatting.h"
 #include "core/rules/Money.h"
 #include "core/settings/Settings.h"
+#include "core/tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <QTest>
 
 using namespace vc;
@@ -11,13 +13,19 @@ using namespace vc;
 class TstFormatting : public QObject {
     Q_OBJECT
     QTemporaryDir m_home;
+    std::unique_ptr<test::ScratchDatabase> m_scratch; // the district rule's SQL form runs here
+    std::unique_ptr<db::Database> m_db;
 
 private slots:
     void initTestCase() {
         QVERIFY(m_home.isValid());
         qputenv("VELLUMCARE_HOME", QFile::encodeName(m_home.path()));
     }
-    void cleanupTestCase() { TSettings::Destroy(); }
+    void cleanupTestCase() {
+        m_db.reset();
+        m_scratch.reset();
+        TSettings::Destroy();
+    }
 
     // ---- report layout
 
@@ -135,6 +143,26 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, sign);
         QTEST(DistrictWithSign(name, sign), "written");
+    }
+    // The select lists that compose an address in SQL (the universal report's full addresses)
+    // write the district as the code does, on the database's own character set.
+    void districtWithSignSql_data() { districtWithSign_data(); }
+    void districtWithSignSql() {
+        QFETCH(QString, name);
+        QFETCH(QString, sign);
+        if (!m_db) {
+            m_scratch = std::make_unique<test::ScratchDatabase>();
+            m_db = std::make_unique<db::Database>(m_scratch->params());
+            m_db->attach();
+            test::ExecuteCommitted(*m_db, QStringLiteral("create table district_names (nazva varchar(60))"));
+        }
+        test::ExecuteCommitted(*m_db, QStringLiteral("delete from district_names"));
+        test::ExecuteCommitted(*m_db, QStringLiteral("insert into district_names (nazva) values (:n)"), {{QStringLiteral("n"), name}});
+        const QString sql = QStringLiteral("select %1 from district_names").arg(DistrictWithSignSql(QStringLiteral("nazva"), sign));
+        QTEST(test::SelectValue(*m_db, sql).toString(), "written");
+        // a NULL name is written as an empty one
+        test::ExecuteCommitted(*m_db, QStringLiteral("update district_names set nazva = null"));
+        QCOMPARE(test::SelectValue(*m_db, sql).toString(), QString());
     }
 
     void cleanUpRoutines() {

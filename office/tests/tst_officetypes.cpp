@@ -8,7 +8,10 @@
 
 #include "core/tests/support/TestPaths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace vc;
 
@@ -101,6 +104,56 @@ private slots:
                  QStringLiteral("suprovid.fods")); // a Windows path of the old program: found in Dot
         QVERIFY(output::resolveTemplatePath(QStringLiteral("/nowhere/none.xlt")).isEmpty());
         QVERIFY(output::resolveTemplatePath(QString()).isEmpty());
+    }
+
+    // The office reads a paragraph's blanks as one, across a bookmark too (the bookmark holds no
+    // text when the template is opened), and drops them at the paragraph's start: "за <year/> рік"
+    // loads as "за рік" and prints "за 2025рік". Such a blank must be written <text:s/> in every
+    // text template.
+    void templateBlanksBesideBookmarks() {
+        const QDir dot(vc::test::sourceDir() + QStringLiteral("/Dot"));
+        const QStringList files = dot.entryList({QStringLiteral("*.fodt")}, QDir::Files, QDir::Name);
+        QVERIFY(files.contains(QStringLiteral("f10poi.fodt")));
+        QStringList lost;
+        for (const QString& name : files) {
+            QFile file(dot.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader x(&file);
+            int depth = 0;          // inside a paragraph or heading
+            bool blankBefore = true; // the office would drop a blank here
+            QString bookmark;        // a bookmark met after a dropped or kept blank
+            while (!x.atEnd()) {
+                x.readNext();
+                const bool text = x.namespaceUri().endsWith(u"text:1.0");
+                if (x.isStartElement() && text && (x.name() == u"p" || x.name() == u"h")) {
+                    if (depth++ == 0)
+                        blankBefore = true, bookmark.clear();
+                } else if (x.isEndElement() && text && (x.name() == u"p" || x.name() == u"h")) {
+                    --depth;
+                } else if (depth == 0) {
+                    continue;
+                } else if (x.isStartElement() && text && x.name().startsWith(u"bookmark")) {
+                    if (blankBefore)
+                        bookmark = x.attributes().value(QStringLiteral("text:name")).toString();
+                } else if (x.isStartElement() && text &&
+                           (x.name() == u"s" || x.name() == u"tab" || x.name() == u"line-break")) {
+                    blankBefore = false, bookmark.clear();
+                } else if (x.isCharacters()) {
+                    for (const QChar c : x.text()) {
+                        if (!c.isSpace()) {
+                            blankBefore = false, bookmark.clear();
+                        } else if (!blankBefore) {
+                            blankBefore = true;
+                        } else if (!bookmark.isEmpty()) {
+                            lost << QStringLiteral("%1 line %2: the blank after \"%3\"").arg(name).arg(x.lineNumber()).arg(bookmark);
+                            bookmark.clear();
+                        }
+                    }
+                }
+            }
+            QVERIFY2(!x.hasError(), qPrintable(name + QStringLiteral(": ") + x.errorString()));
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
     }
 };
 

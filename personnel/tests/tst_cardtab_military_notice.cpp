@@ -233,6 +233,9 @@ private slots:
         f.exec(QStringLiteral("update reg_kadr_viysk set vos = '021101', posv_ser = 'АБ', posv_nom = '123456' where reg_kadr_viysk_id = 1"));
         const TMilitaryNotice n{1, QStringLiteral("5"), QDate(2024, 3, 1), QStringLiteral("Нова адреса: Кам'янець-Подільський"),
                                 QStringLiteral("Заява від 01.03.2024")};
+        f.exec(QStringLiteral("update or insert into dic_nach (dic_nach_id, nazva) values (901, 'Головний лікар') matching (dic_nach_id)"));
+        f.exec(QStringLiteral("update reg_ustan set dic_nach_id = 901, nam_gl_vrach = 'Коваленко Петро Іванович' where "
+                              "dic_oblast_id = 3 and gruppa = 1 and territoriy = 2 and nom_ustan = 10"));
         const QString before = output::lastStoredDocument();
         QVERIFY(PrintMilitaryNotice(*f.db, kWorker, n, suite));
         const QString stored = output::lastStoredDocument();
@@ -242,6 +245,9 @@ private slots:
                                     QStringLiteral("021101"), QStringLiteral("серія АБ № 123456, виданий 20__p."),
                                     QStringLiteral("Нова адреса: Кам'янець-Подільський"), QStringLiteral("Заява від 01.03.2024")})
             QVERIFY2(doc.plain.contains(part), qPrintable(part + QStringLiteral(" ~ ") + doc.plain));
+        // the signature line: the head's post, a blank, the line, a blank, the head's name
+        const QString signature = QStringLiteral("Головний лікар ______________ Коваленко П.");
+        QVERIFY2(doc.plain.split(u'\n').contains(signature), qPrintable(signature + QStringLiteral(" ~ ") + doc.plain));
     }
 };
 

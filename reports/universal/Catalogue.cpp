@@ -1,5 +1,7 @@
 #include "reports/universal/Catalogue.h"
 
+#include "core/rules/Formatting.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -128,8 +130,13 @@ QList<const JoinRow*> JoinsOf(int tab, int field)
 
 QString ColumnExpression(const CriterionRow& c)
 {
-    const QString e = QString::fromUtf8(c.expr);
-    return c.translated ? QCoreApplication::translate("UniversalColumns", c.expr) : e;
+    QString e = c.translated ? QCoreApplication::translate("UniversalColumns", c.expr) : QString::fromUtf8(c.expr);
+    // "{district ALIAS.COLUMN}": the district's name as an address writes it, the sign added
+    // only when the name does not say "район" itself
+    static const QRegularExpression district(QStringLiteral("\\{district ([A-Za-z_][A-Za-z0-9_]*\\.[A-Za-z_][A-Za-z0-9_]*)\\}"));
+    for (QRegularExpressionMatch m = district.match(e); m.hasMatch(); m = district.match(e, m.capturedStart()))
+        e.replace(m.capturedStart(), m.capturedLength(), DistrictWithSignSql(m.captured(1), QStringLiteral(" р-н")));
+    return e;
 }
 
 QString ConditionExpression(const CriterionRow& c)
