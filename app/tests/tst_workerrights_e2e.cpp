@@ -160,6 +160,10 @@ private slots:
                                            .marginsRemoved(e->textMargins());
                 QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= contents.width(),
                          qPrintable(QStringLiteral("%1: %2 of %3").arg(QLatin1String(name)).arg(e->fontMetrics().horizontalAdvance(e->text())).arg(contents.width())));
+                // a date's calendar button would lie over the words (on a desktop with an icon theme
+                // it takes the edit's right end): it is not there for a hidden date
+                if (auto* calendar = e->findChild<QAction*>(QStringLiteral("CalendarAction")))
+                    QVERIFY2(!calendar->isVisible(), name);
             }
             QVERIFY(masked >= 5);
             // every field only shows: nothing can be typed, chosen or ticked

@@ -22,6 +22,7 @@
 #include "shell/forms/WorkingDate.h"
 #include "shell/widgets/DateEdit.h"
 
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,8 @@ void TFormReg_Kadr_PDEd::prepareRefill() {
             e->setMaxLength(d.maxLength);
             e->setReadOnly(d.readOnly);
             e->setAlignment(d.alignment);
+            if (QAction* calendar = e->findChild<QAction*>(QStringLiteral("CalendarAction")))
+                calendar->setVisible(true);
         }
         d.widget->setMinimumWidth(d.minimumWidth);
         d.widget->setMaximumWidth(d.maximumWidth);
@@ -507,6 +510,9 @@ void TFormReg_Kadr_PDEd::ApplyAccessRights() {
                     e->setInputMask(QString()); // a date's mask would keep only its dots
                     e->setMaxLength(32767);
                     e->setText(tr("Доступ обмежено"));
+                    // a hidden date has no calendar to pick from, and its button would cover the words
+                    if (QAction* calendar = e->findChild<QAction*>(QStringLiteral("CalendarAction")))
+                        calendar->setVisible(false);
                     // read from its start and whole: a date's edit is narrower than the words
                     e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                     e->setCursorPosition(0);
