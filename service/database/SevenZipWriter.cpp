@@ -886,6 +886,7 @@ void TSevenZipWriter::compress(TEntry* e)
                 QMutexLocker lock(&m_memoryMutex);
                 blocks.push_back(b);
             }
+            char* to = b->coder->input.data(); // (before the block's task may run)
             // the block is packed as its bytes come (the last block of a member does not wait
             // for the member's end), and at once with the blocks before it
             m_blockPool.start([this, b, run, blockSize] {
@@ -923,6 +924,10 @@ void TSevenZipWriter::compress(TEntry* e)
                     b->output = QByteArray();
                 b->output.squeeze();
                 QMutexLocker lock(&m_memoryMutex);
+                // the member's thread may still be copying into the coder's memory: the coder is
+                // given back only once it has let the block go
+                while (!b->complete && !run->stop)
+                    m_memoryChanged.wait(&m_memoryMutex, 100);
                 m_spareCoders.push_back(std::move(b->coder)); // its memory stays taken while it waits
                 // the output as it is: more than reserved is charged once it is there
                 m_memoryUsed = m_memoryUsed - b->reserved + quint64(b->output.size());
@@ -930,7 +935,6 @@ void TSevenZipWriter::compress(TEntry* e)
                 b->done = true;
                 m_memoryChanged.wakeAll();
             });
-            char* to = b->coder->input.data();
             qint64 size = 0;
             while (size < blockSize) {
                 const qint64 n = take(to + size, blockSize - size);
