@@ -196,8 +196,8 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TV
     // attestation by attestation: the categories of the posts, the required fields (up to the
     // first row that misses one), the record's own checks, the term, the training behind a
     // specialist title
-    bool fieldsFailed = false;
-    QString fieldErrors, fieldWarnings;
+    // (the rules see each record as it was read: the term's repair below comes after)
+    const std::optional<TRuleFindings> fieldFindings = ruleFailure(m_attestationRules, rows.attestations);
     // what the categories of the posts are worked out from, taken out of the rows once
     QList<PostLink> links;
     bool onStaff = false;
@@ -220,25 +220,12 @@ void TRegisterVerification::checkWorkerAttestation(db::Transaction& tr, const TV
         TVerifyRow& a = rows.attestations[i];
         if (onStaff)
             updatePostCategories(tr, card, links, attested, i);
-        if (!fieldsFailed) {
-            QString e, w;
-            if (!VerifyCheckFields(m_attestationRules, e, w, a)) {
-                fieldsFailed = true;
-                fieldErrors = e;
-                fieldWarnings = w;
-            }
-        }
         checkAttestationRecord(card, a);
         correctAttestationTerm(tr, card, a);
         attested[i].term = date(a, "TERMIN_DATE_TO");
         checkSpecialistTraining(card, a, rows.qualifications);
     }
-    if (fieldsFailed) {
-        if (!fieldErrors.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldErrors, false);
-        if (!fieldWarnings.isEmpty())
-            addWorker(card, 70, QStringLiteral(": ") + fieldWarnings, true);
-    }
+    reportRuleFindings(card, 70, fieldFindings);
     if (status == 8 || status == 9)
         return;
     // the main post on the institution's own staff schedule: of the working ones the first by its
