@@ -47,6 +47,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -1659,6 +1660,37 @@ private slots:
             panel->trigger();
             QVERIFY(reg->InstitutionTree()->isVisible());
             QVERIFY(reg->Action(QStringLiteral("N_35z"))->isVisible());
+        });
+    }
+
+    // Under the lists: "закладів всього: " counts every institution the user sees, whatever the
+    // tree stands on; "Перев." runs the register's check ("Перевірка").
+    void countersAndCheckButton()
+    {
+        const int total = apptest::Scalar(database(), QStringLiteral("select count(*) from reg_ustan")).toInt();
+        QVERIFY(total > 1);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            const auto first = apptest::Rows(database(), QStringLiteral("select first 1 dic_oblast_id, gruppa, territoriy, "
+                                                                        "nom_ustan from reg_ustan order by 1, 2, 3, 4"));
+            reg->ChooseInstitutions(first[0][0].toInt(), first[0][1].toInt(), first[0][2].toInt(), first[0][3].toInt());
+            auto* all = reg->findChild<QLabel*>(QStringLiteral("StaticText2"));
+            QVERIFY(all);
+            QVERIFY(all->isVisible());
+            QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
+            QCOMPARE(reg->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(), QStringLiteral("в таблиці: 1"));
+            reg->ChooseInstitutions(-1);
+            QCOMPARE(all->text(), QStringLiteral("закладів всього: %1").arg(total));
+
+            auto* check = reg->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+            QVERIFY(check);
+            QCOMPARE(check->text(), QStringLiteral("Перев."));
+            QVERIFY(check->isVisible() && check->isEnabled());
+            ModalHandlers modals({{QStringLiteral("TFVerifyRegisters"), [](QWidget* win) {
+                                       QVERIFY(win->findChild<QCheckBox*>(QStringLiteral("CBPersonnel"))->isChecked());
+                                       qobject_cast<QDialog*>(win)->reject();
+                                   }}});
+            QTest::mouseClick(check, Qt::LeftButton);
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFVerifyRegisters")});
         });
     }
 
