@@ -2105,6 +2105,52 @@ private slots:
         });
     }
 
+    // "Фільтр-умови" holds the post conditions of the panel too ("Посада в штат.розк.",
+    // "Спеціальн. основна", "Категорія до:"): it opens with the panel's values, and what is typed
+    // there goes back into the panel and narrows the list.
+    void filterDialogPostGroup()
+    {
+        // a staff post name of a main post in the demo, its first letters typed
+        const QString name = apptest::Scalar(database(), QStringLiteral(
+            "select first 1 r.nazva_pos_shtat from reg_kadr_pd k join reg_kadr_rabota r on (r.dic_oblast_id = k.dic_oblast_id "
+            "and r.gruppa = k.gruppa and r.territoriy = k.territoriy and r.nom_ustan = k.nom_ustan and r.reg_kadr_pd_id = "
+            "k.reg_kadr_pd_id and r.reg_kadr_rabota_id = k.reg_kadr_rabota_id) where r.nazva_pos_shtat is not null "
+            "group by r.nazva_pos_shtat order by count(*) desc")).toString().trimmed();
+        QVERIFY(name.size() > 4);
+        const QString typed = name.left(5);
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            trigger(reg, QStringLiteral("N462z"));
+            everyStatusEveryInstitution(reg);
+            const int all = reg->ActiveDataSet().recordCount();
+            reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->setDate(QDate(2001, 2, 3));
+            QStringList labels;
+            ModalHandlers modals({{QStringLiteral("TFFilter"), [&](QWidget* win) {
+                                       for (QLabel* l : win->findChildren<QLabel*>())
+                                           labels << l->text();
+                                       // the panel's values come in
+                                       QCOMPARE(win->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->date(), QDate(2001, 2, 3));
+                                       win->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->clearDate();
+                                       win->findChild<QLineEdit*>(QStringLiteral("Edit8"))->setText(typed);
+                                       win->findChild<QPushButton*>(QStringLiteral("bOk"))->click();
+                                   }}});
+            trigger(reg, QStringLiteral("FilterUmZ"));
+            QCOMPARE(modals.seen(), QStringList{QStringLiteral("TFFilter")});
+            for (const QString& caption : {QStringLiteral("Посада в штат.розк."), QStringLiteral("Спеціальн. основна"),
+                                           QStringLiteral("Категорія до:            з")})
+                QVERIFY2(labels.contains(caption), qPrintable(labels.join(u'|')));
+            // back in the panel, and the list narrowed to the main posts of that name
+            QCOMPARE(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text(), typed);
+            QVERIFY(!reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->date().isValid());
+            const QStringList posts = datasetColumn(reg->ActiveDataSet(), QStringLiteral("RABOTA_NAZVA_POS_SHTAT"));
+            QVERIFY(!posts.isEmpty());
+            QVERIFY(posts.size() < all);
+            for (const QString& p : posts)
+                QVERIFY2(p.trimmed().startsWith(typed, Qt::CaseInsensitive), qPrintable(p));
+            trigger(reg, QStringLiteral("CancelFilterZ"));
+            QVERIFY(reg->findChild<QLineEdit*>(QStringLiteral("Edit8"))->text().isEmpty());
+        });
+    }
+
     void garblingRefusedWithoutABackup()
     {
         QStringList questions;
