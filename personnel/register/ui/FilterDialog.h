@@ -1,8 +1,7 @@
 #pragma once
 // "Фільтр-умови": the conditions of the personnel register that its panel does not show (the
 // birth month and days, the management staff), the post conditions of its panel and the
-// institution lines. The dialog edits a
-// filter; the register applies it.
+// institution lines. The dialog edits a filter; the register applies it.
 #include "personnel/register/WorkerListQuery.h"
 #include "shell/forms/FormBases.h"
 
