@@ -2119,8 +2119,10 @@ private slots:
         QVERIFY(name.size() > 4);
         const QString typed = name.left(5);
         withRegister([&](TFormReg_Kadr_PD* reg) {
-            trigger(reg, QStringLiteral("N462z"));
+            // every institution (the short view), then the full view with its post column
             everyStatusEveryInstitution(reg);
+            trigger(reg, QStringLiteral("N462z"));
+            QCOMPARE(reg->RegistryView(), TWorkerRegistryView::wvFull);
             const int all = reg->ActiveDataSet().recordCount();
             reg->findChild<TDateEdit*>(QStringLiteral("DateEdit3"))->setDate(QDate(2001, 2, 3));
             QStringList labels;
