@@ -482,6 +482,9 @@ void TFormReg_Kadr_PD::build()
     m_verifyButton->setObjectName(QStringLiteral("SpeedButton1"));
     m_verifyButton->setText(tr("Перев."));
     m_verifyButton->setToolTip(tr("Перевірка"));
+    // as high as the counters beside it: the row keeps its height
+    m_verifyButton->setAutoRaise(true);
+    m_verifyButton->setMaximumHeight(m_workerCount->sizeHint().height());
     status->addWidget(m_workerCount);
     status->addWidget(m_institutionCount);
     status->addWidget(m_institutionTotal);
