@@ -26,8 +26,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -113,6 +115,16 @@ private slots:
                 auto* office = qobject_cast<TLookupEdit*>(ed->Editor(QStringLiteral("DIC_VIYSKOMAT_ID")));
                 QVERIFY(office->pick());
                 officeName = office->displayName();
+                // the document's time of issue, "час" beside its date
+                auto* timeCaption = ed->findChild<QLabel*>(QStringLiteral("lVODTIME"));
+                QVERIFY(timeCaption);
+                QCOMPARE(timeCaption->text(), QStringLiteral("час"));
+                auto* time = ed->findChild<QLineEdit*>(QStringLiteral("eVODTIME"));
+                QVERIFY(time);
+                time->setFocus();
+                time->setCursorPosition(0);
+                QTest::keyClicks(time, QStringLiteral("1030"));
+                QCOMPARE(time->text(), QStringLiteral("10:30"));
                 test::OnShown<TTableListForm>({});
                 QVERIFY(ed->SaveRecord());
             });
@@ -129,6 +141,42 @@ private slots:
                                            "address_viyskomat_dic_oblast_id || '|' || iif(dic_viyskomat_id = address_dic_viyskomat_id, 1, 0) "
                                            "from reg_kadr_viysk") + QString::fromLatin1(kWhere), key),
                  QStringLiteral("2|901|%1|%1|1").arg(m_key.Institution.Region));
+        QCOMPARE(scalarText(QStringLiteral("select extract(hour from vodtime) || ':' || extract(minute from vodtime) from reg_kadr_viysk") +
+                                QString::fromLatin1(kWhere),
+                            key),
+                 QStringLiteral("10:30"));
+    }
+
+    // The categories and pensions tab: the editor heads the series and number of the document
+    // with "Посвідчення:".
+    void categoryDocumentHeading() {
+        const bool opened = apptest::WithNextWindow([this] { openCard(m_key); }, [&](QWidget* w) {
+            auto* card = qobject_cast<TFormReg_Kadr_PDEd*>(w);
+            QVERIFY(card);
+            QWidget* page = card->Page(QStringLiteral("REG_KADR_KATEG"));
+            QVERIFY(page);
+            card->PageControl1()->setCurrentWidget(page);
+            auto* tab = page->findChild<cardtabs::TCardTabForm*>();
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->d_s().isOpen());
+            QVERIFY(apptest::WithNextWindow([tab] { tab->NewRecord(); }, [&](QWidget* e) {
+                auto* ed = qobject_cast<TTableEditForm*>(e);
+                QVERIFY(ed);
+                auto* fields = ed->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+                QVERIFY(fields);
+                auto* heading = ed->findChild<QLabel*>(QStringLiteral("LabelDocument"));
+                QVERIFY(heading);
+                QCOMPARE(heading->text(), QStringLiteral("Посвідчення:"));
+                int headingRow = -1, seriesRow = -1;
+                QFormLayout::ItemRole role;
+                fields->getWidgetPosition(heading, &headingRow, &role);
+                fields->getWidgetPosition(ed->Editor(QStringLiteral("POSV_SER")), &seriesRow, &role);
+                QVERIFY(headingRow >= 0);
+                QCOMPARE(seriesRow, headingRow + 1);
+                QCOMPARE(ed->findChild<QLabel*>(QStringLiteral("lPOSV_SER"))->text(), QStringLiteral("серія"));
+            }));
+        });
+        QVERIFY(opened);
     }
 
     // On the laptop screen the pages whose filters and editors grew show whole: the absences
@@ -175,6 +223,10 @@ private slots:
             const bool stored = apptest::WithNextWindow([list] { list->NewRecord(); }, [&](QWidget* e) {
                 auto* ed = qobject_cast<TTableEditForm*>(e);
                 QVERIFY(ed);
+                // the country's caption as the editor spells it (the list's column reads "Країна")
+                auto* country = ed->findChild<QLabel*>(QStringLiteral("lCOUNTRY"));
+                QVERIFY(country);
+                QCOMPARE(country->text(), QStringLiteral("Краіна"));
                 qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(name);
                 QVERIFY(ed->SaveRecord());
             });
@@ -224,11 +276,16 @@ private slots:
             QVERIFY(window);
             QVERIFY(window->AllInstitutionsBox()->isEnabled()); // the demo's user is an administrator
             QVERIFY(!window->AllInstitutionsBox()->isChecked());
-            QVERIFY(window->Execute());
+            m_program->ClearMessages();
+            QTest::mouseClick(apptest::Find<QPushButton>(window, QStringLiteral("ButtonRun")), Qt::LeftButton);
             result = window->ResultLabel()->text();
         });
         QVERIFY(shown);
         QVERIFY(result.startsWith(QStringLiteral("Перекодовано записів освіти: ")));
+        // the end of the run is told in a box of its own
+        QCOMPARE(m_program->Messages().size(), 1);
+        QCOMPARE(m_program->Messages().first().text, QStringLiteral("Перекодування успішно завершено"));
+        QCOMPARE(m_program->Messages().first().kind, TMsgDlgType::mtInformation);
         const QString sql = QStringLiteral("select count(*) from reg_kadr_obraz where nazva_institut = :name and dic_institut_id is not null");
         QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Кам'янецький медичний інститут (текст)")}}), QStringLiteral("1"));
         QCOMPARE(scalarText(sql, {{QStringLiteral("name"), QStringLiteral("Луцький медичний інститут (текст)")}}), QStringLiteral("0"));

@@ -725,6 +725,35 @@ private slots:
                  QStringLiteral("Операція виконується тільки для тимчасово відсутніх\nпрацівників (декретна відпустка, тощо)"));
     }
 
+    // "Сервіс" of the register: no two entries read the same; the pay commands for the current
+    // worker and for every worker of the list say whom they act on.
+    void serviceMenuEntriesDistinct()
+    {
+        withRegister([&](TFormReg_Kadr_PD* reg) {
+            auto* bar = reg->findChild<QMenuBar*>();
+            QVERIFY(bar);
+            QMenu* service = nullptr;
+            for (QAction* a : bar->actions())
+                if (a->menu() && a->text().remove(QLatin1Char('&')) == QStringLiteral("Сервіс"))
+                    service = a->menu();
+            QVERIFY(service);
+            QStringList texts, pay;
+            for (QAction* a : service->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QString text = a->text().remove(QLatin1Char('&'));
+                QVERIFY2(!texts.contains(text), qPrintable(text));
+                texts << text;
+                if (text.contains(QStringLiteral("оплати праці")) && !a->menu())
+                    pay << text;
+            }
+            QCOMPARE(pay, (QStringList{QStringLiteral("Додати записи з оплати праці поточному працівнику"),
+                                       QStringLiteral("Закінчити дію оплати праці поточному працівнику"),
+                                       QStringLiteral("Додати записи з оплати праці всім працівникам списку"),
+                                       QStringLiteral("Закінчити дію оплати праці всім працівникам списку")}));
+        });
+    }
+
     // "Вид" / "Показувати в основному вікні": each status lists the workers of that status;
     // "... в додатковому вікні" shows the detail table chosen, the panel switched on.
     void statusAndDetailFromTheViewMenu()

@@ -1609,6 +1609,68 @@ private slots:
         QCOMPARE(listed, wanted);
     }
 
+    // The birthdays of the whole working year, grouped by subdivision (and by staff type): the
+    // workers are numbered from 1, through the list, or anew under every heading (a staff type's
+    // too) with "Нумерація за підрозділами"; the same before and after a sort by a column title.
+    void operationalBirthdaysNumberedFromOne_data()
+    {
+        QTest::addColumn<bool>("bySubdivision");
+        QTest::addColumn<bool>("byMedType");
+        QTest::newRow("through the list") << false << false;
+        QTest::newRow("under each subdivision") << true << false;
+        QTest::newRow("through the list, by staff type") << false << true;
+        QTest::newRow("under each subdivision, by staff type") << true << true;
+    }
+    void operationalBirthdaysNumberedFromOne()
+    {
+        QFETCH(bool, bySubdivision);
+        QFETCH(bool, byMedType);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("actReportOperationalBirthList"), [&](QWidget* w) {
+            auto* window = qobject_cast<lists::TfReportOperational*>(w);
+            QVERIFY(window);
+            const int year = apptest::Find<TDateEdit>(window, QStringLiteral("ReportDate"))->date().year();
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodFrom"))->setDate(QDate(year, 1, 1));
+            apptest::Find<TDateEdit>(window, QStringLiteral("dePeriodTill"))->setDate(QDate(year, 12, 31));
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbNumberBySubdivision"))->setChecked(bySubdivision);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbGroupBySubdivision"))->setChecked(true);
+            apptest::Find<QCheckBox>(window, QStringLiteral("cbGroupByMedType"))->setChecked(byMedType);
+            QTest::keyClick(window, Qt::Key_F2);
+            QCOMPARE(window->Pages()->currentIndex(), 1);
+            const QStringList fields = lists::TfReportOperational::Fields();
+            const int style = int(fields.indexOf(QStringLiteral("style")));
+            QTableWidget* grid = window->Grid();
+            for (int pass = 0; pass < 2; ++pass) {
+                // the numbers as the grid shows them
+                QStringList shown, wanted;
+                int n = 0, subdivisions = 0, staffTypes = 0;
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    const QVariantList& row = window->Rows().at(r);
+                    const QString name = grid->item(r, 1)->text();
+                    if (row[style].toInt() == 1) {
+                        if (name.startsWith(QStringLiteral("Підрозділ: ")))
+                            ++subdivisions;
+                        else if (name.startsWith(QStringLiteral("Тип мед.персоналу: ")))
+                            ++staffTypes;
+                        // numbered by groups: from 1 under each heading
+                        if (bySubdivision)
+                            n = 0;
+                        continue;
+                    }
+                    shown << grid->item(r, 0)->text() + QLatin1Char(' ') + name;
+                    wanted << QString::number(++n) + QLatin1Char(' ') + name;
+                }
+                QVERIFY(subdivisions > 1);
+                QVERIFY(byMedType ? staffTypes > subdivisions : staffTypes == 0);
+                QCOMPARE(shown, wanted);
+                // sorted by the names
+                QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                                  QPoint(grid->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+            }
+        }), qPrintable(m_program->LastFailure()));
+        QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+    }
+
     // "Скасувати" on the wait window while a list is built: nothing is shown (not the rows of the
     // run before either), "Сформувати" stayed disabled meanwhile and builds the list again after.
     void operationalCancelledRunShowsNothing()

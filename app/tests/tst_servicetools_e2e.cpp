@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -183,6 +184,33 @@ private slots:
         const QStringList errors = m_program->Errors();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(QStringLiteral("База даних залишилась без змін.")), qPrintable(errors.first()));
+        QVERIFY(database().isAttached());
+        QCOMPARE(institutionName(), kMarker);
+    }
+
+    // An archive whose "VELLUMCARE.GDB" unpacks into no file (a link to a file it lacks): told
+    // as a missing database file of a possibly damaged archive, the database stays as it was.
+    void archiveWithoutTheDatabaseFile()
+    {
+        QTemporaryDir source;
+        QVERIFY(source.isValid());
+        QVERIFY(QFile::link(QStringLiteral("lost.gdb"), QDir(source.path()).filePath(QStringLiteral("VELLUMCARE.GDB"))));
+        const QString linked = m_out.filePath(QStringLiteral("linked.7z"));
+        QProcess pack;
+        pack.setWorkingDirectory(source.path());
+        pack.start(service::TArchive::SevenZipProgram(),
+                   {QStringLiteral("a"), QStringLiteral("-snl"), linked, QStringLiteral("VELLUMCARE.GDB")});
+        QVERIFY(pack.waitForFinished(60000));
+        QCOMPARE(pack.exitCode(), 0);
+        markAfterArchive();
+        m_program->ClearMessages();
+        m_program->SetAnswerer([](const MessageRequest&) { return int(mrYes); });
+        QVERIFY(apptest::WithNextWindow([&] { QVERIFY(trigger({QStringLiteral("Сервіс"), QStringLiteral("Відновлення бази даних")})); },
+                                        [&](QWidget* w) { ChooseFile(w, linked); }));
+        m_program->SetAnswerer({});
+        QCOMPARE(m_program->Errors(),
+                 QStringList{QStringLiteral("В даному архіві відсутній файл VELLUMCARE.GDB, відновлення бази даних неможливе.\n"
+                                            "Можливо архів пошкоджений\nБаза даних залишилась без змін.")});
         QVERIFY(database().isAttached());
         QCOMPARE(institutionName(), kMarker);
     }

@@ -370,6 +370,14 @@
         <source>Перекодовано записів освіти: %1; додано навчальних закладів: %2.</source>
         <translation>Перекодировано записей образования: %1; добавлено учебных заведений: %2.</translation>
     </message>
+    <message>
+        <source>Під час перекодування виникла помилка</source>
+        <translation>Во время перекодировки возникла ошибка</translation>
+    </message>
+    <message>
+        <source>Перекодування успішно завершено</source>
+        <translation>Перекодировка успешно завершена</translation>
+    </message>
 </context>
 <context>
     <name>MilitaryRules</name>
@@ -2949,6 +2957,10 @@
         <source>Проходження військової служби</source>
         <translation>Прохождение военной службы</translation>
     </message>
+    <message>
+        <source>Краіна</source>
+        <translation>Страна</translation>
+    </message>
 </context>
 <context>
     <name>vc::cardtabs::TCardRecordEditor</name>
@@ -3145,6 +3157,10 @@
     <message>
         <source>До якого терміну</source>
         <translation>До какого срока</translation>
+    </message>
+    <message>
+        <source>Посвідчення:</source>
+        <translation>Удостоверение:</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3468,14 @@
     <message>
         <source>Ви дійсно бажаєте вилучити цей запис?</source>
         <translation>Вы действительно хотите удалить эту запись?</translation>
+    </message>
+    <message>
+        <source>час</source>
+        <translation>время</translation>
+    </message>
+    <message>
+        <source>Некоректний час видачі документа: %1</source>
+        <translation>Некорректное время выдачи документа: %1</translation>
     </message>
 </context>
 <context>

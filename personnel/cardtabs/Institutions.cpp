@@ -117,7 +117,8 @@ const TTableDef& FormDic_Institut() {
                     listField("LOCATION", inUkraine, {u8(kInUkraine[0]), u8(kInUkraine[1])}, {QStringLiteral("0"), QStringLiteral("1")}),
                     TFieldDef::text(QStringLiteral("NAZVA_NEW"), modern, 1000),
                     TFieldDef::of(TFieldKind::Date, QStringLiteral("DATE_NEW"), renamed),
-                    TFieldDef::lookupOf(QStringLiteral("COUNTRY"), country, &FormDic_Country()),
+                    // the editor's caption is spelled so, unlike the list's column title
+                    TFieldDef::lookupOf(QStringLiteral("COUNTRY"), u8(QT_TRANSLATE_NOOP("TableDef", "Краіна")), &FormDic_Country()),
                     TFieldDef::text(QStringLiteral("CITY"), city, 256)};
         return d;
     }();

@@ -142,6 +142,10 @@ TRestorePointResult ArchToGdb(const QString& archiveName, const QString& databas
     if (!unpack.ExtractFile(member))
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: %1 (%2). %3").arg(unpack.GetError(), archiveName, kept));
     const QString extracted = QDir(beside.path()).filePath(member);
+    // the member was taken out but no database file lies there (a link to nothing, a folder)
+    if (!QFileInfo(extracted).isFile())
+        return failed(QCoreApplication::translate("vc::service::RestorePoint", "В даному архіві відсутній файл VELLUMCARE.GDB, відновлення бази даних неможливе.\nМожливо архів пошкоджений") +
+                      QLatin1Char('\n') + kept);
     if (QFileInfo(extracted).size() <= 0)
         return failed(QCoreApplication::translate("vc::service::RestorePoint", "Відновлення бази даних не виконано: %1 (%2). %3")
                           .arg(TArchive::ErrorText(TArchive::errExtract), archiveName, kept));

@@ -55,8 +55,10 @@ void RegisterSubsystem()
             return;
         }
         ShowError(gbak.GetError());
+        // a local database the correction failed on is put back from an archive; when that fails
+        // too the program closes rather than go on over a database in doubt
         if (local.toBool() && HasRestoreDatabaseRoutine())
-            Un_Rar(false);
+            Un_Rar(true);
     });
 
     // "Резервування бази даних" (the argument: offer to open the folder afterwards) and

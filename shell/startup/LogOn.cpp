@@ -248,7 +248,13 @@ TLogOn::TLogOn(QWidget* parent)
     bCancel = new QPushButton(tr("Скасувати"), this);
     bCancel->setObjectName(QStringLiteral("bCancel"));
     connect(bOk, &QPushButton::clicked, this, &TLogOn::bOkClick);
+    // Enter in any field logs on: the user name and the role are typed into editable lists, whose
+    // own Enter would only take the text into the list
     connect(Edit2, &QLineEdit::returnPressed, this, &TLogOn::bOkClick);
+    for (QComboBox* box : {ComboBox1, ComboBox2}) {
+        box->setInsertPolicy(QComboBox::NoInsert);
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, &TLogOn::bOkClick);
+    }
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(link);

@@ -274,18 +274,33 @@ bool TFormRecodeInstitutNames::Execute() {
         return false;
     db::Transaction tr(m_database);
     TRecodeResult result;
+    QString failure;
     try {
         WaitWindowScope wait(0);
         result = RecodeTextInstitutNames(tr, prefix, scope);
         tr.commit();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
     } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    if (!failure.isEmpty()) {
+        // nothing of the run stays; the codes running out is said as such, any other cause goes
+        // to the log
         if (tr.isActive())
             tr.rollback();
-        throw;
+        WriteLog(QStringLiteral("RecodeTextInstitutName: ") + failure);
+        const QString exhausted = QCoreApplication::translate("Institutions", "Виникла помилка. Можливо вичерпані коди для префіксів");
+        if (failure == exhausted)
+            ShowError(exhausted);
+        m_result->clear();
+        ShowError(QCoreApplication::translate("Institutions", "Під час перекодування виникла помилка"));
+        return false;
     }
     m_result->setText(QCoreApplication::translate("Institutions", "Перекодовано записів освіти: %1; додано навчальних закладів: %2.")
                           .arg(result.recoded)
                           .arg(result.added));
+    ShowInfo(QCoreApplication::translate("Institutions", "Перекодування успішно завершено"));
     return true;
 }
 

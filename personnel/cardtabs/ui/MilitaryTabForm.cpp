@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -172,10 +173,68 @@ void splitIntoTwoColumns(TTableEditForm* editor, const QString& firstOfRight) {
     columns->addLayout(right, 1);
     outer->insertLayout(at < 0 ? 0 : at, columns);
 }
+
+// The time of the document's issue beside its date: "час", typed as hours and minutes.
+void addIssueTime(TTableEditForm* editor) {
+    auto* fields = editor->findChild<QFormLayout*>(QStringLiteral("FieldsLayout"));
+    QWidget* date = editor->Editor(QStringLiteral("DOCDATE"));
+    if (!fields || !date)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    fields->getWidgetPosition(date, &row, &role);
+    if (row < 0)
+        return;
+    fields->removeWidget(date);
+    auto* holder = new QWidget(editor);
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(date, 1);
+    auto* caption = new QLabel(TFormReg_Kadr_Viysk::tr("час"), holder);
+    caption->setObjectName(QStringLiteral("lVODTIME"));
+    line->addWidget(caption);
+    auto* time = new QLineEdit(holder);
+    time->setObjectName(QStringLiteral("eVODTIME"));
+    time->setInputMask(QStringLiteral("00:00"));
+    time->setMaxLength(5);
+    time->setFixedWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("00:000")) + 16);
+    caption->setBuddy(time);
+    line->addWidget(time);
+    fields->setWidget(row, QFormLayout::FieldRole, holder);
+    QWidget::setTabOrder(date, time);
+    const QTime stored = editor->DataSet().value(QStringLiteral("VODTIME")).toTime();
+    if (stored.isValid())
+        time->setText(stored.toString(QStringLiteral("hh:mm")));
+}
+
+// The typed time into VODTIME: blank is none; false (told, focused) for a time that is none.
+bool storeIssueTime(TTableEditForm* editor) {
+    auto* time = editor->findChild<QLineEdit*>(QStringLiteral("eVODTIME"));
+    if (!time)
+        return true;
+    QString digits = time->text();
+    digits.remove(QLatin1Char(':')).remove(QLatin1Char(' '));
+    db::DataSet& ds = editor->DataSet();
+    if (digits.isEmpty()) {
+        if (!ds.value(QStringLiteral("VODTIME")).isNull())
+            ds.setValue(QStringLiteral("VODTIME"), QVariant());
+        return true;
+    }
+    const QTime value = QTime::fromString(time->text(), QStringLiteral("hh:mm"));
+    if (!value.isValid()) {
+        time->setFocus();
+        ShowError(TFormReg_Kadr_Viysk::tr("Некоректний час видачі документа: %1").arg(time->text()));
+        return false;
+    }
+    if (ds.value(QStringLiteral("VODTIME")).toTime() != value)
+        ds.setValue(QStringLiteral("VODTIME"), value);
+    return true;
+}
 } // namespace
 
 void TFormReg_Kadr_Viysk::EditorCreated(TTableEditForm* editor) {
     splitIntoTwoColumns(editor, QStringLiteral("MP"));
+    addIssueTime(editor);
     db::DataSet& ds = editor->DataSet();
     db::Database& database = ds.database();
     auto* composition = qobject_cast<TLookupEdit*>(editor->Editor(QStringLiteral("DIC_RID_VIYSK_ID")));
@@ -342,6 +401,8 @@ QVariantMap TFormReg_Kadr_Viysk::NewRowValues() const {
 }
 
 bool TFormReg_Kadr_Viysk::CheckRow(TTableEditForm* editor) {
+    if (!storeIssueTime(editor))
+        return false;
     db::DataSet& ds = editor->DataSet();
     db::Transaction& tx = ds.updateTransaction();
     const QVariant relation = ds.value(QStringLiteral("VIDNOSHENNYA"));

@@ -764,19 +764,26 @@ void TFormReg_Kadr_PD::buildActions()
                                 [this] { ChangeDismissedStatus(); });
     QAction* copyOut = addAction("N_35z", tr("Копіювання ОК в інший мед. заклад"), {}, [this] { CopyCardToInstitution(); });
     QAction* garble = addAction("N_z", tr("Зіпсувати прізвища"), {}, [this] { GarbleSurnames(); });
-    // pay rows of the current worker's posts or of every worker in the list
+    // pay rows of the current worker's posts or of every worker in the list: the two pairs share
+    // their commands' words, so each entry also names whom it acts on (two entries of one text in
+    // "Сервіс" would leave the user guessing)
+    const QString current = tr("поточному працівнику"), everyone = tr("всім працівникам списку");
+    const auto scoped = [](QAction* a, const QString& whom) {
+        a->setText(a->text() + QLatin1Char(' ') + whom);
+        a->setToolTip(whom);
+    };
     QAction* addPay = addAction("AddPaymentAction", tr("Додати записи з оплати праці"), {},
                                 [this] { WorkerPayment(true, false); });
-    addPay->setToolTip(tr("поточному працівнику"));
+    scoped(addPay, current);
     QAction* closePay = addAction("ClosePaymentAction", tr("Закінчити дію оплати праці"), {},
                                   [this] { WorkerPayment(true, true); });
-    closePay->setToolTip(tr("поточному працівнику"));
+    scoped(closePay, current);
     QAction* addCommonPay = addAction("AddCommonPaymentAction", tr("Додати записи з оплати праці"), {},
                                       [this] { WorkerPayment(false, false); });
-    addCommonPay->setToolTip(tr("всім працівникам списку"));
+    scoped(addCommonPay, everyone);
     QAction* closeCommonPay = addAction("CloseCommonPaymentAction", tr("Закінчити дію оплати праці"), {},
                                         [this] { WorkerPayment(false, true); });
-    closeCommonPay->setToolTip(tr("всім працівникам списку"));
+    scoped(closeCommonPay, everyone);
     QAction* filter = addAction("FilterZ", tr("Фiльтр"), Qt::Key_F12, [this] { KadrFilter(); });
     QAction* cancel = addAction("CancelFilterZ", tr("Скасувати фільтр"), Qt::Key_F9, [this] { CancelKadrFilter(); });
     QAction* filterDialog = addAction("FilterUmZ", tr("Фільтр-умови"), {}, [this] { showFilterDialog(); });

@@ -961,6 +961,9 @@ void TfReportOperational::fill(const QStringList& columns, const QList<QVariantL
             ++M;
             lastMedType = p.value(cMedType).toInt();
             header(tr("Тип мед.персоналу: ") + p.value(cMedTypeName).toString().trimmed(), QString());
+            // numbered by groups: each staff type's workers from 1, as after a sort
+            if (m_numberBySubdivision->isChecked())
+                N = 1;
             ++M;
         }
         QVariantList row(width);
@@ -1041,8 +1044,9 @@ void TfReportOperational::SortBy(int column)
         // numbered anew in the order shown
         int n = 1;
         for (QVariantList& row : m_rows) {
+            // numbered by groups: from 1 under every heading, whatever it heads
             if (row[fStyle].toInt() == 1) {
-                if (m_numberBySubdivision->isChecked() && !row[0].toString().isEmpty())
+                if (m_numberBySubdivision->isChecked())
                     n = 1;
                 continue;
             }
