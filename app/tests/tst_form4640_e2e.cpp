@@ -292,6 +292,15 @@ private slots:
                 QCOMPARE(sheet.text(0, 4), QStringLiteral("Таблиця 8. Атестація лікарів-спеціалістів"));
                 QCOMPARE(sheet.pagesWide, 1);
                 QVERIFY(!sheet.landscape);
+                if (suite == 2) {
+                    // the total line's name wraps in column A: its row as tall as its lines, since
+                    // a workbook is shown with the heights it is stored with (the one line's height
+                    // of the row of column numbers above cut the name to its first line)
+                    QCOMPARE(sheet.text(0, 9), QStringLiteral("Лікарі-спеціалісти - всього"));
+                    QVERIFY(sheet.at(0, 9).wrap);
+                    QVERIFY2(sheet.rowHeights.value(9) >= 1.5 * sheet.rowHeights.value(8),
+                             qPrintable(QStringLiteral("%1 pt under %2 pt").arg(sheet.rowHeights.value(9)).arg(sheet.rowHeights.value(8))));
+                }
                 if (suite == 1) {
                     double width = 0;
                     for (int c = 0; c < 14; ++c)

@@ -1175,9 +1175,30 @@ private slots:
     }
 
     // The workers at the end of the year: one row per post record of the working persons, printed
-    // from row 2 and read back.
+    // from row 2 and read back; on paper (the stored document as the office prints it) the list
+    // holds its heading and a worker named here, not blank pages.
     void yearEndListPrinted()
     {
+        const QVariant worker = apptest::Scalar(database(), QStringLiteral(
+            "select min(reg_kadr_pd_id) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+            "nom_ustan = :u and dic_stan_zapisi_id in (0, 4, 6)"), m_k);
+        QVERIFY(worker.isValid());
+        QVariantMap named = m_k;
+        named.insert(QStringLiteral("w"), worker);
+        const QList<QVariantList> before = apptest::Rows(database(), QStringLiteral(
+            "select prizvische, imya, pobatkovi from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t "
+            "and nom_ustan = :u and reg_kadr_pd_id = :w"), named);
+        QCOMPARE(before.size(), 1);
+        apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = 'Вишиваний', imya = 'Остап', pobatkovi = "
+                                                 "'Дмитрович' where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                                                 "nom_ustan = :u and reg_kadr_pd_id = :w"), named);
+        const auto restore = qScopeGuard([&] {
+            QVariantMap back = named;
+            back.insert({{QStringLiteral("s"), before[0][0]}, {QStringLiteral("n"), before[0][1]}, {QStringLiteral("p"), before[0][2]}});
+            apptest::Exec(database(), QStringLiteral("update reg_kadr_pd set prizvische = :s, imya = :n, pobatkovi = :p where "
+                                                     "dic_oblast_id = :r and gruppa = :g and territoriy = :t and nom_ustan = :u "
+                                                     "and reg_kadr_pd_id = :w"), back);
+        });
         const int records = apptest::Scalar(
             database(),
             QStringLiteral("select count(*) from reg_kadr_pd p join reg_kadr_rabota r on r.dic_oblast_id = p.dic_oblast_id and "
@@ -1205,6 +1226,24 @@ private slots:
                 QCOMPARE(s.text(16, 1 + r), rows[r].value(17).toString()); // worker
                 QCOMPARE(s.at(11, 1 + r).number, rows[r].value(12).toDouble()); // rate
             }
+            const int named = int(std::count_if(rows.cbegin(), rows.cend(), [](const QVariantList& r) {
+                return r.value(17).toString() == QStringLiteral("Вишиваний Остап Дмитрович");
+            }));
+            QVERIFY(named > 0);
+            // on paper: the heading and the worker named here, not empty pages
+            const apptest::TPrintedPages paper = apptest::PrintedPagesOf(output::lastStoredDocument());
+            QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+            QVERIFY(!paper.pages.isEmpty());
+            for (int page = 0; page < paper.pages.size(); ++page)
+                QVERIFY2(paper.textOnPage(page), qPrintable(QStringLiteral("page %1: text at (%2, %3) %4 x %5, off the page %6 x %7")
+                                                                .arg(page + 1).arg(paper.textBoxes[page].x()).arg(paper.textBoxes[page].y())
+                                                                .arg(paper.textBoxes[page].width()).arg(paper.textBoxes[page].height())
+                                                                .arg(paper.sizes[page].width()).arg(paper.sizes[page].height())));
+            const QStringList words = paper.all().simplified().split(u' ');
+            for (const QString& word : {QStringLiteral("Область"), QStringLiteral("ЄДРПОУ"), QStringLiteral("Працівник"),
+                                        QStringLiteral("Вишиваний"), QStringLiteral("Остап"), QStringLiteral("Дмитрович")})
+                QVERIFY2(words.contains(word), qPrintable(QStringLiteral("\"%1\" not on the pages: %2").arg(word, words.join(u' ').left(600))));
+            QCOMPARE(int(words.count(QStringLiteral("Вишиваний"))), named);
         });
     }
 
@@ -1333,6 +1372,83 @@ private slots:
             const QStringList faults = test::WindowFitFaults(window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         });
+    }
+
+    // The statutory forms on paper, from their windows' print buttons in either office suite: the
+    // words of the blanks' headings and indicator names (written here as the blanks print them)
+    // read whole, never broken inside a word across two lines of a narrow column. Word gives the
+    // whole 5-ПН table the size of its rows' text; 10-ПОІ's fifteen columns lie across the page.
+    void headingWordsWholeOnPaper_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("suite");
+        QTest::addColumn<QStringList>("words");
+        const QStringList pn{QStringLiteral("Прізвище,"), QStringLiteral("батькові"), QStringLiteral("Реєстраційний"),
+                             QStringLiteral("номер"), QStringLiteral("облікової"), QStringLiteral("картки"),
+                             QStringLiteral("платника"), QStringLiteral("податків"), QStringLiteral("паспорта"),
+                             QStringLiteral("реєстрації"), QStringLiteral("професії"), QStringLiteral("(посади)"),
+                             QStringLiteral("прийняття"), QStringLiteral("Структурний"), QStringLiteral("підрозділ")};
+        const QStringList pv{QStringLiteral("ЄДРПОУ"), QStringLiteral("Облікова"), QStringLiteral("працівників"),
+                             QStringLiteral("кваліфікацію,"), QStringLiteral("безпосередньо"), QStringLiteral("виробництві"),
+                             QStringLiteral("навчальних"), QStringLiteral("договорами"), QStringLiteral("керівники"),
+                             QStringLiteral("професіонали,"), QStringLiteral("фахівці"), QStringLiteral("технічні"),
+                             QStringLiteral("службовці"), QStringLiteral("кваліфіковані"), QStringLiteral("робітники"),
+                             QStringLiteral("жінки")};
+        const QStringList poi{QStringLiteral("показника"), QStringLiteral("Фактично"), QStringLiteral("чоловіків"),
+                              QStringLiteral("жінок"), QStringLiteral("проживання"), QStringLiteral("місті:"),
+                              QStringLiteral("сільських"), QStringLiteral("населених"), QStringLiteral("пунктах:"),
+                              QStringLiteral("віком"), QStringLiteral("Середньооблікова"), QStringLiteral("облікового"),
+                              QStringLiteral("законодавства"), QStringLiteral("встановлено"), QStringLiteral("інвалідність,")};
+        QTest::newRow("5-ПН, Word") << "actForm5PN" << 2 << pn;
+        QTest::newRow("5-ПН, Writer") << "actForm5PN" << 1 << pn;
+        QTest::newRow("6-ПВ, Writer") << "actForm6PV" << 1 << pv;
+        QTest::newRow("6-ПВ, Word") << "actForm6PV" << 2 << pv;
+        QTest::newRow("10-ПОІ, Writer") << "acForm10poi" << 1 << poi;
+        QTest::newRow("10-ПОІ, Word") << "acForm10poi" << 2 << poi;
+    }
+    void headingWordsWholeOnPaper()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, suite);
+        QFETCH(QStringList, words);
+        TSettings::GetInstance()->SetValue(TIniSetting::isPrintApplication, suite);
+        TRegisterState::instance().CurrentInstitution = m_institution;
+        m_program->ClearMessages();
+        QString stored;
+        const bool ran = m_program->RunMenuCommand(action, [&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QString last = output::lastStoredDocument();
+            if (auto* pn = qobject_cast<stat::TForm5PNForm*>(w)) {
+                // the latest hiring's ten days: the table has rows, Word sizes it by them
+                const QDate hired = apptest::Scalar(database(), QStringLiteral(
+                    "select max(prin_date) from reg_kadr_pd where dic_oblast_id = :r and gruppa = :g and territoriy = :t and "
+                    "nom_ustan = :u and dic_stan_zapisi_id in (0, 4, 6)"), m_k).toDate();
+                pn->PeriodFrom()->setDate(hired.addDays(-5));
+                pn->PeriodTill()->setDate(hired.addDays(5));
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("ExecuteButton")), Qt::LeftButton);
+                QVERIFY(!pn->Rows().rows.isEmpty());
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("bPrintReport")), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("btCreate")), Qt::LeftButton);
+                QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+                QTest::mouseClick(apptest::Find<QPushButton>(w, QStringLiteral("SpeedButton4")), Qt::LeftButton);
+            }
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            stored = output::lastStoredDocument();
+            QVERIFY(stored != last);
+        });
+        QVERIFY2(ran, qPrintable(m_program->LastFailure()));
+        QVERIFY2(stored.endsWith(suite == 1 ? QLatin1String(".odt") : QLatin1String(".docx")), qPrintable(stored));
+        const apptest::TPrintedPages paper = apptest::PrintedPagesOf(stored);
+        QVERIFY2(paper.failure.isEmpty(), qPrintable(paper.failure));
+        QCOMPARE(paper.pages.size(), 1); // one page across and down
+        QVERIFY(paper.textOnPage(0));
+        const QStringList printed = paper.all().simplified().split(u' ');
+        QStringList broken;
+        for (const QString& word : words)
+            if (!printed.contains(word))
+                broken << word;
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("broken on the page: %1\n%2").arg(broken.join(u' '), printed.join(u' '))));
     }
 
     // A date typed that is no date: the refusal names the field by the caption the window shows

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontStrikeout.hpp>
@@ -412,6 +413,44 @@ void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc) {
             continue;
         style->setPropertyValue("ScaleToPagesX", Any(sal_Int16(1)));
         style->setPropertyValue("ScaleToPagesY", Any(sal_Int16(0)));
+    }
+}
+
+namespace {
+// Whether every part (left, centre, right) of a header's or footer's content is empty.
+bool saysNothing(const Any& content) {
+    Reference<css::sheet::XHeaderFooterContent> c(content, UNO_QUERY);
+    if (!c.is())
+        return true;
+    for (const Reference<css::text::XText>& part : {c->getLeftText(), c->getCenterText(), c->getRightText()})
+        if (part.is() && !part->getString().trim().isEmpty())
+            return false;
+    return true;
+}
+} // namespace
+
+void dropSilentHeaders(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::sheet::XSpreadsheetDocument> book(doc, UNO_QUERY);
+    if (!book.is())
+        return;
+    Reference<css::container::XIndexAccess> sheets(book->getSheets(), UNO_QUERY_THROW);
+    QSet<QString> done;
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        rtl::OUString name;
+        prop(sheet, "PageStyle") >>= name;
+        if (done.contains(qs(name)))
+            continue;
+        done.insert(qs(name));
+        auto style = pageStyle(doc, qs(name));
+        for (const QString& part : {QStringLiteral("Header"), QStringLiteral("Footer")}) {
+            const rtl::OUString on = ou(part + QStringLiteral("IsOn"));
+            bool isOn = false;
+            style->getPropertyValue(on) >>= isOn;
+            if (isOn && saysNothing(style->getPropertyValue(ou(QStringLiteral("RightPage") + part + QStringLiteral("Content")))) &&
+                saysNothing(style->getPropertyValue(ou(QStringLiteral("LeftPage") + part + QStringLiteral("Content")))))
+                style->setPropertyValue(on, Any(false));
+        }
     }
 }
 

@@ -76,6 +76,10 @@ void setOrientation(const Reference<css::beans::XPropertySet>& style, bool lands
 // Every sheet whose print names no scale of its own is printed one page across, as many pages
 // down as it takes (a list or a form is read across its whole width on paper).
 void fitSheetsToPageWidth(const Reference<css::lang::XComponent>& doc);
+// A page style's header or footer that is on but says nothing (no text in any of its three parts)
+// is switched off. A template's own page style that names no header gets one, empty, from the
+// office; stored as ODF and opened again, such a page prints blank, the sheet's cells and all.
+void dropSilentHeaders(const Reference<css::lang::XComponent>& doc);
 // The pages of the office's own page style ("Default", which a sheet gets when its template
 // names no page style of its own) print no header and "Сторінка <n>" at the foot, centred:
 // the office's default header (the sheet's name) and footer ("Page <n>" in the office's own

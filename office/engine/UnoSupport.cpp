@@ -433,6 +433,7 @@ QString DocHolder::show(StoreFormat format, const std::function<void(Env&)>& pre
                 if (prepare)
                     prepare(env);
                 fitSheetsToPageWidth(doc);
+                dropSilentHeaders(doc);
                 numberDefaultPages(doc);
                 path = storeToFolder(doc, temp.path(), stem, format, folder);
             });

@@ -257,6 +257,11 @@ bool printWorkbook(TGridData& grid, const TFormPrintJob& job)
     }
     x.SetSheetName(QCoreApplication::translate("vc::reports::FormPrint", "Звіт"));
     x.EndBulkFormatting();
+    // the data rows as tall as their wrapped texts: a workbook keeps the heights it is stored
+    // with, and the office does not fit them again when it opens one (a speciality's name on two
+    // lines was cut to its first)
+    if (R > 0 && F > 0)
+        x.SetRowHeight(TExcel::GetRange(1, D, F, bottom), -1);
     return x.DocumentVisible();
 }
 

@@ -59,8 +59,13 @@ TPrintedPages PrintedPagesOf(const QString& file)
     }
     result.failure.clear();
     for (int i = 0; i < pdf.pageCount(); ++i) {
-        result.pages << pdf.getAllText(i).text();
+        const QPdfSelection text = pdf.getAllText(i);
+        QRectF box;
+        for (const QPolygonF& part : text.bounds())
+            box = box.united(part.boundingRect());
+        result.pages << text.text();
         result.sizes << pdf.pagePointSize(i);
+        result.textBoxes << box;
     }
     return result;
 }

@@ -5,6 +5,7 @@
 // header or footer comes out with its page's text.
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,18 @@ namespace vc::apptest {
 struct TPrintedPages {
     QStringList pages;  // the text of each page
     QList<QSizeF> sizes; // each page's size in points
+    // Where each page's text lies, in points from the page's top left corner (empty without text).
+    // The reader finds no text drawn outside the page, though the PDF holds it.
+    QList<QRectF> textBoxes;
     QString failure;    // why there are no pages
 
     bool landscape(int page) const { return sizes.value(page).width() > sizes.value(page).height(); }
+    // Whether the page's text lies on the page (a page with no text does not).
+    bool textOnPage(int page) const
+    {
+        const QRectF box = textBoxes.value(page);
+        return !box.isEmpty() && QRectF(QPointF(0, 0), sizes.value(page)).contains(box);
+    }
     QString all() const { return pages.join(QLatin1Char('\f')); }
     // The page's lines, trimmed, empty ones left out.
     QStringList lines(int page) const;
