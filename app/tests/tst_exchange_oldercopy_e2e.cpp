@@ -53,16 +53,16 @@ using namespace vc;
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Обмін-SYSDBA 2024");
-const QString kArchivePassword = QStringLiteral("Архів обміну");
-const QString kNewSettlement = QStringLiteral("Нове Поселення");
-const QString kTheirSettlement = QStringLiteral("Інше Село");
-const QString kNewSubdivision = QStringLiteral("Відділення паліативної допомоги");
-const QStringList kAudit{QStringLiteral("C_USER"), QStringLiteral("C_DATE"), QStringLiteral("P_USER"), QStringLiteral("P_DATE")};
+const QString kOlderAdminPassword = QStringLiteral("Обмін-SYSDBA 2024");
+const QString kOlderArchivePassword = QStringLiteral("Архів обміну");
+const QString kOlderNewSettlement = QStringLiteral("Нове Поселення");
+const QString kOlderTheirSettlement = QStringLiteral("Інше Село");
+const QString kOlderNewSubdivision = QStringLiteral("Відділення паліативної допомоги");
+const QStringList kOlderAudit{QStringLiteral("C_USER"), QStringLiteral("C_DATE"), QStringLiteral("P_USER"), QStringLiteral("P_DATE")};
 
-db::Database& database() { return requireVellData().pFIBDatabase(); }
+db::Database& olderDatabase() { return requireVellData().pFIBDatabase(); }
 
-QString text(const QVariant& v)
+QString olderText(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QStringLiteral("<null>");
@@ -73,16 +73,16 @@ QString text(const QVariant& v)
     return v.toString().trimmed();
 }
 
-QString rowText(const QVariantList& values)
+QString olderRowText(const QVariantList& values)
 {
     QStringList parts;
     for (const QVariant& v : values)
-        parts << text(v);
+        parts << olderText(v);
     return parts.join(u'|');
 }
 
 // A value as the comparison with the archive reads it: numbers by value, texts trimmed.
-QString norm(const QVariant& v)
+QString olderNorm(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return QStringLiteral("<null>");
@@ -114,7 +114,7 @@ QString norm(const QVariant& v)
 
 // The columns of a table compared with the archive: the plain ones, and the settlement references
 // (each three columns: region, district, number), compared by the settlement's name.
-struct TCompared {
+struct TOlderCompared {
     QStringList plain;
     QList<QStringList> settlements;
 };
@@ -139,7 +139,7 @@ class TstExchangeOlderCopyE2E : public QObject {
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VC_ADMIN_PASSWORD"), kAdminPassword);
+        env.insert(QStringLiteral("VC_ADMIN_PASSWORD"), kOlderAdminPassword);
         p.setProcessEnvironment(env);
         p.start(test::binaryDir() + QStringLiteral("/scripts/vc-makedb"), arguments);
         if (!p.waitForFinished(540000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -164,7 +164,7 @@ class TstExchangeOlderCopyE2E : public QObject {
         app::TProgramOptions options = apptest::TTestProgram::TestOptions();
         auto input = std::make_shared<TLogOnInput>();
         input->user = QStringLiteral("SYSDBA");
-        input->password = kAdminPassword;
+        input->password = kOlderAdminPassword;
         input->role = QStringLiteral("POWERADMIN");
         options.unattendedLogOn = input;
         run.program = std::make_unique<apptest::TTestProgram>(*run.home, options);
@@ -240,14 +240,16 @@ class TstExchangeOlderCopyE2E : public QObject {
                                                                      "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
                                                    {{QStringLiteral("t"), table}})) {
             const QString c = r.value(0).toString();
-            if (!kAudit.contains(c) && !settlementColumns.contains(c))
+            if (!kOlderAudit.contains(c) && !settlementColumns.contains(c))
                 select << QStringLiteral("t.\"%1\"").arg(c);
         }
         select << settlementNames;
+        if (select.isEmpty()) // a table the archive does not carry: its rows are counted
+            select << QStringLiteral("'-'");
         QStringList out;
         for (const QVariantList& r :
              apptest::Rows(d, QStringLiteral("select %1 from \"%2\" t where %3").arg(select.join(QStringLiteral(", ")), table, where), params))
-            out << rowText(r);
+            out << olderRowText(r);
         out.sort();
         return out;
     }
@@ -262,9 +264,9 @@ class TstExchangeOlderCopyE2E : public QObject {
     // The columns of a table to compare with the archive's rows: every stored column but the audit
     // ones and those no row of the archive carries (the export leaves some out; a row then takes
     // this database's default), settlement references apart.
-    static TCompared comparedColumns(db::Database& d, const QString& table, const QList<QVariantMap>& archiveRows)
+    static TOlderCompared comparedColumns(db::Database& d, const QString& table, const QList<QVariantMap>& archiveRows)
     {
-        TCompared out;
+        TOlderCompared out;
         QMap<QString, QStringList> references;
         for (const QVariantList& r :
              apptest::Rows(d, QStringLiteral("select trim(c.rdb$constraint_name), trim(s.rdb$field_name) from rdb$relation_constraints c "
@@ -285,7 +287,7 @@ class TstExchangeOlderCopyE2E : public QObject {
                                                                      "and f.rdb$computed_blr is null order by rf.rdb$field_position"),
                                                    {{QStringLiteral("t"), table}})) {
             const QString c = r.value(0).toString();
-            if (kAudit.contains(c) || inSettlements.contains(c))
+            if (kOlderAudit.contains(c) || inSettlements.contains(c))
                 continue;
             if (std::any_of(archiveRows.begin(), archiveRows.end(), [&](const QVariantMap& row) { return row.contains(c); }))
                 out.plain << c;
@@ -293,7 +295,7 @@ class TstExchangeOlderCopyE2E : public QObject {
         return out;
     }
     // The institution's rows of a table in the database, by the compared columns.
-    QStringList databaseRows(db::Database& d, const QString& table, const TCompared& cols) const
+    QStringList databaseRows(db::Database& d, const QString& table, const TOlderCompared& cols) const
     {
         QStringList select;
         for (const QString& c : cols.plain)
@@ -302,13 +304,15 @@ class TstExchangeOlderCopyE2E : public QObject {
             select << QStringLiteral("(select n.nazva from dic_nas_punkt n where n.dic_oblast_id = t.\"%1\" and "
                                      "n.dic_rayon_ustan_id = t.\"%2\" and n.dic_nas_punkt_id = t.\"%3\")")
                           .arg(s.value(0), s.value(1), s.value(2));
+        if (select.isEmpty()) // a table the archive does not carry: its rows are counted
+            select << QStringLiteral("'-'");
         QStringList out;
         for (const QVariantList& r :
              apptest::Rows(d, QStringLiteral("select %1 from \"%2\" t where %3").arg(select.join(QStringLiteral(", ")), table, instCondition()),
                            instParams())) {
             QStringList parts;
             for (const QVariant& v : r)
-                parts << norm(v);
+                parts << olderNorm(v);
             out << parts.join(u'|');
         }
         out.sort();
@@ -316,14 +320,14 @@ class TstExchangeOlderCopyE2E : public QObject {
     }
     // The archive's rows of the institution in a table, the same way; a settlement by its name in
     // the archive's own dictionary.
-    QStringList archiveRows(const QString& table, const TCompared& cols) const
+    QStringList archiveRows(const QString& table, const TOlderCompared& cols) const
     {
         QMap<QString, QString> settlements; // "region/district/number" -> name
         for (const service::TExchangeTable& t : m_archiveTables)
             if (t.name == QLatin1String("DIC_NAS_PUNKT"))
                 for (const QVariantMap& row : t.rows)
-                    settlements.insert(norm(row.value(QStringLiteral("DIC_OBLAST_ID"))) + u'/' + norm(row.value(QStringLiteral("DIC_RAYON_USTAN_ID"))) +
-                                           u'/' + norm(row.value(QStringLiteral("DIC_NAS_PUNKT_ID"))),
+                    settlements.insert(olderNorm(row.value(QStringLiteral("DIC_OBLAST_ID"))) + u'/' + olderNorm(row.value(QStringLiteral("DIC_RAYON_USTAN_ID"))) +
+                                           u'/' + olderNorm(row.value(QStringLiteral("DIC_NAS_PUNKT_ID"))),
                                        row.value(QStringLiteral("NAZVA")).toString().trimmed());
         QStringList out;
         for (const service::TExchangeTable& t : m_archiveTables) {
@@ -332,9 +336,9 @@ class TstExchangeOlderCopyE2E : public QObject {
             for (const QVariantMap& row : t.rows) {
                 QStringList parts;
                 for (const QString& c : cols.plain)
-                    parts << norm(row.value(c));
+                    parts << olderNorm(row.value(c));
                 for (const QStringList& s : cols.settlements) {
-                    const QString key = norm(row.value(s.value(0))) + u'/' + norm(row.value(s.value(1))) + u'/' + norm(row.value(s.value(2)));
+                    const QString key = olderNorm(row.value(s.value(0))) + u'/' + olderNorm(row.value(s.value(1))) + u'/' + olderNorm(row.value(s.value(2)));
                     parts << (row.value(s.value(2)).isNull() ? QStringLiteral("<null>")
                                                              : settlements.value(key, QStringLiteral("<no settlement %1 in the archive>").arg(key)));
                 }
@@ -413,7 +417,7 @@ class TstExchangeOlderCopyE2E : public QObject {
                                        {}, QPoint(8, form->cbClearInstitution->height() / 2));
                      QVERIFY(form->cbClearInstitution->isChecked());
                      form->eInputFile->setText(m_archive);
-                     form->ePassword->setText(kArchivePassword); // typed (the test keyboard has no Cyrillic keys)
+                     form->ePassword->setText(kOlderArchivePassword); // typed (the test keyboard has no Cyrillic keys)
                      QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOpen")), Qt::LeftButton);
                      QVERIFY2(form->bOk->isEnabled(), qPrintable(texts(*run.program).join(u'\n')));
                      QCOMPARE(form->cbSelectAll->checkState(), Qt::Checked);
@@ -460,7 +464,7 @@ private slots:
         run.program->SetAnswerer([](const MessageRequest& r) {
             return int(r.text.startsWith(QStringLiteral("Експорт інформації виконаний")) ? mrNo : mrYes);
         });
-        db::Database& d = database();
+        db::Database& d = olderDatabase();
         readTables(d);
         QVERIFY(m_tables.contains(QStringLiteral("REG_KADR_PD")) && m_tables.contains(QStringLiteral("DIC_PODRAZD")) &&
                 m_tables.contains(QStringLiteral("REG_SHTAT")) && m_tables.contains(QStringLiteral("REG_KADR_RABOTA")));
@@ -483,7 +487,7 @@ private slots:
                   {{QStringLiteral("DIC_OBLAST_ID"), m_region},
                    {QStringLiteral("DIC_RAYON_USTAN_ID"), m_district},
                    {QStringLiteral("DIC_NAS_PUNKT_ID"), m_settlementId},
-                   {QStringLiteral("NAZVA"), kNewSettlement},
+                   {QStringLiteral("NAZVA"), kOlderNewSettlement},
                    {QStringLiteral("PRIZNAK"), QStringLiteral("с.")}});
 
         // the institution moves there
@@ -521,7 +525,7 @@ private slots:
                    {QStringLiteral("TERRITORIY"), m_inst.Territory},
                    {QStringLiteral("NOM_USTAN"), m_inst.Institution},
                    {QStringLiteral("DIC_PODRAZD_ID"), subdivision},
-                   {QStringLiteral("NAZVA"), kNewSubdivision},
+                   {QStringLiteral("NAZVA"), kOlderNewSubdivision},
                    {QStringLiteral("PRIORITET"), QStringLiteral("90")},
                    {QStringLiteral("SEPARATE"), 0},
                    {QStringLiteral("BUD_HOZ"), QStringLiteral("0")},
@@ -544,20 +548,28 @@ private slots:
         QVERIFY2(verdict.Ok, qPrintable(texts(*run.program).join(u'\n')));
         staff::StoreStaffRow(added, verdict, today);
         QVERIFY(added.RowId > 0);
-        staff::TStaffRowRecord changed;
-        QVERIFY(staff::LoadStaffRow({m_inst, staffRows.last().value(0).toInt()}, changed));
-        changed.set(QStringLiteral("STAVKA"), changed.doubleOf(QStringLiteral("STAVKA")) + 0.5);
-        verdict = staff::CheckStaffRow(changed, true, today);
-        QVERIFY2(verdict.Ok, qPrintable(texts(*run.program).join(u'\n')));
-        staff::StoreStaffRow(changed, verdict, today);
+        // the first row of the others that its editor lets be saved with half a rate more (the demo's
+        // rows need not all pass today's checks)
+        bool changedOne = false;
+        for (qsizetype i = staffRows.size() - 1; i > 0 && !changedOne; --i) {
+            staff::TStaffRowRecord changed;
+            QVERIFY(staff::LoadStaffRow({m_inst, staffRows.at(i).value(0).toInt()}, changed));
+            changed.set(QStringLiteral("STAVKA"), changed.doubleOf(QStringLiteral("STAVKA")) + 0.5);
+            verdict = staff::CheckStaffRow(changed, true, today);
+            if (verdict.Ok) {
+                staff::StoreStaffRow(changed, verdict, today);
+                changedOne = true;
+            }
+        }
+        QVERIFY2(changedOne, qPrintable(texts(*run.program).join(u'\n')));
 
         // a worker hired onto the new row, living in the new settlement
         personnel::TCardRecord card = personnel::NewCard(d, m_inst);
         card.set(QStringLiteral("PRIZVISCHE"), QStringLiteral("Кравчук"));
         card.set(QStringLiteral("IMYA"), QStringLiteral("Олена"));
-        card.set(QStringLiteral("PO_BATKOVI"), QStringLiteral("Петрівна"));
+        card.set(QStringLiteral("POBATKOVI"), QStringLiteral("Петрівна"));
         card.set(QStringLiteral("FIO"), QStringLiteral("Кравчук О.П."));
-        card.set(QStringLiteral("DATA_NAR"), QDate(1990, 3, 14));
+        card.set(QStringLiteral("NARODG_DATE"), QDate(1990, 3, 14));
         card.set(QStringLiteral("ADRES_DIC_OBLAST_ID"), m_region);
         card.set(QStringLiteral("ADRES_DIC_RAYON_USTAN_ID"), m_district);
         card.set(QStringLiteral("ADRES_DIC_NAS_PUNKT_ID"), m_settlementId);
@@ -571,7 +583,7 @@ private slots:
         QVERIFY2(hired.done, qPrintable(hired.message + texts(*run.program).join(u'\n')));
 
         m_sourceRows = institutionContent(d);
-        QVERIFY(m_sourceRows.value(QStringLiteral("DIC_PODRAZD")).join(u'\n').contains(kNewSubdivision));
+        QVERIFY(m_sourceRows.value(QStringLiteral("DIC_PODRAZD")).join(u'\n').contains(kOlderNewSubdivision));
         const QStringList danglingHere = dangling(d);
         QVERIFY2(danglingHere.isEmpty(), qPrintable(danglingHere.join(u'\n')));
 
@@ -593,7 +605,7 @@ private slots:
                          }
                      QCOMPARE(ticked, 1);
                      written = form->eFilePath->text();
-                     form->ePassword->setText(kArchivePassword);
+                     form->ePassword->setText(kOlderArchivePassword);
                      QTest::mouseClick(apptest::Find<QPushButton>(form, QStringLiteral("bOk")), Qt::LeftButton);
                  }),
                  qPrintable(run.program->LastFailure()));
@@ -605,7 +617,7 @@ private slots:
 
         // what the archive carries: the institution's rows of each table, nobody else's
         QString error;
-        m_archiveTables = service::ReadExchangeFile(m_archive, &error, kArchivePassword);
+        m_archiveTables = service::ReadExchangeFile(m_archive, &error, kOlderArchivePassword);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QList<service::TExchangeTable>& tables = m_archiveTables;
         QStringList faults;
@@ -638,7 +650,7 @@ private slots:
         QVERIFY(!m_archive.isEmpty());
         TRun run;
         QVERIFY(start(run, m_older));
-        db::Database& d = database();
+        db::Database& d = olderDatabase();
         // it is older: the new subdivision, staff row and worker are not here
         const QMap<QString, QStringList> before = institutionContent(d);
         for (const char* table : {"DIC_PODRAZD", "REG_SHTAT", "REG_KADR_PD", "REG_KADR_RABOTA"})
@@ -650,7 +662,7 @@ private slots:
                   {{QStringLiteral("DIC_OBLAST_ID"), m_region},
                    {QStringLiteral("DIC_RAYON_USTAN_ID"), m_district},
                    {QStringLiteral("DIC_NAS_PUNKT_ID"), m_settlementId},
-                   {QStringLiteral("NAZVA"), kTheirSettlement},
+                   {QStringLiteral("NAZVA"), kOlderTheirSettlement},
                    {QStringLiteral("PRIZNAK"), QStringLiteral("с.")}});
         const QStringList othersBefore =
             contentRows(d, QStringLiteral("REG_USTAN"), instParams(), QStringLiteral("not (") + instCondition() + u')');
@@ -676,7 +688,7 @@ private slots:
             for (const service::TExchangeTable& t : std::as_const(m_archiveTables))
                 if (t.name == table)
                     carried = t.rows;
-            const TCompared cols = comparedColumns(d, table, carried);
+            const TOlderCompared cols = comparedColumns(d, table, carried);
             const QStringList expected = archiveRows(table, cols);
             const QStringList got = databaseRows(d, table, cols);
             rows += int(got.size());
@@ -704,7 +716,7 @@ private slots:
         if (apptest::Scalar(d, QStringLiteral("select nazva from dic_nas_punkt where dic_oblast_id = :r and dic_rayon_ustan_id = :d and "
                                               "dic_nas_punkt_id = :n"),
                             {{QStringLiteral("r"), m_region}, {QStringLiteral("d"), m_district}, {QStringLiteral("n"), m_settlementId}})
-                .toString() != kTheirSettlement)
+                .toString() != kOlderTheirSettlement)
             faults << QStringLiteral("this office's settlement lost");
         const int newNumber = apptest::Scalar(d, QStringLiteral("select dic_nas_punkt_id from reg_ustan t where ") + instCondition(), instParams()).toInt();
         if (newNumber == m_settlementId)
@@ -749,10 +761,10 @@ private slots:
         QVERIFY(!m_archive.isEmpty());
         TRun run;
         QVERIFY(start(run, m_older));
-        db::Database& d = database();
+        db::Database& d = olderDatabase();
         const QMap<QString, QStringList> before = institutionContent(d);
         const QStringList settlementsBefore = contentRows(d, QStringLiteral("DIC_NAS_PUNKT"), {}, QStringLiteral("1 = 1"));
-        QVERIFY(!settlementsBefore.join(u'\n').contains(kNewSettlement));
+        QVERIFY(!settlementsBefore.join(u'\n').contains(kOlderNewSettlement));
 
         // the other workstation: a post changed in its editor, not yet saved
         db::Database other(test::embeddedParams(run.home->databasePath()));
