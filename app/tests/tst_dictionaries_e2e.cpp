@@ -16,6 +16,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
 #include "core/ui/SystemDialogs.h"
+#include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
@@ -385,9 +386,10 @@ private slots:
             shownName = grid->model()->index(ds.currentRow(), model->columnOfField(QStringLiteral("NAZVA"))).data().toString().trimmed();
             listed = ds.locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{codes[0]});
         }), qPrintable(m_program->LastFailure()));
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said[0].contains(told), qPrintable(said[0]));
-        QVERIFY2(!said[0].contains(QStringLiteral("змінено або")), qPrintable(said[0]));
+        // (a delete asks its question first)
+        QVERIFY2(said.size() == (deleting ? 2 : 1), qPrintable(said.join(QStringLiteral(" | "))));
+        QVERIFY2(said.last().contains(told), qPrintable(said.last()));
+        QVERIFY2(!said.last().contains(QStringLiteral("змінено або")), qPrintable(said.last()));
         if (!deleting)
             QCOMPARE(typedAfter, typed);
         if (deletedThere) {

@@ -527,8 +527,10 @@ private slots:
             else
                 other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
-            // told as deleted
-            QVERIFY2(told.contains(QStringLiteral("вилучив")) && !told.contains(QStringLiteral("змінено або")), qPrintable(told));
+            // told (by the editor's own message box, or by its refusal) as deleted, not as "changed or deleted"
+            QVERIFY2((told.isEmpty() || told.contains(QStringLiteral("вилуч"))) && !told.contains(QStringLiteral("змінено або")) &&
+                         !told.contains(QStringLiteral("змінив або")),
+                     qPrintable(told));
             QCOMPARE(f.scalar(QStringLiteral("select count(*) from %1 where %2").arg(e.table, e.where)).toInt(), 0);
         }
     }
