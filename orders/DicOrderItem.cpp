@@ -378,10 +378,7 @@ bool TDicOrderParagraph::Save() {
                                           {{QStringLiteral("DIC_GR_NAKAZ_ID"), m_registry},
                                            {QStringLiteral("DIC_GR_PITAN_ID"), moved ? m_storedParagraph : m_paragraph}}};
             if (!db::LockStoredRow(*m_db, tr, stored))
-                throw db::DbError::forUser(QCoreApplication::translate(
-                    "vc::orders::TDicOrderParagraph",
-                    "Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; "
-                    "відкрийте довідник знову, щоб побачити чинні дані."));
+                throw db::StoredRowRefusal(*m_db, stored, true); // gone: deleted by another user
             db::UpdateStoredRow(*m_db, tr, stored,
                                 {{QStringLiteral("NAZVA"), m_storedName},
                                  {QStringLiteral("NAZVA_2"), m_storedFullName},

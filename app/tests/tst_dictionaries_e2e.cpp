@@ -16,6 +16,7 @@
 #include "core/rules/RecordRights.h"
 #include "core/settings/Settings.h"
 #include "core/ui/SystemDialogs.h"
+#include "dictionaries/DictionaryDefs.h"
 #include "dictionaries/ui/DicCorrectionWindow.h"
 #include "dictionaries/ui/DictionaryWindows.h"
 #include "dictionaries/ui/HeadSalaryWindow.h"
@@ -43,6 +44,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +98,30 @@ QString windowOpenedByKey(QWidget* list, int key)
     apptest::PressKey(list, key);
     QTest::qWait(100);
     return opened;
+}
+
+// The posts classifier on another workstation (an attachment of its own): its list, as the
+// program's own list saves and deletes, renames the post of `code` or deletes it, and commits.
+void elsewhereInPosts(db::Database& database, const QVariant& code, const QString& newName)
+{
+    db::Database other(database.params());
+    other.attach();
+    db::Transaction tr(other);
+    {
+        TTableListForm list(FormDic_Dolgnost(), nullptr, TEditorContext{&other, &tr});
+        list.ApplyFilter();
+        db::DataSet& ds = list.d_s();
+        QVERIFY(ds.locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{code}));
+        tr.startIfNeeded();
+        if (newName.isEmpty()) {
+            ds.remove();
+        } else {
+            ds.edit();
+            ds.setValue(QStringLiteral("NAZVA"), newName);
+            ds.post();
+        }
+        tr.commit();
+    }
 }
 
 } // namespace
@@ -245,6 +271,15 @@ private slots:
                 auto* editor = qobject_cast<TTableEditForm*>(e);
                 QVERIFY(editor);
                 QVERIFY(!editor->OkButton()->isEnabled());
+                // the window says why, and how such records become changeable
+                auto* why = editor->findChild<QLabel*>(QStringLiteral("lReadOnlyView"));
+                QVERIFY(why);
+                QVERIFY(why->isVisible());
+                QVERIFY2(why->text().contains(QStringLiteral("можна лише переглянути")) &&
+                             why->text().contains(QStringLiteral("системний код")) &&
+                             why->text().contains(QStringLiteral("«Налаштування програми»")),
+                         qPrintable(why->text()));
+                QCOMPARE(editor->OkButton()->toolTip(), why->text());
                 auto* name = qobject_cast<QLineEdit*>(editor->Editor(QStringLiteral("NAZVA")));
                 QCOMPARE(name->text().trimmed(), before.toString().trimmed());
                 name->setText(QStringLiteral("Мар'янівська зміна"));
@@ -255,6 +290,125 @@ private slots:
         QVERIFY(opened);
         QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
         QCOMPARE(nameOf(), before);
+    }
+
+    // Another workstation renames or deletes a post of the installation's own while this one
+    // edits it (F4, "Зберегти") or deletes it (F8) in "Посада": the refusal says which of the two
+    // happened, the typed name stays in the editor, and once the editor is closed the list shows
+    // what is stored: the other's name, or, for a post deleted there, no such row, with the post
+    // after it current.
+    void postChangedOrDeletedElsewhere_data()
+    {
+        QTest::addColumn<bool>("deleting");     // this workstation deletes, else edits
+        QTest::addColumn<bool>("deletedThere"); // the other one deletes, else renames
+        QTest::addColumn<QString>("told");
+        QTest::newRow("edit, renamed there") << false << false << "не збережено: його тим часом змінив інший користувач";
+        QTest::newRow("edit, deleted there") << false << true << "не збережено: його тим часом вилучив інший користувач";
+        QTest::newRow("delete, renamed there") << true << false << "не вилучено: його тим часом змінив інший користувач";
+        QTest::newRow("delete, deleted there") << true << true << "не вилучено: його вже вилучив інший користувач";
+    }
+    void postChangedOrDeletedElsewhere()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(bool, deletedThere);
+        QFETCH(QString, told);
+        db::Database& d = database();
+        const QString theirs = QStringLiteral("Сестра медична з масажу Мар'янівська");
+        const QString typed = QStringLiteral("Сестра медична Кам'янецька, змінена");
+        m_program->SetAnswerer([](const MessageRequest& r) {
+            if (r.text.contains(QStringLiteral("вилучити цей запис")))
+                return int(mrYes);
+            return r.buttons.contains(TMsgDlgBtn::mbNo) ? int(mrNo) : int(mrOk);
+        });
+        QVariantList codes;
+        const auto cleanUp = qScopeGuard([&] {
+            m_program->SetAnswerer({});
+            for (const QVariant& c : codes)
+                apptest::Exec(d, QStringLiteral("delete from dic_dolgnost where k4_prof = :k"), {{"k", c}});
+        });
+        QString typedAfter, currentName, shownName;
+        QVariant currentCode;
+        bool listed = true;
+        int rowsBefore = 0, rowsAfter = 0;
+        QStringList said;
+        QVERIFY2(m_program->RunMenuCommand(QStringLiteral("N12z"), [&](QWidget* w) {
+            auto* list = qobject_cast<TFormDic_Dolgnost*>(w);
+            QVERIFY(list);
+            db::DataSet& ds = list->d_s();
+            // Two posts of the installation's own, made in the list: the first is the one both
+            // workstations work on.
+            for (const char* name : {"Сестра медична Кам'янецька", "Сестра медична Кам'янецька, друга"}) {
+                QVERIFY(apptest::WithNextWindow([&] { list->NewRecord(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                    QVERIFY(ed);
+                    qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")))->setText(QString::fromUtf8(name));
+                    QVERIFY(ed->SaveRecord());
+                }));
+                codes << ds.value(QStringLiteral("K4_PROF"));
+            }
+            QVERIFY2(m_program->Errors().isEmpty(), qPrintable(m_program->Errors().join(u'\n')));
+            QVERIFY(codes[1].toLongLong() > codes[0].toLongLong());
+            QVERIFY(ds.locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{codes[0]}));
+            list->RxDBGrid1()->setFocus();
+            rowsBefore = ds.recordCount();
+            const auto elsewhere = [&] { elsewhereInPosts(d, codes[0], deletedThere ? QString() : theirs); };
+            if (deleting) {
+                elsewhere();
+                list->Action(QStringLiteral("DeleteZ"))->trigger();
+            } else {
+                QVERIFY(apptest::WithNextWindow([&] { list->Action(QStringLiteral("EditZ"))->trigger(); }, [&](QWidget* e) {
+                    auto* ed = qobject_cast<TTableEditForm*>(e);
+                    QVERIFY(ed);
+                    // a post of its own is changed in the editor: "Зберегти" is there, no note
+                    QVERIFY(ed->OkButton()->isEnabled());
+                    auto* note = ed->findChild<QLabel*>(QStringLiteral("lReadOnlyView"));
+                    QVERIFY(note && !note->isVisible());
+                    elsewhere();
+                    auto* name = qobject_cast<QLineEdit*>(ed->Editor(QStringLiteral("NAZVA")));
+                    name->setText(typed);
+                    QVERIFY(!ed->SaveRecord());
+                    typedAfter = name->text();
+                    apptest::PressKey(ed, Qt::Key_Escape);
+                    QTRY_VERIFY(!ed->isVisible());
+                }));
+            }
+            said = m_program->Errors();
+            QCoreApplication::processEvents();
+            rowsAfter = ds.recordCount();
+            currentCode = ds.value(QStringLiteral("K4_PROF"));
+            currentName = ds.value(QStringLiteral("NAZVA")).toString().trimmed();
+            // what the grid shows on its current row
+            QTableView* grid = list->RxDBGrid1();
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(grid->model());
+            const auto* model = qobject_cast<db::DataSetModel*>(proxy ? proxy->sourceModel() : grid->model());
+            QVERIFY(model);
+            QCOMPARE(grid->currentIndex().row(), ds.currentRow());
+            shownName = grid->model()->index(ds.currentRow(), model->columnOfField(QStringLiteral("NAZVA"))).data().toString().trimmed();
+            listed = ds.locate(QStringList{QStringLiteral("K4_PROF")}, QVariantList{codes[0]});
+        }), qPrintable(m_program->LastFailure()));
+        // (a delete asks its question first)
+        QVERIFY2(said.size() == (deleting ? 2 : 1), qPrintable(said.join(QStringLiteral(" | "))));
+        QVERIFY2(said.last().contains(told), qPrintable(said.last()));
+        QVERIFY2(!said.last().contains(QStringLiteral("змінено або")), qPrintable(said.last()));
+        if (!deleting)
+            QCOMPARE(typedAfter, typed);
+        if (deletedThere) {
+            QVERIFY(!listed);
+            QCOMPARE(rowsAfter, rowsBefore - 1);
+            QCOMPARE(currentCode.toLongLong(), codes[1].toLongLong());
+            QCOMPARE(shownName, QStringLiteral("Сестра медична Кам'янецька, друга"));
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select count(*) from dic_dolgnost where k4_prof = :k"), {{"k", codes[0]}}).toInt(), 0);
+        } else {
+            QVERIFY(listed);
+            QCOMPARE(rowsAfter, rowsBefore);
+            QCOMPARE(currentCode.toLongLong(), codes[0].toLongLong());
+            QCOMPARE(currentName, theirs);
+            QCOMPARE(shownName, theirs);
+            QCOMPARE(apptest::Scalar(d, QStringLiteral("select nazva from dic_dolgnost where k4_prof = :k"), {{"k", codes[0]}})
+                         .toString()
+                         .trimmed(),
+                     theirs);
+        }
     }
 
     // "Статус працівника" without system codes: the editing actions are disabled and their keys,

@@ -296,7 +296,7 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(shownAfter, QStringLiteral("Лікарня Кам'янська"));
         QVERIFY(!m_program->Errors().isEmpty());
-        QVERIFY2(m_program->Errors().first().contains(QStringLiteral("змінено або видалено іншим користувачем")),
+        QVERIFY2(m_program->Errors().first().contains(QStringLiteral("не збережено: його тим часом змінив інший користувач")),
                  qPrintable(m_program->Errors().first()));
         QCOMPARE(institutionRow().value(QStringLiteral("NAZVA")).toString(), QStringLiteral("Лікарня Мар'яни"));
 

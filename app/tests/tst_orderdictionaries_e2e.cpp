@@ -242,7 +242,7 @@ private slots:
                     apptest::Find<QPushButton>(ed, "bOk")->click();
                     if (refused) {
                         QCOMPARE(m_program->Errors().size(), 1);
-                        QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")),
+                        QVERIFY2((m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) || m_program->Errors().first().contains(QStringLiteral("інший користувач"))),
                                  qPrintable(m_program->Errors().first()));
                         QVERIFY(ed->isVisible());
                         QCOMPARE(apptest::Find<QLineEdit>(ed, "NameEdit")->text(), typed);

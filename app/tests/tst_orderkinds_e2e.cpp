@@ -465,7 +465,7 @@ private slots:
                 QTest::mouseClick(find<QPushButton>(ed, "bOk"), Qt::LeftButton);
                 if (refused) {
                     QCOMPARE(m_program->Errors().size(), 1);
-                    QVERIFY2(m_program->Errors().first().contains(QStringLiteral("іншим користувачем")),
+                    QVERIFY2((m_program->Errors().first().contains(QStringLiteral("іншим користувачем")) || m_program->Errors().first().contains(QStringLiteral("інший користувач"))),
                              qPrintable(m_program->Errors().first()));
                     QVERIFY(ed->isVisible());
                     QCOMPARE(find<QLineEdit>(ed, "KzotEdit")->text(), typed);

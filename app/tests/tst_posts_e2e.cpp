@@ -354,7 +354,7 @@ private slots:
                 m_program->ClearMessages();
                 ok(editor);
                 QVERIFY(editor->isVisible());
-                QVERIFY2(m_program->Errors().join('\n').contains(QStringLiteral("іншим користувачем")),
+                QVERIFY2((m_program->Errors().join('\n').contains(QStringLiteral("іншим користувачем")) || m_program->Errors().join('\n').contains(QStringLiteral("інший користувач"))),
                          qPrintable(m_program->Errors().join('\n')));
                 qobject_cast<QDialog*>(editor)->reject();
             });

@@ -327,7 +327,7 @@ private slots:
             });
         }, [&](QWidget* e1) { qobject_cast<security::TFSecurityEd*>(e1)->SetInstitution(b); });
         QCOMPARE(program.Errors().size(), 1);
-        QVERIFY2(program.Errors()[0].contains(QStringLiteral("іншим")), qPrintable(program.Errors()[0]));
+        QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
         QCOMPARE(denied(), (QList<QVariantList>{{3, 0}, {4, 0}}));
         const QList<QVariantList> unbound = binding();
         QVERIFY(unbound.isEmpty() || (unbound.size() == 1 && unbound[0][0].isNull() && unbound[0][3].isNull()));
@@ -372,7 +372,7 @@ private slots:
                               tick(e1, 0, 2);
                           });
         QCOMPARE(program.Errors().size(), 1);
-        QVERIFY2(program.Errors()[0].contains(QStringLiteral("іншим")), qPrintable(program.Errors()[0]));
+        QVERIFY2((program.Errors()[0].contains(QStringLiteral("іншим")) || program.Errors()[0].contains(QStringLiteral("інший"))), qPrintable(program.Errors()[0]));
         QCOMPARE(apptest::Scalar(d, QStringLiteral("select trim(description) from reg_role where name = :r"),
                                  {{QStringLiteral("r"), role}}).toString(),
                  QStringLiteral("Друга"));

@@ -333,7 +333,11 @@ private slots:
                 QCOMPARE(stored[0][1].toInt(), 1); // the other workstation's change stays
             } else {
                 // said in Ukrainian; the editor open with the typing; the other change as made
-                QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(QStringLiteral("змінено або видалено іншим користувачем")),
+                // which of the two happened
+                const QString told = QLatin1String(c.elsewhere).startsWith(QLatin1String("delete"))
+                                         ? QStringLiteral("тим часом вилучив інший користувач")
+                                         : QStringLiteral("тим часом змінив інший користувач");
+                QVERIFY2(messagesSince(shown).join(QLatin1Char('\n')).contains(told),
                          qPrintable(messagesSince(shown).join(QLatin1Char('\n'))));
                 QVERIFY2(stillOpen, c.name);
                 QCOMPARE(keptText, typed);

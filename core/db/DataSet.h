@@ -142,7 +142,12 @@ public:
     // The statement in use for `kind`: the given one, else the one generated from the update
     // table (the data set must be open). Empty when there is none.
     QString statement(StatementKind kind);
-    // The generated update writes only the columns whose values changed.
+    // The generated update statement (statement()) sets only the columns whose values changed.
+    // Whatever this option, the data set writes an edit or a delete of a row read earlier through
+    // the shared stored-row routines (core/db/StoredRow.h): only the columns changed are written,
+    // each while it still holds its value as read; a row another user changed or deleted meanwhile
+    // is refused (DbError::isStaleRow), and when the edit is given up (cancel(), cancelUpdates(),
+    // or at once for remove()) the row shows what is stored now, or leaves the rows when deleted.
     void setUpdateChangedFieldsOnly(bool on);
     bool updateChangedFieldsOnly() const;
     // A written row is read back with the refresh statement (values set by triggers appear).

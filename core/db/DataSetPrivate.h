@@ -166,7 +166,7 @@ struct DataSet::Private {
     QString updateTable;
     QStringList givenKeys;
     QString given[4];
-    bool changedOnly = false; // also: updates and deletes through the stored-row routines
+    bool changedOnly = false; // the generated update statement's text sets only the changed columns
     bool refreshAfterPost = false;
     bool cached = false;
 
@@ -193,6 +193,9 @@ struct DataSet::Private {
 
     std::vector<int> log;                  // ids of changed rows, in the order first changed
     QHash<int, QList<QVariant>> original;  // rows as read, for changed and deleted ones
+    // Rows whose write was refused because another user changed or deleted them meanwhile: the
+    // cancel of their edit reads them again.
+    QSet<int> stale;
 
     QList<SortField> sort;
     CompareHook compare;
@@ -311,12 +314,29 @@ struct DataSet::Private {
     std::vector<int> keyFieldIndexes();
     Plan plan(StatementKind kind, const QList<QVariant>* cells, const QList<QVariant>* old, bool oldAsRead = true);
     QString unchangedSince(const std::vector<int>& columns, Plan& p);
-    QString recordName(const QList<QVariant>& cells);
     Query& writeQuery();
     void bindNamed(Query& qr, const QList<QVariant>& cells, const QList<QVariant>& old);
     void write(UpdateKind kind, const QList<QVariant>& cells, const QList<QVariant>& old, bool oldAsRead = true);
     void writeStoredRow(StatementKind kind, const QList<QVariant>& cells, const QList<QVariant>& old, bool oldAsRead);
-    bool readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out);
+    bool readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out,
+                  Transaction* in = nullptr);
+    // The row `asRead` (its key as read) as the database holds it now, read in a transaction of
+    // its own: false when it is gone. A row that cannot be read again is left as `asRead`.
+    bool storedNow(const QList<QVariant>& asRead, QList<QVariant>* out);
+    // A row whose write was refused as stale, after its edit was given up: shown as stored now, or
+    // taken from the rows when another user deleted it (the position stays where it can).
+    void showStoredNow(int id, const QList<QVariant>& asRead);
+    // Runs a write of row `id`; a refusal because the row is stale marks it for showStoredNow.
+    template <typename Fn>
+    void markingStale(int id, Fn fn) {
+        try {
+            fn();
+        } catch (const DbError& e) {
+            if (e.isStaleRow())
+                stale.insert(id);
+            throw;
+        }
+    }
     void applyDefaults(QList<QVariant>& cells);
     template <typename Fn>
     void inSavepoint(Fn fn);

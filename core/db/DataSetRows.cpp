@@ -59,6 +59,7 @@ void DataSet::Private::clearRows() {
     view.clear();
     log.clear();
     original.clear();
+    stale.clear();
     editOld.clear();
     fields.clear();
     fieldIndex.clear();

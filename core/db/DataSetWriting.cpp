@@ -237,9 +237,10 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
     }
     if (updateTable.isEmpty())
         throw DbError(QStringLiteral("Набір даних не можна змінювати: не задано таблицю чи оператор запису"));
-    // A data set that writes only the columns changed is an editor of rows read earlier: its
-    // update and delete go through the shared stored-row routines, the one rule of every editor.
-    if (changedOnly && sk != StatementKind::Insert) {
+    // An update or a delete of a row read earlier goes through the shared stored-row routines, the
+    // one rule of every editor: only the columns the user changed are written, each while it still
+    // holds its value as read, and a row changed or deleted meanwhile is refused as such.
+    if (sk != StatementKind::Insert) {
         writeStoredRow(sk, cells, old, oldAsRead);
         return;
     }
@@ -252,23 +253,7 @@ void DataSet::Private::write(UpdateKind kind, const QList<QVariant>& cells, cons
         const auto& [field, useOld] = p.binds[k];
         qr.setParam(int(k), useOld ? old.value(field) : cells.value(field));
     }
-    try {
-        qr.execute();
-    } catch (const DbError& e) {
-        if (sk == StatementKind::Insert || !e.isLockConflict())
-            throw;
-        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис%1 зараз змінює інший користувач. "
-                                                           "Ваші зміни не збережено: спробуйте зберегти ще раз пізніше.")
-                                   .arg(recordName(old)),
-                               &e);
-    }
-    if (sk != StatementKind::Insert && qr.rowsAffected() == 0)
-        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис%1 не збережено: запис змінено або видалено іншим "
-                                                           "користувачем. Ваші зміни залишено; відкрийте запис "
-                                                           "знову, щоб побачити чинні дані.")
-                                   .arg(recordName(old)));
+    qr.execute();
 }
 
 // The update or delete of a row read earlier through the shared stored-row routines: the row
@@ -304,11 +289,7 @@ void DataSet::Private::writeStoredRow(StatementKind kind, const QList<QVariant>&
         return;
     }
     if (!LockStoredRow(*db, t, row))
-        throw DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                           "Запис%1 не збережено: запис змінено або видалено іншим "
-                                                           "користувачем. Ваші зміни залишено; відкрийте запис "
-                                                           "знову, щоб побачити чинні дані.")
-                                   .arg(recordName(old)));
+        throw StoredRowRefusal(*db, row, true);
     UpdateStoredRow(*db, t, row, original, edited);
     QStringList sets, where;
     Query& qr = writeQuery();
@@ -328,20 +309,9 @@ void DataSet::Private::writeStoredRow(StatementKind kind, const QList<QVariant>&
     qr.execute();
 }
 
-// The row as the user knows it (" «Лікарня №1»"), never the table's or key's names.
-QString DataSet::Private::recordName(const QList<QVariant>& cells) {
-    StoredRowKey row{updateTable, {}};
-    try {
-        for (int k : keyFieldIndexes())
-            row.key.insert(fields[size_t(k)].name.toUpper(), cells.value(k));
-    } catch (const DbError&) {
-        return {};
-    }
-    return StoredRowName(*db, row);
-}
-
-bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out) {
-    Query qr(*db, writeTr());
+bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVariant>& old, QList<QVariant>* out,
+                                Transaction* in) {
+    Query qr(*db, in ? *in : writeTr());
     const QString& text = given[int(StatementKind::Refresh)];
     bool byName = false;
     if (!text.isEmpty()) {
@@ -375,6 +345,55 @@ bool DataSet::Private::readBack(const QList<QVariant>& cells, const QList<QVaria
     }
     qr.close();
     return true;
+}
+
+bool DataSet::Private::storedNow(const QList<QVariant>& asRead, QList<QVariant>* out) {
+    *out = asRead;
+    if (updateTable.isEmpty() && given[int(StatementKind::Refresh)].isEmpty())
+        return true;
+    try {
+        Transaction t(*db, TransactionParams::readOnly());
+        t.start();
+        const bool there = readBack(asRead, asRead, out, &t);
+        t.commit();
+        return there;
+    } catch (const DbError& e) {
+        if (e.isLostConnection())
+            throw;
+        *out = asRead; // it cannot be read again: shown as it was
+        return true;
+    }
+}
+
+void DataSet::Private::showStoredNow(int id, const QList<QVariant>& asRead) {
+    stale.remove(id);
+    Row& r = store[size_t(id)];
+    if (!r.alive)
+        return;
+    QList<QVariant> now;
+    if (storedNow(asRead, &now)) {
+        r.cells = now;
+        r.packed = nullptr;
+        r.written = false;
+        if (const int pos = viewPos(id); pos >= 0 && notifying())
+            emit q->rowChanged(pos);
+        return;
+    }
+    // Another user deleted it: it leaves the rows, the row after it (else before it) becomes current.
+    const bool current = currentId() == id;
+    const int pos = viewPos(id);
+    const int before = cur;
+    r.alive = false;
+    removeRow(id);
+    forget(r);
+    if (pos >= 0 && pos < before)
+        cur = before - 1; // the current row stays current
+    else
+        cur = view.empty() ? -1 : std::min(std::max(before, 0), int(view.size()) - 1);
+    bof = eof = view.empty();
+    emitCurrent();
+    if (current)
+        fire(events.afterScroll);
 }
 
 void DataSet::Private::applyDefaults(QList<QVariant>& cells) {
@@ -549,14 +568,17 @@ void DataSet::post() {
             const QList<QVariant> old = inserting ? QList<QVariant>(r.cells.size()) : d->editOld;
             QList<QVariant> fresh;
             bool refreshed = false;
-            if (d->refreshAfterPost) {
-                d->inSavepoint([&] {
+            d->markingStale(id, [&] {
+                if (d->refreshAfterPost) {
+                    d->inSavepoint([&] {
+                        d->write(kind, r.cells, old);
+                        refreshed = d->readBack(r.cells, old, &fresh);
+                    });
+                } else {
                     d->write(kind, r.cells, old);
-                    refreshed = d->readBack(r.cells, old, &fresh);
-                });
-            } else {
-                d->write(kind, r.cells, old);
-            }
+                }
+            });
+            d->stale.remove(id);
             if (refreshed)
                 r.cells = fresh;
             r.written = !refreshed;
@@ -594,6 +616,9 @@ void DataSet::cancel() {
         if (d->notifying())
             emit rowChanged(d->cur);
     }
+    // An edit refused because another user changed or deleted the row: the row as stored now.
+    const bool stale = !inserting && !d->cached && d->stale.contains(id);
+    const QList<QVariant> asRead = stale ? d->editOld : QList<QVariant>();
     d->editOld.clear();
     d->modified = false;
     d->setState(DataSetState::Browse);
@@ -602,6 +627,8 @@ void DataSet::cancel() {
     d->fire(d->events.afterCancel);
     if (inserting)
         d->fire(d->events.afterScroll);
+    if (stale)
+        d->showStoredNow(id, asRead);
 }
 
 void DataSet::remove() {
@@ -635,7 +662,14 @@ void DataSet::remove() {
             r.kind = UpdateKind::Deleted;
         }
     } else {
-        d->write(UpdateKind::Deleted, r.cells, r.cells, !r.written);
+        try {
+            d->write(UpdateKind::Deleted, r.cells, r.cells, !r.written);
+        } catch (const DbError& e) {
+            // Changed or deleted by another user meanwhile: the row as stored now, or gone.
+            if (e.isStaleRow())
+                d->showStoredNow(id, QList<QVariant>(r.cells));
+            throw;
+        }
         r.alive = false;
     }
     const int pos = d->cur;
@@ -674,8 +708,10 @@ void DataSet::applyUpdates() {
             const Private::Row& r = d->store[size_t(id)];
             const auto it = d->original.constFind(id);
             const QList<QVariant>& old = it != d->original.cend() ? *it : r.cells;
-            d->write(r.kind, r.cells, r.kind == UpdateKind::Inserted ? QList<QVariant>(r.cells.size()) : old,
-                     !r.written);
+            d->markingStale(id, [&] {
+                d->write(r.kind, r.cells, r.kind == UpdateKind::Inserted ? QList<QVariant>(r.cells.size()) : old,
+                         !r.written);
+            });
             if (d->refreshAfterPost && r.kind != UpdateKind::Deleted) {
                 QList<QVariant> fresh;
                 if (d->readBack(r.cells, old, &fresh))
@@ -707,6 +743,7 @@ void DataSet::commitUpdates() {
     }
     d->log.clear();
     d->original.clear();
+    d->stale.clear();
 }
 
 void DataSet::cancelUpdates() {
@@ -729,11 +766,24 @@ void DataSet::cancelUpdates() {
                 const auto it = d->original.constFind(id);
                 if (it != d->original.cend())
                     r.cells = *it;
+                // A row whose write was refused as changed or deleted by another user meanwhile:
+                // as stored now, or gone.
+                if (d->stale.contains(id)) {
+                    QList<QVariant> now;
+                    if (d->storedNow(r.cells, &now)) {
+                        r.cells = now;
+                        r.written = false;
+                    } else {
+                        r.alive = false;
+                        r.cells.clear();
+                    }
+                }
             }
             r.kind = UpdateKind::Unmodified;
         }
         d->log.clear();
         d->original.clear();
+        d->stale.clear();
         // the rows as read, in their order
         std::vector<int> ids;
         ids.reserve(d->store.size());

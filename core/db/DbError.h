@@ -33,6 +33,15 @@ public:
     // A message for the user that keeps the engine's codes of `cause`.
     static DbError forUser(const QString& text, const DbError* cause = nullptr);
 
+    // A write refused because the row is no longer as it was read: another user changed it
+    // (staleRowDeleted() false) or deleted it meanwhile. What is shown of the row is out of date.
+    bool isStaleRow() const { return m_stale != Stale::None; }
+    bool staleRowDeleted() const { return m_stale == Stale::Deleted; }
+    DbError& setStaleRow(bool deleted) {
+        m_stale = deleted ? Stale::Deleted : Stale::Changed;
+        return *this;
+    }
+
     // Where a script statement failed: 1-based line in the script, 0 when not from a script.
     int line() const { return m_line; }
     void setLine(int line) { m_line = line; }
@@ -101,6 +110,7 @@ private:
     int m_osError = 0;
     int m_line = 0;
     bool m_forUser = false;
+    enum class Stale : quint8 { None, Changed, Deleted } m_stale = Stale::None;
 };
 
 } // namespace vc::db

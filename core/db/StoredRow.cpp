@@ -59,12 +59,17 @@ DbError lockedMessage(Database& database, const StoredRowKey& row, const DbError
                             &cause);
 }
 
-DbError changedMessage(Database& database, const StoredRowKey& row) {
-    return DbError::forUser(QCoreApplication::translate("vc::db::DataSet",
-                                                        "Запис%1 не збережено: запис змінено або видалено іншим "
-                                                        "користувачем. Ваші зміни залишено; відкрийте запис "
-                                                        "знову, щоб побачити чинні дані.")
-                                .arg(StoredRowName(database, row)));
+bool rowIsThere(Database& database, Transaction& tr, const StoredRowKey& row) {
+    QVariantMap params;
+    const QString where = storedKeyCondition(row, &params);
+    tr.startIfNeeded();
+    Query q(database, tr);
+    q.prepare(QStringLiteral("select 1 from %1 where %2").arg(row.table, where));
+    q.setParams(params);
+    q.execute();
+    const bool there = q.next();
+    q.close();
+    return there;
 }
 
 // A column the engine cannot compare with a value read exactly (a BLOB by content, a time read
@@ -123,6 +128,39 @@ quint64 runStored(Database& database, Transaction& tr, const StoredRowKey& row, 
 }
 
 } // namespace
+
+DbError StoredRowRefusal(Database& database, const StoredRowKey& row, bool deleted, bool deleting) {
+    // A row deleted has no name to read: the sentence goes without it.
+    const QString name = deleted ? QString() : StoredRowName(database, row);
+    QString text;
+    if (deleting)
+        text = deleted ? QCoreApplication::translate("vc::db::StoredRow", "Запис%1 не вилучено: його вже вилучив інший користувач.")
+                       : QCoreApplication::translate("vc::db::StoredRow",
+                                                     "Запис%1 не вилучено: його тим часом змінив інший користувач. "
+                                                     "Перегляньте його чинні дані й за потреби вилучіть ще раз.");
+    else
+        text = deleted ? QCoreApplication::translate("vc::db::StoredRow",
+                                                     "Запис%1 не збережено: його тим часом вилучив інший користувач.")
+                       : QCoreApplication::translate("vc::db::StoredRow",
+                                                     "Запис%1 не збережено: його тим часом змінив інший користувач. "
+                                                     "Ваші зміни залишено; відкрийте запис знову, щоб побачити чинні "
+                                                     "дані.");
+    DbError e = DbError::forUser(text.arg(name));
+    e.setStaleRow(deleted);
+    return e;
+}
+
+DbError StoredRowRefusal(Database& database, Transaction& tr, const StoredRowKey& row, bool deleting) {
+    bool there = true;
+    try {
+        there = rowIsThere(database, tr, row);
+    } catch (const DbError& e) {
+        if (e.isLostConnection())
+            throw;
+        // unknown: told as changed, the milder of the two
+    }
+    return StoredRowRefusal(database, row, !there, deleting);
+}
 
 void RefuseTextOutsideCp1251(const QVariantMap& values) {
     QStringList missing;
@@ -292,8 +330,9 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
     for (int i = 0; i < changed.size(); ++i)
         if (readBack.value(i) && original.contains(changed[i]))
             afterRead << changed[i];
-    if (!afterRead.isEmpty() && lockAndCompare(database, tr, row, afterRead, original) != StoredState::Same)
-        throw changedMessage(database, row);
+    if (!afterRead.isEmpty())
+        if (const StoredState state = lockAndCompare(database, tr, row, afterRead, original); state != StoredState::Same)
+            throw StoredRowRefusal(database, row, state == StoredState::Missing);
     QVariantMap params;
     QStringList sets;
     QString where = storedKeyCondition(row, &params);
@@ -315,15 +354,10 @@ void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
                           QStringLiteral("update %1 set %2 where %3").arg(row.table, sets.join(QStringLiteral(", ")), where),
                           params);
     if (n == 0)
-        throw changedMessage(database, row);
+        throw StoredRowRefusal(database, tr, row);
 }
 
 void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original) {
-    const auto gone = [&] {
-        return DbError::forUser(QCoreApplication::translate("vc::db::StoredRow",
-                                                            "Запис%1 не вилучено: його вже вилучив інший користувач.")
-                                    .arg(StoredRowName(database, row)));
-    };
     if (!original.isEmpty()) {
         QStringList columns;
         for (auto it = original.begin(); it != original.end(); ++it)
@@ -332,22 +366,13 @@ void DeleteStoredRow(Database& database, Transaction& tr, const StoredRowKey& ro
         QVariantMap read;
         for (auto it = original.begin(); it != original.end(); ++it)
             read.insert(it.key().toUpper(), it.value());
-        switch (lockAndCompare(database, tr, row, columns, read)) {
-        case StoredState::Missing:
-            throw gone();
-        case StoredState::Changed:
-            throw DbError::forUser(QCoreApplication::translate("vc::db::StoredRow",
-                                                               "Запис%1 не вилучено: його тим часом змінив інший "
-                                                               "користувач. Відкрийте запис знову, щоб побачити чинні дані.")
-                                       .arg(StoredRowName(database, row)));
-        case StoredState::Same:
-            break;
-        }
+        if (const StoredState state = lockAndCompare(database, tr, row, columns, read); state != StoredState::Same)
+            throw StoredRowRefusal(database, row, state == StoredState::Missing, true);
     }
     QVariantMap params;
     const QString where = storedKeyCondition(row, &params);
     if (runStored(database, tr, row, QStringLiteral("delete from %1 where %2").arg(row.table, where), params) == 0)
-        throw gone();
+        throw StoredRowRefusal(database, row, true, true);
 }
 
 std::optional<QVariant> LockStoredValue(Database& database, Transaction& tr, const StoredRowKey& row, const QString& column) {

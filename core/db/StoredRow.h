@@ -20,16 +20,27 @@ struct StoredRowKey {
     QVariantMap key;     // key column (upper case) -> value
 };
 
+// The refusal of a save (`deleting` false) or a delete of a row read earlier that another user
+// has changed (`deleted` false) or deleted meanwhile: the one wording every editor tells, marked
+// as a stale row (DbError::isStaleRow) so that the window reads the row again.
+DbError StoredRowRefusal(Database& database, const StoredRowKey& row, bool deleted, bool deleting = false);
+
+// The same, when a write of the row touched nothing: whether the row is still there is read in
+// `tr` (a row this transaction wrote counts as there).
+DbError StoredRowRefusal(Database& database, Transaction& tr, const StoredRowKey& row, bool deleting = false);
+
 // Updates the columns of `edited` (upper-case names) whose values differ from `original` (the row
 // as read when the edit began), on the condition that each of them still holds its value of
 // `original` (an empty text read holds for a null or blank one stored, as SameStoredValue takes
 // them; a BLOB, a time of day and a time stamp are read back under a lock and compared as read). Columns missing from `original` are written without a condition. Key columns are
 // never set. Nothing to change: nothing is written. Raises DbError::forUser when the row was
-// changed or deleted meanwhile or is locked by another transaction.
+// changed or deleted meanwhile (StoredRowRefusal: which of the two) or is locked by another
+// transaction.
 void UpdateStoredRow(Database& database, Transaction& tr, const StoredRowKey& row, const QVariantMap& original,
                      const QVariantMap& edited);
 
-// Deletes the row; raises DbError::forUser when it was deleted meanwhile or is locked. With
+// Deletes the row; raises DbError::forUser when it was deleted meanwhile (StoredRowRefusal) or is
+// locked. With
 // `original` (columns of the row as read when the user chose it), the row is deleted only while
 // each of them still holds its value read, as UpdateStoredRow checks them: a row another
 // workstation changed meanwhile is refused and stays.

@@ -361,12 +361,92 @@ private slots:
         ds->cancel();
     }
 
-    // Only the changed columns are written: another user's change of another column survives.
+    // A write refused because another user changed or deleted the row meanwhile: the edit stays
+    // until it is given up; then (or at once, for a delete) the row shows what is stored now, and
+    // a row deleted leaves the rows with the one after it current. Directly written rows and
+    // cached ones alike.
+    void staleRowShownAsStored_data() {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<bool>("deletedMeanwhile");
+        for (bool cached : {false, true})
+            for (bool deleting : {false, true})
+                for (bool deletedMeanwhile : {false, true})
+                    QTest::addRow("%s, %s, %s", cached ? "cached" : "direct", deleting ? "delete" : "edit",
+                                  deletedMeanwhile ? "deleted meanwhile" : "changed meanwhile")
+                        << cached << deleting << deletedMeanwhile;
+    }
+    void staleRowShownAsStored() {
+        QFETCH(bool, cached);
+        QFETCH(bool, deleting);
+        QFETCH(bool, deletedMeanwhile);
+        auto ds = kadr();
+        ds->setCachedUpdates(cached);
+        ds->open();
+        QVERIFY(ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар")));
+        {
+            Database other(m_scratch->params());
+            other.attach();
+            Transaction tr(other);
+            other.executeImmediate(tr, deletedMeanwhile
+                                           ? QStringLiteral("delete from kadr where dic_oblast_id = 1 and kadr_id = 3")
+                                           : QStringLiteral("update kadr set prizvische = 'Бондар-Мар''янська' "
+                                                            "where dic_oblast_id = 1 and kadr_id = 3"));
+            tr.commit();
+        }
+        bool refused = false;
+        try {
+            if (deleting) {
+                ds->remove();
+            } else {
+                ds->edit();
+                ds->setValue(QStringLiteral("prizvische"), QStringLiteral("Коваль"));
+                ds->post();
+            }
+            if (cached)
+                ds->applyUpdates();
+        } catch (const DbError& e) {
+            QVERIFY2(e.isStaleRow(), qPrintable(e.text()));
+            QCOMPARE(e.staleRowDeleted(), deletedMeanwhile);
+            refused = true;
+        }
+        QVERIFY(refused);
+        if (!deleting && !cached) {
+            // the edit stays for the user until it is given up
+            QCOMPARE(ds->state(), DataSetState::Edit);
+            QCOMPARE(ds->asString(QStringLiteral("prizvische")), QStringLiteral("Коваль"));
+            ds->cancel();
+        }
+        if (cached)
+            ds->cancelUpdates();
+        QStringList expected{QStringLiteral("Китайгородська"), QStringLiteral("Кам'янська"), QStringLiteral("Бондар-Мар'янська"),
+                             QStringLiteral("Іваненко"), QStringLiteral("Ґудзь"), QStringLiteral("Єрмак")};
+        if (deletedMeanwhile)
+            expected.removeAt(2);
+        QCOMPARE(names(*ds), expected);
+        // the row the user worked on stays current (a cached delete has moved on to the next one)
+        QCOMPARE(ds->asString(QStringLiteral("prizvische")), deletedMeanwhile || (cached && deleting)
+                                                                 ? QStringLiteral("Іваненко")
+                                                                 : QStringLiteral("Бондар-Мар'янська"));
+        QVERIFY(deletedMeanwhile || ds->locate(QStringLiteral("prizvische"), QStringLiteral("Бондар-Мар'янська")));
+        // What is shown is what is stored: a new edit of it goes through.
+        if (!deletedMeanwhile) {
+            ds->edit();
+            ds->setValue(QStringLiteral("code"), QStringLiteral("Z"));
+            ds->post();
+            if (cached)
+                ds->applyUpdates();
+        }
+        m_tr->rollback();
+    }
+
+    // Only the changed columns are written, whether or not the generated statement is asked to
+    // list only them: another user's change of another column survives.
     void changedFieldsOnly_data() {
         QTest::addColumn<bool>("changedOnly");
         QTest::addColumn<QString>("salary");
         QTest::newRow("changed only") << true << "777.00";
-        QTest::newRow("every column") << false << "1500.00";
+        QTest::newRow("option off") << false << "777.00";
     }
     void changedFieldsOnly() {
         QFETCH(bool, changedOnly);

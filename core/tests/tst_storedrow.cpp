@@ -163,6 +163,60 @@ private slots:
         }
     }
 
+    // A save refused tells which of the two happened: the row another workstation changed
+    // (whose name it gives) or the row it deleted; both through the engine's condition (a text
+    // column) and through the locked read (a BLOB), and the error marks the row as out of date.
+    void saveTellsChangedFromDeleted_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("text changed") << "STORED_LARGE" << "NOTE" << "update stored_large set note = 'Кам''янець'" << false;
+        QTest::newRow("text, row deleted") << "STORED_LARGE" << "NOTE" << "delete from stored_large" << true;
+        QTest::newRow("blob changed") << "STORED_LARGE" << "TEMPLATE" << "update stored_large set template = 'Інший'" << false;
+        QTest::newRow("blob, row deleted") << "STORED_LARGE" << "TEMPLATE" << "delete from stored_large" << true;
+    }
+    void saveTellsChangedFromDeleted() {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, deleted);
+        {
+            Transaction tr(*m_db);
+            m_db->executeImmediate(tr, QStringLiteral("insert into stored_large (id, nazva, template, note) values "
+                                                      "(1, 'Вид', 'Шаблон', 'Примітка')"));
+            tr.commit();
+        }
+        const QVariantMap read{{column, column == QLatin1String("NOTE") ? QStringLiteral("Примітка") : QStringLiteral("Шаблон")}};
+        {
+            Database other(m_scratch->params());
+            other.attach();
+            Transaction tr(other);
+            other.executeImmediate(tr, meanwhile);
+            tr.commit();
+        }
+        Transaction tr(*m_db);
+        try {
+            UpdateStoredRow(*m_db, tr, {table, {{QStringLiteral("ID"), 1}}}, read, {{column, QStringLiteral("Мар'яна")}});
+            QFAIL("saved");
+        } catch (const DbError& e) {
+            QVERIFY(e.isForUser());
+            QVERIFY(e.isStaleRow());
+            QCOMPARE(e.staleRowDeleted(), deleted);
+            const QString said = e.text();
+            if (deleted) {
+                QVERIFY2(said.contains(QStringLiteral("не збережено: його тим часом вилучив інший користувач")), qPrintable(said));
+                QVERIFY2(!said.contains(QStringLiteral("змінив")), qPrintable(said));
+            } else {
+                QVERIFY2(said.contains(QStringLiteral("Запис «Вид» не збережено: його тим часом змінив інший користувач")),
+                         qPrintable(said));
+                QVERIFY2(!said.contains(QStringLiteral("вилучив")), qPrintable(said));
+            }
+            QVERIFY2(!said.contains(QStringLiteral("змінено або")), qPrintable(said));
+        }
+        tr.rollback();
+    }
+
     // A delete checks the values read like an update: a row another workstation changed is
     // refused and stays, a row deleted meanwhile is told, an unchanged one goes.
     void deleteChecksTheValuesRead_data() {

@@ -284,7 +284,7 @@ private slots:
         SetMessageHandler(previous);
         QVERIFY(!saved);
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told[0].contains(QStringLiteral("змінено або видалено іншим користувачем")), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QStringLiteral("тим часом змінив інший користувач")), qPrintable(told[0]));
         QCOMPARE(f.scalar("select prim from dic_zvit where dic_zvit_id = 909 and kod_str = 1").toString(),
                  QStringLiteral("select * from reg_shtat where stavka > 0"));
         first.close();

@@ -327,13 +327,6 @@
     </message>
 </context>
 <context>
-    <name>vc::orders::TDicOrderParagraph</name>
-    <message>
-        <source>Тип наказу не збережено: його змінено або вилучено іншим користувачем. Ваші зміни залишено; відкрийте довідник знову, щоб побачити чинні дані.</source>
-        <translation>Тип приказа не сохранён: его изменил или удалил другой пользователь. Ваши изменения оставлены; откройте справочник снова, чтобы увидеть действующие данные.</translation>
-    </message>
-</context>
-<context>
     <name>vc::orders::TDicOrderParagraphForm</name>
     <message>
         <source>Запис із вказаною назвою вже присутній у довіднику</source>

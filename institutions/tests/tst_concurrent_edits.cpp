@@ -112,7 +112,7 @@ private slots:
             QFAIL("the second save went through");
         } catch (const db::DbError& e) {
             QVERIFY(e.isForUser());
-            QVERIFY2(e.text().contains(QStringLiteral("запис змінено або видалено іншим користувачем")), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(QStringLiteral("не збережено: його тим часом змінив інший користувач")), qPrintable(e.text()));
             QVERIFY2(e.text().contains(QStringLiteral("«Лікарня Мар'яни»")) && !e.text().contains(QStringLiteral("REG_USTAN")),
                      qPrintable(e.text()));
             QCOMPARE(DescribeException(&e).boxText, e.text());

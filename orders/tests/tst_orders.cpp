@@ -319,7 +319,7 @@ private slots:
         const int orders = f.scalar("select count(*) from reg_nakaz").toInt();
         mine.SetNote(QStringLiteral("Моя редакція"));
         QVERIFY(!mine.Save());
-        QVERIFY2(mine.LastError().contains(QStringLiteral("іншим користувачем")), qPrintable(mine.LastError()));
+        QVERIFY2((mine.LastError().contains(QStringLiteral("іншим користувачем")) || mine.LastError().contains(QStringLiteral("інший користувач"))), qPrintable(mine.LastError()));
         QVERIFY(mine.Loaded());
         QVERIFY(!mine.Save());
         QCOMPARE(f.scalar("select primitka from reg_nakaz where dic_gr_nakaz_id = 1 and reg_nakaz_id = :o", key).toString(),

@@ -3,6 +3,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/StoredRow.h"
 #include "core/db/Transaction.h"
 #include "core/settings/Settings.h"
 #include "personnel/card/CardCommands.h"
@@ -216,9 +217,14 @@ void updateCard(db::Database& database, db::Transaction& tr, const TCardRecord& 
             q.setParam(QStringLiteral("OLD_") + c, card.old.value(c));
     }
     q.execute();
-    if (q.rowsAffected() == 0)
-        throw db::DbError::forUser(QCoreApplication::translate("TFormReg_Kadr_PDEd", "Картку не збережено: її змінив або вилучив інший користувач. Ваші зміни "
-                                      "залишено; відкрийте картку знову, щоб побачити чинні дані."));
+    if (q.rowsAffected() == 0) // told as every editor tells it: changed, or deleted
+        throw db::StoredRowRefusal(database, tr,
+                                   {QStringLiteral("REG_KADR_PD"),
+                                    {{QStringLiteral("DIC_OBLAST_ID"), oldKey.Institution.Region},
+                                     {QStringLiteral("GRUPPA"), oldKey.Institution.Group},
+                                     {QStringLiteral("TERRITORIY"), oldKey.Institution.Territory},
+                                     {QStringLiteral("NOM_USTAN"), oldKey.Institution.Institution},
+                                     {QStringLiteral("REG_KADR_PD_ID"), oldKey.Worker}}});
 }
 
 } // namespace

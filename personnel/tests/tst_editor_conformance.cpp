@@ -1,6 +1,7 @@
 // Every editor that stores a user's change of a row read earlier, on a server database with a
-// second workstation attached: the other's change of the same column is told and kept, a change of
-// another column stays beside this one, a row deleted meanwhile is told and not made again, and a
+// second workstation attached: the other's change of the same column is told (as a change) and
+// kept, a change of another column stays beside this one, a row deleted meanwhile is told (as
+// deleted) and not made again, and a
 // text the database cannot hold (an emoji, "Łódź") is refused with nothing stored. Each editor is
 // reached through what its window calls (its store, or the data set its window configures); an
 // editor added later joins the table.
@@ -11,6 +12,7 @@
 #include "core/objects/DefaultTransaction.h"
 #include "core/tests/support/FirebirdServer.h"
 #include "dictionaries/DictionaryDefs.h"
+#include "institutions/podrazd/SubdivisionCertificateData.h"
 #include "institutions/podrazd/SubdivisionData.h"
 #include "institutions/ustan/UstanData.h"
 #include "orders/DicOrderItem.h"
@@ -148,6 +150,21 @@ std::shared_ptr<TTableListForm> reportRowList(db::Database* d = nullptr)
     return std::shared_ptr<TTableListForm>(held, held->list.get());
 }
 
+// A list of an institution's or a subdivision's documents as its window configures its data set
+// (cached changes, every column of the table, without the option of writing changed columns
+// only), on the row of `idField` 50.
+Save documentListSave(test::PersonnelFixture& f, const std::function<void(db::DataSet&)>& setup, const QString& idField,
+                      const QString& column)
+{
+    auto tr = std::make_shared<db::Transaction>(*f.db);
+    auto ds = std::make_shared<db::DataSet>(*f.db, *tr);
+    setup(*ds);
+    ds->open();
+    if (!ds->locate(idField, 50))
+        throw std::runtime_error("no document row");
+    return dataSetSave(ds, tr, column);
+}
+
 const QList<std::pair<const char*, Editor>>& editors()
 {
     static const QList<std::pair<const char*, Editor>> all{
@@ -281,6 +298,38 @@ const QList<std::pair<const char*, Editor>>& editors()
               if (!ds.locate(QStringLiteral("DIC_TIP_PRAC_ID"), 50))
                   throw std::runtime_error("no dictionary row");
               return dataSetSave(std::shared_ptr<db::DataSet>(list, &ds), list, QStringLiteral("NAZVA"));
+          }}},
+        {"institution licence",
+         {"reg_ustan_license", "nom_ustan = 1 and reg_ustan_license_id = 50",
+          "insert into reg_ustan_license (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_license_id, license_number, "
+          "issued_by, what_licensed, issued_date) values (3, 1, 2, 1, 50, 'АВ 582301', 'МОЗ України', 'медична практика', "
+          "'2020-02-03')",
+          "LICENSE_NUMBER", "ISSUED_BY", "АВ 582302", "Міністерство охорони здоров'я України", "АВ 582303",
+          [](test::PersonnelFixture& f) -> Save {
+              return documentListSave(
+                  f, [&f](db::DataSet& ds) { ustan::SetupLicenceDataSet(ds, f.inst); }, QStringLiteral("REG_USTAN_LICENSE_ID"),
+                  QStringLiteral("LICENSE_NUMBER"));
+          }}},
+        {"institution accreditation certificate",
+         {"reg_ustan_sert", "nom_ustan = 1 and reg_ustan_sert_id = 50",
+          "insert into reg_ustan_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, reg_ustan_sert_id, sert_nom, kateg, "
+          "dic_akred_id, sert_date_from) values (3, 1, 2, 1, 50, '1021', 'перша', 1, '2021-04-05')",
+          "SERT_NOM", "KATEG", "1022", "вища", "1023",
+          [](test::PersonnelFixture& f) -> Save {
+              return documentListSave(
+                  f, [&f](db::DataSet& ds) { ustan::SetupCertificateDataSet(ds, f.inst); }, QStringLiteral("REG_USTAN_SERT_ID"),
+                  QStringLiteral("SERT_NOM"));
+          }}},
+        {"subdivision accreditation certificate",
+         {"reg_podrazd_sert", "nom_ustan = 1 and dic_podrazd_id = 1 and reg_podrazd_sert_id = 50",
+          "insert into reg_podrazd_sert (dic_oblast_id, gruppa, territoriy, nom_ustan, dic_podrazd_id, reg_podrazd_sert_id, "
+          "sert_nom, akred_nazva, sert_date_from, sert_date_to) values (3, 1, 2, 1, 1, 50, '77', 'Акредитаційна комісія', "
+          "'2021-04-05', '2026-04-05')",
+          "SERT_NOM", "AKRED_NAZVA", "78", "Центральна акредитаційна комісія", "79",
+          [](test::PersonnelFixture& f) -> Save {
+              return documentListSave(
+                  f, [&f](db::DataSet& ds) { podrazd::SetupSubdivisionCertificates(ds, {f.inst, 1}); },
+                  QStringLiteral("REG_PODRAZD_SERT_ID"), QStringLiteral("SERT_NOM"));
           }}},
         {"report-row dictionary (a row's own statement)",
          {"dic_zvit", "dic_zvit_id = 909 and kod_str = 1",
@@ -461,6 +510,8 @@ private slots:
             else
                 other(row.arg(e.column), {{"v", e.theirs}});
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
+            // told as changed, not as "changed or deleted"
+            QVERIFY2(told.contains(QStringLiteral("змінив")) && !told.contains(QStringLiteral("змінено або")), qPrintable(told));
             QCOMPARE(text(value(e, e.column)), text(e.theirs));
         } else if (meanwhile == QLatin1String("other column")) {
             if (e.theirSave)
@@ -476,6 +527,10 @@ private slots:
             else
                 other(QStringLiteral("delete from %1 where %2").arg(e.table, e.where));
             QVERIFY2(refused(save, e.mine, &told), qPrintable(told));
+            // told (by the editor's own message box, or by its refusal) as deleted, not as "changed or deleted"
+            QVERIFY2((told.isEmpty() || told.contains(QStringLiteral("вилуч"))) && !told.contains(QStringLiteral("змінено або")) &&
+                         !told.contains(QStringLiteral("змінив або")),
+                     qPrintable(told));
             QCOMPARE(f.scalar(QStringLiteral("select count(*) from %1 where %2").arg(e.table, e.where)).toInt(), 0);
         }
     }

@@ -128,7 +128,7 @@ private slots:
             QFAIL("stored over the other workstation's change");
         } catch (const db::DbError& e) {
             QVERIFY(e.isForUser());
-            QVERIFY2(e.text().contains("запис змінено або видалено іншим користувачем"), qPrintable(e.text()));
+            QVERIFY2(e.text().contains("не збережено: його тим часом змінив інший користувач"), qPrintable(e.text()));
         }
         QCOMPARE(f.scalar("select tab_nom from reg_kadr_rabota where reg_kadr_pd_id = 2000").toString().trimmed(), QString("77"));
 

@@ -50,6 +50,15 @@ void TTableEditForm::build() {
     }
     outer->addLayout(form);
     outer->addStretch(1);
+    // Why "Зберегти" is disabled in the read-only view.
+    m_readOnlyNote = new QLabel(tr("Цей запис можна лише переглянути: він має системний код або код іншої установи. "
+                                   "Змінювати такі записи дозволяє «Сервіс» — «Налаштування програми» — «Дозволити "
+                                   "введення та редагування в довідниках»."),
+                                this);
+    m_readOnlyNote->setObjectName(QStringLiteral("lReadOnlyView"));
+    m_readOnlyNote->setWordWrap(true);
+    m_readOnlyNote->hide();
+    outer->addWidget(m_readOnlyNote);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -100,7 +109,11 @@ void TTableEditForm::showEvent(QShowEvent* e) {
     });
 }
 
-void TTableEditForm::SetReadOnlyView(bool on) { m_ok->setEnabled(!on); }
+void TTableEditForm::SetReadOnlyView(bool on) {
+    m_ok->setEnabled(!on);
+    m_ok->setToolTip(on ? m_readOnlyNote->text() : QStringLiteral("F2"));
+    m_readOnlyNote->setVisible(on);
+}
 
 void TTableEditForm::SetAutoNumber(const QString& field, const QVariant& number, std::function<QVariant()> next) {
     m_autoField = field;

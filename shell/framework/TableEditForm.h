@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 namespace vc::db {
@@ -40,7 +41,8 @@ public:
     // The save cycle; true when the row was stored (the window then closes with OK).
     bool SaveRecord();
     bool Save() override { return SaveRecord(); }
-    // The record can be read but not saved ("Зберегти" disabled).
+    // The record can be read but not saved ("Зберегти" disabled): a record of the system's own
+    // codes or of another installation. The window says so above its buttons.
     void SetReadOnlyView(bool on);
 
 protected:
@@ -80,6 +82,7 @@ private:
     TDataBinding* m_binding;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_readOnlyNote = nullptr;
     bool m_prepared = false;
     QVariant m_codeAsGiven;
     QString m_autoField;
