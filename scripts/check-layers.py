@@ -57,7 +57,6 @@ KNOWN_CIRCLES = [
     ["orders/ui/OrderDictionaries", "orders/ui/OrderKindEditors"],
     ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],
     ["personnel/card/ui/CardEditor", "personnel/card/ui/CardServices"],
-    ["reports/engine/Form6PV", "reports/engine/StatReport"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
