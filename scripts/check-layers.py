@@ -47,7 +47,6 @@ LAYERS = [
 KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
     ["dictionaries/ui/DictionaryWindows", "dictionaries/ui/Pickers"],
-    ["verification/RegisterVerification", "verification/VerificationHooks"],
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
