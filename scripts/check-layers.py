@@ -46,7 +46,6 @@ LAYERS = [
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
-    ["dictionaries/ui/DictionaryWindows", "dictionaries/ui/Pickers"],
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
