@@ -51,7 +51,6 @@ KNOWN_CIRCLES = [
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
     ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
      "institutions/podrazd/SubdivisionUtil"],
-    ["orders/ui/OrderEditors", "orders/ui/OrderForm", "orders/ui/OrderUtil"],
     ["personnel/card/ui/CardEditor", "personnel/card/ui/CardServices"],
 ]
 
