@@ -51,7 +51,6 @@ KNOWN_CIRCLES = [
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
     ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
      "institutions/podrazd/SubdivisionUtil"],
-    ["personnel/card/ui/CardEditor", "personnel/card/ui/CardServices"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
