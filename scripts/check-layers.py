@@ -49,8 +49,6 @@ KNOWN_CIRCLES = [
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
     ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
-    ["institutions/podrazd/SubdivisionAccess", "institutions/podrazd/SubdivisionRegister",
-     "institutions/podrazd/SubdivisionUtil"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
