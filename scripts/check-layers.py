@@ -48,7 +48,6 @@ KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
     ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
      "institutions/dictionaries/TerritoryLists"],
-    ["institutions/ustan/UstanEditor", "institutions/ustan/UstanRegister"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
