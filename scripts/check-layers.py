@@ -46,8 +46,6 @@ LAYERS = [
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
     ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
-    ["institutions/dictionaries/InstitutionDictionaries", "institutions/dictionaries/Settlements",
-     "institutions/dictionaries/TerritoryLists"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
