@@ -45,7 +45,6 @@ LAYERS = [
 # Circles of includes between files of one library that are known and left to untangle. Each is
 # the sorted list of its files (without the extension). Remove a line once its circle is gone.
 KNOWN_CIRCLES = [
-    ["core/db/Database", "core/db/PackedRow", "core/db/Query", "core/db/Transaction"],
 ]
 
 SKIP_DIRS = {".git", "build", "i18n", "Doc", "Dot", "update", "udf", "bench"}
